@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A fresh folder that is removed, with all it holds, when this goes out of scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    /// The folder with a trailing slash, followed by `name`.
+    std::string Path(std::string_view name = "") const { return m_path + std::string(name); }
+    /// Writes a file, making its folders, and gives its path.
+    std::string Write(std::string_view name, std::string_view bytes) const;
+    std::string Read(std::string_view name) const;
+
+private:
+    std::string m_path;
+};
+
+/// The bytes of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+/// The built starter content, "build/<preset>/res/". Tests share it: copy what might be written to.
+std::string ContentDir();
+/// The root of the checkout, with a trailing slash.
+std::string SourceDir();

@@ -15,6 +15,7 @@ set(standard_headers algorithm array atomic charconv cmath cstdint cstring deque
     mutex optional ranges set span string string_view unordered_map unordered_set variant vector)
 tarnix_precompiled(StandardHeaders ${standard_headers})
 tarnix_precompiled(TestHeaders ${standard_headers} gtest/gtest.h gmock/gmock.h)
+target_link_libraries(TestHeaders PRIVATE GTest::gmock)
 
 function(tarnix_configure target headers)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})

@@ -1,0 +1,11 @@
+// The engine classes that drawing headers name without needing their definitions.
+#pragma once
+
+namespace Engine {
+class ClippingNode;
+class Node;
+class Program;
+class Sprite;
+class SpriteFrame;
+class Texture;
+}  // namespace Engine

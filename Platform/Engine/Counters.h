@@ -1,0 +1,25 @@
+// Running totals of the engine's costly work, by which tests show that a steady frame creates nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+struct Counters {
+    int64_t nodesAlive = 0;
+    int64_t nodesCreated = 0;
+    int64_t texturesAlive = 0;
+    int64_t textLayouts = 0;  ///< times that a label laid its text out anew
+    int64_t glyphsRasterised = 0;
+    int64_t frames = 0;
+    int quadsInFrame = 0;  ///< of the last frame, after culling
+    int batchesInFrame = 0;
+};
+
+inline Counters& GetCounters()
+{
+    static constinit Counters counters;
+    return counters;
+}
+
+}  // namespace Engine

@@ -1,0 +1,275 @@
+#include "Platform/Engine/FileSystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine::FileSystem {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kShippedPrefix = "res/";
+
+struct Folders {
+    std::mutex mutex;
+    std::string resources;
+    std::string writable;
+    std::vector<std::string> searchPaths;
+};
+
+Folders& GetFolders()
+{
+    static auto& folders = *new Folders;
+    return folders;
+}
+
+std::string WithSlashes(std::string_view path)
+{
+    // Bytes from 0x81 up may lead a two-byte character whose second byte only looks like a backslash.
+    std::string result(path);
+    for (size_t i = 0; i < result.size(); ++i) {
+        if (result[i] == '\\' && (i == 0 || static_cast<unsigned char>(result[i - 1]) < 0x81))
+            result[i] = '/';
+    }
+    return result;
+}
+
+std::string AsFolder(std::string path)
+{
+    if (!path.ends_with('/'))
+        path += '/';
+    return path;
+}
+
+std::string AbsoluteFolder(std::string_view path)
+{
+    std::error_code error;
+    return AsFolder(fs::absolute(WithSlashes(path), error).lexically_normal().string());
+}
+
+std::string DefaultWritablePath()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/tarnix";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/tarnix";
+}
+
+bool HasType(const std::string& path, mode_t type)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+/// The first place along the search paths where `name` is a file of that type, else empty.
+std::string Find(std::string_view name, mode_t type)
+{
+    if (name.empty())
+        return {};
+    const std::string path = WithSlashes(name);
+    if (path.starts_with('/'))
+        return HasType(path, type) ? path : std::string();
+
+    const std::string resources = GetResourcePath();
+    std::vector<std::string> folders = GetSearchPaths();
+    folders.emplace_back();
+    for (const std::string& folder : folders) {
+        std::string candidate = folder + (type == S_IFDIR ? AsFolder(path) : path);
+        if (candidate.starts_with(kShippedPrefix))
+            candidate.replace(0, kShippedPrefix.size(), resources);
+        if (candidate.starts_with('/') && HasType(candidate, type))
+            return candidate;
+    }
+    return {};
+}
+
+/// An empty path stays empty, so that it never stands for the whole writable folder.
+std::string PathToChange(std::string_view name)
+{
+    const std::string path = WithSlashes(name);
+    return path.empty() || path.starts_with('/') ? path : GetWritablePath() + path;
+}
+
+bool WriteAll(int file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return true;
+}
+
+std::optional<std::string> ReadAll(int file)
+{
+    struct stat status {};
+    if (::fstat(file, &status) != 0)
+        return std::nullopt;
+    std::string bytes(status.st_size, '\0');
+    size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(file, bytes.data() + filled, bytes.size() - filled);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        filled += std::max<ssize_t>(count, 0);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+}  // namespace
+
+void SetResourcePath(std::string_view folder)
+{
+    const std::lock_guard lock(GetFolders().mutex);
+    GetFolders().resources = AbsoluteFolder(folder);
+}
+
+std::string GetResourcePath()
+{
+    Folders& folders = GetFolders();
+    const std::lock_guard lock(folders.mutex);
+    if (folders.resources.empty())
+        folders.resources = AbsoluteFolder(kShippedPrefix);
+    return folders.resources;
+}
+
+void SetWritablePath(std::string_view folder)
+{
+    const std::string path = AbsoluteFolder(folder);
+    CreateDirectories(path);
+    const std::lock_guard lock(GetFolders().mutex);
+    GetFolders().writable = path;
+}
+
+std::string GetWritablePath()
+{
+    Folders& folders = GetFolders();
+    const std::lock_guard lock(folders.mutex);
+    if (folders.writable.empty()) {
+        folders.writable = AbsoluteFolder(DefaultWritablePath());
+        std::error_code error;
+        fs::create_directories(folders.writable, error);
+    }
+    return folders.writable;
+}
+
+void AddSearchPath(std::string_view folder, bool searchFirst)
+{
+    if (folder.empty())
+        return;
+    const std::string path = AsFolder(WithSlashes(folder));
+    const std::lock_guard lock(GetFolders().mutex);
+    auto& paths = GetFolders().searchPaths;
+    if (std::ranges::find(paths, path) == paths.end())
+        paths.insert(searchFirst ? paths.begin() : paths.end(), path);
+}
+
+std::vector<std::string> GetSearchPaths()
+{
+    const std::lock_guard lock(GetFolders().mutex);
+    return GetFolders().searchPaths;
+}
+
+void Reset()
+{
+    Folders& folders = GetFolders();
+    const std::lock_guard lock(folders.mutex);
+    folders.resources.clear();
+    folders.writable.clear();
+    folders.searchPaths.clear();
+}
+
+std::string FullPath(std::string_view name)
+{
+    return Find(name, S_IFREG);
+}
+
+bool FileExists(std::string_view name)
+{
+    return !Find(name, S_IFREG).empty();
+}
+
+bool DirectoryExists(std::string_view name)
+{
+    return !Find(name, S_IFDIR).empty();
+}
+
+std::optional<std::string> ReadFile(std::string_view name)
+{
+    const int file = ::open(FullPath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    auto bytes = ReadAll(file);
+    ::close(file);
+    return bytes;
+}
+
+std::vector<std::string> ListDirectory(std::string_view name)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(Find(name, S_IFDIR), error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().string() + (HasType(entry->path(), S_IFDIR) ? "/" : ""));
+    std::ranges::sort(names);
+    return names;
+}
+
+bool WriteFile(std::string_view path, std::string_view bytes, Access access)
+{
+    static std::atomic<unsigned> serial;
+    const std::string target = PathToChange(path);
+    if (target.empty())
+        return false;
+    const std::string beside = target + ".part" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0)
+        return false;
+    const bool written = WriteAll(file, bytes);
+    if (::close(file) == 0 && written && ::rename(beside.c_str(), target.c_str()) == 0)
+        return true;
+    ::unlink(beside.c_str());
+    return false;
+}
+
+bool CreateDirectories(std::string_view path)
+{
+    const std::string folder = PathToChange(path);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return HasType(folder, S_IFDIR);
+}
+
+bool RenameFile(std::string_view from, std::string_view to)
+{
+    return ::rename(PathToChange(from).c_str(), PathToChange(to).c_str()) == 0;
+}
+
+bool RemoveFile(std::string_view path)
+{
+    return ::unlink(PathToChange(path).c_str()) == 0;
+}
+
+bool RemoveDirectory(std::string_view path)
+{
+    const std::string folder = PathToChange(path);
+    if (!HasType(folder, S_IFDIR))
+        return false;
+    std::error_code error;
+    fs::remove_all(folder, error);
+    return !error;
+}
+
+}  // namespace Engine::FileSystem

@@ -1,0 +1,51 @@
+// Files as a phone offers them: a read-only shipped tree with search paths, and one writable folder.
+// Every function may be called from any thread. A backslash in a path counts as a slash.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::FileSystem {
+
+enum class Access { Everyone, OwnerOnly };
+
+/// The folder of the shipped tree, for which the relative path "res/" stands. By default "res" in the current folder.
+void SetResourcePath(std::string_view folder);
+std::string GetResourcePath();  ///< absolute, with a closing slash
+
+/// Creates the folder. By default it is "tarnix" in the XDG data folder.
+void SetWritablePath(std::string_view folder);
+std::string GetWritablePath();  ///< absolute, with a closing slash
+
+/// Relative names are looked up in each search path ("res/DB", or an absolute folder) in turn, then as they stand.
+void AddSearchPath(std::string_view folder, bool searchFirst = false);
+std::vector<std::string> GetSearchPaths();
+
+/// Forgets the search paths and returns to the default folders.
+void Reset();
+
+// Reading: a relative name goes through the search paths. Results are never cached.
+
+/// The absolute path of an existing file, else empty.
+std::string FullPath(std::string_view name);
+bool FileExists(std::string_view name);
+bool DirectoryExists(std::string_view name);
+std::optional<std::string> ReadFile(std::string_view name);
+/// The sorted names in a folder; those of sub-folders end in a slash.
+std::vector<std::string> ListDirectory(std::string_view name);
+
+// Changing: a relative path lies under the writable path.
+
+/// Writes beside the file and renames, so that a reader sees the old or the new content, never a part.
+/// The folder must exist.
+bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone);
+/// Creates missing parents too; true when the folder exists afterwards.
+bool CreateDirectories(std::string_view path);
+bool RenameFile(std::string_view from, std::string_view to);
+bool RemoveFile(std::string_view path);
+/// Removes the folder with all that it holds.
+bool RemoveDirectory(std::string_view path);
+
+}  // namespace Engine::FileSystem

@@ -1,0 +1,23 @@
+// A sprite stretched to its content size in nine parts, so that its corners keep their shape.
+#pragma once
+
+#include "Platform/Engine/Sprite.h"
+
+namespace Engine {
+
+/// SetFrame returns the content size to that of the picture, so set the size after it.
+class NineSliceSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    /// The part that stretches, in pixels from the untrimmed picture's top left. Empty, as at first: the middle third.
+    void SetCapInsets(const Rect& middle) { m_middle = middle; }
+
+protected:
+    void Draw(Renderer& renderer, const Transform& toScreen, Color tint) override;
+
+private:
+    Rect m_middle;
+};
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+// Collects a frame's quads into as few draw calls as their order allows, and submits them at the end.
+#pragma once
+
+#include "Platform/Engine/Paint.h"
+#include "Platform/Engine/Program.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Renderer {
+public:
+    static constexpr int kMaxTextureSlots = 8;
+
+    // For Node::Draw. What lies off the screen is dropped.
+    void DrawRects(std::span<const TexturedRect> rects, const Transform& toScreen, Color tint, const Paint& paint);
+    void DrawQuads(std::span<const Quad> quads, const Transform& toScreen, Color tint, const Paint& paint);
+    /// Shows what `drawContent` draws only inside the quads that `drawMask` draws. May nest.
+    void Clip(const std::function<void()>& drawMask, const std::function<void()>& drawContent);
+
+    /// Starts collecting for a screen of that size. Collecting needs no window.
+    void BeginFrame(Size screen);
+    /// Draws what was collected into the current viewport.
+    void Submit();
+    /// Lets go of the frame's textures and programs.
+    void EndFrame();
+
+    /// How many textures one draw call may mix.
+    void SetTextureSlots(int slots);
+
+private:
+    enum class StencilPass : uint8_t { Content, Mask, Unmask };
+    struct Stencil {
+        StencilPass pass = StencilPass::Content;
+        uint8_t depth = 0;
+
+        bool operator==(const Stencil&) const = default;
+    };
+    struct GpuVertex {
+        float x, y, u, v;
+        Color color;
+        float slot;
+    };
+    struct Batch {
+        size_t firstQuad = 0;
+        int quadCount = 0;
+        int textureCount = 0;
+        BlendFunc blend = kBlendNormal;
+        Stencil stencil;
+        RefPtr<Program> program;
+        std::array<RefPtr<Texture>, kMaxTextureSlots> textures;
+    };
+
+    bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
+    float AddQuadToBatch(const Paint& paint);
+    GpuVertex* NewQuadVertices();
+    Texture* WhiteTexture();
+    Program* StandardProgram(int textureCount);
+    void UploadVertices();
+    static void PointAttributesAt(size_t firstQuad);
+    static void ApplyStencil(Stencil stencil);
+
+    Size m_screen;
+    Stencil m_stencil;
+    int m_textureSlots = kMaxTextureSlots;
+    size_t m_quadCount = 0;
+    std::vector<GpuVertex> m_vertices;  ///< only grows; m_quadCount tells how much is in use
+    std::vector<Batch> m_batches;
+
+    RefPtr<Texture> m_white;
+    std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+};
+
+}  // namespace Engine

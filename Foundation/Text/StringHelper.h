@@ -1,0 +1,57 @@
+// Numbers to and from text, GBK to and from UTF-8, splitting and trimming. Safe on any thread.
+// Splitting and replacing go byte by byte; for a separator that can be a GBK trail byte, see Gbk.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StringHelper {
+public:
+    /// The leading decimal number; 0 when there is none, the nearest limit when it is too large.
+    static int stringToInt(std::string_view text);
+    static uint32_t stringToUint(std::string_view text);
+    static uint64_t stringToUint64(std::string_view text);
+    static std::string intToString(int value);
+    static std::string uintToString(uint32_t value);
+    static std::string uint64ToString(uint64_t value);
+    /// Looks at the first byte only.
+    static bool isNumber(std::string_view text);
+
+    /// Well formed and free of four-byte characters.
+    static bool isUTF8(std::string_view text);
+    /// A text that passes isUTF8 comes back unchanged unless forced. Conversion stops at the first bad sequence.
+    static std::string convertGBKToUTF8(std::string_view text, bool force = false);
+    /// A text that fails isUTF8 is taken to be GBK already. Conversion stops at a character that GBK lacks.
+    static std::string convertUTF8ToGBK(std::string_view text);
+    /// The UTF-16 side begins with a byte-order mark.
+    static std::string convertUTF8ToUTF16(std::string_view text);
+    static std::string convertUTF16ToUTF8(std::string_view text);
+    /// Appends one text per UTF-8 character, and in the second form each one's byte length.
+    static void Utf8ToCharset(std::string_view text, std::vector<std::string>& characters);
+    static void Utf8ToCharset(std::string_view text, std::vector<std::string>& characters, std::vector<int>& lengths);
+
+    /// "a,,b," gives "a", "", "b" and ""; an empty text gives one empty piece.
+    static std::vector<std::string> stringSplit(std::string_view text, char separator);
+    /// Appends the pieces of stringSplit; an empty text appends nothing.
+    static void SplitStringBy(std::string_view text, std::vector<std::string>& pieces, char separator);
+    /// Replaces the pieces and counts them. A final separator opens no piece: "a,,b," gives "a", "" and "b".
+    static int split_by(std::string text, std::vector<std::string>& pieces, char separator, bool stripSpaces = false);
+    /// Without a separator, `before` gets the whole text. Either output may be null, or the text itself.
+    static void split_of_first(std::string_view text, char separator, std::string* before, std::string* after);
+    static void split_of_last(std::string_view text, char separator, std::string* before, std::string* after);
+    static void erase_empty_str(std::vector<std::string>& texts);
+
+    /// Removes the character up to the first zero byte, and tells how often.
+    static int erase(std::string& text, char character);
+    static std::string StrToUpper(std::string_view text);
+    static std::string StrToLower(std::string_view text);
+    /// Searches from the start again after each replacement, until none is left.
+    static std::string& replace_all(std::string& text, std::string_view pattern, std::string_view replacement);
+    /// One pass from left to right.
+    static std::string& replace_all_distinct(std::string& text, std::string_view pattern, std::string_view replacement);
+    static std::string& trim_left(std::string& text, std::string_view characters);
+    static std::string& trim_right(std::string& text, std::string_view characters);
+    static std::string& trim(std::string& text, std::string_view characters);
+};

@@ -1,0 +1,85 @@
+// Friends and ranking lists.
+#pragma once
+
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Records/SocialRecords.h"
+
+namespace Proto {
+
+/// Adds a friend.
+struct FriendAddReq : Message {
+    Text<32> roleName;
+
+    bool Fields(auto& wire) { return wire(roleName); }
+};
+
+/// A player wants to add us.
+struct FriendAddReqVerify : Message {
+    Text<32> roleName;
+
+    bool Fields(auto& wire) { return wire(roleName); }
+};
+
+/// The outcome of a friend request.
+struct FriendAddReqAck : Message {
+    Text<32> roleName;
+    uint8_t result;
+
+    bool Fields(auto& wire) { return wire(roleName, result); }
+};
+
+/// Deletes a friend, or moves a player to the black list.
+struct FriendDelReq : Message {
+    Text<32> roleName;
+    uint8_t listType;
+
+    bool Fields(auto& wire) { return wire(roleName, listType); }
+};
+
+/// The whole friend list.
+struct FriendList : Message {
+    FRIEND_LIST list;
+
+    bool Fields(auto& wire) { return wire(list); }
+};
+
+/// One entry of the friend list has changed.
+struct FriendListChg : Message {
+    uint8_t changeType;
+    FRIEND_INFO friend_;
+
+    bool Fields(auto& wire) { return wire(changeType, friend_); }
+};
+
+/// Asks for a player's details.
+struct FriendDetailReq : Message {
+    Text<32> roleName;
+
+    bool Fields(auto& wire) { return wire(roleName); }
+};
+
+/// Answers FriendDetailReq.
+struct FriendDetailAck : Message {
+    FRIEND_DETAIL detail;
+
+    bool Fields(auto& wire) { return wire(detail); }
+};
+
+/// Asks for a ranking list.
+struct ToplistReq : Message {
+    uint8_t listType;
+
+    bool Fields(auto& wire) { return wire(listType); }
+};
+
+/// One ranking list.
+struct ToplistAck : Message {
+    uint8_t listType;
+    uint32_t param1;  // seconds for which it stays valid
+    uint8_t entryCount;
+    Array<TOPLIST_INFO, 100> entries;
+
+    bool Fields(auto& wire) { return wire(listType, param1, entryCount, Counted(entries, entryCount)); }
+};
+
+}  // namespace Proto

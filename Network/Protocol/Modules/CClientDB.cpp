@@ -1,0 +1,9 @@
+#include "Network/Protocol/Modules/CClientDB.h"
+
+#include "Network/Protocol/Catalogue.h"
+
+#define PROTO_IGNORE(id, Name)                                                                                         \
+    void CClientDB::OnRecv_##Name(Proto::Name&) {}
+
+PROTO_LOGIN_MESSAGES(PROTO_IGNORE)
+PROTO_DEFINE_MODULE(CClientDB, Proto::kLoginCodec, PROTO_LOGIN_MESSAGES)

@@ -1,0 +1,219 @@
+#include "Platform/Http/Client.h"
+
+#include "Platform/Engine/Scheduler.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+namespace Http {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kIdleWaitMs = 1000;
+
+}  // namespace
+
+/// One request, and its answer as far as it has come.
+class Client::Transfer {
+public:
+    Transfer(const std::string& url, Completion done) : m_done(std::move(done))
+    {
+        Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
+        Set(CURLOPT_FAILONERROR, 1L);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_ERRORBUFFER, m_errorText);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    ~Transfer()
+    {
+        DiscardFile();
+        curl_easy_cleanup(m_easy);
+    }
+
+    CURL* Handle() const { return m_easy; }
+    void Set(CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); }
+    void SaveTo(const std::string& path) { m_path = path; }
+
+    void Finish(CURLcode result)
+    {
+        if (result == CURLE_OK && !m_path.empty() && !CommitFile())
+            result = CURLE_WRITE_ERROR;
+        DiscardFile();
+
+        long status = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+        m_response.status = int(status);
+        m_response.errorCode = result;
+        m_response.succeeded = result == CURLE_OK;
+        if (!m_response.succeeded)
+            m_response.error = *m_errorText ? m_errorText : curl_easy_strerror(result);
+    }
+
+    void Report()
+    {
+        if (const auto done = std::exchange(m_done, nullptr))
+            done(m_response);
+    }
+
+private:
+    static size_t OnData(char* bytes, size_t, size_t size, void* transfer)
+    {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.m_path.empty())
+            return self.OpenFile() ? std::fwrite(bytes, 1, size, self.m_file) : 0;
+        self.m_response.body.append(bytes, size);
+        return size;
+    }
+
+    std::string TemporaryPath() const { return m_path + ".tmp"; }
+
+    bool OpenFile()
+    {
+        if (!m_file) {
+            std::error_code reportedByOpen;
+            std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), reportedByOpen);
+            m_file = std::fopen(TemporaryPath().c_str(), "wb");
+        }
+        return m_file != nullptr;
+    }
+
+    bool CommitFile()
+    {
+        if (!OpenFile())
+            return false;
+        if (std::fclose(std::exchange(m_file, nullptr)) == 0 &&
+            std::rename(TemporaryPath().c_str(), m_path.c_str()) == 0)
+            return true;
+        std::remove(TemporaryPath().c_str());
+        return false;
+    }
+
+    void DiscardFile()
+    {
+        if (!m_file)
+            return;
+        std::fclose(std::exchange(m_file, nullptr));
+        std::remove(TemporaryPath().c_str());
+    }
+
+    CURL* m_easy = curl_easy_init();
+    Completion m_done;
+    Response m_response;
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+};
+
+Client::Client()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = curl_multi_init();
+}
+
+Client::~Client()
+{
+    *m_cancelled = true;
+    curl_multi_wakeup(m_multi);
+    if (m_thread.joinable())
+        m_thread.join();
+    m_waiting.clear();
+    curl_multi_cleanup(m_multi);
+}
+
+void Client::SetTimeouts(int connectSeconds, int readSeconds)
+{
+    m_connectSeconds = connectSeconds;
+    m_readSeconds = readSeconds;
+}
+
+void Client::Get(const std::string& url, Completion done)
+{
+    Enqueue(MakeTransfer(url, std::move(done)));
+}
+
+void Client::Post(const std::string& url, const std::string& body, Completion done)
+{
+    auto transfer = MakeTransfer(url, std::move(done));
+    transfer->Set(CURLOPT_POSTFIELDSIZE, long(body.size()));
+    transfer->Set(CURLOPT_COPYPOSTFIELDS, body.data());
+    Enqueue(std::move(transfer));
+}
+
+void Client::Download(const std::string& url, const std::string& path, Completion done)
+{
+    auto transfer = MakeTransfer(url, std::move(done));
+    transfer->SaveTo(path);
+    Enqueue(std::move(transfer));
+}
+
+std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, Completion done) const
+{
+    auto transfer = std::make_unique<Transfer>(url, std::move(done));
+    transfer->Set(CURLOPT_CONNECTTIMEOUT, long(m_connectSeconds));
+    transfer->Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    transfer->Set(CURLOPT_LOW_SPEED_TIME, long(m_readSeconds));
+    return transfer;
+}
+
+void Client::Enqueue(std::unique_ptr<Transfer> transfer)
+{
+    std::lock_guard lock(m_mutex);
+    m_waiting.push_back(std::move(transfer));
+    if (!m_thread.joinable())
+        m_thread = std::thread(&Client::Run, this);
+    curl_multi_wakeup(m_multi);
+}
+
+void Client::Run()
+{
+    std::map<CURL*, std::unique_ptr<Transfer>> running;
+    while (!*m_cancelled) {
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto& transfer : std::exchange(m_waiting, {})) {
+                CURL* handle = transfer->Handle();
+                curl_multi_add_handle(m_multi, handle);
+                running[handle] = std::move(transfer);
+            }
+        }
+
+        int ignored;
+        curl_multi_perform(m_multi, &ignored);
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &ignored)) {
+            const CURLcode result = message->data.result;
+            auto finished = running.extract(message->easy_handle);
+            curl_multi_remove_handle(m_multi, finished.key());
+            Complete(std::move(finished.mapped()), result);
+        }
+        curl_multi_poll(m_multi, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+
+    // The callbacks of cancelled transfers are destroyed by the main thread, which made them.
+    std::lock_guard lock(m_mutex);
+    for (auto& [handle, transfer] : running) {
+        curl_multi_remove_handle(m_multi, handle);
+        m_waiting.push_back(std::move(transfer));
+    }
+}
+
+void Client::Complete(std::shared_ptr<Transfer> transfer, int result)
+{
+    transfer->Finish(CURLcode(result));
+    Engine::Scheduler::Get().Post([transfer = std::move(transfer), cancelled = m_cancelled] {
+        if (!*cancelled)
+            transfer->Report();
+    });
+}
+
+}  // namespace Http

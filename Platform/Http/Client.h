@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Http {
+
+struct Response {
+    /// The whole answer arrived, with a status below 400, and a download lies at its path.
+    bool succeeded = false;
+    int status = 0;     ///< the HTTP status; 0 when no answer came
+    int errorCode = 0;  ///< libcurl's result
+    std::string error;
+    std::string body;  ///< empty for a download
+};
+
+/// Asynchronous HTTP and HTTPS, with certificates verified. Transfers run side by side on the client's own thread and
+/// complete on the main thread. Destroying the client cancels what is under way: none of its callbacks runs afterwards.
+class Client {
+public:
+    using Completion = std::function<void(const Response&)>;
+
+    Client();
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    /// For the requests to come: how long connecting may take, and how long the server may stay silent.
+    void SetTimeouts(int connectSeconds, int readSeconds);
+
+    void Get(const std::string& url, Completion done);
+    /// Sends `body` as form data.
+    void Post(const std::string& url, const std::string& body, Completion done);
+    /// Saves the answer as `path` + ".tmp" and renames it once whole, so a failure leaves `path` as it was.
+    void Download(const std::string& url, const std::string& path, Completion done);
+
+private:
+    class Transfer;
+
+    std::unique_ptr<Transfer> MakeTransfer(const std::string& url, Completion done) const;
+    void Enqueue(std::unique_ptr<Transfer> transfer);
+    void Run();
+    void Complete(std::shared_ptr<Transfer> transfer, int result);
+
+    void* m_multi;
+    int m_connectSeconds = 30;
+    int m_readSeconds = 60;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Transfer>> m_waiting;
+    /// Shared with the completions that are on their way to the main thread.
+    std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    std::thread m_thread;
+};
+
+}  // namespace Http

@@ -1,0 +1,66 @@
+#include "tests/Platform/Support/LoopbackHttpServer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace {
+
+bool IsWhole(const std::string& request)
+{
+    constexpr std::string_view kHeadEnd = "\r\n\r\n", kLengthField = "Content-Length: ";
+    const size_t headEnd = request.find(kHeadEnd), field = request.find(kLengthField);
+    if (headEnd == request.npos)
+        return false;
+    const size_t length = field < headEnd ? std::stoul(request.substr(field + kLengthField.size())) : 0;
+    return request.size() >= headEnd + kHeadEnd.size() + length;
+}
+
+std::string ReadRequest(int connection)
+{
+    std::string request;
+    char bytes[4096];
+    for (ssize_t size; !IsWhole(request) && (size = recv(connection, bytes, sizeof bytes, 0)) > 0;)
+        request.append(bytes, size);
+    return request;
+}
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(Responder respond) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(m_socket, generic, size) != 0 || listen(m_socket, SOMAXCONN) != 0 ||
+        getsockname(m_socket, generic, &size) != 0)
+        throw std::runtime_error("Cannot listen on loopback");
+    m_port = ntohs(address.sin_port);
+
+    m_thread = std::thread([this, respond = std::move(respond)] {
+        for (int connection; (connection = accept(m_socket, nullptr, nullptr)) >= 0; close(connection)) {
+            const std::string answer = respond(ReadRequest(connection));
+            send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    shutdown(m_socket, SHUT_RDWR);
+    m_thread.join();
+    close(m_socket);
+}
+
+std::string LoopbackHttpServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::string LoopbackHttpServer::Answer(const std::string& body, int status)
+{
+    return "HTTP/1.1 " + std::to_string(status) +
+           " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}

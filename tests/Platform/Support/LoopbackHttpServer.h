@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+/// A web server for tests, on a free loopback port. It answers each request with whatever bytes the test gives it.
+class LoopbackHttpServer {
+public:
+    /// Runs on the server's thread: from the whole request, head and body, to the whole answer.
+    using Responder = std::function<std::string(const std::string& request)>;
+
+    explicit LoopbackHttpServer(Responder respond);
+    ~LoopbackHttpServer();
+
+    std::string Url(const std::string& path) const;
+
+    /// A well-formed answer.
+    static std::string Answer(const std::string& body, int status = 200);
+
+private:
+    int m_socket;
+    uint16_t m_port;
+    std::thread m_thread;
+};

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-struct ALCdevice;
-struct ALCcontext;
+using ALCdevice = struct ALCdevice_struct;
+using ALCcontext = struct ALCcontext_struct;
 
 namespace Sound {
 

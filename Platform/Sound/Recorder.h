@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-struct ALCdevice;
+using ALCdevice = struct ALCdevice_struct;
 
 namespace Sound {
 

@@ -72,7 +72,11 @@ bool CClassInfo::BeginSaveValue(std::string* text)
 
 bool CClassInfo::SaveNextInstance(const CClassInfo& other)
 {
-    return m_document && other.SaveInstanceToXmlByMembName(m_document->RootElement(), m_instanceCounter++);
+    if (!m_document)
+        return false;
+    if (!other.SaveInstanceToXmlByMembName(m_document->RootElement(), m_instanceCounter++))
+        other.AddInstanceToXml(m_document->RootElement(), false);
+    return true;
 }
 
 bool CClassInfo::EndSaveValue(std::string* text)

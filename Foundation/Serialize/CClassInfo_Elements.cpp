@@ -114,10 +114,10 @@ bool CClassInfo::SaveInstance(TiXmlElement* root, int index, Match match) const
 {
     TiXmlElement* classElement = ClassElement(root, index);
     if (!classElement) {
-        const bool isNext = root && index == std::ssize(XmlChildren(root, "class")) + 1;
-        if (isNext)
-            AddInstanceToXml(root, false);
-        return isNext;
+        if (!root || index != 1)
+            return false;
+        AddInstanceToXml(root, false);
+        return true;
     }
     size_t position = 0;
     for (TiXmlElement* data : DataElements(classElement)) {

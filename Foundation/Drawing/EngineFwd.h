@@ -2,7 +2,7 @@
 #pragma once
 
 namespace Engine {
-class ClippingNode;
+class ClipNode;
 class Node;
 class Program;
 class Sprite;

@@ -8,17 +8,13 @@
 
 #include "Foundation/Drawing/IRDFont.h"
 #include "Foundation/Drawing/ITexture.h"
+#include "Platform/Engine/RefPtr.h"
 
 #include <string>
 #include <string_view>
 
 struct ImageDivID;
 struct TextureHashInfo;
-
-namespace Engine {
-template <class T>
-class RefPtr;
-}
 
 /// The point of a picture, in its own pixels, that lies at the drawing position and that it scales and turns around.
 struct CanvasCenter {

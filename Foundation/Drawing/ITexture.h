@@ -27,7 +27,7 @@ public:
     Engine::Node* Draw(int x, int y, int tag, Engine::Node* parent) { return Draw(x, y, kOpaqueWhite, tag, parent); }
     virtual Engine::Node* Draw(int x, int y, RDColor color, int tag, Engine::Node* parent) = 0;
 
-    /// Draws the part `rect` of the untrimmed picture, where it would lie were the whole drawn at (x, y).
+    /// Draws the part `rect` of the untrimmed picture. A part that reaches an edge stays where it lies in the whole.
     Engine::Node* Draw(int x, int y, const RDRect& rect, int tag, Engine::Node* parent)
     {
         return Draw(x, y, rect, kOpaqueWhite, tag, parent);

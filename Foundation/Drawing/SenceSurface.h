@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Foundation/Drawing/ITexture.h"
+#include "Platform/Engine/RefPtr.h"
 
 class ICanvas;
 
@@ -10,8 +11,7 @@ class SenceSurface {
 public:
     static constexpr char kContentName[] = "content";
 
-    SenceSurface() = default;
-    explicit SenceSurface(bool clip) : m_clip(clip) {}
+    explicit SenceSurface(bool clip = false);
     /// Takes the clipping node out of the tree.
     ~SenceSurface();
     SenceSurface(const SenceSurface&) = delete;
@@ -28,7 +28,7 @@ public:
 
     const RDSmartPtr<ITexture>& GetTexture() const { return m_texture; }
     int GetID() const { return m_id; }
-    bool GetCreateFlag() const { return m_render != nullptr; }
+    bool GetCreateFlag() const { return bool(m_render); }
     uint16_t GetWidth() const { return m_width; }
     uint16_t GetHeight() const { return m_height; }
     void SetWidth(uint16_t width) { m_width = width; }
@@ -38,19 +38,17 @@ public:
     RDPoint GetPosition() const { return m_position; }
 
     // Null until SurfaceCreate.
-    Engine::ClippingNode* GetRender() const { return m_render; }
+    Engine::ClipNode* GetRender() const { return m_render.Get(); }
     Engine::Node* GetContent() const;
     Engine::Node* GetStencil() const;
 
 private:
-    void DestroyRender();
-
     RDSmartPtr<ITexture> m_texture;
     ICanvas* m_canvas = nullptr;
-    bool m_clip = false;
+    bool m_clip;
     uint16_t m_width = 0;
     uint16_t m_height = 0;
     int m_id = 0;
     RDPoint m_position;
-    Engine::ClippingNode* m_render = nullptr;  // retained
+    Engine::RefPtr<Engine::ClipNode> m_render;
 };

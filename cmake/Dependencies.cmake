@@ -17,7 +17,7 @@ tarnix_dependencies(Platform sdl2 SDL2_image glesv2 egl freetype2 minizip zlib o
 tarnix_dependencies(Foundation libcrypto tinyxml tinyxml2)
 tarnix_dependencies(Network libuv)
 tarnix_dependencies(Game lua5.1 opencore-amrnb)
-tarnix_dependencies(Art librsvg-2.0 cairo)
+tarnix_dependencies(Art librsvg-2.0 cairo gdk-pixbuf-2.0 lua5.1)
 
 # Only JNI's header is needed: the virtual machine, where there is one, loads us.
 find_path(JNI_INCLUDE jni.h PATHS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include REQUIRED)

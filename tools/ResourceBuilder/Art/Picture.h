@@ -1,0 +1,38 @@
+// One image id and how to draw it. Nothing is drawn until a pack that the cache lacks needs it.
+#pragma once
+
+#include "Foundation/Resources/ImageId.h"
+#include "tools/ResourceBuilder/Art/Bitmap.h"
+#include "tools/ResourceBuilder/Core/BuildError.h"
+
+namespace Resources {
+
+/// The longest side of a picture; with its border it fills the largest texture that the client inflates.
+inline constexpr int kMaxPictureSide = 2046;
+inline constexpr int64_t kHighestImageId = kIndexedTypeCount * kIdsPerImageType - 1;
+
+struct Picture {
+    int64_t id = 0;
+    Origin origin;
+    /// Stands for the pixels: equal recipes draw the same, and a recipe changes whenever they do.
+    std::string recipe;
+    /// Runs on any thread.
+    std::function<Bitmap()> draw;
+    int offsetX = 0;
+    int offsetY = 0;  ///< Downwards.
+    bool trim = false;
+    /// On the first of a run of frames, states or pieces: how many ids the run takes.
+    int runLength = 1;
+
+    /// Calls `draw`, blaming the origin for a failure.
+    Bitmap Render() const
+    {
+        try {
+            return draw();
+        } catch (const std::exception& error) {
+            throw BuildError(origin, error.what());
+        }
+    }
+};
+
+}  // namespace Resources

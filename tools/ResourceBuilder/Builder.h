@@ -1,0 +1,11 @@
+// Turns the readable sources of res/ into the resource tree that the client reads.
+#pragma once
+
+#include "tools/ResourceBuilder/Core/Cache.h"
+
+namespace Resources {
+
+/// Brings `target` up to date and gives the number of files written or removed. Throws BuildError for a bad source.
+int Build(const fs::path& sources, const fs::path& target, const Cache& cache);
+
+}  // namespace Resources

@@ -1,0 +1,18 @@
+// Art drawn by code. A painter adds its pictures with Gallery::Paint when a sheet calls for it: <painter name="..."/>.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Resources {
+
+class Gallery;
+
+using Painter = void (*)(Gallery& gallery);
+
+/// Null for an unknown name.
+Painter FindPainter(std::string_view name);
+
+void PaintCoolDown(Gallery& gallery);
+
+}  // namespace Resources

@@ -1,0 +1,62 @@
+// scripts/: Lua scripts and layouts are checked and go into the two archives.
+#include "tools/ResourceBuilder/Core/Files.h"
+#include "tools/ResourceBuilder/Core/ZipWriter.h"
+#include "tools/ResourceBuilder/Steps/Steps.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace Resources {
+namespace {
+
+std::string ReadCheckedScript(const fs::path& path)
+{
+    const std::string script = ReadFile(path);
+    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    if (luaL_loadbuffer(lua.get(), script.data(), script.size(), "=") == 0)
+        return script;
+
+    // Without a chunk name the message reads ":line: what".
+    const std::string message = lua_tostring(lua.get(), -1);
+    throw BuildError({path, std::atoi(message.c_str() + 1)}, message.substr(message.find(' ') + 1));
+}
+
+std::string MakeImageNamesScript(const std::map<std::string, int64_t>& names)
+{
+    std::string script = "-- Made by tarnix-resources from the names in res/art.\n";
+    std::string openTable;
+    for (const auto& [name, id] : names) {
+        if (const std::string table = name.substr(0, name.find('.')); table != openTable) {
+            script += "\n" + table + " = " + table + " or {}\n";
+            openTable = table;
+        }
+        script += name + " = " + std::to_string(id) + "\n";
+    }
+    return script;
+}
+
+}  // namespace
+
+void BuildScripts(BuildContext& context)
+{
+    const fs::path folder = context.sources / "scripts";
+    ZipWriter layouts;
+    ZipWriter libraries;
+    libraries.Add("ImageNames.lua", MakeImageNamesScript(context.imageNames), {context.sources / "art"});
+
+    for (const auto& path : ListFiles(folder, ".lua")) {
+        const fs::path relative = path.lexically_relative(folder);
+        const bool isLibrary = std::ranges::count(relative, fs::path("Lib")) > 0;
+        (isLibrary ? libraries : layouts).Add(path.filename(), ReadCheckedScript(path), {path});
+    }
+    for (const auto& path : ListFiles(folder, ".lay"))
+        layouts.Add(path.filename(), BuildXmlFile(path), {path});
+
+    context.output.Put("GUILayout.zip", layouts.Finish(), {folder});
+    context.output.Put("GUIScript.zip", libraries.Finish(), {folder});
+}
+
+}  // namespace Resources

@@ -41,8 +41,7 @@ void EvenOutMargins(int& start, int& length, int total)
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width * height))
-{
-}
+{}
 
 void Bitmap::Paint(const std::function<void(cairo_t*)>& painter)
 {

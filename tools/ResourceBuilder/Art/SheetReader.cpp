@@ -89,8 +89,9 @@ void SheetReader::Expand(const Element& element, Scope& scope)
         {"children", &SheetReader::ExpandCallerContent},
     };
     static const Handlers kOutsidePictures = {
-        {"part", &SheetReader::DefinePart}, {"defs", &SheetReader::DefineShapes},  {"picture", &SheetReader::AddPictures},
-        {"alias", &SheetReader::AddAlias},  {"painter", &SheetReader::RunPainter},
+        {"part", &SheetReader::DefinePart},     {"defs", &SheetReader::DefineShapes},
+        {"picture", &SheetReader::AddPictures}, {"alias", &SheetReader::AddAlias},
+        {"painter", &SheetReader::RunPainter},
     };
 
     const std::string name = element.Name();

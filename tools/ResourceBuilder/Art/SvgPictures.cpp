@@ -14,15 +14,15 @@ constexpr Tone kStateTones[] = {{1, 1}, {1.18, 1.05}, {0.74, 1.1}, {0.72, 0}};
 Bitmap RenderSvg(const std::string& svg, int width, int height)
 {
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
     if (!handle)
         throw std::runtime_error(error->message);
 
     Bitmap bitmap(width, height);
     bitmap.Paint([&](cairo_t* cairo) {
         const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-        if (!rsvg_handle_render_document(handle, cairo, &viewport, &error))
+        if (!rsvg_handle_render_document(handle.get(), cairo, &viewport, &error))
             throw std::runtime_error(error->message);
     });
     return bitmap;

@@ -33,7 +33,7 @@ fs::path Cache::UserFolder()
 std::string Cache::Get(std::string_view inputs, const std::function<std::string()>& make) const
 {
     const fs::path path = m_folder / Digest(inputs);
-    if (const auto entry = TryReadFile(path)) {
+    if (const auto entry = ReadDiskFile(path)) {
         std::string bytes = entry->substr(entry->find('\n') + 1);
         if (entry->starts_with(Seal(bytes))) {
             std::error_code ignored;

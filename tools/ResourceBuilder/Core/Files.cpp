@@ -10,21 +10,9 @@
 
 namespace Resources {
 
-std::optional<std::string> TryReadFile(const fs::path& path)
-{
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return bytes;
-}
-
 std::string ReadFile(const fs::path& path)
 {
-    auto bytes = TryReadFile(path);
+    auto bytes = ReadDiskFile(path);
     if (!bytes)
         throw BuildError({path}, "cannot be read");
     return std::move(*bytes);

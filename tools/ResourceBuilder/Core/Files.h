@@ -1,17 +1,16 @@
 // Whole-file helpers of the builder. Those that can fail throw.
 #pragma once
 
+#include "Foundation/Core/DiskFile.h"
 #include "tools/ResourceBuilder/Core/BuildError.h"
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Resources {
 
-std::optional<std::string> TryReadFile(const fs::path& path);
 std::string ReadFile(const fs::path& path);
-/// Makes the folders, and replaces the file in one step so that no reader meets half of it.
+/// Makes the folders, and replaces the file in one step. Several processes may write the same file at once.
 void WriteFile(const fs::path& path, std::string_view bytes);
 
 /// The files at any depth under `folder`, sorted, without hidden ones. A missing folder has none.

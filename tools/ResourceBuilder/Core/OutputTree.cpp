@@ -34,7 +34,7 @@ bool OutputTree::IsCurrent(const std::string& inputDigest) const
 
 void OutputTree::Put(const std::string& path, std::string_view bytes, const Origin& origin)
 {
-    const bool changed = TryReadFile(m_folder / path) != bytes;
+    const bool changed = ReadDiskFile(m_folder / path) != bytes;
     const std::string digest = Digest(bytes);
 
     const std::lock_guard lock(m_mutex);
@@ -66,7 +66,7 @@ int OutputTree::Finish(const std::string& inputDigest)
         contents += digest + path;
     }
     WriteFile(m_folder / kManifestName, manifest);
-    if (const std::string stamp = Digest(contents) + "\n"; TryReadFile(m_folder / kStampName) != stamp)
+    if (const std::string stamp = Digest(contents) + "\n"; ReadDiskFile(m_folder / kStampName) != stamp)
         WriteFile(m_folder / kStampName, stamp);
     return m_changeCount;
 }

@@ -38,11 +38,16 @@ public:
         const double step = hertz / kSampleRate;
         m_phase = std::fmod(m_phase + step, 1.0);
         switch (m_wave) {
-        case Wave::kSine: return std::sin(2 * std::numbers::pi * m_phase);
-        case Wave::kTriangle: return 4 * std::abs(m_phase - 0.5) - 1;
-        case Wave::kSquare: return m_phase < 0.5 ? 1 : -1;
-        case Wave::kSaw: return 2 * m_phase - 1;
-        case Wave::kNoise: return NextNoise(step);
+        case Wave::kSine:
+            return std::sin(2 * std::numbers::pi * m_phase);
+        case Wave::kTriangle:
+            return 4 * std::abs(m_phase - 0.5) - 1;
+        case Wave::kSquare:
+            return m_phase < 0.5 ? 1 : -1;
+        case Wave::kSaw:
+            return 2 * m_phase - 1;
+        case Wave::kNoise:
+            return NextNoise(step);
         }
         return 0;
     }

@@ -1,4 +1,5 @@
 // art/: pictures become texture packs and map tiles, with the indexes through which the client finds and checks them.
+#include "Foundation/Crypto/CRC32.h"
 #include "tools/ResourceBuilder/Art/Gallery.h"
 #include "tools/ResourceBuilder/Art/PackWriter.h"
 #include "tools/ResourceBuilder/Core/CodeDigests.h"
@@ -58,8 +59,7 @@ void WriteTextureFile(TextureFile& file, BuildContext& context)
     }
     context.output.Put(kCommonFolder + path, bytes, first.origin);
 
-    // The format's checksum covers only the length modulo 65,536.
-    const uint32_t crc = CRC32(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<uint16_t>(bytes.size()));
+    const uint32_t crc = CRC32(bytes.data(), bytes.size());
     file.listEntry = "    <File ID=\"" + std::to_string(file.number) + "\" Size=\"" + std::to_string(bytes.size()) +
                      "\" CRC=\"" + std::to_string(crc) + "\"/>\n";
 }

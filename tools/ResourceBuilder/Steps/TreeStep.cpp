@@ -1,4 +1,6 @@
 // tree/: files that keep their path, with XML checked, merged from fragments and converted on the way.
+#include "Foundation/Crypto/CSettingCrypt.h"
+#include "Foundation/Crypto/KeySettings.h"
 #include "tools/ResourceBuilder/Core/Files.h"
 #include "tools/ResourceBuilder/Core/SourceText.h"
 #include "tools/ResourceBuilder/Steps/Steps.h"
@@ -88,7 +90,7 @@ std::string MergeFragments(const std::vector<fs::path>& paths)
 std::string ReadFirstListedFile(const fs::path& list)
 {
     for (const auto& line : ReadLines(list)) {
-        if (auto bytes = TryReadFile(list.parent_path() / line.text))
+        if (auto bytes = ReadDiskFile(list.parent_path() / line.text))
             return std::move(*bytes);
     }
     throw BuildError({list}, "none of these files exists; tools/setup installs them");
@@ -96,7 +98,14 @@ std::string ReadFirstListedFile(const fs::path& list)
 
 std::string Encipher(const std::string& text, const fs::path& tree, const Origin& origin)
 {
-    ENCIPHER
+    const fs::path keysFile = tree / "Setting" / "Keys.xml";
+    KeySettings& keys = *KeySettings::GetInstance();
+    if (!keys.Load(BuildXmlFile(keysFile)) || keys.m_settingFileTag.empty() || keys.m_settingFileKey.empty())
+        throw BuildError({keysFile}, "the tag or the key of setting files is missing");
+    std::string enciphered;
+    if (!CSettingCrypt::CryptData(text, enciphered, CSettingCrypt::kRc4))
+        throw BuildError(origin, "cannot be enciphered");
+    return enciphered;
 }
 
 void BuildFile(const fs::path& source, const fs::path& tree, OutputTree& output)

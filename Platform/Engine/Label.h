@@ -40,7 +40,7 @@ private:
     };
 
     void LayOut();
-    void AddGlyphs(std::u32string_view text, int outlineWidth);
+    float AddGlyphs(int outlineWidth, float firstBaseline);
 
     std::string m_text;
     Font* m_font;

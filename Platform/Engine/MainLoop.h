@@ -48,7 +48,8 @@ public:
     /// Saves the next frame (a relative path lies under the writable path) and then tells `done` the full path.
     void CaptureToFile(std::string_view path, std::function<void(bool saved, const std::string& path)> done);
 
-    Renderer& GetRenderer() { return *m_renderer; }
+    /// How many textures one draw call may mix, in place of the number that suits the graphics driver.
+    void SetTextureSlots(int slots) { m_textureSlots = slots; }
 
     /// Ends the scene and empties the scheduler, the listeners and the texture cache, whose thread is joined.
     /// For the end of the program, and between tests.
@@ -67,6 +68,7 @@ private:
     std::function<void()> m_timerHook;
     std::vector<std::function<void()>> m_afterDrawing;
     float m_frameInterval;
+    std::optional<int> m_textureSlots;
     Drawing m_drawing = Drawing::Full;
     std::atomic<bool> m_quitting = false;
 };

@@ -45,7 +45,7 @@ public:
     Node* GetParent() const { return m_parent; }
     /// In the order of adding, until SortChildren (which every plain visit calls) has run.
     const std::vector<RefPtr<Node>>& GetChildren() const { return m_children; }
-    /// Constant time. Of several children with one tag, the one added first.
+    /// Constant time. Of several children with one tag, the first in insertion order.
     Node* GetChildByTag(int tag) const;
     /// Null also when the child is of another kind.
     template <class T>
@@ -125,7 +125,7 @@ private:
 
     void SetRunning(bool running);
     void StopSubtree();
-    void Detach(Node& child, Cleanup cleanup);
+    void LeaveTree(Cleanup cleanup);
     void IndexTag(Node& child);
     void UnindexTag(Node& child);
 

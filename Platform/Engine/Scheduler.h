@@ -42,7 +42,7 @@ private:
     Scheduler() = default;
     void Add(const void* owner, std::string_view key, float seconds, bool repeats, std::function<void(float)> callback);
     void RunTimers();
-    void RunPosted();
+    std::vector<std::function<void()>> TakePosted();
 
     std::vector<TimerPtr> m_timers;  ///< cancelled ones stay until the next update
     std::unordered_map<const void*, std::map<std::string, TimerPtr, std::less<>>> m_byOwner;

@@ -54,14 +54,17 @@ private:
     Window() = default;
     bool CreateContext(const Options& options);
     void Resize(int width, int height);
+    void MeasureFrame();
     Rect GetViewport() const;
     void Handle(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::atomic<bool> m_onDisplay = false;
     bool m_softwareRendered = false;
+    bool m_inBackground = false;
     Size m_frameSize{1280, 720};
     Size m_designSize{1280, 720};
     // Where a headless window draws.

@@ -1,0 +1,263 @@
+#include "Platform/Engine/Renderer.h"
+
+#include "Platform/Engine/Counters.h"
+#include "Platform/Engine/Image.h"
+#include "Platform/Engine/VertexAttributes.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+
+namespace Engine {
+namespace {
+
+/// As many as 16-bit indices reach. No batch crosses a multiple of it.
+constexpr size_t kQuadsPerSection = 65536 / 4;
+constexpr int kIndicesPerQuad = 6;
+
+constexpr std::string_view kSlottedVertexShader = R"(
+attribute vec4 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+attribute float a_slot;
+uniform mat4 u_projection;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+varying float v_slot;
+
+void main()
+{
+    gl_Position = u_projection * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+    v_slot = a_slot;
+}
+)";
+
+/// GLSL ES cannot index samplers by a varying, so the choice of texture is spelt out.
+std::string SlottedFragmentShader(int textureCount)
+{
+    std::string samplers = "uniform sampler2D u_texture;\n";
+    std::string texel = "texture2D(u_texture, v_texCoord)";
+    for (int slot = 1; slot < textureCount; ++slot) {
+        const std::string n = std::to_string(slot);
+        samplers += "uniform sampler2D u_texture" + n + ";\n";
+        texel = "v_slot + 0.5 > " + n + ".0 ? texture2D(u_texture" + n + ", v_texCoord) : " + texel;
+    }
+    return samplers + "varying vec4 v_color;\nvarying vec2 v_texCoord;\nvarying float v_slot;\n" +
+           "void main() { gl_FragColor = v_color * (" + texel + "); }\n";
+}
+
+std::vector<uint16_t> QuadIndices()
+{
+    std::vector<uint16_t> indices;
+    indices.reserve(kQuadsPerSection * kIndicesPerQuad);
+    for (size_t quad = 0; quad < kQuadsPerSection; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(quad * 4 + corner);
+    }
+    return indices;
+}
+
+const void* BufferOffset(size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace
+
+void Renderer::SetTextureSlots(int slots)
+{
+    m_textureSlots = std::clamp(slots, 1, kMaxTextureSlots);
+}
+
+void Renderer::BeginFrame(Size screen)
+{
+    m_batches.clear();
+    m_screen = screen;
+    m_stencil = {};
+    m_quadCount = 0;
+}
+
+void Renderer::EndFrame()
+{
+    GetCounters().quadsInFrame = m_quadCount;
+    GetCounters().batchesInFrame = m_batches.size();
+    m_batches.clear();
+}
+
+void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& toScreen, Color tint, const Paint& paint)
+{
+    if (tint.a == 0 && paint.blend == kBlendNormal && !paint.program && m_stencil.pass == StencilPass::Content)
+        return;
+    for (const TexturedRect& rect : rects) {
+        const Vec2 p0 = toScreen.Apply({rect.left, rect.bottom});
+        const Vec2 p1 = toScreen.Apply({rect.right, rect.bottom});
+        const Vec2 p2 = toScreen.Apply({rect.right, rect.top});
+        const Vec2 p3 = toScreen.Apply({rect.left, rect.top});
+        if (IsOffScreen(p0, p1, p2, p3))
+            continue;
+        const float slot = AddQuadToBatch(paint);
+        GpuVertex* vertices = NewQuadVertices();
+        vertices[0] = {p0.x, p0.y, rect.uLeft, rect.vBottom, tint, slot};
+        vertices[1] = {p1.x, p1.y, rect.uRight, rect.vBottom, tint, slot};
+        vertices[2] = {p2.x, p2.y, rect.uRight, rect.vTop, tint, slot};
+        vertices[3] = {p3.x, p3.y, rect.uLeft, rect.vTop, tint, slot};
+    }
+}
+
+void Renderer::DrawQuads(std::span<const Quad> quads, const Transform& toScreen, Color tint, const Paint& paint)
+{
+    for (const Quad& quad : quads) {
+        Vec2 p[4];
+        for (int i = 0; i < 4; ++i)
+            p[i] = toScreen.Apply(quad[i].position);
+        if (IsOffScreen(p[0], p[1], p[2], p[3]))
+            continue;
+        const float slot = AddQuadToBatch(paint);
+        GpuVertex* vertices = NewQuadVertices();
+        for (int i = 0; i < 4; ++i)
+            vertices[i] = {p[i].x, p[i].y, quad[i].texCoord.x, quad[i].texCoord.y, quad[i].color * tint, slot};
+    }
+}
+
+// The stencil value of a pixel is the number of open masks that cover it.
+void Renderer::Clip(const std::function<void()>& drawMask, const std::function<void()>& drawContent)
+{
+    const Stencil outer = m_stencil;
+    const uint8_t depth = outer.depth + 1;
+    m_stencil = {StencilPass::Mask, outer.depth};
+    drawMask();
+    m_stencil = {StencilPass::Content, depth};
+    drawContent();
+    m_stencil = {StencilPass::Unmask, depth};
+    drawMask();
+    m_stencil = outer;
+}
+
+bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
+{
+    const auto [width, height] = m_screen;
+    return (p0.x < 0 && p1.x < 0 && p2.x < 0 && p3.x < 0) || (p0.y < 0 && p1.y < 0 && p2.y < 0 && p3.y < 0) ||
+           (p0.x > width && p1.x > width && p2.x > width && p3.x > width) ||
+           (p0.y > height && p1.y > height && p2.y > height && p3.y > height);
+}
+
+/// Returns the slot of the paint's texture in the batch.
+float Renderer::AddQuadToBatch(const Paint& paint)
+{
+    Texture* texture = paint.texture ? paint.texture : WhiteTexture();
+    if (m_quadCount % kQuadsPerSection != 0) {
+        Batch& batch = m_batches.back();
+        if (batch.program == paint.program && batch.blend == paint.blend && batch.stencil == m_stencil) {
+            int slot = 0;
+            while (slot < batch.textureCount && batch.textures[slot] != texture)
+                ++slot;
+            if (slot == batch.textureCount && slot < m_textureSlots && !paint.program)
+                batch.textures[batch.textureCount++] = texture;
+            if (slot < batch.textureCount) {
+                ++batch.quadCount;
+                return slot;
+            }
+        }
+    }
+    m_batches.push_back({m_quadCount, 1, 1, paint.blend, m_stencil, paint.program, {texture}});
+    return 0;
+}
+
+Renderer::GpuVertex* Renderer::NewQuadVertices()
+{
+    const size_t first = 4 * m_quadCount++;
+    if (first == m_vertices.size())
+        m_vertices.resize(first + 4);
+    return &m_vertices[first];
+}
+
+Texture* Renderer::WhiteTexture()
+{
+    if (!m_white)
+        m_white = Texture::FromImage(Image::Filled(1, 1, {}));
+    return m_white.Get();
+}
+
+Program* Renderer::StandardProgram(int textureCount)
+{
+    RefPtr<Program>& program = m_standardPrograms[textureCount - 1];
+    if (!program)
+        program = Program::FromSource(kSlottedVertexShader, SlottedFragmentShader(textureCount));
+    return program.Get();
+}
+
+void Renderer::UploadVertices()
+{
+    if (m_vertexBuffer == 0) {
+        glGenBuffers(1, &m_vertexBuffer);
+        glGenBuffers(1, &m_indexBuffer);
+        const std::vector<uint16_t> indices = QuadIndices();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, m_quadCount * 4 * sizeof(GpuVertex), m_vertices.data(), GL_STREAM_DRAW);
+}
+
+void Renderer::PointAttributesAt(size_t firstQuad)
+{
+    const auto point = [=](VertexAttribute attribute, int size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(GpuVertex),
+                              BufferOffset(firstQuad * 4 * sizeof(GpuVertex) + offset));
+    };
+    point(kPositionAttribute, 2, GL_FLOAT, offsetof(GpuVertex, x));
+    point(kTexCoordAttribute, 2, GL_FLOAT, offsetof(GpuVertex, u));
+    point(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    point(kSlotAttribute, 1, GL_FLOAT, offsetof(GpuVertex, slot));
+}
+
+void Renderer::ApplyStencil(Stencil stencil)
+{
+    const bool isContent = stencil.pass == StencilPass::Content;
+    glColorMask(isContent, isContent, isContent, isContent);
+    if (stencil == Stencil{})
+        return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.depth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, isContent ? GL_KEEP : stencil.pass == StencilPass::Mask ? GL_INCR : GL_DECR);
+}
+
+void Renderer::Submit()
+{
+    if (m_batches.empty())
+        return;
+    UploadVertices();
+    glEnable(GL_BLEND);
+    const Batch* previous = nullptr;
+    const Program* programInUse = nullptr;
+    for (const Batch& batch : m_batches) {
+        const size_t quadInSection = batch.firstQuad % kQuadsPerSection;
+        if (quadInSection == 0)
+            PointAttributesAt(batch.firstQuad);
+        if (!previous || previous->stencil != batch.stencil)
+            ApplyStencil(batch.stencil);
+        if (!previous || previous->blend != batch.blend)
+            glBlendFunc(batch.blend.source, batch.blend.destination);
+        previous = &batch;
+
+        const Program* program = batch.program ? batch.program.Get() : StandardProgram(batch.textureCount);
+        if (!program)
+            continue;
+        if (std::exchange(programInUse, program) != program)
+            program->Use(m_screen);
+        if (Texture* second = program->GetSecondTexture())
+            second->Bind(1);
+        for (int slot = 0; slot < batch.textureCount; ++slot)
+            batch.textures[slot]->Bind(slot);
+        glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                       BufferOffset(quadInSection * kIndicesPerQuad * sizeof(uint16_t)));
+    }
+    ApplyStencil({});
+}
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "Platform/Engine/Texture.h"
+
+#include "Platform/Engine/Counters.h"
+#include "Platform/Engine/Image.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Window.h"
+
+#include <cstring>
+
+#include <GLES2/gl2.h>
+
+namespace Engine {
+namespace {
+
+struct FormatInfo {
+    GLenum format;
+    GLenum type;
+    size_t pixelSize;
+};
+
+FormatInfo InfoOf(PixelFormat format)
+{
+    constexpr FormatInfo kFormats[] = {
+        {GL_RGBA, GL_UNSIGNED_BYTE, 4},
+        {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2},
+        {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2},
+        {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2},
+    };
+    return kFormats[static_cast<int>(format)];
+}
+
+uint16_t ToSixteenBits(Color c, PixelFormat format)
+{
+    if (format == PixelFormat::RGBA4444)
+        return c.r >> 4 << 12 | c.g >> 4 << 8 | c.b >> 4 << 4 | c.a >> 4;
+    if (format == PixelFormat::RGB565)
+        return c.r >> 3 << 11 | c.g >> 2 << 5 | c.b >> 3;
+    return c.a << 8 | (c.r + c.g + c.b) / 3;
+}
+
+template <class T>
+std::string_view BytesOf(const std::vector<T>& values)
+{
+    return {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)};
+}
+
+}  // namespace
+
+RefPtr<Texture> Texture::FromPixels(std::string_view pixels, PixelFormat format, int width, int height)
+{
+    const size_t size = size_t(width) * height * InfoOf(format).pixelSize;
+    if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide || pixels.size() < size) {
+        LogError("Cannot make a texture of %d x %d pixels from %zu bytes", width, height, pixels.size());
+        return nullptr;
+    }
+    return new Texture(std::string(pixels.substr(0, size)), format, width, height);
+}
+
+RefPtr<Texture> Texture::FromImage(const Image& image, PixelFormat format)
+{
+    if (format == PixelFormat::RGBA8888)
+        return FromPixels(BytesOf(image.pixels), format, image.width, image.height);
+    std::vector<uint16_t> words(image.pixels.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        words[i] = ToSixteenBits(image.pixels[i], format);
+    return FromPixels(BytesOf(words), format, image.width, image.height);
+}
+
+Texture::Texture(std::string pixels, PixelFormat format, int width, int height)
+    : m_width(width), m_height(height), m_format(format), m_pixels(std::move(pixels))
+{
+    ++GetCounters().texturesAlive;
+}
+
+Texture::~Texture()
+{
+    if (m_glName != 0 && Window::Get().IsOpen())
+        glDeleteTextures(1, &m_glName);
+    --GetCounters().texturesAlive;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::string_view pixels)
+{
+    const FormatInfo info = InfoOf(m_format);
+    if (m_glName == 0) {
+        const size_t rowSize = width * info.pixelSize;
+        for (int row = 0; row < height; ++row)
+            std::memcpy(&m_pixels[(size_t(y + row) * m_width + x) * info.pixelSize], &pixels[row * rowSize], rowSize);
+    } else if (Window::Get().IsOpen()) {
+        Bind(0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, info.format, info.type, pixels.data());
+    }
+}
+
+void Texture::Bind(int unit)
+{
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (m_glName != 0)
+        return glBindTexture(GL_TEXTURE_2D, m_glName);
+
+    const FormatInfo info = InfoOf(m_format);
+    glGenTextures(1, &m_glName);
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, info.format, m_width, m_height, 0, info.format, info.type, m_pixels.data());
+    std::string().swap(m_pixels);
+}
+
+}  // namespace Engine

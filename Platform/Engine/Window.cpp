@@ -1,0 +1,170 @@
+#include "Platform/Engine/Window.h"
+
+#include "Platform/Engine/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kHeadlessDriver = "offscreen";
+
+bool IsHeadlessDriver(const char* driver)
+{
+    return driver && driver == kHeadlessDriver;
+}
+
+bool IsSoftwareRenderer()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+}  // namespace
+
+Window& Window::Get()
+{
+    static auto& window = *new Window;
+    return window;
+}
+
+bool Window::Open(const Options& options)
+{
+    if (!IsOpen() && !CreateContext(options)) {
+        LogError("Cannot open a window: %s", SDL_GetError());
+        Close();
+        return false;
+    }
+    Resize(options.width, options.height);
+    return true;
+}
+
+bool Window::CreateContext(const Options& options)
+{
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kHeadlessDriver.data(), SDL_HINT_OVERRIDE);
+        // Whoever steps the frames by hand may not be looking for a request to quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const bool headless = IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    if (headless && !IsHeadlessDriver(SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+        SDL_SetError("there is no display");
+        return false;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                headless ? 1 : options.width, headless ? 1 : options.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    if (!m_context)
+        return false;
+    SDL_GL_SetSwapInterval(1);
+    m_onDisplay = !headless;
+    m_softwareRendered = IsSoftwareRenderer();
+    return true;
+}
+
+void Window::Resize(int width, int height)
+{
+    if (m_onDisplay) {
+        SDL_SetWindowSize(m_window, width, height);
+        return MeasureFrame();
+    }
+    // The headless driver's own surface cannot change its size.
+    m_frameSize = {width, height};
+    if (m_framebuffer == 0) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glGenTextures(1, &m_colorBuffer);
+        glGenRenderbuffers(1, &m_stencilBuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, m_colorBuffer);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorBuffer, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencilBuffer);
+}
+
+void Window::MeasureFrame()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    m_frameSize = {std::max(width, 1), std::max(height, 1)};
+}
+
+void Window::Close()
+{
+    m_onDisplay = false;
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    m_context = nullptr;
+    m_window = nullptr;
+    SDL_Quit();
+}
+
+/// In whole pixels from the bottom left.
+Rect Window::GetViewport() const
+{
+    const float scale = std::min(m_frameSize.width / m_designSize.width, m_frameSize.height / m_designSize.height);
+    const float width = std::max(std::round(m_designSize.width * scale), 1.0f);
+    const float height = std::max(std::round(m_designSize.height * scale), 1.0f);
+    return {std::floor((m_frameSize.width - width) / 2), std::floor((m_frameSize.height - height) / 2), width, height};
+}
+
+Vec2 Window::ToDesign(Vec2 framePoint) const
+{
+    const Rect viewport = GetViewport();
+    const float top = m_frameSize.height - viewport.y - viewport.height;
+    return {(framePoint.x - viewport.x) * m_designSize.width / viewport.width,
+            (framePoint.y - top) * m_designSize.height / viewport.height};
+}
+
+void Window::BeginDrawing()
+{
+    const Rect viewport = GetViewport();
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Image Window::ReadPixels() const
+{
+    const Rect viewport = GetViewport();
+    Image image = Image::Filled(viewport.width, viewport.height, {});
+    glReadPixels(viewport.x, viewport.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(&image.At(0, y), &image.At(0, y) + image.width, &image.At(0, image.height - 1 - y));
+    // What blending leaves in the alpha channel is not on show.
+    for (Color& pixel : image.pixels)
+        pixel.a = 255;
+    return image;
+}
+
+void Window::Present()
+{
+    if (m_onDisplay)
+        SDL_GL_SwapWindow(m_window);
+    else
+        glFinish();
+}
+
+}  // namespace Engine

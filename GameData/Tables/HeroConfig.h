@@ -1,40 +1,12 @@
 #pragma once
 
-#include "GameData/Tables/Table.h"
+#include "GameData/Tables/RoleConfig.h"
 
 // The hero companion's base attributes by level and job.
 
 namespace DATA {
 
-struct Hero {
-    uint32_t level;
-    uint8_t job;
-    uint64_t upgradeExp;  // needed for the next level
-    int32_t hp;
-    int32_t mp;
-    uint16_t weight;
-    uint16_t equipWeight;
-    uint16_t brawn;
-    int32_t maxPhyDef;
-    int32_t minPhyDef;
-    int32_t maxMagDef;
-    int32_t minMagDef;
-    int32_t maxPhyAtk;
-    int32_t minPhyAtk;
-    int32_t maxMagAtk;
-    int32_t minMagAtk;
-    int32_t maxTaoAtk;
-    int32_t minTaoAtk;
-    int32_t hit;
-    int32_t miss;
-    uint8_t lc;
-    uint8_t burst;
-    uint16_t poison;
-    uint16_t hpRec;
-    uint16_t mpRec;
-    int32_t interval;
-    uint16_t moveSpeed;
-    uint16_t attackSpeed;
+struct Hero : Role {
     int32_t heroXp;
     int32_t heroXpMax;
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/StringHelper.h"
 
 namespace {
 
@@ -59,6 +60,12 @@ std::vector<TiXmlElement*> XmlChildren(TiXmlNode* parent, const char* name)
 std::string XmlAttribute(const TiXmlElement* element, const char* name)
 {
     return std::string(TextOrEmpty(element ? element->Attribute(name) : nullptr));
+}
+
+int XmlIntAttribute(const TiXmlElement* element, const char* name, int absent)
+{
+    const char* text = element ? element->Attribute(name) : nullptr;
+    return text ? StringHelper::stringToInt(text) : absent;
 }
 
 TiXmlElement* AddXmlElement(TiXmlNode& parent, const char* name,

@@ -22,6 +22,8 @@ std::vector<const TiXmlElement*> XmlChildren(const TiXmlNode* parent, const char
 std::vector<TiXmlElement*> XmlChildren(TiXmlNode* parent, const char* name = nullptr);
 /// Empty when the element or the attribute is missing.
 std::string XmlAttribute(const TiXmlElement* element, const char* name);
+/// The attribute's leading decimal number, 0 when it has none; `absent` when the element or the attribute is missing.
+int XmlIntAttribute(const TiXmlElement* element, const char* name, int absent = 0);
 
 TiXmlElement* AddXmlElement(TiXmlNode& parent, const char* name,
                             std::initializer_list<std::pair<const char*, std::string>> attributes = {});

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GameData/Settings/SettingHost.h"
+
+/// Gives the settings the game's paths, its local player and its scripts.
+class GameSettingHost : public SettingHost {
+public:
+    /// Done at launch, before the first setting is read.
+    static void Install();
+
+    std::string GetExteraDataPath() const override;
+    std::string GetSettingFloderName() const override;
+    std::string GetSettingDataPath() const override;
+    std::optional<LocalPlayer> GetLocalPlayer() const override;
+    bool GetScriptFlag(const char* name, bool fallback) const override;
+    void OnGroundItemFlags(const std::vector<DefaultItemData>& items) override;
+    void OnCustomDataLoaded() override;
+};

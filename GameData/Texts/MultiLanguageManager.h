@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+#include "Foundation/Text/Format.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+/// The player-visible texts, in UTF-8, by their position in "MultiLanguages.xml". Callers use Text and GbkText below.
+class MultiLanguageManager : public T_Singleton<MultiLanguageManager> {
+public:
+    /// Text numbers are named where they are used.
+    using TextEnum = int;
+
+    /// Appends the file's texts; a missing or malformed file adds none.
+    void Init();
+    /// Empty for a number beyond the table.
+    std::string GetText(TextEnum number) const;
+
+    /// The numbers asked for since the last call that the content has no wording for.
+    std::set<TextEnum> TakeMissingTexts();
+
+private:
+    void NoteMissing(TextEnum number) const;
+
+    std::vector<std::string> m_texts;
+    mutable std::mutex m_missingLock;  // the loading thread asks for texts too
+    mutable std::set<TextEnum> m_missing;
+};
+
+/// Text `number` in UTF-8.
+std::string Text(MultiLanguageManager::TextEnum number);
+/// Text `number` in GBK.
+std::string GbkText(MultiLanguageManager::TextEnum number);
+
+/// The text as a format, filled in by the checked formatter. Text arguments must be UTF-8.
+template <class... Args>
+std::string Text(MultiLanguageManager::TextEnum number, const Args&... arguments)
+{
+    return Format(Text(number), arguments...);
+}
+
+/// The same in GBK, for GBK arguments.
+template <class... Args>
+std::string GbkText(MultiLanguageManager::TextEnum number, const Args&... arguments)
+{
+    return Format(GbkText(number), arguments...);
+}

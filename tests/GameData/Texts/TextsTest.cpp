@@ -1,0 +1,65 @@
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/CErrInfo.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "GameData/Texts/NameManager.h"
+#include "tests/GameData/Settings/SettingsFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Texts : public SettingsFixture {
+protected:
+    void LoadTexts(const std::string& elements)
+    {
+        m_work.Write("res/Setting/MultiLanguages.xml", "<Content>" + elements + "</Content>");
+        MultiLanguageManager::GetInstance()->Init();
+    }
+};
+
+TEST_F(Texts, AreNumberedFromTheFirstTextOnWithoutTheEmptyOnes)
+{
+    LoadTexts("<Note>skipped</Note><Text>zero</Text><Text/><Other>one</Other><Text>%s得到%d</Text>");
+    EXPECT_EQ(Text(0), "zero");
+    EXPECT_EQ(Text(1), "one");
+    EXPECT_EQ(Text(2, "云", 3), "云得到3");
+    EXPECT_EQ(GbkText(2, Gbk("云"), 3), Gbk("云得到3"));
+}
+
+TEST_F(Texts, TellWhichNumbersHadNoWording)
+{
+    LoadTexts("<Text>[Team]</Text><Text>[1]</Text>");
+    EXPECT_EQ(Text(0) + Text(1) + Text(2) + Text(-1), "[Team][1]");
+    EXPECT_THAT(MultiLanguageManager::GetInstance()->TakeMissingTexts(), ElementsAre(-1, 1, 2));
+    EXPECT_THAT(MultiLanguageManager::GetInstance()->TakeMissingTexts(), IsEmpty());
+}
+
+TEST_F(Texts, TheAreasNamesWinOverTheShippedOnes)
+{
+    NameManager& names = *NameManager::getInstance();
+    names.loadXml();
+    EXPECT_FALSE(names.IsLoaded());
+
+    m_work.Write("res/config/name.xml",
+                 "<n><surname>Ash</surname><malename>Tor</malename><surname/><surname>Oak</surname></n>");
+    names.loadXml();
+    EXPECT_EQ(names.getSurNameByIndex(1) + names.getMaleNameByIndex(0), "OakTor");
+    EXPECT_EQ(names.getSurNameByIndex(2) + names.getMaleNameByIndex(-1) + names.getFemaleNameByIndex(0), "");
+
+    m_work.Write(kArea + "setting/name.xml", "<n><femalename>Wren</femalename></n>");
+    names.loadXml();
+    EXPECT_EQ(names.getSurNameLength(), 0);
+    EXPECT_EQ(names.getFemaleNameByIndex(0), "Wren");
+}
+
+TEST(ErrorTexts, CoverTheServersCodesAndNoOthers)
+{
+    EXPECT_EQ(CErrInfo::GetText(1311), Gbk("对方拒绝组队"));
+    EXPECT_THAT(CErrInfo::GetText(1002), testing::HasSubstr("1002"));
+    for (const int code : {0, 63, 999, 3529, 3556, 3613, 5000, -1})
+        EXPECT_STREQ(CErrInfo::GetText(code), "") << code;
+    EXPECT_EQ(std::ranges::count_if(CErrInfo::m_arryErrInfo, [](const auto& entry) { return entry.text; }), 421);
+}
+
+}  // namespace

@@ -69,7 +69,7 @@ std::string ParameterList(const std::vector<Value>& arguments)
 std::string ToNative(JNIEnv* env, jobject object)
 {
     const auto text = static_cast<jstring>(object);
-    const char* bytes = text ? env->GetStringUTFChars(text, nullptr) : nullptr;
+    const char* bytes = !env->ExceptionCheck() && text ? env->GetStringUTFChars(text, nullptr) : nullptr;
     if (!bytes)
         return {};
     std::string copy = bytes;

@@ -1,0 +1,90 @@
+#include "Platform/Engine/Scheduler.h"
+#include "Platform/Http/Client.h"
+#include "tests/Platform/Support/LoopbackHttpServer.h"
+#include "tests/Support/TestFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string Respond(const std::string& request)
+{
+    if (request.starts_with("GET /missing"))
+        return LoopbackHttpServer::Answer("no such page", 404);
+    if (request.starts_with("GET /cut"))
+        return "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly this";
+    if (request.starts_with("GET /escape"))
+        return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
+    return LoopbackHttpServer::Answer(request);
+}
+
+class HttpClient : public testing::Test {
+protected:
+    Http::Client::Completion Keep()
+    {
+        return [this, mainThread = std::this_thread::get_id()](const Http::Response& response) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            m_response = response;
+        };
+    }
+
+    Http::Response Await()
+    {
+        while (!m_response) {
+            Engine::Scheduler::Get().Update();
+            std::this_thread::yield();
+        }
+        return *std::exchange(m_response, std::nullopt);
+    }
+
+    LoopbackHttpServer m_server{Respond};
+    Http::Client m_client;
+    TempDir m_dir;
+    std::optional<Http::Response> m_response;
+};
+
+}  // namespace
+
+TEST_F(HttpClient, GetsAndPosts)
+{
+    m_client.Get(m_server.Url("/page?a=1"), Keep());
+    const auto page = Await();
+    EXPECT_TRUE(page.succeeded);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_THAT(page.body, testing::StartsWith("GET /page?a=1 "));
+
+    m_client.Post(m_server.Url("/form"), "a\0b"s, Keep());
+    EXPECT_THAT(Await().body, AllOf(testing::StartsWith("POST /form "), testing::EndsWith("\r\n\r\na\0b"s)));
+}
+
+TEST_F(HttpClient, AFailedDownloadLeavesTheEarlierFileWhole)
+{
+    const auto path = m_dir.Path("new/folder/pack");
+    m_client.Download(m_server.Url("/pack"), path, Keep());
+    ASSERT_TRUE(Await().succeeded);
+
+    for (const auto& url : {m_server.Url("/cut"), m_server.Url("/missing"), m_server.Url("/escape"),
+                            "http://127.0.0.1:1/refused"s, "file:///etc/passwd"s}) {
+        SCOPED_TRACE(url);
+        m_client.Download(url, path, Keep());
+        const auto response = Await();
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_NE(response.error, "");
+        EXPECT_THAT(ReadWholeFile(path), testing::StartsWith("GET /pack "));
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    }
+}
+
+TEST_F(HttpClient, NoCallbackOutlivesItsClient)
+{
+    {
+        Http::Client doomed;
+        doomed.Get(m_server.Url("/first"), [](auto&) { ADD_FAILURE(); });
+    }
+    m_client.Get(m_server.Url("/second"), Keep());
+    EXPECT_TRUE(Await().succeeded);
+}

@@ -38,6 +38,7 @@ bool Window::Open(const Options& options)
     if (!IsOpen() && !CreateContext(options)) {
         LogError("Cannot open a window: %s", SDL_GetError());
         Close();
+        SDL_Quit();
         return false;
     }
     Resize(options.width, options.height);
@@ -73,6 +74,8 @@ bool Window::CreateContext(const Options& options)
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context)
         return false;
+    // Keeps the driver loaded for good: unloaded, it leaves memory behind that no leak suppression can name.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetSwapInterval(1);
     m_onDisplay = !headless;
     m_softwareRendered = IsSoftwareRenderer();
@@ -118,7 +121,6 @@ void Window::Close()
         SDL_DestroyWindow(m_window);
     m_context = nullptr;
     m_window = nullptr;
-    SDL_Quit();
 }
 
 /// In whole pixels from the bottom left.

@@ -1,0 +1,132 @@
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/KeyValueStore.h"
+#include "Platform/Engine/ZipArchive.h"
+#include "tests/Support/ExpectedErrors.h"
+#include "tests/Support/TestBytes.h"
+#include "tests/Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <minizip/zip.h>
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Files : public testing::Test {
+protected:
+    Files()
+    {
+        FileSystem::SetResourcePath(shipped.Path());
+        FileSystem::SetWritablePath(data.Path());
+    }
+    ~Files() override { FileSystem::Reset(); }
+
+    std::string WriteZip(const std::map<std::string, std::string>& entries) const
+    {
+        const zipFile zip = zipOpen(data.Path("a.zip").c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6);
+            zipWriteInFileInZip(zip, bytes.data(), bytes.size());
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+        return data.Path("a.zip");
+    }
+
+    TempDir shipped;
+    TempDir data;
+};
+
+TEST_F(Files, RelativeNamesGoThroughTheSearchPathsInOrder)
+{
+    shipped.Write("DB/a.xml", "db");
+    shipped.Write("Setting/a.xml", "setting");
+    EXPECT_EQ(FileSystem::ReadFile("res\\Setting/a.xml"), "setting");
+    EXPECT_EQ(FileSystem::ReadFile("a.xml"), std::nullopt);
+
+    FileSystem::AddSearchPath("res/DB");
+    FileSystem::AddSearchPath("res/Setting");
+    EXPECT_EQ(FileSystem::FullPath("a.xml"), shipped.Path("DB/a.xml"));
+    FileSystem::AddSearchPath(data.Path(), true);
+    data.Write("a.xml", "update");
+    EXPECT_EQ(FileSystem::ReadFile("a.xml"), "update");
+
+    EXPECT_FALSE(FileSystem::FileExists("res/DB"));
+    EXPECT_TRUE(FileSystem::DirectoryExists("res/DB"));
+    EXPECT_EQ(FileSystem::ListDirectory("res"), (Names{"DB/", "Setting/"}));
+}
+
+TEST_F(Files, ChangesStayUnderTheWritablePathAndLeaveNothingBehind)
+{
+    EXPECT_FALSE(FileSystem::WriteFile("sub/a", "no folder"));
+    ASSERT_TRUE(FileSystem::CreateDirectories("sub/deep"));
+    EXPECT_TRUE(FileSystem::WriteFile("sub/a", "old and longer"));
+    EXPECT_TRUE(FileSystem::WriteFile("sub/a", Hex("000A00")));
+    EXPECT_FALSE(FileSystem::WriteFile("sub/deep", "over a folder"));
+    EXPECT_EQ(data.Read("sub/a"), Hex("000A00"));
+    EXPECT_EQ(FileSystem::ListDirectory(data.Path("sub")), (Names{"a", "deep/"}));
+
+    shipped.Write("keep", "");
+    EXPECT_FALSE(FileSystem::RemoveFile("res/keep"));
+    EXPECT_FALSE(FileSystem::RemoveDirectory(""));
+    EXPECT_TRUE(FileSystem::RemoveDirectory("sub"));
+    EXPECT_EQ(FileSystem::ListDirectory(data.Path()), Names());
+}
+
+TEST_F(Files, TheKeyValueStoreKeepsAnyBytesForItsOwnerOnly)
+{
+    const std::string awkward = std::string("a \"b\\\n") + Hex("00FF");
+    EXPECT_TRUE(KeyValueStore::Set(awkward, awkward));
+    EXPECT_TRUE(KeyValueStore::Set("tid", ""));
+    EXPECT_EQ(KeyValueStore::Get("tid", "fallback"), "");
+    EXPECT_TRUE(KeyValueStore::Remove("tid"));
+    EXPECT_EQ(KeyValueStore::Get("tid", "fallback"), "fallback");
+    EXPECT_EQ(KeyValueStore::Get(awkward), awkward);
+    EXPECT_EQ(fs::status(data.Path("preferences.txt")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(Files, ZipEntriesAnswerToBothEncodings)
+{
+    const std::string gbkChina = Hex("D6D0 B9FA");
+    const std::string gbkWindow = Hex("B4B0 BFDA");
+    const std::string large(100000, 'x');
+    const auto zip = ZipArchive::Open(WriteZip({{gbkChina, "1"}, {"窗口", large}, {"dir/", ""}, {"dir/empty", ""}}));
+    ASSERT_TRUE(zip);
+    EXPECT_EQ(zip->Read(gbkChina), "1");
+    EXPECT_EQ(zip->Read("中国"), "1");
+    EXPECT_EQ(zip->Read(gbkWindow), large);
+    EXPECT_EQ(zip->Read("dir/empty"), "");
+    EXPECT_EQ(zip->Read("absent"), std::nullopt);
+    EXPECT_EQ(zip->GetNames(), (Names{"dir/empty", gbkChina, "窗口"}));
+    EXPECT_FALSE(ZipArchive::Open("absent.zip"));
+}
+
+TEST_F(Files, ADamagedZipGivesTheRightBytesOrAnErrorThatNamesIt)
+{
+    const std::string text = "some text, some text, and some more text";
+    ForEachDamagedCopy(ReadWholeFile(WriteZip({{"entry", text}})), [&](const std::string& damaged) {
+        const ExpectedErrors errors;
+        const auto zip = ZipArchive::Open(data.Write("bad.zip", damaged));
+        if (zip && !zip->Contains("entry"))
+            return;  // a changed name cannot be told from another name
+        const auto bytes = zip ? zip->Read("entry") : std::nullopt;
+        EXPECT_EQ(bytes.value_or(text), text);
+        EXPECT_NE(bytes.has_value(), errors.Contains("bad.zip"));
+    });
+}
+
+TEST(Device, WithoutADisplayRecordsBoxesAndOpensOnlyWebAddresses)
+{
+    TakeShownMessages();
+    ShowMessageBox("加载失败", "错误");
+    EXPECT_EQ(TakeShownMessages(), Names{"加载失败"});
+    EXPECT_TRUE(OpenUrl("https://localhost/"));
+    EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/Counters.h"
+#include "Platform/Engine/Events.h"
+#include "Platform/Engine/Scheduler.h"
+#include "Platform/Engine/Window.h"
+#include "tests/Platform/Support/TestScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <SDL.h>
+
+using namespace Engine;
+
+namespace {
+
+class MainLoopTest : public testing::Test {
+protected:
+    std::function<void()> Note(std::string word)
+    {
+        return [this, word] { trace += word + " "; };
+    }
+    std::string TakeTrace() { return std::exchange(trace, {}); }
+
+    std::string trace;
+    TestScreen screen{100, 50};
+    Scheduler& scheduler = Scheduler::Get();
+};
+
+class TracingScene : public Node {
+public:
+    TracingScene(std::string& trace, std::string name) : m_trace(trace), m_label(std::move(name)) {}
+
+private:
+    void OnEnter() override { m_trace += "enter" + m_label + " "; }
+    void OnExit() override { m_trace += "exit" + m_label + " "; }
+    void Draw(Renderer&, const Transform&, Color) override { m_trace += "draw" + m_label + " "; }
+
+    std::string& m_trace;
+    std::string m_label;
+};
+
+class TracingListener final : public InputListener {
+public:
+    explicit TracingListener(std::string& trace) : m_trace(trace) { Input::Get().AddListener(this); }
+    ~TracingListener() { Input::Get().RemoveListener(this); }
+
+private:
+    static std::string Text(Vec2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    void OnTouchBegan(const Touch& t) override { m_trace += "down" + Text(t.position) + " "; }
+    void OnTouchMoved(const Touch& t) override { m_trace += Text(t.previous) + ">" + Text(t.position) + " "; }
+    void OnTouchEnded(const Touch& t) override { m_trace += "up" + Text(t.position) + " "; }
+    void OnKeyDown(Key key) override { m_trace += key == Key::Escape ? "escape " : std::string{char(key), ' '}; }
+    void OnCharacter(std::string_view character) override { m_trace.append(character) += "|"; }
+
+    std::string& m_trace;
+};
+
+void Push(SDL_Event event)
+{
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+TEST_F(MainLoopTest, AFrameRunsTimersThenTheNewSceneThenTheHook)
+{
+    MainLoop& loop = MainLoop::Get();
+    loop.SetTimerHook(Note("hook"));
+    loop.RunScene(MakeRef<TracingScene>(trace, "A"));
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "enterA drawA hook ");
+
+    scheduler.After(this, "switch", 0, [&] {
+        loop.RunScene(MakeRef<TracingScene>(trace, "B"));
+        trace += "timer ";
+    });
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "timer exitA enterB drawB hook ");
+
+    loop.SetDrawing(MainLoop::Drawing::None);
+    loop.SetFrameInterval(0);
+    scheduler.Post([&] { loop.Quit(); });
+    loop.Run();
+    EXPECT_EQ(TakeTrace(), "hook ");
+}
+
+TEST_F(MainLoopTest, TimersKeepTheBeatButDoNotMakeUpForAStall)
+{
+    std::vector<float> gaps;
+    scheduler.Every(this, "beat", 0.1f, [&](float seconds) { gaps.push_back(seconds); });
+    screen.Step(100, 30);
+    EXPECT_EQ(gaps.size(), 30u);
+    screen.Step(1, 5000);
+    screen.Step(3, 30);
+    EXPECT_EQ(gaps.size(), 31u);
+    EXPECT_EQ(gaps.back(), 5);
+}
+
+TEST_F(MainLoopTest, TimersMayReplaceAndCancelEachOtherWhileRunning)
+{
+    scheduler.After(this, "a", 0, Note("replaced"));
+    scheduler.After(this, "a", 0, [&] {
+        trace += "a ";
+        scheduler.Cancel(this, "b");
+        scheduler.After(this, "a", 0, Note("again"));
+    });
+    scheduler.After(this, "b", 0, Note("cancelled"));
+    scheduler.After(&trace, "b", 0, Note("other"));
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "a other ");
+    screen.Step(2);
+    EXPECT_EQ(TakeTrace(), "again ");
+    EXPECT_FALSE(scheduler.HasTimers(this));
+}
+
+TEST_F(MainLoopTest, PostedFunctionsRunInOrderInTheNextFrame)
+{
+    std::jthread([&] {
+        scheduler.Post([&] { scheduler.Post(Note("third")); });
+        scheduler.Post(Note("first"));
+        scheduler.Post(Note("second"));
+    }).join();
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "first second ");
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "third ");
+}
+
+TEST_F(MainLoopTest, AListenerThatIsStoppedDuringAnEventIsNotCalled)
+{
+    Events& events = Events::Get();
+    events.Listen(this, "e", [&] { events.StopListening(&trace, "e"); });
+    events.Listen(&trace, "e", Note("stopped"));
+    events.Listen(&trace, "f", Note("f"));
+    events.Listen(this, "e", Note("e"));
+    events.Raise("e");
+    events.Raise("f");
+    EXPECT_EQ(trace, "e f ");
+}
+
+TEST_F(MainLoopTest, TheWindowTurnsItsEventsIntoDesignTouchesKeysAndNotices)
+{
+    Window::Get().Open({.width = 200, .height = 140, .headless = true});  // twice the size, with bars of 20
+    const TracingListener listener(trace);
+    Events::Get().Listen(this, kEventBackground, Note("background"));
+    Events::Get().Listen(this, kEventForeground, Note("foreground"));
+
+    Push({.motion = {.type = SDL_MOUSEMOTION, .x = 1, .y = 1}});
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
+    Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 20, .y = 30}});
+    Push({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 40, .y = 40}});
+    Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 40, .y = 60}});
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_MUTE, SDLK_q})
+        Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "down10,5 10,5>20,10 up20,20 escape Q ");
+
+    for (const Uint8 change : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED})
+        Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    Push({.type = SDL_QUIT});
+    screen.Step();
+    EXPECT_EQ(TakeTrace(), "background foreground ");
+    EXPECT_TRUE(MainLoop::Get().IsQuitting());
+}
+
+TEST_F(MainLoopTest, TextArrivesByCharacterAndOnlyWhileTheKeyboardIsOpen)
+{
+    const TracingListener listener(trace);
+    screen.Type("lost");
+    Input::Get().SetTextInput(true);
+    screen.Type("a中é");
+    EXPECT_EQ(trace, "a|中|é|");
+}
+
+TEST_F(MainLoopTest, StatisticsAreDrawnOnlyWhileSwitchedOn)
+{
+    for (const bool show : {true, false}) {
+        MainLoop::Get().SetShowStatistics(show);
+        screen.Step(40);
+        EXPECT_EQ(GetCounters().quadsInFrame > 0, show);
+    }
+}
+
+}  // namespace

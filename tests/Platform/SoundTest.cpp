@@ -43,7 +43,7 @@ protected:
     /// Measured after the mixer's short fade to a new volume.
     Peaks Listen()
     {
-        m_mixer.Render(1024);
+        m_mixer.Render(8192);
         const auto samples = m_mixer.Render(512).samples;
         Peaks peaks;
         for (size_t i = 0; i < samples.size(); i += 2) {

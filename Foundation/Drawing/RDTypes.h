@@ -17,6 +17,7 @@ struct RDSize {
     int32_t width = 0;
     int32_t height = 0;
 
+    constexpr bool PointInSize(int32_t x, int32_t y) const { return x >= 0 && x < width && y >= 0 && y < height; }
     bool operator==(const RDSize&) const = default;
 };
 

@@ -1,0 +1,296 @@
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Drawing/CanvasManagerCL.h"
+#include "QVGUI/Core/DispatchScope.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
+#include "QVGUI/Core/RDGUIEventDefine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kDeskTopName[] = "UIManager_DeskTop";
+constexpr uint32_t kUpdateIntervalMs = 33;
+
+template <class... Pointers>
+void ClearMatching(const RDWndBaseCL* window, Pointers*&... pointers)
+{
+    ((pointers = pointers == window ? nullptr : pointers), ...);
+}
+
+bool ClosesByEscape(const RDWndBaseCL* window)
+{
+    return window->GetIsESCClose() && window->IsLiveM();
+}
+
+bool VisiblyClosesByEscape(const RDWndBaseCL* window)
+{
+    return ClosesByEscape(window) && window->GetVisibleM();
+}
+
+RDWndBaseCL::WndList TopmostFirst(const RDWndBaseCL::WndList& windows)
+{
+    return {windows.rbegin(), windows.rend()};
+}
+
+bool CloseTopmost(const RDWndBaseCL::WndList& windows, bool (*qualifies)(const RDWndBaseCL*))
+{
+    const auto found = std::find_if(windows.rbegin(), windows.rend(), qualifies);
+    if (found == windows.rend())
+        return false;
+    (*found)->CloseM();
+    return true;
+}
+
+}  // namespace
+
+RDUIManagerCL::RDUIManagerCL() : m_pDeskTop(new RDWnd2DBaseCL(kDeskTopName, nullptr))
+{
+    CanvasManagerCL::GetInstance();  // so that it outlives the windows
+    RDGUIEventDefine::InitEvent();
+}
+
+RDUIManagerCL::~RDUIManagerCL()
+{
+    DestroyM();
+}
+
+void RDUIManagerCL::DestroyM()
+{
+    // The panels go first, so that their destructors still find the desktop.
+    DispatchScope::FreeDeferred();
+    if (m_pDeskTop)
+        m_pDeskTop->DestroyM();
+    DispatchScope::FreeDeferred();
+    RDWndBaseCL::SafeDelete(std::exchange(m_pDeskTop, nullptr));
+}
+
+ICanvas* RDUIManagerCL::GetCanvas() const
+{
+    return CanvasManagerCL::GetInstance()->GetScreenCanvas();
+}
+
+void RDUIManagerCL::SetDeskTopSizeM(int width, int height)
+{
+    if (m_pDeskTop)
+        m_pDeskTop->SetSizeM(width, height);
+}
+
+void RDUIManagerCL::UpDatedataM()
+{
+    const uint32_t now = RDGetTickCount();
+    if (now - m_dwLastUpdateTick <= kUpdateIntervalMs)
+        return;
+    m_dwLastUpdateTick = now;
+    if (m_pDeskTop)
+        m_pDeskTop->UpDatedataM();
+    DispatchScope::FreeDeferred();
+}
+
+void RDUIManagerCL::RenderM(ICanvas* canvas)
+{
+    {
+        const DispatchScope scope;
+        if (m_pDeskTop)
+            m_pDeskTop->RenderM(canvas);
+        if (m_pDragDownBox)
+            m_pDragDownBox->RenderM(canvas);
+        if (m_pPopupMenu)
+            m_pPopupMenu->RenderMenu(canvas);
+        if (RDWndBaseCL* dialog = GetCurPopUpDialogM())
+            dialog->RenderM(canvas);
+        RenderHintM(canvas);
+        m_ImeCtrl.DrawM(canvas);
+    }
+    DispatchScope::FreeDeferred();
+}
+
+void RDUIManagerCL::RenderHintM(ICanvas* canvas)
+{
+    if (m_pCurMouseInWnd && m_pCurMouseInWnd->GetShowHint())
+        m_pCurMouseInWnd->RenderHintM(canvas);
+}
+
+void RDUIManagerCL::OnLostDevice()
+{
+    if (m_pDeskTop)
+        m_pDeskTop->LostDevice();
+}
+
+void RDUIManagerCL::OnResetDevice()
+{
+    if (m_pDeskTop)
+        m_pDeskTop->ResetDevice();
+}
+
+void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
+{
+    if (window == m_pActiveWnd)
+        return;
+    // Both windows call back here; by then the state that they ask for already holds.
+    const DispatchScope scope;
+    if (m_pActiveWnd)
+        m_pActiveWnd->SetActiveM(false);
+    m_pActiveWnd = window;
+    if (window)
+        window->SetActiveM(true);
+}
+
+bool RDUIManagerCL::IsTouchCapturedBy(const std::string& windowName) const
+{
+    return std::ranges::any_of(m_mapTouchWnd, [&](const auto& entry) { return entry.second->GetIDM() == windowName; });
+}
+
+void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
+{
+    ClearMatching(window, m_pCurMouseInWnd, m_pActiveWnd, m_pKeyFocusWnd);
+    std::erase_if(m_mapTouchWnd, [window](const auto& entry) { return entry.second == window; });
+}
+
+void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
+{
+    ForgetInput(window);
+    ClearMatching(window, m_pActiveEditWnd, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu, m_pMobilePopupMenu);
+    PopPopUpDialogM(window);
+}
+
+void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
+{
+    if (window && window->IsLiveM() && std::ranges::find(m_vPopUpDialog, window) == m_vPopUpDialog.end())
+        m_vPopUpDialog.push_back(window);
+}
+
+/// The pointer's position, moved back as far as the window needs to fit on the desktop.
+RDPoint RDUIManagerCL::PlaceAtPointer(const RDWndBaseCL& window) const
+{
+    const RDSize room = m_pDeskTop ? m_pDeskTop->GetSizeM() : RDSize{};
+    const RDSize size = window.GetSizeM();
+    return {std::min(m_nMouseX, room.width - size.width), std::min(m_nMouseY, room.height - size.height)};
+}
+
+void RDUIManagerCL::SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer)
+{
+    m_pDragDownBox = box;
+    if (box && placeAtPointer) {
+        const RDPoint place = PlaceAtPointer(*box);
+        box->SetPosM(place.x, place.y);
+    }
+}
+
+bool RDUIManagerCL::IsPointerOnDragDownBox() const
+{
+    const RDPoint point = m_pDragDownBox->ChangeScreenToClientM(GameGUIDataBridge::GetInstance()->GetMousePos());
+    return m_pDragDownBox->PtInWindowM(point.x, point.y);
+}
+
+void RDUIManagerCL::CloseDragDownBox()
+{
+    if (m_pDragDownBox && !IsPointerOnDragDownBox())
+        std::exchange(m_pDragDownBox, nullptr)->SetVisibleM(false);
+}
+
+void RDUIManagerCL::SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer)
+{
+    m_pPopupMenu = menu;
+    if (menu && placeAtPointer) {
+        const RDPoint place = PlaceAtPointer(*menu);
+        menu->SetPosM(place.x - 1, place.y - 1);
+    }
+}
+
+void RDUIManagerCL::CloseMenu(RDWnd2DBaseCL*& menu)
+{
+    RDWnd2DBaseCL* open = std::exchange(menu, nullptr);
+    if (!open)
+        return;
+    open->SetAllItemVisiable(true);
+    open->SetVisibleM(false);
+    // A popup menu is rendered only while it is open, so no later frame would hide its node.
+    open->GetNode()->SetVisible(open->GetVisibleM());
+}
+
+void RDUIManagerCL::ClosePopups()
+{
+    CloseDragDownBox();
+    ClosePopupMenu();
+    CloseMobilePopupMenu();
+}
+
+/// The desktop's children, topmost first.
+RDWndBaseCL::WndList RDUIManagerCL::GetPanels() const
+{
+    return m_pDeskTop ? TopmostFirst(m_pDeskTop->GetChildLstM()) : RDWndBaseCL::WndList();
+}
+
+bool RDUIManagerCL::CloseWindowByESC()
+{
+    if (CloseTopmost(m_vPopUpDialog, ClosesByEscape))
+        return true;
+    for (RDWndBaseCL* panel : GetPanels()) {
+        if (CloseChildByESC(panel))
+            return true;
+        if (ClosesByEscape(panel)) {
+            panel->CloseM();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RDUIManagerCL::CloseChildByESC(RDWndBaseCL* window)
+{
+    return window && CloseTopmost(window->GetChildLstM(), VisiblyClosesByEscape);
+}
+
+void RDUIManagerCL::CloseAllESCWindow()
+{
+    const DispatchScope scope;
+    for (const RDWndBaseCL::WndList& windows : {TopmostFirst(m_vPopUpDialog), GetPanels()}) {
+        for (RDWndBaseCL* window : windows) {
+            if (ClosesByEscape(window))
+                window->CloseM();
+        }
+    }
+}
+
+bool RDUIManagerCL::HasESCCloseWindow() const
+{
+    return std::ranges::any_of(m_vPopUpDialog, ClosesByEscape) ||
+           std::ranges::any_of(GetPanels(), VisiblyClosesByEscape);
+}
+
+int RDUIManagerCL::GetESCCloseWndNum() const
+{
+    return static_cast<int>(std::ranges::count_if(GetPanels(), &RDWndBaseCL::GetIsESCClose));
+}
+
+RDWnd2DBaseCL* RDGetWndDeskTop()
+{
+    return RDGetUIManager()->GetDeskTopM();
+}
+
+int RDPostMessageGUI(const WndMsg& msg)
+{
+    return RDGetUIManager()->PostMessageM(msg);
+}
+
+int RDPostTouchesMessageGUI(const std::vector<WndMsg>& touches)
+{
+    return RDGetUIManager()->PostTouchesMessageM(touches);
+}
+
+void RDGuiUpDatedataM()
+{
+    RDGetUIManager()->UpDatedataM();
+}
+
+void RDGuiRender(ICanvas* canvas)
+{
+    RDGetUIManager()->RenderM(canvas);
+}
+
+void RDDestroyGUI()
+{
+    RDGetUIManager()->DestroyM();
+}

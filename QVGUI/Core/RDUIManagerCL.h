@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+#include "QVGUI/Core/RDIMECtrlCL.h"
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
+
+enum class ENUM_UITYPE : int32_t;
+
+/// Where the game meets the windows: owns the desktop, routes input, updates and draws the tree, and knows which
+/// window is active, modal, under the pointer or tracking a touch. A window that is deleted drops out of all these.
+class RDUIManagerCL : public T_Singleton<RDUIManagerCL> {
+public:
+    void InitialM() {}
+    /// Deletes the desktop, and so every window.
+    void DestroyM();
+
+    /// Null until the game has made its canvas.
+    ICanvas* GetCanvas() const;
+    /// Null while there is no canvas.
+    RDWnd2DBaseCL* GetDeskTopM() const { return GetCanvas() ? m_pDeskTop : nullptr; }
+    bool IsDeskTop(const RDWndBaseCL* window) const { return window == m_pDeskTop; }
+    void SetDeskTopSizeM(int width, int height);
+
+    /// Answers kMsgConsumed or kMsgPassed.
+    int PostMessageM(const WndMsg& msg);
+    int PostTouchesMessageM(const std::vector<WndMsg>&) { return kMsgPassed; }
+    /// Updates the tree when more than 33 ms have passed since it last did.
+    void UpDatedataM();
+    void RenderM(ICanvas* canvas);
+    void RenderHintM(ICanvas* canvas);
+    void OnLostDevice();
+    void OnResetDevice();
+
+    // Who gets the input.
+
+    void SetActiveWndM(RDWndBaseCL* window);
+    RDWndBaseCL* GetActiveWndM() const { return m_pActiveWnd; }
+    std::string GetActiveWndIDM() const { return NameOf(m_pActiveWnd); }
+    /// That window gets, and consumes, every key and character.
+    void SetKeyFocusM(RDWndBaseCL* window) { m_pKeyFocusWnd = window; }
+    RDWndBaseCL* GetKeyFocusM() const { return m_pKeyFocusWnd; }
+    void SetCurMouseInWndM(RDWndBaseCL* window) { m_pCurMouseInWnd = window; }
+    /// Null over the bare desktop.
+    RDWndBaseCL* GetCurMouseInWndM() const { return IsDeskTop(m_pCurMouseInWnd) ? nullptr : m_pCurMouseInWnd; }
+    std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
+    void SetActiveEditWnd(RDWndBaseCL* window) { m_pActiveEditWnd = window; }
+    RDWndBaseCL* GetActiveEditWnd() const { return m_pActiveEditWnd; }
+    void SetActiveItemCtrl(RDWndBaseCL* window) { m_pActiveItemCtrl = window; }
+    RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
+    /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
+    void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
+
+    /// A window that has captured a touch gets its messages first. An earlier capture of that touch stays.
+    void CaptureTouch(int touchIndex, RDWndBaseCL* window) { m_mapTouchWnd.emplace(touchIndex, window); }
+    void ReleaseTouch(int touchIndex) { m_mapTouchWnd.erase(touchIndex); }
+    bool IsTouchCapturedBy(const std::string& windowName) const;
+
+    /// The window is no longer active, focused, under the pointer or capturing. It is not told.
+    void ForgetInput(const RDWndBaseCL* window);
+    /// Drops every pointer to the window.
+    void ForgetWindow(const RDWndBaseCL* window);
+
+    // What lies over the other windows.
+
+    /// The last of these modal dialogs swallows every touch while it is visible.
+    void PushPopUpDialogM(RDWndBaseCL* window);
+    bool PopPopUpDialogM(const RDWndBaseCL* window) { return std::erase(m_vPopUpDialog, window) > 0; }
+    RDWndBaseCL* GetCurPopUpDialogM() const { return m_vPopUpDialog.empty() ? nullptr : m_vPopUpDialog.back(); }
+    const RDWndBaseCL::WndList& GetPopUpDialogListM() const { return m_vPopUpDialog; }
+
+    void SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer);
+    RDWnd2DBaseCL* GetDragDownBox() const { return m_pDragDownBox; }
+    /// Leaves it open while the pointer is on it.
+    void CloseDragDownBox();
+    void SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer);
+    RDWnd2DBaseCL* GetPopupMenu() const { return m_pPopupMenu; }
+    void ClosePopupMenu() { CloseMenu(m_pPopupMenu); }
+    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_pMobilePopupMenu = menu; }
+    RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_pMobilePopupMenu; }
+    void CloseMobilePopupMenu() { CloseMenu(m_pMobilePopupMenu); }
+    RDIMECtrlCL* GetImeCtrlM() { return &m_ImeCtrl; }
+
+    // The escape key.
+
+    /// Closes the topmost window that asks for it: a modal dialog, else a panel's child, else the panel.
+    bool CloseWindowByESC();
+    bool CloseChildByESC(RDWndBaseCL* window);
+    void CloseAllESCWindow();
+    bool HasESCCloseWindow() const;
+    int GetESCCloseWndNum() const;
+
+    // Layouts; both answer null for a type that is not built from layouts.
+
+    UIWndPropertyPtr CreateUIProperty(ENUM_UITYPE type) const;
+    /// `record` is of the class that CreateUIProperty makes for its type. The control's node is attached.
+    RDWnd2DBaseCL* CreateGUIWnd(const UIWndProperty& record, RDWndBaseCL* parent);
+
+    // The pointer, and switches.
+
+    /// Where the pointer last moved to, kept inside the desktop.
+    RDPoint GetMousePos() const { return {m_nMouseX, m_nMouseY}; }
+    /// Where it last moved to or went down.
+    RDPoint GetLastTouchPos() const { return m_ptLastTouch; }
+    void SetMounseLBtnDown(bool down) { m_bMouseLBtnDown = down; }
+    bool MounseLBtnDown() const { return m_bMouseLBtnDown; }
+    void SetMouseOnLinkItem(bool onLink) { m_bMouseOnLinkItem = onLink; }
+    bool GetMouseOnLinkItem() const { return m_bMouseOnLinkItem; }
+    /// While a layout is being edited, the arrow keys move the active window.
+    void SetIsInEditMode(bool editing) { m_bInEditMode = editing; }
+    bool GetIsInEditMode() const { return m_bInEditMode; }
+    void SetTabEnable(bool enable) { m_bTabEnable = enable; }
+    void SetUITypeM(std::string type) { m_strUIType = std::move(type); }
+    const std::string& GetUITypeM() const { return m_strUIType; }
+
+    // Fixed answers: a touch screen has no hover or composition, and every frame is drawn whole.
+
+    bool IsUseIME() const { return false; }
+    bool IsMouseIn() const { return false; }
+    void SetInvalidate(bool) {}
+    bool GetInvalidate() const { return true; }
+    void SetFocusM(RDWndBaseCL*) {}
+    RDWndBaseCL* GetFocusM() const { return nullptr; }
+    std::string GetFocusWndIDM() const { return {}; }
+
+private:
+    friend class T_Singleton<RDUIManagerCL>;
+
+    RDUIManagerCL();
+    ~RDUIManagerCL() override;
+
+    static std::string NameOf(const RDWndBaseCL* window) { return window ? window->GetIDM() : std::string(); }
+    static void CloseMenu(RDWnd2DBaseCL*& menu);
+    void ClosePopups();
+    bool IsPointerOnDragDownBox() const;
+    RDPoint PlaceAtPointer(const RDWndBaseCL& window) const;
+    RDWndBaseCL::WndList GetPanels() const;
+
+    int Route(const WndMsg& msg);
+    bool OfferToPopups(const WndMsg& msg);
+    int RouteKey(const WndMsg& msg);
+    int RouteToFocus(const WndMsg& msg);
+    int RoutePointer(const WndMsg& msg);
+    int RouteToCaptures(const WndMsg& msg, bool& finished);
+    bool OfferToChat(const WndMsg& msg);
+    bool OfferToHighPriority(const WndMsg& msg);
+    void NudgeActiveWnd(int key);
+    bool ActivateNextSibling();
+    void TrackPointer(const WndMsg& msg);
+
+    RDWnd2DBaseCL* m_pDeskTop;  // owned
+    RDIMECtrlCL m_ImeCtrl;
+
+    RDWndBaseCL* m_pActiveWnd = nullptr;
+    RDWndBaseCL* m_pActiveEditWnd = nullptr;
+    RDWndBaseCL* m_pActiveItemCtrl = nullptr;
+    RDWndBaseCL* m_pKeyFocusWnd = nullptr;
+    RDWndBaseCL* m_pCurMouseInWnd = nullptr;
+    RDWnd2DBaseCL* m_pDragDownBox = nullptr;
+    RDWnd2DBaseCL* m_pPopupMenu = nullptr;
+    RDWnd2DBaseCL* m_pMobilePopupMenu = nullptr;
+    RDWndBaseCL::WndList m_vPopUpDialog;
+    std::map<int, RDWndBaseCL*> m_mapTouchWnd;
+
+    std::string m_strUIType;
+    std::string m_strHighPriorityUIName;
+    int m_nMouseX = 0;
+    int m_nMouseY = 0;
+    RDPoint m_ptLastTouch;
+    bool m_bMouseLBtnDown = false;
+    bool m_bMouseOnLinkItem = false;
+    bool m_bInEditMode = false;
+    bool m_bTabEnable = true;
+    uint32_t m_dwLastUpdateTick = 0;
+};
+
+inline RDUIManagerCL* RDGetUIManager()
+{
+    return RDUIManagerCL::GetInstance();
+}
+
+/// The parent of every game window; null while there is no canvas.
+RDWnd2DBaseCL* RDGetWndDeskTop();
+/// What is not consumed goes on to the game world.
+int RDPostMessageGUI(const WndMsg& msg);
+int RDPostTouchesMessageGUI(const std::vector<WndMsg>& touches);
+void RDGuiUpDatedataM();
+void RDGuiRender(ICanvas* canvas);
+void RDDestroyGUI();

@@ -1,0 +1,190 @@
+// The order in which windows are offered a message.
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+#include "Platform/Engine/Input.h"
+#include "QVGUI/Core/DispatchScope.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
+
+bool IsVisible(const RDWndBaseCL* window)
+{
+    return window && window->GetVisibleM();
+}
+
+/// True when the window is visible and consumes the message.
+bool Offer(RDWndBaseCL* window, const WndMsg& msg)
+{
+    return IsVisible(window) && window->PostMessageM(msg) == kMsgConsumed;
+}
+
+}  // namespace
+
+int RDUIManagerCL::PostMessageM(const WndMsg& msg)
+{
+    if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
+        m_ptLastTouch = msg.Pixel();
+    const int result = Route(msg);
+    DispatchScope::FreeDeferred();
+    return result;
+}
+
+int RDUIManagerCL::Route(const WndMsg& msg)
+{
+    const DispatchScope scope;
+    if (OfferToPopups(msg))
+        return kMsgConsumed;
+
+    switch (msg.id) {
+    case WndMessage::KeyDown:
+    case WndMessage::KeyUp:
+        return RouteKey(msg);
+    case WndMessage::Char:
+        return RouteToFocus(msg);
+    case WndMessage::MouseMove:
+        TrackPointer(msg);
+        return RoutePointer(msg);
+    case WndMessage::LButtonDown:
+        m_bMouseLBtnDown = true;
+        [[fallthrough]];
+    case WndMessage::RButtonDown: {
+        const int result = RoutePointer(msg);
+        ClosePopups();
+        return result;
+    }
+    case WndMessage::LButtonUp:
+        m_bMouseLBtnDown = false;
+        [[fallthrough]];
+    case WndMessage::RButtonUp:
+        ClosePopups();
+        return RoutePointer(msg);
+    case WndMessage::LButtonDbClick:
+        if (m_pActiveWnd)
+            m_pActiveWnd->PostMessageM(msg);
+        return kMsgPassed;
+    default:
+        return m_pActiveWnd ? m_pActiveWnd->PostMessageM(msg) : kMsgPassed;
+    }
+}
+
+bool RDUIManagerCL::OfferToPopups(const WndMsg& msg)
+{
+    if (m_pPopupMenu && m_pPopupMenu->PostMessageM(msg) == kMsgConsumed)
+        return true;
+    const bool isFinger = msg.id >= WndMessage::MouseMove && msg.id <= WndMessage::LButtonUp;
+    return isFinger && m_pDragDownBox && IsPointerOnDragDownBox() && Offer(m_pDragDownBox, msg);
+}
+
+int RDUIManagerCL::RouteKey(const WndMsg& msg)
+{
+    if (msg.id == WndMessage::KeyDown && m_bInEditMode)
+        NudgeActiveWnd(msg.wparam);
+    ClosePopups();
+    if (msg.id == WndMessage::KeyUp && msg.wparam == kKeyEscape)
+        CloseWindowByESC();
+    if (msg.id == WndMessage::KeyUp && msg.wparam == kKeyNextWindow && ActivateNextSibling())
+        return kMsgPassed;
+    return RouteToFocus(msg);
+}
+
+void RDUIManagerCL::NudgeActiveWnd(int key)
+{
+    RDWnd2DBaseCL* window = m_pActiveWnd ? m_pActiveWnd->As2D() : nullptr;
+    if (!window || key < kKeyNudgeLeft || key > kKeyNudgeDown)
+        return;
+    constexpr RDPoint kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const RDPoint place = window->GetPosM() + kSteps[key - kKeyNudgeLeft];
+    window->SetPosM(place.x, place.y);
+}
+
+bool RDUIManagerCL::ActivateNextSibling()
+{
+    const RDWndBaseCL* parent = m_pActiveWnd ? m_pActiveWnd->GetParentM() : nullptr;
+    if (!m_bTabEnable || !parent || parent->GetChildLstM().size() < 2)
+        return false;
+    const RDWndBaseCL::WndList& siblings = parent->GetChildLstM();
+    const auto active = std::ranges::find(siblings, m_pActiveWnd);
+    SetActiveWndM(siblings.end() - active > 1 ? active[1] : siblings.front());
+    return true;
+}
+
+int RDUIManagerCL::RouteToFocus(const WndMsg& msg)
+{
+    if (m_pKeyFocusWnd) {
+        m_pKeyFocusWnd->PostMessageM(msg);
+        return kMsgConsumed;
+    }
+    if (OfferToHighPriority(msg))
+        return kMsgConsumed;
+    if (RDWndBaseCL* receiver = m_pActiveWnd ? m_pActiveWnd : GetDeskTopM())
+        return receiver->PostMessageM(msg);
+    RDWndBaseCL* dialog = GetCurPopUpDialogM();
+    if (!dialog)
+        return kMsgPassed;
+    dialog->PostMessageM(msg);
+    return kMsgConsumed;
+}
+
+void RDUIManagerCL::TrackPointer(const WndMsg& msg)
+{
+    const Engine::Vec2 point = msg.touch ? msg.touch->position : msg.point;
+    m_nMouseX = static_cast<int>(point.x);
+    m_nMouseY = static_cast<int>(point.y);
+    if (const RDWnd2DBaseCL* desktop = GetDeskTopM()) {
+        m_nMouseX = std::min(std::max(m_nMouseX, 0), desktop->GetSizeM().width);
+        m_nMouseY = std::min(std::max(m_nMouseY, 0), desktop->GetSizeM().height);
+    }
+}
+
+int RDUIManagerCL::RoutePointer(const WndMsg& msg)
+{
+    bool finished = false;
+    const int captureResult = RouteToCaptures(msg, finished);
+    if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
+        return captureResult;
+    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog)) {
+        dialog->PostMessageM(msg);
+        return kMsgConsumed;
+    }
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    if (!desktop)
+        return captureResult;
+    return OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+}
+
+/// `finished` is set when the window that tracks the message's touch consumes it.
+int RDUIManagerCL::RouteToCaptures(const WndMsg& msg, bool& finished)
+{
+    int result = kMsgConsumed;
+    const auto captures = m_mapTouchWnd;
+    for (const auto& [touchIndex, window] : captures) {
+        if (IsDeskTop(window)) {
+            if (window->PostMessageM(msg) != kMsgConsumed)
+                return kMsgPassed;
+        } else if (window->CheckTouchID(msg.touchIndex)) {
+            result = window->PostMessageM(msg);
+            finished = result == kMsgConsumed;
+            if (finished || m_mapTouchWnd.size() != captures.size())
+                break;
+        }
+    }
+    return result;
+}
+
+bool RDUIManagerCL::OfferToHighPriority(const WndMsg& msg)
+{
+    return m_pDeskTop && !m_strHighPriorityUIName.empty() &&
+           Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
+}
+
+/// The open chat takes touches before the panels do, all but the equipment panel that its links open.
+bool RDUIManagerCL::OfferToChat(const WndMsg& msg)
+{
+    RDWndBaseCL* chat = m_pDeskTop ? m_pDeskTop->GetChildM(kChatWindowPath) : nullptr;
+    return IsVisible(chat) &&
+           (Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(chat, msg));
+}

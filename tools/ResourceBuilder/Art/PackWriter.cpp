@@ -1,5 +1,6 @@
 #include "tools/ResourceBuilder/Art/PackWriter.h"
 
+#include "Foundation/Resources/CPackBlk.h"
 #include "tools/ResourceBuilder/Art/ShelfLayout.h"
 #include "tools/ResourceBuilder/Core/Cache.h"
 #include "tools/ResourceBuilder/Core/CodeDigests.h"
@@ -15,39 +16,62 @@ namespace {
 constexpr int kPageSide = kMaxPictureSide + 2;
 constexpr int kPreferredPageWidth = 1024;
 constexpr size_t kPagesPerPack = 10;
+constexpr int kLzmaLevel = 5;
 
 /// Pixels in the atlas, shared by all pictures that draw the same.
 struct Cell {
     Bitmap pixels;
+    Storage storage;
     TextureHashInfo record;
 };
 
 std::string CellKey(const Picture& picture)
 {
-    return picture.recipe + (picture.trim ? " trimmed" : "");
+    return picture.recipe + (picture.trim ? " trimmed " : " ") + std::to_string(static_cast<int>(picture.storage));
+}
+
+std::string CompressLzma(std::string_view bytes)
+{
+    size_t size = bytes.size() * 2 + 1024;
+    std::string stream(size, '\0');
+    if (!CPackBlk::encodeLzmaPack(stream.data(), size, bytes.data(), bytes.size(), kLzmaLevel))
+        throw std::runtime_error("LZMA failed to compress");
+    stream.resize(size);
+    return stream;
+}
+
+std::pair<BlockFormat, std::string> Encode(const Bitmap& page, Storage storage)
+{
+    if (storage == Storage::kPng)
+        return {BlockFormat::Of(BlockPixels::kEncoded), page.ToPng()};
+    if (storage == Storage::kLzma)
+        return {BlockFormat::Of(BlockPixels::kRgba8888, BlockCompression::kLzma), CompressLzma(page.ToStraightRgba())};
+    return {BlockFormat::Of(BlockPixels::kRgba8888), Deflate(page.ToStraightRgba(), Z_DEFAULT_COMPRESSION)};
 }
 
 Cell DrawCell(const Picture& picture)
 {
     const Bitmap whole = picture.Render();
     const PixelRect rect = picture.trim ? whole.TrimRect() : PixelRect{0, 0, whole.Width(), whole.Height()};
-    Cell cell{whole.Cropped(rect)};
+    Cell cell{whole.Cropped(rect), picture.storage};
     cell.record.offsetX = static_cast<int16_t>(rect.x + (rect.width - whole.Width()) / 2);
     cell.record.offsetY = static_cast<int16_t>((whole.Height() - rect.height) / 2 - rect.y);
     cell.record.frameWidth = static_cast<uint16_t>(rect.width);
     cell.record.frameHeight = static_cast<uint16_t>(rect.height);
     cell.record.originalWidth = static_cast<uint16_t>(whole.Width());
     cell.record.originalHeight = static_cast<uint16_t>(whole.Height());
-    cell.record.format = BlockFormat::Of(BlockPixels::kRgba8888);
     return cell;
 }
 
 /// Appends a texture block with as many of the leading cells as fit, and gives the others.
 std::span<Cell*> WritePage(std::span<Cell*> cells, size_t pageIndex, std::string& file)
 {
+    const Storage storage = cells.front()->storage;
     ShelfLayout layout(kPreferredPageWidth, kPageSide);
     size_t count = 0;
     for (Cell* cell : cells) {
+        if (cell->storage != storage)
+            break;
         const auto place = layout.Place(cell->pixels.Width() + 2, cell->pixels.Height() + 2);
         if (!place)
             break;
@@ -61,7 +85,9 @@ std::span<Cell*> WritePage(std::span<Cell*> cells, size_t pageIndex, std::string
     Bitmap page(layout.Width(), layout.Height());
     for (const Cell* cell : cells.first(count))
         page.PasteWithBorder(cell->pixels, cell->record.frameX, cell->record.frameY);
-    const std::string data = Deflate(page.ToStraightRgba(), Z_DEFAULT_COMPRESSION);
+    const auto [format, data] = Encode(page, storage);
+    for (Cell* cell : cells.first(count))
+        cell->record.format = format;
     AppendRecord(file, TextureBlockHead{static_cast<uint16_t>(page.Width()), static_cast<uint16_t>(page.Height()),
                                         static_cast<uint32_t>(data.size())});
     file += data;
@@ -77,7 +103,8 @@ std::string DrawPack(int32_t packFileNo, std::span<const Picture* const> picture
         if (const std::string key = CellKey(*picture); !cells.contains(key))
             tallestFirst.push_back(&(cells[key] = DrawCell(*picture)));
     }
-    std::ranges::stable_sort(tallestFirst, std::greater(), [](const Cell* cell) { return cell->pixels.Height(); });
+    std::ranges::stable_sort(tallestFirst, std::greater(),
+                             [](const Cell* cell) { return std::pair(cell->storage, cell->pixels.Height()); });
 
     std::string file;
     std::span<Cell*> waiting = tallestFirst;

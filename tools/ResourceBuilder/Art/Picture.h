@@ -11,6 +11,9 @@ namespace Resources {
 inline constexpr int kMaxPictureSide = 2046;
 inline constexpr int64_t kHighestImageId = kIndexedTypeCount * kIdsPerImageType - 1;
 
+/// How a texture block holds its pixels. zlib is the quickest to load, LZMA the smallest.
+enum class Storage { kZlib, kLzma, kPng };
+
 struct Picture {
     int64_t id = 0;
     Origin origin;
@@ -21,6 +24,7 @@ struct Picture {
     int offsetX = 0;
     int offsetY = 0;  ///< Downwards.
     bool trim = false;
+    Storage storage = Storage::kZlib;
     /// On the first of a run of frames, states or pieces: how many ids the run takes.
     int runLength = 1;
 

@@ -20,7 +20,9 @@ constexpr int kMaxPartDepth = 32;
 constexpr int kMaxLoopBound = 100'000;
 constexpr int kButtonStateCount = 4;
 constexpr std::string_view kPictureAttributes[] = {"id",   "name",  "size",   "frames", "states",
-                                                   "nine", "three", "offset", "trim"};
+                                                   "nine", "three", "offset", "trim",   "store"};
+const std::map<std::string, Storage> kStorages = {
+    {"zlib", Storage::kZlib}, {"lzma", Storage::kLzma}, {"png", Storage::kPng}};
 
 /// "2..4", "a b c" or "a b|c d".
 std::vector<std::string> ParseLoopValues(const std::string& text, const Origin& origin)
@@ -251,6 +253,10 @@ std::vector<Picture> SheetReader::MakeFrame(const Element& element, Scope& scope
     Picture picture = MakeSvgPicture(svg, width, height, m_cache);
     picture.origin = OriginOf(element);
     picture.trim = Count(element, "trim", scope, 1) == 1;
+    const std::string storage = Optional(element, "store", scope).value_or("zlib");
+    if (!kStorages.contains(storage))
+        throw BuildError(picture.origin, "a picture cannot be stored as " + storage);
+    picture.storage = kStorages.at(storage);
     std::tie(picture.offsetX, picture.offsetY) =
         ParsePair(element, Optional(element, "offset", scope).value_or("0 0"), -kMaxPictureSide);
 

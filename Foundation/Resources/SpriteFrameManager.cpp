@@ -59,25 +59,26 @@ void SpriteFrameManager::StartLoad(const TextureHashInfo& record)
     MPackDataGet* reader = MPackDataGet::GetInstance();
     if (ResStatus::getInstance()->isFilePathDirty(record.id) || reader->FileLoading(record.packFileNo))
         return;
-    const std::string path = MPackDataServer::GetInstacne()->GetFileFullPath(record.id);
-    if (m_requestedPaths.contains(path))
+    if (m_requestedPacks.contains({record.packFileNo, record.userResource}))
         return;
 
+    const std::string path = MPackDataServer::GetInstacne()->GetFileFullPath(record.id);
     if (!Engine::FileSystem::FileExists(path))
-        RequestDownload(record, path);
+        RequestDownload(record);
     else if (ResCheckSum::GetInstance()->isCheckMatch(record.id))
         reader->GetTextureData(record, IResourceHost::Get().IsInGame());
     else
         removeFileAndPathCache(path);  // the next lookup downloads it
 }
 
-void SpriteFrameManager::RequestDownload(const TextureHashInfo& record, const std::string& path)
+void SpriteFrameManager::RequestDownload(const TextureHashInfo& record)
 {
-    m_requestedPaths.insert(path);
-    const auto done = [path](const std::string&, bool, bool) {
+    const PackFile pack(record.packFileNo, record.userResource);
+    m_requestedPacks.insert(pack);
+    const auto done = [pack](const std::string&, bool, bool) {
         IResourceHost::Get().DecreaseDownloadCount();
         if (SpriteFrameManager* manager = PeekInstance())
-            manager->m_requestedPaths.erase(path);
+            manager->m_requestedPacks.erase(pack);
     };
     IResourceHost::Get().RequestDownload(GetPackRelativePath(record.packFileNo), record.id, done);
 }

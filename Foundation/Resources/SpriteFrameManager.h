@@ -6,8 +6,8 @@
 #include "Foundation/Resources/MTextureInfo.h"
 #include "Platform/Engine/SpriteFrame.h"
 
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
 
 class SpriteFrameManager : public T_Singleton<SpriteFrameManager> {
 public:
@@ -23,16 +23,18 @@ public:
     /// Drops the terrain's frames: all, or those that at most one other holder shares.
     void UpdataGC(bool all);
     /// Forgets which downloads were asked for.
-    void releaseCache() { m_requestedPaths.clear(); }
+    void releaseCache() { m_requestedPacks.clear(); }
     static void removeFileAndPathCache(const std::string& path);
 
 private:
     using FrameMap = std::unordered_map<uint32_t, Engine::RefPtr<Engine::SpriteFrame>>;
+    /// A pack's number and whether it is the overlay's: that decides its path, which costs an allocation to build.
+    using PackFile = std::pair<int32_t, bool>;
 
     void StartLoad(const TextureHashInfo& record);
-    void RequestDownload(const TextureHashInfo& record, const std::string& path);
+    void RequestDownload(const TextureHashInfo& record);
 
-    std::unordered_set<std::string> m_requestedPaths;
+    std::set<PackFile> m_requestedPacks;
     FrameMap m_terrainFrames;
     FrameMap m_frames;
 };

@@ -1,6 +1,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/QVLayer.h"
 #include "Foundation/Drawing/SenceSurface.h"
+#include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "Platform/Engine/Counters.h"
@@ -216,6 +217,7 @@ TEST_F(Canvas, CostsNothingWhenNothingChanged)
     const RDRect rect = RDRect::FromEdges(0, 0, 4, 4);
     canvas.SetAnimateData(10999, 50);
     screen.Load(kBlink);
+    std::filesystem::remove(MPackDataServer::GetInstacne()->GetFileFullPath(kTrimmed));
     const auto drawFrame = [&] {
         RDSetTickCount(RDGetTickCount() + 60);
         canvas.Draw(0, 0, kQuarters, 1, parent);
@@ -230,6 +232,7 @@ TEST_F(Canvas, CostsNothingWhenNothingChanged)
         canvas.WTextOut(0, 0, rect, "a line too long for a short string", kRed, kAlignCenter, parent, 9);
         canvas.FillRect(rect, kRed, parent, 10);
         canvas.DrawRect(rect, kRed, parent, 11);
+        canvas.Draw(0, 0, kTrimmed, 15, parent);  // waits for its download
     };
     const auto work = [] {
         return std::array{AllocationCount(), Engine::GetCounters().nodesCreated, Engine::GetCounters().textLayouts};

@@ -4,6 +4,7 @@
 #include "Foundation/Resources/MPKFileData.h"
 #include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Resources/ResCheckSum.h"
+#include "tests/Foundation/Support/CanvasFixture.h"
 
 namespace {
 
@@ -82,6 +83,26 @@ TEST_F(BuiltArt, StoresStraightAlphaInEachBlockFormWithTheEdgeRepeated)
     EXPECT_EQ(Record(1800000002).format.bits, 0x04);
     EXPECT_THAT(std::string(MPackDataServer::GetInstance()->GetTextureInfo(1800000002)->Bytes()),
                 testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(BuiltArt, ReachesTheScreenThroughTheWorkerInEachBlockForm)
+{
+    BuildSheet(R"(<for store="zlib lzma png"><picture id="{1800000000 + index}" size="20 20" store="{store}" trim="1">
+                    <rect x="2" y="12" width="4" height="4" fill="#20c040"/></picture></for>)");
+    CanvasFixture screen({.width = 100, .height = 40, .builtTree = OutputPath()});
+    screen.Host().inGame = true;
+    for (int form = 0; form < 3; ++form) {
+        SCOPED_TRACE(form);
+        const int x = 30 * form;
+        const auto draw = [&] { return screen.Canvas().Draw(x, 10, 1800000000 + form, form, screen.Parent()); };
+        EXPECT_EQ(draw(), nullptr);
+        screen.FinishLoads();
+        ASSERT_NE(draw(), nullptr);
+        EXPECT_EQ(screen.Pixel(x + 2, 22), 0xFF20C040);
+        EXPECT_EQ(screen.Pixel(x + 5, 25), 0xFF20C040);
+        EXPECT_NE(screen.Pixel(x + 6, 25), 0xFF20C040);
+        EXPECT_NE(screen.Pixel(x + 2, 21), 0xFF20C040);
+    }
 }
 
 TEST_F(BuiltArt, SpillsOntoFurtherPages)

@@ -1,0 +1,79 @@
+// Carries the player from the server list into the world, and back there after a lost connection or a server jump.
+// It owns no window; it also keeps the saved account name and password.
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+#include "GameData/Settings/GameSettingParse.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class AutoLoginHandle final : public T_Singleton<AutoLoginHandle> {
+public:
+    enum ReloginMode : int {
+        kNoRelogin = 0,
+        kReloginAccount = 1,  // the login was refused because the account was in the game
+        kReloginRole = 2,     // log in and enter the selected role again
+    };
+
+    // Servers
+
+    void InitServerList();
+    /// The distinct names, in order of first appearance.
+    const std::vector<std::string>& GetSeverList() const { return m_serverNames; }
+    const std::vector<LoginServerInfo>& GetServerInfoList() const { return m_servers; }
+    /// An index out of range stands for the first server.
+    void DoServerSelect(int index);
+
+    // Logging in
+
+    /// For a platform login the password is its token. Does nothing while an earlier request is unanswered.
+    void Login(const std::string& name, const std::string& password);
+    /// With the stored name and password.
+    void Login() { Login(m_userName, m_password); }
+    void SetUserNameAndPwd(const std::string& name, const std::string& password);
+    /// A pending login is sent as soon as the random key arrives.
+    void SetLoginPending(bool pending) { m_loginPending = pending; }
+    bool IsLoginPending() const { return m_loginPending; }
+    /// Logs in again from the saved digest, without the password.
+    void HandleConnectServer();
+    /// Asks for the role list.
+    void HandleLogin();
+    /// Enters the game, unless that has been asked for already.
+    void HandleSelelctRole(uint64_t roleGuid);
+    void HandleError();
+
+    // Coming back
+
+    /// Connects to the same gate again, if a name and a password are stored.
+    void DoReLogin();
+    void SetDoReLogin(ReloginMode mode) { m_reloginMode = mode; }
+    ReloginMode GetDoAutoRelogin() const { return m_reloginMode; }
+    void SetSelectRoleGUID(uint64_t guid) { m_selectedRole = guid; }
+    uint64_t GetSelectRoleGUID() const { return m_selectedRole; }
+    /// Moves to another game server; without a host, through the same gate.
+    void DoJumpServer(int handshakeValue, const std::string& host, int port);
+    bool DOJumpServerState() const { return m_jumping; }
+
+    // Saved credentials
+
+    void SaveUserName(const std::string& name);
+    void SaveUserName() { SaveUserName(m_userName); }
+    void SavePassword(const std::string& password);
+    void SavePassword() { SavePassword(m_password); }
+    /// Empty when none is saved, or the saved one is damaged.
+    std::string GetPwd() const;
+    static std::string EnCryptPwd(const std::string& password);
+    static std::string DeCryptPwd(const std::string& stored);
+
+private:
+    bool m_loginPending = false;
+    bool m_jumping = false;
+    uint64_t m_selectedRole = 0;
+    std::string m_userName;  // as typed
+    std::string m_password;
+    ReloginMode m_reloginMode = kNoRelogin;
+    std::vector<std::string> m_serverNames;
+    std::vector<LoginServerInfo> m_servers;
+};

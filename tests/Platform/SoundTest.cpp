@@ -1,11 +1,11 @@
 #include "Platform/Sound/Mixer.h"
 #include "Platform/Sound/Recorder.h"
+#include "tests/Platform/Support/TestSounds.h"
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 #include "tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
-#include <minizip/zip.h>
 
 using namespace Sound;
 
@@ -13,30 +13,17 @@ namespace {
 
 constexpr int kToneFrames = 4096;
 
-/// A mono square wave at 44,100 Hz and half the full scale.
-std::string ToneFile()
-{
-    std::string file = "RIFF" + Hex("24200000") + "WAVEfmt " + Hex("10000000 0100 0100 44ac0000 88580100 0200 1000") +
-                       "data" + Hex("00200000");
-    for (int frame = 0; frame < kToneFrames; ++frame)
-        file += Hex(frame & 32 ? "0040" : "00c0");
-    return file;
-}
-
 class SoundMixer : public testing::Test {
 protected:
     struct Peaks {
         int left = 0, right = 0;
     };
 
-    SoundMixer() { EXPECT_TRUE(m_mixer.LoadBank(WriteBank("good.bank", ToneFile()))); }
+    SoundMixer() { EXPECT_TRUE(m_mixer.LoadBank(WriteBank("good.bank", ToneWav(kToneFrames)))); }
 
     std::string WriteBank(const std::string& name, const std::string& sound) const
     {
-        zipFile zip = zipOpen(m_dir.Path(name).c_str(), APPEND_STATUS_CREATE);
-        zipOpenNewFileInZip(zip, "Sound/Tone.wav", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1);
-        zipWriteInFileInZip(zip, sound.data(), sound.size());
-        zipClose(zip, nullptr);
+        WriteSoundBank(m_dir.Path(name), "Sound/Tone", sound);
         return m_dir.Path(name);
     }
 
@@ -90,7 +77,7 @@ TEST_F(SoundMixer, AHandleEndsWithItsSoundAndChannelsAreUsedAgain)
 {
     EXPECT_EQ(m_mixer.PlayEvent("Sound/Unknown"), 0);
 
-    const auto pcm = DecodeWav(ToneFile());
+    const auto pcm = DecodeWav(ToneWav(kToneFrames));
     Handle earlier = 0;
     for (int i = 0; i < 100; ++i) {
         const Handle sound = m_mixer.PlayPcm(*pcm);
@@ -105,13 +92,12 @@ TEST_F(SoundMixer, AHandleEndsWithItsSoundAndChannelsAreUsedAgain)
 TEST_F(SoundMixer, ADamagedBankIsNamedInTheLogAndReplacesNothing)
 {
     ExpectedErrors errors;
-    EXPECT_FALSE(m_mixer.LoadBank(WriteBank("cut.bank", ToneFile().substr(0, 100))));
+    EXPECT_FALSE(m_mixer.LoadBank(WriteBank("cut.bank", ToneWav(kToneFrames).substr(0, 100))));
     EXPECT_TRUE(errors.Contains("cut.bank"));
     EXPECT_NE(m_mixer.PlayEvent("Sound/Tone"), 0);
 
     ForEachDamagedCopy(m_dir.Read("good.bank"), [&](auto& bytes) { m_mixer.LoadBank(m_dir.Write("bad.bank", bytes)); });
-    ForEachDamagedCopy(ToneFile().replace(40, 4, Hex("10000000")).substr(0, 60),
-                       [&](auto& bytes) { m_mixer.PlayFile(m_dir.Write("bad.wav", bytes)); });
+    ForEachDamagedCopy(ToneWav(8), [&](auto& bytes) { m_mixer.PlayFile(m_dir.Write("bad.wav", bytes)); });
 }
 
 TEST(SoundRecorder, RecordsOnceAtATime)

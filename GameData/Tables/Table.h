@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Foundation/Core/RecordRegistry.h"
 #include "GameData/Tables/FieldList.h"
-#include "GameData/Tables/RecordRegistry.h"
 #include "GameData/Tables/TableFile.h"
 
 #include <concepts>

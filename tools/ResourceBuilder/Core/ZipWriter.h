@@ -11,6 +11,7 @@ class ZipWriter {
 public:
     /// A name that was added before is an error.
     void Add(const std::string& name, std::string_view bytes, const Origin& origin);
+    bool IsEmpty() const { return m_count == 0; }
     std::string Finish() const;
 
 private:

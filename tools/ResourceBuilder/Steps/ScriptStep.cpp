@@ -38,6 +38,14 @@ std::string MakeImageNamesScript(const std::map<std::string, int64_t>& names)
     return script;
 }
 
+std::string MakeLibraryListScript(const std::vector<fs::path>& names)
+{
+    std::string script = "-- Made by tarnix-resources: the library scripts that run at start-up.\nLibraryList = {\n";
+    for (const fs::path& name : names)
+        script += "    [[" + name.string() + "]],\n";
+    return script + "}\n";
+}
+
 }  // namespace
 
 void BuildScripts(BuildContext& context)
@@ -47,15 +55,20 @@ void BuildScripts(BuildContext& context)
     ZipWriter libraries;
     libraries.Add("ImageNames.lua", MakeImageNamesScript(context.imageNames), {context.sources / "art"});
 
+    std::vector<fs::path> startLibraries;
     for (const auto& path : ListFiles(folder, ".lua")) {
         const fs::path relative = path.lexically_relative(folder);
         const bool isLibrary = std::ranges::count(relative, fs::path("Lib")) > 0;
         (isLibrary ? libraries : layouts).Add(path.filename(), ReadCheckedScript(path), {path});
+        if (isLibrary && std::ranges::count(relative, fs::path("OnDemand")) == 0)
+            startLibraries.push_back(path.filename());
     }
+    libraries.Add("LibraryList.lua", MakeLibraryListScript(startLibraries), {folder});
     for (const auto& path : ListFiles(folder, ".lay"))
         layouts.Add(path.filename(), BuildXmlFile(path), {path});
 
-    context.output.Put("GUILayout.zip", layouts.Finish(), {folder});
+    if (!layouts.IsEmpty())  // the zip reader takes an archive without entries for a damaged one
+        context.output.Put("GUILayout.zip", layouts.Finish(), {folder});
     context.output.Put("GUIScript.zip", libraries.Finish(), {folder});
 }
 

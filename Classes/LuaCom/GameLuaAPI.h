@@ -1,0 +1,18 @@
+// The Lua global `CL`: the game's data and requests.
+// Its members are bound by topic in Classes/LuaCom/Api; only those that native code calls too are declared here, as
+// statics.
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+
+class CLuaScript;
+
+class GameLuaAPI : public T_Singleton<GameLuaAPI> {
+public:
+    /// Registers the class; it does not set `CL`.
+    static void RegisterLuaAPI(CLuaScript& script);
+
+    /// The two start scripts; true when both ran.
+    static bool LoadAllLuaFiles();
+    static bool ReloadAllLuaFiles();
+};

@@ -1,0 +1,23 @@
+// The Lua global `UI`, whose members act on the current window and answer through `LuaRet`.
+// They are bound by topic in Classes/LuaCom/Api; only those that native code calls too are declared here, as statics.
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+
+#include <cstdint>
+#include <string>
+
+class CLuaScript;
+
+class LuaApi : public T_Singleton<LuaApi> {
+public:
+    /// Registers the class; it does not set `UI`.
+    static void RegisterLuaAPI(CLuaScript& script);
+
+    static bool Lua_LoadLuaFile(const std::string& name);
+    /// The two start scripts; true when both ran.
+    static bool Lua_LoadAllLuaFiles();
+    static bool Lua_ReloadAllLuaFiles();
+
+    static bool Lua_AddDelayTask(const std::string& script, uint32_t elapse, int count);
+};

@@ -1,0 +1,136 @@
+-- The numbers of the game's events, with their arguments. A test holds them to Classes/LuaCom/LuaEvents.h.
+
+GameEventId = {
+    -- Entering and leaving
+    EnterGame = 2,
+    EnterMap = 4,  -- map key name, 0, 0
+    QuitGame = 51,
+    ScriptsReloaded = 54,
+    MainInterfaceBuilt = 64,
+    MainInterfaceReady = 88,  -- by the map entry that made the main interface
+    CustomDataLoaded = 93,
+
+    -- The local player
+    LevelUp = 1,            -- level
+    SkillLearned = 5,       -- skill id
+    AttackModeChanged = 8,  -- mode
+    BuffAdded = 13,         -- buff id
+    RideRequested = 57,     -- requested state
+    ExtAttrChanged = 81,    -- absolute change as decimal text, kind, sign (1 or -1)
+    PlayerError = 83,       -- error code
+    ShieldRemoved = 85,
+    SkillSwitched = 89,  -- the skill's NormalAttackType, switch state
+
+    -- Other roles
+    PlayerAppeared = 14,  -- GUID
+    MasterGained = 15,
+    LoverGained = 16,
+    RoleAttrChanged = 43,  -- GUID, attribute id, value
+    RoleExtAttrSet = 99,   -- GUID, extended attribute id, value
+    TargetSelected = 100,  -- role kind, GUID, the monster's Type or 0
+    TargetLost = 101,
+    PlayerInspected = 129,  -- job, name, level, gender, family name
+    NpcDisappeared = 144,   -- GUID
+    MonsterServant = 155,   -- monster GUID, master name
+
+    -- The hero
+    HeroCreated = 70,         -- GUID
+    HeroDestroyed = 71,       -- GUID
+    HeroStateChanged = 79,    -- state
+    HeroItemAdded = 80,       -- item name, GUID, item id
+    HeroExtAttrChanged = 82,  -- as ExtAttrChanged
+    HeroError = 84,           -- error code
+
+    -- Items
+    ItemAdded = 6,          -- item name, GUID, item id, count
+    ItemDropped = 7,        -- item name, GUID, GUID again
+    ItemEquipped = 56,      -- item name, GUID, item id, site
+    ItemSentToWindow = 59,  -- item window kind, slot model
+    ItemUpdated = 66,       -- GUID
+    ItemAttrChanged = 67,   -- GUID
+    ItemDestroyed = 68,     -- GUID
+    ItemUnequipped = 73,    -- GUID
+    ItemCellFilled = 91,
+    ItemCellEmptied = 92,
+
+    -- Trade, stalls and the mall
+    TradeCompleted = 26,
+    StallItemSold = 90,    -- buyer name, count, item name
+    MallListUpdated = 98,  -- number of goods
+    TradeRequested = 106,  -- requester GUID, requester name
+    TradeLocked = 107,     -- side (1 own, 2 partner), locked (0 or 1)
+    StallItemPut = 108,    -- item GUID
+    StallStarted = 128,    -- whether it could start
+
+    -- Quests, talks and activities
+    QuestAdded = 9,        -- quest id
+    QuestCompleted = 10,   -- quest id
+    QuestReady = 11,       -- quest id
+    QuestDropped = 12,     -- quest id
+    GuideShown = 55,       -- guide id
+    NpcTalkShown = 60,     -- NPC name, talk, NPC GUID
+    NpcTalkChosen = 61,    -- NPC key name, option label
+    QuestMapLink = 62,     -- map name
+    QuestNpcLink = 63,     -- NPC key name
+    AchieveList = 118,     -- table
+    QuestPaneShown = 124,  -- quest id
+    CampaignList = 137,    -- table
+    NpcTalkHandled = 150,
+
+    -- Forms and links
+    ServerForm = 52,        -- form name, payload
+    ServerFormResult = 53,  -- form name, result as received
+    FormOpened = 58,        -- layout or script path, 0
+    LinkClicked = 65,       -- window name, parameter, link text, handled; an item link has five of its own
+
+    -- Family
+    FamilyJoined = 17,
+    FamilyLeft = 18,
+    CastleOwned = 19,
+    CastleNotOwned = 20,
+
+    -- Friends, mail and chat
+    NewMail = 21,
+    FriendAdded = 22,           -- name, online, relation
+    FriendRemoved = 23,         -- name, online, relation
+    ChatChannelChanged = 97,    -- channel, reset flag
+    FriendUpdated = 116,        -- name, online, relation; in the MOBA lobby only the list (1 friends, 3 blocked)
+    MailList = 121,             -- table
+    MailOpened = 122,           -- table
+    MailAttachmentTaken = 123,  -- mail id, attachment index
+    ShareSucceeded = 151,
+
+    -- Team
+    TeamJoined = 24,
+    TeamLeft = 25,
+    TeamInvited = 49,  -- inviter name as received
+    TeamLeaderChanged = 112,
+    TeamJoinRequested = 119,  -- requester name
+    TeamMemberLeft = 139,
+    TeamMemberJoined = 140,
+    TeamInvitesEmptied = 152,
+
+    -- Main windows; no arguments
+    MainInterfaceOpened = 3,
+    PackageOpened = 27,
+    RoleGUIOpened = 29,
+    MailListOpened = 30,
+    QuestDlgOpened = 31,
+    SystemSetOpened = 32,
+    FamilyWndOpened = 33,
+    VipWndOpened = 34,
+    RankWndOpened = 35,
+    FriendWindowOpened = 36,
+    BigMapOpened = 37,
+    CampaignOpened = 38,
+    WareHouseOpened = 39,
+    AdvWareHouseOpened = 40,
+    GameMallOpened = 41,
+    GameSettingDlgOpened = 42,
+    QuestDlgClosed = 44,
+    PackageClosed = 45,
+    RoleGUIClosed = 46,
+    RoleSkillClosed = 47,
+    HeroGUIOpened = 94,
+    HeroPackageOpened = 95,
+}

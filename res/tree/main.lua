@@ -1,0 +1,1 @@
+-- Marks the folder of loose Lua modules. Without this file, scripts cannot be reloaded while the game runs.

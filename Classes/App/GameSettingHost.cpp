@@ -1,6 +1,8 @@
 #include "Classes/App/GameSettingHost.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/LuaCom/LuaAux.h"
 
 void GameSettingHost::Install()
 {
@@ -30,10 +32,9 @@ std::optional<SettingHost::LocalPlayer> GameSettingHost::GetLocalPlayer() const
     return std::nullopt;
 }
 
-bool GameSettingHost::GetScriptFlag([[maybe_unused]] const char* name, bool fallback) const
+bool GameSettingHost::GetScriptFlag(const char* name, bool fallback) const
 {
-    // TODO(LuaAux): return LuaAux::GetLuaGlobal<bool>(name, fallback).
-    return fallback;
+    return LuaAux::GetLuaGlobal(name, fallback);
 }
 
 void GameSettingHost::OnGroundItemFlags([[maybe_unused]] const std::vector<DefaultItemData>& items)
@@ -44,5 +45,5 @@ void GameSettingHost::OnGroundItemFlags([[maybe_unused]] const std::vector<Defau
 
 void GameSettingHost::OnCustomDataLoaded()
 {
-    // TODO(OnGameLuaEvent): raise LuaEvent::CustomDataLoaded.
+    OnGameLuaEvent(LuaEvent::CustomDataLoaded);
 }

@@ -2,7 +2,7 @@
 
 // LuaTopics.inc is written by the build, with one FOR_TOPIC per file of Classes/LuaCom/Api.
 #define FOR_TOPIC(file) LUA_TOPIC(file);
-#include "LuaTopics.inc"
+#include "Classes/LuaCom/LuaTopics.inc"
 #undef FOR_TOPIC
 
 const LuaMembers& LuaMembers::Get()
@@ -11,7 +11,7 @@ const LuaMembers& LuaMembers::Get()
     static const LuaMembers* const members = [] {
         auto* all = new LuaMembers;
 #define FOR_TOPIC(file) Bind##file(all->ui, all->gui, all->cl);
-#include "LuaTopics.inc"
+#include "Classes/LuaCom/LuaTopics.inc"
 #undef FOR_TOPIC
         return all;
     }();

@@ -1,0 +1,289 @@
+#include "tests/QVGUI/Support/GuiFixture.h"
+
+#include <gmock/gmock.h>
+#include <random>
+
+using testing::ElementsAre;
+using enum WndEvent;
+
+namespace {
+
+class RoutingTest : public testing::Test, public GuiFixture {
+protected:
+    /// A window whose presses, releases and clicks are logged.
+    RDWnd2DBaseCL* Watched(const std::string& name, RDPoint at, RDSize size, RDWndBaseCL* parent = nullptr,
+                           uint32_t flags = 0)
+    {
+        auto* window = MakePanel(name, at, size, parent, flags);
+        log.Watch(window, {LButtonDown, LButtonUp, LButtonClick});
+        Update();
+        return window;
+    }
+
+    EventLog log;
+};
+
+TEST_F(RoutingTest, ATapGoesToTheTopmostChildInOrder)
+{
+    auto* panel = Watched("panel", {100, 100}, {200, 200});
+    Watched("under", {10, 10}, {50, 50}, panel);
+    auto* over = Watched("over", {10, 10}, {50, 50}, panel);
+    log.Watch(over, {MouseIn, MouseOut, Active});
+
+    EXPECT_EQ(TouchDown({120, 130}), kMsgConsumed);
+    EXPECT_EQ(TouchUp({120, 130}), kMsgConsumed);
+    EXPECT_EQ(log.Take(), "over:1011 over:1016 over:1001 over:1003 over:1002");
+    EXPECT_EQ((RDPoint{log.Last().m_nX, log.Last().m_nY}), (RDPoint{10, 20}));
+
+    EXPECT_EQ(TouchDown({900, 600}), kMsgPassed);
+    over->SetVisibleM(false);
+    Tap({120, 130});
+    EXPECT_EQ(log.Take(), "over:1012 over:1016 under:1001 under:1003 under:1002");
+}
+
+TEST_F(RoutingTest, APressCapturesItsTouchUntilTheRelease)
+{
+    auto* left = Watched("left", {100, 100}, {50, 50});
+    auto* right = Watched("right", {200, 100}, {50, 50});
+    log.Watch(left, {MouseMove});
+    TouchDown({110, 110});
+    EXPECT_EQ(TouchMove({3, 110}), kMsgConsumed);
+    EXPECT_EQ(log.Last().m_nX, 10 - 100);
+    TouchUp({110, 110}, 1);
+    TouchUp({210, 110});
+    EXPECT_EQ(log.Take(), "left:1001 left:1009 left:1002");
+
+    right->SetDragItemIn(true);
+    Drag({110, 110}, {210, 110}, 0);
+    EXPECT_EQ(log.Take(), "left:1001 left:1002 right:1003 right:1002");
+}
+
+TEST_F(RoutingTest, ThePointerPositionStaysOnTheDesktop)
+{
+    TouchMove({-5, 9000});
+    EXPECT_EQ(Manager().GetMousePos(), (RDPoint{0, 720}));
+    auto* menu = MakePanel("menu", {}, {100, 200});
+    Manager().SetPopupMenu(menu, true);
+    EXPECT_EQ(menu->GetPosM(), (RDPoint{-1, 519}));
+}
+
+TEST_F(RoutingTest, AVisibleModalDialogSwallowsEveryTouch)
+{
+    Watched("panel", {0, 0}, {100, 100});
+    auto* dialog = Watched("dialog", {500, 300}, {100, 100});
+    Manager().PushPopUpDialogM(dialog);
+    EXPECT_EQ(TouchDown({50, 50}), kMsgConsumed);
+    EXPECT_EQ(TouchUp({900, 50}), kMsgConsumed);
+    Tap(dialog);
+    EXPECT_EQ(log.Take(), "dialog:1001 dialog:1003 dialog:1002");
+
+    dialog->SetVisibleM(false);
+    TouchDown({50, 50});
+    EXPECT_EQ(log.Take(), "panel:1001");
+}
+
+TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
+{
+    const RDSize size{100, 100};
+    auto* chat = Watched("ChatWindow", {}, size, MakePanel("GameMainInterface", {}, {}));
+    Bridge().otherRoleEquipment = Watched("equipment", {}, size);
+    auto* favoured = Watched("favoured", {}, size);
+    Bridge().webView = Watched("web", {}, size);
+    Watched("top", {}, size);
+    Manager().SetHighPriorityUIName("favoured");
+
+    for (RDWndBaseCL* expected : std::initializer_list<RDWndBaseCL*>{Bridge().webView.Get(), favoured,
+                                                                     Bridge().otherRoleEquipment.Get(), chat}) {
+        Tap({50, 50});
+        EXPECT_THAT(log.Take(), testing::StartsWith(expected->GetIDM() + ":1001"));
+        expected->SetVisibleM(false);
+    }
+}
+
+TEST_F(RoutingTest, MenusAndDropDownsCloseOnATouchElsewhere)
+{
+    auto* popup = Watched("popup", {100, 100}, {100, 100});
+    Watched("cover", {0, 0}, {400, 400});
+    for (const bool isMenu : {true, false}) {
+        SCOPED_TRACE(isMenu);
+        popup->SetVisibleM(true);
+        isMenu ? Manager().SetPopupMenu(popup, false) : Manager().SetDragDownBox(popup, false);
+        Tap({150, 150});
+        EXPECT_EQ(log.Take(), "popup:1001 popup:1003 popup:1002");
+        EXPECT_TRUE(popup->GetVisibleM());
+        Tap({300, 300});
+        EXPECT_EQ(log.Take(), "cover:1001 cover:1003 cover:1002");
+        EXPECT_FALSE(popup->GetVisibleM() || Manager().GetPopupMenu() || Manager().GetDragDownBox());
+    }
+}
+
+TEST_F(RoutingTest, AScrollingParentTakesTheTouchAfterTenPixels)
+{
+    auto* list = Watched("list", {100, 100}, {200, 200}, nullptr, kWndClipChildren);
+    auto* row = Watched("row", {0, 0}, {200, 400}, list);
+    log.Watch(list, {MouseWheel});
+    EXPECT_EQ(TouchDown({150, 350}), kMsgPassed);
+
+    TouchDown({150, 150});
+    TouchMove({150, 160});
+    EXPECT_EQ(log.Take(), "row:1001");
+    TouchMove({150, 161});
+    EXPECT_EQ(log.Last().m_pWnd, row);
+    TouchMove({150, 170});
+    EXPECT_EQ(log.Last().m_pWnd, list);
+    EXPECT_EQ(log.Last().m_lParam, -9);
+    TouchUp({150, 170});
+    EXPECT_EQ(log.Take(), "list:1010 list:1010 list:1003 list:1002");
+}
+
+TEST_F(RoutingTest, ADraggingParentTakesTheTouchOnceItHasTurnedFarEnough)
+{
+    auto* dragger = Watched("dragger", {0, 0}, {1000, 700});
+    dragger->SetPenetratType(kPenetratDrag);
+    auto* child = Watched("child", {0, 0}, {1000, 700}, dragger);
+    const struct {
+        RDPoint to;
+        uint32_t param;
+        std::string releasedBy;
+    } cases[] = {{{100, 250}, 0, "child"}, {{100, 350}, 0, "dragger"}, {{100, 350}, 999, "child"}};
+    for (const auto& c : cases) {
+        child->SetWndParam(c.param);
+        Drag({100, 100}, c.to);
+        EXPECT_EQ(log.Take(), Format("child:1001 %s:1003 %s:1002", c.releasedBy, c.releasedBy));
+    }
+}
+
+TEST_F(RoutingTest, APagedParentHearsOfMovesAndTheRelease)
+{
+    struct Pages : RDWnd2DBaseCL {
+        using RDWnd2DBaseCL::RDWnd2DBaseCL;
+        void DoViewPageMouseMove(int downX, int, int x, int) override { heard += Format("%d>%d ", downX, x); }
+        int LButtonUpM(int, RDPoint, int) override
+        {
+            heard += "up";
+            return 0;
+        }
+        std::string heard;
+    };
+    auto* pages = Make<Pages>("pages", Desktop());
+    pages->SetPenetratType(kPenetratPage);
+    Watched("child", {100, 100}, {100, 100}, pages);
+    Drag({150, 150}, {50, 150}, 2);
+    EXPECT_EQ(pages->heard, "150>100 150>50 up");
+}
+
+TEST_F(RoutingTest, KeysGoToTheFocusElseTheActiveWindow)
+{
+    RDWnd2DBaseCL* windows[] = {Watched("a", {}, {}), Watched("b", {}, {})};
+    for (RDWnd2DBaseCL* window : windows)
+        log.Watch(window, {WndEvent::KeyDown});
+    windows[1]->SetActiveM(true);
+    EXPECT_EQ(GuiFixture::KeyDown('x'), kMsgPassed);
+    windows[0]->SetKeyFocusM(true);
+    EXPECT_EQ(GuiFixture::KeyDown('x'), kMsgConsumed);
+    EXPECT_EQ(log.Take(), "b:1019 a:1019");
+
+    EXPECT_EQ(GuiFixture::KeyUp(kKeyNextWindow), kMsgPassed);
+    EXPECT_TRUE(windows[0]->GetActiveM() && !windows[1]->GetActiveM());
+    Manager().SetIsInEditMode(true);
+    Press(kKeyNudgeUp);
+    EXPECT_EQ(windows[0]->GetPosM(), (RDPoint{0, -1}));
+}
+
+TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
+{
+    auto* dialog = Watched("dialog", {}, {});
+    auto* panel = Watched("panel", {}, {});
+    auto* inner = Watched("inner", {}, {}, panel);
+    Watched("stays", {}, {});
+    Manager().PushPopUpDialogM(dialog);
+    for (RDWnd2DBaseCL* window : {dialog, panel, inner}) {
+        window->SetIsESCClose(true);
+        log.Watch(window, {Close});
+    }
+    EXPECT_EQ(Manager().GetESCCloseWndNum(), 2);
+    for (int i = 0; i < 4; ++i)
+        Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "dialog:1022 inner:1022 panel:1022");
+    EXPECT_FALSE(Manager().HasESCCloseWindow());
+}
+
+TEST_F(RoutingTest, ATouchBringsAFlaggedPanelToTheTop)
+{
+    auto* lower = Watched("lower", {0, 0}, {100, 100}, nullptr, kWndTopOnActivate);
+    auto* upper = Watched("upper", {50, 50}, {100, 100});
+    Tap(Watched("child", {0, 0}, {20, 20}, lower));
+    Update();
+    EXPECT_THAT(Desktop()->GetChildLstM(), ElementsAre(upper, lower));
+}
+
+TEST_F(RoutingTest, AHandlerMayDeleteTheWindowThatIsBeingServed)
+{
+    const int before = RDWndBaseCL::GetWndCount();
+    auto* panel = Watched("panel", {0, 0}, {100, 100});
+    auto* button = Watched("button", {0, 0}, {50, 50}, panel);
+    button->SetEventM(LButtonClick, [&](EventDataD&) {
+        MakePanel("panel", {0, 0}, {100, 100});
+        Desktop()->UpDatedataM();
+    });
+    TouchDown({10, 10});
+    TouchUp({10, 10});
+    EXPECT_EQ(log.Take(), "button:1001 button:1002");
+    EXPECT_EQ(RDWndBaseCL::GetWndCount(), before + 1);
+    EXPECT_EQ(Manager().GetActiveWndM(), nullptr);
+}
+
+TEST_F(RoutingTest, RandomInputWithHandlersThatReshapeTheTreeLosesNoWindow)
+{
+    std::mt19937 random(6);
+    const auto below = [&](size_t limit) { return static_cast<int>(random() % limit); };
+    std::vector<WndHandle<RDWnd2DBaseCL>> windows;
+    EventHandler meddle;
+    const auto spawn = [&](RDWndBaseCL* parent) {
+        auto* window = MakePanel(std::to_string(below(6)), {below(100), below(100)}, {below(300), below(300)}, parent,
+                                 below(3) ? kWndTopOnActivate : kWndClipChildren);
+        window->SetPenetratType(below(8));
+        window->SetIsESCClose(below(2));
+        window->SetMagicUI(below(6) == 0);
+        for (const WndEvent id : {LButtonDown, LButtonClick, MouseMove, MouseIn, MouseOut, MouseWheel, Active, Close})
+            window->SetEventM(id, meddle);
+        window->AddTimer(1, below(500), [&, window](int) { window->RaiseEventM(MouseMove); });
+        windows.push_back(window);
+    };
+    meddle = [&](EventDataD& event) {
+        std::erase_if(windows, [](const auto& handle) { return !handle; });
+        RDWnd2DBaseCL* victim =
+            below(2) || windows.empty() ? event.m_pWnd->As2D() : windows[below(windows.size())].Get();
+        switch (below(24)) {
+        case 0:
+            return victim->CloseM();
+        case 1:
+            return RDWndBaseCL::SafeDelete(victim);
+        case 2:
+            return Desktop()->UpDatedataM();
+        case 3:
+            return Manager().PushPopUpDialogM(victim);
+        case 4:
+            return Manager().SetPopupMenu(victim, true);
+        case 5:
+        case 6:
+            return spawn(victim);
+        }
+    };
+
+    const int before = RDWndBaseCL::GetWndCount();
+    for (int step = 0; step < 3000; ++step) {
+        constexpr WndMessage kMessages[] = {WndMessage::LButtonDown, WndMessage::MouseMove, WndMessage::MouseMove,
+                                            WndMessage::LButtonUp, WndMessage::KeyUp};
+        if (step % 10 == 0) {
+            spawn(nullptr);
+            Frame();
+        }
+        RDPostMessageGUI({kMessages[below(5)], below(12), {below(400), below(400)}, below(2)});
+    }
+    Desktop()->DestroyM();
+    Update();
+    EXPECT_EQ(RDWndBaseCL::GetWndCount(), before);
+}
+
+}  // namespace

@@ -7,12 +7,8 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
-
-/// Every window by its id, from its construction until it is deleted.
-std::unordered_map<int, RDWndBaseCL*> windowsById;
 
 RDWndBaseCL* FindByName(const RDWndBaseCL::WndList& windows, std::string_view name)
 {
@@ -34,7 +30,7 @@ RDWndBaseCL::RDWndBaseCL(std::string name, RDWndBaseCL* parent, uint32_t flags)
         if (!parent->AddChildM(this))
             parent->m_vTempChildLst.push_back(this);
     }
-    windowsById.emplace(m_nGUIID, this);
+    m_UIDataMap.emplace(m_nGUIID, this);
 }
 
 void RDWndBaseCL::ReplaceSibling(RDWndBaseCL& sibling)
@@ -61,20 +57,20 @@ RDWndBaseCL::~RDWndBaseCL()
     RDWndBaseCL::DestroyM();
     LeaveParent();
     --m_UIWndCount;
-    windowsById.erase(m_nGUIID);
+    m_UIDataMap.erase(m_nGUIID);
     Engine::Scheduler::Get().CancelAll(GetNode());
     m_pNode->RemoveFromParent();
 }
 
 RDWndBaseCL* RDWndBaseCL::GetWndHandle(int id)
 {
-    const auto found = windowsById.find(id);
-    return found != windowsById.end() ? found->second : nullptr;
+    const auto found = m_UIDataMap.find(id);
+    return found != m_UIDataMap.end() ? found->second : nullptr;
 }
 
 void RDWndBaseCL::SafeDelete(RDWndBaseCL* window)
 {
-    if (!window || windowsById.erase(window->m_nGUIID) == 0)
+    if (!window || m_UIDataMap.erase(window->m_nGUIID) == 0)
         return;
     const bool parentIsDying = window->m_pParent && window->m_pParent->m_bDestroying;
     if (!DispatchScope::IsOpen() || parentIsDying) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class ICanvas;
@@ -331,6 +332,7 @@ private:
     bool AddTimer(TimerItemD timer);
     bool HasTimer(int id) const;
 
+    static inline std::unordered_map<int, RDWndBaseCL*> m_UIDataMap;  // every window, until it is deleted
     static inline int m_UIGUIDCount = 0;
     static inline int m_UIWndCount = 0;
 

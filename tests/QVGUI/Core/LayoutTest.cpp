@@ -152,7 +152,7 @@ TEST_F(LayoutTest, AnUnchangedWindowCreatesNothingOnLaterFrames)
     window->FindChild<RDWnd2DCheckCL>("check")->SetCheckM(true);
     window->FindChild<RDWnd2DImageCL>("gauge")->SetDrawRect(0, 0.6f, 0, 1);
     auto* radio = window->FindChild<RDWnd2DRadioCL>("radio");
-    radio->AddItem("a", 0, 0, Gbk("战士"));
+    radio->AddItem("a", 0, 0, Gbk("道士"));
     radio->AddItem("b", 120, 0, Gbk("法师"));
     radio->SetSelect(1);
     Settle();

@@ -1,8 +1,13 @@
 // The controls that a layout can hold: for each type, its record and how the control is made from that.
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
+#include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DRadioCL.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
+#include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/UIWndProperty.h"
 
@@ -35,22 +40,19 @@ RDWnd2DBaseCL* MakeRadio(const UIWndProperty& r, RDWndBaseCL* parent)
     return new RDWnd2DRadioCL(r.UIID, parent, r.PosX, r.PosY, r.ImageID, r.AlignType);
 }
 
-RDWnd2DBaseCL* MakeEdit(const Edit_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeEdit(const Edit_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DEditCL): from PosX, PosY, SizeX, SizeY, AlignType.
-    return nullptr;
+    return new RDWnd2DEditCL(r.UIID, parent, r.PosX, r.PosY, r.SizeX, r.SizeY, r.AlignType);
 }
 
-RDWnd2DBaseCL* MakeComboBox(const ComboBox_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeComboBox(const ComboBox_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DComboBoxCL): from ImageID, PosX, PosY, SizeX, SizeY, Length, AlignType.
-    return nullptr;
+    return new RDWnd2DComboBoxCL(r.UIID, parent, r.ImageID, r.PosX, r.PosY, r.SizeX, r.SizeY, r.Length, r.AlignType);
 }
 
-RDWnd2DBaseCL* MakeListBox(const UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeListBox(const UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DListBoxCL): from PosX, PosY, SizeX, SizeY, AlignType.
-    return nullptr;
+    return new RDWnd2DListBoxCL(r.UIID, parent, r.PosX, r.PosY, r.SizeX, r.SizeY, r.AlignType);
 }
 
 RDWnd2DBaseCL* MakeStatic(const Static_UIWndProperty&, RDWndBaseCL*)
@@ -59,17 +61,15 @@ RDWnd2DBaseCL* MakeStatic(const Static_UIWndProperty&, RDWndBaseCL*)
     return nullptr;
 }
 
-RDWnd2DBaseCL* MakeScrollBar(const ScrollBar_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeScrollBar(const ScrollBar_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DScrollBarVCL): from ImageUp, ImageDown, ImageThumb, ImageID, PosX, PosY, SizeX, AlignType,
-    // m_bVertical.
-    return nullptr;
+    return new RDWnd2DScrollBarVCL(r.UIID, parent, r.ImageUp, r.ImageDown, r.ImageThumb, r.ImageID, r.PosX, r.PosY,
+                                   r.SizeX, r.AlignType, r.UIType == ENUM_UITYPE::ScrollBarV);
 }
 
-RDWnd2DBaseCL* MakeTree(const UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeTree(const UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DTreeCtrlCL): from PosX, PosY, SizeX, SizeY.
-    return nullptr;
+    return new RDWnd2DTreeCtrlCL(r.UIID, r.PosX, r.PosY, r.SizeX, r.SizeY, parent);
 }
 
 RDWnd2DBaseCL* MakeRichEdit(const RichEdit_UIWndProperty&, RDWndBaseCL*)

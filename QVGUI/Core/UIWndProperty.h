@@ -117,7 +117,7 @@ struct CheckBox_UIWndProperty : UIWndPropertyOf<CheckBox_UIWndProperty> {
 };
 
 struct Edit_UIWndProperty : UIWndPropertyOf<Edit_UIWndProperty> {
-    enum Slot { kReadOnly, kMultipleLine, kDigitsOnly };
+    enum Slot { kReadOnly, kMultipleLine, kDigitsOnly, kPassword };
 
     Edit_UIWndProperty();
     void Save(TiXmlElement& element) const override;
@@ -156,6 +156,8 @@ struct Static_UIWndProperty : UIWndPropertyOf<Static_UIWndProperty> {
 
 /// `SizeX` holds the attribute "Length", whichever way the bar runs.
 struct ScrollBar_UIWndProperty : UIWndPropertyOf<ScrollBar_UIWndProperty> {
+    enum Slot { kCurPos };
+
     ScrollBar_UIWndProperty();
     void Save(TiXmlElement& element) const override;
     void Load(const TiXmlElement& element) override;

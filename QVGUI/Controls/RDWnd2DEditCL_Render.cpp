@@ -1,0 +1,222 @@
+// How the edit field measures, wraps, scrolls and draws its text, and where its caret stands.
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/Gbk.h"
+#include "QVGUI/Controls/DrawnParts.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kRedrawIntervalMs = 120;
+constexpr int kHeightWithoutFont = 20;
+constexpr int kLineGap = 10;
+/// Asterisks hang from the top of a line; this brings them to the middle.
+constexpr int kPasswordDrop = 12;
+/// How much comes back into view when the caret reaches the left edge.
+constexpr int kCharsBeforeCaret = 6;
+
+constexpr int kTagText = 1000;  // and one more for each further line
+constexpr int kTagBackground = 2000;
+
+std::string_view WithoutLineFeed(std::string_view line)
+{
+    return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line;
+}
+
+int CharCount(std::string_view text)
+{
+    return static_cast<int>(GbkCharCount(text));
+}
+
+}  // namespace
+
+int RDWnd2DEditCL::GetFontHeight() const
+{
+    const IRDFont* font = GetFontM();
+    return font ? font->FontHeight : kHeightWithoutFont;
+}
+
+int RDWnd2DEditCL::GetLinePitch() const
+{
+    return GetFontHeight() + (m_bLimitStringSize ? kLineGap : 0);
+}
+
+int RDWnd2DEditCL::WidthOf(std::string_view text) const
+{
+    const IRDFont* font = GetFontM();
+    if (!font)
+        return 0;
+    return m_bIsPassWord ? font->MeasureGbk(std::string(text.size(), '*')) : font->MeasureGbk(text);
+}
+
+RDSize RDWnd2DEditCL::GetStrWidthM(std::string_view text, int count) const
+{
+    if (count <= 0 || !GetFontM())
+        return {};
+    return {WidthOf(GbkFirstChars(text, count)), GetFontHeight()};
+}
+
+std::vector<std::string> RDWnd2DEditCL::MakeGridString(std::string_view text) const
+{
+    if (text.empty())
+        return {};
+    std::vector<std::string> lines(1);
+    for (const std::string_view character : GbkChars(text)) {
+        const bool isBreak = character == "\n";
+        if (m_bIsMultipleLine && !isBreak && WidthOf(lines.back()) + WidthOf(character) > m_nWidth) {
+            lines.back() += '\n';
+            lines.emplace_back();
+        }
+        lines.back() += character;
+        if (isBreak)
+            lines.emplace_back();
+    }
+    return lines;
+}
+
+int RDWnd2DEditCL::GetPosByPixelM(int x, int y) const
+{
+    int position = m_nTextStartPos;
+    std::string line(Slice(position, GetLength()));
+    if (m_bIsMultipleLine) {
+        const std::vector<std::string> lines = MakeGridString(m_Text.Text());
+        const int row = std::max(y, 0) / std::max(GetLinePitch(), 1);
+        if (row >= std::ssize(lines))
+            return GetLength();
+        position = 0;
+        for (int i = 0; i < row; ++i) {
+            position += CharCount(WithoutLineFeed(lines[i]));
+            if (Slice(position, position + 1) == "\n")  // typed, not added by wrapping
+                ++position;
+        }
+        line = WithoutLineFeed(lines[row]);
+    }
+    int left = 0;
+    for (const std::string_view character : GbkChars(line)) {
+        const int width = WidthOf(character);
+        if (x < left + width / 2)
+            break;
+        left += width;
+        ++position;
+    }
+    return position;
+}
+
+/// Scrolls a single line so that the caret is in view.
+void RDWnd2DEditCL::MakeTextStartPosM()
+{
+    if (m_bIsMultipleLine || !m_bLimitStringSize) {
+        m_nTextStartPos = 0;
+        return;
+    }
+    if (m_bMouseSelecting)
+        return;
+    const int caret = std::clamp(m_nCurSorPos, 0, GetLength());
+    if (m_nTextStartPos >= caret)
+        m_nTextStartPos = WidthOf(m_Text.Text()) > m_nWidth ? std::max(caret - kCharsBeforeCaret, 0) : 0;
+    while (m_nTextStartPos < caret && WidthOf(Slice(m_nTextStartPos, caret)) > m_nWidth)
+        ++m_nTextStartPos;
+}
+
+bool RDWnd2DEditCL::DrawM(ICanvas* canvas)
+{
+    // A change shows at once, so that typing does not lag; a field at rest is refreshed now and then.
+    const uint32_t now = RDGetTickCount();
+    if (m_bDirty || now - m_dwLastDrawTick >= kRedrawIntervalMs) {
+        m_dwLastDrawTick = now;
+        m_bDirty = false;
+        RenderContent(canvas);
+    }
+    if (m_bActive)
+        PlaceCaret();
+    return RDWnd2DBaseCL::DrawM(canvas);
+}
+
+void RDWnd2DEditCL::RenderContent(ICanvas* canvas)
+{
+    HideParts(*GetNode(), kTagText);
+    const RDPoint corner = m_ptEditImageOffset;
+    SetPartZOrder(canvas->Draw(corner.x, corner.y, m_nImageID, kTagBackground, GetNode()), -1);
+    if (m_strDrawnText != m_Text.Text() || !m_bLimitStringSize) {
+        m_strDrawnText = m_Text.Text();
+        MakeTextStartPosM();
+    }
+    if (GetLength() == 0)
+        return;
+
+    SetSelfFontM(canvas);
+    const bool glow = canvas->GetUseTextGrow();
+    canvas->SetUseTextGrow(m_bUseTextGrow);
+    if (m_bIsPassWord)
+        RenderPassword(canvas);
+    else if (m_bIsMultipleLine)
+        RenderLines(canvas);
+    else
+        RenderText(canvas);
+    canvas->SetUseTextGrow(glow);
+    ResumeSelfFontM(canvas);
+}
+
+int RDWnd2DEditCL::GetTextLeft(int textWidth) const
+{
+    return FlagsMask(kCenterHorizontally) ? (m_nWidth - textWidth) / 2 : 0;
+}
+
+int RDWnd2DEditCL::GetTextTop() const
+{
+    const int room = m_nHeight - GetFontHeight();
+    return FlagsMask(kCenterVertically) ? room / 2 : m_bIsPassWord ? 0 : room;
+}
+
+void RDWnd2DEditCL::RenderText(ICanvas* canvas)
+{
+    const std::string_view text = Slice(m_nTextStartPos, GetLength());
+    canvas->TextOut(GetTextLeft(WidthOf(text)), GetTextTop(), GetClientRectM(), text, m_TextColor, kAlignTopLeft,
+                    GetNode(), kTagText);
+}
+
+void RDWnd2DEditCL::RenderPassword(ICanvas* canvas)
+{
+    if (m_bShowPassword) {
+        RenderText(canvas);
+        return;
+    }
+    const std::string stars(Slice(m_nTextStartPos, GetLength()).size(), '*');
+    const int y = GetTextTop() + (FlagsMask(kCenterVertically) ? kPasswordDrop : 0);
+    canvas->TextOut(GetTextLeft(WidthOf(stars)), y, GetClientRectM(), stars, m_TextColor, kAlignTopLeft, GetNode(),
+                    kTagText);
+}
+
+void RDWnd2DEditCL::RenderLines(ICanvas* canvas)
+{
+    const std::vector<std::string> lines = MakeGridString(m_Text.Text());
+    const int count = std::min(static_cast<int>(lines.size()), kTagBackground - kTagText);
+    for (int i = 0; i < count; ++i) {
+        const std::string_view line = WithoutLineFeed(lines[i]);
+        canvas->TextOut(GetTextLeft(WidthOf(line)), i * GetLinePitch(), GetClientRectM(), line, m_TextColor,
+                        kAlignTopLeft, GetNode(), kTagText + i);
+    }
+}
+
+void RDWnd2DEditCL::PlaceCaret()
+{
+    RDPoint caret;
+    if (!m_bIsMultipleLine) {
+        const int left = GetTextLeft(WidthOf(Slice(m_nTextStartPos, GetLength())));
+        caret = {left + WidthOf(Slice(m_nTextStartPos, m_nCurSorPos)), GetTextTop()};
+    } else if (const auto lines = MakeGridString(Slice(0, m_nCurSorPos)); !lines.empty()) {
+        const int width = WidthOf(lines.back());
+        caret = {GetTextLeft(width) + width, static_cast<int>(lines.size() - 1) * GetLinePitch()};
+    }
+    caret = GetPosInScreenM(caret);
+    RDGetUIManager()->GetImeCtrlM()->SetIMEPosM(caret.x, caret.y, GetFontHeight());
+}
+
+bool RDWnd2DEditCL::IsShowCursor()
+{
+    const RDPoint caret = ChangeScreenToClientM(RDGetUIManager()->GetImeCtrlM()->GetPosM());
+    return IsEditable() && caret.x >= 0 && caret.x <= m_nWidth && caret.y >= 0 && caret.y <= m_nHeight;
+}

@@ -51,7 +51,9 @@ void SetUpResources(const ResourceOptions& options)
     const std::string overlayFolder = MPackDataServer::GetUserResourceFolder();
     const bool hasOverlay = !overlayFolder.empty();
 
-    FontSetting::GetInstance()->LoadSetting(extraPath);
+    // The loading screen needs them earlier, and may have read them already.
+    if (FontSetting* fonts = FontSetting::GetInstance(); fonts->GetFontSetList().empty())
+        fonts->LoadSetting(extraPath);
 
     MPKFileData* packLists = MPKFileData::GetInstance();
     packLists->LoadCommonResrouceTable(root, modeFolder);

@@ -10,7 +10,6 @@ struct ResourceOptions {
 
 /// Reads the fonts, pack lists, digit counts and hash indexes under the file service's work path, for the angle mode
 /// and the extra data path of the IResourceHost, and sets the grid size. It may run on the loading thread.
-/// The screen canvas is made afterwards, since its Init takes the fonts.
 void SetUpResources(const ResourceOptions& options);
 
 /// Drops the textures and frames that have not been drawn for a while, or all that can go when forced.

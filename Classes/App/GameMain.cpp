@@ -1,0 +1,181 @@
+#include "Classes/App/GameMain.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/TimerBaseCL.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaTask.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Drawing/CanvasManagerCL.h"
+#include "Foundation/Resources/MPackDataGet.h"
+#include "Foundation/Resources/ResourceSetup.h"
+#include "Platform/Engine/Events.h"
+#include "Platform/Engine/Layer.h"
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/Scheduler.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr char kDesktopName[] = "rootUI";
+constexpr int kDesktopTag = 3333333;
+
+constexpr uint32_t kFrameMs = 17;
+constexpr uint32_t kIdleFrameMs = 34;
+constexpr int kMaxTickDriftMs = 35;
+constexpr uint32_t kIdleAfterMs = 1000;
+constexpr uint32_t kCollectionIntervalMs = 3000;
+constexpr uint32_t kDisconnectDelayMs = 5000;
+
+/// Even steps make even motion, so the tick follows the clock only once the two have drifted apart.
+void AdvanceTick()
+{
+    const uint32_t now = SystemUtil::getTime();
+    const uint32_t tick = RDGetTickCount();
+    const int64_t drift = static_cast<int32_t>(now - tick);
+    RDSetTickCount(std::abs(drift) <= kMaxTickDriftMs ? tick + kFrameMs : now);
+    RDAddFrameCount();
+}
+
+}  // namespace
+
+class GameMain::Scene final : public Engine::Layer {
+    void OnEnter() override { GetInstance()->onEnter(); }
+    void OnExit() override { GetInstance()->onExit(); }
+};
+
+GameMain::GameMain() : m_scene(Engine::MakeRef<Scene>()) {}
+
+GameMain::~GameMain() = default;
+
+Engine::RefPtr<Engine::Node> GameMain::createScene()
+{
+    const Engine::RefPtr<Engine::Node> scene = GetInstance()->m_scene;
+    Engine::Node* desktop = RDGetWndDeskTop()->GetNode();
+    desktop->SetTag(kDesktopTag);
+    scene->AddChild(desktop, kDesktopZOrder, kDesktopName);
+    scene->SetPosition(Engine::Window::Get().GetVisibleOrigin().x, 0);
+    Engine::MainLoop::Get().SetTimerHook([timer = std::make_shared<TimerBaseCL>()] { timer->OnTimer(); });
+    return scene;
+}
+
+void GameMain::onEnter()
+{
+    m_lastCollection = SystemUtil::getTime();
+    Engine::Input::Get().AddListener(this);
+    Engine::Events::Get().Listen(this, Engine::kEventForeground, [this] { OnEnterForeGround(); });
+    Engine::Scheduler::Get().Every(this, "timer", 0, [this](float) { WndProc({.id = WndMessage::Timer}); });
+    // TODO(AutoQuest): own the one instance (GetAutoQuest) and Init it here.
+}
+
+void GameMain::onExit()
+{
+    Engine::Scheduler::Get().CancelAll(this);
+    Engine::Events::Get().StopListening(this);
+    Engine::Input::Get().RemoveListener(this);
+    ReleaseResourceCaches();
+}
+
+int GameMain::WndProc(const WndMsg& msg)
+{
+    const bool isTimer = msg.id == WndMessage::Timer;
+    if (!m_canTouch && !isTimer)
+        return kMsgPassed;
+    // No window may stop the frame by swallowing its timer.
+    if (RDPostMessageGUI(msg) == kMsgConsumed && !isTimer)
+        return kMsgConsumed;
+    return GameMessageProc(msg);
+}
+
+int GameMain::GameMessageProc(const WndMsg& msg)
+{
+    switch (msg.id) {
+    case WndMessage::Timer:
+        OnTimmer();
+        return kMsgConsumed;
+    case WndMessage::LButtonDown:
+        doTouchStart(msg.point, msg.touchIndex, false);
+        return kMsgConsumed;
+    case WndMessage::MouseMove:
+        doTouchMove(msg.point, msg.touchIndex, false);
+        return kMsgConsumed;
+    case WndMessage::LButtonUp:
+        doTouchEnded(msg.point, msg.touchIndex, false);
+        return kMsgConsumed;
+    default:
+        return kMsgPassed;
+    }
+}
+
+void GameMain::OnTimmer()
+{
+    TextureGC(false);
+    RenderProcess();
+    CheckPendingDisconnect();
+    MPackDataGet::GetInstance()->Update();
+    // TODO(DownManager): update the downloader.
+    // TODO(GameItemData): ClearTempDecodeItemInfo.
+}
+
+void GameMain::TextureGC(bool force)
+{
+    const uint32_t now = SystemUtil::getTime();
+    if (!force && now - m_lastCollection < kCollectionIntervalMs)
+        return;
+    m_lastCollection = now;
+    CollectTextures(force);
+}
+
+/// Hangs up on a server that does not answer the request to leave.
+void GameMain::CheckPendingDisconnect()
+{
+    uint32_t& quitTick = GameStatus::GetInstance()->m_quitTick;
+    if (quitTick == 0 || static_cast<int32_t>(RDGetTickCount() - quitTick) <= static_cast<int>(kDisconnectDelayMs))
+        return;
+    quitTick = 0;
+    CNetMgr::GetInstance()->Disconnect();
+}
+
+void GameMain::RenderProcess()
+{
+    AdvanceTick();
+    ChooseFrameInterval();
+    // TODO(CPlayerSelf): after 30 seconds of automatic attack, run the rest on every second frame only.
+    UpdateWorld();
+    RDGuiUpDatedataM();
+    Render();
+    LuaTask::GetInstance()->Run();
+}
+
+/// Half the frames are enough while nothing moves. The gate test is timed by the frame, so it gets all of them.
+void GameMain::ChooseFrameInterval()
+{
+    const uint32_t now = SystemUtil::getTime();
+    const Engine::Vec2 camera = GetCameraPos();
+    if (camera != m_lastCameraPos || m_trackedTouch)
+        m_lastMovement = now;
+    m_lastCameraPos = camera;
+
+    const bool moving = GameStatus::GetInstance()->m_inGame && now - m_lastMovement <= kIdleAfterMs;
+    const uint32_t interval = moving || CNetMgr::GetInstance()->NetTestting() ? kFrameMs : kIdleFrameMs;
+    Engine::MainLoop::Get().SetFrameInterval(interval / 1000.0f);
+}
+
+void GameMain::Render()
+{
+    if (m_renderPasses++ == 0)
+        OnFirstFrame();
+    // TODO(GameItemData): UpdataItemToUI.
+    RenderWorld();
+    RDGuiRender(CanvasManagerCL::GetInstance()->GetScreenCanvas());
+    // TODO(RecordThread): own the one instance (GetRecord) and Update it here, every 300 ms while the world exists.
+    // TODO(AutoQuest): Update on every third pass.
+}
+
+void GameMain::OnFirstFrame()
+{
+    CanvasManagerCL::GetInstance()->GetScreenCanvas()->SetInitEnd(true);
+    AutoLoginHandle::GetInstance()->InitServerList();
+    // TODO(ServerSelect): show it.
+}

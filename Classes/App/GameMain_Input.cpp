@@ -1,0 +1,85 @@
+// Turns the engine's touches and keys into window messages.
+#include "Classes/App/GameMain.h"
+
+#include "QVGUI/Core/WndMessage.h"
+
+using Engine::Key;
+
+namespace {
+
+constexpr std::pair<Key, WndKey> kWindowKeys[] = {
+    {Key::Escape, kKeyEscape},    {Key::Tab, kKeyNextWindow}, {Key::Up, kKeyUp},
+    {Key::Down, kKeyDown},        {Key::Enter, kKeyEnter},    {Key::KeypadEnter, kKeyKeypadEnter},
+    {Key::Backspace, kKeyDelete}, {Key::Delete, kKeyDelete},
+};
+
+void PostKey(GameMain& main, WndMessage id, Key key)
+{
+    for (const auto& [engineKey, windowKey] : kWindowKeys) {
+        if (engineKey == key)
+            main.WndProc({.id = id, .wparam = windowKey});
+    }
+}
+
+WndMsg TouchMessage(WndMessage id, const Engine::Touch& touch, int wparam = 0)
+{
+    return {.id = id, .wparam = wparam, .point = touch.position, .touchIndex = touch.id, .touch = &touch};
+}
+
+}  // namespace
+
+void GameMain::OnTouchBegan(const Engine::Touch& touch)
+{
+    if (m_trackedTouch && m_trackedTouch != touch.id)
+        return;
+    m_trackedTouch = touch.id;
+    detachWithIME();  // an edit field under the finger opens it again
+    WndProc(TouchMessage(WndMessage::LButtonDown, touch));
+}
+
+void GameMain::OnTouchMoved(const Engine::Touch& touch)
+{
+    if (m_trackedTouch != touch.id)
+        return;
+    const int rise = static_cast<int>(touch.previous.y - touch.position.y);
+    // TODO(RecordThread): CancelRecord when the rise is more than 10.
+    WndProc(TouchMessage(WndMessage::MouseMove, touch, rise));
+}
+
+void GameMain::OnTouchEnded(const Engine::Touch& touch)
+{
+    if (m_trackedTouch != touch.id)
+        return;
+    m_trackedTouch.reset();
+    WndProc(TouchMessage(WndMessage::LButtonUp, touch));
+}
+
+void GameMain::OnKeyDown(Key key)
+{
+    PostKey(*this, WndMessage::KeyDown, key);
+}
+
+void GameMain::OnKeyUp(Key key)
+{
+    PostKey(*this, WndMessage::KeyUp, key);
+}
+
+void GameMain::OnCharacter(std::string_view character)
+{
+    WndProc({.id = WndMessage::Char, .text = character});
+}
+
+void GameMain::attachWithIME()
+{
+    Engine::Input::Get().SetTextInput(true);
+}
+
+void GameMain::detachWithIME()
+{
+    Engine::Input::Get().SetTextInput(false);
+}
+
+bool GameMain::isShowIME() const
+{
+    return Engine::Input::Get().IsTextInputOn();
+}

@@ -1,0 +1,235 @@
+#include "Classes/App/SceneLoadingDb.h"
+
+#include "Classes/App/CSoundHelp.h"
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/NodeCanvasCL.h"
+#include "Classes/App/ResourceInstaller.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/LuaCom/LuaStartup.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Drawing/CanvasManagerCL.h"
+#include "Foundation/Drawing/FontSetting.h"
+#include "Foundation/Resources/ResourceSetup.h"
+#include "GameData/Settings/CModelSelectRangeMgr.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Tables/QuestTemplate.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "GameData/Texts/NameManager.h"
+#include "Platform/Engine/CrashReport.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/Scheduler.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace FileSystem = Engine::FileSystem;
+
+namespace {
+
+constexpr int kTextLoadingConfiguration = 422;
+
+/// The server list names the area, and the area every further path.
+void ChooseArea()
+{
+    GameSettingParse& settings = *GameSettingParse::GetInstance();
+    GameStatus& status = *GameStatus::GetInstance();
+    GameServerList& servers = *settings.GetServerList();
+    if (servers.m_AreaID.empty())
+        servers.m_AreaID = "0";
+    status.m_oemId = servers.m_oemID;
+    CrashReport::setChannel(servers.m_AgentID);
+    status.SetExteraDataPath(servers.m_AreaID);
+    settings.SetSettingPath(status.GetSettingDataPath());
+    settings.SetServerInfoList();
+}
+
+void StartNetwork()
+{
+    CNetMgr::GetInstance()->InitNetManager();
+    CNetMgr::GetInstance()->PayTestInitialize();
+}
+
+void LoadTables()
+{
+    const GameStatus& status = *GameStatus::GetInstance();
+    DATA::ItemConfig::sm_settingsSet = status.m_mapAngleMode;
+    DBManager& tables = *DBManager::GetInstance();
+    tables.SetDBDataPath(status.GetDBDataPath());
+    tables.LoadData();
+}
+
+void LoadScripts()
+{
+    // TODO(GameBaseBridgeCL): install the game's bridge to the window framework, and the item cell factory.
+    StartLua();
+    GameStatus::GetInstance()->m_newAvatar = LuaAux::GetLuaGlobal("UseNewAvatart", true);
+    // TODO(MOBAManager): take its mode flag from the Lua global "MOBAMode".
+}
+
+void LoadResourceIndexes()
+{
+    SetUpResources({.userResourceId = GameSettingParse::GetInstance()->GetServerList()->m_UserResourceID,
+                    .newAvatar = GameStatus::GetInstance()->m_newAvatar});
+    // TODO(DownManager): set RES_PREFIX and the download folder's name for the map angle mode.
+}
+
+void LoadSound()
+{
+    CSoundManagerCL::GetInstance()->Init();
+    if (const GameAudioSetting* audio = GameSettingParse::GetInstance()->GetGameAudioSetting()) {
+        CSoundManagerCL::GetInstance()->ApplySetting(*audio);
+        CSoundHelp::GetInstance()->ApplySetting(*audio);
+    }
+    // TODO(RecordThread): Init with the mixer, the work path's "/Temp/", m_RecordUpDownloadUrl and m_AreaID.
+}
+
+void LoadSmallStores()
+{
+    NameManager::GetInstance()->loadXml();
+    CModelSelectRangeMgr::GetInstance()->Load(GameStatus::GetInstance()->GetSettingDataPath());
+    // TODO(UserGuideMgr): LoadXml with an empty path.
+    // TODO(CMonsInfoDataMgr): Load it, CMonsterNPCDataMgr (each with an empty path) and CRegionDataMgr.
+}
+
+}  // namespace
+
+void SceneLoadingDb::OnEnter()
+{
+    // The bar needs its texts, paths and canvas at once, and connections belong to this thread.
+    MultiLanguageManager::GetInstance()->Init();
+    ChooseArea();
+    StartNetwork();
+    CreateCanvas();
+
+    m_steps = MakeSteps();
+    m_worker = std::jthread([this](const std::stop_token& stop) { ThreadFunc(stop); });
+    Engine::Scheduler::Get().Every(static_cast<Node*>(this), "update", 0, [this](float) { Update(); });
+}
+
+void SceneLoadingDb::OnExit()
+{
+    m_worker.request_stop();
+    WaitForWorker();
+}
+
+void SceneLoadingDb::WaitForWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void SceneLoadingDb::CreateCanvas()
+{
+    const int width = static_cast<int>(SystemUtil::win_width);
+    const int height = static_cast<int>(SystemUtil::win_height);
+    FontSetting::GetInstance()->LoadSetting(GameStatus::GetInstance()->GetExteraDataPath());
+    auto canvas = std::make_unique<NodeCanvasCL>(width, height);
+    m_canvas = canvas.get();
+    CanvasManagerCL::GetInstance()->SetScreenCanvas(std::move(canvas));
+    m_canvas->Init(false);
+    RDGetUIManager()->SetDeskTopSizeM(width, height);
+
+    const auto screen = Engine::MakeRef<Node>();
+    screen->SetPosition(0, SystemUtil::win_height);
+    AddChild(screen);
+    m_screen = screen.Get();
+}
+
+std::vector<SceneLoadingDb::Step> SceneLoadingDb::MakeSteps()
+{
+    const auto withCanvas = [this](void (*step)()) {
+        return [this, step] {
+            const std::lock_guard lock(m_canvasLock);
+            step();
+        };
+    };
+    std::vector<Step> steps = {
+        LoadTables,
+        withCanvas(LoadScripts),
+        withCanvas(LoadResourceIndexes),
+        [] { GameSettingParse::GetInstance()->GetGameItemSettingData(); },
+        LoadSound,
+        [this] { m_scriptsReady = true; },  // from here on Lua belongs to the main thread
+        LoadSmallStores,
+    };
+    LoadQuestFromDir(steps);
+    return steps;
+}
+
+/// One step for each quest file. A file of the area's overlay hides the shipped one of its name.
+void SceneLoadingDb::LoadQuestFromDir(std::vector<Step>& steps)
+{
+    steps.push_back([] {
+        QuestTemplate::CreateInstance();
+        QuestTemplate::sm_poInstance->quests.clear();
+    });
+    std::set<std::string> taken;
+    for (const std::string& folder :
+         {GameStatus::GetInstance()->GetTaskPath(), FileSystem::GetWritablePath() + "res/task/"}) {
+        for (const std::string& name : FileSystem::ListDirectory(folder)) {
+            if (!name.ends_with('/') && taken.insert(name).second)
+                steps.push_back([path = folder + name] { QuestTemplate::sm_poInstance->parse(path); });
+        }
+    }
+}
+
+void SceneLoadingDb::ThreadFunc(const std::stop_token& stop)
+{
+    try {
+        for (; m_finishedSteps < m_steps.size() && !stop.stop_requested(); ++m_finishedSteps)
+            m_steps[m_finishedSteps]();
+    } catch (const std::exception& error) {
+        LogError("Loading failed: %s", error.what());
+        ResourceInstaller::RequestRepair(FileSystem::GetWritablePath());
+        m_failed = true;
+        // The box is modal; shown from here, it would keep the program from ending.
+        Engine::Scheduler::Get().Post([] { Engine::ShowMessageBox("DB 加载失败，请尝试修复资源", ""); });
+    }
+}
+
+void SceneLoadingDb::Update()
+{
+    const size_t finished = m_finishedSteps;
+    if (finished == m_steps.size())
+        return EnterMainScene();
+
+    const std::unique_lock lock(m_canvasLock, std::try_to_lock);
+    if (!lock)
+        return;
+    RDSetTickCount(SystemUtil::getTime());
+    UpdateLoadingBarPercent(static_cast<int>(finished * 100 / m_steps.size()));
+    if (m_scriptsReady)
+        UpdateLoadingWindow();
+}
+
+void SceneLoadingDb::UpdateLoadingBarPercent(int percent)
+{
+    // TODO(MOBAManager): in its mode, DrawMOBAProgerssInterFace with its configuration text.
+    m_canvas->DrawProgerssInterFace(percent, Text(kTextLoadingConfiguration), m_screen);
+}
+
+/// The window is built by a script, so it can open only once the scripts are there.
+void SceneLoadingDb::UpdateLoadingWindow()
+{
+    if (!std::exchange(m_windowOpened, true)) {
+        AddChild(RDGetWndDeskTop()->GetNode(), GameMain::kDesktopZOrder);
+        // TODO(GUIFormManager): show LoadingUI.
+    }
+    RDGuiUpDatedataM();
+    RDGuiRender(m_canvas);
+}
+
+void SceneLoadingDb::EnterMainScene()
+{
+    // TODO(DownManager): set ALLOW_DOWN, and stay here with text 423 until its resource check passes.
+    Engine::Scheduler::Get().CancelAll(static_cast<Node*>(this));
+    // TODO(GUIFormManager): close LoadingUI.
+    Engine::MainLoop::Get().RunScene(GameMain::createScene());
+}

@@ -32,6 +32,8 @@ public:
     void Login(const std::string& name, const std::string& password);
     /// With the stored name and password.
     void Login() { Login(m_userName, m_password); }
+    /// Only sends, with the account as given. False, with nothing sent, for a token that is too long.
+    static bool SendLoginReq3rd(const std::string& account, const std::string& token);
     void SetUserNameAndPwd(const std::string& name, const std::string& password);
     /// A pending login is sent as soon as the random key arrives.
     void SetLoginPending(bool pending) { m_loginPending = pending; }

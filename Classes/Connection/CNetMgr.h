@@ -52,6 +52,8 @@ public:
     int ConnectToServer(const std::string& host, int port);
     /// Closes one connection or, given none, says goodbye on the game session and closes that.
     void Disconnect(SessionHandle session = nullptr);
+    /// Unlike Disconnect, leaves the login request count and the relogin alone.
+    void CloseConnection(SessionHandle session);
     /// Drops the game session, and then looks for a gate again or, in prompt mode, tells the player.
     void DoReconnet();
     void RetryConnect();

@@ -19,16 +19,20 @@ constexpr std::string_view kStartFile = "res/GameStartSetting.xml";
 constexpr std::string_view kAccountFile = "res/AccountSetting.xml";
 constexpr std::string_view kServerListFile = "res/Setting/ServerList.xml";
 
-std::optional<LoginServerInfo> ParseServerEntry(const std::string& entry)
-{
-    std::vector<std::string> pieces;
-    if (StringHelper::split_by(entry, pieces, '|', true) < 3)
-        return std::nullopt;
-    pieces.resize(4);
-    return LoginServerInfo{pieces[0], pieces[1], pieces[2], pieces[3]};
-}
-
 }  // namespace
+
+std::vector<LoginServerInfo> ParseServerEntries(const std::vector<std::string>& lines)
+{
+    std::vector<LoginServerInfo> servers;
+    for (const std::string& line : lines) {
+        std::vector<std::string> pieces;
+        if (StringHelper::split_by(line, pieces, '|', true) < 3)
+            continue;
+        pieces.resize(4);
+        servers.push_back({pieces[0], pieces[1], pieces[2], pieces[3]});
+    }
+    return servers;
+}
 
 GameStartSetting* GameSettingParse::GetGameStartSetting()
 {
@@ -82,12 +86,8 @@ GameServerList* GameSettingParse::GetServerList()
 
 void GameSettingParse::SetServerInfoList()
 {
-    if (!m_serverList)
-        return;
-    for (const std::string& entry : m_serverList->m_ServerInfo) {
-        if (auto server = ParseServerEntry(entry))
-            m_loginServers.push_back(std::move(*server));
-    }
+    if (m_serverList)
+        std::ranges::move(ParseServerEntries(m_serverList->m_ServerInfo), std::back_inserter(m_loginServers));
 }
 
 void GameSettingParse::RebuildServerInfoList()

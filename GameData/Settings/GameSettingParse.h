@@ -28,6 +28,9 @@ struct LoginServerInfo {
     bool operator==(const LoginServerInfo&) const = default;
 };
 
+/// Reads "name|host|port" with an optional "|handshake value", ignoring blanks; skips lines with fewer parts.
+std::vector<LoginServerInfo> ParseServerEntries(const std::vector<std::string>& lines);
+
 /// Owns every persisted setting: reads each on its first request, from a shipped default if need be, and writes it
 /// back. A getter that gives null keeps nothing and starts over on the next call. Edit the held object in place and
 /// save without a source; a source's members replace the held ones first.

@@ -4,6 +4,7 @@
 #include "Network/Transport/IPacketParser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -19,6 +20,12 @@ struct PendingWrite {
 CSelSocket& Owner(const auto* handle)
 {
     return *static_cast<CSelSocket*>(handle->data);
+}
+
+SessionHandle NextSession()
+{
+    static std::atomic<uint64_t> count = 0;
+    return SessionHandle(++count);
 }
 
 }  // namespace
@@ -49,7 +56,8 @@ CSelSocket::Endpoint QueryEndpoint(const uv_tcp_t& tcp, int (*query)(const uv_tc
 }
 
 CSelSocket::CSelSocket(CSelectNetManager& manager, int receiveLimit, int secondSize, IPacketParser& parser)
-    : m_manager(manager), m_parser(parser), m_receiveLimit(std::max(receiveLimit, 0)), m_secondSize(secondSize)
+    : m_session(NextSession()), m_manager(manager), m_parser(parser), m_receiveLimit(std::max(receiveLimit, 0)),
+      m_secondSize(secondSize)
 {
     m_received.reserve(m_receiveLimit);
 }

@@ -2,6 +2,8 @@
 // Private to the transport; everyone else knows it only as a SessionHandle.
 #pragma once
 
+#include "Network/Transport/ISessionManager.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,6 +37,7 @@ public:
     void Close();
     bool IsHandleClosing() const { return uv_is_closing(reinterpret_cast<const uv_handle_t*>(&m_tcp)); }
 
+    SessionHandle GetSession() const { return m_session; }
     const Endpoint& GetLocal() const { return m_local; }
     const Endpoint& GetPeer() const { return m_peer; }
     int GetSecondSize() const { return m_secondSize; }
@@ -52,6 +55,7 @@ private:
     void OnConnected(int status);
     void Recv(const char* data, size_t length);
 
+    const SessionHandle m_session;
     CSelectNetManager& m_manager;
     IPacketParser& m_parser;
     const size_t m_receiveLimit;

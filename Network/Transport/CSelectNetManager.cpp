@@ -50,7 +50,7 @@ CSelSocket* CSelectNetManager::OpenSocket(int receiveLimit, int secondSize, IPac
     CSelSocket* socket = created.get();
     if (!m_loop || !socket->Open(m_loop.get()))
         return nullptr;
-    m_sockets.emplace(socket, std::move(created));
+    m_sockets.emplace(socket->GetSession(), std::move(created));
     return socket;
 }
 
@@ -64,20 +64,20 @@ SessionHandle CSelectNetManager::Connect(const std::string& host, uint16_t port,
         socket->Close();
         return nullptr;
     }
-    m_connecting.insert(socket);
-    return socket;
+    m_connecting.insert(socket->GetSession());
+    return socket->GetSession();
 }
 
 int CSelectNetManager::Send(SessionHandle session, const void* data, int length)
 {
-    return IsEstablished(session) && session->Send(data, length);
+    return IsEstablished(session) && m_sockets.at(session)->Send(data, length);
 }
 
 void CSelectNetManager::DisConnect(SessionHandle session)
 {
     if (!IsEstablished(session) && !m_connecting.contains(session))
         return;
-    session->Stop();
+    m_sockets.at(session)->Stop();
     m_closing.insert(session);
 }
 
@@ -85,33 +85,33 @@ int CSelectNetManager::SetSessionUserData(SessionHandle session, void* data)
 {
     if (!IsEstablished(session))
         return 0;
-    session->SetUserData(data);
+    m_sockets.at(session)->SetUserData(data);
     return 1;
 }
 
 void* CSelectNetManager::GetSessionUserData(SessionHandle session)
 {
-    return IsEstablished(session) ? session->GetUserData() : nullptr;
+    return IsEstablished(session) ? m_sockets.at(session)->GetUserData() : nullptr;
 }
 
 std::string CSelectNetManager::GetPeerIP(SessionHandle session)
 {
-    return IsEstablished(session) ? session->GetPeer().ip : std::string();
+    return IsEstablished(session) ? m_sockets.at(session)->GetPeer().ip : std::string();
 }
 
 int CSelectNetManager::GetPeerPort(SessionHandle session)
 {
-    return IsEstablished(session) ? session->GetPeer().port : 0;
+    return IsEstablished(session) ? m_sockets.at(session)->GetPeer().port : 0;
 }
 
 std::string CSelectNetManager::GetLocalIP(SessionHandle session)
 {
-    return IsEstablished(session) ? session->GetLocal().ip : std::string();
+    return IsEstablished(session) ? m_sockets.at(session)->GetLocal().ip : std::string();
 }
 
 int CSelectNetManager::GetLocalPort(SessionHandle session)
 {
-    return IsEstablished(session) ? session->GetLocal().port : 0;
+    return IsEstablished(session) ? m_sockets.at(session)->GetLocal().port : 0;
 }
 
 int CSelectNetManager::Run(int count)
@@ -129,8 +129,8 @@ void CSelectNetManager::Pump(int turns, bool wait)
         if (uv_run(m_loop.get(), wait ? UV_RUN_ONCE : UV_RUN_NOWAIT) == 0)
             break;
     }
-    for (CSelSocket* socket : m_closing)
-        socket->Close();
+    for (const SessionHandle session : m_closing)
+        m_sockets.at(session)->Close();
     m_closing.clear();
     m_pumping = false;
 }
@@ -152,15 +152,16 @@ void CSelectNetManager::Report(void (ISessionManager::*event)(Args...), std::typ
 
 void CSelectNetManager::OnSocketEstablish(CSelSocket* socket)
 {
-    RemoveFromConnectingSocketSet(socket);
-    m_established.insert(socket);
-    Report(&ISessionManager::OnEstablish, socket, socket);
+    const SessionHandle session = socket->GetSession();
+    RemoveFromConnectingSocketSet(session);
+    m_established.insert(session);
+    Report(&ISessionManager::OnEstablish, session, session);
     socket->Start();
 }
 
 void CSelectNetManager::OnSocketRecv(CSelSocket* socket, const char* data, int length)
 {
-    Report(&ISessionManager::OnRecv, socket, data, length);
+    Report(&ISessionManager::OnRecv, socket->GetSession(), data, length);
 }
 
 void CSelectNetManager::OnSocketError(CSelSocket* socket, int code, int status)
@@ -168,15 +169,15 @@ void CSelectNetManager::OnSocketError(CSelSocket* socket, int code, int status)
     // Closing cancels what is pending; those cancellations are no news.
     if (socket->IsHandleClosing())
         return;
-    Report(&ISessionManager::OnError, socket, socket, code, status);
+    Report(&ISessionManager::OnError, socket->GetSession(), socket->GetSession(), code, status);
     socket->Close();
 }
 
 void CSelectNetManager::OnSocketTerminate(CSelSocket* socket)
 {
-    m_closing.erase(socket);
-    if (m_established.erase(socket) > 0 || RemoveFromConnectingSocketSet(socket))
-        Report(&ISessionManager::OnTerminate, socket);
-    // Only now, so that a session opened by that handler cannot get the same handle.
-    m_sockets.erase(socket);
+    const SessionHandle session = socket->GetSession();
+    m_closing.erase(session);
+    if (m_established.erase(session) > 0 || RemoveFromConnectingSocketSet(session))
+        Report(&ISessionManager::OnTerminate, session);
+    m_sockets.erase(session);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+class CSelSocket;
 struct uv_loop_s;
 
 class CSelectNetManager : public INetManager {
@@ -56,7 +57,7 @@ private:
     void OnSocketError(CSelSocket* socket, int code, int status);
     /// Destroys the socket.
     void OnSocketTerminate(CSelSocket* socket);
-    bool RemoveFromConnectingSocketSet(CSelSocket* socket) { return m_connecting.erase(socket) > 0; }
+    bool RemoveFromConnectingSocketSet(SessionHandle session) { return m_connecting.erase(session) > 0; }
 
     bool IsEstablished(SessionHandle session) const { return m_established.contains(session); }
     template <class... Args>

@@ -1,10 +1,25 @@
 // How the transport reports what happens to its connections.
 #pragma once
 
-class CSelSocket;
+#include <compare>
+#include <cstddef>
+#include <cstdint>
 
-/// Names one connection until its OnTerminate. Keep and compare it; never dereference it.
-using SessionHandle = CSelSocket*;
+/// Names one connection, or none. No two connections ever share one, so a handle that has outlived its connection
+/// matches nothing and closes nothing.
+class SessionHandle {
+public:
+    SessionHandle(std::nullptr_t = nullptr) {}
+    explicit SessionHandle(uint64_t number) : m_number(number) {}
+
+    explicit operator bool() const { return m_number != 0; }
+    auto operator<=>(const SessionHandle&) const = default;
+    /// For the log.
+    uint64_t GetNumber() const { return m_number; }
+
+private:
+    uint64_t m_number = 0;
+};
 
 /// The codes of OnError.
 enum NetError : int {

@@ -42,6 +42,8 @@ struct LoginReq3rd : Message {
 
 /// Answers either login request.
 struct LoginAck : Message {
+    enum Result : int32_t { kAccepted = 0, kAccountInGame = 3, kRefusedWithText = 46, kWrongPassword = 47 };
+
     uint32_t userId;
     int32_t result;
     Text<256> errMsg;

@@ -7,16 +7,21 @@ namespace Proto {
 
 /// One role of the account, as the role selection lists it.
 struct ROLE_BRIEF_INFO {
+    enum State : uint8_t { kActive = 0, kDeleted = 2, kUnlisted = 3, kDeletedToo = 4 };
+
     uint64_t roleGuid;
     Text<32> roleName;
     uint16_t param1;
     uint32_t level;
-    uint8_t param2;  // state: 2 and 4 deleted but recoverable, 3 not listed
+    uint8_t param2;  // the State
     uint8_t job;     // 1 to 3
     uint8_t param3, param4;
     uint8_t gender;  // 1 man
     uint16_t param5, param6;
     uint32_t param7;
+
+    bool IsRecoverable() const { return param2 == kDeleted || param2 == kDeletedToo; }
+    bool IsListed() const { return !IsRecoverable() && param2 != kUnlisted; }
 
     bool Fields(auto& wire)
     {

@@ -1,0 +1,329 @@
+// The game session: connecting, sending, receiving, the watchdog and reconnection.
+#include "Classes/Connection/CNetMgr.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CPingTest.h"
+#include "Classes/Connection/CProtocolMgr.h"
+#include "Classes/Connection/IPayListener.h"
+#include "Foundation/Core/FileBase.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Network/Protocol/CheckedForm.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Transport/CSelectNetManager.h"
+#include "Network/Transport/Handshake.h"
+#include "Platform/Engine/Events.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kSecondBufferSize = 0x10000;
+constexpr int kDefaultTurns = -1;
+constexpr uint8_t kExitToServerSelection = 1;
+
+void ShowConnectionLost()
+{
+    // TODO(MessageBoxCL): show "MessageBox" of type 2 with text 351
+}
+
+}  // namespace
+
+CNetMgr::CNetMgr() = default;
+
+CNetMgr::~CNetMgr()
+{
+    m_pingTest.reset();  // closes its connections through us
+}
+
+int CNetMgr::InitNetManager()
+{
+    if (m_transport)
+        return 1;
+    auto transport = std::make_unique<CSelectNetManager>();
+    const int result = transport->Init(this);
+    m_transport = std::move(transport);
+    return result;
+}
+
+int CNetMgr::NetInit(const std::string& host, int port, int handshakeValue)
+{
+    m_host = host;
+    m_port = port;
+    m_handshakeValue = handshakeValue;
+    m_reloginSent = false;
+    GameStatus::GetInstance()->m_quitTick = 0;
+    RDLog("初始化链接:%s: %d", m_host, m_port);
+    return 1;
+}
+
+SessionHandle CNetMgr::Open(const std::string& host, int port, int receiveLimit)
+{
+    if (!m_transport)
+        return nullptr;
+    return m_transport->Connect(host, static_cast<uint16_t>(port), receiveLimit, kSecondBufferSize, &m_parser);
+}
+
+int CNetMgr::ConnectToServer(const std::string& host, int port)
+{
+    if (m_NetStatus != kNetConnected || m_session)
+        return 0;
+    m_session = Open(host, port, kGameReceiveLimit);
+    return m_session != nullptr;
+}
+
+void CNetMgr::CloseConnection(SessionHandle session)
+{
+    if (m_transport)
+        m_transport->DisConnect(session);
+}
+
+void CNetMgr::CloseMainSession()
+{
+    CloseConnection(std::exchange(m_session, nullptr));
+}
+
+void CNetMgr::ResetLink()
+{
+    m_NetStatus = NETSTATE_INI;
+    m_linkState = LinkState::None;
+}
+
+void CNetMgr::Disconnect(SessionHandle session)
+{
+    GameStatus::GetInstance()->m_loginRequests = 0;
+    if (session) {
+        RDLog("Disconect Session");
+        CloseConnection(session);
+        m_reloginSent = false;
+        return;
+    }
+
+    RDLog("Disconect All");
+    if (m_session) {
+        SayGoodbye();
+        CloseMainSession();
+        DiscardProbes(m_backupProbes);
+    }
+    RDLog("m_NetStatus = NETSTATE_INI = 2");
+    ResetLink();
+}
+
+void CNetMgr::SayGoodbye()
+{
+    if (GameStatus::GetInstance()->m_enteredGameServer) {
+        auto request = MakeMessage<Proto::ExitGSReq>();
+        request.exitType = kExitToServerSelection;
+        SendPkg(request);
+        RDLog("发送退出包2");
+    } else {
+        SendPkg(MakeMessage<Proto::LogoutRpt>());
+        RDLog("发送退出包1");
+        RDLog("on Disconnect 与服务器断开连接");
+    }
+}
+
+void CNetMgr::DoReconnet()
+{
+    if (GameStatus::GetInstance()->m_quitting)
+        return;
+    CloseMainSession();
+    if (m_reconnectPromptMode == 0)
+        RetryConnect();
+    else
+        ShowConnectionLost();
+}
+
+void CNetMgr::RetryConnect()
+{
+    RDLog("RetryConnect");
+    ResetLink();
+    // The new connection will bring a key of its own.
+    m_reloginKey = GameStatus::GetInstance()->m_randomKey;
+    if (m_gates.empty())
+        return;
+    DiscardProbes(m_gateProbes);
+    m_gateProbes = MakeGateProbes();
+    m_NetStatus = kNetRetesting;
+}
+
+int CNetMgr::SendPkg(const Proto::Message& message)
+{
+    if (!m_session)
+        return 0;
+    const std::string_view body = CProtocolMgr::GetInstance()->BuildPkg(message);
+    if (body.empty() || body.size() + kPacketHeaderSize >= Proto::kMaxMessageSize)
+        return 0;
+    const std::string packet = FramePacket(body);
+    return m_transport->Send(m_session, packet.data(), static_cast<int>(packet.size()));
+}
+
+int CNetMgr::SendDummyPkg(const Proto::Message& message)
+{
+    const Proto::DummyPackage* package = CProtocolMgr::GetInstance()->BuildDummyPkg(message, 0);
+    return package ? SendPkg(*package) : 0;
+}
+
+int CNetMgr::SendSubmitForm(const Proto::SubmitForm& form)
+{
+    const GameStatus::CheckBlock& check = GameStatus::GetInstance()->m_formCheck;
+    if (check == GameStatus::CheckBlock{})
+        return SendPkg(form);
+    return SendPkg(Proto::MakeCheckedForm(form, check));
+}
+
+int CNetMgr::SendBuffer(SessionHandle session, const void* bytes, int length)
+{
+    return m_transport ? m_transport->Send(session, bytes, length) : 0;
+}
+
+void CNetMgr::SendKeepAlive()
+{
+    if (IsLinked() && !m_reloginSent && GameStatus::GetInstance()->m_inGame)
+        SendPkg(MakeMessage<Proto::ClientKeepAlive>());
+}
+
+void CNetMgr::SendKeepDBAlive()
+{
+    if (IsLinked() && !m_reloginSent && !GameStatus::GetInstance()->m_inGame)
+        SendPkg(MakeMessage<Proto::HeartBeatReq>());
+}
+
+void CNetMgr::NoteLinkAlive()
+{
+    if (IsLinked())
+        m_lastReceiveTime = SystemUtil::getTime();
+}
+
+void CNetMgr::Run()
+{
+    RunWatchdog();
+    SendPendingRelogin();
+    TestRun();
+    PayTestRun();
+    DLSvrListRun();
+    BackupTestRun();
+    if (m_transport)
+        m_transport->Run(kDefaultTurns);
+}
+
+void CNetMgr::RunWatchdog()
+{
+    const GameStatus& status = *GameStatus::GetInstance();
+    const uint32_t now = SystemUtil::getTime();
+    if (!status.m_inGame || m_reloginSent || status.m_quitting)
+        m_lastReceiveTime = now;
+    if (!m_lastReceiveTime || now - *m_lastReceiveTime <= kSilenceLimitMs)
+        return;
+    if (status.m_autoReconnect)
+        DoReconnet();
+    m_lastReceiveTime.reset();
+}
+
+void CNetMgr::SendPendingRelogin()
+{
+    if (!m_reloginPending || !IsLinked())
+        return;
+    const uint32_t userId = GameStatus::GetInstance()->m_userId;
+    RDLog("重连包UserID:%d", userId);
+    if (userId != 0) {
+        RDLog("发送重连包:");
+        auto request = MakeMessage<Proto::ReLoginReq>();
+        request.userId = userId;
+        request.key = m_reloginKey;
+        SendPkg(request);
+        m_reloginSent = true;
+    }
+    m_reloginPending = false;
+    m_lastReceiveTime.reset();
+}
+
+// Events go by whose session it is, so that a payment gate that is slow to answer never holds up the game's.
+void CNetMgr::OnEstablish(SessionHandle session, SessionHandle)
+{
+    RDLog("net mgr onEstablish function = %p", session.GetNumber());
+    if (TestNetGate* probe = FindGateProbe(session)) {
+        probe->OnEstablish();
+    } else if (TestNetGate* payProbe = FindProbe(m_payProbes, session)) {
+        payProbe->OnPayGateEstablish();
+    } else if (m_NetStatus == kNetConnected && session == m_session) {
+        RDLog("网络连接OnEstablish:%s : %d", m_host, m_port);
+        const std::string handshake = HandshakeRequest{.value = m_handshakeValue}.ToPacket();
+        SendBuffer(session, handshake.data(), static_cast<int>(handshake.size()));
+        m_linkState = LinkState::HandshakeSent;
+    } else if (m_NetStatus == kNetConnected && m_pingTest) {
+        m_pingTest->OnEstablish(session);
+    }
+}
+
+void CNetMgr::OnRecv(SessionHandle session, const char* data, int length)
+{
+    if (session == m_session)
+        OnMainPacket(PacketBody(data, length));
+    else if (TestNetGate* probe = FindGateProbe(session))
+        probe->OnRecvData(PacketBody(data, length));
+    else if (TestNetGate* payProbe = FindProbe(m_payProbes, session))
+        payProbe->OnPayRecvData();
+    else if (IPayListener* owner = FindPayListener(session))
+        owner->OnRecv(session, data, length);
+}
+
+void CNetMgr::OnMainPacket(std::string_view body)
+{
+    if (m_linkState == LinkState::Linked) {
+        CProtocolMgr::GetInstance()->HandlePkg(body);
+        if (GameStatus::GetInstance()->m_inGame)
+            m_lastReceiveTime = SystemUtil::getTime();
+    } else if (m_linkState == LinkState::HandshakeSent) {
+        const auto reply = HandshakeReply::FromBody(body);
+        if (reply && reply->result == 0)
+            OnLinked();
+    }
+}
+
+void CNetMgr::OnLinked()
+{
+    m_linkState = LinkState::Linked;
+    Engine::Events::Get().Raise("create_session");
+
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    if (login.DOJumpServerState()) {
+        login.HandleConnectServer();
+    } else if (login.GetDoAutoRelogin() != AutoLoginHandle::kNoRelogin) {
+        // TODO(ServerSelect): close the server selection and the phone login window
+    } else if (!GameStatus::GetInstance()->m_inGame && !login.IsLoginPending()) {
+        // TODO(LoginGUI): close the server selection and the phone login window, and show the login window
+    }
+}
+
+void CNetMgr::OnError(SessionHandle session, SessionHandle, int code, int status)
+{
+    if (session == m_session)
+        RDLog("网络连接OnError:%s:%d", m_host, m_port);
+    else if (IPayListener* owner = FindPayListener(session))
+        owner->OnError(session, code, status);
+}
+
+void CNetMgr::OnTerminate(SessionHandle session)
+{
+    RDLog("%p OnTerminate : %d", session.GetNumber(), m_NetStatus);
+    if (session != m_session) {
+        IPayListener* owner = FindPayListener(session);
+        m_payListeners.erase(session);
+        if (owner)
+            owner->OnTerminate(session);
+        return;
+    }
+
+    if (m_NetStatus == kNetConnected) {
+        if (GameStatus::GetInstance()->m_autoReconnect) {
+            DoReconnet();
+        } else {
+            ShowConnectionLost();
+            Disconnect();
+        }
+    }
+    m_session = nullptr;
+}

@@ -1,0 +1,178 @@
+// Logging in, logging in again, and being thrown out.
+#include "Classes/Handlers/NetDataDB.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Foundation/Core/FileBase.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Platform/Engine/Device.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
+
+namespace {
+
+using Proto::LoginAck;
+
+void ReinitConnection()
+{
+    CNetMgr& net = *CNetMgr::GetInstance();
+    net.NetInit(net.GetHost(), net.GetPort(), net.GetHandshakeValue());
+}
+
+void OnAccountInGame()
+{
+    ReinitConnection();
+    CNetMgr::GetInstance()->Disconnect();
+
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
+        login.DoReLogin();
+        return;
+    }
+    // TODO(LoginGUI): with the login window open, SetLoginError(LoginAck::kAccountInGame) and return
+    // TODO(ServerSelect): close all scene windows and show the server selection
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    login.HandleError();
+}
+
+/// The player may try again, on a fresh connection with a fresh key.
+void OfferAnotherTry([[maybe_unused]] const LoginAck& answer)
+{
+    // TODO(MessageBoxCL): show "MessageBox" with text 360 for LoginAck::kWrongPassword, else with the answer's text
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    CNetMgr& net = *CNetMgr::GetInstance();
+    net.Disconnect();
+    net.SetNetStatus(CNetMgr::kNetConnected);
+    net.ConnectToServer(net.GetHost(), net.GetPort());
+    ReinitConnection();
+}
+
+void BackToServerSelection()
+{
+    CNetMgr::GetInstance()->Disconnect();
+    // TODO(ServerSelect): close the registration, phone-registration, phone-binding, password-recovery, role-selection
+    // and login windows, and show the server selection
+}
+
+void OnTypedLoginFailed([[maybe_unused]] const LoginAck& answer)
+{
+    BackToServerSelection();
+    // TODO(Tools): ShowErroeMessageBox with the answer's text
+    GameStatus::GetInstance()->m_autoReconnect = false;
+}
+
+void OnAutomaticLoginFailed(const LoginAck& answer)
+{
+    const std::string text = StringHelper::convertGBKToUTF8(answer.errMsg);
+    RDLog("not normal error hint pstProtocol.errmsg = %s", text);
+    Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? "账号验证失败，请退出后重新登录" : text, "");
+    // TODO(GUIDataManager): close all scene windows, then OnQuteGame(false)
+    BackToServerSelection();
+}
+
+void OnLoginFailed(const LoginAck& answer, bool automatic)
+{
+    if (answer.result == LoginAck::kRefusedWithText || (answer.result == LoginAck::kWrongPassword && !automatic))
+        OfferAnotherTry(answer);
+    else if (automatic)
+        OnAutomaticLoginFailed(answer);
+    else
+        OnTypedLoginFailed(answer);
+    AutoLoginHandle::GetInstance()->HandleError();
+}
+
+void OnLoginAccepted(uint32_t userId)
+{
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    GameStatus& status = *GameStatus::GetInstance();
+    RDLog("OBJID = %d", userId);
+    const AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    if (account && account->m_LastLoginAccoutType == AccountSetting::kPasswordLogin) {
+        login.SavePassword();
+        login.SaveUserName();
+    }
+    status.m_userId = userId;
+    // TODO(RegisterAccountWnd): close the registration, phone-registration, phone-binding, password-recovery and
+    // phone-login windows
+    // TODO(WebViewWnd): if it is open, closeWebView and close it
+
+    if (login.DOJumpServerState()) {
+        login.HandleLogin();
+    } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
+        // TODO(GUIFormManager): close all scene windows
+        login.HandleLogin();
+        return;
+    } else {
+        login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
+        // TODO(LoginGUI): close the login window after an automatic login, else LoginSucess
+        status.m_loggedIn = true;
+        // TODO(SelectRole): ShowSelectRole, or ShowMOBASelectRole in MOBA mode
+    }
+    // TODO(PlatformServer): report the login to the account service, the channel and the analytics
+}
+
+}  // namespace
+
+void NetDataDB::OnRecv_RandKeyNtf(Proto::RandKeyNtf& message)
+{
+    const std::string_view key = message.key.Chars(message.keyLength);
+    GameStatus::GetInstance()->m_randomKey = key.substr(0, key.find('\0'));
+
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    if (login.DOJumpServerState() || login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
+        login.HandleConnectServer();
+    } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginAccount) {
+        login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
+        login.HandleConnectServer();
+    }
+
+    if (login.IsLoginPending()) {
+        login.Login();
+        login.SetLoginPending(false);
+        // TODO(RegisterAccountWnd): close the registration, phone-registration and password-recovery windows
+    }
+}
+
+void NetDataDB::OnRecv_LoginAck(Proto::LoginAck& message)
+{
+    if (GameGUIDataBridge* bridge = GameGUIDataBridge::GetInstance())
+        bridge->detachWithIME();
+    GameStatus::GetInstance()->m_loginRequests = 0;
+    // TODO(LoginGUI): the login is automatic when the login window exists and its AutoLogin says so
+    const bool automatic = false;
+
+    if (message.result == LoginAck::kAccepted)
+        OnLoginAccepted(message.userId);
+    else if (message.result == LoginAck::kAccountInGame)
+        OnAccountInGame();
+    else
+        OnLoginFailed(message, automatic);
+}
+
+void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
+{
+    CNetMgr& net = *CNetMgr::GetInstance();
+    net.ClearReloginSent();
+    if (message.result != 0) {
+        net.Disconnect();
+        // TODO(MessageBoxCL): show "MessageBox" of type 11 with text 359
+    } else if (LuaAux::GetLuaGlobal("RefreshData", false)) {
+        net.SendPkg(MakeMessage<Proto::ReloginRefreshReq>());
+    }
+    // TODO(CPlayerSelfCL): OnReConnect of the local player, if there is one
+}
+
+void NetDataDB::OnRecv_KickUserNtf(Proto::KickUserNtf&)
+{
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    CNetMgr::GetInstance()->Disconnect();
+    // TODO(MessageBoxCL): show "MessageBox" of type 2 with text 351
+}
+
+void NetDataDB::OnRecv_HeartBeatReq(Proto::HeartBeatReq&)
+{
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::HeartBeatAck>());
+}

@@ -1,0 +1,89 @@
+// The roles of the account: their list, and creating, deleting and recovering one.
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Handlers/NetDataDB.h"
+#include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+
+namespace {
+
+using RoleList = std::span<const Proto::ROLE_BRIEF_INFO>;
+
+/// After a server jump or a relogin. Nothing happens when the role is not in the list.
+void ReenterSelectedRole(RoleList roles)
+{
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    const uint64_t selected = login.GetSelectRoleGUID();
+    if (roles.empty())
+        login.HandleError();
+    else if (std::ranges::find(roles, selected, &Proto::ROLE_BRIEF_INFO::roleGuid) != roles.end())
+        login.HandleSelelctRole(selected);
+}
+
+void ShowRoles(RoleList roles, uint64_t lastPlayed)
+{
+    // TODO(SelectRole): ShowSelectRole, and return without the window; OnRoleListAck; hide it unless m_loggedIn;
+    // ClearRole
+    CLuaValue table = CLuaValue::EmptyTable();
+    int position = 0;
+    for (const Proto::ROLE_BRIEF_INFO& role : roles) {
+        ++position;  // roles that are not listed leave holes
+        NetDataDB::m_RoleNameMap[role.roleGuid] = role.roleName.Str();
+        if (role.IsRecoverable()) {
+            // TODO(SelectRole): AddRecoverRole
+        } else if (role.IsListed()) {
+            // TODO(SelectRole): AddSelectRole
+            table[position] = LuaList(StringHelper::convertGBKToUTF8(role.roleName), role.level, role.job, role.gender,
+                                      role.roleGuid == lastPlayed ? 1 : 0);
+        }
+    }
+    // TODO(SelectRole): SetSelectRoleGUID(lastPlayed)
+    CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::RoleList, table);
+}
+
+}  // namespace
+
+void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
+{
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    m_RoleNameMap.clear();
+    if (message.result != 0) {
+        // TODO(Tools): ShowErroeMessageBox with the message's text
+        login.HandleError();
+        return;
+    }
+
+    const RoleList roles = message.roles.View(message.roleCount);
+    // TODO(MOBAManager): in MOBA mode enter with the first role, or without one run RoleList with {0}; then return
+    if (login.DOJumpServerState()) {
+        ReenterSelectedRole(roles);
+    } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
+        login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
+        ReenterSelectedRole(roles);
+    } else {
+        ShowRoles(roles, message.param1);
+    }
+}
+
+void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
+{
+    if (message.result != 0) {
+        // TODO(CreateRole): clear the window's request-sent flag, and show "MessageBox" with the message's text
+        return;
+    }
+    // TODO(MOBAManager): in MOBA mode enter with the new role instead
+    // TODO(CreateRole): EnterGameWithCreatedRole if the window wants that, else close it and show the role selection
+    // TODO(PlatformServer): report the new role to the channel and the analytics
+}
+
+void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)
+{
+    // TODO(SelectRole): on failure show the message's text; else ShowSelectRole and DeleteRole
+    CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::DeleteRole, message.roleGuid, message.result,
+                                            StringHelper::convertGBKToUTF8(message.errMsg));
+}
+
+void NetDataDB::OnRecv_RecoverRoleAck([[maybe_unused]] Proto::RecoverRoleAck& message)
+{
+    // TODO(SelectRole): on failure show the message's text; else ShowSelectRole if need be and OnReconverRole
+}

@@ -1,0 +1,145 @@
+#include "Classes/Handlers/NetDataGL.h"
+
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
+
+namespace {
+
+constexpr int kTextPlayerNeeds = 357;
+constexpr int kTextHeroNeeds = 358;
+constexpr size_t kMaxNoticeLength = 254;
+
+/// The codes that mean more than a prompt.
+enum ErrorCode : int32_t {
+    kRequirementUnmet = 1001,
+    kItemOutOfReach = 1022,
+    kFireCountUp = 1116,
+    kFireCountDown = 1117,
+    kGongShaCountUp = 1120,
+    kGongShaCountDown = 1121,
+    kGongShaCountCleared = 1124,
+    kNotEnoughIngots = 3001,
+    kNotEnoughBoundIngots = 3002,
+    kSilentError = 3502,
+};
+
+bool InRange(int32_t code, int32_t first, int32_t last)
+{
+    return code >= first && code <= last;
+}
+
+/// A refused item request, of the player or the hero.
+bool IsItemRefusal(int32_t code)
+{
+    return InRange(code, 1000, 1007) || code == 1021 || code == 1025 || code == 1029;
+}
+
+/// Those that may name the item in a chat line instead.
+bool IsItemNotice(int32_t code)
+{
+    return InRange(code, 1075, 1077);
+}
+
+bool IsPlayerItemRefusal(int32_t code)
+{
+    return IsItemRefusal(code) || IsItemNotice(code) || InRange(code, 1087, 1089);
+}
+
+void ShowPrompt([[maybe_unused]] int32_t code, [[maybe_unused]] const std::string& extraText = {})
+{
+    // TODO(Tools): ShowMessage with the code and the extra text
+}
+
+void ShowItemRefusal(const Proto::ErrorAck& error)
+{
+    std::string extraText;
+    if (error.errorCode == kRequirementUnmet) {
+        // TODO(GameSence): the error is the player's when its object id is GetPlayerSelfID
+        const bool aboutPlayer = !CNetMgr::GetInstance()->IsHeroPackage();
+        extraText =
+            Text(aboutPlayer ? kTextPlayerNeeds : kTextHeroNeeds) + StringHelper::convertGBKToUTF8(error.errorText);
+    }
+    ShowPrompt(error.errorCode, extraText);
+    // TODO(GameItemData): InvalidateGUIData, so that the cells stop waiting for the request
+}
+
+void OnPlayerError(const Proto::ErrorAck& error)
+{
+    const int32_t code = error.errorCode;
+    // TODO(GameItemData): for IsItemNotice(code) about a known item, only Tools::AddTempSystemInfo with "[%s]%s" of its
+    // name and CErrInfo::GetText(code), in the table colours 0 and 23
+    if (IsPlayerItemRefusal(code)) {
+        ShowItemRefusal(error);
+        return;
+    }
+
+    switch (code) {
+    case kNotEnoughIngots:
+    case kNotEnoughBoundIngots:
+        // TODO(MessageBoxCL): while boxes of type 6 are wanted, only one with the error text and "，是否立即充值?"
+        break;
+    case kFireCountUp:
+    case kFireCountDown:
+        // TODO(CPlayerSelf): AddFireCount, SubFireCount
+        return;
+    case kGongShaCountUp:
+    case kGongShaCountDown:
+    case kGongShaCountCleared:
+        // TODO(CPlayerSelf): AddGongShaCount, SubGongShaCount, ClearGongShaCount
+        break;
+    case kItemOutOfReach:
+        // TODO(GameSence): InsertDirtyItem with the object id
+        break;
+    }
+    ShowPrompt(code);
+}
+
+void CutNotice(Proto::Text<256>& text)
+{
+    text = text.View().substr(0, kMaxNoticeLength);
+}
+
+}  // namespace
+
+void NetDataGL::OnRecv_ErrorAck(Proto::ErrorAck& message)
+{
+    if (message.errorCode == kSilentError)
+        return;
+    if (!CNetMgr::GetInstance()->IsHeroPackage()) {
+        OnGameLuaEvent(LuaEvent::PlayerError, message.errorCode);
+        OnPlayerError(message);
+        return;
+    }
+    OnGameLuaEvent(LuaEvent::HeroError, message.errorCode);
+    if (IsItemRefusal(message.errorCode))
+        ShowItemRefusal(message);
+}
+
+void NetDataGL::OnRecv_TopMsgNtf(Proto::TopMsgNtf& message)
+{
+    if (!GameStatus::GetInstance()->m_inGame)
+        return;
+    CutNotice(message.text);
+    // TODO(SysAnnWindow): ShowSysAnnWindow, and pass the message to its OnRecv_CSSysMsgNtf
+}
+
+void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)
+{
+    CutNotice(message.text);
+    // TODO(CChatDataMgr): AddSystemInfo in the two colours of GUIFormManager::GetColorMap, or in the table colours 0
+    // and 23 when it lacks either
+}
+
+void NetDataGL::OnRecv_PopDlgMsgNtf([[maybe_unused]] Proto::PopDlgMsgNtf& message)
+{
+    // TODO(MessageBoxCL): show "MessageBox", which Escape closes, with the text
+}
+
+void NetDataGL::OnRecv_BoardMsgNtf([[maybe_unused]] Proto::BoardMsgNtf& message)
+{
+    // TODO(CAnnPlayDataMgr): pass the message to its OnRecv_BoardMsgNtf
+}

@@ -1,0 +1,112 @@
+#include "tools/PracticeServer/LoginRules.h"
+
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+namespace Practice {
+
+LoginRules::LoginRules(PracticeServer& server) : Rules(server)
+{
+    server.On(this, &LoginRules::OnLogin);
+    server.On(this, &LoginRules::OnPlatformLogin);
+    server.On(this, &LoginRules::OnRelogin);
+    server.On(this, &LoginRules::OnLogout);
+    server.OnLink<Proto::HeartBeatReq>(
+        [&server](Link& link, const auto&) { server.Send(link, MakeMessage<Proto::HeartBeatAck>()); });
+    server.On<Proto::ClientKeepAlive>(
+        [&server](Role& role, const auto&) { server.Send(role, MakeMessage<Proto::ClientKeepAliveRet>()); });
+
+    server.AddCommand("kick", [this](PracticeServer::Arguments arguments) {
+        Account* account = arguments.empty() ? nullptr : m_server.GetAccounts().Find(arguments[0]);
+        if (!account)
+            throw std::runtime_error("usage: kick ACCOUNT");
+        Kick(*account);
+        return std::string();
+    });
+}
+
+void LoginRules::OnLogin(Link& link, const Proto::LoginReq& request)
+{
+    Account* account = m_server.GetAccounts().Find(request.account.View());
+    const std::string_view proof = request.passwordKey.Chars(request.keyLength);
+    if (account && proof == account->Proof(link.randomKey))
+        AnswerLogin(link, account);
+    // A client that jumps servers first tries its former key, and then by itself the new one.
+    else if (!account || account->lastKey.empty() || proof != account->Proof(account->lastKey))
+        AnswerLogin(link, nullptr);
+}
+
+/// There are no channels here, so an account's password serves as its token.
+void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
+{
+    Account* account = m_server.GetAccounts().Find(request.account.View());
+    AnswerLogin(link, account && account->HasPassword(request.token.Chars(request.tokenLength)) ? account : nullptr);
+}
+
+void LoginRules::AnswerLogin(Link& link, Account* proven)
+{
+    auto answer = MakeMessage<Proto::LoginAck>();
+    if (!proven) {
+        answer.result = Proto::LoginAck::kWrongPassword;
+        answer.errMsg = "Wrong account name or password.";
+    } else if (proven->playing && proven->link && proven->link != link.session) {
+        // The client tries again, and by then the place is free.
+        answer.result = Proto::LoginAck::kAccountInGame;
+        Kick(*proven);
+    } else {
+        if (proven->link == link.session)
+            LogOut(*proven);
+        else
+            Kick(*proven);
+        m_server.Attach(*proven, &link);
+        proven->loggedIn = true;
+        answer.userId = proven->userId;
+    }
+    m_server.Send(link, answer);
+}
+
+void LoginRules::OnRelogin(Link& link, const Proto::ReLoginReq& request)
+{
+    Account* account = m_server.GetAccounts().Find(request.userId);
+    auto answer = MakeMessage<Proto::ReLoginAck>();
+    if (!account || !account->loggedIn || request.key.View() != account->lastKey) {
+        answer.result = 1;
+        answer.errMsg = "The session has ended.";
+        m_server.Send(link, answer);
+        return;
+    }
+    m_server.Attach(*account, &link);
+    m_server.Send(link, answer);
+    m_server.ResumeWorld(*account);
+}
+
+void LoginRules::OnLogout(Link& link, const Proto::LogoutRpt&)
+{
+    if (link.account)
+        LogOut(*link.account);
+}
+
+void LoginRules::OnTick(uint32_t now)
+{
+    for (Account& account : m_server.GetAccounts().All()) {
+        if (account.loggedIn && !account.link && now - account.linkLostTime > kReloginGraceMs)
+            LogOut(account);
+    }
+}
+
+void LoginRules::Kick(Account& account)
+{
+    if (const Link* link = m_server.FindLink(account.link))
+        m_server.Send(*link, MakeMessage<Proto::KickUserNtf>());
+    LogOut(account);
+}
+
+void LoginRules::LogOut(Account& account)
+{
+    m_server.Attach(account, nullptr);
+    m_server.LeaveWorld(account);
+    account.loggedIn = false;
+}
+
+}  // namespace Practice

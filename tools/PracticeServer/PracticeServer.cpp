@@ -1,0 +1,267 @@
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Text/Format.h"
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+
+#include <random>
+#include <ranges>
+
+using Practice::Account;
+
+namespace {
+
+constexpr int kReceiveLimit = 0x100000;
+
+std::string MakeRandomKey()
+{
+    std::random_device source;
+    return Format("%08x%08x%08x%08x", source(), source(), source(), source());
+}
+
+bool HasHeader(std::string_view body, const Proto::Message& header)
+{
+    return body.starts_with({reinterpret_cast<const char*>(&header), sizeof header});
+}
+
+}  // namespace
+
+PracticeServer::PracticeServer(Practice::Options options) : m_options(std::move(options))
+{
+    m_transport.Init(this);
+    Practice::AddAllRules(*this);
+}
+
+PracticeServer::~PracticeServer()
+{
+    // Later rules stand on earlier ones.
+    while (!m_rules.empty())
+        m_rules.pop_back();
+}
+
+bool PracticeServer::Start(uint16_t port)
+{
+    if (!m_transport.Listen("127.0.0.1", port != 0 ? port : m_port, kReceiveLimit, 0, &m_parser))
+        return false;
+    m_port = m_transport.GetListenPort();
+    return true;
+}
+
+void PracticeServer::Stop()
+{
+    m_transport.StopListening();
+    DropLinks();
+}
+
+void PracticeServer::Pump(uint32_t waitMs)
+{
+    if (waitMs > 0)
+        m_transport.RunWaiting(waitMs);
+    m_transport.Run(0);
+    const uint32_t now = SystemUtil::getTime();
+    for (const auto& rules : m_rules)
+        rules->OnTick(now);
+    Flush();
+}
+
+void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
+{
+    m_links[session].session = session;
+}
+
+void PracticeServer::OnTerminate(SessionHandle session)
+{
+    if (const Link* link = FindLink(session); link && link->account)
+        Attach(*link->account, nullptr);
+    m_links.erase(session);
+}
+
+void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
+{
+    Link* link = FindLink(session);
+    if (!link || link->silenced)
+        return;
+    const std::string_view body = PacketBody(data, length);
+    if (!link->greeted) {
+        Greet(*link, body);
+        return;
+    }
+
+    const Proto::Message* message = Proto::DecodeMessage(body, m_decodeArea);
+    if (!message)
+        return;
+    if (m_options.keepReceived)
+        m_received.emplace_back(body);
+    if (const auto handler = m_handlers.find(KeyOf(*message)); handler != m_handlers.end())
+        handler->second(*link, *message);
+}
+
+void PracticeServer::Greet(Link& link, std::string_view body)
+{
+    const auto request = HandshakeRequest::FromBody(body);
+    if (!request || request->version != HandshakeRequest::kProtocolVersion) {
+        m_transport.DisConnect(link.session);
+        return;
+    }
+    SendBytes(link, m_options.gate.ToPacket());
+    if (m_options.gate.result != 0)
+        return;
+
+    link.greeted = true;
+    link.handshakeValue = request->value;
+    link.randomKey = MakeRandomKey();
+    auto notice = MakeMessage<Proto::RandKeyNtf>();
+    notice.key.Assign(notice.keyLength, link.randomKey);
+    Send(link, notice);
+}
+
+void PracticeServer::Send(const Link& link, const Proto::Message& message)
+{
+    SendBytes(link, FramePacket(Proto::EncodeMessage(message)));
+}
+
+void PracticeServer::Send(const Role& role, const Proto::Message& message)
+{
+    const Link* link = FindLink(role.account.link);
+    if (link && role.account.playing == &role)
+        Send(*link, message);
+}
+
+void PracticeServer::SendBytes(const Link& link, std::string bytes)
+{
+    if (link.silenced)
+        return;
+    m_outbox.push_back({link.session, SystemUtil::getTime(), std::move(bytes)});
+    Flush();
+}
+
+void PracticeServer::Flush()
+{
+    const uint32_t now = SystemUtil::getTime();
+    while (!m_outbox.empty() && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
+        const Outgoing& next = m_outbox.front();
+        m_transport.Send(next.session, next.bytes.data(), static_cast<int>(next.bytes.size()));
+        m_outbox.pop_front();
+    }
+}
+
+Practice::Link* PracticeServer::FindLink(SessionHandle session)
+{
+    const auto found = m_links.find(session);
+    return found != m_links.end() ? &found->second : nullptr;
+}
+
+void PracticeServer::Attach(Account& account, Link* link)
+{
+    if (Link* former = FindLink(account.link))
+        former->account = nullptr;
+    if (!link) {
+        account.link = nullptr;
+        account.linkLostTime = SystemUtil::getTime();
+        return;
+    }
+    if (link->account)
+        Attach(*link->account, nullptr);
+    link->account = &account;
+    account.link = link->session;
+    account.lastKey = link->randomKey;
+}
+
+std::vector<Practice::Role*> PracticeServer::GetPlayers()
+{
+    std::vector<Role*> players;
+    for (const Account& account : m_accounts.All()) {
+        if (account.playing)
+            players.push_back(account.playing);
+    }
+    return players;
+}
+
+void PracticeServer::EnterWorld(Role& role)
+{
+    role.account.playing = &role;
+    role.account.lastPlayed = role.Guid();
+    for (const auto& rules : m_rules)
+        rules->OnEnter(role);
+}
+
+void PracticeServer::ResumeWorld(Account& account)
+{
+    if (!account.playing)
+        return;
+    for (const auto& rules : m_rules)
+        rules->OnResume(*account.playing);
+}
+
+void PracticeServer::LeaveWorld(Account& account)
+{
+    if (!account.playing)
+        return;
+    for (const auto& rules : m_rules | std::views::reverse)
+        rules->OnLeave(*account.playing);
+    account.playing = nullptr;
+}
+
+void PracticeServer::AddCommand(const std::string& name, Command command)
+{
+    m_commands[name] = std::move(command);
+}
+
+std::string PracticeServer::RunCommand(const std::string& name, Arguments arguments)
+{
+    const auto found = m_commands.find(name);
+    if (found == m_commands.end())
+        throw std::runtime_error("The practice server has no command " + name);
+    return found->second(arguments);
+}
+
+std::vector<Practice::Link*> PracticeServer::GetLinks()
+{
+    std::vector<Link*> links;
+    for (auto& [session, link] : m_links) {
+        if (link.greeted)
+            links.push_back(&link);
+    }
+    return links;
+}
+
+void PracticeServer::SendToAll(const Proto::Message& message)
+{
+    for (const Link* link : GetLinks())
+        Send(*link, message);
+}
+
+void PracticeServer::SendBytesToAll(std::string_view bytes)
+{
+    for (const Link* link : GetLinks())
+        SendBytes(*link, std::string(bytes));
+}
+
+void PracticeServer::DropLinks()
+{
+    for (const auto& [session, link] : m_links)
+        m_transport.DisConnect(session);
+    m_transport.Run(1);  // closes them now, even if nobody pumps again
+}
+
+void PracticeServer::SilenceLinks()
+{
+    for (auto& [session, link] : m_links)
+        link.silenced = true;
+}
+
+int PracticeServer::CountReceived(const Proto::Message& header) const
+{
+    return static_cast<int>(
+        std::ranges::count_if(m_received, [&](const std::string& body) { return HasHeader(body, header); }));
+}
+
+const Proto::Message* PracticeServer::LastReceived(const Proto::Message& header)
+{
+    for (const std::string& body : m_received | std::views::reverse) {
+        if (HasHeader(body, header))
+            return Proto::DecodeMessage(body, m_inspectArea);
+    }
+    return nullptr;
+}

@@ -1,0 +1,190 @@
+// A small game server on loopback for trying and testing the client: the real protocol, its state in memory.
+// This is its core, which knows connections and who is in the world; what messages mean is up to its Rules.
+#pragma once
+
+#include "Network/Protocol/Message.h"
+#include "Network/Transport/CListenNetManager.h"
+#include "Network/Transport/CPacketParser.h"
+#include "Network/Transport/Handshake.h"
+#include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Rules.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace Practice {
+
+/// One connection.
+struct Link {
+    SessionHandle session = nullptr;
+    bool greeted = false;  // the handshake is over
+    bool silenced = false;
+    int32_t handshakeValue = 0;
+    std::string randomKey;
+    Account* account = nullptr;  // once logged in
+};
+
+struct Options {
+    std::string resourceDir;  // the built content, with a trailing slash, for rules that read files
+    uint32_t replyDelayMs = 0;
+    HandshakeReply gate;  // what every handshake is answered with
+    bool keepReceived = true;
+};
+
+}  // namespace Practice
+
+class PracticeServer final : private ISessionManager {
+public:
+    using Link = Practice::Link;
+    using Role = Practice::Role;
+    using Arguments = std::span<const std::string>;
+    /// Gives its answer as text, and throws std::runtime_error when it cannot be done.
+    using Command = std::function<std::string(Arguments)>;
+
+    explicit PracticeServer(Practice::Options options = {});
+    ~PracticeServer() override;
+
+    /// Port 0 takes any free one or, after Stop, the same again.
+    bool Start(uint16_t port = 0);
+    /// Drops every connection and refuses new ones. Accounts and the world stay.
+    void Stop();
+    uint16_t GetPort() const { return m_port; }
+    /// Handles what has arrived, ticks the rules and sends what is due; waits up to `waitMs` for something to arrive.
+    void Pump(uint32_t waitMs = 0);
+
+    /// May be changed at any time.
+    Practice::Options& GetOptions() { return m_options; }
+    Practice::Accounts& GetAccounts() { return m_accounts; }
+
+    // For rules
+
+    template <class T>
+    void AddRules()
+    {
+        m_rules.push_back(std::make_unique<T>(*this));
+    }
+
+    /// Another feature; from a constructor, only one that is earlier in the list.
+    template <class T>
+    T& GetRules() const
+    {
+        for (const auto& rules : m_rules) {
+            if (auto* wanted = dynamic_cast<T*>(rules.get()))
+                return *wanted;
+        }
+        throw std::logic_error(std::string("The practice server has no ") + typeid(T).name());
+    }
+
+    /// `handler(Link&, const T&)` answers T on any connection, in place of any earlier handler.
+    template <class T, class Handler>
+    void OnLink(Handler handler)
+    {
+        m_handlers[KeyOf(Proto::IdOf<T>::kHeader)] = [handler](Link& link, const Proto::Message& message) {
+            handler(link, static_cast<const T&>(message));
+        };
+    }
+
+    /// `handler(Role&, const T&)` answers T from a role in the world; from anyone else it is dropped.
+    template <class T, class Handler>
+    void On(Handler handler)
+    {
+        OnLink<T>([handler](Link& link, const T& message) {
+            if (link.account && link.account->playing)
+                handler(*link.account->playing, message);
+        });
+    }
+
+    /// The same for a member function: `server.On(this, &ChatRules::OnChat)`.
+    template <class Owner, class T>
+    void On(Owner* owner, void (Owner::*handler)(Role&, const T&))
+    {
+        On<T>(std::bind_front(handler, owner));
+    }
+
+    template <class Owner, class T>
+    void On(Owner* owner, void (Owner::*handler)(Link&, const T&))
+    {
+        OnLink<T>(std::bind_front(handler, owner));
+    }
+
+    void Send(const Link& link, const Proto::Message& message);
+    /// Lost while the role's connection is.
+    void Send(const Role& role, const Proto::Message& message);
+
+    /// The roles in the world, those that wait for a relogin included.
+    std::vector<Role*> GetPlayers();
+    void EnterWorld(Role& role);
+    void ResumeWorld(Practice::Account& account);
+    void LeaveWorld(Practice::Account& account);
+    /// Makes `link` the account's connection; with null, leaves it none.
+    void Attach(Practice::Account& account, Link* link);
+    Link* FindLink(SessionHandle session);
+
+    /// Something that scenarios can ask for by name.
+    void AddCommand(const std::string& name, Command command);
+    /// Throws std::runtime_error for an unknown command or a failed one.
+    std::string RunCommand(const std::string& name, Arguments arguments = {});
+
+    // For tests
+
+    /// To every connection whose handshake is over.
+    void SendToAll(const Proto::Message& message);
+    /// The same for bytes that need not be a packet.
+    void SendBytesToAll(std::string_view bytes);
+    void DropLinks();
+    /// The present connections stay open, but are neither heard nor spoken to any more.
+    void SilenceLinks();
+    std::vector<Link*> GetLinks();
+
+    /// The bodies of the messages received, oldest first.
+    const std::vector<std::string>& GetReceived() const { return m_received; }
+    void ClearReceived() { m_received.clear(); }
+    int CountReceived(const Proto::Message& header) const;
+
+    template <class T>
+    int CountReceived() const
+    {
+        return CountReceived(Proto::IdOf<T>::kHeader);
+    }
+
+    /// Null when none came; valid until the next call.
+    template <class T>
+    const T* LastReceived()
+    {
+        return static_cast<const T*>(LastReceived(Proto::IdOf<T>::kHeader));
+    }
+
+private:
+    struct Outgoing {
+        SessionHandle session;
+        uint32_t queuedTime;
+        std::string bytes;
+    };
+
+    static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
+
+    void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
+    void OnTerminate(SessionHandle session) override;
+    void OnError(SessionHandle, SessionHandle, int, int) override {}
+    void OnRecv(SessionHandle session, const char* data, int length) override;
+
+    void Greet(Link& link, std::string_view body);
+    void SendBytes(const Link& link, std::string bytes);
+    void Flush();
+    const Proto::Message* LastReceived(const Proto::Message& header);
+
+    Practice::Options m_options;
+    Practice::Accounts m_accounts;
+    CPacketParser m_parser;
+    CListenNetManager m_transport;
+    uint16_t m_port = 0;
+    std::map<SessionHandle, Link> m_links;
+    std::deque<Outgoing> m_outbox;
+    std::vector<std::string> m_received;
+    Proto::RecordMemory m_decodeArea;
+    Proto::RecordMemory m_inspectArea;
+    std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
+    std::map<std::string, Command> m_commands;
+    std::vector<std::unique_ptr<Practice::Rules>> m_rules;
+};

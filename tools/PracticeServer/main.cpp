@@ -1,0 +1,115 @@
+// tarnix-server: the practice server as a program of its own.
+#include "Foundation/Core/FileBaseCL.h"
+#include "GameData/Tables/DBManager.h"
+#include "Platform/Engine/FileSystem.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage = "Usage: tarnix-server [--port PORT] [--res DIR]\n"
+                               "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one\n"
+                               "  --res DIR    the built content; ../res beside the program by default\n";
+constexpr int kExitUsage = 2;
+constexpr uint32_t kTickMs = 20;
+
+volatile std::sig_atomic_t g_stopRequested = 0;
+
+struct CommandLine {
+    uint16_t port = 7400;
+    fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "../res";
+};
+
+std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
+{
+    if (words.size() % 2 != 0)
+        return std::nullopt;
+    CommandLine line;
+    for (size_t i = 0; i < words.size(); i += 2) {
+        const std::string_view value = words[i + 1];
+        if (words[i] == "--res") {
+            line.resources = value;
+            continue;
+        }
+        const auto [end, error] = std::from_chars(value.begin(), value.end(), line.port);
+        if (words[i] != "--port" || error != std::errc() || end != value.end())
+            return std::nullopt;
+    }
+    return line;
+}
+
+/// The tables want a place for their caches, of which the server keeps none.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        if (!mkdtemp(m_path.data()))
+            throw std::runtime_error("cannot create " + m_path);
+        Engine::FileSystem::SetWritablePath(m_path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+
+private:
+    std::string m_path = fs::temp_directory_path() / "tarnix-server-XXXXXX";
+};
+
+void Serve(const CommandLine& line)
+{
+    Practice::Options options;
+    options.resourceDir = fs::canonical(line.resources).string() + "/";
+    options.keepReceived = false;
+
+    const ScratchFolder scratch;
+    FileBaseCL::Install();
+    Engine::FileSystem::SetResourcePath(options.resourceDir);
+    DBManager::GetInstance()->SetDBDataPath(options.resourceDir + "DB/");
+    DBManager::GetInstance()->LoadData();
+
+    PracticeServer server(options);
+    if (!server.Start(line.port))
+        throw std::runtime_error("cannot listen on port " + std::to_string(line.port));
+    std::printf("Listening on 127.0.0.1:%u\n", server.GetPort());
+    for (const auto& [name, password] : Practice::kSampleAccounts)
+        std::printf("Sample account: %s / %s\n", name, password);
+    std::fflush(stdout);
+
+    while (!g_stopRequested)
+        server.Pump(kTickMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> words(argv + 1, argv + argc);
+    if (std::ranges::count(words, "--help") > 0) {
+        std::fputs(kUsage, stdout);
+        return EXIT_SUCCESS;
+    }
+    const auto line = Parse(words);
+    if (!line) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { g_stopRequested = 1; });
+    try {
+        Serve(*line);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarnix-server: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

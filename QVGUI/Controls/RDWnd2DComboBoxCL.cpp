@@ -13,7 +13,7 @@ namespace {
 constexpr int kButtonSizeWithoutImage = 16;
 constexpr int kListZOrder = 2;
 /// The list opens over other controls, which must not show through its rows.
-constexpr RDColor kListBackColor = 0xF81F1510;
+constexpr RDColor kListBackColor = 0xFF100B09;
 
 }  // namespace
 

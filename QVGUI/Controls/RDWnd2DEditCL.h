@@ -132,6 +132,7 @@ private:
 
     void MakeTextStartPosM();
     void RenderContent(ICanvas* canvas);
+    void RenderLine(ICanvas* canvas, std::string_view line, int y, int tag);
     void RenderText(ICanvas* canvas);
     void RenderPassword(ICanvas* canvas);
     void RenderLines(ICanvas* canvas);

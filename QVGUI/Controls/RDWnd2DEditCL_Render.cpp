@@ -3,6 +3,7 @@
 
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
@@ -13,8 +14,6 @@ namespace {
 constexpr uint32_t kRedrawIntervalMs = 120;
 constexpr int kHeightWithoutFont = 20;
 constexpr int kLineGap = 10;
-/// Asterisks hang from the top of a line; this brings them to the middle.
-constexpr int kPasswordDrop = 12;
 /// How much comes back into view when the caret reaches the left edge.
 constexpr int kCharsBeforeCaret = 6;
 
@@ -171,11 +170,16 @@ int RDWnd2DEditCL::GetTextTop() const
     return FlagsMask(kCenterVertically) ? room / 2 : m_bIsPassWord ? 0 : room;
 }
 
+void RDWnd2DEditCL::RenderLine(ICanvas* canvas, std::string_view line, int y, int tag)
+{
+    // By force: the content is GBK even where its bytes would also pass for UTF-8.
+    const std::string utf8 = StringHelper::convertGBKToUTF8(line, true);
+    canvas->WTextOut(GetTextLeft(WidthOf(line)), y, GetClientRectM(), utf8, m_TextColor, kAlignTopLeft, GetNode(), tag);
+}
+
 void RDWnd2DEditCL::RenderText(ICanvas* canvas)
 {
-    const std::string_view text = Slice(m_nTextStartPos, GetLength());
-    canvas->TextOut(GetTextLeft(WidthOf(text)), GetTextTop(), GetClientRectM(), text, m_TextColor, kAlignTopLeft,
-                    GetNode(), kTagText);
+    RenderLine(canvas, Slice(m_nTextStartPos, GetLength()), GetTextTop(), kTagText);
 }
 
 void RDWnd2DEditCL::RenderPassword(ICanvas* canvas)
@@ -185,20 +189,15 @@ void RDWnd2DEditCL::RenderPassword(ICanvas* canvas)
         return;
     }
     const std::string stars(Slice(m_nTextStartPos, GetLength()).size(), '*');
-    const int y = GetTextTop() + (FlagsMask(kCenterVertically) ? kPasswordDrop : 0);
-    canvas->TextOut(GetTextLeft(WidthOf(stars)), y, GetClientRectM(), stars, m_TextColor, kAlignTopLeft, GetNode(),
-                    kTagText);
+    RenderLine(canvas, stars, GetTextTop(), kTagText);
 }
 
 void RDWnd2DEditCL::RenderLines(ICanvas* canvas)
 {
     const std::vector<std::string> lines = MakeGridString(m_Text.Text());
     const int count = std::min(static_cast<int>(lines.size()), kTagBackground - kTagText);
-    for (int i = 0; i < count; ++i) {
-        const std::string_view line = WithoutLineFeed(lines[i]);
-        canvas->TextOut(GetTextLeft(WidthOf(line)), i * GetLinePitch(), GetClientRectM(), line, m_TextColor,
-                        kAlignTopLeft, GetNode(), kTagText + i);
-    }
+    for (int i = 0; i < count; ++i)
+        RenderLine(canvas, WithoutLineFeed(lines[i]), i * GetLinePitch(), kTagText + i);
 }
 
 void RDWnd2DEditCL::PlaceCaret()

@@ -1,0 +1,141 @@
+#include "Foundation/Text/Gbk.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "tests/QVGUI/Support/GuiFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTagText = 1000;
+
+/// The system font is 18 wide and 20 high, so the field holds ten Latin letters.
+class EditTest : public testing::Test, public GuiFixture {
+protected:
+    EditTest()
+    {
+        Frame();
+        Tap(edit);
+    }
+    RDPoint Caret() const { return edit->ChangeScreenToClientM(Manager().GetImeCtrlM()->GetPosM()); }
+
+    RDWnd2DEditCL* edit = Make<RDWnd2DEditCL>("edit", Desktop(), 100, 100, 90, 60);
+    EventLog log;
+};
+
+TEST_F(EditTest, TypingAndDeletingShowAtOnceAndMoveTheCaret)
+{
+    log.Watch(edit, {WndEvent::EditStrChange, WndEvent::EditKeyEnter});
+    Type("a战\t😀");
+    EXPECT_EQ(edit->GetTextM(), Gbk("a战"));
+    EXPECT_EQ(ShownText(edit, kTagText), "a战");
+    EXPECT_EQ(Caret(), (RDPoint{27, 20}));
+    EXPECT_EQ(KeyDown(kKeyEnter), kMsgPassed);
+    EXPECT_EQ(log.Take(), "edit:1501 edit:1501 edit:1500");
+
+    for (int i = 0; i < 3; ++i)
+        Press(kKeyDelete);
+    EXPECT_EQ(log.Take(), "edit:1501 edit:1501");
+    EXPECT_EQ(ShownText(edit, kTagText), "");
+    EXPECT_EQ(Caret(), (RDPoint{0, 20}));
+}
+
+TEST_F(EditTest, ALongTextScrollsToKeepTheCaretInView)
+{
+    Type("0123456789abcdef");
+    EXPECT_EQ(ShownText(edit, kTagText), "6789abcdef");
+    EXPECT_TRUE(edit->IsShowCursor());
+    for (int i = 0; i < 10; ++i)
+        Press(kKeyDelete);
+    EXPECT_EQ(ShownText(edit, kTagText), "012345");
+}
+
+TEST_F(EditTest, ModesRejectWhatDoesNotFit)
+{
+    edit->SetMaxCharNum(4);
+    Type("abc中de");
+    EXPECT_EQ(edit->GetTextM(), "abcd");
+
+    edit->SetBNumber(true);
+    edit->SetInt(12);
+    edit->OnCharM("3x", true);
+    EXPECT_EQ(edit->GetInt(), 12);
+
+    edit->SetBNumber(false);
+    edit->SetIsPassWord(true);
+    Type("中x");
+    EXPECT_EQ(edit->GetTextM(), "12x");
+    EXPECT_EQ(ShownText(edit, kTagText), "***");
+
+    edit->SetCanEdit(false);
+    edit->SetTextM("set");
+    Type("y");
+    Press(kKeyDelete);
+    EXPECT_EQ(edit->GetTextM(), "set");
+    EXPECT_EQ(edit->GetFloat(), 1.0f);
+}
+
+TEST_F(EditTest, SettingAndTheKeyboardSeeTheCurrentContent)
+{
+    edit->SetTextM("a");
+    edit->OnCharM("b", true);
+    edit->SetTextM("a");
+    EXPECT_EQ(edit->GetTextM(), "a");
+
+    Press(kKeyDelete);
+    Tap(edit);
+    EXPECT_EQ(Bridge().keyboard.text, "");
+
+    // Setting the same text again moves the caret to the start; the tap must not make a selection of that.
+    edit->SetTextM("名");
+    edit->SetTextM("名");
+    Tap(edit);
+    EXPECT_TRUE(Bridge().keyboard.open);
+    EXPECT_EQ(Bridge().keyboard.text, "名");
+    EXPECT_EQ(Bridge().keyboard.inputFlag, 4);
+    Type("x");
+    EXPECT_EQ(edit->GetTextM(), Gbk("名x"));
+}
+
+TEST_F(EditTest, UpAndDownBrowseTheRememberedTexts)
+{
+    edit->SetRememberStrNum(2);
+    for (const char* text : {"A", "B", "C", "D"})
+        edit->SetTextM(text);
+    std::string shown;
+    for (const int key : {kKeyUp, kKeyUp, kKeyDown, kKeyDown}) {
+        Press(key);
+        shown += edit->GetTextM();
+    }
+    EXPECT_EQ(shown, "CBBC");
+}
+
+TEST_F(EditTest, SeveralLinesWrapAndStopAtTheBottom)
+{
+    edit->SetIsMultipleLine(true);
+    Type("0123456789ab");
+    EXPECT_EQ(ShownText(edit, kTagText + 1), "ab");
+    EXPECT_EQ(Caret(), (RDPoint{18, 30}));
+    EXPECT_EQ(edit->GetPosByPixelM(10, 35), 11);
+    Press(kKeyEnter);
+    Press(kKeyEnter);
+    EXPECT_EQ(edit->GetTextM(), "0123456789ab\n");
+
+    edit->SetTextM("x");
+    Frame();
+    EXPECT_EQ(ShownText(edit, kTagText + 1), "");
+}
+
+TEST_F(EditTest, CutAndPasteCountCharacters)
+{
+    edit->SetTextM("一a二b");
+    EXPECT_EQ(edit->CopyM(-1, 2), "");
+    EXPECT_EQ(edit->CutM(3, 1, false), Gbk("a二"));
+    EXPECT_EQ(edit->PasteM(0, Gbk("三\r\nc")), 2);
+    EXPECT_EQ(edit->GetTextM(), Gbk("三c一b"));
+    edit->SetCurSorPos(99);
+    edit->SetSelectPos(2);
+    Type("z");
+    EXPECT_EQ(edit->GetTextM(), Gbk("三cz"));
+}
+
+}  // namespace

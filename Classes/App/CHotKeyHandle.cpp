@@ -2,6 +2,7 @@
 
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
+#include "Classes/LuaCom/LuaLoadLayout.h"
 #include "Classes/LuaCom/LuaTask.h"
 #include "Platform/Engine/Scheduler.h"
 
@@ -11,7 +12,7 @@ void ReloadLuaFiles()
 {
     LuaTask::GetInstance()->ClearTask();
     LuaApi::Lua_ReloadAllLuaFiles();
-    // TODO(LuaLoadLayout): ClearAll on the binder instance.
+    LuaLoadLayout::__Inst.ClearAll();
     OnGameLuaEvent(LuaEvent::ScriptsReloaded);
 }
 

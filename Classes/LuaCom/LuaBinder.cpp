@@ -18,6 +18,13 @@ const LuaMembers& LuaMembers::Get()
     return *members;
 }
 
+void LuaBinder::DefIgnored(std::string name, Where where)
+{
+    Def(
+        std::move(name), [] {}, where);
+    m_members.back().takesAnyArguments = true;
+}
+
 std::shared_ptr<const void> LuaBinder::Keep(const void* target, void (*destroy)(const void*))
 {
     return {target, destroy};

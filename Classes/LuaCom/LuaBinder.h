@@ -39,6 +39,7 @@ struct LuaMember {
     Invoker invoke;
     std::shared_ptr<const void> target;
     std::source_location where;
+    bool takesAnyArguments = false;
 };
 
 /// The members of one of the three objects.
@@ -63,6 +64,9 @@ public:
         else
             DefClosure(std::move(name), std::move(lambda), &Lambda::operator(), where);
     }
+
+    /// A member that takes any arguments and does nothing.
+    void DefIgnored(std::string name, Where where = Where::current());
 
     const std::vector<LuaMember>& GetMembers() const { return m_members; }
 

@@ -18,7 +18,7 @@ void CheckArguments(lua_State* state, const LuaMember& member)
 
     const int expected = static_cast<int>(member.parameters.size());
     const int given = lua_gettop(state) - 1;
-    if (given != expected)
+    if (given != expected && !member.takesAnyArguments)
         luaL_error(state, "%s takes %d arguments, got %d", name, expected, given);
 
     for (int i = 0; i < expected; ++i) {

@@ -2,13 +2,12 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/KeyValueStore.h"
 #include "Platform/Engine/ZipArchive.h"
+#include "tests/Platform/Support/TestZip.h"
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 #include "tests/Support/TestFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <minizip/zip.h>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -28,14 +27,7 @@ protected:
 
     std::string WriteZip(const std::map<std::string, std::string>& entries) const
     {
-        const zipFile zip = zipOpen(data.Path("a.zip").c_str(), APPEND_STATUS_CREATE);
-        for (const auto& [name, bytes] : entries) {
-            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6);
-            zipWriteInFileInZip(zip, bytes.data(), bytes.size());
-            zipCloseFileInZip(zip);
-        }
-        zipClose(zip, nullptr);
-        return data.Path("a.zip");
+        return ::WriteZip(data.Path("a.zip"), entries);
     }
 
     TempDir shipped;

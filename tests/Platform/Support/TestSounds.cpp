@@ -1,8 +1,7 @@
 #include "tests/Platform/Support/TestSounds.h"
 
+#include "tests/Platform/Support/TestZip.h"
 #include "tests/Support/TestBytes.h"
-
-#include <minizip/zip.h>
 
 namespace {
 
@@ -27,8 +26,5 @@ std::string ToneWav(int frames)
 
 void WriteSoundBank(const std::string& path, const std::string& event, const std::string& wav)
 {
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    zipOpenNewFileInZip(zip, (event + ".wav").c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1);
-    zipWriteInFileInZip(zip, wav.data(), wav.size());
-    zipClose(zip, nullptr);
+    WriteZip(path, {{event + ".wav", wav}});
 }

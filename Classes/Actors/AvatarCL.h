@@ -68,7 +68,7 @@ private:
 
     uint32_t GetTableDuration(int action) const;
     bool DrawPart(int slot, const Pose& pose);
-    bool DrawPlainShadow(ImageSprite& sprite) const;
+    static bool DrawPlainShadow(ImageSprite& sprite, uint8_t opacity);
     void MeasureHeight();
 
     std::array<std::optional<AvatarPartCL>, kAvatarSlotCount> m_parts;

@@ -1,5 +1,6 @@
 #include "Classes/Actors/AvatarPartCachePool.h"
 
+#include "Classes/Actors/AvatarPartData.h"
 #include "Classes/App/GameStatus.h"
 #include "Foundation/Drawing/ICanvas.h"
 
@@ -21,10 +22,9 @@ int FrameNumber(int action, int direction, int frame)
     return action * 1000 + direction * 100 + frame;
 }
 
-int FrameCountOf([[maybe_unused]] int innerId, [[maybe_unused]] int action)
+int FrameCountOf(int innerId, int action)
 {
-    // TODO(AvatarPartData): return GetAvatarActionFrameCount(innerId, action)
-    return 0;
+    return AvatarPartData::GetInstance()->GetAvatarActionFrameCount(innerId, action);
 }
 
 /// The entries of a row: the action's frames and those added to it, as far as the row holds them.

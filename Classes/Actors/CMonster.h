@@ -39,11 +39,11 @@ protected:
     void SetBodySize(int percent);
 
     uint32_t m_templateId = 0;
+    RDPoint m_nameOffset;
 
 private:
-    void PlayMagic(int magicId);
-
     std::string m_masterName;
     bool m_showHpText = false;
     bool m_alwaysNamed = false;
+    RDPoint m_barOffset;
 };

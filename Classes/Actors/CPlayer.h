@@ -24,7 +24,7 @@ public:
     virtual int GetPlayerType() const;
 
     /// Takes what an appearance tells (id, names, look, cell, life) from a converted record, and starts afresh there,
-    /// without buffs. The numbers that only attribute messages bring stay.
+    /// without buffs. The local player and its hero keep the numbers that only attribute messages bring.
     void Appear(const SRoleProp& source, bool heroView);
 
     // Names
@@ -109,6 +109,9 @@ private:
         uint32_t startTick = 0;
     };
 
+    /// The local player or its hero.
+    bool IsOwnRole() const;
+    void TakeAppearance(const SRoleProp& source);
     void DescribeRelations(NamePlate& plate) const;
     void DescribeTitles(NamePlate& plate) const;
     int64_t GetEventImageID() const;

@@ -164,7 +164,8 @@ protected:
         TerrainPoint cell{};
         int value = 0;  ///< the direction or the skill id
         TargetList targets{};
-        uint32_t dueTick = 0;
+        uint32_t delay = 0;
+        uint32_t queuedTick = 0;
     };
 
     RoleCL();
@@ -186,13 +187,19 @@ protected:
     /// A step that the server has reported.
     void QueueMove(TerrainPoint cell, bool run, bool heroView);
     void QueueAction(QueuedAction action);
+    /// Quickens the blow or cast that has just begun, or else the next one, to fit into that time; 0 is no limit.
+    void LimitBlowDuration(uint32_t duration);
     /// The own look, then the transformation over it, and the mount.
     void RefreshLook();
     /// Null unless the role is transformed.
     const DATA::Avatar* GetTransformation() const;
     void InvalidateNamePlate() { m_namePlateStale = true; }
     bool IsSelected() const { return m_selected; }
-    void PlaySoundHere(std::string_view event) const;
+    /// Attaches a magic to the role; 0 is none.
+    void PlayMagic(int magicId);
+    void StopMagic(int magicId);
+    /// Plays `event`, or `fallback` when a table names none; only a role in view is heard.
+    void PlaySoundHere(std::string_view event, std::string_view fallback = {}) const;
 
     RDSmartPtr<CRoleProperty> m_property;
     RDPoint m_drawOffset;           ///< of the avatar, y downwards
@@ -200,7 +207,13 @@ protected:
     uint32_t m_attackDuration = 0;  ///< of the next blow or cast; 0 is the table's
 
 private:
-    void BeginStatus(RoleStatus status, uint32_t duration = 0);
+    static constexpr int32_t kFadeTime = 600;  ///< of a corpse that is taken away
+
+    void BeginStatus(RoleStatus status) { BeginStatus(status, ChooseAction(status)); }
+    void BeginStatus(RoleStatus status, int action);
+    uint32_t GetStatusAge() const;
+    bool IsActing() const { return m_status == kStatusAttack || m_status == kStatusSpell; }
+    void Fall();
     void FinishAction();
     void ReleasePendingSkill();
     void RunQueue();
@@ -208,6 +221,8 @@ private:
     void ComeToRest();
     void ApplyDueHitPoints();
     void ApplyBuffLooks();
+    void ApplyTransformation(const DATA::Avatar& form);
+    void DrawSelectionRing();
     RDColor GetBodyColor() const;
     void DrawAvatar(int x, int y, RDColor color);
     RoleOverhead& GetOverhead();
@@ -224,6 +239,8 @@ private:
     std::vector<QueuedAction> m_actions;
     int m_pendingTemplateId = 0;  ///< of the cast under way, until its release
     TargetList m_pendingTargets;
+
+    bool m_awaitsServerHit = false;
 
     bool m_alive = true;
     bool m_corpse = false;

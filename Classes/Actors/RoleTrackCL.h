@@ -39,6 +39,7 @@ private:
     Engine::Vec2 m_position;
     uint32_t m_startTick = 0;
     uint32_t m_duration = 0;
+    uint32_t m_elapsed = 0;  ///< never shrinks during a step
     bool m_moving = false;
     bool m_justArrived = false;
 };

@@ -1,8 +1,10 @@
 #include "Classes/App/GameSettingHost.h"
 
+#include "Classes/Actors/SenceItem.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "GameData/Settings/DefaultItemData.h"
 
 void GameSettingHost::Install()
 {
@@ -37,10 +39,17 @@ bool GameSettingHost::GetScriptFlag(const char* name, bool fallback) const
     return LuaAux::GetLuaGlobal(name, fallback);
 }
 
-void GameSettingHost::OnGroundItemFlags([[maybe_unused]] const std::vector<DefaultItemData>& items)
+void GameSettingHost::OnGroundItemFlags(const std::vector<DefaultItemData>& items)
 {
-    // TODO(SenceItem): clear m_HighLevelItemMap, m_AutoPickNameMap and m_ShowNameMap, then enter each item's three
-    // flags.
+    SenceItem::m_HighLevelItemMap.clear();
+    SenceItem::m_AutoPickNameMap.clear();
+    SenceItem::m_ShowNameMap.clear();
+    for (const DefaultItemData& item : items) {
+        const auto id = static_cast<uint32_t>(item.itemId);
+        SenceItem::m_HighLevelItemMap[id] = item.highLevel != 0;
+        SenceItem::m_AutoPickNameMap[id] = item.pickUp != 0;
+        SenceItem::m_ShowNameMap[id] = item.showName != 0;
+    }
 }
 
 void GameSettingHost::OnCustomDataLoaded()

@@ -60,6 +60,7 @@ enum class RoleAttr : uint16_t {
 /// The 64-bit attributes.
 enum class RoleExtAttr : uint16_t {
     Exp = 0,
+    Power = 1,
     Gold = 4,
     BoundGold = 5,
 };

@@ -1,0 +1,183 @@
+#include "Classes/Actors/RoleOverhead.h"
+
+#include "Classes/Actors/ActorImages.h"
+#include "Classes/Actors/ImageSprite.h"
+#include "Classes/Actors/TalkBubble.h"
+#include "Classes/Actors/WorldLabel.h"
+#include "Foundation/Core/TickCount.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kHeadGap = 4;
+constexpr float kBarHeight = 8;
+constexpr float kBarFillWidth = 50;
+constexpr float kBarTextHeight = 13;
+constexpr float kLineHeight = 17;
+constexpr float kBadgeGap = 2;
+constexpr uint32_t kBobTime = 1200;
+constexpr float kBobHeight = 6;
+
+Engine::Node* AddGroup(Engine::Node& parent)
+{
+    const auto group = Engine::MakeRef<Engine::Node>();
+    parent.AddChild(group, 1);
+    return group.Get();
+}
+
+/// Hangs a label on whole pixels, whatever its size.
+void PlaceLabel(Engine::Label& label, float left, float bottom)
+{
+    label.SetAnchor({0, 0});
+    label.SetPosition(std::round(left), bottom);
+}
+
+}  // namespace
+
+RoleOverhead::RoleOverhead(Engine::Node& root) : m_root(root), m_head(AddGroup(root)), m_names(AddGroup(*m_head)) {}
+
+RoleOverhead::~RoleOverhead() = default;
+
+void RoleOverhead::SetPlate(const NamePlate& plate)
+{
+    m_names->RemoveAllChildren();
+    m_namesHeight = 0;
+    const auto addLine = [this](const NamePlate::Line& line) -> Engine::Label* {
+        if (line.text.empty())
+            return nullptr;
+        Engine::Label* label = AddWorldLabel(*m_names, line.text, line.color);
+        PlaceLabel(*label, -label->GetContentSize().width / 2, m_namesHeight);
+        m_namesHeight += kLineHeight;
+        return label;
+    };
+    m_name = addLine(plate.name);
+    for (const NamePlate::Line& line : plate.above)
+        addLine(line);
+
+    const float halfWidth = m_name ? m_name->GetContentSize().width / 2 : 0;
+    if (!plate.besideName.text.empty())
+        PlaceLabel(*AddWorldLabel(*m_names, plate.besideName.text, plate.besideName.color), halfWidth + kBadgeGap, 0);
+    m_badgeId = plate.badgeId;
+    m_badge = m_badgeId != 0 ? ImageSprite::AddTo(*m_names) : nullptr;
+    if (m_badge) {
+        m_badge->SetAnchor({1, 0});
+        m_badge->SetPosition(std::round(-halfWidth - kBadgeGap), 0);
+    }
+}
+
+void RoleOverhead::SetNameColor(RDColor color)
+{
+    if (m_name)
+        m_name->SetTextColor(Engine::Color::FromArgb(color));
+}
+
+void RoleOverhead::SetNameVisible(bool visible)
+{
+    m_names->SetVisible(visible);
+}
+
+void RoleOverhead::SetOffsets(RDPoint name, RDPoint bar)
+{
+    m_nameOffset = name;
+    if (std::exchange(m_barOffset, bar) != bar)
+        m_shownBar.reset();
+}
+
+void RoleOverhead::SetBar(int hp, int maxHp, RDColor color, bool withText)
+{
+    m_bar = maxHp > 0 ? Bar{std::clamp(hp, 0, maxHp), maxHp, color, withText} : Bar{};
+}
+
+void RoleOverhead::SetEventImage(int64_t imageId, Engine::Vec2 offset)
+{
+    if (!m_eventImage && imageId == 0)
+        return;
+    if (!m_eventImage)
+        m_eventImage = ImageSprite::AddTo(*m_head, 2);
+    m_eventImage->SetImage(imageId);
+    m_eventImage->SetPosition(offset.x, -offset.y);
+}
+
+void RoleOverhead::Say(std::string_view text)
+{
+    m_bubble = text.empty() ? nullptr : std::make_unique<TalkBubble>(text);
+}
+
+void RoleOverhead::Draw(int bodyHeight, bool alive)
+{
+    m_numbers.Draw(m_root, static_cast<float>(bodyHeight) * 0.8f);
+    m_head->SetVisible(alive);
+    if (!alive)
+        return;
+    m_head->SetPosition(0, static_cast<float>(bodyHeight) + kHeadGap);
+    if (m_shownBar != m_bar && DrawBar())
+        m_shownBar = m_bar;
+
+    const float barTop = m_bar.maxHp == 0 ? 0 : m_bar.withText ? kBarHeight + kBarTextHeight : kBarHeight;
+    const float top = DrawMark(DrawNames(barTop));
+    if (m_bubble && m_bubble->IsOver())
+        m_bubble.reset();
+    if (m_bubble)
+        m_bubble->Draw(*m_head, top + kHeadGap);
+}
+
+bool RoleOverhead::DrawBar()
+{
+    if (!m_barBack) {
+        m_barBack = ImageSprite::AddTo(*m_head);
+        m_barFill = ImageSprite::AddTo(*m_head);
+        m_barFill->SetAnchor({0, 0.5f});
+    }
+    const bool shown = m_bar.maxHp > 0;
+    m_barBack->SetVisible(shown);
+    m_barFill->SetVisible(shown);
+    DrawBarText();
+    if (!shown)
+        return true;
+
+    const Engine::Vec2 center(m_barOffset.x, kBarHeight / 2 - static_cast<float>(m_barOffset.y));
+    m_barBack->SetPosition(center);
+    m_barFill->SetPosition(center.x - kBarFillWidth / 2, center.y);
+    m_barFill->SetScale(static_cast<float>(m_bar.hp) / static_cast<float>(m_bar.maxHp), 1);
+    m_barFill->SetColor(Engine::Color::FromArgb(m_bar.color));
+    return m_barBack->SetImage(ActorImages::kBarBack) && m_barFill->SetImage(ActorImages::kBarFill);
+}
+
+void RoleOverhead::DrawBarText()
+{
+    if (!m_barText && m_bar.withText)
+        m_barText = AddWorldLabel(*m_head, "", kOpaqueWhite, WorldFont::HitPoints);
+    if (!m_barText)
+        return;
+    m_barText->SetVisible(m_bar.withText);
+    m_barText->SetText(std::to_string(m_bar.hp) + "/" + std::to_string(m_bar.maxHp));
+    PlaceLabel(*m_barText, static_cast<float>(m_barOffset.x) - m_barText->GetContentSize().width / 2,
+               kBarHeight - 1 - static_cast<float>(m_barOffset.y));
+}
+
+float RoleOverhead::DrawNames(float y)
+{
+    if (!m_names->IsVisible())
+        return y;
+    y -= static_cast<float>(m_nameOffset.y);
+    m_names->SetPosition(static_cast<float>(m_nameOffset.x), y);
+    if (m_badge)
+        m_badge->SetImage(m_badgeId);
+    return y + m_namesHeight;
+}
+
+float RoleOverhead::DrawMark(float y)
+{
+    if (!m_mark && m_markId == 0)
+        return y;
+    if (!m_mark) {
+        m_mark = ImageSprite::AddTo(*m_head);
+        m_mark->SetAnchor({0.5f, 0});
+    }
+    m_mark->SetAnimation(m_markId);
+    const float phase = static_cast<float>(RDGetTickCount() % kBobTime) / kBobTime;
+    m_mark->SetPosition(0, y + kBobHeight * 4 * phase * (1 - phase));
+    return m_markId != 0 ? y + kBobHeight + m_mark->GetContentSize().height : y;
+}

@@ -14,6 +14,7 @@ bool FontSetting::LoadSetting(const std::string& extraPath)
             .FontHeight = row.Int32("FontHeight"),
             .FontGrow = row.Int32("FontGrow"),
             .UseMono = row.Int32("UseMono"),
+            .WordWrap = row.Int32("WordWrap"),
         }));
     };
     const std::string table = "/Font/FontSetting.xml";

@@ -31,3 +31,27 @@ void RDCutString(const IRDFont* font, std::string_view text, int width, std::str
     rest = std::string(text.substr(length));
     fitted = std::move(head);
 }
+
+void RDCutWords(const IRDFont* font, std::string_view text, int width, bool startsLine, std::string& fitted,
+                std::string& rest)
+{
+    RDCutString(font, text, width, fitted, rest);
+    if (rest.empty() || IsGbkLeadByte(rest.front()))
+        return;
+    if (rest.front() == ' ') {
+        fitted += ' ';
+        rest.erase(0, 1);
+        return;
+    }
+    size_t length = 0;
+    size_t wordStart = 0;
+    for (const std::string_view character : GbkChars(fitted)) {
+        length += character.size();
+        if (character == " " || IsGbkLeadByte(character.front()))
+            wordStart = length;
+    }
+    if (wordStart == 0 && startsLine)
+        return;
+    rest.insert(0, fitted, wordStart);
+    fitted.resize(wordStart);
+}

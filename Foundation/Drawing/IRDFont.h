@@ -14,6 +14,7 @@ struct IRDFont {
     int32_t FontGrow = 0;
     int32_t UseMono = 0;
     int32_t FontDistance = 0;
+    int32_t WordWrap = 0;  ///< Rich text breaks its lines between words, for languages that part them with blanks.
 
     void SetFontDistance(int32_t distance) { FontDistance = distance; }
 
@@ -24,3 +25,7 @@ struct IRDFont {
 /// Splits a GBK text into the longest head that is at most `width` pixels wide and the rest; a two-byte character is
 /// never split. Both come back empty without a font. `text` may be a view of either output.
 void RDCutString(const IRDFont* font, std::string_view text, int width, std::string& fitted, std::string& rest);
+/// As RDCutString, but a word that the cut would split goes to the rest, and a blank at the cut stays with the head.
+/// At the start of a line a word that is too long for it is split all the same.
+void RDCutWords(const IRDFont* font, std::string_view text, int width, bool startsLine, std::string& fitted,
+                std::string& rest);

@@ -109,6 +109,7 @@ protected:
     RDColor m_dwImageColor = kOpaqueWhite;
     float m_fImageScaleX = 1;
     float m_fImageScaleY = 1;
+    float m_fBaseAngle = 0;  // degrees
     bool m_bFitSize = false;
     bool m_bGrayImage = false;
     bool m_bDrawCenter = false;
@@ -157,7 +158,6 @@ private:
     bool m_bUseCenter = false;
     int m_nCenterX = 0;
     int m_nCenterY = 0;
-    float m_fBaseAngle = 0;  // degrees
     float m_fAngle = 0;
     uint32_t m_nMaskTextureID = 0;  // until the mask is set up
 

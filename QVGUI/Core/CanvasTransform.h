@@ -29,6 +29,12 @@ private:
     float m_angle;
 };
 
+/// A scale within a hundredth of 1 counts as none.
+constexpr bool IsScaled(float scale)
+{
+    return scale < 0.99f || scale > 1.01f;
+}
+
 /// In whole pixels, so that an unscaled picture stays sharp.
 inline Engine::Vec2 MiddleOf(const ITexture& texture)
 {

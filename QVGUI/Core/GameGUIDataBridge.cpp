@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/FileBase.h"
 #include "Platform/Engine/Input.h"
+#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
@@ -22,11 +23,10 @@ void GameGUIDataBridge::SetInstance(std::unique_ptr<GameGUIDataBridge> bridge)
     installedBridge = std::move(bridge);
 }
 
-RDWnd2DItemCtrl* GameGUIDataBridge::CreateItemCtrl(const std::string&, RDWndBaseCL*, uint32_t, RDColor, int, int, int,
-                                                   int, uint32_t)
+RDWnd2DItemCtrl* GameGUIDataBridge::CreateItemCtrl(const std::string& name, RDWndBaseCL* parent, uint32_t imageId,
+                                                   RDColor color, int x, int y, int width, int height, uint32_t flags)
 {
-    // TODO(RDWnd2DItemCtrl): make a plain item cell from these arguments.
-    return nullptr;
+    return new RDWnd2DItemCtrl(name, parent, imageId, color, x, y, width, height, flags);
 }
 
 std::string GameGUIDataBridge::GetGUILayPath()

@@ -34,6 +34,9 @@ public:
     virtual Engine::Vec2 GetNPCPos(uint32_t /*npcId*/) { return {-1, -1}; }
     virtual bool HasItem(uint64_t /*guid*/) { return false; }
     virtual void QueryItem(uint64_t /*guid*/, uint64_t /*ownerGuid*/) {}
+    virtual RDColor GetItemLinkColorByItemID(uint32_t /*itemId*/) { return RDColor::COLORTABLE[RDColor::kWhite]; }
+    /// May rewrite a GBK text to hide prohibited words.
+    virtual void OnBadKeyWord(std::string& /*text*/) {}
     virtual void Play2D(const std::string& /*sound*/, int /*volumeType*/) {}
 
     // Item cells. The cell belongs to its parent.

@@ -4,12 +4,16 @@
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DRadioCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
+#include "QVGUI/Controls/RDWndDlg.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/UIWndProperty.h"
+#include "QVGUI/RichText/RDWnd2DStaticCL.h"
 
 #include <algorithm>
 
@@ -55,10 +59,9 @@ RDWnd2DBaseCL* MakeListBox(const UIWndProperty& r, RDWndBaseCL* parent)
     return new RDWnd2DListBoxCL(r.UIID, parent, r.PosX, r.PosY, r.SizeX, r.SizeY, r.AlignType);
 }
 
-RDWnd2DBaseCL* MakeStatic(const Static_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeStatic(const Static_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DStaticCL): from m_strText, m_dwTextColor, PosX, PosY, SizeX, SizeY.
-    return nullptr;
+    return new RDWnd2DStaticCL(r.UIID, parent, r.m_strText, r.m_dwTextColor, r.PosX, r.PosY, r.SizeX, r.SizeY);
 }
 
 RDWnd2DBaseCL* MakeScrollBar(const ScrollBar_UIWndProperty& r, RDWndBaseCL* parent)
@@ -72,22 +75,20 @@ RDWnd2DBaseCL* MakeTree(const UIWndProperty& r, RDWndBaseCL* parent)
     return new RDWnd2DTreeCtrlCL(r.UIID, r.PosX, r.PosY, r.SizeX, r.SizeY, parent);
 }
 
-RDWnd2DBaseCL* MakeRichEdit(const RichEdit_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeRichEdit(const RichEdit_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DRichEditCL): from PosX, PosY, SizeX, SizeY, AlignType and the UI manager's canvas.
-    return nullptr;
+    return new RDWnd2DRichEditCL(r.UIID, parent, r.PosX, r.PosY, r.SizeX, r.SizeY, r.AlignType);
 }
 
-RDWnd2DBaseCL* MakeItemCtrl(const UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeItemCtrl(const UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWnd2DItemCtrl): from the bridge's CreateItemCtrl: ImageID, white, PosX, PosY, SizeX, SizeY, flags 0.
-    return nullptr;
+    return GameGUIDataBridge::GetInstance()->CreateItemCtrl(r.UIID, parent, r.ImageID, kOpaqueWhite, r.PosX, r.PosY,
+                                                            r.SizeX, r.SizeY, 0);
 }
 
-RDWnd2DBaseCL* MakeDialog(const Wnd_UIWndProperty&, RDWndBaseCL*)
+RDWnd2DBaseCL* MakeDialog(const Wnd_UIWndProperty& r, RDWndBaseCL* parent)
 {
-    // TODO(RDWndDlg): from ImageID, PosX, PosY.
-    return nullptr;
+    return new RDWndDlg(r.UIID, parent, r.ImageID, r.PosX, r.PosY);
 }
 
 struct ControlKind {

@@ -26,6 +26,8 @@ public:
     /// An index out of range stands for the first server.
     void DoServerSelect(int index);
 
+    // TODO(Register): own the account request object, and pass it the events of its connection as an IPayListener
+
     // Logging in
 
     /// For a platform login the password is its token. Does nothing while an earlier request is unanswered.

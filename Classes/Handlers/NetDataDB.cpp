@@ -138,8 +138,7 @@ void NetDataDB::OnRecv_RandKeyNtf(Proto::RandKeyNtf& message)
 
 void NetDataDB::OnRecv_LoginAck(Proto::LoginAck& message)
 {
-    if (GameGUIDataBridge* bridge = GameGUIDataBridge::GetInstance())
-        bridge->detachWithIME();
+    GameGUIDataBridge::GetInstance()->detachWithIME();
     GameStatus::GetInstance()->m_loginRequests = 0;
     // TODO(LoginGUI): the login is automatic when the login window exists and its AutoLogin says so
     const bool automatic = false;

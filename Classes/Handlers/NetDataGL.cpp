@@ -9,22 +9,22 @@
 
 namespace {
 
-constexpr int kTextPlayerNeeds = 357;
-constexpr int kTextHeroNeeds = 358;
+constexpr int kTextPlayersBag = 357;
+constexpr int kTextHerosBag = 358;
 constexpr size_t kMaxNoticeLength = 254;
 
 /// The codes that mean more than a prompt.
 enum ErrorCode : int32_t {
-    kRequirementUnmet = 1001,
-    kItemOutOfReach = 1022,
+    kBagFull = 1001,
+    kItemNotPickable = 1022,
     kFireCountUp = 1116,
     kFireCountDown = 1117,
     kGongShaCountUp = 1120,
     kGongShaCountDown = 1121,
     kGongShaCountCleared = 1124,
     kNotEnoughIngots = 3001,
-    kNotEnoughBoundIngots = 3002,
-    kSilentError = 3502,
+    kRechargeNeeded = 3002,
+    kNotInAFamily = 3502,
 };
 
 bool InRange(int32_t code, int32_t first, int32_t last)
@@ -57,11 +57,11 @@ void ShowPrompt([[maybe_unused]] int32_t code, [[maybe_unused]] const std::strin
 void ShowItemRefusal(const Proto::ErrorAck& error)
 {
     std::string extraText;
-    if (error.errorCode == kRequirementUnmet) {
+    if (error.errorCode == kBagFull) {
         // TODO(GameSence): the error is the player's when its object id is GetPlayerSelfID
         const bool aboutPlayer = !CNetMgr::GetInstance()->IsHeroPackage();
         extraText =
-            Text(aboutPlayer ? kTextPlayerNeeds : kTextHeroNeeds) + StringHelper::convertGBKToUTF8(error.errorText);
+            Text(aboutPlayer ? kTextPlayersBag : kTextHerosBag) + StringHelper::convertGBKToUTF8(error.errorText);
     }
     ShowPrompt(error.errorCode, extraText);
     // TODO(GameItemData): InvalidateGUIData, so that the cells stop waiting for the request
@@ -79,7 +79,7 @@ void OnPlayerError(const Proto::ErrorAck& error)
 
     switch (code) {
     case kNotEnoughIngots:
-    case kNotEnoughBoundIngots:
+    case kRechargeNeeded:
         // TODO(MessageBoxCL): while boxes of type 6 are wanted, only one with the error text and "，是否立即充值?"
         break;
     case kFireCountUp:
@@ -91,7 +91,7 @@ void OnPlayerError(const Proto::ErrorAck& error)
     case kGongShaCountCleared:
         // TODO(CPlayerSelf): AddGongShaCount, SubGongShaCount, ClearGongShaCount
         break;
-    case kItemOutOfReach:
+    case kItemNotPickable:
         // TODO(GameSence): InsertDirtyItem with the object id
         break;
     }
@@ -107,7 +107,7 @@ void CutNotice(Proto::Text<256>& text)
 
 void NetDataGL::OnRecv_ErrorAck(Proto::ErrorAck& message)
 {
-    if (message.errorCode == kSilentError)
+    if (message.errorCode == kNotInAFamily)
         return;
     if (!CNetMgr::GetInstance()->IsHeroPackage()) {
         OnGameLuaEvent(LuaEvent::PlayerError, message.errorCode);

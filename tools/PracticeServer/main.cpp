@@ -2,6 +2,7 @@
 #include "Foundation/Core/FileBaseCL.h"
 #include "GameData/Tables/DBManager.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <charconv>
@@ -70,6 +71,7 @@ void Serve(const CommandLine& line)
     options.resourceDir = fs::canonical(line.resources).string() + "/";
     options.keepReceived = false;
 
+    Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;
     FileBaseCL::Install();
     Engine::FileSystem::SetResourcePath(options.resourceDir);

@@ -1,0 +1,143 @@
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "tests/Classes/Connection/NetFixture.h"
+#include "tests/Support/TestBytes.h"
+
+#include <random>
+
+using GameSession = NetFixture;
+
+TEST_F(GameSession, LinksOnlyOnAnAcceptingReplyOfSixteenBytes)
+{
+    EXPECT_EQ(HandshakeRequest{.value = 77}.ToPacket(), Hex("0c000000 01000000 4d000000"));
+    EXPECT_FALSE(HandshakeReply::FromBody(std::string(16, '\0')));
+    Net().NetInit("127.0.0.1", Server().GetPort(), 77);
+    EXPECT_EQ(Net().ConnectToServer("127.0.0.1", Server().GetPort()), 0) << "while idle";
+    Net().SetNetStatus(CNetMgr::kNetConnected);
+    EXPECT_EQ(Net().ConnectToServer("127.0.0.1", Server().GetPort()), 1);
+    EXPECT_EQ(Net().ConnectToServer("127.0.0.1", Server().GetPort()), 0) << "a second session";
+
+    Server().GetOptions().gate.result = 5;
+    Settle();
+    ASSERT_EQ(Net().GetLinkState(), CNetMgr::LinkState::HandshakeSent);
+
+    Net().Disconnect();
+    Server().GetOptions().gate.result = 0;
+    Connect();
+    EXPECT_EQ(Server().GetLinks().at(0)->handshakeValue, 77);
+    EXPECT_EQ(Status().m_randomKey, Server().GetLinks().at(0)->randomKey);
+}
+
+TEST_F(GameSession, SendsPlainWrappedAndCheckedMessages)
+{
+    EXPECT_EQ(Net().SendPkg(MakeMessage<Proto::HeartBeatReq>()), 0) << "without a session";
+    Connect();
+    EXPECT_EQ(Net().SendPkg(MakeMessage<Proto::ErrorAck>()), 0) << "the global module only receives";
+    EXPECT_EQ(Net().SendDummyPkg(MakeMessage<Proto::HeartBeatReq>()), 0) << "only game messages are wrapped";
+    Net().SendDummyPkg(MakeMessage<Proto::ClientKeepAlive>());
+    const auto form = MakeMessage<Proto::SubmitForm>();
+    Net().SendSubmitForm(form);
+    Status().m_formCheck[31] = 1;
+    Net().SendSubmitForm(form);
+    Settle();
+
+    EXPECT_THAT(Server().GetReceived(),
+                testing::ElementsAre(Hex("03000101 0000000000000000 04000000 0300cc00"),
+                                     testing::StartsWith(Hex("03001f00")), testing::StartsWith(Hex("03003b01"))));
+}
+
+TEST_F(GameSession, KeepAliveAndGoodbyeFitTheStage)
+{
+    for (const bool inGame : {false, true}) {
+        Connect();
+        Server().ClearReceived();
+        Status().m_inGame = Status().m_enteredGameServer = inGame;
+        Net().SendKeepAlive();
+        Net().SendKeepDBAlive();
+        Net().Disconnect();
+        Settle();
+        const auto expected = inGame ? std::vector{Hex("0300cc00"), Hex("03000200 01")}
+                                     : std::vector{Hex("01001300"), Hex("01000200 00")};
+        EXPECT_EQ(Server().GetReceived(), expected);
+        EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
+    }
+}
+
+TEST_F(GameSession, ResumesAfterSilenceAndAgainAfterADrop)
+{
+    const Practice::Role& role = Play();
+    const std::string firstKey = Status().m_randomKey;
+    Server().SilenceLinks();
+    Wait(8300);
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
+    Wait(1);
+    ASSERT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
+    EXPECT_EQ(Server().LastReceived<Proto::ReLoginReq>()->key.Str(), firstKey);
+
+    Server().DropLinks();
+    Settle();
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 2);
+    EXPECT_TRUE(IsLinked());
+    EXPECT_FALSE(Net().IsReloginSent());
+    EXPECT_EQ(role.account.link, Server().GetLinks().at(0)->session);
+    EXPECT_THAT(m_log, testing::HasSubstr("发送重连包"));
+    EXPECT_THAT(m_log, testing::Not(testing::AnyOf(testing::HasSubstr(firstKey), testing::HasSubstr("secret123"))));
+}
+
+TEST_F(GameSession, AnsweredKeepAlivesHoldTheWatchdogOff)
+{
+    Play();
+    for (int beat = 0; beat < 5; ++beat) {
+        Net().SendKeepAlive();
+        Wait(3000, 1000);
+    }
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
+}
+
+TEST_F(GameSession, StaysDownWhenItMustNotReconnect)
+{
+    const std::pair<const char*, std::function<void()>> reasons[] = {
+        {"not allowed", [] { Status().m_autoReconnect = false; }},
+        {"quitting", [] { Status().m_quitting = true; }},
+        {"prompt mode", [] { Net().SetReconnectPromptMode(1); }},
+        {"kicked", [this] { Server().RunCommand("kick", std::vector<std::string>{"tester"}); }},
+    };
+    for (const auto& [name, prepare] : reasons) {
+        SCOPED_TRACE(name);
+        Status().m_quitting = Status().m_inGame = false;
+        Net().SetReconnectPromptMode(0);
+        Play();
+        prepare();
+        Settle();
+        Server().DropLinks();
+        Settle();
+        EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
+    }
+}
+
+TEST_F(GameSession, ARefusedReloginHangsUp)
+{
+    Play().account.loggedIn = false;
+    Server().DropLinks();
+    Settle();
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
+    EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
+}
+
+TEST_F(GameSession, OutlivesRandomBytes)
+{
+    std::mt19937 random(8);
+    for (int round = 0; round < 20; ++round) {
+        Connect();
+        std::string noise(random() % 500 + 4, '\0');
+        std::ranges::generate(noise, std::ref(random));
+        Server().SendBytesToAll(FramePacket("") + FramePacket(noise));
+        Settle();
+        EXPECT_TRUE(IsLinked());
+        Server().SendBytesToAll(noise);
+        Settle();
+    }
+}

@@ -1,0 +1,190 @@
+#include "Classes/Connection/CPingTest.h"
+#include "Classes/Connection/IPayListener.h"
+#include "Foundation/Crypto/KeySettings.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "tests/Classes/Connection/NetFixture.h"
+#include "tests/Support/TestBytes.h"
+
+using GateChoice = NetFixture;
+
+TEST_F(GateChoice, WeighsLoadAgainstSpeed)
+{
+    struct Gate {
+        int tick;
+        uint32_t load;
+        bool backup = false;
+    };
+    const struct {
+        std::vector<Gate> gates;
+        int best;
+    } cases[] = {
+        {{{40, 50}, {111, 10}, {45, 30}}, 2},
+        {{{40, 50}, {110, 10}, {45, 30}}, 1},
+        {{{50, 20}, {30, 20}}, 0},
+        {{{30, 99}, {30, 96}}, 1},
+        {{{30, 96}, {500, 60}, {30, 100}}, 1},
+        {{{30, 10, true}, {30, 90}}, 1},
+        {{{4801, 0}}, -1},
+        {{{0, 0}, {30, 90}}, 1},
+        {{{30, 0xFFFFFFFF}, {0x7FFFFFFF, 0}}, -1},
+        {{}, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<TestNetGate> probes;
+        for (const Gate& gate : c.gates) {
+            TestNetGate& probe = probes.emplace_back();
+            probe.SetConnectGateInfo("", 0, 0, gate.backup);
+            probe.OnEstablish();
+            // An answer without delay measures 1 ms.
+            probe.OnRecvData(HandshakeReply{0, gate.load, gate.tick - 1}.ToPacket().substr(kPacketHeaderSize));
+        }
+        EXPECT_EQ(CNetMgr::GetBestSessionIndex(probes), c.best) << "case " << &c - cases;
+    }
+}
+
+TEST_F(GateChoice, WaitsForSlowerGatesOnlyWhenTheFirstIsBusy)
+{
+    PracticeServer& idle = AddServer();
+    idle.GetOptions().replyDelayMs = 50;
+    ListGates({&idle, &Server()});
+    for (const uint32_t load : {79, 80}) {
+        Server().GetOptions().gate.overload = load;
+        Flow().DoServerSelect(0);
+        Wait(200, 10);
+        EXPECT_TRUE(IsLinked());
+        EXPECT_EQ(Net().GetPort(), (load == 79 ? Server() : idle).GetPort());
+        EXPECT_EQ(idle.GetLinks().size() + Server().GetLinks().size(), 1u) << "the probes are closed";
+    }
+}
+
+TEST_F(GateChoice, GivesUpAtTheTimeLimitAndCanTryAgain)
+{
+    PracticeServer& refusing = AddServer();
+    refusing.GetOptions().gate.result = 5;
+    ListGates({&Server(), &refusing});
+    Server().Stop();
+    Flow().DoServerSelect(0);
+    Wait(5000, 1000);
+    EXPECT_TRUE(Net().NetTestting());
+    Wait(1);
+    EXPECT_FALSE(Net().NetTestting());
+    EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
+
+    ASSERT_TRUE(Server().Start());
+    Net().DoReconnet();
+    Settle();
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0) << "nobody had logged in";
+}
+
+TEST_F(GateChoice, AStaleHandleNeverNamesANewerConnection)
+{
+    std::set<SessionHandle> ended;
+    for (int i = 0; i < 10; ++i) {
+        const SessionHandle session = Net().TestConnectToServer("127.0.0.1", Server().GetPort());
+        EXPECT_TRUE(ended.insert(session).second);
+        Net().Disconnect(session);
+        Settle();
+    }
+    Connect();
+    for (const SessionHandle stale : ended)
+        Net().Disconnect(stale);
+    Settle();
+    EXPECT_TRUE(IsLinked());
+}
+
+TEST_F(GateChoice, ASuppliedListReplacesTheGatesUnlessItIsEmpty)
+{
+    Connect();
+    Net().SetDLSvrListStatus(CNetMgr::kSvrListWanted);
+    Settle();
+    EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
+
+    PracticeServer& other = AddServer();
+    for (const auto& lines : {std::vector{LineOf(other)}, {}}) {
+        ServerLines() = lines;
+        Net().SetDLSvrListStatus(CNetMgr::kSvrListSupplied);
+        Settle();
+        EXPECT_TRUE(IsLinked());
+        EXPECT_EQ(Net().GetPort(), other.GetPort());
+    }
+}
+
+TEST_F(GateChoice, PingsAHostAndHangsUp)
+{
+    Connect();
+    Net().SetPingTest(std::make_unique<CPingTest>(Server().GetPort()));
+    Net().GetPingTest()->Connect(KeySettings::GetInstance()->m_pingHost1);
+    Engine::Clock::Advance(25);
+    Settle();
+    EXPECT_EQ(Net().GetPingTest()->GetFirstDelay(), 25);
+    EXPECT_EQ(Net().GetPingTest()->GetSecondDelay(), 0);
+    EXPECT_TRUE(IsLinked());
+}
+
+namespace {
+
+/// Greets every connection, and hangs up on the first request.
+struct GreetingGate final : ISessionManager {
+    GreetingGate()
+    {
+        transport.Init(this);
+        transport.Listen("127.0.0.1", 0, 1000, 0, &parser);
+    }
+    void OnEstablish(SessionHandle session, SessionHandle) override { transport.Send(session, "\6\0\0\0hi", 6); }
+    void OnRecv(SessionHandle session, const char*, int) override { transport.DisConnect(session); }
+    void OnError(SessionHandle, SessionHandle, int, int) override {}
+    void OnTerminate(SessionHandle) override {}
+
+    CPacketParser parser;
+    CListenNetManager transport;
+};
+
+struct Payer final : IPayListener {
+    void OnRecv(SessionHandle, const char* data, int length) override { heard.emplace_back(data, length); }
+    void OnError(SessionHandle, int, int) override { heard.push_back("error"); }
+    void OnTerminate(SessionHandle) override { heard.push_back("end"); }
+
+    std::vector<std::string> heard;
+};
+
+}  // namespace
+
+using PayGate = NetFixture;
+
+TEST_F(PayGate, EachOwnerHearsItsOwnConnection)
+{
+    GreetingGate gate;
+    const auto settle = [&] {
+        for (int pass = 0; pass < 4; ++pass) {
+            Settle();
+            gate.transport.Run(0);
+        }
+    };
+    GameSettingParse::GetInstance()->GetServerList()->m_CloudGateList =
+        "127.0.0.1:" + std::to_string(gate.transport.GetListenPort());
+    Payer first, second;
+    Net().PayTestInitialize();
+    EXPECT_FALSE(Net().CreatePaySocket(first));
+    settle();
+    ASSERT_EQ(Net().GetPayNetStatus(), CNetMgr::kPayGateChosen);
+
+    const SessionHandle session = Net().CreatePaySocket(first);
+    Net().CreatePaySocket(second);
+    Net().CreatePaySocket(*std::make_unique<Payer>());  // gone before its greeting
+    settle();
+    Net().SendPayOrRegData(session, "\5\0\0\0?", 5);
+    settle();
+    EXPECT_THAT(first.heard, testing::ElementsAre(Hex("06000000 6869"), "error", "end"));
+    EXPECT_THAT(second.heard, testing::ElementsAre(Hex("06000000 6869")));
+}
+
+TEST_F(PayGate, ItsAbsenceDoesNotHoldUpTheLogin)
+{
+    GameSettingParse::GetInstance()->GetServerList()->m_CloudGateList = "";
+    Net().PayTestInitialize();
+    LogIn();
+    EXPECT_EQ(Net().GetPayNetStatus(), CNetMgr::kPayProbing);
+    Wait(3001, 1000);
+    EXPECT_EQ(Net().GetPayNetStatus(), CNetMgr::kPayGateChosen);
+}

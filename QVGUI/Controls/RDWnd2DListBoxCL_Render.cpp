@@ -3,6 +3,8 @@
 
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/DrawnParts.h"
+#include "QVGUI/Core/CanvasTransform.h"
+#include "QVGUI/RichText/GUIStringParse.h"
 
 namespace {
 
@@ -24,6 +26,13 @@ uint32_t GetCheckImage(const std::string& text)
 {
     const int value = StringHelper::stringToInt(text);
     return value == 1 ? kCheckedImage : value == 0 ? kUncheckedImage : 0;
+}
+
+uint32_t GetMarkupImage(const std::string& text)
+{
+    RichEditScripData code;
+    GUIStringParse::ParseControlCode(text, code);
+    return code.Number<uint32_t>("ID").value_or(0);
 }
 
 }  // namespace
@@ -69,7 +78,7 @@ void RDWnd2DListBoxCL::DrawLineM(ICanvas* canvas, int row, const RDRect& line)
     }
 }
 
-void RDWnd2DListBoxCL::DrawCell(ICanvas* canvas, ListCell place, const RDRect& box, const RDRect&)
+void RDWnd2DListBoxCL::DrawCell(ICanvas* canvas, ListCell place, const RDRect& box, const RDRect& line)
 {
     const ListStrItemD& cell = *FindCell(place.row, place.column);
     const int tag = GetFirstTag(place);
@@ -97,8 +106,13 @@ void RDWnd2DListBoxCL::DrawCell(ICanvas* canvas, ListCell place, const RDRect& b
             const int x = box.left + (box.Width() - check->GetWidth()) / 2;
             Stack(check->Draw(x, pen.y - 2, tag + kPartPicture, GetNode()), kPartPicture);
         }
+    } else if (GUIStringParse::IsLinkControl(cell.text, "IMAGE")) {
+        if (const auto picture = LoadedTexture(canvas, GetMarkupImage(cell.text))) {
+            const CanvasTransform centered(canvas, MiddleOf(*picture));
+            const RDPoint middle{(m_nOffsetX + line.left + line.right) / 2, (line.top + line.bottom) / 2};
+            Stack(picture->Draw(middle.x, middle.y, tag + kPartPicture, GetNode()), kPartPicture);
+        }
     } else {
-        // TODO(GUIStringParse): an "IMAGE" markup shows the picture of its "ID" in the middle of the line.
         Stack(canvas->TextOut(pen.x, pen.y, box, cell.text, cell.color, kAlignTopLeft, GetNode(), tag + kPartText),
               kPartText);
     }

@@ -1,4 +1,4 @@
-// One window that holds every control in the starter skin.
+// One window in the starter skin: every control that a layout can hold, a slider and a menu.
 #include "Foundation/Text/Gbk.h"
 #include "Platform/Engine/Counters.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -10,6 +10,8 @@
 #include "QVGUI/Controls/RDWnd2DRadioCL.h"
 #include "QVGUI/Controls/RDWnd2DSlideCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
+#include "QVGUI/Controls/RDWndDlg.h"
+#include "QVGUI/RichText/RDWnd2DStaticCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/QVGUI/Support/SkinImages.h"
 
@@ -37,7 +39,7 @@ constexpr char kLayout[] = R"(<Root><Wnd UIType="14" PosX="40" PosY="30">
     <Bar UIType="10" UIID="down" ImageID="1900100120" PosX="640" PosY="235" Length="390"/>
     <Static UIType="8" UIID="label" PosX="700" PosY="40" SizeX="300" SizeY="30"/>
     <Rich UIType="12" UIID="rich" PosX="700" PosY="80" SizeX="300" SizeY="130"/>
-    <Cell UIType="13" UIID="cell" PosX="1060" PosY="40" SizeX="72" SizeY="72"/>
+    <Cell UIType="13" UIID="cell" ImageID="1801000120" PosX="1060" PosY="40" SizeX="72" SizeY="72"/>
     <Dialog UIType="14" UIID="dialog" PosX="700" PosY="440"/>
 </Wnd></Root>)";
 
@@ -65,6 +67,8 @@ protected:
         FillList();
         FillTree();
         FillMenu();
+        FillTexts();
+        FillDialog();
         Settle();
     }
 
@@ -109,6 +113,24 @@ protected:
         tree->FindItem("a")->SetAllStatus(RDWnd2DTreeCtrlItem::kUnfolded);
     }
 
+    void FillTexts()
+    {
+        window->FindChild<RDWnd2DStaticCL>("label")->SetText("静态文字 Static");
+        window->FindChild<RDWnd2DRichEditCL>("rich")->AppendString(
+            "富文本 mixes #COLORCOLOR_RED#红色#COLORCOLOR_WHITE# text, pictures #IMAGE1900112014# 自动换行。");
+    }
+
+    void FillDialog()
+    {
+        auto* dialog = window->FindChild<RDWndDlg>("dialog");
+        dialog->AddFlagsM(kWndClipChildren);
+        dialog->SetSizeM(160, 130);
+        for (int row = 0; row < 5; ++row) {
+            const std::string name = std::to_string(row);
+            Make<RDWnd2DButtonCL>(name, dialog, Skin::kMenuItem, 0, row * 48)->SetTextM(name);
+        }
+    }
+
     void FillMenu()
     {
         menu->SetPosM(740, 280);
@@ -130,7 +152,8 @@ TEST_F(EveryControlTest, DrawsOnceAndThenCreatesNothing)
     Tap({760, 340});
     Settle();
     Screenshot("EveryControl");
-    for (const char* name : {"name", "password", "lines", "list", "tree", "down", "across", "slider", "combo"})
+    for (const char* name :
+         {"name", "password", "lines", "list", "tree", "down", "across", "slider", "combo", "label", "rich", "dialog"})
         EXPECT_FALSE(window->FindChild(name)->GetNode()->GetChildren().empty()) << name;
 
     const Engine::Counters before = Engine::GetCounters();

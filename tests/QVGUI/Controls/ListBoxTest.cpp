@@ -43,6 +43,8 @@ TEST_F(ListBoxTest, EveryCellShowsAndDeletedRowsGo)
     list->SetString(5, 0, "g");
     list->SetColumnFmt(1, 0x80000000);
     EXPECT_EQ(Shown(), "c f e");
+    list->SetString(0, 0, "#IMAGE<ID:1900112014>#");
+    EXPECT_EQ(Shown(), "f e");
     list->Clear();
     EXPECT_EQ(Shown(), "");
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/LuaCom/CLuaEngine.h"
 #include "Classes/LuaCom/CLuaScript.h"
+#include "Foundation/Text/QuoteLua.h"
 
 namespace LuaAux {
 
@@ -53,7 +54,3 @@ Result CallLua(std::string_view function, const Args&... arguments)
     const auto script = CLuaEngine::GetScript();
     return script ? script->TCall<Result>(function, arguments...) : Result();
 }
-
-/// A string literal, quotes included, that Lua reads back as exactly these bytes.
-/// All text that is placed into Lua source goes through this.
-std::string QuoteLua(std::string_view text);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
+
+namespace Engine {
+class SkeletonNode;
+struct SkeletonNotice;
+}  // namespace Engine
+
+/// Plays a skeleton's animations at the window's origin, and tells scripts how they go. Without a skeleton it does
+/// nothing, and its getters answer 0.
+class RDWnd2DSkeAnimCL : public RDWnd2DBaseCL {
+public:
+    enum CallBackType : int { kOnStart = 0, kOnEnd = 2, kOnComplete = 3, kOnEvent = 5 };
+
+    /// The skeleton file's name must hold ".json" or ".skel".
+    RDWnd2DSkeAnimCL(std::string name, RDWndBaseCL* parent, int x, int y, const std::string& skeletonFile,
+                     const std::string& atlasFile, float scale, uint32_t flags = 0);
+    ~RDWnd2DSkeAnimCL() override;
+
+    void SetAnimation(int track, const std::string& name, bool loop);
+    void AddAnimation(int track, const std::string& name, bool loop, int delayMs);
+    void SetMix(const std::string& from, const std::string& to, int durationMs);
+    bool SetSkin(const std::string& name);
+    void SetTimeScale(float scale);
+    float GetTimeScale() const;
+    void SetDebugSlotsEnabled(bool enabled);
+    bool GetDebugSlotsEnabled() const;
+    void SetDebugBonesEnabled(bool enabled);
+    bool GetDebugBonesEnabled() const;
+    /// The script function gets the animation's name and, for kOnEvent, the event's. Other types are ignored.
+    void SetEventCallBack(int type, std::string function);
+
+private:
+    void InitListener();
+    void CallScript(CallBackType type, const Engine::SkeletonNotice& notice);
+
+    Engine::RefPtr<Engine::SkeletonNode> m_pSkeAnim;
+    std::map<int, std::string> m_callBacks;
+};

@@ -1,0 +1,79 @@
+#include "Platform/Engine/SkeletonNode.h"
+#include "tests/Platform/Support/TestScreen.h"
+#include "tests/Platform/Support/TestSkeleton.h"
+#include "tests/Support/ExpectedErrors.h"
+#include "tests/Support/TestBytes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+class Skeleton : public testing::Test {
+protected:
+    RefPtr<SkeletonNode> Load(const std::string& file) const
+    {
+        const auto format = file.ends_with(".json") ? SkeletonFormat::Json : SkeletonFormat::Binary;
+        return SkeletonNode::FromFiles(file, format, m_files.atlas, 1);
+    }
+
+    TestScreen m_screen{300, 300};
+    TestSkeleton m_files;
+};
+
+TEST_F(Skeleton, PlaysInTheSceneFromEitherFormat)
+{
+    for (const std::string& file : {m_files.json, m_files.binary}) {
+        const auto node = Load(file);
+        ASSERT_TRUE(node);
+        node->SetPosition(150, 150);
+        m_screen.Root()->AddChild(node);
+        EXPECT_EQ(m_screen.Pixel(250, 150), 0xFFFF0000);
+        EXPECT_TRUE(node->SetSkin("cold"));
+        node->SetAnimation(0, "turn", false);
+        node->SetTimeScale(2);
+        m_screen.Step(31);
+        EXPECT_EQ(m_screen.Pixel(150, 250), 0xFF0000FF);
+        node->RemoveFromParent();
+    }
+}
+
+TEST_F(Skeleton, QueuesMixesAndReports)
+{
+    const auto node = Load(m_files.json);
+    std::string log;
+    for (int kind = 0; kind < SkeletonNotice::kKindCount; ++kind) {
+        node->SetListener(SkeletonNotice::Kind(kind), [&](const SkeletonNotice& notice) {
+            log += std::array{"start ", "end ", "complete ", "event "}[notice.kind] + notice.animation + ';';
+        });
+    }
+    node->SetMix("reach", "turn", 1);
+    node->SetAnimation(0, "reach", true);
+    node->AddAnimation(0, "turn", false, 0.5f);
+    node->Update(1.25f);
+    EXPECT_EQ(std::exchange(log, {}), "start reach;complete reach;");
+    node->Update(0.75f);
+    EXPECT_EQ(std::exchange(log, {}), "end reach;start turn;event turn;");
+    const Transform& hand = node->GetBoneTransform(1);
+    EXPECT_NEAR(std::hypot(hand.tx, hand.ty), 150, 0.01);
+    node->Update(5);
+    EXPECT_EQ(log, "complete turn;end turn;");
+}
+
+TEST_F(Skeleton, ADamagedFileIsNamedInAnError)
+{
+    for (const char* name : {"figure.json", "figure.skel"}) {
+        ForEachDamagedCopy(m_files.folder.Read(name), [&](const std::string& bytes) {
+            const ExpectedErrors errors;
+            if (const auto node = Load(m_files.folder.Write(name, bytes))) {
+                node->SetAnimation(0, "turn", true);
+                node->Update(0.7f);
+            } else {
+                EXPECT_TRUE(errors.Contains(name));
+            }
+        });
+    }
+}
+
+}  // namespace

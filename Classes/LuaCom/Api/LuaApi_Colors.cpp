@@ -3,6 +3,7 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaColor.h"
 #include "Foundation/Drawing/ColorNames.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
 
@@ -11,6 +12,15 @@ bool Lua_SetSelctDrawColor(int red, int green, int blue, int alpha)
 {
     AvatarCL::DRAWSELECTCOLOR = MakeARGB(alpha, red, green, blue);
     AvatarCL::USEUSERSELECTCOLOR = (red | green | blue | alpha) != 0;
+    return true;
+}
+
+/// Type 1 is the last link colour; the others follow in order from type 2.
+bool Lua_SetSystemColor(int type, std::string_view name)
+{
+    if (type < 1 || type > RDWnd2DRichEditCL::kLinkColorCount)
+        return false;
+    RDWnd2DRichEditCL::m_LinkColor[type == 1 ? RDWnd2DRichEditCL::kSecondSelectColor : type - 2] = RDGetColor(name);
     return true;
 }
 
@@ -24,8 +34,7 @@ LUA_TOPIC(LuaApi_Colors)
     // TODO(ChatWindow): bind Lua_InitChannelFillBackColor and Lua_InitChannelTextColor (channel, r, g, b, a): set the
     // entry of CHANNEL_FILLBACKCOLORTABLE or CHANNEL_TEXTCOLOR for a channel from 0 to 7; true for any channel.
     // TODO(ChatWindowEXHide): bind Lua_InitChannelExFillBackColor and Lua_InitChannelExTextColor likewise.
-    // TODO(RDWnd2DRichEditCL): bind Lua_SetSystemColor(type, colour name): type 1 sets entry 9 of m_LinkColor, types 2
-    // to 9 entry type - 1; false for any other type.
+    LUA_BIND(ui, Lua_SetSystemColor);
     // TODO(GameSence): bind Lua_SetHeroColor(colour name) and Lua_SetHeroColorRGB(r, g, b) to SetHeroNameColor; true.
 
     LUA_BIND(gui, MakeARGB);

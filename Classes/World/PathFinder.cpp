@@ -3,6 +3,7 @@
 #include "Classes/World/GameUtilty.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 

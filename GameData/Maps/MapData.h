@@ -6,6 +6,8 @@
 
 struct MapBaseInfo {
     static constexpr int kMaxSide = 4096;
+    /// The camera looks past the map's edge, so pictures may lie this many cells outside it.
+    static constexpr int kMargin = 16;
 
     int width = 0;  ///< in cells
     int height = 0;

@@ -17,6 +17,7 @@ constexpr int kPackLevel = 5;
 constexpr int kIntSize = sizeof(int32_t);
 constexpr int kObjectSize = 5 * kIntSize;
 constexpr int kMaxHalfCells = 2 * MapBaseInfo::kMaxSide;
+constexpr int kMargin = MapBaseInfo::kMargin;
 constexpr int kMaxFrames = 100;
 
 bool IsWithin(int value, int low, int high)
@@ -104,7 +105,8 @@ bool ReadObjects(const RDStreamOpeBase& chunks, MapData& map)
         object.y = stream->ReadIntM();
         object.frameCount = stream->ReadIntM();
         object.flat = stream->ReadIntM() != 0;
-        if (!map.Contains(object.x, object.y) || !IsWithin(object.frameCount, 1, kMaxFrames))
+        if (!IsWithin(object.x, -kMargin, map.width + kMargin) || !IsWithin(object.y, -kMargin, map.height + kMargin) ||
+            !IsWithin(object.frameCount, 1, kMaxFrames))
             return false;
     }
     return true;
@@ -137,6 +139,11 @@ bool TerrainDataServer::AddArchive(const std::string& path)
         return false;
     m_archives.push_back(std::move(archive));
     return true;
+}
+
+void TerrainDataServer::Clear()
+{
+    m_archives.clear();
 }
 
 std::string TerrainDataServer::ReadFile(std::string_view mapKey) const

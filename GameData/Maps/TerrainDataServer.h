@@ -22,6 +22,8 @@ public:
 
     /// Adds an archive, if it exists. Of two that hold the same map, the one added first wins.
     bool AddArchive(const std::string& path);
+    bool IsEmpty() const { return m_archives.empty(); }
+    void Clear();
     /// The key may be GBK or UTF-8.
     std::optional<MapData> Read(std::string_view mapKey) const;
     std::optional<MapBaseInfo> ReadMapBaseInfo(std::string_view mapKey) const;

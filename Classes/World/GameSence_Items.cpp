@@ -1,0 +1,90 @@
+// The scene's items on the ground.
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/SenceItem.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/World/GameSence.h"
+#include "Classes/World/GameUtilty.h"
+#include "Foundation/Core/TickCount.h"
+
+namespace {
+
+/// An item may leave the ground before it is reported in the package.
+constexpr size_t kVanishedItemsKept = 16;
+constexpr uint32_t kDirtyItemRestMs = 10'000;
+
+}  // namespace
+
+void GameSence::ItemAppear(RDSmartPtr<SenceItem> item)
+{
+    const uint64_t guid = item->GetID();
+    if (const auto earlier = m_items.Take(guid))
+        earlier->Hide();
+    m_items.Add(guid, std::move(item));
+}
+
+void GameSence::ItemDisappear(uint64_t guid)
+{
+    const auto item = m_items.Take(guid);
+    if (!item)
+        return;
+    item->Hide();
+    m_dirtyItemTicks.erase(guid);
+    m_vanishedItems.push_back(item);
+    if (m_vanishedItems.size() > kVanishedItemsKept)
+        m_vanishedItems.pop_front();
+}
+
+RDSmartPtr<SenceItem> GameSence::GetSenceItem(uint64_t guid) const
+{
+    return m_items.Find(guid);
+}
+
+RDSmartPtr<SenceItem> GameSence::GetNearestSenceItem(int range, bool toPickUp) const
+{
+    if (!m_self)
+        return nullptr;
+    SenceItem* nearest = nullptr;
+    for (const auto& item : m_items.All()) {
+        const int distance = GameUtilty::GetGridDis(m_self->GetCurPosition(), item->GetGridPos());
+        if (distance <= range && (!toPickUp || FilterUnAutoPickupItem(*item))) {
+            nearest = item.get();
+            range = distance - 1;
+        }
+    }
+    return nearest;
+}
+
+RDSmartPtr<SenceItem> GameSence::PickSenceItem(RDPoint pixel) const
+{
+    // The latest lies on top.
+    const auto& items = m_items.All();
+    const auto found =
+        std::find_if(items.rbegin(), items.rend(), [&](const auto& item) { return item->IsRectIn(pixel.x, pixel.y); });
+    return found == items.rend() ? nullptr : *found;
+}
+
+bool GameSence::FilterUnAutoPickupItem(const SenceItem& item) const
+{
+    if (GameStatus::GetInstance()->m_noAutoPickup || !item.IsAutoPickUp())
+        return false;
+    const auto refused = m_dirtyItemTicks.find(item.GetID());
+    return refused == m_dirtyItemTicks.end() || RDGetTickCount() - refused->second >= kDirtyItemRestMs;
+}
+
+void GameSence::InsertDirtyItem(uint64_t guid)
+{
+    if (m_items.Find(guid))
+        m_dirtyItemTicks[guid] = RDGetTickCount();
+}
+
+void GameSence::CheckFlyItemToPackage(uint64_t guid)
+{
+    RDSmartPtr<SenceItem> item = m_items.Find(guid);
+    if (const auto vanished = std::ranges::find(m_vanishedItems, guid, &SenceItem::GetID);
+        vanished != m_vanishedItems.end()) {
+        item = *vanished;
+        m_vanishedItems.erase(vanished);
+    }
+    if (item)
+        FlyItemToPlayer(*item);
+}

@@ -1,0 +1,177 @@
+// What the scene shows, and where on the screen.
+#include "Classes/Actors/CNpc.h"
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/ObjectKind.h"
+#include "Classes/Actors/SenceItem.h"
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/World/GameSence.h"
+#include "Classes/World/GameUtilty.h"
+#include "Classes/World/SenceView.h"
+#include "Classes/World/TerrainCL.h"
+#include "Foundation/Drawing/DrawInfo.h"
+#include "GameData/Settings/GameBasicSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
+
+void GameSence::AttachTo(Engine::Node& parent, int z)
+{
+    m_view = std::make_unique<SenceView>(parent, z);
+    m_view->SetMap(m_terrain ? &m_terrain->GetMapData() : nullptr, m_mapKey);
+    SetSceneScale();
+}
+
+Engine::Vec2 GameSence::GetCameraPos() const
+{
+    return m_selfAppeared ? m_self->GetCurPos() : Engine::Vec2();
+}
+
+void GameSence::Render(float x, float y)
+{
+    if (!m_view)
+        return;
+    // Until the local player is placed, the camera has nowhere to look.
+    m_view->SetVisible(m_selfAppeared);
+    if (!m_selfAppeared)
+        return;
+    m_view->LookAt({x, y});
+    CSoundManagerCL::GetInstance()->SetListenerPosition(x, y);
+
+    const RenderLayers& layers = m_view->GetLayers();
+    const auto present = [&](TerrainRenderItemCL& object, bool shown) { shown ? object.Show(layers) : object.Hide(); };
+    for (const auto& item : m_items.All())
+        present(*item, m_view->IsInView(item->GetCurPos()));
+    DrawInfo::GetInstance()->SetPlayerTextureSkip(1);
+    ForEachRole(m_own, [&](RoleCL& role) { present(role, m_view->IsInView(role.GetCurPos()) && !IsHidden(role)); });
+    m_self->Show(layers);
+}
+
+bool GameSence::IsHidden(const RoleCL& role) const
+{
+    switch (role.GetType()) {
+    case kRolePlayer:
+        return IsHiddenPlayer(static_cast<const CPlayer&>(role));
+    case kRoleMonster:
+        return m_hideFlags &
+               (static_cast<const CMonster&>(role).GetMasterName().empty() ? kHideMonsters : kHideServants);
+    case kRoleNpc:
+        return m_hideFlags & kHideNpcs;
+    }
+    return false;
+}
+
+bool GameSence::IsHiddenPlayer(const CPlayer& player) const
+{
+    if (m_hero == &player)
+        return false;
+    if (m_hideOtherPlayers || (m_hideFlags & (IsHeroGUID(player.GetID()) ? kHideHeroes : kHidePlayers)))
+        return true;
+    if (!m_hideGuildPlayers || !m_self)
+        return false;
+    const std::string_view family = m_self->GetRoleProperty().familyName;
+    return !family.empty() && family == player.GetRoleProperty().familyName;
+}
+
+void GameSence::ClearNodeTree()
+{
+    if (m_view)
+        m_view->Clear();
+}
+
+void GameSence::SetSceneScale()
+{
+    if (m_view)
+        m_view->SetScale(GameStatus::GetInstance()->GetSceneScale());
+}
+
+void GameSence::SwitchDebugMode()
+{
+    if (m_view)
+        m_view->SwitchBlockedMarks();
+}
+
+const RenderLayers* GameSence::GetRenderLayers() const
+{
+    return m_view ? &m_view->GetLayers() : nullptr;
+}
+
+Engine::Node* GameSence::GetEffectLayer() const
+{
+    return m_view ? m_view->GetEffectLayer() : nullptr;
+}
+
+Engine::Vec2 GameSence::LeftTop2LeftBotPixes(Engine::Vec2 pixel) const
+{
+    const int height = m_terrain ? m_terrain->GetHeight() * DrawInfo::m_GridHeight : 0;
+    return {pixel.x, static_cast<float>(height) - pixel.y};
+}
+
+RDPoint GameSence::ScreenToMapPixel(RDPoint point) const
+{
+    return m_view ? m_view->ScreenToMap(point) : point;
+}
+
+TerrainPoint GameSence::ScreenToGrid(RDPoint point) const
+{
+    return GameUtilty::GetCellAt(ScreenToMapPixel(point));
+}
+
+RDPoint GameSence::MapPixelToScreen(Engine::Vec2 pixel) const
+{
+    return m_view ? m_view->MapToScreen(pixel) : RDPoint();
+}
+
+bool GameSence::IsInView(Engine::Vec2 pixel) const
+{
+    return m_view && m_view->IsInView(pixel);
+}
+
+void GameSence::SetHideHats(bool hide)
+{
+    AvatarCL::sm_hideHats = hide;
+}
+
+bool GameSence::GetHideHats() const
+{
+    return AvatarCL::sm_hideHats;
+}
+
+void GameSence::SetShowMonsterHpText(bool show)
+{
+    m_showMonsterHpText = show;
+    for (const auto& monster : m_own.monsters.All())
+        monster->SetShowHpText(show);
+}
+
+void GameSence::ApplyBasicSetting()
+{
+    if (const GameBasicSetting* setting = GameSettingParse::GetInstance()->GetGameBasicSetting()) {
+        SetHideHats(setting->IsOn(GameBasicSetting::kAvatarDrawOption));
+        SetShowMonsterHpText(setting->IsOn(GameBasicSetting::kMonsterHpText));
+    }
+}
+
+void GameSence::SetHeroNameColor(RDColor color)
+{
+    m_heroNameColor = color;
+    if (m_self)
+        m_self->SetPlayerNameColor(color);
+}
+
+RDColor GameSence::GetCastleWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
+{
+    // TODO(CFamilyDataMgr): while IsCastleWarRunning(m_mapKey), blue for IsMyCastleWarAlly(family), orange for
+    // IsCastleWarEnemy(m_mapKey, the own family, family), else green.
+    return player.GetSourceNameColor();
+}
+
+RDColor GameSence::GetFamilyWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
+{
+    // TODO(CFamilyDataMgr): while IsFamilyWarRunning, blue for the own family and IsFamilyWarAlly(family), orange for
+    // IsFamilyWarEnemy(family).
+    return player.GetSourceNameColor();
+}
+
+void GameSence::SetDownLoadMessageInfo(int x, int y, const std::string& colorText)
+{
+    m_downloadMessage = {{x, y}, GameUtilty::GetColor(colorText)};
+}

@@ -34,6 +34,7 @@ namespace FileSystem = Engine::FileSystem;
 namespace {
 
 constexpr int kTextLoadingConfiguration = 422;
+constexpr const char* kEssentialTables[] = {"item", "monster", "npc", "skill", "att", "buff", "map"};
 
 /// The server list names the area, and the area every further path.
 void ChooseArea()
@@ -63,6 +64,10 @@ void LoadTables()
     DBManager& tables = *DBManager::GetInstance();
     tables.SetDBDataPath(status.GetDBDataPath());
     tables.LoadData();
+    for (const char* name : kEssentialTables) {
+        if (!FileSystem::FileExists(GetReadXMLPath(status.GetDBDataPath(), name)))
+            throw std::runtime_error(std::string("the table ") + name + " is missing");
+    }
 }
 
 void LoadScripts()

@@ -127,6 +127,21 @@ std::string Bitmap::ToStraightRgba() const
     return rgba;
 }
 
+std::string Bitmap::ToTga() const
+{
+    constexpr char kTrueColor = 2;
+    constexpr char kTopDownWithAlpha = 0x28;
+    const auto word = [](int value) { return std::string{static_cast<char>(value), static_cast<char>(value >> 8)}; };
+    std::string header(12, '\0');
+    header[2] = kTrueColor;
+    header += word(m_width) + word(m_height) + static_cast<char>(kBytesPerPixel * 8) + kTopDownWithAlpha;
+
+    std::string bgra = ToStraightRgba();
+    for (size_t at = 0; at < bgra.size(); at += kBytesPerPixel)
+        std::swap(bgra[at], bgra[at + 2]);
+    return header + bgra;
+}
+
 std::string Bitmap::ToJpeg() const
 {
     std::vector<guchar> rgb;

@@ -46,6 +46,7 @@ public:
     std::string ToStraightRgba() const;
     std::string ToJpeg() const;
     std::string ToPng() const;
+    std::string ToTga() const;
 
     /// The pixels as they lie in memory, compressed for the cache.
     std::string Save() const;

@@ -27,10 +27,13 @@ public:
     /// must be appended to the recipe. The result is for setting that, the offset or trimming.
     Picture& Paint(int64_t id, int width, int height, std::function<void(cairo_t*)> painter,
                    std::source_location caller = std::source_location::current());
+    /// A picture that becomes a file of the tree rather than part of a pack.
+    void AddFile(std::string path, Picture picture) { m_files.emplace_back(std::move(path), std::move(picture)); }
     void AddName(const std::string& name, int64_t id, const Origin& origin);
     void AddAlias(Alias alias) { m_aliases.push_back(std::move(alias)); }
 
     const std::map<int64_t, Picture>& Pictures() const { return m_pictures; }
+    const std::vector<std::pair<std::string, Picture>>& Files() const { return m_files; }
     const std::map<std::string, int64_t>& Names() const { return m_names; }
 
 private:
@@ -38,6 +41,7 @@ private:
     bool TryResolve(const Alias& alias);
 
     std::map<int64_t, Picture> m_pictures;
+    std::vector<std::pair<std::string, Picture>> m_files;
     std::map<std::string, int64_t> m_names;
     std::vector<Alias> m_aliases;
     UniqueKeys m_defined;

@@ -19,8 +19,8 @@ namespace {
 constexpr int kMaxPartDepth = 32;
 constexpr int kMaxLoopBound = 100'000;
 constexpr int kButtonStateCount = 4;
-constexpr std::string_view kPictureAttributes[] = {"id",   "name",  "size",   "frames", "states",
-                                                   "nine", "three", "offset", "trim",   "store"};
+constexpr std::string_view kPictureAttributes[] = {"id",    "name",   "size", "frames", "states", "nine",
+                                                   "three", "offset", "trim", "store",  "file"};
 const std::map<std::string, Storage> kStorages = {
     {"zlib", Storage::kZlib}, {"lzma", Storage::kLzma}, {"png", Storage::kPng}};
 
@@ -229,6 +229,12 @@ void SheetReader::AddPictures(const Element& element, Scope& scope)
                      {"frame", std::to_string(frame)},
                      {"t", std::to_string(static_cast<double>(frame) / frameCount)}}};
         std::ranges::move(MakeFrame(element, inner, width, height), std::back_inserter(run));
+    }
+
+    if (const auto file = Optional(element, "file", scope)) {
+        if (run.size() != 1 || !(file->ends_with(".jpg") || file->ends_with(".tga")))
+            throw BuildError(OriginOf(element), "a file holds one picture, and ends in .jpg or .tga");
+        return m_gallery.AddFile(*file, std::move(run.front()));
     }
 
     run.front().runLength = static_cast<int>(run.size());

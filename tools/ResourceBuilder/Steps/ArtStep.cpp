@@ -64,6 +64,12 @@ void WriteTextureFile(TextureFile& file, BuildContext& context)
                      "\" CRC=\"" + std::to_string(crc) + "\"/>\n";
 }
 
+void WritePictureFile(const std::string& path, const Picture& picture, BuildContext& context)
+{
+    const auto encode = [&] { return path.ends_with(".jpg") ? picture.Render().ToJpeg() : picture.Render().ToTga(); };
+    context.output.Put(path, context.cache.Get(kArtCodeDigest + picture.recipe + path, encode), picture.origin);
+}
+
 std::string MakeXml(const std::string& root, const std::string& children)
 {
     return "<?xml version=\"1.0\"?>\n<" + root + ">\n" + children + "</" + root + ">\n";
@@ -111,6 +117,8 @@ void BuildArt(BuildContext& context)
     std::vector<TextureFile> files = GroupIntoFiles(gallery);
     ParallelFor(files.size(), [&](size_t i) { WriteTextureFile(files[i], context); });
     WriteIndexes(files, context.output, {context.sources / "art"});
+    for (const auto& [path, picture] : gallery.Files())
+        WritePictureFile(path, picture, context);
     context.imageNames = gallery.Names();
 }
 

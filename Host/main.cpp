@@ -1,0 +1,74 @@
+// The desktop client.
+#include "Classes/App/GameApp.h"
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/Window.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT]
+
+  --data DIR          where settings and the installed resources are kept (default: tarnix in the XDG data folder)
+  --res DIR           the resource tree (default: ../res beside the program)
+  --server HOST:PORT  the gate to connect to, in place of those in the tree's server list
+  --help              show this text
+)";
+constexpr int kExitUsage = 2;
+
+std::string DefaultResourcePath()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "res";
+}
+
+bool ApplyOption(std::string_view name, const char* value, LaunchOptions& options)
+{
+    if (name == "--data")
+        options.dataPath = value;
+    else if (name == "--res")
+        options.resourcePath = value;
+    else if (const auto gate = ServerAddress::Parse(value); gate && name == "--server")
+        options.gates.push_back(*gate);
+    else
+        return false;
+    return true;
+}
+
+int Play(const LaunchOptions& options)
+{
+    Engine::MainLoop& loop = Engine::MainLoop::Get();
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { Engine::MainLoop::Get().Quit(); });
+    std::signal(SIGPIPE, SIG_IGN);
+
+    GameApp app;
+    if (!app.Launch(options))
+        return EXIT_FAILURE;
+    loop.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    LaunchOptions options;
+    options.resourcePath = DefaultResourcePath();
+    for (int i = 1; i < argc; i += 2) {
+        if (argv[i] == std::string_view("--help")) {
+            std::fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
+        }
+        if (i + 1 == argc || !ApplyOption(argv[i], argv[i + 1], options)) {
+            std::fprintf(stderr, "tarnix: %s is unknown, or lacks a valid value\n\n%s", argv[i], kUsage);
+            return kExitUsage;
+        }
+    }
+
+    const int status = Play(options);
+    Engine::Window::Get().Close();
+    return status;
+}

@@ -1,0 +1,106 @@
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/SceneLoadingDb.h"
+#include "Foundation/Core/DiskFile.h"
+#include "GameData/Tables/DBManager.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/MainLoop.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tests/Support/ExpectedErrors.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+bool IsInMainScene()
+{
+    return GameMain::PeekInstance() && GameMain::GetInstance()->HasRendered();
+}
+
+TEST(Launch, FitsTheDesignSizeToTheFrame)
+{
+    const struct {
+        Engine::Size frame, design;
+    } cases[] = {
+        {{1920, 1080}, {1280, 720}},
+        {{1024, 768}, {1280, 960}},
+        {{2160, 1080}, {1440, 720}},
+    };
+    for (const auto& c : cases) {
+        const Engine::Size design = GameApp::FitDesignSize(c.frame, 1280);
+        EXPECT_EQ(design.width, c.design.width);
+        EXPECT_EQ(design.height, c.design.height);
+    }
+}
+
+TEST(Launch, ParsesServerAddresses)
+{
+    const auto address = ServerAddress::Parse("gate.example:7400");
+    ASSERT_TRUE(address);
+    EXPECT_EQ(address->host, "gate.example");
+    EXPECT_EQ(address->port, 7400);
+    for (const char* bad : {"", "host", ":1", "host:", "host:0", "host:65536", "host:1x", "a|b:1"})
+        EXPECT_FALSE(ServerAddress::Parse(bad)) << bad;
+}
+
+TEST(Launch, ReachesTheMainSceneAndObeysTheMobileConfig)
+{
+    TestClient client;
+    EXPECT_TRUE(IsInMainScene());
+    EXPECT_TRUE(DBManager::GetInstance()->GetItemData(1));
+    EXPECT_FALSE(GameStatus::GetInstance()->m_autoLoginOffer);
+
+    WriteDiskFile(client.DataPath() + "res/MobileConfig.xml",
+                  R"(<Root><Resolution Width="0"/><SceneScale Scale="1.5"/><AutoLogin Login="1"/></Root>)");
+    client.Restart();
+    const GameStatus& status = *GameStatus::GetInstance();
+    EXPECT_EQ(status.m_frameWidth, 1280);
+    EXPECT_EQ(status.GetSceneScale(), 1.5f);
+    EXPECT_TRUE(status.m_enterGameRequested);
+}
+
+TEST(Launch, ADamagedOrMissingTableShowsTheBoxAndIsRepairedAtTheNextStart)
+{
+    TestClient client;
+    const std::string table = client.DataPath() + "res/DB/item.xml";
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        const ExpectedErrors errors;
+        missing ? std::filesystem::remove(table) : WriteDiskFile(table, "<root><item");
+        client.Restart();
+        client.Step(3);
+        EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("DB 加载失败，请尝试修复资源"));
+        EXPECT_FALSE(IsInMainScene());
+
+        client.Restart();
+        EXPECT_TRUE(IsInMainScene());
+    }
+}
+
+TEST(Launch, StopsAtADamagedStartSetting)
+{
+    const ExpectedErrors errors;
+    TestClient client;
+    WriteDiskFile(client.DataPath() + "res/GameStartSetting.xml", "<root><cl");
+    EXPECT_THROW(client.Restart(), std::runtime_error);
+    EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("GameStartSetting 加载失败"));
+}
+
+TEST(Launch, CanEndWhileTheWorkerIsLoading)
+{
+    TestClient client({.finishLoading = false});
+    client.Quit();
+    EXPECT_FALSE(DBManager::PeekInstance());
+
+    // Frames beside the running worker, as in a real start.
+    client.Restart();
+    while (!IsInMainScene()) {
+        const auto* loading = dynamic_cast<SceneLoadingDb*>(Engine::MainLoop::Get().GetScene());
+        ASSERT_FALSE(loading && loading->HasFailed());
+        client.Step();
+    }
+}
+
+}  // namespace

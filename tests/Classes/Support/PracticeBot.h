@@ -1,0 +1,59 @@
+// A second player that speaks only the protocol: it logs in, enters the world, sends what it is told to, and keeps
+// what it receives. Made by TestClient::AddBot.
+#pragma once
+
+#include "Network/Protocol/Message.h"
+#include "Network/Transport/CPacketParser.h"
+#include "Network/Transport/CSelectNetManager.h"
+
+#include <vector>
+
+namespace Practice {
+struct Account;
+}
+
+class PracticeBot final : private ISessionManager {
+public:
+    /// The account must outlive the bot.
+    PracticeBot(uint16_t port, const Practice::Account& account, uint64_t roleGuid);
+
+    void Pump();
+    bool IsInWorld() const { return m_inWorld; }
+    uint64_t Guid() const { return m_roleGuid; }
+    void Send(const Proto::Message& message);
+
+    /// By the message's name, such as "MoveAck".
+    int CountReceived(std::string_view name) const;
+    /// Null when none came; valid until the next call.
+    template <class T>
+    const T* LastReceived()
+    {
+        return static_cast<const T*>(LastReceived(Proto::IdOf<T>::kHeader));
+    }
+
+private:
+    struct Received {
+        Proto::Message header;
+        std::string body;
+    };
+
+    void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
+    void OnTerminate(SessionHandle) override { m_inWorld = false; }
+    void OnError(SessionHandle, SessionHandle, int, int) override {}
+    void OnRecv(SessionHandle session, const char* data, int length) override;
+
+    void Answer(const Proto::Message* message);
+    void SendPacket(const std::string& packet);
+    const Proto::Message* LastReceived(const Proto::Message& header);
+
+    const Practice::Account& m_account;
+    uint64_t m_roleGuid;
+    CPacketParser m_parser;
+    CSelectNetManager m_transport;
+    SessionHandle m_session;
+    bool m_greeted = false;
+    bool m_inWorld = false;
+    std::vector<Received> m_received;
+    Proto::RecordMemory m_decodeArea;
+    Proto::RecordMemory m_inspectArea;
+};

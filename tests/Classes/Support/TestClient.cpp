@@ -1,0 +1,263 @@
+#include "tests/Classes/Support/TestClient.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/SceneLoadingDb.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Foundation/Resources/MPackDataGet.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/TextureCache.h"
+#include "tests/Classes/Support/PracticeBot.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <thread>
+
+using Engine::Input;
+using Engine::MainLoop;
+
+namespace {
+
+constexpr char kLoopback[] = "127.0.0.1";
+/// Longer than the windows take to notice a picture that has arrived.
+constexpr int kPictureDelayMs = 300;
+constexpr int kAppearanceLimitMs = 1000;
+
+SceneLoadingDb* LoadingScene()
+{
+    return dynamic_cast<SceneLoadingDb*>(MainLoop::Get().GetScene());
+}
+
+}  // namespace
+
+TestClient::TestClient(TestClientOptions options) : m_options(std::move(options))
+{
+    ResetSingletons();
+    if (!m_options.server && !Engine::Clock::IsFrozen())
+        Engine::Clock::Freeze();
+    for (int i = 0; !m_options.server && i < m_options.practiceServers; ++i) {
+        m_servers.push_back(std::make_unique<PracticeServer>());
+        m_servers.back()->GetOptions().resourceDir = m_options.resourcePath;
+        if (!m_servers.back()->Start())
+            throw std::runtime_error("the practice server cannot listen");
+    }
+    Launch();
+}
+
+TestClient::~TestClient()
+{
+    if (LoadingScene())
+        Quit();  // its worker must not be in the tables while the servers end
+    Engine::Clock::Unfreeze();
+}
+
+void TestClient::Launch()
+{
+    LaunchOptions launch{.resourcePath = m_options.resourcePath, .dataPath = DataPath(), .gates = {}, .headless = true};
+    if (m_options.server)
+        launch.gates.push_back(*m_options.server);
+    for (const auto& server : m_servers)
+        launch.gates.push_back({kLoopback, server->GetPort()});
+
+    Engine::TakeShownMessages();
+    m_app = std::make_unique<GameApp>();
+    if (!m_app->Launch(launch)) {
+        m_app.reset();
+        throw std::runtime_error("the client did not start");
+    }
+    MainLoop::Get().SetDrawing(MainLoop::Drawing::None);
+    if (!m_options.finishLoading)
+        return;
+    LoadingScene()->WaitForWorker();
+    Step();
+    if (!LoadingScene())
+        Step();
+}
+
+void TestClient::Quit()
+{
+    m_app.reset();
+}
+
+void TestClient::Restart()
+{
+    Quit();
+    Launch();
+}
+
+std::string TestClient::DataPath() const
+{
+    return m_options.dataPath.empty() ? m_temporaryData.Path() : m_options.dataPath + "/";
+}
+
+PracticeServer& TestClient::Server(size_t index)
+{
+    if (index >= m_servers.size())
+        throw std::runtime_error("there is no such practice server in this process");
+    return *m_servers[index];
+}
+
+void TestClient::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        PassFrameTime();
+        if (m_app)
+            RunFrame();
+    }
+}
+
+void TestClient::PassFrameTime()
+{
+    const auto interval = std::lround(MainLoop::Get().GetFrameInterval() * 1000);
+    if (Engine::Clock::IsFrozen())
+        Engine::Clock::Advance(interval);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(interval));
+}
+
+void TestClient::RunFrame()
+{
+    // The servers read the client's tables, which belong to the worker during loading.
+    if (!LoadingScene()) {
+        for (const auto& [name, bot] : m_bots)
+            bot->Pump();
+        for (const auto& server : m_servers)
+            server->Pump();
+        // On the stepped clock no time passes while the disk is read.
+        MPackDataGet::GetInstance()->WaitForReads();
+        Engine::TextureCache::Get().WaitForLoads();
+    }
+    MainLoop::Get().RunFrame();
+}
+
+void TestClient::Wait(int milliseconds)
+{
+    for (const int64_t end = Engine::Clock::Milliseconds() + milliseconds; Engine::Clock::Milliseconds() < end;)
+        Step();
+}
+
+bool TestClient::WaitUntil(const std::function<bool()>& condition, int limit)
+{
+    for (const int64_t end = Engine::Clock::Milliseconds() + limit; !condition(); Step()) {
+        if (Engine::Clock::Milliseconds() >= end)
+            return false;
+    }
+    return true;
+}
+
+void TestClient::Await(const std::function<bool()>& condition, std::string_view what)
+{
+    if (!WaitUntil(condition))
+        throw std::runtime_error("waited in vain for " + std::string(what));
+}
+
+void TestClient::Tap(Engine::Vec2 point)
+{
+    Input::Get().BeginTouch(point);
+    Step();
+    Input::Get().EndTouch(point);
+    Step();
+}
+
+void TestClient::Tap(std::string_view path)
+{
+    Await([&] { return IsSettled(FindWindow(path)); }, path);
+    Tap(CenterOf(*FindWindow(path)));
+}
+
+void TestClient::Press(Engine::Key key)
+{
+    Input::Get().PressKey(key);
+    Step();
+    Input::Get().ReleaseKey(key);
+    Step();
+}
+
+void TestClient::Type(std::string_view utf8)
+{
+    if (!Input::Get().IsTextInputOn())
+        throw std::runtime_error("the keyboard is closed: tap an edit field first");
+    Input::Get().TypeText(utf8);
+    Step();
+}
+
+Engine::Image TestClient::Capture()
+{
+    if (!LoadingScene())
+        Wait(kPictureDelayMs);
+    return MainLoop::Get().Capture();
+}
+
+CLuaValue TestClient::Eval(const std::string& code)
+{
+    constexpr char kEvaluate[] = R"(function(code)
+        local chunk, problem = loadstring("return " .. code, "=eval")
+        if not chunk then
+            chunk, problem = loadstring(code, "=eval")
+        end
+        return assert(chunk, problem)()
+    end)";
+    if (!m_app || LoadingScene())
+        throw std::runtime_error("the client's scripts are not running");
+    return CallLua<CLuaValue>(kEvaluate, code);
+}
+
+void TestClient::LogIn(const std::string& account, const std::string& password)
+{
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    login.SetUserNameAndPwd(account, password);
+    login.SetLoginPending(true);
+    login.DoServerSelect(0);
+    Await([] { return GameStatus::GetInstance()->m_loggedIn; }, "the login");
+}
+
+uint64_t TestClient::FindOrAddRole(const TestRole& role)
+{
+    Practice::Accounts& accounts = Server().GetAccounts();
+    const std::string name = StringHelper::convertUTF8ToGBK(role.name);
+    if (const Practice::Role* existing = accounts.FindRole(name))
+        return existing->Guid();
+    Practice::Account* account = accounts.Find(role.account);
+    return accounts
+        .AddRole(account ? *account : accounts.Add(role.account, role.password), name, static_cast<uint8_t>(role.job),
+                 static_cast<uint8_t>(role.gender))
+        .Guid();
+}
+
+uint64_t TestClient::EnterWorld(const TestRole& role)
+{
+    const uint64_t guid = FindOrAddRole(role);
+    const GameStatus& status = *GameStatus::GetInstance();
+    if (!status.m_loggedIn)
+        LogIn(role.account, role.password);
+    Step(4);  // the role list
+    AutoLoginHandle::GetInstance()->HandleSelelctRole(guid);
+    Await([&] { return status.m_inGame; }, "the entry into the world");
+    std::ignore = WaitUntil([&] { return !status.m_awaitingSelf; }, kAppearanceLimitMs);
+    return guid;
+}
+
+PracticeBot& TestClient::AddBot(const TestRole& role)
+{
+    const uint64_t guid = FindOrAddRole(role);
+    auto& bot = m_bots[role.name];
+    bot = std::make_unique<PracticeBot>(Server().GetPort(), *Server().GetAccounts().Find(role.account), guid);
+    Await([&] { return bot->IsInWorld(); }, role.name + " to enter");
+    return *bot;
+}
+
+PracticeBot& TestClient::Bot(const std::string& roleName)
+{
+    if (!m_bots.contains(roleName))
+        throw std::runtime_error("no bot is named " + roleName);
+    return *m_bots.at(roleName);
+}
+
+void TestClient::RemoveBot(const std::string& roleName)
+{
+    m_bots.erase(roleName);
+}

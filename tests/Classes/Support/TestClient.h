@@ -1,0 +1,95 @@
+// The whole client, offscreen, with a practice server in the same process. Scenarios run on it too.
+// It stands in for TestScreen and the fixtures built on that; one may exist at a time.
+#pragma once
+
+#include "Classes/App/GameApp.h"
+#include "Classes/LuaCom/CLuaValue.h"
+#include "Platform/Engine/Image.h"
+#include "Platform/Engine/Input.h"
+#include "tests/Support/TestFiles.h"
+
+#include <functional>
+#include <map>
+
+class PracticeBot;
+class PracticeServer;
+
+struct TestClientOptions {
+    std::string resourcePath = ContentDir();
+    std::string dataPath = "";  ///< A temporary folder when empty.
+    /// Another server, in place of the practice server; time is then the wall clock's.
+    std::optional<ServerAddress> server = {};
+    int practiceServers = 1;    ///< Each is a gate of the server list.
+    bool finishLoading = true;  ///< False leaves the client in its loading scene, with the worker running.
+};
+
+struct TestRole {
+    std::string name = "Hero";  ///< UTF-8
+    int job = 1;
+    int gender = 1;
+    std::string account = "tester";
+    std::string password = "secret123";
+};
+
+/// What cannot be done throws std::runtime_error. Times are milliseconds; points are design pixels, y down.
+class TestClient {
+public:
+    static constexpr int kDefaultLimit = 10'000;
+
+    /// Ends with the main scene's first frame or, when loading fails, with its message box.
+    explicit TestClient(TestClientOptions options = {});
+    ~TestClient();
+
+    /// Ends the client as closing its window would. The servers keep their state, but stand still.
+    void Quit();
+    /// Starts it anew on the same data folder.
+    void Restart();
+    bool IsRunning() const { return m_app != nullptr; }
+    /// With a trailing slash.
+    std::string DataPath() const;
+
+    PracticeServer& Server(size_t index = 0);
+
+    /// Each frame advances the clock by the client's own frame interval. Nothing is drawn until Capture.
+    void Step(int frames = 1);
+    void Wait(int milliseconds);
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int limit = kDefaultLimit);
+
+    // Input, through the engine. A frame runs after every event.
+
+    void Tap(Engine::Vec2 point);
+    /// Waits for the window (see FindWindow) to be shown.
+    void Tap(std::string_view path);
+    void Press(Engine::Key key);
+    void Type(std::string_view utf8);
+
+    /// Lets the pictures in view load first, which takes a few frames.
+    Engine::Image Capture();
+    /// Runs an expression or statements in the client's Lua state, and gives the first result.
+    CLuaValue Eval(const std::string& code);
+
+    // Short cuts that drive the login flow itself, past its windows.
+
+    void LogIn(const std::string& account = "tester", const std::string& password = "secret123");
+    /// Logs in and enters with that role, which the practice server makes if need be. Gives its GUID.
+    uint64_t EnterWorld(const TestRole& role = {});
+
+    /// Brings a second player into the world.
+    PracticeBot& AddBot(const TestRole& role);
+    PracticeBot& Bot(const std::string& roleName);
+    void RemoveBot(const std::string& roleName);
+
+private:
+    void Launch();
+    void RunFrame();
+    void PassFrameTime();
+    void Await(const std::function<bool()>& condition, std::string_view what);
+    uint64_t FindOrAddRole(const TestRole& role);
+
+    TestClientOptions m_options;
+    TempDir m_temporaryData;
+    std::unique_ptr<GameApp> m_app;
+    // After the application, so that they end while the tables that they share with it are still there.
+    std::vector<std::unique_ptr<PracticeServer>> m_servers;
+    std::map<std::string, std::unique_ptr<PracticeBot>> m_bots;
+};

@@ -1,0 +1,111 @@
+-- Waiting, checking and gestures, for every scenario. Times are in milliseconds of the client's clock.
+
+local DEFAULT_LIMIT = 10000
+local DRAG_MOVES = 10
+
+function wait(milliseconds)
+    local deadline = now() + milliseconds
+    while now() < deadline do
+        frames(1)
+    end
+end
+
+-- Runs frames until the condition gives a true value, and returns that value.
+function wait_until(condition, limit, what)
+    limit = limit or DEFAULT_LIMIT
+    local deadline = now() + limit
+    while true do
+        local value = condition()
+        if value then
+            return value
+        end
+        if now() >= deadline then
+            error(string.format("waited %d ms in vain for %s", limit, what or "a condition"), 2)
+        end
+        frames(1)
+    end
+end
+
+function expect(value, what)
+    if not value then
+        error("expected " .. (what or "a true value"), 2)
+    end
+    return value
+end
+
+function expect_equal(actual, expected, what)
+    if actual ~= expected then
+        error(string.format("%s is %q, not %q", what or "the value", tostring(actual), tostring(expected)), 2)
+    end
+end
+
+-- The action must log an error that contains the text.
+function expect_error(text, action)
+    allow_errors(text)
+    action()
+    expect(end_allowed_errors() > 0, "an error with " .. text)
+end
+
+function is_shown(path)
+    local found = control(path)
+    return found ~= nil and found.shown
+end
+
+function text_of(path)
+    return expect(control(path), "a control " .. path).text
+end
+
+-- Until the control is shown and has finished opening.
+function wait_for(path, limit)
+    return wait_until(function()
+        local found = control(path)
+        return found and found.settled and found
+    end, limit, path)
+end
+
+function wait_gone(path, limit)
+    wait_until(function() return not is_shown(path) end, limit, path .. " to go")
+end
+
+function wait_for_text(text, limit)
+    return wait_until(function() return find_text(text) end, limit, 'the text "' .. text .. '"')
+end
+
+-- A target is a control's path, or a table with x and y.
+local function point_of(target)
+    return type(target) == "table" and target or wait_for(target)
+end
+
+-- tap("Window/Button"), tap(x, y) or tap{x = 1, y = 2}
+function tap(target, y)
+    hold(y and {x = target, y = y} or target, 0)
+end
+
+function tap_text(text)
+    tap(wait_for_text(text))
+end
+
+function hold(target, milliseconds)
+    local point = point_of(target)
+    touch_down(point.x, point.y)
+    wait(milliseconds)
+    touch_up(point.x, point.y)
+end
+
+function drag(from, to)
+    from, to = point_of(from), point_of(to)
+    touch_down(from.x, from.y)
+    for i = 1, DRAG_MOVES do
+        touch_move(from.x + (to.x - from.x) * i / DRAG_MOVES, from.y + (to.y - from.y) * i / DRAG_MOVES)
+    end
+    touch_up(to.x, to.y)
+end
+
+-- Replaces the content of an edit field, as a player would.
+function fill(path, text)
+    tap(path)
+    for _ = 1, #text_of(path) do
+        press("Backspace")
+    end
+    type_text(text)
+end

@@ -1,0 +1,137 @@
+// Time, input, the screen, the client's own Lua and its life. tests/scenarios/lib/Basics.lua builds on these.
+#include "tools/Drive/Driver.h"
+
+#include "Foundation/Text/StringHelper.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/MainLoop.h"
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+
+using Engine::Input;
+using Engine::Key;
+
+namespace {
+
+Engine::Vec2 PointOf(const CLuaValue& arguments)
+{
+    if (arguments[1].GetType() != LuaType::Number || arguments[2].GetType() != LuaType::Number)
+        throw StepFailure("a point is two numbers");
+    return {arguments[1].GetFloat(), arguments[2].GetFloat()};
+}
+
+Key KeyNamed(const std::string& name)
+{
+    static const std::map<std::string, Key> kKeys = {
+        {"Escape", Key::Escape},       {"Tab", Key::Tab},       {"Enter", Key::Enter},
+        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Up", Key::Up},
+        {"Down", Key::Down},           {"Left", Key::Left},     {"Right", Key::Right},
+    };
+    if (!kKeys.contains(name))
+        throw StepFailure("no key is named " + name);
+    return kKeys.at(name);
+}
+
+CLuaValue Frames(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Step(arguments[1].Or(1));
+    return {};
+}
+
+CLuaValue Now(Driver&, const CLuaValue&)
+{
+    return static_cast<double>(Engine::Clock::Milliseconds());
+}
+
+template <void (Input::*Event)(Engine::Vec2, int)>
+CLuaValue Touch(Driver& driver, const CLuaValue& arguments)
+{
+    (Input::Get().*Event)(PointOf(arguments), 0);
+    driver.Client().Step();
+    return {};
+}
+
+CLuaValue Press(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Press(KeyNamed(arguments[1].GetString()));
+    return {};
+}
+
+CLuaValue TypeText(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Type(arguments[1].GetString());
+    return {};
+}
+
+CLuaValue Control(Driver&, const CLuaValue& arguments)
+{
+    const RDWnd2DBaseCL* window = FindWindow(arguments[1].GetString());
+    if (!window)
+        return {};
+    CLuaValue control;
+    control["handle"] = window->GetGUIID();
+    control["x"] = CenterOf(*window).x;
+    control["y"] = CenterOf(*window).y;
+    control["width"] = window->GetSizeM().width;
+    control["height"] = window->GetSizeM().height;
+    control["text"] = StringHelper::convertGBKToUTF8(window->GetTextM(), true);
+    control["enabled"] = window->GetEnableM();
+    control["shown"] = IsShown(window);
+    control["settled"] = IsSettled(window);
+    return control;
+}
+
+CLuaValue FindVisibleText(Driver&, const CLuaValue& arguments)
+{
+    CLuaValue label;
+    if (const auto found = FindText(arguments[1].GetString())) {
+        label["text"] = found->text;
+        label["x"] = found->center.x;
+        label["y"] = found->center.y;
+    }
+    return label;
+}
+
+CLuaValue Stop(Driver& driver, const CLuaValue&)
+{
+    driver.Client().Quit();
+    return {};
+}
+
+CLuaValue Restart(Driver& driver, const CLuaValue&)
+{
+    driver.Client().Restart();
+    return {};
+}
+
+CLuaValue AllowErrors(Driver& driver, const CLuaValue& arguments)
+{
+    driver.AllowErrors(arguments[1].GetString());
+    return {};
+}
+
+const DriverFunctions kFunctions = {
+    {"frames", Frames},
+    {"now", Now},
+    {"touch_down", Touch<&Input::BeginTouch>},
+    {"touch_move", Touch<&Input::MoveTouch>},
+    {"touch_up", Touch<&Input::EndTouch>},
+    {"press", Press},
+    {"type_text", TypeText},
+    {"control", Control},
+    {"find_text", FindVisibleText},
+    {"visible_texts", [](Driver&, const CLuaValue&) { return LuaListOf(VisibleTexts(), &ScreenText::text); }},
+    {"describe_windows", [](Driver&, const CLuaValue&) { return CLuaValue(DescribeWindows()); }},
+    {"system_messages", [](Driver&, const CLuaValue&) { return LuaListOf(Engine::TakeShownMessages()); }},
+    {"screenshot",
+     [](Driver& driver, const CLuaValue& name) { return CLuaValue(driver.Screenshot(name[1].GetString())); }},
+    {"eval", [](Driver& driver, const CLuaValue& code) { return driver.Client().Eval(code[1].GetString()); }},
+    {"data_path", [](Driver& driver, const CLuaValue&) { return CLuaValue(driver.Client().DataPath()); }},
+    {"is_quitting", [](Driver&, const CLuaValue&) { return CLuaValue(Engine::MainLoop::Get().IsQuitting()); }},
+    {"stop_client", Stop},
+    {"restart", Restart},
+    {"allow_errors", AllowErrors},
+    {"end_allowed_errors", [](Driver& driver, const CLuaValue&) { return CLuaValue(driver.EndAllowedErrors()); }},
+};
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The practice server, the short cuts into the world, and second players.
+#include "tools/Drive/Driver.h"
+
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "tests/Classes/Support/PracticeBot.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+namespace {
+
+constexpr uint8_t kWalk = 1;
+
+template <void (PracticeServer::*Action)()>
+CLuaValue OnServer(Driver& driver, const CLuaValue&)
+{
+    (driver.Client().Server().*Action)();
+    return {};
+}
+
+CLuaValue Start(Driver& driver, const CLuaValue&)
+{
+    if (!driver.Client().Server().Start())
+        throw StepFailure("the practice server cannot listen again");
+    return {};
+}
+
+CLuaValue Delay(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Server().GetOptions().replyDelayMs = arguments[1].As<uint32_t>();
+    return {};
+}
+
+CLuaValue SendBytes(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Server().SendBytesToAll(arguments[1].GetString());
+    return {};
+}
+
+CLuaValue Command(Driver& driver, const CLuaValue& arguments)
+{
+    std::vector<std::string> words;
+    for (int index = 2; index <= arguments.Length(); ++index)
+        words.push_back(arguments[index].Or(std::to_string(arguments[index].GetInt64())));
+    return driver.Client().Server().RunCommand(arguments[1].GetString(), words);
+}
+
+const Proto::MessageCodec& MessageNamed(const std::string& name)
+{
+    for (const Proto::ModuleCodec* module : Proto::AllModules()) {
+        for (const Proto::MessageCodec& message : module->messages) {
+            if (message.name && message.name == name)
+                return message;
+        }
+    }
+    throw StepFailure("no message is named " + name);
+}
+
+CLuaValue Received(Driver& driver, const CLuaValue& arguments)
+{
+    return driver.Client().Server().CountReceived(MessageNamed(arguments[1].GetString()).header);
+}
+
+TestRole RoleOf(const CLuaValue& fields, const TestRole& defaults)
+{
+    return {
+        .name = fields["name"].Or(defaults.name),
+        .job = fields["job"].Or(defaults.job),
+        .gender = fields["gender"].Or(defaults.gender),
+        .account = fields["account"].Or(defaults.account),
+        .password = fields["password"].Or(defaults.password),
+    };
+}
+
+CLuaValue QuickLogIn(Driver& driver, const CLuaValue& arguments)
+{
+    const TestRole role = RoleOf(arguments[1], {});
+    driver.Client().LogIn(role.account, role.password);
+    return {};
+}
+
+CLuaValue QuickEnter(Driver& driver, const CLuaValue& arguments)
+{
+    return driver.Client().EnterWorld(RoleOf(arguments[1], {}));
+}
+
+CLuaValue BotEnter(Driver& driver, const CLuaValue& arguments)
+{
+    const std::string name = arguments[1].GetString();
+    return driver.Client().AddBot(RoleOf(arguments[2], {.name = name, .account = "bot_" + name})).Guid();
+}
+
+CLuaValue BotStep(Driver& driver, const CLuaValue& arguments)
+{
+    auto step = MakeMessage<Proto::MoveReq>();
+    step.moveFlag = kWalk;
+    step.x = arguments[2].As<uint16_t>();
+    step.y = arguments[3].As<uint16_t>();
+    driver.Client().Bot(arguments[1].GetString()).Send(step);
+    return {};
+}
+
+CLuaValue BotReceived(Driver& driver, const CLuaValue& arguments)
+{
+    return driver.Client().Bot(arguments[1].GetString()).CountReceived(MessageNamed(arguments[2].GetString()).name);
+}
+
+CLuaValue BotLeave(Driver& driver, const CLuaValue& arguments)
+{
+    TestClient& client = driver.Client();
+    client.Bot(arguments[1].GetString()).Send(MakeMessage<Proto::ExitGSReq>());
+    client.Step();
+    client.RemoveBot(arguments[1].GetString());
+    return {};
+}
+
+const DriverFunctions kFunctions = {
+    {"server", Command},
+    {"server_start", Start},
+    {"server_stop", OnServer<&PracticeServer::Stop>},
+    {"server_drop", OnServer<&PracticeServer::DropLinks>},
+    {"server_silence", OnServer<&PracticeServer::SilenceLinks>},
+    {"server_delay", Delay},
+    {"server_send_bytes", SendBytes},
+    {"server_received", Received},
+    {"quick_log_in", QuickLogIn},
+    {"quick_enter", QuickEnter},
+    {"bot_enter", BotEnter},
+    {"bot_step", BotStep},
+    {"bot_received", BotReceived},
+    {"bot_leave", BotLeave},
+};
+
+}  // namespace

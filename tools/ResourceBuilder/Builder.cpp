@@ -7,7 +7,7 @@ namespace Resources {
 namespace {
 
 constexpr void (*kSteps[])(BuildContext&) = {
-    BuildTree, BuildTexts, BuildArt, BuildScripts, BuildSounds,
+    BuildTree, BuildTexts, BuildMaps, BuildArt, BuildScripts, BuildSounds,
 };
 
 /// Stands for the sources and this program without reading them, which keeps an idle run short.

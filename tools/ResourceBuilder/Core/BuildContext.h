@@ -3,6 +3,7 @@
 
 #include "tools/ResourceBuilder/Core/Cache.h"
 #include "tools/ResourceBuilder/Core/OutputTree.h"
+#include "tools/ResourceBuilder/Maps/MapSource.h"
 
 namespace Resources {
 
@@ -10,6 +11,7 @@ struct BuildContext {
     fs::path sources;
     OutputTree& output;
     const Cache& cache;
+    std::vector<MapSource> maps;                ///< From the map step, for the art step.
     std::map<std::string, int64_t> imageNames;  ///< From the art step, for those after it.
 };
 

@@ -7,6 +7,7 @@
 namespace Resources {
 
 class Gallery;
+struct MapSource;
 
 using Painter = void (*)(Gallery& gallery);
 
@@ -14,5 +15,9 @@ using Painter = void (*)(Gallery& gallery);
 Painter FindPainter(std::string_view name);
 
 void PaintCoolDown(Gallery& gallery);
+void PaintGround(Gallery& gallery);
+
+/// Not called by a sheet: it needs all other pictures.
+void PaintMapOverview(Gallery& gallery, const MapSource& source);
 
 }  // namespace Resources

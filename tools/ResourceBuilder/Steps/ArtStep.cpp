@@ -5,6 +5,7 @@
 #include "tools/ResourceBuilder/Core/CodeDigests.h"
 #include "tools/ResourceBuilder/Core/Files.h"
 #include "tools/ResourceBuilder/Core/Parallel.h"
+#include "tools/ResourceBuilder/Painters/Painters.h"
 #include "tools/ResourceBuilder/Steps/Steps.h"
 
 #include <zlib.h>
@@ -113,7 +114,11 @@ void WriteIndexes(const std::vector<TextureFile>& files, OutputTree& output, con
 
 void BuildArt(BuildContext& context)
 {
-    const Gallery gallery = Gallery::Collect(context.sources, context.cache);
+    Gallery gallery = Gallery::Collect(context.sources, context.cache);
+    for (const MapSource& source : context.maps) {
+        if (source.overviewImage != 0)
+            PaintMapOverview(gallery, source);
+    }
     std::vector<TextureFile> files = GroupIntoFiles(gallery);
     ParallelFor(files.size(), [&](size_t i) { WriteTextureFile(files[i], context); });
     WriteIndexes(files, context.output, {context.sources / "art"});

@@ -7,6 +7,7 @@ namespace Resources {
 
 void BuildTree(BuildContext& context);
 void BuildTexts(BuildContext& context);
+void BuildMaps(BuildContext& context);
 void BuildArt(BuildContext& context);
 void BuildScripts(BuildContext& context);
 void BuildSounds(BuildContext& context);

@@ -7,6 +7,8 @@
 #include "Classes/App/NodeCanvasCL.h"
 #include "Classes/App/ResourceInstaller.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/GameBaseBridgeCL.h"
+#include "Classes/LuaCom/GameGUIDataBridgeCL.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaStartup.h"
 #include "Foundation/Core/SystemUtil.h"
@@ -72,7 +74,8 @@ void LoadTables()
 
 void LoadScripts()
 {
-    // TODO(GameBaseBridgeCL): install the game's bridge to the window framework, and the item cell factory.
+    GameGUIDataBridge::SetInstance(std::make_unique<GameGUIDataBridgeCL>());
+    GameBaseBridge::SetInstance(std::make_unique<GameBaseBridgeCL>());
     StartLua();
     GameStatus::GetInstance()->m_newAvatar = LuaAux::GetLuaGlobal("UseNewAvatart", true);
     // TODO(MOBAManager): take its mode flag from the Lua global "MOBAMode".

@@ -1,9 +1,15 @@
 // Small services that much of the game shares. Each topic has a source file of its own, Tools_<Topic>.cpp.
 #pragma once
 
+#include "Foundation/Drawing/RDTypes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+class RDWnd2DBaseCL;
+class RDWnd2DRichEditCL;
+class RDWnd2DScrollBarVCL;
 
 namespace Tools {
 
@@ -45,6 +51,36 @@ void GameStatusBeginSelSvr();
 void GameStatusBeginSelRole();
 void GameStatusClearSelRoleSnd();
 void GameStatusBeginEnterGame();
+
+// Telling the player. A box takes UTF-8 or GBK; MessageBoxCL has the boxes that ask.
+
+enum MessageType : int { kMessageSystemChat = 1, kMessageSystemWindow = 2, kMessageBox = 3, kMessageChat = 4 };
+
+void ShowDefaultMessageBox(const std::string& text);
+/// Nothing for an empty text.
+void ShowErroeMessageBox(const std::string& text);
+/// Nothing for a type that is no MessageType.
+void ShowTypeMessage(int type, const std::string& text, bool flag = true, bool isGbk = true);
+/// The prompt table's entry, in the way that it names; `text` (GBK) replaces its words.
+void ShowMessage(int code, const char* text = nullptr);
+
+// Windows. Each accepts null.
+
+enum WndProperty : int { kWndMove = 1, kWndEscCloses = 2, kWndDraggable = 4, kWndModal = 8, kWndResize = 16 };
+
+/// Also lets touches through the frame "GUI_2", and updates the window once.
+void ModifyWndProperty(RDWnd2DBaseCL* window, int flags, RDPoint position = {}, RDSize size = {});
+/// Shows or hides an animated child, from its first frame.
+void EnableAnimate(RDWnd2DBaseCL* window, std::string_view child, bool show);
+/// True when the child is visible and at its last frame; it is then hidden if `hide`.
+bool CheckAnimateEnd(RDWnd2DBaseCL* window, std::string_view child, bool hide);
+/// Moves the bar to the edit's place or, without an edit, the edit to the bar's. The one that is not given is named by
+/// the other's window parameter.
+void SetRichEditScrollBarPos(RDWnd2DRichEditCL* edit, RDWnd2DScrollBarVCL* bar, bool toEnd);
+/// GBK.
+std::string GetRichEditSelectItemText(const RDWnd2DRichEditCL* edit);
+/// A RichLinkKind.
+int GetRichEditSelectItemType(const RDWnd2DRichEditCL* edit);
 
 // Options of the scripts
 

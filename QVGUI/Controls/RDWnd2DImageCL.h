@@ -69,6 +69,8 @@ public:
     void SetAnimateEnable(bool enable, int intervalMs, int repeat, std::string script);
     void UpdateFrameCount(ICanvas* canvas);
     int GetCurFrame() const { return m_nCurFrame; }
+    bool IsAtLastFrame() const { return m_nCurFrame + 1 == m_nFrameCount; }
+    void RestartAnimation() { m_nCurFrame = m_dwAnimTick = 0; }
     /// The step is in ten-thousandths of a turn.
     void SetImageRoteAnim(int intervalMs, int step, int mode);
     /// In degrees, as last drawn.

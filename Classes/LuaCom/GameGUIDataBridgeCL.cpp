@@ -1,0 +1,131 @@
+#include "Classes/LuaCom/GameGUIDataBridgeCL.h"
+
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/LuaCom/GameBaseBridge.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Foundation/Drawing/IRDFont.h"
+#include "Foundation/Text/Format.h"
+
+void GameGUIDataBridgeCL::Play2D(const std::string& sound, int volumeType)
+{
+    CSoundManagerCL::GetInstance()->Play2D(sound, volumeType);
+}
+
+void GameGUIDataBridgeCL::OnBadKeyWord(std::string& text)
+{
+    GameBaseBridge::GetInstance()->OnBadKeyWord(text);
+}
+
+RDColor GameGUIDataBridgeCL::GetItemLinkColorByItemID(uint32_t itemId)
+{
+    return GameBaseBridge::GetInstance()->GetItemLinkColorByItemID(itemId);
+}
+
+bool GameGUIDataBridgeCL::GetWndPos(RDWndBaseCL*, int&, int&, int, int, int)
+{
+    throw std::runtime_error("not implemented");
+}
+
+void GameGUIDataBridgeCL::SetWndPos(RDWndBaseCL*)
+{
+    throw std::runtime_error("not implemented");
+}
+
+std::string GameGUIDataBridgeCL::GetGUILayPath()
+{
+    return GameStatus::GetInstance()->GetGUILayPath();
+}
+
+RDWndBaseCL* GameGUIDataBridgeCL::GetWebViewWnd()
+{
+    return GUIFormManager::GetInstance()->Find("WebViewWnd");
+}
+
+RDWndBaseCL* GameGUIDataBridgeCL::GetOtherRoleEquimentWnd()
+{
+    return GUIFormManager::GetInstance()->Find("OtherRoleEquiment");
+}
+
+void GameGUIDataBridgeCL::CallUIEventLuaFunc(const std::string& function, EventDataD* event)
+{
+    if (!event || !event->m_pWnd)
+        return;
+    const int handle = event->m_pWnd->GetGUIID();
+    LuaAux::SetTemporary(handle);
+    const auto param = static_cast<uint32_t>(event->m_lParam);
+    RunLuaString(function + Format("(%d, %u, %d, %d)", handle, param, event->m_nX, event->m_nY));
+}
+
+void GameGUIDataBridgeCL::CallScriptEvent(const std::string& function, uint32_t senderId, uint32_t param)
+{
+    if (CLuaEngine::PeekInstance())
+        CallLua(function, senderId, param);
+}
+
+void GameGUIDataBridgeCL::RunLuaString(const std::string& source)
+{
+    // Windows still raise events while the game is being taken down.
+    if (CLuaEngine* engine = CLuaEngine::PeekInstance())
+        engine->RunLuaString(source);
+}
+
+void GameGUIDataBridgeCL::OnLuaEvent(int eventId, const std::string& text, RDWndBaseCL* window)
+{
+    if (!window)
+        return;
+    LuaAux::SetTemporary(window->GetGUIID());
+    CallLua("OnGameLuaEvent", eventId, text, window->GetGUIID());
+}
+
+std::string GameGUIDataBridgeCL::CallTipsLayoutFunc(const std::string& function)
+{
+    return CallLua<std::string>(function);
+}
+
+void GameGUIDataBridgeCL::SetTipParam(const std::map<std::string, std::string>& params)
+{
+    CLuaValue table = CLuaValue::EmptyTable();
+    for (const auto& [key, value] : params)
+        table[key] = value;
+    LuaAux::SetValue("TipParam", table);
+}
+
+void GameGUIDataBridgeCL::SetCurTipPtr(GUITipBase*)
+{
+    // TODO(GUITipBase): LuaHelp::SetCurTipPtr(tip).
+}
+
+void GameGUIDataBridgeCL::CutString(const IRDFont* font, const std::string& text, int width, std::string& fitted,
+                                    std::string& rest)
+{
+    RDCutString(font, text, width, fitted, rest);
+}
+
+void GameGUIDataBridgeCL::setKeyboardInputFlag(int flag)
+{
+    GameMain::GetInstance()->setKeyboardInputFlag(flag);
+}
+
+void GameGUIDataBridgeCL::setKeyboardText(const std::string& text)
+{
+    GameMain::GetInstance()->setKeyboardText(text);
+}
+
+void GameGUIDataBridgeCL::setKeyboardMaxLength(int length)
+{
+    GameMain::GetInstance()->setKeyboardMaxLength(length);
+}
+
+void GameGUIDataBridgeCL::attachWithIM()
+{
+    GameMain::GetInstance()->attachWithIME();
+}
+
+void GameGUIDataBridgeCL::detachWithIME()
+{
+    if (GameMain* main = GameMain::PeekInstance())
+        main->detachWithIME();
+}

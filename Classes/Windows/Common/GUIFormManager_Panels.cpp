@@ -1,0 +1,99 @@
+// The main panels, by the names under which scripts and links know them.
+#include "Classes/Windows/Common/GUIFormManager.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Panel {
+    std::string_view displayName;
+    std::string_view className;  ///< Empty for a part of the main interface, which neither opens nor closes.
+    void (*show)() = nullptr;    ///< In place of opening the class.
+    RDWnd2DBaseCL* (*get)() = nullptr;
+};
+
+void ShowBigMap()
+{
+    GUIFormManager::GetInstance()->ShowWndByClassName("BigMapWindow");
+    // TODO(BigMapWindow): UpdateBigMapUI(nullptr, false) on the window.
+}
+
+void ShowSkills()
+{
+    GUIFormManager::GetInstance()->ShowWndByClassName("RoleGUI");
+    // TODO(RoleGUI): ShowRoleSkill on the window.
+}
+
+RDWnd2DBaseCL* GetSkills()
+{
+    ShowSkills();
+    // TODO(RoleGUI): answer the window's GetRoleSkill.
+    return nullptr;
+}
+
+/// The window opens when the answer arrives.
+void AskForRanks()
+{
+    // TODO(CRankDataMgr): FirstReq.
+}
+
+RDWnd2DBaseCL* GetMainBar()
+{
+    // TODO(GameMainInterface): answer GetGameMainBar of the open main interface.
+    return nullptr;
+}
+
+RDWnd2DBaseCL* GetTaskTracker()
+{
+    // TODO(GameMainInterface): answer GetTaskWindow of the open main interface.
+    return nullptr;
+}
+
+constexpr Panel kPanels[] = {
+    {"包裹", "Package"},
+    {"大地图", "BigMapWindow", ShowBigMap},
+    {"人物面板", "RoleGUI"},
+    {"任务面板", "QuestDlg"},
+    {"邮件", "MailWnd"},
+    {"技能", "RoleGUI", ShowSkills, GetSkills},
+    {"系统设置", "SystemSet"},
+    {"仓库", "WareHouse"},
+    {"高级仓库", "AdvWareHouse"},
+    {"商城", "GameMall"},
+    {"主界面", {}, nullptr, GetMainBar},
+    {"任务追踪面板", {}, nullptr, GetTaskTracker},
+    {"VIP", "VipWnd"},
+    {"排行榜", "RankWnd", AskForRanks},
+    {"活动", "Campaign"},
+    {"成就", "AchieveWnd"},
+    {"辅助", "GameSettingDlg"},
+};
+
+/// An unknown name gives a panel without a class.
+Panel FindPanel(std::string_view displayName)
+{
+    const auto found = std::ranges::find(kPanels, displayName, &Panel::displayName);
+    return found != std::end(kPanels) ? *found : Panel{};
+}
+
+}  // namespace
+
+void GUIFormManager::ShowWndByName(std::string_view name)
+{
+    const Panel panel = FindPanel(name);
+    if (panel.show)
+        panel.show();
+    else
+        ShowWndByClassName(panel.className);
+}
+
+void GUIFormManager::CloseWndByName(std::string_view name)
+{
+    CloseWndByClassName(FindPanel(name).className);
+}
+
+RDWnd2DBaseCL* GUIFormManager::GetWndByName(std::string_view name)
+{
+    const Panel panel = FindPanel(name);
+    return panel.get ? panel.get() : Find(panel.className);
+}

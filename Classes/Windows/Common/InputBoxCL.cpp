@@ -1,0 +1,133 @@
+#include "Classes/Windows/Common/InputBoxCL.h"
+
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Common/ScriptForm.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kTextEmptyInput = 156;
+constexpr RDColor kTextColor = 0xFFD2CA66;
+constexpr size_t kMaxAnswerBytes = 256;
+
+}  // namespace
+
+InputBoxCL* InputBoxCL::Show(int type, const std::string& title)
+{
+    auto* box = new InputBoxCL("InputBox", RDGetWndDeskTop(), type, kModal);
+    box->SetInputBoxTitle(title);
+    box->AttachNode(MessageBoxCL::kZOrder);
+    return box;
+}
+
+InputBoxCL::InputBoxCL(const std::string& name, RDWndBaseCL* parent, int type, uint32_t style)
+    : GameWnd(name, parent), m_type(type)
+{
+    Build("InputBox");
+    CenterInParent(*this);
+    OnTap("ConfirmBtn", &InputBoxCL::ConfirmBtn_OnLButtonUp);
+    OnTap("CloseBtn", &InputBoxCL::CancelBtn_OnLButtonUp);
+    OnTap("CancelBtn", &InputBoxCL::CancelBtn_OnLButtonUp);
+    SetUpEdits();
+    const int modal = style & kModal ? Tools::kWndModal : 0;
+    Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable | modal);
+}
+
+void InputBoxCL::SetUpEdits()
+{
+    MakeLabel("TitleEdit", RDWnd2DEditCL::kCenterHorizontally);
+    if (auto* title = Child<RDWnd2DEditCL>("TitleEdit"))
+        title->SetTextColor(kTextColor);
+    if (auto* edit = Child<RDWnd2DEditCL>("TextEdit")) {
+        edit->SetTextColor(kTextColor);
+        edit->SetActiveM(true);
+    }
+    Bind("TextEdit", WndEvent::EditKeyEnter, &InputBoxCL::ConfirmBtn_OnLButtonUp);
+}
+
+void InputBoxCL::SetTextMaxCharNum(int bytes)
+{
+    if (auto* edit = Child<RDWnd2DEditCL>("TextEdit"))
+        edit->SetMaxCharNum(bytes);
+}
+
+void InputBoxCL::CancelBtn_OnLButtonUp()
+{
+    if (m_type != kFamilyCreate)
+        CloseM();
+}
+
+void InputBoxCL::ConfirmBtn_OnLButtonUp()
+{
+    const std::string text = GetChildText("TextEdit");
+    if (text.empty())
+        MessageBoxCL::Show(Text(kTextEmptyInput));
+    else if (Submit(text))
+        CloseM();
+}
+
+bool InputBoxCL::Submit(const std::string& text)
+{
+    switch (m_type) {
+    case kFamilyAlly:
+    case kFamilyEnemy:
+        // TODO(CFamilyDataMgr): answer FamilyAddAllyOrEnemyReq(1 for an ally or 2 for an enemy, text).
+    case kFamilyCreate:
+        // TODO(CFamilyDataMgr): answer FamilyCreateReq(text).
+    case kFamilyTitleCreate:
+        // TODO(CFamilyDataMgr): answer FamilyTitleCreateReq(text).
+    case kFamilyTitleEdit:
+        // TODO(CFamilyDataMgr): answer FamilyTitleEditReq(GetWndParam(), text).
+    case kFamilyLeave:
+        // TODO(CFamilyDataMgr): answer FamilyQuitReqEx(text).
+        return false;
+    case kFamilyInvite:
+        // TODO(CFamilyDataMgr): FamilyInviteReqSend(text).
+        break;
+    case kFamilyQuit:
+        // TODO(CFamilyDataMgr): FamilyQuitReqEx(text).
+        break;
+    case kAddFriend:
+        // TODO(CFriendDataMgr): ReqForAddFriend(text).
+        break;
+    case kTeamInvite:
+        // TODO(CTeamDataMgr): TeamCatchReq(text).
+        break;
+    case kTeamKick:
+        // TODO(CTeamDataMgr): TeamKickReq(text).
+        break;
+    case kFamilyWar:
+        SendScriptForm("行会战申请表单", {text});
+        break;
+    case kCastleWar:
+        SendScriptForm("攻城战申请表单", {text, "1"});
+        break;
+    case kAskMaster:
+        SendScriptForm("拜师表单", {text});
+        break;
+    case kPropose:
+        SendScriptForm("求婚表单", {text});
+        break;
+    case kServerDialog:
+        AnswerServer(text);
+        break;
+    case kChatBlock:
+        // TODO(ChatBlockListWnd): if that window is open, AddToChatBlockList(the text without its outer blanks).
+        break;
+    }
+    return true;
+}
+
+void InputBoxCL::AnswerServer(std::string_view text) const
+{
+    auto answer = MakeMessage<Proto::InputDlgAck>();
+    answer.inputBoxId = m_serverBoxId;
+    answer.text.Assign(answer.textLength, text.substr(0, kMaxAnswerBytes));
+    CNetMgr::GetInstance()->SendPkg(answer);
+}

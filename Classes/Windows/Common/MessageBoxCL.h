@@ -1,0 +1,105 @@
+// The one confirmation box. Its type decides what OK and Cancel do beyond closing it.
+#pragma once
+
+#include "Classes/Windows/Common/GameWnd.h"
+
+#include <variant>
+
+namespace Proto {
+struct Message;
+}
+
+class MessageBoxCL : public GameWnd {
+public:
+    /// Any other number only closes.
+    enum Type : int {
+        kPlain = 0,  // the only type whose OK raises MessageBoxOK
+        kDestroyItem = 1,
+        kKicked = 2,
+        kRequest = 4,  // this and the next send their request; each has its own "do not ask again"
+        kOtherRequest = 5,
+        kPayment = 6,
+        kNetNotice = 7,
+        kReconnect = 8,
+        kAutoAttack = 9,
+        kServerJump = 10,
+        kRelogin = 11,
+    };
+    enum Style : int { kOkOnly = 0, kOkCancel = 1, kNoButtons = 2 };
+
+    static constexpr char kDefaultName[] = "MessageBox";
+    static constexpr int kZOrder = 1000;
+    /// As the text parameter of a kReconnect box, it makes Cancel ask for the server list again.
+    static constexpr char kServerListParam[] = "下载列表";
+
+    // Each shows a new box over everything, in place of an older one of its name. Texts are markup, UTF-8 or GBK.
+
+    static MessageBoxCL* Show(const std::string& text, int type = kPlain, int style = kOkOnly,
+                              const std::string& name = kDefaultName);
+    static MessageBoxCL* Ask(const std::string& text, std::function<void()> onOk, std::function<void()> onCancel = {});
+    /// OK sends the request, which is what MakeMessage gave.
+    template <class Request>
+    static MessageBoxCL* AskToSend(const std::string& text, Request request, int type = kRequest)
+    {
+        MessageBoxCL* box = Show(text, type, kOkCancel);
+        box->SetMessageRequest(std::move(request));
+        return box;
+    }
+
+    /// False once the player has ticked "do not ask again" on a box of that type.
+    static bool GetNeedShow(int type);
+    static void SetNeedShow(int type, bool show);
+    /// Leaves the game for the server selection.
+    static void DOKickfromServer();
+
+    /// Modal, on the desktop.
+    MessageBoxCL(const std::string& name, int type, int style);
+    /// At the parent's origin, and not modal.
+    MessageBoxCL(const std::string& name, RDWndBaseCL* parent, int type, int style);
+
+    void SetMessageText(const std::string& text) { SetChildText("MessageText", text); }
+    void SetMessageBoxType(int type);
+    /// Leaves the check box as it is.
+    void SetMessageBoxType(int type, uint64_t itemGuid);
+    int GetMessageBoxType() const { return m_nMessageBoxType; }
+    void SetMessageBoxStyle(int style);
+    void SetShowCheckShowControl(bool show);
+    void SetDefaultButton(WndEvent event);
+    void SetOnCloseOK(EventHandler handler) { SetEventM(WndEvent::MessageBoxOK, std::move(handler)); }
+    void SetOnCloseCancel(EventHandler handler) { SetEventM(WndEvent::MessageBoxCancel, std::move(handler)); }
+
+    /// What the box acts on: the GUID of the item to destroy, or the request to send.
+    using Param = std::variant<std::monostate, uint64_t, std::shared_ptr<const Proto::Message>>;
+    void SetMessageParam(Param param) { m_pMessageParam = std::move(param); }
+    const Param& GetMessageParam() const { return m_pMessageParam; }
+    template <class Request>
+    void SetMessageRequest(Request request)
+    {
+        const auto owned = std::make_shared<Request>(std::move(request));
+        const Proto::Message& message = *owned;
+        SetMessageParam(std::shared_ptr<const Proto::Message>(owned, &message));
+    }
+    /// UTF-8.
+    void SetMessageStrParam(std::string text) { m_strMessageStrParam = std::move(text); }
+    const std::string& GetMessageStrParam() const { return m_strMessageStrParam; }
+
+    void DOOK();
+    void OK_OnLButtonUp();
+    void Cancle_OnLButtonUp();
+
+private:
+    void SetUpButtons(bool centerLoneOk);
+    void SetUpCheck();
+    void RememberCheck() const;
+
+    // The types' actions (MessageBoxCL_Actions.cpp)
+    void RunOkAction();
+    void RunCancelAction();
+    static void TogglePayment();
+
+    int m_nMessageBoxType;
+    int m_nMessageBoxStyle;
+    bool m_bShowCheck;
+    std::string m_strMessageStrParam;
+    Param m_pMessageParam;
+};

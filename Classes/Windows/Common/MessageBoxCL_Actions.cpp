@@ -1,0 +1,100 @@
+// What OK and Cancel do for each type of box.
+#include "Classes/Windows/Common/MessageBoxCL.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/CSoundHelp.h"
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "Platform/Engine/Log.h"
+
+namespace {
+
+void DestroyItem(uint64_t guid)
+{
+    auto request = MakeMessage<Proto::ItemDrop>();
+    request.itemGuid = guid;
+    CNetMgr::GetInstance()->SendPkg(request);
+    LogInfo("销毁物品");
+}
+
+/// False when the client cannot log in again by itself.
+bool Relogin()
+{
+    // TODO(CPlayerSelfCL): without a channel tag, with m_LastLoginAccoutType 1 and a local player: clear m_inGame, set
+    // AutoLoginHandle's kReloginRole and the player's GUID, DoReLogin, and answer true.
+    return false;
+}
+
+}  // namespace
+
+void MessageBoxCL::RunOkAction()
+{
+    switch (m_nMessageBoxType) {
+    case kDestroyItem:
+        if (const auto* guid = std::get_if<uint64_t>(&m_pMessageParam))
+            DestroyItem(*guid);
+        break;
+    case kKicked:
+        DOKickfromServer();
+        break;
+    case kRequest:
+    case kOtherRequest:
+        if (const auto* request = std::get_if<std::shared_ptr<const Proto::Message>>(&m_pMessageParam);
+            request && *request)
+            CNetMgr::GetInstance()->SendPkg(**request);
+        break;
+    case kReconnect:
+        CNetMgr::GetInstance()->DoReconnet();
+        break;
+    case kAutoAttack:
+        // TODO(CPlayerSelfCL): SetAutoAttac(true, false) on the local player.
+        break;
+    case kRelogin:
+        if (!Relogin())
+            DOKickfromServer();
+        break;
+    }
+}
+
+void MessageBoxCL::RunCancelAction()
+{
+    if (m_nMessageBoxType == kDestroyItem) {
+        // TODO(GameItemData): InvalidateGUIData.
+    } else if (m_nMessageBoxType == kReconnect) {
+        // TODO(GameWndLibAPI): DoQuiteToLogin.
+        GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
+        // TODO(CPlayerSelfCL): switch the local player's automatic attack off.
+        if (m_strMessageStrParam == kServerListParam)
+            CNetMgr::GetInstance()->SetDLSvrListStatus(CNetMgr::kSvrListWanted);
+    }
+}
+
+void MessageBoxCL::TogglePayment()
+{
+    GUIFormManager& windows = *GUIFormManager::GetInstance();
+    if (windows.Find("PaymentWnd"))
+        windows.CloseWndByClassName("PaymentWnd");
+    else
+        windows.ShowWndByClassName("PaymentWnd");
+}
+
+void MessageBoxCL::DOKickfromServer()
+{
+    // TODO(GUIDataManager): OnQuteGame(false).
+    // TODO(MagicManager): remove all magic effects.
+    CSoundManagerCL::GetInstance()->StopAll();
+    CSoundHelp::GetInstance()->StopAll();
+    // TODO(CPlayerSelfCL): the local player's OnQuiteGame and ClearTakeGrid.
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_quitting = true;
+    status.m_inGame = false;
+    status.m_loginRequests = 0;
+    // TODO(GameSence): ClearNodeTree.
+    GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
+}

@@ -1,0 +1,32 @@
+#include "Classes/Windows/Common/NamedWindows.h"
+
+#include "Classes/Windows/Hud/ProgressBar.h"
+
+namespace {
+
+struct Options {
+    std::optional<LuaEvent> event = {};
+    int zOrder = 1;
+    bool hidesOnClose = false;
+    bool inNameMap = true;
+};
+
+template <class Window>
+NamedWindow Row(std::string_view name, const Options& options = {})
+{
+    const auto make = [](const std::string& windowName) -> RDWnd2DBaseCL* { return new Window(windowName); };
+    return {name, typeid(Window), make, options.event, options.zOrder, options.hidesOnClose, options.inNameMap};
+}
+
+}  // namespace
+
+std::span<const NamedWindow> GetNamedWindows()
+{
+    // One line a window, in any order: Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
+    static const NamedWindow kWindows[] = {
+        // clang-format off
+        Row<ProgressBar>("ProgressBar"),
+        // clang-format on
+    };
+    return kWindows;
+}

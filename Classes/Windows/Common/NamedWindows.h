@@ -1,0 +1,27 @@
+// The table behind GUIFormManager: one row for each window that it opens by type or name.
+#pragma once
+
+#include "Classes/LuaCom/LuaEvents.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+class RDWnd2DBaseCL;
+
+struct NamedWindow {
+    std::string_view name;  ///< Of the class, the window, its layout and its script.
+    std::type_index type;
+    RDWnd2DBaseCL* (*make)(const std::string& name);
+    /// Makes it a main window: opening raises this, and takes the window back while it is still closing.
+    std::optional<LuaEvent> openedEvent;
+    int zOrder = 1;
+    /// Closing only hides it, and opening shows it again.
+    bool hidesOnClose = false;
+    /// Whether the operations that take a class name reach it.
+    bool inNameMap = true;
+};
+
+std::span<const NamedWindow> GetNamedWindows();

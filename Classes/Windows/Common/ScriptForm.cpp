@@ -1,0 +1,22 @@
+#include "Classes/Windows/Common/ScriptForm.h"
+
+#include "Classes/Connection/CNetMgr.h"
+#include "Foundation/Text/Gbk.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+
+void SendScriptForm(std::string_view formName, const std::vector<std::string>& params)
+{
+    constexpr uint8_t kTextParam = 9;
+
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = Gbk(formName);
+    form->functionName = "main";
+    for (const std::string& text : params) {
+        Proto::PARAM_INFO param{};
+        param.paramType = kTextParam;
+        param.paramValue = text;
+        form->params.Append(form->paramCount, param);
+    }
+    CNetMgr::GetInstance()->SendSubmitForm(*form);
+}

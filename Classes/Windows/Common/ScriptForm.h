@@ -1,0 +1,8 @@
+// The request with which most windows act: it runs the function "main" of a script form on the server.
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The name is UTF-8; the parameters go as they are, so texts must be GBK.
+void SendScriptForm(std::string_view formName, const std::vector<std::string>& params = {});

@@ -2,6 +2,7 @@
 
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/TimerBaseCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaTask.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char kDesktopName[] = "rootUI";
 constexpr int kDesktopTag = 3333333;
+constexpr int kPointerImageTag = 1;
 
 constexpr uint32_t kFrameMs = 17;
 constexpr uint32_t kIdleFrameMs = 34;
@@ -45,7 +47,10 @@ class GameMain::Scene final : public Engine::Layer {
     void OnExit() override { GetInstance()->onExit(); }
 };
 
-GameMain::GameMain() : m_scene(Engine::MakeRef<Scene>()) {}
+GameMain::GameMain() : m_scene(Engine::MakeRef<Scene>()), m_pointerLayer(Engine::MakeRef<Engine::Node>())
+{
+    m_scene->AddChild(m_pointerLayer, kDesktopZOrder + 1);
+}
 
 GameMain::~GameMain() = default;
 
@@ -82,8 +87,12 @@ int GameMain::WndProc(const WndMsg& msg)
     const bool isTimer = msg.id == WndMessage::Timer;
     if (!m_canTouch && !isTimer)
         return kMsgPassed;
-    // No window may stop the frame by swallowing its timer.
-    if (RDPostMessageGUI(msg) == kMsgConsumed && !isTimer)
+    if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
+        MouseManagerCL::GetInstance()->SetMousePos(msg.Pixel().x, msg.Pixel().y);
+
+    // No window may stop the frame by swallowing its timer, or keep the player walking by swallowing the release.
+    const bool owedToWorld = isTimer || (msg.id == WndMessage::LButtonUp && m_worldPressed);
+    if (RDPostMessageGUI(msg) == kMsgConsumed && !owedToWorld)
         return kMsgConsumed;
     return GameMessageProc(msg);
 }
@@ -95,12 +104,14 @@ int GameMain::GameMessageProc(const WndMsg& msg)
         OnTimmer();
         return kMsgConsumed;
     case WndMessage::LButtonDown:
+        m_worldPressed = true;
         doTouchStart(msg.point, msg.touchIndex, false);
         return kMsgConsumed;
     case WndMessage::MouseMove:
         doTouchMove(msg.point, msg.touchIndex, false);
         return kMsgConsumed;
     case WndMessage::LButtonUp:
+        m_worldPressed = false;
         doTouchEnded(msg.point, msg.touchIndex, false);
         return kMsgConsumed;
     default:
@@ -168,7 +179,9 @@ void GameMain::Render()
         OnFirstFrame();
     // TODO(GameItemData): UpdataItemToUI.
     RenderWorld();
-    RDGuiRender(CanvasManagerCL::GetInstance()->GetScreenCanvas());
+    ICanvas* canvas = CanvasManagerCL::GetInstance()->GetScreenCanvas();
+    RDGuiRender(canvas);
+    MouseManagerCL::GetInstance()->RenderMouseImg(canvas, kPointerImageTag, m_pointerLayer.Get());
     // TODO(RecordThread): own the one instance (GetRecord) and Update it here, every 300 ms while the world exists.
     // TODO(AutoQuest): Update on every third pass.
 }

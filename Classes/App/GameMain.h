@@ -89,12 +89,14 @@ private:
     void OnCharacter(std::string_view character) override;
 
     Engine::RefPtr<Engine::Node> m_scene;
+    Engine::RefPtr<Engine::Node> m_pointerLayer;  // for the icon that is being dragged
     uint32_t m_renderPasses = 0;
     uint32_t m_lastCollection = 0;
     uint32_t m_lastMovement = 0;
     Engine::Vec2 m_lastCameraPos;
 
     std::optional<int> m_trackedTouch;
+    bool m_worldPressed = false;
     bool m_canTouch = true;
     bool m_rightButton = false;
     KeyboardRequest m_keyboard;

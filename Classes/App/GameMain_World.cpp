@@ -36,5 +36,5 @@ void GameMain::doTouchMove(Engine::Vec2 /*point*/, int /*touchId*/, bool /*fromJ
 
 void GameMain::doTouchEnded(Engine::Vec2 /*point*/, int /*touchId*/, bool /*fromJoystick*/)
 {
-    // TODO(CPlayerSelf): release the button. A release that a window consumes does not come here.
+    // TODO(CPlayerSelf): release the button.
 }

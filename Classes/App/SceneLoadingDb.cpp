@@ -11,6 +11,8 @@
 #include "Classes/LuaCom/GameGUIDataBridgeCL.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaStartup.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/LoadingUI.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
@@ -228,7 +230,7 @@ void SceneLoadingDb::UpdateLoadingWindow()
 {
     if (!std::exchange(m_windowOpened, true)) {
         AddChild(RDGetWndDeskTop()->GetNode(), GameMain::kDesktopZOrder);
-        // TODO(GUIFormManager): show LoadingUI.
+        ShowWnd<LoadingUI>();
     }
     RDGuiUpDatedataM();
     RDGuiRender(m_canvas);
@@ -238,6 +240,6 @@ void SceneLoadingDb::EnterMainScene()
 {
     // TODO(DownManager): set ALLOW_DOWN, and stay here with text 423 until its resource check passes.
     Engine::Scheduler::Get().CancelAll(static_cast<Node*>(this));
-    // TODO(GUIFormManager): close LoadingUI.
+    CloseWnd<LoadingUI>();
     Engine::MainLoop::Get().RunScene(GameMain::createScene());
 }

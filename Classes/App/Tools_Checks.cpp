@@ -11,11 +11,11 @@ constexpr int kTextBadPhone = 331;
 constexpr int kTextBadPassword = 332;
 constexpr int kTextBadAccount = 333;
 
-bool Check(std::string_view text, const char* pattern, [[maybe_unused]] int complaint)
+bool Check(std::string_view text, const char* pattern, int complaint)
 {
     if (std::regex_match(text.begin(), text.end(), std::regex(pattern)))
         return true;
-    // TODO(MessageBoxCL): Tools::ShowDefaultMessageBox(Text(complaint)).
+    Tools::ShowDefaultMessageBox(Text(complaint));
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/WebViewWnd.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
@@ -97,7 +99,7 @@ void OnLoginAccepted(uint32_t userId)
     status.m_userId = userId;
     // TODO(RegisterAccountWnd): close the registration, phone-registration, phone-binding, password-recovery and
     // phone-login windows
-    // TODO(WebViewWnd): if it is open, closeWebView and close it
+    CloseWnd<WebViewWnd>();
 
     if (login.DOJumpServerState()) {
         login.HandleLogin();

@@ -1,6 +1,8 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Login/LoadingUI.h"
+#include "Classes/Windows/Login/WebViewWnd.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ std::span<const NamedWindow> GetNamedWindows()
     static const NamedWindow kWindows[] = {
         // clang-format off
         Row<ProgressBar>("ProgressBar"),
+        Row<LoadingUI>("LoadingUI"),
+        Row<WebViewWnd>("WebViewWnd"),
         // clang-format on
     };
     return kWindows;

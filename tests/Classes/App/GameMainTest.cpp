@@ -7,6 +7,7 @@
 #include "Network/Protocol/MessageIds.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/MainLoop.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -85,6 +86,22 @@ TEST_F(GameMainTest, TracksOneTouchAndCanRefuseAll)
     m_client.Tap("Panel");
     EXPECT_EQ(m_presses, 1);
     EXPECT_GT(RDGetFrameCount(), frames);
+}
+
+TEST_F(GameMainTest, TheKeyboardServesTheEditThatWasTapped)
+{
+    RDGetWndDeskTop()->CloseAllChildM();
+    auto* edit = new RDWnd2DEditCL("Edit", RDGetWndDeskTop(), 0, 0, 200, 40);
+    edit->AttachNode();
+    m_client.Step(2);
+
+    m_client.Tap("Edit");
+    m_client.Type("abc");
+    m_client.Press(Engine::Key::Backspace);
+    EXPECT_EQ(edit->GetTextM(), "ab");
+
+    m_client.Tap({500, 500});
+    EXPECT_FALSE(GameMain::GetInstance()->isShowIME());
 }
 
 TEST_F(GameMainTest, KeepsTheLinkAliveAndHangsUpWhenLeavingIsNotAnswered)

@@ -1,0 +1,40 @@
+#include "Classes/Windows/Login/WebViewWnd.h"
+
+#include "Platform/Engine/WebView.h"
+#include "Platform/Engine/Window.h"
+
+namespace {
+
+constexpr char kViewName[] = "webview";
+constexpr float kTitleAllowance = 40;
+
+}  // namespace
+
+WebViewWnd::WebViewWnd(const std::string& name) : GameWnd(name)
+{
+    BuildScript("WebViewTitle");
+    OnTap("WebViewTitle\\Btn_close", &WebViewWnd::closeWebView);
+}
+
+void WebViewWnd::createWebView(const std::string& url)
+{
+    const Engine::Size screen = Engine::Window::Get().GetDesignSize();
+    const auto view = Engine::MakeRef<Engine::WebView>();
+    view->SetContentSize({screen.width, screen.height - kTitleAllowance});
+    view->SetAnchor({0, 0});
+    view->SetPosition(0, -screen.height - kTitleAllowance);
+    view->LoadUrl(url);
+    GetNode()->RemoveChildByName(kViewName);
+    GetNode()->AddChild(view, 0, kViewName);
+}
+
+void WebViewWnd::setTitle(const std::string& text)
+{
+    SetChildText("WebViewTitle\\Title", text);
+}
+
+void WebViewWnd::CloseM()
+{
+    GetNode()->RemoveChildByName(kViewName);
+    GameWnd::CloseM();
+}

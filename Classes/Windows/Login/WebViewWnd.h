@@ -1,0 +1,14 @@
+// A web page inside the game, under a title bar.
+#pragma once
+
+#include "Classes/Windows/Common/GameWnd.h"
+
+class WebViewWnd final : public GameWnd {
+public:
+    explicit WebViewWnd(const std::string& name);
+
+    void createWebView(const std::string& url);
+    void setTitle(const std::string& text);
+    void closeWebView() { CloseM(); }
+    void CloseM() override;
+};

@@ -102,10 +102,8 @@ uint32_t AvatarCL::GetPartID(int slot) const
 
 void AvatarCL::UpdataByProperty(const SRoleProp& prop)
 {
-    // Hair that is an item is a hat, and comes with this colour.
-    constexpr uint8_t kHatColor = 28;
     const auto dye = static_cast<uint8_t>(prop.hairColor);
-    const bool wearsHat = dye == kHatColor;
+    const bool wearsHat = dye == kHatHairColor;
 
     SetAvatarPart(kSlotClothes, prop.clothesId);
     SetAvatarPart(kSlotHair, wearsHat ? 0 : prop.hairId, 0, dye);

@@ -1,6 +1,7 @@
 #include "Classes/Actors/CPlayer.h"
 
 #include "Classes/Actors/ObjectKind.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Text/FixedText.h"
 #include "GameData/Tables/DBManager.h"
@@ -44,8 +45,7 @@ void CPlayer::Appear(const SRoleProp& source, bool heroView)
 
 bool CPlayer::IsOwnRole() const
 {
-    // TODO(GameSence): also true for GetPlayerHeroGUID().
-    return IsPlayerSelf();
+    return IsPlayerSelf() || (GetID() != 0 && GetID() == GameSence::GetInstance()->GetPlayerHeroGUID());
 }
 
 void CPlayer::TakeAppearance(const SRoleProp& source)

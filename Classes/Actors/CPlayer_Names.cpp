@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/ActorImages.h"
 #include "Classes/Actors/RoleOverhead.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/ColorNames.h"
 #include "Foundation/Text/FixedText.h"
@@ -132,8 +133,11 @@ RDColor CPlayer::GetNameColor() const
 {
     if (m_forcedNameColor)
         return *m_forcedNameColor;
-    // TODO(GameSence): GetCastleWarPlayerNameColor, else GetFamilyWarPlayerNameColor, for GetFamilyName().
-    return GetSourceNameColor();
+    // A siege comes before a feud.
+    const GameSence* scene = GameSence::GetInstance();
+    const std::string family = GetFamilyName();
+    const RDColor siegeColor = scene->GetCastleWarPlayerNameColor(*this, family);
+    return siegeColor != GetSourceNameColor() ? siegeColor : scene->GetFamilyWarPlayerNameColor(*this, family);
 }
 
 void CPlayer::SetTextNearName(std::string_view text)

@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/MagicWeapon.h"
 #include "Classes/Actors/RoleOverhead.h"
+#include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/TickCount.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -94,7 +95,7 @@ void RoleCL::TakeGrid(int x, int y, bool heroView)
     ClearTakeGrid(m_takenInHeroView);
     m_takenCell = {x, y};
     m_takenInHeroView = heroView;
-    // TODO(GameSence): GetRoleGrid(heroView).Add(*m_takenCell, this).
+    GameSence::GetInstance()->GetRoleGrid(heroView).Add(*m_takenCell, this);
 }
 
 void RoleCL::ClearTakeGrid(bool /*heroView*/)
@@ -102,7 +103,8 @@ void RoleCL::ClearTakeGrid(bool /*heroView*/)
     // The role knows which of the two grids it is in.
     if (!m_takenCell)
         return;
-    // TODO(GameSence): if there is one, GetRoleGrid(m_takenInHeroView).Remove(*m_takenCell, this).
+    if (GameSence* scene = GameSence::PeekInstance())
+        scene->GetRoleGrid(m_takenInHeroView).Remove(*m_takenCell, this);
     m_takenCell.reset();
 }
 

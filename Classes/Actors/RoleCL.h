@@ -140,6 +140,9 @@ public:
     void ClearBuff();
     const std::vector<RoleBuffState>& GetBuffList() const { return m_buffs; }
     bool HasBuff(int buffId) const;
+    /// Attaches a magic to the role; 0 is none.
+    void PlayMagic(int magicId);
+    void StopMagic(int magicId);
     /// Ends every magic that rides on the role.
     void ClearRoleMagic();
     bool InAvatarBuffState() const { return m_avatarModuleId != 0; }
@@ -195,9 +198,6 @@ protected:
     const DATA::Avatar* GetTransformation() const;
     void InvalidateNamePlate() { m_namePlateStale = true; }
     bool IsSelected() const { return m_selected; }
-    /// Attaches a magic to the role; 0 is none.
-    void PlayMagic(int magicId);
-    void StopMagic(int magicId);
     /// Plays `event`, or `fallback` when a table names none; only a role in view is heard.
     void PlaySoundHere(std::string_view event, std::string_view fallback = {}) const;
 

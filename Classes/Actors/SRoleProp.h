@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 
+/// The hair colour of a record whose hair is a hat.
+inline constexpr uint32_t kHatHairColor = 28;
+
 struct SRoleProp {
     uint64_t roleId = 0;
     char name[192] = {};

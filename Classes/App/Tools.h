@@ -11,6 +11,8 @@ class RDWnd2DBaseCL;
 class RDWnd2DRichEditCL;
 class RDWnd2DScrollBarVCL;
 
+class CPlayer;
+
 namespace Tools {
 
 // Time
@@ -81,6 +83,11 @@ void SetRichEditScrollBarPos(RDWnd2DRichEditCL* edit, RDWnd2DScrollBarVCL* bar, 
 std::string GetRichEditSelectItemText(const RDWnd2DRichEditCL* edit);
 /// A RichLinkKind.
 int GetRichEditSelectItemType(const RDWnd2DRichEditCL* edit);
+
+// Other players
+
+/// Shows the server's comma-separated GBK names over the player's own; an empty text takes them away.
+void UpdatePlayerCustomNames(CPlayer& player, std::string_view names);
 
 // Options of the scripts
 

@@ -6,6 +6,12 @@
 
 #include <string>
 
+class RoleCL;
+struct SRoleProp;
+namespace Proto {
+struct CUSTOM_INFO;
+}
+
 /// A record lasts only for the call. CNetMgr::IsHeroPackage tells whether it is about the hero's view.
 class NetDataGS final : public CClientGS {
 public:
@@ -15,10 +21,44 @@ public:
     // Entering, leaving and maps
 
     // Appearing and vanishing
+    void OnRecv_PlayerAppearNtf(Proto::PlayerAppearNtf& message) override;
+    void OnRecv_PlayerAppearNtf2(Proto::PlayerAppearNtf2& message) override;
+    void OnRecv_PlayerAppearNtf3(Proto::PlayerAppearNtf3& message) override;
+    void OnRecv_MonsterAppearNtf(Proto::MonsterAppearNtf& message) override;
+    void OnRecv_MonsterAppearNtf2(Proto::MonsterAppearNtf2& message) override;
+    void OnRecv_MonsterAppearNtf3(Proto::MonsterAppearNtf3& message) override;
+    void OnRecv_MonsterAppearNtf4(Proto::MonsterAppearNtf4& message) override;
+    void OnRecv_MonsterAppearNtf5(Proto::MonsterAppearNtf5& message) override;
+    void OnRecv_MonsterAppearNtf6(Proto::MonsterAppearNtf6& message) override;
+    void OnRecv_NPCAppearNtf(Proto::NPCAppearNtf& message) override;
+    void OnRecv_ItemAppearNtf(Proto::ItemAppearNtf& message) override;
+    void OnRecv_ItemAppearNtf2(Proto::ItemAppearNtf2& message) override;
+    void OnRecv_ItemAppearNtf3(Proto::ItemAppearNtf3& message) override;
+    void OnRecv_ItemAppearNtf4(Proto::ItemAppearNtf4& message) override;
+    void OnRecv_ObjDisappearNtf(Proto::ObjDisappearNtf& message) override;
+    void OnRecv_ObjCustomNtf(Proto::ObjCustomNtf& message) override;
+    void OnRecv_PlayerCustomAck(Proto::PlayerCustomAck& message) override;
+    /// Announces the monster when its template asks for that.
+    static void OnMonsterAppear(int templateId, int x, int y);
+    /// Adds the server's named values to those of a player or an item.
+    static void ParseCustomData(const Proto::CUSTOM_INFO& data, uint64_t guid);
+
+    // Looks
+    void OnRecv_RoleAppNtf(Proto::RoleAppNtf& message) override;
+    void OnRecv_RoleAppNtf2(Proto::RoleAppNtf2& message) override;
+    void OnRecv_FashionNtf(Proto::FashionNtf& message) override;
+    void OnRecv_RideNtf(Proto::RideNtf& message) override;
+    /// Turns the item ids of a record's look into avatar parts.
+    static void ConvertPropertyByDB(SRoleProp& prop);
 
     // Movement
 
     // Attributes
+    void OnRecv_RoleAttrNtf(Proto::RoleAttrNtf& message) override;
+    void OnRecv_RoleAttrExtNtf(Proto::RoleAttrExtNtf& message) override;
+    void OnRecv_RoleAttrExtRefNtf(Proto::RoleAttrExtRefNtf& message) override;
+    void OnRecv_LevelUpNtf(Proto::LevelUpNtf& message) override;
+    static void ConvertData2Client(RoleCL& role, SRoleProp& prop, const Proto::RoleAttrNtf& message);
 
     // Skills, buffs and combat
 

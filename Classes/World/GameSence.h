@@ -102,6 +102,7 @@ public:
     virtual void CreateHero() = 0;
     void DestroyHero();
     RDSmartPtr<PlayerHeroCL> GetPlayerHero() const;
+    CPlayer* GetHeroRole() const { return m_hero.get(); }
     uint64_t GetPlayerHeroGUID() const;
 
     // The others. A lookup gives null for one who is not there.

@@ -1,6 +1,7 @@
 #include "Classes/Actors/CMonster.h"
 
 #include "Classes/Actors/RoleOverhead.h"
+#include "Classes/LuaCom/GameBaseBridge.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Resources/ConvertImageId.h"
 #include "Foundation/Text/FixedText.h"
@@ -121,7 +122,8 @@ void CMonster::DescribeNamePlate(NamePlate& plate) const
     if (m_masterName.empty())
         return;
     plate.name.text += "(" + m_masterName + ")";
-    // TODO(GameBaseBridge): a servant's name takes GetMonsterNameColorByLevel(level, name).
+    const int level = GetRoleProperty()[RoleAttr::Level];
+    plate.name.color = GameBaseBridge::GetInstance()->GetMonsterNameColorByLevel(level, GetRoleProperty().name);
 }
 
 void CMonster::UpdateOverhead(RoleOverhead& overhead)

@@ -1,0 +1,73 @@
+// One frame of a crowd that is all in view, named and walking: logic, visit and batches, but no rasterising.
+#include "tests/Classes/Support/ActorStage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The cells around the local player that the screen shows.
+constexpr int kColumns = 17;
+constexpr int kRows = 17;
+constexpr uint32_t kMonsterKinds = 4;
+
+TerrainPoint HomeOf(int index)
+{
+    return {ActorStage::kSelfCell.x - kColumns / 2 + index % kColumns,
+            ActorStage::kSelfCell.y - kRows / 2 + index / kColumns % kRows};
+}
+
+/// Every other one is a player.
+std::vector<RDSmartPtr<RoleCL>> AddCrowd(int count)
+{
+    std::vector<RDSmartPtr<RoleCL>> crowd;
+    for (int i = 0; i < count; ++i) {
+        const auto number = static_cast<uint32_t>(i);
+        if (i % 2 == 0)
+            crowd.push_back(
+                ActorStage::AddMonster(ActorStage::kMonsterId + number, 1 + number / 2 % kMonsterKinds, HomeOf(i)));
+        else
+            crowd.push_back(ActorStage::AddPlayer(
+                ActorStage::PlayerRecord(ActorStage::kOtherId + number, "Player" + std::to_string(i), HomeOf(i))));
+    }
+    return crowd;
+}
+
+/// Each paces between its home and a neighbouring cell.
+void KeepWalking(const std::vector<RDSmartPtr<RoleCL>>& crowd)
+{
+    int index = 0;
+    for (const auto& role : crowd) {
+        const TerrainPoint home = HomeOf(index);
+        const TerrainPoint away{home.x + 1, home.y + index++ % 3 - 1};
+        if (role->IsBusy())
+            continue;
+        const TerrainPoint next = role->GetServerPos() == home ? away : home;
+        if (role->GetType() == kRolePlayer)
+            static_cast<CPlayer&>(*role).OnMoveAckNtf(next.x, next.y, false, false);
+        else
+            static_cast<CMonster&>(*role).OnMoveAckNtf(next.x, next.y, false);
+    }
+}
+
+void Frame(benchmark::State& state)
+{
+    ActorStage stage;
+    stage.Scene().LoadMapArchives();
+    if (!stage.Scene().LoadTerrain("village"))
+        return state.SkipWithError("the starter map is missing");
+    const auto crowd = AddCrowd(static_cast<int>(state.range(0)));
+    const auto runFrame = [&] {
+        KeepWalking(crowd);
+        stage.RunFrame();
+    };
+    // Two steps there and back load every picture.
+    for (int frame = 0; frame < 120; ++frame) {
+        runFrame();
+        stage.FinishLoads();
+    }
+    for (auto _ : state)
+        runFrame();
+}
+BENCHMARK(Frame)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -19,5 +19,8 @@ public:
     static bool Lua_LoadAllLuaFiles();
     static bool Lua_ReloadAllLuaFiles();
 
+    /// Runs a window script, which builds under the window `parent` (0 is the desktop). False when either is missing.
+    static bool Lua_OpenWindow(int parent, const std::string& name);
+
     static bool Lua_AddDelayTask(const std::string& script, uint32_t elapse, int count);
 };

@@ -41,3 +41,9 @@ void LuaBinder::AddMember(std::string name, std::initializer_list<LuaType> param
     name.erase(0, name.rfind(':') + 1);  // LUA_BIND of a static member
     m_members.push_back({std::move(name), parameters, result, invoke, std::move(target), where});
 }
+
+void LuaBinder::AllowNil(std::initializer_list<bool> allowed)
+{
+    for (size_t i = 0; i < allowed.size(); ++i)
+        m_members.back().takesNil |= uint32_t{allowed.begin()[i]} << i;
+}

@@ -18,6 +18,7 @@
 
 #include "Classes/LuaCom/LuaAux.h"
 
+#include <optional>
 #include <source_location>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +28,18 @@ class LuaScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// A text parameter for which a script may also pass nil.
+using TextOrNil = std::optional<std::string>;
+
+template <>
+inline constexpr LuaType kLuaTypeOf<TextOrNil> = LuaType::String;
+
+template <>
+inline TextOrNil CLuaValue::As<TextOrNil>() const
+{
+    return IsNil() ? TextOrNil() : TextOrNil(GetString());
+}
 
 /// One bound member, with its types erased.
 struct LuaMember {
@@ -40,6 +53,7 @@ struct LuaMember {
     std::shared_ptr<const void> target;
     std::source_location where;
     bool takesAnyArguments = false;
+    uint32_t takesNil = 0;  ///< one bit per parameter
 };
 
 /// The members of one of the three objects.
@@ -108,12 +122,15 @@ private:
     {
         const LuaType result = std::is_void_v<Result> ? LuaType::Nil : kLuaTypeOf<std::decay_t<Result>>;
         AddMember(std::move(name), {kLuaTypeOf<std::decay_t<Params>>...}, result, invoke, std::move(target), where);
+        AllowNil({std::same_as<std::decay_t<Params>, TextOrNil>...});
     }
 
     static std::shared_ptr<const void> Keep(const void* target, void (*destroy)(const void*));
     static std::shared_ptr<const void> KeepFunction(AnyFunction function);
     void AddMember(std::string name, std::initializer_list<LuaType> parameters, LuaType result,
                    LuaMember::Invoker invoke, std::shared_ptr<const void> target, Where where);
+    /// For the parameters of the member that was added last.
+    void AllowNil(std::initializer_list<bool> allowed);
 
     std::vector<LuaMember> m_members;
 };

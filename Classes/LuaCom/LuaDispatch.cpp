@@ -22,6 +22,8 @@ void CheckArguments(lua_State* state, const LuaMember& member)
         luaL_error(state, "%s takes %d arguments, got %d", name, expected, given);
 
     for (int i = 0; i < expected; ++i) {
+        if ((member.takesNil >> i & 1) && lua_isnil(state, kFirstArgument + i))
+            continue;
         const int type = static_cast<int>(member.parameters[i]);
         if (type != LUA_TNONE && type != lua_type(state, kFirstArgument + i)) {
             luaL_error(state, "bad argument #%d to %s (%s expected, got %s)", i + 1, name, lua_typename(state, type),

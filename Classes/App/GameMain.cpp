@@ -1,6 +1,7 @@
 #include "Classes/App/GameMain.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/TimerBaseCL.h"
@@ -71,6 +72,7 @@ void GameMain::onEnter()
     Engine::Input::Get().AddListener(this);
     Engine::Events::Get().Listen(this, Engine::kEventForeground, [this] { OnEnterForeGround(); });
     Engine::Scheduler::Get().Every(this, "timer", 0, [this](float) { WndProc({.id = WndMessage::Timer}); });
+    AttachWorld();
     // TODO(AutoQuest): own the one instance (GetAutoQuest) and Init it here.
 }
 

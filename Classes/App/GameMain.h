@@ -1,6 +1,7 @@
 // The main scene: runs the frame, and routes input to the windows first and to the world second. Main thread only.
 #pragma once
 
+#include "Foundation/Core/RDSmartPtr.h"
 #include "Foundation/Core/T_Singleton.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Node.h"
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+class CPlayer;
 struct WndMsg;
 
 class GameMain final : public T_Singleton<GameMain>, private Engine::InputListener {
@@ -48,6 +50,9 @@ public:
 
     // The world (GameMain_World.cpp)
 
+    /// Makes the object of the local player anew.
+    void ReCreatePlayerInstance();
+    const RDSmartPtr<CPlayer>& GetPlayerSelfInstance() const { return m_player; }
     /// In map pixels; zero before the world is entered.
     Engine::Vec2 GetCameraPos() const;
     /// Logs in again with the same role, if the scripts want that.
@@ -78,6 +83,7 @@ private:
     void Render();
     void OnFirstFrame();
 
+    void AttachWorld();
     void UpdateWorld();
     void RenderWorld();
 
@@ -89,6 +95,7 @@ private:
     void OnCharacter(std::string_view character) override;
 
     Engine::RefPtr<Engine::Node> m_scene;
+    RDSmartPtr<CPlayer> m_player;
     Engine::RefPtr<Engine::Node> m_pointerLayer;  // for the icon that is being dragged
     uint32_t m_renderPasses = 0;
     uint32_t m_lastCollection = 0;

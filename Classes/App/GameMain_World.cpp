@@ -1,6 +1,9 @@
 // The main scene's dealings with the world and the local player.
 #include "Classes/App/GameMain.h"
 
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/QVCamera.h"
 
 Engine::Vec2 GameMain::GetCameraPos() const
@@ -8,14 +11,32 @@ Engine::Vec2 GameMain::GetCameraPos() const
     return QVCamera::GetInstance()->m_CurCameraPos;
 }
 
+void GameMain::ReCreatePlayerInstance()
+{
+    // TODO(CPlayerSelfCL): make one of these instead; this player only stands where the server puts it.
+    // TODO(MOBAPlayerSelfCL): in MOBA mode, one of these.
+    m_player = MakeSmart<CPlayer>();
+}
+
+void GameMain::AttachWorld()
+{
+    constexpr int kWorldZOrder = 10;
+    GameSence::GetInstance()->AttachTo(*m_scene, kWorldZOrder);
+}
+
 void GameMain::UpdateWorld()
 {
-    // TODO(GameSence): update the scene while the player is in the game.
+    if (GameStatus::GetInstance()->m_inGame)
+        GameSence::GetInstance()->Update();
 }
 
 void GameMain::RenderWorld()
 {
-    // TODO(GameSence): render it into layers under GetScene(), below kDesktopZOrder.
+    GameSence& world = *GameSence::GetInstance();
+    if (!GameStatus::GetInstance()->m_inGame)
+        return world.Hide();
+    const Engine::Vec2 camera = world.GetCameraPos();
+    world.Render(camera.x, camera.y);
 }
 
 void GameMain::OnEnterForeGround()

@@ -1,9 +1,11 @@
 #include "Classes/App/GameSettingHost.h"
 
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/World/GameSence.h"
 #include "GameData/Settings/DefaultItemData.h"
 
 void GameSettingHost::Install()
@@ -29,9 +31,10 @@ std::string GameSettingHost::GetSettingDataPath() const
 
 std::optional<SettingHost::LocalPlayer> GameSettingHost::GetLocalPlayer() const
 {
-    // TODO(GameSence): with GetPlayerSelf(), give its GetID() and the id of its role-property record (0 while its name
-    // is empty or the record is missing).
-    return std::nullopt;
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!player)
+        return std::nullopt;
+    return LocalPlayer{player->GetID(), player->GetPlayerName().empty() ? 0 : player->GetRoleProperty().roleId};
 }
 
 bool GameSettingHost::GetScriptFlag(const char* name, bool fallback) const

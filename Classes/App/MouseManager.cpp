@@ -1,6 +1,7 @@
 #include "Classes/App/MouseManager.h"
 
 #include "Classes/App/MouseManagerCL.h"
+#include "Classes/World/GameSence.h"
 
 MouseManager* MouseManager::GetInstance()
 {
@@ -16,6 +17,6 @@ void MouseManager::OnMouseMove(RDPoint point, bool takenByWindow)
 
 RDPoint MouseManager::GetMousePosInWorld() const
 {
-    // TODO(GameSence): with a local player, m_ptScreen minus half the window's size plus GameMain's camera position.
-    return {-1, -1};
+    const GameSence& scene = *GameSence::GetInstance();
+    return scene.GetSelfRole() ? scene.ScreenToMapPixel(m_ptScreen) : RDPoint{-1, -1};
 }

@@ -1,9 +1,12 @@
 #include "Classes/App/MouseManagerCL.h"
 
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Resources/ConvertImageId.h"
+#include "GameData/Tables/DBManager.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
@@ -13,11 +16,13 @@ constexpr int kPutDownSound = 3;
 constexpr int kIconGrip = 30;
 constexpr int kTextDropFromPackageOnly = 68;
 
-void PlayItemSound([[maybe_unused]] int kind, const ItemGUIData* item)
+void PlayItemSound(int kind, const ItemGUIData* item)
 {
     if (!item || item->m_nConfigID == 0)
         return;
-    // TODO(GameSence): if the item table has that id, the local player's PlayItemSound(kind, record).
+    const DATA::Item* record = DBManager::GetInstance()->GetItemData(static_cast<int>(item->m_nConfigID));
+    if (CPlayer* player = GameSence::GetInstance()->GetSelfRole(); player && record)
+        player->PlayItemSound(kind, record);
 }
 
 }  // namespace

@@ -7,12 +7,17 @@
 #include "Classes/App/NodeCanvasCL.h"
 #include "Classes/App/ResourceInstaller.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CMonsInfoDataMgr.h"
+#include "Classes/DataMgr/CMonsterNPCDataMgr.h"
+#include "Classes/DataMgr/CRegionDataMgr.h"
+#include "Classes/DataMgr/UserGuideMgr.h"
 #include "Classes/LuaCom/GameBaseBridgeCL.h"
 #include "Classes/LuaCom/GameGUIDataBridgeCL.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaStartup.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/LoadingUI.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
@@ -104,8 +109,11 @@ void LoadSmallStores()
 {
     NameManager::GetInstance()->loadXml();
     CModelSelectRangeMgr::GetInstance()->Load(GameStatus::GetInstance()->GetSettingDataPath());
-    // TODO(UserGuideMgr): LoadXml with an empty path.
-    // TODO(CMonsInfoDataMgr): Load it, CMonsterNPCDataMgr (each with an empty path) and CRegionDataMgr.
+    UserGuideMgr::GetInstance()->LoadXml();
+    CMonsInfoDataMgr::GetInstance()->Load();
+    CMonsterNPCDataMgr::GetInstance()->Load();
+    CRegionDataMgr::GetInstance()->Load();
+    GameSence::GetInstance()->LoadMapArchives();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
@@ -58,8 +59,7 @@ void ShowItemRefusal(const Proto::ErrorAck& error)
 {
     std::string extraText;
     if (error.errorCode == kBagFull) {
-        // TODO(GameSence): the error is the player's when its object id is GetPlayerSelfID
-        const bool aboutPlayer = !CNetMgr::GetInstance()->IsHeroPackage();
+        const bool aboutPlayer = error.objectId == GameSence::GetInstance()->GetPlayerSelfID();
         extraText =
             Text(aboutPlayer ? kTextPlayersBag : kTextHerosBag) + StringHelper::convertGBKToUTF8(error.errorText);
     }
@@ -92,7 +92,7 @@ void OnPlayerError(const Proto::ErrorAck& error)
         // TODO(CPlayerSelf): AddGongShaCount, SubGongShaCount, ClearGongShaCount
         break;
     case kItemNotPickable:
-        // TODO(GameSence): InsertDirtyItem with the object id
+        GameSence::GetInstance()->InsertDirtyItem(error.objectId);
         break;
     }
     ShowPrompt(code);

@@ -19,6 +19,16 @@ public:
     void OnRecv_DummyPackage(Proto::DummyPackage& message) override;
 
     // Entering, leaving and maps
+    void OnRecv_EnterGSAck(Proto::EnterGSAck& message) override;
+    void OnRecv_ExitGSAck(Proto::ExitGSAck& message) override;
+    void OnRecv_KickRoleNtf(Proto::KickRoleNtf& message) override;
+    void OnRecv_MigrateRoleDataNtf(Proto::MigrateRoleDataNtf& message) override;
+    void OnRecv_EnterMapNtf(Proto::EnterMapNtf& message) override;
+    void OnRecv_GSVersion(Proto::GSVersion& message) override;
+    void OnRecv_GSVersionEx(Proto::GSVersionEx& message) override;
+    void OnRecv_ClientKeepAliveRet(Proto::ClientKeepAliveRet& message) override;
+    void OnRecv_NetDelayReq(Proto::NetDelayReq& message) override;
+    void OnRecv_ErrorNtf(Proto::ErrorNtf& message) override;
 
     // Appearing and vanishing
     void OnRecv_PlayerAppearNtf(Proto::PlayerAppearNtf& message) override;
@@ -79,5 +89,8 @@ public:
     // Upkeep and variables
 
 private:
+    void QueryAcceptableQuests();
+
+    uint32_t m_lastQuestQueryTick = 0;
     std::string m_mapKeyName;  // of the current map; UTF-8, as received
 };

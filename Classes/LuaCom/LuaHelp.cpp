@@ -2,6 +2,7 @@
 
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
@@ -25,8 +26,8 @@ constexpr std::pair<std::string_view, uint32_t> kWarSideColors[] = {
 
 std::optional<uint64_t> LocalRoleId()
 {
-    // TODO(GameSence): give the id of GetPlayerSelf() when there is a local player.
-    return std::nullopt;
+    const GameSence& scene = *GameSence::GetInstance();
+    return scene.GetSelfRole() ? std::optional(scene.GetPlayerSelfID()) : std::nullopt;
 }
 
 std::string FlagFilePath(uint64_t roleId)

@@ -185,6 +185,8 @@ public:
     void Update();
     /// Shows what lies around that map pixel, which comes to the middle of the screen.
     void Render(float x, float y);
+    /// Until the next Render.
+    void Hide();
     /// The map pixel that the camera follows: the local player's feet.
     Engine::Vec2 GetCameraPos() const;
     /// Empties the layers; the next Render fills them again.

@@ -45,6 +45,12 @@ void GameSence::Render(float x, float y)
     m_self->Show(layers);
 }
 
+void GameSence::Hide()
+{
+    if (m_view)
+        m_view->SetVisible(false);
+}
+
 bool GameSence::IsHidden(const RoleCL& role) const
 {
     switch (role.GetType()) {
@@ -159,15 +165,15 @@ void GameSence::SetHeroNameColor(RDColor color)
 
 RDColor GameSence::GetCastleWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
 {
-    // TODO(CFamilyDataMgr): while IsCastleWarRunning(m_mapKey), blue for IsMyCastleWarAlly(family), orange for
-    // IsCastleWarEnemy(m_mapKey, the own family, family), else green.
+    // TODO(CFamilyDataMgr): while IsCastleWarRunning(m_mapKey), LuaHelp::GetColorByName of the side: own for
+    // IsMyCastleWarAlly(family), enemy for IsCastleWarEnemy(m_mapKey, the own family, family), else third.
     return player.GetSourceNameColor();
 }
 
 RDColor GameSence::GetFamilyWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
 {
-    // TODO(CFamilyDataMgr): while IsFamilyWarRunning, blue for the own family and IsFamilyWarAlly(family), orange for
-    // IsFamilyWarEnemy(family).
+    // TODO(CFamilyDataMgr): while IsFamilyWarRunning, LuaHelp::GetColorByName of the side: own for the own family and
+    // IsFamilyWarAlly(family), enemy for IsFamilyWarEnemy(family), else third.
     return player.GetSourceNameColor();
 }
 

@@ -3,10 +3,12 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/DrawInfo.h"
+#include "Foundation/Text/StringHelper.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ void GameSence::OnMonsterServant(uint64_t guid, const std::string& masterName, i
         return;
     monster->SetMasterName(masterName);
     monster->SetMonsterLevel(level);
-    // TODO(OnGameLuaEvent): raise event 155 with the GUID and the master's name in UTF-8.
+    OnGameLuaEvent(LuaEvent::MonsterServant, guid, StringHelper::convertGBKToUTF8(masterName));
 }
 
 void GameSence::DelPlayerByID(uint64_t guid, bool heroView)

@@ -2,6 +2,7 @@
 #include "Classes/Actors/AvatarCL.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaColor.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ColorNames.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
@@ -24,6 +25,12 @@ bool Lua_SetSystemColor(int type, std::string_view name)
     return true;
 }
 
+bool SetHeroColor(RDColor color)
+{
+    GameSence::GetInstance()->SetHeroNameColor(color);
+    return true;
+}
+
 }  // namespace
 
 LUA_TOPIC(LuaApi_Colors)
@@ -35,7 +42,8 @@ LUA_TOPIC(LuaApi_Colors)
     // entry of CHANNEL_FILLBACKCOLORTABLE or CHANNEL_TEXTCOLOR for a channel from 0 to 7; true for any channel.
     // TODO(ChatWindowEXHide): bind Lua_InitChannelExFillBackColor and Lua_InitChannelExTextColor likewise.
     LUA_BIND(ui, Lua_SetSystemColor);
-    // TODO(GameSence): bind Lua_SetHeroColor(colour name) and Lua_SetHeroColorRGB(r, g, b) to SetHeroNameColor; true.
+    ui.Def("Lua_SetHeroColor", [](std::string_view name) { return SetHeroColor(RDGetColor(name)); });
+    ui.Def("Lua_SetHeroColorRGB", [](int r, int g, int b) { return SetHeroColor(MakeARGB(255, r, g, b)); });
 
     LUA_BIND(gui, MakeARGB);
     gui.Def("MakeColor", [](int r, int g, int b, int a) { return MakeARGB(a, r, g, b); });

@@ -1,7 +1,9 @@
 // Pictures, the screen and sounds, for `UI`.
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Resources/MPackDataServer.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -43,8 +45,9 @@ bool Lua_PlaySound(const std::string& name, int volumeType)
 /// Takes the place of the music.
 bool Lua_Play3DSound(const std::string& name, int x, int y, bool loop)
 {
-    // TODO(GameSence): when x and y are both 0, take them from GetPlayerSelf()->GetCurPos() if there is a player.
-    const SoundPlayD request{SoundPlayD::k3D, name, static_cast<float>(x), static_cast<float>(y), loop};
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    const Engine::Vec2 position = x == 0 && y == 0 && player ? player->GetCurPos() : Engine::Vec2(x, y);
+    const SoundPlayD request{SoundPlayD::k3D, name, position.x, position.y, loop};
     CSoundManagerCL::GetInstance()->Play(request, kVolumeMusic);
     return true;
 }

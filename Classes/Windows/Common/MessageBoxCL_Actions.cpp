@@ -7,6 +7,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/World/GameSence.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Platform/Engine/Log.h"
@@ -95,6 +96,7 @@ void MessageBoxCL::DOKickfromServer()
     status.m_quitting = true;
     status.m_inGame = false;
     status.m_loginRequests = 0;
-    // TODO(GameSence): ClearNodeTree.
+    GameSence::GetInstance()->OnLeaveGame();
+    GameSence::GetInstance()->ClearNodeTree();
     GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
 }

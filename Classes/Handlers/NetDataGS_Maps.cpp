@@ -1,0 +1,102 @@
+// Arriving on a map.
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Handlers/NetDataGS.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Resources/ConvertImageId.h"
+#include "Foundation/Resources/MapSpriteFrameManager.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/MapConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+
+namespace {
+
+constexpr int kTextEnteredMap = 354;
+constexpr uint32_t kQuestQueryIntervalMs = 5000;
+constexpr char kMainInterface[] = "GameMainInterface";
+
+void LeaveLastMap(const Proto::EnterMapNtf& message)
+{
+    // TODO(CMagicManagerCL): RemoveAllMagic.
+    GameSence& scene = *GameSence::GetInstance();
+    scene.OnEnterMap();
+    scene.ClearNodeTree();
+    scene.SetRoleMapSize(message.mapWidth, message.mapHeight);
+    GameStatus::GetInstance()->m_miniMapImageId = 0;
+    GameStatus::GetInstance()->m_customMiniMap.clear();
+    MapSpriteFrameManager::GetInstance()->releaseCache();
+}
+
+void ShowMainInterface()
+{
+    GUIFormManager& windows = *GUIFormManager::GetInstance();
+    if (windows.Find(kMainInterface))
+        return;
+    // TODO(GameMainInterface): find and show it by type; by name only rows of the name map open.
+    windows.ShowWndByClassName(kMainInterface);
+    OnGameLuaEvent(LuaEvent::MainInterfaceReady);
+}
+
+void EnterMap(const DATA::Map& map)
+{
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat, Text(kTextEnteredMap) + StringHelper::convertGBKToUTF8(map.name),
+                           false, true);
+    GameSence& scene = *GameSence::GetInstance();
+    scene.LoadTerrain(map.keyName);
+    scene.PlayBGM(map.soundInfo);
+    ShowMainInterface();
+    scene.SetHideOtherPlayer(false);
+
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_mapEntered = true;
+    // TODO(GameMainInterface): its LittleMap gets SetLittleMapID(0), then it and the GameMainBar UpdateMapInfo(the key
+    // in UTF-8).
+    status.m_miniMapImageId = static_cast<int>(ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map.miniMap)));
+    status.m_customMiniMap = map.customMiniMap;
+    // TODO(BigMapWindow): when it is open, UpdateBigMapUI(nullptr, false).
+    // TODO(CPlayerSelfCL): ADDKILLERTO_BLACKLIST = map.pKeffectsocial == 0.
+    OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName), 0, 0);
+}
+
+}  // namespace
+
+void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
+{
+    if (CNetMgr::GetInstance()->IsHeroPackage())
+        return;
+    LeaveLastMap(message);
+    if (const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig()) {
+        m_mapKeyName = message.mapName.Str();
+        if (const DATA::Map* map = maps->GetByKeyName(StringHelper::convertUTF8ToGBK(m_mapKeyName))) {
+            // TODO(MOBAManager): in MOBA mode a map with a born region is the lobby: CloseAllSenceGUI, show the lobby,
+            // clear m_inMobaMatch, PlayBGM and leave this handler. On any other map set m_inMobaMatch.
+            EnterMap(*map);
+        }
+    }
+
+    GameStatus& status = *GameStatus::GetInstance();
+    if (status.m_campaignPending) {
+        status.m_campaignPending = false;
+        status.m_campaignPopup = true;
+    }
+    // TODO(CFamilyDataMgr): InitFamilyData.
+    // TODO(CAchieveDataMgr): AchieveStateQueryReq.
+    QueryAcceptableQuests();
+}
+
+void NetDataGS::QueryAcceptableQuests()
+{
+    if (RDGetTickCount() - m_lastQuestQueryTick <= kQuestQueryIntervalMs)
+        return;
+    // TODO(QuestData): return unless GetCanAcceptQuestTraceData is empty and no quest of GetQuestTraceData has a
+    // template of type 1.
+    m_lastQuestQueryTick = RDGetTickCount();
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
+}

@@ -41,8 +41,9 @@ RDWnd2DBaseCL::Tween RDWnd2DBaseCL::Tween::Between(int from, int to, int millise
 {
     const float min = from / kEffectUnit;
     const float max = to / kEffectUnit;
-    const float frames = std::max(milliseconds, 1) / kEffectFrameMs;
-    return {.current = min, .step = (max - min) / frames, .min = min, .max = max};
+    // Without any time, the first step passes the limit, wherever that lies.
+    const float step = milliseconds > 0 ? (max - min) / (milliseconds / kEffectFrameMs) : INFINITY;
+    return {.current = min, .step = step, .min = min, .max = max};
 }
 
 bool RDWnd2DBaseCL::Tween::Advance(bool rising)

@@ -241,12 +241,12 @@ void RDWndBaseCL::AttachNode(int zOrder)
 
 void RDWndBaseCL::DescOrder()
 {
-    m_pNode->SetZOrder(m_pNode->GetZOrder() - 1);
+    m_pNode->SetZOrder(std::max(m_pNode->GetZOrder(), INT32_MIN + 1) - 1);
 }
 
 void RDWndBaseCL::AscOrder()
 {
-    m_pNode->SetZOrder(m_pNode->GetZOrder() + 1);
+    m_pNode->SetZOrder(std::min(m_pNode->GetZOrder(), INT32_MAX - 1) + 1);
 }
 
 void RDWndBaseCL::HidePart(int tag)

@@ -7,6 +7,8 @@
 #include "Classes/LuaCom/WndBinder.h"
 #include "Foundation/Serialize/Xml.h"
 #include "Foundation/Text/CPP_AUX.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DGuideImageCL.h"
 #include "QVGUI/Controls/RDWnd2DPopupMenuCL.h"
@@ -23,6 +25,53 @@ constexpr char kXmlDeclaration[] = R"(<?xml version="1.0" encoding="GB2312" stan
 bool IsInLayoutStore(const std::string& name)
 {
     return !GUILayoutManager::GetInstance()->getGUILayoutStringFromFile(name).empty();
+}
+
+/// What "Shop#12#3" names: the form "Shop.laye", else the script "Shop.lua", with the parameter "12#3".
+struct FormRequest {
+    std::string form;
+    std::string script;
+    std::string parameter;
+};
+
+/// A name with an extension stands only for that kind of file.
+FormRequest ParseFormRequest(const std::string& text)
+{
+    FormRequest request;
+    std::string name;
+    StringHelper::split_of_first(text, '#', &name, &request.parameter);
+    if (name.find('.') == std::string::npos) {
+        request.form = name + ".laye";
+        request.script = name + ".lua";
+    } else if (name.find(".laye") != std::string::npos) {
+        request.form = name;
+    } else if (name.find(".lua") != std::string::npos) {
+        request.script = name;
+    }
+    return request;
+}
+
+std::string LayoutPathOf(const std::string& name)
+{
+    const bool isPath = GbkFind(StringHelper::convertUTF8ToGBK(name), '\\') != std::string::npos;
+    return isPath ? name : GameStatus::GetInstance()->GetGUILayPath() + name;
+}
+
+bool Lua_GenForm(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const FormRequest request = ParseFormRequest(text);
+    // TODO(GUICtrlFactory): make a builder and SetParam(request.parameter), for scripts too. When request.form
+    // IsInLayoutStore: false unless ParseFile(LayoutPathOf(request.form)); else RunScript, CreateAllCtrls, raise
+    // FormOpened with that path and 0, and return true.
+
+    const std::string scriptPath = LayoutPathOf(request.script);
+    if (request.script.empty() || !IsInLayoutStore(scriptPath))
+        return false;
+    LuaApi::Lua_OpenWindow(0, request.script);
+    OnGameLuaEvent(LuaEvent::FormOpened, scriptPath, 0);
+    return true;
 }
 
 /// `items` are the class, the name, and then as far as given: image, x, y, width, height, colour.
@@ -102,7 +151,9 @@ bool LuaApi::Lua_OpenWindow(int parent, const std::string& name)
 LUA_TOPIC(WndApi_Opening)
 {
     LUA_BIND(ui, LuaApi::Lua_OpenWindow);
-    // TODO(GUICtrlFactory): bind Lua_GenForm and Lua_GenFormByString.
+    LUA_BIND(ui, Lua_GenForm);
+    // TODO(GUICtrlFactory): bind Lua_GenFormByString(text): false unless ParseString; else RunScript and
+    // CreateAllCtrls, no event, true.
     // TODO(BigMapWindow): bind UI's OpenBigMapWithKeyName(UTF-8 map key), which shows the big map on that map, and
     // GUI's BigMapWindowUpdateMonsterAlive(handle, monster id, alive).
 

@@ -1,4 +1,5 @@
 // What scripts read and set on any window: state, flags, geometry, text, and the values kept for them.
+#include "Classes/App/Tools.h"
 #include "Classes/LuaCom/WndBinder.h"
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -11,6 +12,11 @@ void GetWndMousePos(int handle)
 {
     const Wnd* window = WndHandle<Wnd>::FromId(handle).Get();
     WndBinding::Publish(window ? window->ChangeScreenToClientM(RDGetUIManager()->GetMousePos()) : RDPoint());
+}
+
+void MakeModalAt(Wnd& window, Pixels x, Pixels y)
+{
+    Tools::ModifyWndProperty(&window, Tools::kWndMove | Tools::kWndDraggable | Tools::kWndModal, {x, y});
 }
 
 // The window's own text. What an edit box or a rich edit shows is another, with members of its own.
@@ -64,7 +70,7 @@ void BindGeometry(WndBinder<Wnd>& wnd)
     wnd.TwinsDirect("WndPtInWindowM", [](Wnd& w, Pixels x, Pixels y) { return w.PtInWindowM(x, y); });
     wnd.Gui("WndSetPosByDeviceSize", &Wnd::MakePosByDeviceSize);
     wnd.Gui("WndSetViewPortSize", [](Wnd& w, Pixels width, Pixels height) { w.SetWndViewPortSize(width, height); });
-    // TODO(Tools): bind SetWndModel(x, y) to ModifyWndProperty with the flags move, draggable and modal.
+    wnd.Gui("SetWndModel", MakeModalAt);
 }
 
 void BindLook(WndBinder<Wnd>& wnd)

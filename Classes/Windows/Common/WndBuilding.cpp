@@ -27,8 +27,8 @@ bool HasLooseLayout(const std::string& name)
 void BuildFromScript(RDWnd2DBaseCL& window, const std::string& name)
 {
     const std::string script = name + ".lua";
-    // TODO(LuaApi): only when Lua_OpenWindow(window.GetGUIID(), script) fails.
-    MissingControls::Note(window, script);
+    if (!LuaApi::Lua_OpenWindow(window.GetGUIID(), script))
+        MissingControls::Note(window, script);
 }
 
 bool BuildFromLayoutOrScript(RDWnd2DBaseCL& window, const std::string& name)

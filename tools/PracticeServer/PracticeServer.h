@@ -30,6 +30,7 @@ struct Options {
     uint32_t replyDelayMs = 0;
     HandshakeReply gate;  // what every handshake is answered with
     bool keepReceived = true;
+    uint32_t seed = 1;  // of the world's dice; read once, at construction
 };
 
 }  // namespace Practice

@@ -1,11 +1,32 @@
 #include "tools/PracticeServer/Rules.h"
 
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Items/LootRules.h"
+#include "tools/PracticeServer/Items/QuickBarRules.h"
+#include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/RoleRules.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/BuffRules.h"
+#include "tools/PracticeServer/World/CombatRules.h"
+#include "tools/PracticeServer/World/MonsterRules.h"
+#include "tools/PracticeServer/World/MoveRules.h"
 
 void Practice::AddAllRules(PracticeServer& server)
 {
     server.AddRules<LoginRules>();
     server.AddRules<RoleRules>();
+
+    server.AddRules<World>();
+    server.AddRules<AttributeRules>();
+    server.AddRules<BuffRules>();
+    server.AddRules<CombatRules>();
+    server.AddRules<MonsterRules>();
+    server.AddRules<ItemRules>();
+    server.AddRules<UseRules>();
+    server.AddRules<LootRules>();
+    server.AddRules<QuickBarRules>();
+    // On entering, the rules above prepare the player; those below find it on its map.
+    server.AddRules<MoveRules>();
 }

@@ -1,0 +1,54 @@
+#include "tools/PracticeServer/Items/Inventory.h"
+
+#include <algorithm>
+
+namespace Practice {
+
+Item* Inventory::Find(uint64_t guid)
+{
+    const auto found = std::ranges::find(m_items, guid, &Item::guid);
+    return found != m_items.end() ? &*found : nullptr;
+}
+
+Item* Inventory::At(int site)
+{
+    const auto found = std::ranges::find(m_items, site, &Item::site);
+    return found != m_items.end() ? &*found : nullptr;
+}
+
+uint16_t Inventory::GetIdAt(int site) const
+{
+    const auto found = std::ranges::find(m_items, site, &Item::site);
+    return found != m_items.end() ? found->id : uint16_t{0};
+}
+
+int Inventory::CountCarried(uint16_t id) const
+{
+    int count = 0;
+    for (const Item& item : m_items) {
+        if (item.id == id && Site::IsCarried(item.site))
+            count += item.count;
+    }
+    return count;
+}
+
+std::optional<uint16_t> Inventory::FindFreeSite() const
+{
+    for (uint16_t site = Site::kPackage; IsInPackage(site); ++site) {
+        if (GetIdAt(site) == 0)
+            return site;
+    }
+    return std::nullopt;
+}
+
+int Inventory::GetRoomFor(const Item& item, int stackSize) const
+{
+    int room = packageSize * stackSize;
+    for (const Item& held : m_items) {
+        if (IsInPackage(held.site))
+            room -= held.StacksWith(item) ? held.count : stackSize;
+    }
+    return room;
+}
+
+}  // namespace Practice

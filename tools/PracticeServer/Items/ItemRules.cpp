@@ -1,0 +1,349 @@
+#include "tools/PracticeServer/Items/ItemRules.h"
+
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/World/Appearance.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/MoveRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+enum ItemProperty : uint32_t { kSiteProperty = 0, kCountProperty = 1 };
+constexpr uint8_t kEquipmentType = 1;
+
+constexpr int kStarterGold = 500;
+constexpr const char* kClothesByJob[] = {"leather_armour", "apprentice_robe", "pilgrim_gown"};
+constexpr const char* kWeaponByJob[] = {"iron_sword", "oak_staff", "peachwood_blade"};
+constexpr std::pair<const char*, int> kStarterSupplies[] = {
+    {"health_potion_s", 10}, {"mana_potion_s", 10}, {"town_scroll", 3}, {"pony", 1}};
+
+struct StarterPackage {
+    bool given = false;
+};
+
+const DATA::Item* FindForJob(std::span<const char* const> keys, const Avatar& avatar)
+{
+    const auto index = static_cast<size_t>(avatar.attributes[RoleAttr::Job] - kJobWarrior);
+    return index < keys.size() ? FindRowByKey<DATA::ItemConfig>(keys[index]) : nullptr;
+}
+
+int GetStackSize(uint16_t id)
+{
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
+    return data ? std::max<int>(data->stack, 1) : 1;
+}
+
+const char* WhyNotWear(const Avatar& avatar, const DATA::Item& data, uint16_t site)
+{
+    if (data.type != kEquipmentType || data.subType != (site == Site::kSecondRing ? Site::kRing : site))
+        return "That is not worn there.";
+    if (data.job != 0 && data.job != avatar.attributes[RoleAttr::Job])
+        return "That is made for another class.";
+    if (data.gender != 0 && data.gender != avatar.attributes[RoleAttr::Sex])
+        return "That does not fit you.";
+    return data.level > avatar.attributes[RoleAttr::Level] ? "Your level is too low." : nullptr;
+}
+
+/// Null when nothing speaks against it.
+const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
+{
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id);
+    if (!data)
+        return "There is no such item.";
+    if (Site::IsWorn(site))
+        return WhyNotWear(avatar, *data, site);
+    if (Site::IsStored(site))
+        return data->storable ? nullptr : "That cannot be stored.";
+    const bool open = avatar.items.IsInPackage(site) || (Site::IsCarried(site) && site >= Site::kToolBar);
+    return open ? nullptr : "That slot is locked.";
+}
+
+}  // namespace
+
+ItemRules::ItemRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&ItemRules::OnMove);
+    On(&ItemRules::OnSplit);
+    On(&ItemRules::OnArrange);
+    On(&ItemRules::OnTip);
+}
+
+void ItemRules::OnEnter(Role& role)
+{
+    // This is before the map is shown, so the client takes them without announcing each.
+    Player& player = World::PlayerOf(role);
+    SendAll(player);
+    if (!std::exchange(role.State<StarterPackage>().given, true))
+        GiveStarterPackage(player);
+}
+
+void ItemRules::OnResume(Role& role)
+{
+    SendAll(World::PlayerOf(role));
+}
+
+void ItemRules::GiveStarterPackage(Player& player)
+{
+    Dress(player);
+    if (const DATA::Item* weapon = FindForJob(kWeaponByJob, player))
+        Give(player, weapon->id);
+    for (const auto& [key, count] : kStarterSupplies) {
+        if (const DATA::Item* data = FindRowByKey<DATA::ItemConfig>(key))
+            Give(player, data->id, count);
+    }
+    player.wealth[static_cast<size_t>(RoleExtAttr::Gold)] += kStarterGold;
+}
+
+void ItemRules::Dress(Avatar& avatar)
+{
+    if (const DATA::Item* data = FindForJob(kClothesByJob, avatar)) {
+        Item clothes = Make(*data);
+        clothes.site = Site::kClothes;
+        Add(avatar, clothes);
+    }
+}
+
+Item ItemRules::Make(const DATA::Item& data, int count)
+{
+    return {.guid = m_world.MakeGuid(Kind::Item),
+            .id = data.id,
+            .count = static_cast<uint16_t>(count),
+            .durability = data.durability};
+}
+
+void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record)
+{
+    record.itemGuid = item.guid;
+    record.itemId = item.id;
+    record.param1 = owner;
+    record.position = item.site;
+    record.amount = item.count;
+    record.durability = item.durability;
+    record.bindState = item.bound;
+    if (const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id)) {
+        record.itemName = data->name;
+        record.maxDurability = data->durability;
+        record.useCount = data->useCount;
+    }
+}
+
+bool ItemRules::Give(Avatar& avatar, uint16_t id, int count, bool bound)
+{
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
+    const int stackSize = GetStackSize(id);
+    if (!data || count <= 0 || avatar.items.GetRoomFor({.id = id, .bound = bound}, stackSize) < count)
+        return false;
+    for (; count > 0; count -= stackSize) {
+        Item item = Make(*data, std::min(count, stackSize));
+        item.bound = bound;
+        Receive(avatar, item);
+    }
+    return true;
+}
+
+bool ItemRules::Receive(Avatar& avatar, const Item& item)
+{
+    if (avatar.items.GetRoomFor(item, GetStackSize(item.id)) < item.count)
+        return false;
+    // It arrives as a stack of its own, which is what the client announces, and only then joins others.
+    Item arriving = item;
+    arriving.site = avatar.items.FindFreeSite().value_or(0);
+    Item& added = avatar.items.All().emplace_back(arriving);
+    SendAdded(avatar, added);
+    for (Item& stack : avatar.items.All()) {
+        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(added) && Pour(avatar, added, stack))
+            break;
+    }
+    AttributeRules::Recompute(avatar);
+    onCountChanged(avatar, arriving.id);
+    return true;
+}
+
+bool ItemRules::Take(Avatar& avatar, uint16_t id, int count)
+{
+    if (count <= 0 || avatar.items.CountCarried(id) < count)
+        return false;
+    while (count > 0) {
+        Item& stack = *std::ranges::find_if(
+            avatar.items.All(), [&](const Item& item) { return item.id == id && Site::IsCarried(item.site); });
+        const int taken = std::min<int>(count, stack.count);
+        Consume(avatar, stack, taken);
+        count -= taken;
+    }
+    return true;
+}
+
+void ItemRules::Consume(Avatar& avatar, Item& item, int count)
+{
+    const Item before = item;
+    SetCount(avatar, item, item.count - count);
+    AttributeRules::Recompute(avatar);
+    if (Site::IsWorn(before.site))
+        ShowEquipment(avatar);
+    onCountChanged(avatar, before.id);
+}
+
+void ItemRules::OnMove(Player& player, const Proto::ItemMove& request)
+{
+    if (Item* item = player.items.Find(request.itemGuid))
+        Move(player, *item, request.position);
+}
+
+void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
+{
+    const Item before = item;
+    Item* other = avatar.items.At(site);
+    const char* refusal = WhyNotPut(avatar, item, site);
+    if (!refusal && other)
+        refusal = WhyNotPut(avatar, *other, before.site);
+    if (refusal) {
+        m_world.TellError(avatar, refusal);
+        SetSite(avatar, item, before.site);  // makes the client draw it again where it was
+        return;
+    }
+
+    const uint16_t otherId = other ? other->id : uint16_t{0};
+    if (other && other->StacksWith(item) && other->count < GetStackSize(item.id)) {
+        Pour(avatar, item, *other);
+    } else {
+        if (other)
+            SetSite(avatar, *other, before.site);
+        SetSite(avatar, item, site);
+    }
+    AttributeRules::Recompute(avatar);
+    if (Site::IsWorn(before.site) || Site::IsWorn(site))
+        ShowEquipment(avatar);
+    onCountChanged(avatar, before.id);
+    if (otherId != 0)
+        onCountChanged(avatar, otherId);
+}
+
+void ItemRules::OnSplit(Player& player, const Proto::ItemSplit& request)
+{
+    Item* stack = player.items.Find(request.itemGuid);
+    if (!stack || !Site::IsCarried(stack->site) || request.amount == 0 || request.amount >= stack->count)
+        return;
+    const auto site = player.items.FindFreeSite();
+    if (!site) {
+        m_world.TellError(player, kPackageFull);
+        return;
+    }
+    stack->count -= request.amount;
+    Proto::ItemSplit answer = request;
+    answer.amount = stack->count;
+    answer.position = stack->site;
+    m_world.Tell(player, answer);
+
+    Item part = *stack;
+    part.guid = m_world.MakeGuid(Kind::Item);
+    part.site = *site;
+    part.count = request.amount;
+    Add(player, part);
+}
+
+void ItemRules::OnArrange(Player& player, const Proto::ItemArrange& request)
+{
+    constexpr uint16_t kContainers[] = {Site::kPackage, Site::kWarehouse, Site::kLargeWarehouse, Site::kToolBar};
+    if (request.arrangeType + 1u >= std::size(kContainers))
+        return;
+    uint16_t site = kContainers[request.arrangeType];
+    std::vector<Item*> items;
+    for (Item& item : player.items.All()) {
+        if (item.site >= site && item.site < kContainers[request.arrangeType + 1])
+            items.push_back(&item);
+    }
+    std::ranges::sort(items, {},
+                      [](const Item* item) { return std::tuple(item->id, item->bound, -item->count, item->site); });
+
+    Item* previous = nullptr;
+    for (Item* item : items) {
+        if (previous && previous->StacksWith(*item) && Pour(player, *item, *previous))
+            continue;
+        if (item->site != site)
+            SetSite(player, *item, site);
+        ++site;
+        previous = item;
+    }
+}
+
+void ItemRules::OnTip(Player& player, const Proto::ItemTip& request)
+{
+    auto* owner = m_world.Find<Avatar>(request.ownerId);
+    if (const Item* item = owner ? owner->items.Find(request.itemGuid) : nullptr) {
+        auto answer = MakeMessage<Proto::ItemTipNtf>();
+        Describe(*item, owner->guid, answer->item);
+        m_world.Tell(player, answer);
+    }
+}
+
+void ItemRules::Add(Avatar& avatar, const Item& item)
+{
+    Item& added = avatar.items.All().emplace_back(item);
+    SendAdded(avatar, added);
+    AttributeRules::Recompute(avatar);
+}
+
+void ItemRules::SetCount(Avatar& avatar, Item& item, int count)
+{
+    if (count > 0) {
+        item.count = static_cast<uint16_t>(count);
+        SendProperty(avatar, item, kCountProperty, count);
+        return;
+    }
+    auto notice = MakeMessage<Proto::ItemDestroyAck>();
+    notice.itemGuid = item.guid;
+    m_world.Tell(avatar, notice);
+    avatar.items.All().remove_if([&](const Item& each) { return each.guid == notice.itemGuid; });
+}
+
+void ItemRules::SetSite(Avatar& avatar, Item& item, uint16_t site)
+{
+    item.site = site;
+    SendProperty(avatar, item, kSiteProperty, site);
+}
+
+bool ItemRules::Pour(Avatar& avatar, Item& from, Item& into)
+{
+    const int moved = std::min<int>(from.count, GetStackSize(into.id) - into.count);
+    if (moved <= 0)
+        return false;
+    const int left = from.count - moved;
+    SetCount(avatar, into, into.count + moved);
+    SetCount(avatar, from, left);
+    return left == 0;
+}
+
+void ItemRules::SendAll(const Avatar& avatar)
+{
+    for (const Item& item : avatar.items.All())
+        SendAdded(avatar, item);
+}
+
+void ItemRules::SendAdded(const Avatar& avatar, const Item& item)
+{
+    auto notice = MakeMessage<Proto::ItemAddAck>();
+    Describe(item, avatar.guid, notice->item);
+    m_world.Tell(avatar, notice);
+}
+
+void ItemRules::SendProperty(const Avatar& avatar, const Item& item, uint32_t property, int value)
+{
+    auto notice = MakeMessage<Proto::ItemAttrNtf>();
+    notice.itemGuid = item.guid;
+    notice.propertyId = property;
+    notice.value = value;
+    m_world.Tell(avatar, notice);
+}
+
+void ItemRules::ShowEquipment(Avatar& avatar)
+{
+    if (avatar.mounted && !avatar.items.At(Site::kMount))
+        Get<MoveRules>().SetMounted(avatar, false);
+    else
+        m_world.Broadcast(avatar, DescribeLooks(avatar));
+}
+
+}  // namespace Practice

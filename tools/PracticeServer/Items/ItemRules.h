@@ -1,0 +1,63 @@
+// What a player holds: the starter package, giving and taking, wearing, moving, splitting, stacking and sorting.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace DATA {
+struct Item;
+}
+namespace Proto {
+struct ITEM_INFO;
+}
+
+namespace Practice {
+
+class ItemRules final : public WorldRules {
+public:
+    static constexpr const char* kPackageFull = "Your package is full.";
+
+    explicit ItemRules(PracticeServer& server);
+
+    void OnEnter(Role& role) override;
+    void OnResume(Role& role) override;
+
+    /// A new item that nobody holds yet.
+    Item Make(const DATA::Item& data, int count = 1);
+    static void Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record);
+
+    /// All or nothing: false when the id is unknown or the package lacks the room.
+    bool Give(Avatar& avatar, uint16_t id, int count = 1, bool bound = false);
+    /// The same for one stack that exists already.
+    bool Receive(Avatar& avatar, const Item& item);
+    /// All or nothing: false when fewer are carried.
+    bool Take(Avatar& avatar, uint16_t id, int count = 1);
+    /// Takes from one stack, which is destroyed when that empties it.
+    void Consume(Avatar& avatar, Item& item, int count = 1);
+    /// Joins or swaps with what is at `site`. Tells the player why, when it cannot be done.
+    void Move(Avatar& avatar, Item& item, uint16_t site);
+
+    /// Gives and puts on the clothes of the avatar's class.
+    void Dress(Avatar& avatar);
+    void SendAll(const Avatar& avatar);
+
+    /// The number carried of an item id may have changed.
+    Hook<Avatar&, uint16_t> onCountChanged;
+
+private:
+    void OnMove(Player& player, const Proto::ItemMove& request);
+    void OnSplit(Player& player, const Proto::ItemSplit& request);
+    void OnArrange(Player& player, const Proto::ItemArrange& request);
+    void OnTip(Player& player, const Proto::ItemTip& request);
+
+    void GiveStarterPackage(Player& player);
+    void Add(Avatar& avatar, const Item& item);
+    void SetCount(Avatar& avatar, Item& item, int count);
+    void SetSite(Avatar& avatar, Item& item, uint16_t site);
+    /// Moves as many as fit; true when that was all, and `from` is gone.
+    bool Pour(Avatar& avatar, Item& from, Item& into);
+    void SendAdded(const Avatar& avatar, const Item& item);
+    void SendProperty(const Avatar& avatar, const Item& item, uint32_t property, int value);
+    void ShowEquipment(Avatar& avatar);
+};
+
+}  // namespace Practice

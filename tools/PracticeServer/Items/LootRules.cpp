@@ -1,0 +1,128 @@
+#include "tools/PracticeServer/Items/LootRules.h"
+
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Tables/MonsterConfig.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/CombatRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+constexpr int kGoldChance = 50;
+constexpr int kMinGoldPerLevel = 3;
+constexpr int kMaxGoldPerLevel = 12;
+constexpr int kMaxGoldPile = std::numeric_limits<uint16_t>::max();
+
+}  // namespace
+
+LootRules::LootRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&LootRules::OnPickUp);
+    On(&LootRules::OnDrop);
+    On(&LootRules::OnDropGold);
+    Get<CombatRules>().onKilled.Add([this](Player&, Monster& monster) { DropLoot(monster); });
+}
+
+void LootRules::OnTick(uint32_t)
+{
+    for (auto next = m_lying.begin(); next != m_lying.end();) {
+        if (GroundItem& lying = (next++)->second; lying.life.IsOver())
+            Remove(lying);
+    }
+}
+
+const GroundItem& LootRules::Drop(const Item& item, const Place& place)
+{
+    std::set<Cell> taken;
+    for (const auto& [guid, other] : m_lying) {
+        if (other.map == place.map)
+            taken.insert(other.cell);
+    }
+
+    GroundItem& lying = m_lying[item.guid];
+    lying.guid = item.guid;
+    lying.templateId = item.id;
+    lying.item = item;
+    if (item.id == GroundItem::kGoldId)
+        lying.name = std::to_string(item.count) + " Gold";
+    lying.life.Start(kLifeMs);
+    lying.falling = true;
+    m_world.Put(lying, {place.map, place.map->FindFreeCell(place.cell, taken)});
+    lying.falling = false;
+    return lying;
+}
+
+const GroundItem& LootRules::DropGold(uint16_t amount, const Place& place)
+{
+    return Drop({.guid = m_world.MakeGuid(Kind::Item), .id = GroundItem::kGoldId, .count = amount}, place);
+}
+
+void LootRules::DropLoot(const Monster& monster)
+{
+    const DATA::Monster* data = FindRow<DATA::MonsterConfig>(monster.templateId);
+    if (!data)
+        return;
+    // The item always falls, so that quests and scenarios can count on it.
+    if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(data->drop))
+        Drop(Get<ItemRules>().Make(*item), PlaceOf(monster));
+    if (m_world.Chance(kGoldChance)) {
+        const int gold = data->level * m_world.Roll(kMinGoldPerLevel, kMaxGoldPerLevel);
+        DropGold(static_cast<uint16_t>(std::clamp(gold, 1, kMaxGoldPile)), PlaceOf(monster));
+    }
+}
+
+void LootRules::OnPickUp(Player& player, const Proto::ItemPickUp&)
+{
+    const std::vector<GroundItem*> underfoot = m_world.Around<GroundItem>(PlaceOf(player), 0);
+    if (underfoot.empty() || !player.IsAlive())
+        return;
+    const Item item = underfoot.front()->item;
+    const bool taken = item.id == GroundItem::kGoldId
+                           ? Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, item.count)
+                           : Get<ItemRules>().Receive(player, item);
+    if (!taken) {
+        m_world.TellError(player, ItemRules::kPackageFull);
+        return;
+    }
+    Remove(*underfoot.front());
+    onPickedUp(player, item);
+}
+
+void LootRules::OnDrop(Player& player, const Proto::ItemDrop& request)
+{
+    Item* held = player.items.Find(request.itemGuid);
+    const DATA::Item* data = held ? FindRow<DATA::ItemConfig>(held->id) : nullptr;
+    if (!data || !Site::IsCarried(held->site))
+        return;
+    if (!data->dropable) {
+        m_world.TellError(player, "That cannot be thrown away.");
+        return;
+    }
+    const Item item = *held;
+    Get<ItemRules>().Consume(player, *held, item.count);
+    if (!item.bound)
+        Drop(item, PlaceOf(player));
+}
+
+void LootRules::OnDropGold(Player& player, const Proto::GoldDrop& request)
+{
+    if (request.gold <= 0 || request.gold > kMaxGoldPile ||
+        !Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -request.gold)) {
+        m_world.TellError(player, "You cannot drop that much gold.");
+        return;
+    }
+    DropGold(static_cast<uint16_t>(request.gold), PlaceOf(player));
+}
+
+void LootRules::Remove(GroundItem& lying)
+{
+    const uint64_t guid = lying.guid;
+    m_world.Remove(lying);
+    m_lying.erase(guid);
+}
+
+}  // namespace Practice

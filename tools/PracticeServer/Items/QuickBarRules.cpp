@@ -1,0 +1,85 @@
+#include "tools/PracticeServer/Items/QuickBarRules.h"
+
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+enum EntryKind : uint8_t { kItemEntry = 1, kSkillEntry = 2 };
+constexpr size_t kSlotCount = decltype(Proto::QuickBarSetNtf::entries)::kCapacity;
+/// Slot 0 is the plain attack's, and a skill's own is its `site`.
+constexpr std::pair<uint8_t, const char*> kStarterItems[] = {{4, "health_potion_s"}, {5, "mana_potion_s"}};
+
+struct QuickBar {
+    QuickBar()
+    {
+        for (const auto& [slot, key] : kStarterItems) {
+            if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(key))
+                slots[slot] = {kItemEntry, slot, item->id, 0};
+        }
+    }
+
+    std::map<uint8_t, Proto::QUICK_BAR_INFO> slots;
+    Proto::ShortcutNtf hotKeys = MakeMessage<Proto::ShortcutNtf>();
+};
+
+auto DescribeSlot(const Proto::QUICK_BAR_INFO& entry)
+{
+    auto notice = MakeMessage<Proto::QuickBarSetNtf>();
+    notice.entries.Append(notice.entryCount, entry);
+    return notice;
+}
+
+}  // namespace
+
+QuickBarRules::QuickBarRules(PracticeServer& server) : WorldRules(server)
+{
+    server.On(this, &QuickBarRules::OnSetSlot);
+    server.On(this, &QuickBarRules::OnSetHotKeys);
+    Get<AttributeRules>().onSkillLearnt.Add(std::bind_front(&QuickBarRules::OfferSkill, this));
+}
+
+void QuickBarRules::OnSetSlot(Role& role, const Proto::QuickBarSet& request)
+{
+    if (request.slot >= kSlotCount)
+        return;
+    const Proto::QUICK_BAR_INFO entry{request.entryType, request.slot, request.entryId, request.itemGuid};
+    auto& slots = role.State<QuickBar>().slots;
+    if (request.entryId != 0)
+        slots[request.slot] = entry;
+    else
+        slots.erase(request.slot);
+    m_server.Send(role, DescribeSlot(entry));
+}
+
+void QuickBarRules::OnSetHotKeys(Role& role, const Proto::ShortcutSet& request)
+{
+    role.State<QuickBar>().hotKeys.hotKeys = request.hotKeys;
+}
+
+void QuickBarRules::OfferSkill(Avatar& avatar, uint16_t skillId)
+{
+    const DATA::Skill* skill = FindRow<DATA::SkillConfig>(skillId);
+    if (avatar.GetKind() != Kind::Player || !skill || skill->commonAttack || skill->site >= kSlotCount)
+        return;
+    const Proto::QUICK_BAR_INFO entry{kSkillEntry, skill->site, skillId, 0};
+    if (avatar.owner->role->State<QuickBar>().slots.try_emplace(skill->site, entry).second)
+        m_world.Tell(avatar, DescribeSlot(entry));
+}
+
+void QuickBarRules::SendAll(Role& role)
+{
+    const QuickBar& bar = role.State<QuickBar>();
+    auto notice = MakeMessage<Proto::QuickBarSetNtf>();
+    for (const auto& [slot, entry] : bar.slots)
+        notice.entries.Append(notice.entryCount, entry);
+    m_server.Send(role, notice);
+    m_server.Send(role, bar.hotKeys);
+}
+
+}  // namespace Practice

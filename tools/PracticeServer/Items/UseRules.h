@@ -1,0 +1,26 @@
+// Using an item: potions, scrolls and elixirs take effect, and equipment is put on.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace DATA {
+struct Item;
+}
+
+namespace Practice {
+
+class UseRules final : public WorldRules {
+public:
+    explicit UseRules(PracticeServer& server);
+
+    /// An item of this id has been used up.
+    Hook<Player&, uint16_t> onUsed;
+
+private:
+    void OnApply(Player& player, const Proto::ItemApply& request);
+    /// False when the item does nothing.
+    bool TakeEffect(Player& player, const DATA::Item& data);
+    Place RollPlace(WorldMap& map);
+};
+
+}  // namespace Practice

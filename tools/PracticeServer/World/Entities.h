@@ -1,0 +1,111 @@
+// What can be on a map. These are plain data: the rules own them and act on them.
+#pragma once
+
+#include "GameData/Roles/RoleAttr.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/World/Cell.h"
+#include "tools/PracticeServer/World/Timer.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+
+namespace Practice {
+
+class Role;
+class WorldMap;
+struct Player;
+
+/// The top four bits of a GUID.
+enum class Kind : uint8_t { Player, Hero, Monster, Npc, Item };
+inline constexpr int kKindShift = 60;
+
+struct Place {
+    WorldMap* map = nullptr;
+    Cell cell;
+};
+
+struct Entity {
+    Entity() = default;
+    Entity(const Entity&) = default;
+    Entity& operator=(const Entity&) = default;
+    virtual ~Entity() = default;
+
+    Kind GetKind() const { return static_cast<Kind>(guid >> kKindShift); }
+
+    /// Stays as it is when `target` is its own cell.
+    void Face(Cell target)
+    {
+        if (target != cell)
+            direction = static_cast<uint8_t>(std::ranges::find(kSteps, StraightStep(cell, target)) - kSteps);
+    }
+
+    uint64_t guid = 0;
+    uint16_t templateId = 0;  // of a monster, character or item
+    std::string name;         // GBK
+    WorldMap* map = nullptr;  // null while it is not in the world
+    Cell cell;
+    uint8_t direction = 4;
+};
+
+struct Attributes {
+    int32_t& operator[](RoleAttr id) { return values.at(static_cast<size_t>(id)); }
+    int32_t operator[](RoleAttr id) const { return values.at(static_cast<size_t>(id)); }
+    bool operator==(const Attributes&) const = default;
+
+    std::array<int32_t, kRoleAttrCount> values{};
+};
+
+struct ActiveBuff {
+    uint64_t caster = 0;
+    bool endless = false;
+    Timer life;
+    Timer pulse;
+};
+
+struct Fighter : Entity {
+    bool IsAlive() const { return attributes[RoleAttr::Hp] > 0; }
+
+    Attributes attributes;
+    Attributes published;  // as the clients have them; what differs is sent at the end of the pump
+    std::map<uint16_t, ActiveBuff> buffs;
+    std::map<uint16_t, Timer> coolDowns;  // by skill
+};
+
+/// A player or a hero.
+struct Avatar : Fighter {
+    Player* owner = nullptr;  // whose client hears of its items and skills; a player is its own
+    Inventory items;
+    std::set<uint16_t> skills;
+    std::array<int64_t, kRoleExtAttrCount> wealth{};  // by RoleExtAttr
+    std::map<RoleAttr, int32_t> fixedAttributes;      // these hold over the tables
+    Timer regeneration;
+    bool mounted = false;
+
+    int64_t GetWealth(RoleExtAttr id) const { return wealth[static_cast<size_t>(id)]; }
+};
+
+struct Player : Avatar {
+    Role* role = nullptr;
+    std::set<uint64_t> inView;
+    Place home;      // where it is revived
+    Place lastSeen;  // where it left the world
+};
+
+struct Monster : Fighter {
+    Place lair;
+    uint64_t enemy = 0;
+    bool respawns = false;
+    Timer rest;  // until its next step or blow; when dead, until the corpse goes or it returns
+};
+
+struct GroundItem : Entity {
+    static constexpr uint16_t kGoldId = 65531;
+
+    Item item;
+    bool falling = false;  // only at the moment of the drop
+    Timer life;
+};
+
+}  // namespace Practice

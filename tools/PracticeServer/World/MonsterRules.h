@@ -1,0 +1,39 @@
+// Monsters: a pack at each home that the tables name. They wander, hunt, fight back, die and return.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+#include <list>
+
+namespace DATA {
+struct Monster;
+}
+
+namespace Practice {
+
+class MonsterRules final : public WorldRules {
+public:
+    explicit MonsterRules(PracticeServer& server);
+
+    void OnTick(uint32_t now) override;
+
+    /// On the nearest free cell. It does not return after its death.
+    Monster& Spawn(const DATA::Monster& data, const Place& place);
+    /// For good, and without a death.
+    void RemoveAll(const WorldMap& map);
+
+private:
+    void Populate(WorldMap& map);
+    void Bear(Monster& monster, const DATA::Monster& data);
+    /// False when the monster is gone for good.
+    bool Update(Monster& monster);
+    Fighter* ChooseEnemy(const Monster& monster, const DATA::Monster& data) const;
+    void Fight(Monster& monster, const DATA::Monster& data, Fighter& enemy);
+    void Wander(Monster& monster, const DATA::Monster& data);
+    void StepTowards(Monster& monster, Cell goal);
+    void Reward(Player& player, const Monster& monster);
+
+    std::list<Monster> m_monsters;
+};
+
+}  // namespace Practice

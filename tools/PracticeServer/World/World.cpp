@@ -1,0 +1,209 @@
+#include "tools/PracticeServer/World/World.h"
+
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Maps/TerrainDataServer.h"
+#include "GameData/Tables/RegionConfig.h"
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+#include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/World/Appearance.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+/// What is seen stays so a little further, lest it flicker at the edge.
+constexpr int kViewSlack = 2;
+
+}  // namespace
+
+World::World(PracticeServer& server) : Rules(server), m_random(server.GetOptions().seed) {}
+
+WorldMap* World::FindMap(const std::string& key)
+{
+    if (const auto loaded = m_maps.find(key); loaded != m_maps.end())
+        return &loaded->second;
+
+    TerrainDataServer files;
+    files.AddArchive(m_server.GetOptions().resourceDir + TerrainDataServer::kArchiveName);
+    std::optional<MapData> ground = files.Read(key);
+    if (!ground)
+        return nullptr;
+    WorldMap& map = m_maps.try_emplace(key, key, std::move(*ground)).first->second;
+    onMapLoaded(map);
+    return &map;
+}
+
+Place World::GetBirthplace()
+{
+    for (const DATA::RegionCommon* region : AllRows<DATA::BornRegionConfig>()) {
+        if (WorldMap* map = FindMap(region->keyName))
+            return {map, Area{region->left, region->top, region->width, region->height}.Centre()};
+    }
+    return {};
+}
+
+Player& World::PlayerOf(Role& role)
+{
+    Player& player = role.State<Player>();
+    if (!player.role) {
+        player.role = &role;
+        player.owner = &player;
+        player.guid = role.Guid();
+        player.name = role.brief.roleName.Str();
+        player.attributes[RoleAttr::Level] = static_cast<int32_t>(role.brief.level);
+        player.attributes[RoleAttr::Job] = role.brief.job;
+        player.attributes[RoleAttr::Sex] = role.brief.gender;
+    }
+    return player;
+}
+
+std::set<Cell> World::GetTakenCells(const WorldMap& map) const
+{
+    std::set<Cell> taken;
+    for (const auto& [guid, entity] : m_entities) {
+        const auto* fighter = dynamic_cast<const Fighter*>(entity);
+        if (entity->map == &map && (fighter ? fighter->IsAlive() : entity->GetKind() == Kind::Npc))
+            taken.insert(entity->cell);
+    }
+    return taken;
+}
+
+Place World::FindFreePlace(const Place& wanted) const
+{
+    return {wanted.map, wanted.map->FindFreeCell(wanted.cell, GetTakenCells(*wanted.map))};
+}
+
+void World::Put(Entity& entity, const Place& place)
+{
+    if (entity.map == place.map) {
+        entity.cell = place.cell;
+        BroadcastMove(entity, kPlaced, nullptr);
+        UpdateViews(entity);
+        return;
+    }
+
+    Remove(entity);
+    entity.map = place.map;
+    entity.cell = place.cell;
+    m_entities[entity.guid] = &entity;
+    if (auto* player = dynamic_cast<Player*>(&entity)) {
+        m_players.push_back(player);
+        ShowMap(*player);
+    }
+    UpdateViews(entity);
+}
+
+void World::Remove(Entity& entity)
+{
+    entity.map = nullptr;
+    m_entities.erase(entity.guid);
+    std::erase(m_players, &entity);
+    for (Player* viewer : m_players)
+        UpdateView(*viewer, entity);
+}
+
+void World::Step(Entity& entity, Cell to, MoveKind kind)
+{
+    entity.Face(to);
+    entity.cell = to;
+    BroadcastMove(entity, kind, dynamic_cast<Player*>(&entity));
+    UpdateViews(entity);
+}
+
+void World::BroadcastMove(const Entity& entity, MoveKind kind, const Player* except)
+{
+    auto notice = MakeMessage<Proto::MoveNtf>();
+    notice.objectId = entity.guid;
+    notice.moveKind = kind;
+    SetCell(notice, entity.cell);
+    Broadcast(entity, notice, except);
+}
+
+void World::ShowMap(Player& player)
+{
+    auto notice = MakeMessage<Proto::EnterMapNtf>();
+    notice.roleId = player.guid;
+    notice.mapName = StringHelper::convertGBKToUTF8(player.map->GetKey());
+    notice.mapWidth = static_cast<uint16_t>(player.map->GetBounds().width);
+    notice.mapHeight = static_cast<uint16_t>(player.map->GetBounds().height);
+    Tell(player, notice);
+
+    // Its own appearance empties the client's scene, so it comes first.
+    player.inView.clear();
+    UpdateView(player, player);
+    UpdateViews(player);
+    onMapShown(player);
+}
+
+void World::UpdateViews(Entity& moved)
+{
+    for (Player* viewer : m_players)
+        UpdateView(*viewer, moved);
+    if (auto* player = dynamic_cast<Player*>(&moved)) {
+        for (const auto& [guid, entity] : m_entities)
+            UpdateView(*player, *entity);
+    }
+}
+
+void World::UpdateView(Player& viewer, const Entity& entity)
+{
+    const bool seen = viewer.inView.contains(entity.guid);
+    const bool visible =
+        entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
+    if (visible == seen)
+        return;
+    if (visible) {
+        viewer.inView.insert(entity.guid);
+        SendAppearance(m_server, *viewer.role, entity);
+        return;
+    }
+    viewer.inView.erase(entity.guid);
+    auto notice = MakeMessage<Proto::ObjDisappearNtf>();
+    notice.objectId = entity.guid;
+    Tell(viewer, notice);
+}
+
+void World::Tell(const Avatar& avatar, const Proto::Message& message)
+{
+    if (avatar.GetKind() != Kind::Hero) {
+        m_server.Send(*avatar.owner->role, message);
+        return;
+    }
+    auto wrapper = MakeMessage<Proto::DummyPackage>();
+    wrapper->param1 = avatar.guid;
+    wrapper->innerBody.Assign(wrapper->innerLength, Proto::EncodeMessage(message));
+    m_server.Send(*avatar.owner->role, wrapper);
+}
+
+void World::TellError(const Avatar& avatar, std::string_view text)
+{
+    auto notice = MakeMessage<Proto::ErrorNtf>();
+    notice.text = text;
+    Tell(*avatar.owner, notice);
+}
+
+void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)
+{
+    for (const Player* viewer : m_players) {
+        if (viewer != except && viewer->inView.contains(about.guid))
+            Tell(*viewer, message);
+    }
+}
+
+bool World::IsWatched(const Entity& entity) const
+{
+    return std::ranges::any_of(m_players, [&](const Player* viewer) { return viewer->inView.contains(entity.guid); });
+}
+
+int World::Roll(int low, int high)
+{
+    // Not a standard distribution, whose numbers differ between libraries.
+    return high > low ? static_cast<int>(low + static_cast<int64_t>(m_random()) % (int64_t{high} - low + 1)) : low;
+}
+
+}  // namespace Practice

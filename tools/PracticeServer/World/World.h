@@ -1,0 +1,107 @@
+// The maps, what is on them, and which player sees what. All rules of play stand on this.
+#pragma once
+
+#include "Network/Protocol/Message.h"
+#include "tools/PracticeServer/Rules.h"
+#include "tools/PracticeServer/World/Entities.h"
+#include "tools/PracticeServer/World/Hook.h"
+#include "tools/PracticeServer/World/WorldMap.h"
+
+#include <random>
+
+namespace Practice {
+
+enum MoveKind : uint8_t { kRun = 0, kWalk = 1, kPlaced = 2 };
+
+class World final : public Rules {
+public:
+    static constexpr int kViewRange = 16;
+
+    explicit World(PracticeServer& server);
+
+    /// Loads the map at its first use. Null when the content has no such map.
+    WorldMap* FindMap(const std::string& key);
+    /// Where new roles begin; without a map when the content has none.
+    Place GetBirthplace();
+
+    /// The role as the world knows it, also while it is away.
+    static Player& PlayerOf(Role& role);
+    uint64_t MakeGuid(Kind kind) { return uint64_t{static_cast<uint8_t>(kind)} << kKindShift | ++m_lastSerial; }
+
+    /// Only what is on a map is found.
+    template <class T = Entity>
+    T* Find(uint64_t guid) const
+    {
+        const auto found = m_entities.find(guid);
+        return found != m_entities.end() ? dynamic_cast<T*>(found->second) : nullptr;
+    }
+
+    /// A snapshot of all of a kind, on every map.
+    template <class T>
+    std::vector<T*> All() const
+    {
+        std::vector<T*> all;
+        for (const auto& [guid, entity] : m_entities) {
+            if (T* wanted = dynamic_cast<T*>(entity))
+                all.push_back(wanted);
+        }
+        return all;
+    }
+
+    template <class T>
+    std::vector<T*> Around(const Place& centre, int radius) const
+    {
+        std::vector<T*> near = All<T>();
+        std::erase_if(near,
+                      [&](T* each) { return each->map != centre.map || Distance(each->cell, centre.cell) > radius; });
+        return near;
+    }
+
+    /// The cells on which somebody stands.
+    std::set<Cell> GetTakenCells(const WorldMap& map) const;
+    Place FindFreePlace(const Place& wanted) const;
+
+    /// Brings an entity into the world, or takes it at once to another place. It must stay alive until `Remove`.
+    void Put(Entity& entity, const Place& place);
+    void Remove(Entity& entity);
+    /// A player's own client is not told: it has its MoveAck.
+    void Step(Entity& entity, Cell to, MoveKind kind);
+    /// Tells a client its map and everything in view, as if it knew nothing.
+    void ShowMap(Player& player);
+
+    /// To an avatar's own client; wrapped when the avatar is a hero.
+    void Tell(const Avatar& avatar, const Proto::Message& message);
+    /// A line in the system channel.
+    void TellError(const Avatar& avatar, std::string_view text);
+    /// To all who see the entity, itself included.
+    void Broadcast(const Entity& about, const Proto::Message& message, const Player* except = nullptr);
+    bool IsWatched(const Entity& entity) const;
+
+    /// Both bounds are included. The same seed and the same requests give the same game.
+    int Roll(int low, int high);
+    bool Chance(int percent) { return Roll(1, 100) <= percent; }
+    Cell RollCell(Cell centre, int radius) { return centre + Cell{Roll(-radius, radius), Roll(-radius, radius)}; }
+    void Seed(uint32_t seed) { m_random.seed(seed); }
+
+    Hook<WorldMap&> onMapLoaded;
+    /// A client has been shown its map, and its player on it.
+    Hook<Player&> onMapShown;
+
+private:
+    void UpdateViews(Entity& moved);
+    void UpdateView(Player& viewer, const Entity& entity);
+    void BroadcastMove(const Entity& entity, MoveKind kind, const Player* except);
+
+    std::map<std::string, WorldMap> m_maps;
+    std::map<uint64_t, Entity*> m_entities;
+    std::vector<Player*> m_players;
+    std::mt19937 m_random;
+    uint64_t m_lastSerial = 0;
+};
+
+inline Place PlaceOf(const Entity& entity)
+{
+    return {entity.map, entity.cell};
+}
+
+}  // namespace Practice

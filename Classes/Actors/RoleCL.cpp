@@ -6,6 +6,7 @@
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/FixedText.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
@@ -251,6 +252,8 @@ void RoleCL::StartSpell(const DATA::Skill& skill, TargetList targets)
     if (!targets.empty() && targets.front())
         TurnTo(targets.front()->GetCurPos());
     BeginStatus(kStatusSpell, ChooseAction(IsSwung(skill) ? kStatusAttack : kStatusSpell));
+    PlayMagic(skill.begEffectID);
+    PlaySoundHere(TextOf(skill.begSoundID));
     if (skill.severDelay) {
         m_awaitsServerHit = true;
         return SetDelaySkillWaitAction(kMaxServerHitWait);

@@ -2,6 +2,8 @@
 #include "Classes/Actors/RoleCL.h"
 
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Magic/CSkillCL.h"
 #include "GameData/Tables/ItemConfig.h"
 
 namespace {
@@ -32,24 +34,25 @@ bool NamesSound(std::string_view event)
 
 }  // namespace
 
-void RoleCL::ReleaseSkill([[maybe_unused]] int skillTemplateId, const TargetList&, bool, bool)
+void RoleCL::ReleaseSkill(int skillTemplateId, const TargetList& targets, bool, bool)
 {
-    // TODO(CSkillCL): UseSkill(screen canvas, skillTemplateId, this, targets, flag1, flag2).
+    CSkillCL::UseSkill(skillTemplateId, RDSmartPtr<RoleCL>(this), targets);
 }
 
-void RoleCL::PlayMagic([[maybe_unused]] int magicId)
+void RoleCL::PlayMagic(int magicId)
 {
-    // TODO(CMagicManagerCL): unless the id is 0, AddMagicToRole(screen canvas, magicId, this, 0, 0, true).
+    CMagicManagerCL::GetInstance()->AddMagicToRole(magicId, RDSmartPtr<RoleCL>(this));
 }
 
-void RoleCL::StopMagic([[maybe_unused]] int magicId)
+void RoleCL::StopMagic(int magicId)
 {
-    // TODO(CMagicManagerCL): unless the id is 0, DelMagicFromRole(magicId, this, true).
+    CMagicManagerCL::GetInstance()->DelMagicFromRole(magicId, *this);
 }
 
 void RoleCL::ClearRoleMagic()
 {
-    // TODO(CMagicManagerCL): delete every magic that rides on this role.
+    if (CMagicManagerCL* magics = CMagicManagerCL::PeekInstance())
+        magics->ClearRoleMagic(*this);
 }
 
 void RoleCL::PlayItemSound(int kind, const DATA::Item* item, uint64_t /*guid*/)

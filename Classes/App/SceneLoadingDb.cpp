@@ -15,6 +15,7 @@
 #include "Classes/LuaCom/GameGUIDataBridgeCL.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaStartup.h"
+#include "Classes/Magic/CMagicTemplateManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/LoadingUI.h"
 #include "Classes/World/GameSence.h"
@@ -107,6 +108,7 @@ void LoadSound()
 
 void LoadSmallStores()
 {
+    CMagicTemplateManagerCL::GetInstance()->Load(GameStatus::GetInstance()->GetSettingDataPath());
     NameManager::GetInstance()->loadXml();
     CModelSelectRangeMgr::GetInstance()->Load(GameStatus::GetInstance()->GetSettingDataPath());
     UserGuideMgr::GetInstance()->LoadXml();

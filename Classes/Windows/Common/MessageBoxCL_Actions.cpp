@@ -6,6 +6,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Message.h"
@@ -86,7 +87,7 @@ void MessageBoxCL::TogglePayment()
 void MessageBoxCL::DOKickfromServer()
 {
     // TODO(GUIDataManager): OnQuteGame(false).
-    // TODO(MagicManager): remove all magic effects.
+    CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();
     // TODO(CPlayerSelfCL): the local player's OnQuiteGame and ClearTakeGrid.

@@ -3,12 +3,14 @@
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/CSettingCrypt.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Crypto/ZBase64.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/Clock.h"
@@ -64,9 +66,9 @@ void SendLoginReq(const std::string& account, const std::string& proof)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
-void ShowHint([[maybe_unused]] int textNumber)
+void ShowHint(int textNumber)
 {
-    // TODO(MessageBoxCL): show the text in a new "MessageBox" of type 0, style 0, that Escape closes
+    MessageBoxCL::Show(Text(textNumber))->SetIsESCClose(true);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "Classes/Connection/CPingTest.h"
 #include "Classes/Connection/CProtocolMgr.h"
 #include "Classes/Connection/IPayListener.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/SystemUtil.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/CheckedForm.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
@@ -20,13 +22,14 @@
 
 namespace {
 
+constexpr int kTextConnectionLost = 351;
 constexpr int kSecondBufferSize = 0x10000;
 constexpr int kDefaultTurns = -1;
 constexpr uint8_t kExitToServerSelection = 1;
 
 void ShowConnectionLost()
 {
-    // TODO(MessageBoxCL): show "MessageBox" of type 2 with text 351
+    MessageBoxCL::Show(Text(kTextConnectionLost), MessageBoxCL::kKicked);
 }
 
 }  // namespace

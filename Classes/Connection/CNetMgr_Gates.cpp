@@ -2,9 +2,11 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Connection/CPingTest.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <algorithm>
@@ -37,7 +39,10 @@ int LeastLoaded(const std::vector<NetTestData>& gates)
 void ShowNoGateBox()
 {
     RDGuiUpDatedataM();
-    // TODO(MessageBoxCL): show "NetMessageBox" of type 8, style 1, text 28, parameter "下载列表"
+    constexpr int kTextNoGate = 28;
+    MessageBoxCL::SetNeedShow(MessageBoxCL::kReconnect, false);
+    MessageBoxCL::Show(Text(kTextNoGate), MessageBoxCL::kReconnect, MessageBoxCL::kOkCancel, MessageBoxCL::kNetName)
+        ->SetMessageStrParam(MessageBoxCL::kServerListParam);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Replacing the list of gates while the client runs.
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 void CNetMgr::SetDLSvrListStatus(SvrListStatus status)
 {
@@ -17,10 +19,16 @@ void CNetMgr::DLSvrListRun()
 }
 
 /// The box stays until a script supplies the list.
-void CNetMgr::DownloadSvrList([[maybe_unused]] bool reconnect)
+void CNetMgr::DownloadSvrList(bool reconnect)
 {
     CloseMainSession();
-    // TODO(MessageBoxCL): show "NetMessageBox" (new: type 0, style 2, text 352); parameter "重连" when reconnecting
+    constexpr int kTextFetchingList = 352;
+    MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kNetName);
+    if (!box)
+        box = MessageBoxCL::Show(Text(kTextFetchingList), MessageBoxCL::kPlain, MessageBoxCL::kNoButtons,
+                                 MessageBoxCL::kNetName);
+    if (reconnect)
+        box->SetMessageStrParam("重连");
     m_svrListStatus = kSvrListIdle;
     ResetLink();
 }
@@ -29,7 +37,8 @@ void CNetMgr::UseNewSvrListToRec()
 {
     m_reloginPending = false;
     CloseMainSession();
-    // TODO(MessageBoxCL): close "NetMessageBox"
+    if (MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kNetName))
+        box->CloseM();
     m_svrListStatus = kSvrListIdle;
     ResetLink();
 

@@ -3,18 +3,25 @@
 
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/Device.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 
 namespace {
+
+constexpr int kTextConnectionLost = 351;
+constexpr int kTextReloginRefused = 359;
+constexpr int kTextWrongPassword = 360;
 
 using Proto::LoginAck;
 
@@ -41,9 +48,9 @@ void OnAccountInGame()
 }
 
 /// The player may try again, on a fresh connection with a fresh key.
-void OfferAnotherTry([[maybe_unused]] const LoginAck& answer)
+void OfferAnotherTry(const LoginAck& answer)
 {
-    // TODO(MessageBoxCL): show "MessageBox" with text 360 for LoginAck::kWrongPassword, else with the answer's text
+    MessageBoxCL::Show(answer.result == LoginAck::kWrongPassword ? Text(kTextWrongPassword) : answer.errMsg.Str());
     GameStatus::GetInstance()->m_autoReconnect = false;
     CNetMgr& net = *CNetMgr::GetInstance();
     net.Disconnect();
@@ -59,10 +66,10 @@ void BackToServerSelection()
     // and login windows, and show the server selection
 }
 
-void OnTypedLoginFailed([[maybe_unused]] const LoginAck& answer)
+void OnTypedLoginFailed(const LoginAck& answer)
 {
     BackToServerSelection();
-    // TODO(Tools): ShowErroeMessageBox with the answer's text
+    Tools::ShowErroeMessageBox(answer.errMsg.Str());
     GameStatus::GetInstance()->m_autoReconnect = false;
 }
 
@@ -104,7 +111,7 @@ void OnLoginAccepted(uint32_t userId)
     if (login.DOJumpServerState()) {
         login.HandleLogin();
     } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
-        // TODO(GUIFormManager): close all scene windows
+        GUIFormManager::GetInstance()->CloseAllSenceGUI();
         login.HandleLogin();
         return;
     } else {
@@ -159,7 +166,7 @@ void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
     net.ClearReloginSent();
     if (message.result != 0) {
         net.Disconnect();
-        // TODO(MessageBoxCL): show "MessageBox" of type 11 with text 359
+        MessageBoxCL::Show(Text(kTextReloginRefused), MessageBoxCL::kRelogin);
     } else if (LuaAux::GetLuaGlobal("RefreshData", false)) {
         net.SendPkg(MakeMessage<Proto::ReloginRefreshReq>());
     }
@@ -170,7 +177,7 @@ void NetDataDB::OnRecv_KickUserNtf(Proto::KickUserNtf&)
 {
     GameStatus::GetInstance()->m_autoReconnect = false;
     CNetMgr::GetInstance()->Disconnect();
-    // TODO(MessageBoxCL): show "MessageBox" of type 2 with text 351
+    MessageBoxCL::Show(Text(kTextConnectionLost), MessageBoxCL::kKicked);
 }
 
 void NetDataDB::OnRecv_HeartBeatReq(Proto::HeartBeatReq&)

@@ -1,5 +1,6 @@
 // The roles of the account: their list, and creating, deleting and recovering one.
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Foundation/Text/StringHelper.h"
@@ -48,7 +49,7 @@ void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
     AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
     m_RoleNameMap.clear();
     if (message.result != 0) {
-        // TODO(Tools): ShowErroeMessageBox with the message's text
+        Tools::ShowErroeMessageBox(message.errMsg.Str());
         login.HandleError();
         return;
     }

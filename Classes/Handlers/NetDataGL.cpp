@@ -1,10 +1,13 @@
 #include "Classes/Handlers/NetDataGL.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
 
@@ -50,9 +53,9 @@ bool IsPlayerItemRefusal(int32_t code)
     return IsItemRefusal(code) || IsItemNotice(code) || InRange(code, 1087, 1089);
 }
 
-void ShowPrompt([[maybe_unused]] int32_t code, [[maybe_unused]] const std::string& extraText = {})
+void ShowPrompt(int32_t code, const std::string& extraText = {})
 {
-    // TODO(Tools): ShowMessage with the code and the extra text
+    Tools::ShowMessage(code, extraText.empty() ? nullptr : extraText.c_str());
 }
 
 void ShowItemRefusal(const Proto::ErrorAck& error)
@@ -80,8 +83,11 @@ void OnPlayerError(const Proto::ErrorAck& error)
     switch (code) {
     case kNotEnoughIngots:
     case kRechargeNeeded:
-        // TODO(MessageBoxCL): while boxes of type 6 are wanted, only one with the error text and "，是否立即充值?"
-        break;
+        if (!MessageBoxCL::GetNeedShow(MessageBoxCL::kPayment))
+            break;
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(CErrInfo::GetText(code)) + "，是否立即充值?",
+                           MessageBoxCL::kPayment, MessageBoxCL::kOkCancel);
+        return;
     case kFireCountUp:
     case kFireCountDown:
         // TODO(CPlayerSelf): AddFireCount, SubFireCount
@@ -134,9 +140,9 @@ void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)
     // and 23 when it lacks either
 }
 
-void NetDataGL::OnRecv_PopDlgMsgNtf([[maybe_unused]] Proto::PopDlgMsgNtf& message)
+void NetDataGL::OnRecv_PopDlgMsgNtf(Proto::PopDlgMsgNtf& message)
 {
-    // TODO(MessageBoxCL): show "MessageBox", which Escape closes, with the text
+    MessageBoxCL::Show(message.text.Str())->SetIsESCClose(true);
 }
 
 void NetDataGL::OnRecv_BoardMsgNtf([[maybe_unused]] Proto::BoardMsgNtf& message)

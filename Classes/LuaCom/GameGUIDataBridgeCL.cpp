@@ -3,6 +3,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/MouseManager.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -37,6 +38,11 @@ void GameGUIDataBridgeCL::SetWndPos(RDWndBaseCL*)
 std::string GameGUIDataBridgeCL::GetGUILayPath()
 {
     return GameStatus::GetInstance()->GetGUILayPath();
+}
+
+RDPoint GameGUIDataBridgeCL::GetMousePos()
+{
+    return MouseManager::GetInstance()->GetMousePos();
 }
 
 RDWndBaseCL* GameGUIDataBridgeCL::GetWebViewWnd()

@@ -15,6 +15,7 @@ public:
     bool GetWndPos(RDWndBaseCL*, int&, int&, int, int, int) override;
     void SetWndPos(RDWndBaseCL*) override;
     std::string GetGUILayPath() override;
+    RDPoint GetMousePos() override;
     RDWndBaseCL* GetWebViewWnd() override;
     RDWndBaseCL* GetOtherRoleEquimentWnd() override;
 

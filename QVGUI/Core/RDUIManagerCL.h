@@ -18,6 +18,8 @@ public:
     ICanvas* GetCanvas() const;
     /// Null while there is no canvas.
     RDWnd2DBaseCL* GetDeskTopM() const { return GetCanvas() ? m_pDeskTop : nullptr; }
+    /// The desktop, with or without a canvas.
+    RDWnd2DBaseCL* GetRootWnd() const { return m_pDeskTop; }
     bool IsDeskTop(const RDWndBaseCL* window) const { return window == m_pDeskTop; }
     void SetDeskTopSizeM(int width, int height);
 

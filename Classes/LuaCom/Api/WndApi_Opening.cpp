@@ -62,7 +62,6 @@ bool Lua_GenForm(const std::string& text)
     if (text.empty())
         return false;
     const FormRequest request = ParseFormRequest(text);
-    // TODO(GUICtrlFactory): make a builder and SetParam(request.parameter), for scripts too. When request.form
     // IsInLayoutStore: false unless ParseFile(LayoutPathOf(request.form)); else RunScript, CreateAllCtrls, raise
     // FormOpened with that path and 0, and return true.
 
@@ -152,7 +151,6 @@ LUA_TOPIC(WndApi_Opening)
 {
     LUA_BIND(ui, LuaApi::Lua_OpenWindow);
     LUA_BIND(ui, Lua_GenForm);
-    // TODO(GUICtrlFactory): bind Lua_GenFormByString(text): false unless ParseString; else RunScript and
     // CreateAllCtrls, no event, true.
     // TODO(BigMapWindow): bind UI's OpenBigMapWithKeyName(UTF-8 map key), which shows the big map on that map, and
     // GUI's BigMapWindowUpdateMonsterAlive(handle, monster id, alive).

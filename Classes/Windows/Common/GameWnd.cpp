@@ -4,7 +4,7 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
-GameWnd::GameWnd(std::string name) : GameWnd(std::move(name), RDGetWndDeskTop()) {}
+GameWnd::GameWnd(std::string name) : GameWnd(std::move(name), RDGetUIManager()->GetRootWnd()) {}
 
 GameWnd::GameWnd(std::string name, RDWndBaseCL* parent, uint32_t flags) : RDWnd2DBaseCL(std::move(name), parent, flags)
 {}

@@ -41,6 +41,12 @@ MessageBoxCL* MessageBoxCL::Ask(const std::string& text, std::function<void()> o
     return box;
 }
 
+MessageBoxCL* MessageBoxCL::Find(std::string_view name)
+{
+    auto* box = RDGetUIManager()->GetRootWnd()->FindChild<MessageBoxCL>(name);
+    return box && box->IsLiveM() ? box : nullptr;
+}
+
 bool MessageBoxCL::GetNeedShow(int type)
 {
     const auto& shown = ShownTypes::GetInstance()->m_DialogShowType;

@@ -28,6 +28,7 @@ public:
     enum Style : int { kOkOnly = 0, kOkCancel = 1, kNoButtons = 2 };
 
     static constexpr char kDefaultName[] = "MessageBox";
+    static constexpr char kNetName[] = "NetMessageBox";
     static constexpr int kZOrder = 1000;
     /// As the text parameter of a kReconnect box, it makes Cancel ask for the server list again.
     static constexpr char kServerListParam[] = "下载列表";
@@ -45,6 +46,9 @@ public:
         box->SetMessageRequest(std::move(request));
         return box;
     }
+
+    /// The open box of that name, or null.
+    static MessageBoxCL* Find(std::string_view name);
 
     /// False once the player has ticked "do not ask again" on a box of that type.
     static bool GetNeedShow(int type);

@@ -2,6 +2,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
@@ -9,6 +10,7 @@
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/World/GameSence.h"
+#include "GameData/Settings/AccountSetting.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Platform/Engine/Log.h"
@@ -26,9 +28,19 @@ void DestroyItem(uint64_t guid)
 /// False when the client cannot log in again by itself.
 bool Relogin()
 {
-    // TODO(CPlayerSelfCL): without a channel tag, with m_LastLoginAccoutType 1 and a local player: clear m_inGame, set
-    // AutoLoginHandle's kReloginRole and the player's GUID, DoReLogin, and answer true.
-    return false;
+    GameStatus& status = *GameStatus::GetInstance();
+    const AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    const GameSence& scene = *GameSence::GetInstance();
+    const bool byPassword = account && account->m_LastLoginAccoutType == AccountSetting::kPasswordLogin;
+    if (!status.m_channelTag.empty() || !byPassword || !scene.GetSelfRole())
+        return false;
+
+    status.m_inGame = false;
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    login.SetDoReLogin(AutoLoginHandle::kReloginRole);
+    login.SetSelectRoleGUID(scene.GetPlayerSelfID());
+    login.DoReLogin();
+    return true;
 }
 
 }  // namespace
@@ -90,7 +102,9 @@ void MessageBoxCL::DOKickfromServer()
     CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();
-    // TODO(CPlayerSelfCL): the local player's OnQuiteGame and ClearTakeGrid.
+    // TODO(CPlayerSelfCL): the local player's OnQuiteGame.
+    if (CPlayer* player = GameSence::GetInstance()->GetSelfRole())
+        player->ClearTakeGrid(false);
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
 
     GameStatus& status = *GameStatus::GetInstance();

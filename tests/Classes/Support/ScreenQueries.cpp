@@ -80,7 +80,9 @@ bool IsShown(const RDWnd2DBaseCL* window)
 bool IsSettled(const RDWnd2DBaseCL* window)
 {
     for (const RDWnd2DBaseCL* level = window; level; level = level->GetParent2D()) {
-        if (level->IsMagicUIOngoing())
+        // A new window hears no touch until a frame has merged it into its parent's list.
+        const RDWndBaseCL* parent = level->GetParentM();
+        if (level->IsMagicUIOngoing() || (parent && std::ranges::count(parent->GetChildLstM(), level) == 0))
             return false;
     }
     return IsShown(window);

@@ -1,0 +1,182 @@
+// The registry, the boxes, the forms and the bridges, in the real client.
+#include "Classes/LuaCom/Forms/GUICtrlFactory.h"
+#include "Classes/LuaCom/GameBaseBridge.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/InputBoxCL.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Common/NamedWindows.h"
+#include "Classes/Windows/Hud/ProgressBar.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/Core/TipInfo.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tests/Classes/Support/TestLua.h"
+#include "tests/Support/ExpectedErrors.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommonWindows : public testing::Test {
+protected:
+    bool BuildForm(const std::string& text, const std::string& param = {})
+    {
+        GUICtrlFactory builder;
+        builder.SetParam(param);
+        builder.ParseString(text);
+        builder.RunScript();
+        return builder.CreateAllCtrls();
+    }
+
+    template <class Message>
+    const Message* AwaitSent()
+    {
+        EXPECT_TRUE(client.WaitUntil([&] { return client.Server().CountReceived<Message>() > 0; }));
+        return client.Server().LastReceived<Message>();
+    }
+
+    TestClient client;
+};
+
+struct FadingPanel : GameWnd {
+    explicit FadingPanel(const std::string& name) : GameWnd(name) { SetMagicUI(1); }
+};
+
+TEST_F(CommonWindows, TheRegistryTakesAClosingMainWindowBackAndForgetsADeletedOne)
+{
+    const auto make = [](const std::string& name) -> RDWnd2DBaseCL* { return new FadingPanel(name); };
+    const NamedWindow table[] = {{"Package", typeid(FadingPanel), make, LuaEvent::PackageOpened}};
+    GUIFormManager registry(table);
+    TestLua::RecordEvents();
+
+    FadingPanel* first = registry.Show<FadingPanel>();
+    registry.ShowWndByName("包裹");
+    EXPECT_EQ(TestLua::TakeEvents(LuaEvent::PackageOpened).size(), 1u);
+    registry.CloseAllSenceGUI();
+    EXPECT_EQ(registry.Get<FadingPanel>(), nullptr);
+    EXPECT_EQ(registry.Show<FadingPanel>(), first);
+    EXPECT_EQ(TestLua::TakeEvents(LuaEvent::PackageOpened).size(), 1u);
+
+    RDWndBaseCL::SafeDelete(first);
+    EXPECT_EQ(registry.GetWndByName("包裹"), nullptr);
+}
+
+TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)
+{
+    int confirmed = 0, cancelled = 0;
+    for (const char* button : {"MessageBox_OK", "MessageBox_Close"}) {
+        MessageBoxCL::Ask(
+            "Sure?", [&] { ++confirmed; }, [&] { ++cancelled; });
+        client.Tap(button);
+        EXPECT_EQ(MessageBoxCL::Find("MessageBox"), nullptr);
+    }
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 1);
+
+    constexpr int kTypeWithoutAction = 3;
+    MessageBoxCL::Show("Again?", kTypeWithoutAction);
+    client.Tap("GUICheck");
+    client.Tap("MessageBox_OK");
+    EXPECT_FALSE(MessageBoxCL::GetNeedShow(kTypeWithoutAction));
+}
+
+TEST_F(CommonWindows, BoxesSendTheirRequests)
+{
+    client.EnterWorld();
+    MessageBoxCL::Show("Without an item", MessageBoxCL::kDestroyItem)->DOOK();
+    auto drop = MakeMessage<Proto::ItemDrop>();
+    drop.itemGuid = 77;
+    MessageBoxCL::AskToSend("Drop?", drop)->DOOK();
+    ASSERT_TRUE(AwaitSent<Proto::ItemDrop>());
+    EXPECT_EQ(client.Server().CountReceived<Proto::ItemDrop>(), 1);
+    EXPECT_EQ(AwaitSent<Proto::ItemDrop>()->itemGuid, 77u);
+
+    InputBoxCL* prompt = InputBoxCL::Show(InputBoxCL::kServerDialog, "Say");
+    prompt->SetServerInputBoxID(9);
+    client.Tap("ConfirmBtn");
+    client.Tap("MessageBox_OK");  // an empty answer is refused
+    prompt->SetTextMaxCharNum(0);
+    prompt->SetInputBoxText(std::string(300, 'a'));
+    client.Tap("ConfirmBtn");
+    const auto* answer = AwaitSent<Proto::InputDlgAck>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->inputBoxId, 9u);
+    EXPECT_EQ(answer->textLength, 256u);
+}
+
+TEST_F(CommonWindows, TheProgressBarFillsAndStaysFull)
+{
+    ProgressBar* bar = ShowWnd<ProgressBar>();
+    bar->StartProgess(4000);
+    client.Wait(2000);
+    EXPECT_NEAR(std::stoi(bar->Child("Edit")->GetTextM()), 50, 3);
+    client.Wait(3000);
+    EXPECT_EQ(bar->Child("Edit")->GetTextM(), "100%");
+}
+
+TEST_F(CommonWindows, AFormBuildsItsTreeAndHandsItsHandlersExactTexts)
+{
+    const std::string param = "a#b\\#c\\d# level = 3#\");x=1--\r\\";
+    ASSERT_TRUE(BuildForm(R"(<form>
+        <script>function Init(_, text) given = text end function Tapped(wnd) tapped = wnd end
+            function Sys_PushBackItemWindow(_, name) taker = name end</script>
+        <button id="Go" parent="Shop" image="1801001000" x="20" y="60" OnLButtonUp="Tapped" price="5"/>
+        <dialog id="Shop" w="400" h="200" fitsize="1" center="1" savepos="1" close="1" OnInit="Init">
+            <itemctrl id="Cell" x="300" OnItemMoveIn="a&quot;\"/>
+        </dialog></form>)",
+                          param));
+    EXPECT_EQ(client.Eval("FormParam[2] .. FormParam[3] .. FormParam.level"), CLuaValue("b#cd 3"));
+    EXPECT_EQ(client.Eval("taker"), CLuaValue("a\"\\"));
+    EXPECT_EQ(FindWindow("Shop")->GetPosM(), (RDPoint{440, 260}));
+    EXPECT_EQ(FindWindow("Shop/Go")->GetWndProperty("price"), "5");
+    client.Tap("Shop/Go");
+    EXPECT_EQ(client.Eval("tapped").GetInt(), FindWindow("Go")->GetGUIID());
+    EXPECT_EQ(client.Eval("given"), CLuaValue(param));
+
+    const int button = FindWindow("Go")->GetGUIID();
+    BuildForm(R"(<form default_parent="Shop"><button id="Go" text="Again"/></form>)");
+    EXPECT_EQ(RDWndBaseCL::GetWndHandle(button)->GetTextM(), "Again");
+}
+
+TEST_F(CommonWindows, OnlyAFormsOwnEntryRefusesIt)
+{
+    EXPECT_FALSE(BuildForm(R"(<form><script_entry>return false</script_entry><wnd id="A"/></form>)"));
+    EXPECT_FALSE(BuildForm(R"(<form><wnd id="A" parent="Nowhere"/></form>)"));
+    EXPECT_FALSE(BuildForm(R"(<other><wnd id="A"/></other>)"));
+    const ExpectedErrors errors;
+    EXPECT_TRUE(BuildForm(R"(<form><script_entry>error()</script_entry><wnd id="A"/></form>)"));
+}
+
+TEST_F(CommonWindows, TipPartsAreReadFromJson)
+{
+    std::vector<TipInfo> parts;
+    GameGUIDataBridge::GetInstance()->ParseTipString(
+        R"([{"type":"img","color":1}, 5, {"type":"text","width":1.5,"color":"#102030","info":"Hi"}])", parts);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].text, "Hi");
+    EXPECT_EQ(parts[0].color, RDColor(0xFF102030));
+    EXPECT_FALSE(parts[0].width);
+}
+
+TEST_F(CommonWindows, DisplayQuestionsFallBackWhereTheScriptsAreSilent)
+{
+    GameBaseBridge& bridge = *GameBaseBridge::GetInstance();
+    client.Eval("function GetMonsterNameColorByLevel(level) return level == 1 and 7 or 0 end");
+    EXPECT_EQ(bridge.GetMonsterNameColorByLevel(1, {}), 7u);
+    EXPECT_EQ(bridge.GetMonsterNameColorByLevel(9, {}), 0xFF0008C5u);
+
+    std::array<uint32_t, 4> images{};
+    for (const char* option : {"1,2,3", "4,5"}) {
+        LuaAux::SetLuaGlobal("NpcQuestHeadImage", option);
+        bridge.NpcQuestHeadImage(images);
+        EXPECT_EQ(images, (std::array<uint32_t, 4>{0, 1, 2, 3}));
+    }
+}
+
+}  // namespace

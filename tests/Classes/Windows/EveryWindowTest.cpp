@@ -1,0 +1,128 @@
+// Opens every game window from its real script in the real client, draws it and closes it. A missing control, text or
+// picture fails, and so does a Lua error. With TARNIX_SHOTS=<folder>, each window is saved there as a picture.
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/InputBoxCL.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Common/NamedWindows.h"
+#include "Classes/Windows/Common/ProgressBarBox.h"
+#include "Foundation/Drawing/ICanvas.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/TestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct WindowCase {
+    std::string name;
+    std::function<RDWnd2DBaseCL*()> open;
+};
+
+template <class Window>
+Window* Attached(Window* window)
+{
+    window->AttachNode();
+    return window;
+}
+
+RDWnd2DBaseCL* OpenWaitBox()
+{
+    auto* box = Attached(new ProgressBarBox("WaitBox", RDGetWndDeskTop()));
+    box->SetBarText("Waiting for the server");
+    return box;
+}
+
+/// No script of the game uses every widget, so this one does.
+RDWnd2DBaseCL* OpenWidgetGallery()
+{
+    CLuaEngine::GetInstance()->RunLuaString(R"(
+        local wnd = Widgets.Window { "Gallery", title = "Widgets", w = 860, h = 560 }
+        wnd:Tabs { tabs = { { "One", "Goods" }, { "Two", "Orders" } }, onSelect = function() end }
+        wnd:Frame { x = 28, y = 118, w = 380, bottom = 92 }
+        local list = wnd:List { "List", x = 38, y = 128, w = 360, h = 330, onSelect = function() end,
+            row = function(row, item) row:Label { text = item, x = 16, y = "center" } end }
+        list:SetRows { "Sword", "Shield", "Helmet", "Boots", "Ring", "Belt", "Potion", "Scroll" }
+        list:Select(2)
+        wnd:Heading { text = "Details", x = 430, right = 28, y = 80 }
+        wnd:RichText { "Text", text = "A long text wraps between its words, and may be #COLORCOLOR_GOLD#coloured.", x = 440, right = 36, y = 124, h = 60 }
+        wnd:Edit { "Edit", text = "Typed text", x = 436, right = 32, y = 196 }
+        wnd:Check { "Check", text = "Remember me", checked = true, x = 436, y = 256 }
+        wnd:Bar { "Bar", value = 0.6, x = 436, right = 32, y = 310 }
+        wnd:Grid { "Cell%d", count = 5, columns = 5, x = 440, y = 360,
+            cell = function(parent, spec) spec.image = Skin.Slot return parent:Image(spec) end }
+        wnd:Money { "Gold", text = 12500, x = 32, bottom = 38 }
+        wnd:Button { "Sell", text = "Sell", style = "secondary", right = 184, bottom = 28 }
+        wnd:Button { "Buy", text = "Buy", right = 32, bottom = 28 })");
+    return RDGetWndDeskTop()->FindChild("Gallery");
+}
+
+/// The rows of the registry, and the windows that it does not hold.
+std::vector<WindowCase> AllWindows()
+{
+    std::vector<WindowCase> cases = {
+        // clang-format off
+        {"Notice", [] { return MessageBoxCL::Show("The connection to the server was lost."); }},
+        {"Confirmation", [] { return MessageBoxCL::Show("Destroy this item? It cannot be brought back afterwards.", MessageBoxCL::kDestroyItem, MessageBoxCL::kOkCancel); }},
+        {"InputBox", [] { return InputBoxCL::Show(InputBoxCL::kAddFriend, "Whom do you want as a friend?"); }},
+        {"WaitBox", OpenWaitBox},
+        {"WidgetGallery", OpenWidgetGallery},
+        // clang-format on
+    };
+    for (const NamedWindow& row : GetNamedWindows())
+        cases.push_back({std::string(row.name), [&row] { return Attached(row.make(std::string(row.name))); }});
+    return cases;
+}
+
+/// These belong to the time before the world; all others open in it.
+const std::set<std::string> kOutsideTheWorld = {
+    "Notice",           "Confirmation",      "InputBox",    "WaitBox",
+    "WidgetGallery",    "ProgressBar",       "LoadingUI",   "WebViewWnd",
+    "ServerSelect",     "LoginGUI",          "SelectRole",  "CreateRole",
+    "AutoLoginWnd",     "PhoneLoginWnd",     "QuickRegWnd", "RegisterAccountWnd",
+    "RegisterPhoneWnd", "RetakePasswordWnd",
+};
+
+void ExpectPicturesExist(RDWndBaseCL& window)
+{
+    const uint32_t image = window.As2D() ? window.As2D()->GetImageID() : 0;
+    EXPECT_TRUE(image == 0 || RDGetUIManager()->GetCanvas()->IsTextureExist(image))
+        << window.GetIDM() << " lacks " << image;
+    for (RDWndBaseCL* child : window.GetAllChildren())
+        ExpectPicturesExist(*child);
+}
+
+class EveryWindow : public testing::TestWithParam<WindowCase> {};
+
+void PrintTo(const WindowCase& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
+TEST_P(EveryWindow, OpensDrawsAndCloses)
+{
+    constexpr int kSettleMs = 500;
+    TestClient client;
+    if (!kOutsideTheWorld.contains(GetParam().name))
+        client.EnterWorld();
+
+    const WndHandle<RDWnd2DBaseCL> window = GetParam().open();
+    client.Wait(kSettleMs);
+    ASSERT_TRUE(window.GetLive());
+    EXPECT_GT(window.Get()->GetChildCount(), 0);
+    ExpectPicturesExist(*window.Get());
+    if (const char* folder = std::getenv("TARNIX_SHOTS"))
+        client.Capture().Save(std::string(folder) + "/" + GetParam().name + ".png");
+
+    window.Get()->CloseM();
+    EXPECT_TRUE(client.WaitUntil([&] { return !window; }));
+    EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
+    EXPECT_TRUE(MultiLanguageManager::GetInstance()->TakeMissingTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryWindow, testing::ValuesIn(AllWindows()), testing::PrintToStringParamName());
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The members of `UI` that open windows from scripts and forms, and that fill the current window from text.
 #include "Classes/App/GameStatus.h"
+#include "Classes/LuaCom/Forms/GUICtrlFactory.h"
 #include "Classes/LuaCom/GUILayoutManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
@@ -57,13 +58,36 @@ std::string LayoutPathOf(const std::string& name)
     return isPath ? name : GameStatus::GetInstance()->GetGUILayPath() + name;
 }
 
+void RunAndCreate(GUICtrlFactory& builder)
+{
+    builder.RunScript();
+    builder.CreateAllCtrls();
+}
+
+bool Lua_GenFormByString(const std::string& text)
+{
+    GUICtrlFactory builder;
+    if (!builder.ParseString(text))
+        return false;
+    RunAndCreate(builder);
+    return true;
+}
+
 bool Lua_GenForm(const std::string& text)
 {
     if (text.empty())
         return false;
     const FormRequest request = ParseFormRequest(text);
-    // IsInLayoutStore: false unless ParseFile(LayoutPathOf(request.form)); else RunScript, CreateAllCtrls, raise
-    // FormOpened with that path and 0, and return true.
+    GUICtrlFactory builder;
+    builder.SetParam(request.parameter);
+    if (!request.form.empty() && IsInLayoutStore(request.form)) {
+        const std::string formPath = LayoutPathOf(request.form);
+        if (!builder.ParseFile(formPath))
+            return false;
+        RunAndCreate(builder);
+        OnGameLuaEvent(LuaEvent::FormOpened, formPath, 0);
+        return true;
+    }
 
     const std::string scriptPath = LayoutPathOf(request.script);
     if (request.script.empty() || !IsInLayoutStore(scriptPath))
@@ -151,7 +175,7 @@ LUA_TOPIC(WndApi_Opening)
 {
     LUA_BIND(ui, LuaApi::Lua_OpenWindow);
     LUA_BIND(ui, Lua_GenForm);
-    // CreateAllCtrls, no event, true.
+    LUA_BIND(ui, Lua_GenFormByString);
     // TODO(BigMapWindow): bind UI's OpenBigMapWithKeyName(UTF-8 map key), which shows the big map on that map, and
     // GUI's BigMapWindowUpdateMonsterAlive(handle, monster id, alive).
 

@@ -13,7 +13,6 @@ local LINE_HEIGHT = 28
 local FIELD_HEIGHT = 42
 local FIELD_PADDING = 12
 local SLOT_SIZE = 72
-local UNSCALED = 10000
 
 --- A picture; stretched when it is given a size.
 function Widget:Image(spec)
@@ -190,15 +189,11 @@ end
 
 -- Values
 
---- A progress bar. The name is that of its fill, which native code draws in part.
+--- A progress bar, as large as its pictures `image` and `back`: a stretched one cannot be drawn in part. The name is
+--- that of the fill.
 function Widget:Bar(spec)
-    local w, h = self:SizeFor(spec, 240, 20)
-    local place = { x = spec.x, right = spec.right, y = spec.y, bottom = spec.bottom, w = w, h = h }
-    place.image = Skin.BarBack
-    local back = self:Image(place)
-    -- Scaled, since a picture that is fitted to its control is always drawn whole.
+    local back = self:Image { image = spec.back or Skin.BarBack }:Place(self, spec)
     local bar = self:Image { spec[1], image = spec.image or Skin.BarGold, x = back.x, y = back.y }
-    GUI:ImageSetTransfrom(bar.handle, UNSCALED * w / bar.w, UNSCALED * h / bar.h, 0)
     function bar:SetValue(fraction)
         GUI:ImageSetDrawRect(self.handle, 0, math.max(0, math.min(fraction, 1)), 0, 1)
     end

@@ -153,6 +153,37 @@ TEST_F(CommonWindows, OnlyAFormsOwnEntryRefusesIt)
     EXPECT_TRUE(BuildForm(R"(<form><script_entry>error()</script_entry><wnd id="A"/></form>)"));
 }
 
+TEST_F(CommonWindows, WidgetsAnswerTapsAndAListScrolls)
+{
+    client.Eval(R"(
+        local wnd = Widgets.Window { "Shop", w = 400, h = 400 }
+        wnd:List { "List", y = 80, h = 200, row = function() end, onSelect = function(item) chosen = item end }
+            :SetRows { "a", "b", "c", "d", "e", "f", "g", "h" })");
+    client.Wait(200);
+    client.Tap("Row2");
+    EXPECT_EQ(client.Eval("chosen"), CLuaValue("b"));
+
+    const Engine::Vec2 start = CenterOf(*FindWindow("Row3"));
+    const auto post = [&](WndMessage id, int rise, int step) {
+        WndMsg msg;
+        msg.id = id;
+        msg.wparam = step;
+        msg.point = {start.x, start.y - rise};
+        RDPostMessageGUI(msg);
+        client.Step();
+    };
+    post(WndMessage::LButtonDown, 0, 0);
+    for (int rise = 10; rise <= 100; rise += 10)
+        post(WndMessage::MouseMove, rise, 10);
+    post(WndMessage::LButtonUp, 100, 0);
+    client.Wait(200);
+    EXPECT_LT(CenterOf(*FindWindow("Row3")).y, start.y - 40);
+    EXPECT_EQ(client.Eval("chosen"), CLuaValue("b"));
+
+    client.Tap("Shop/Close");
+    EXPECT_FALSE(IsShown(FindWindow("Shop")));
+}
+
 TEST_F(CommonWindows, TipPartsAreReadFromJson)
 {
     std::vector<TipInfo> parts;

@@ -51,7 +51,7 @@ RDWnd2DBaseCL* OpenWidgetGallery()
         wnd:RichText { "Text", text = "A long text wraps between its words, and may be #COLORCOLOR_GOLD#coloured.", x = 440, right = 36, y = 124, h = 60 }
         wnd:Edit { "Edit", text = "Typed text", x = 436, right = 32, y = 196 }
         wnd:Check { "Check", text = "Remember me", checked = true, x = 436, y = 256 }
-        wnd:Bar { "Bar", value = 0.6, x = 436, right = 32, y = 310 }
+        wnd:Bar { "Bar", value = 0.6, x = 436, y = 310 }
         wnd:Grid { "Cell%d", count = 5, columns = 5, x = 440, y = 360,
             cell = function(parent, spec) spec.image = Skin.Slot return parent:Image(spec) end }
         wnd:Money { "Gold", text = 12500, x = 32, bottom = 38 }

@@ -4,7 +4,7 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
-#include "tests/Classes/Support/PracticeBot.h"
+#include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Rules.h"
 
+#include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
@@ -10,6 +11,8 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
+#include "tools/PracticeServer/World/CommandRules.h"
+#include "tools/PracticeServer/World/HeroRules.h"
 #include "tools/PracticeServer/World/MonsterRules.h"
 #include "tools/PracticeServer/World/MoveRules.h"
 
@@ -29,4 +32,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<QuickBarRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
+    server.AddRules<FormRules>();
+    server.AddRules<HeroRules>();
+    server.AddRules<CommandRules>();
 }

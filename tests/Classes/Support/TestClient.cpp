@@ -11,8 +11,8 @@
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/TextureCache.h"
-#include "tests/Classes/Support/PracticeBot.h"
 #include "tests/Classes/Support/ScreenQueries.h"
+#include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <thread>

@@ -186,10 +186,10 @@ void ItemRules::Consume(Avatar& avatar, Item& item, int count)
     onCountChanged(avatar, before.id);
 }
 
-void ItemRules::OnMove(Player& player, const Proto::ItemMove& request)
+void ItemRules::OnMove(Avatar& avatar, const Proto::ItemMove& request)
 {
-    if (Item* item = player.items.Find(request.itemGuid))
-        Move(player, *item, request.position);
+    if (Item* item = avatar.items.Find(request.itemGuid))
+        Move(avatar, *item, request.position);
 }
 
 void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
@@ -221,37 +221,51 @@ void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
         onCountChanged(avatar, otherId);
 }
 
-void ItemRules::OnSplit(Player& player, const Proto::ItemSplit& request)
+void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
 {
-    Item* stack = player.items.Find(request.itemGuid);
+    const auto free = to.items.IsInPackage(site) && !to.items.At(site) ? site : to.items.FindFreeSite();
+    if (!free || !Site::IsCarried(item.site)) {
+        m_world.TellError(from, "That cannot be handed over now.");
+        return;
+    }
+    Item handed = item;
+    handed.site = *free;
+    Consume(from, item, item.count);
+    Add(to, handed);
+    onCountChanged(to, handed.id);
+}
+
+void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
+{
+    Item* stack = avatar.items.Find(request.itemGuid);
     if (!stack || !Site::IsCarried(stack->site) || request.amount == 0 || request.amount >= stack->count)
         return;
-    const auto site = player.items.FindFreeSite();
+    const auto site = avatar.items.FindFreeSite();
     if (!site) {
-        m_world.TellError(player, kPackageFull);
+        m_world.TellError(avatar, kPackageFull);
         return;
     }
     stack->count -= request.amount;
     Proto::ItemSplit answer = request;
     answer.amount = stack->count;
     answer.position = stack->site;
-    m_world.Tell(player, answer);
+    m_world.Tell(avatar, answer);
 
     Item part = *stack;
     part.guid = m_world.MakeGuid(Kind::Item);
     part.site = *site;
     part.count = request.amount;
-    Add(player, part);
+    Add(avatar, part);
 }
 
-void ItemRules::OnArrange(Player& player, const Proto::ItemArrange& request)
+void ItemRules::OnArrange(Avatar& avatar, const Proto::ItemArrange& request)
 {
     constexpr uint16_t kContainers[] = {Site::kPackage, Site::kWarehouse, Site::kLargeWarehouse, Site::kToolBar};
     if (request.arrangeType + 1u >= std::size(kContainers))
         return;
     uint16_t site = kContainers[request.arrangeType];
     std::vector<Item*> items;
-    for (Item& item : player.items.All()) {
+    for (Item& item : avatar.items.All()) {
         if (item.site >= site && item.site < kContainers[request.arrangeType + 1])
             items.push_back(&item);
     }
@@ -260,10 +274,10 @@ void ItemRules::OnArrange(Player& player, const Proto::ItemArrange& request)
 
     Item* previous = nullptr;
     for (Item* item : items) {
-        if (previous && previous->StacksWith(*item) && Pour(player, *item, *previous))
+        if (previous && previous->StacksWith(*item) && Pour(avatar, *item, *previous))
             continue;
         if (item->site != site)
-            SetSite(player, *item, site);
+            SetSite(avatar, *item, site);
         ++site;
         previous = item;
     }

@@ -35,6 +35,8 @@ public:
     void Consume(Avatar& avatar, Item& item, int count = 1);
     /// Joins or swaps with what is at `site`. Tells the player why, when it cannot be done.
     void Move(Avatar& avatar, Item& item, uint16_t site);
+    /// From one package to a free site of another.
+    void HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site);
 
     /// Gives and puts on the clothes of the avatar's class.
     void Dress(Avatar& avatar);
@@ -44,9 +46,9 @@ public:
     Hook<Avatar&, uint16_t> onCountChanged;
 
 private:
-    void OnMove(Player& player, const Proto::ItemMove& request);
-    void OnSplit(Player& player, const Proto::ItemSplit& request);
-    void OnArrange(Player& player, const Proto::ItemArrange& request);
+    void OnMove(Avatar& avatar, const Proto::ItemMove& request);
+    void OnSplit(Avatar& avatar, const Proto::ItemSplit& request);
+    void OnArrange(Avatar& avatar, const Proto::ItemArrange& request);
     void OnTip(Player& player, const Proto::ItemTip& request);
 
     void GiveStarterPackage(Player& player);

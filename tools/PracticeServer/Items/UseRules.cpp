@@ -24,36 +24,39 @@ UseRules::UseRules(PracticeServer& server) : WorldRules(server)
     On(&UseRules::OnApply);
 }
 
-void UseRules::OnApply(Player& player, const Proto::ItemApply& request)
+void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
 {
-    Item* item = player.items.Find(request.itemGuid);
+    Item* item = avatar.items.Find(request.itemGuid);
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
-    if (!data || !Site::IsCarried(item->site) || !player.IsAlive())
+    if (!data || !Site::IsCarried(item->site) || !avatar.IsAlive())
         return;
 
     if (data->type == kEquipment) {
-        Get<ItemRules>().Move(player, *item, data->subType);
-    } else if (data->type == kConsumable && TakeEffect(player, *data)) {
-        Get<ItemRules>().Consume(player, *item);
-        onUsed(player, data->id);
+        Get<ItemRules>().Move(avatar, *item, data->subType);
+    } else if (data->type == kConsumable && TakeEffect(avatar, *data)) {
+        Get<ItemRules>().Consume(avatar, *item);
+        onUsed(avatar, data->id);
     } else {
-        m_world.TellError(player, "That cannot be used.");
+        m_world.TellError(avatar, "That cannot be used.");
     }
 }
 
-bool UseRules::TakeEffect(Player& player, const DATA::Item& data)
+bool UseRules::TakeEffect(Avatar& avatar, const DATA::Item& data)
 {
-    Attributes& attributes = player.attributes;
+    Attributes& attributes = avatar.attributes;
     switch (data.subType) {
     case kPotion:
-        Get<CombatRules>().Hurt(player, -data.hp);
+        Get<CombatRules>().Hurt(avatar, -data.hp);
         attributes[RoleAttr::Mp] += std::min(data.mp, attributes[RoleAttr::MaxMp] - attributes[RoleAttr::Mp]);
         return true;
     case kScroll:
-        m_world.Put(player, m_world.FindFreePlace(data.keyName == kTownScroll ? player.home : RollPlace(*player.map)));
+        if (avatar.GetKind() != Kind::Player)
+            return false;
+        m_world.Put(avatar,
+                    m_world.FindFreePlace(data.keyName == kTownScroll ? avatar.owner->home : RollPlace(*avatar.map)));
         return true;
     case kElixir:
-        return Get<BuffRules>().Add(player, data.buffId1, player.guid);
+        return Get<BuffRules>().Add(avatar, data.buffId1, avatar.guid);
     default:
         return false;
     }

@@ -14,12 +14,12 @@ public:
     explicit UseRules(PracticeServer& server);
 
     /// An item of this id has been used up.
-    Hook<Player&, uint16_t> onUsed;
+    Hook<Avatar&, uint16_t> onUsed;
 
 private:
-    void OnApply(Player& player, const Proto::ItemApply& request);
+    void OnApply(Avatar& avatar, const Proto::ItemApply& request);
     /// False when the item does nothing.
-    bool TakeEffect(Player& player, const DATA::Item& data);
+    bool TakeEffect(Avatar& avatar, const DATA::Item& data);
     Place RollPlace(WorldMap& map);
 };
 

@@ -93,6 +93,17 @@ struct Player : Avatar {
     Place lastSeen;  // where it left the world
 };
 
+struct Hero : Avatar {
+    enum State : uint8_t { kFollow = 1, kAttack = 2, kRest = 3, kGuard = 4 };
+
+    State state = kAttack;
+    Cell post;  // what it guards
+    uint64_t enemy = 0;
+    std::set<uint16_t> disabledSkills;
+    bool dressed = false;
+    Timer rest;
+};
+
 struct Monster : Fighter {
     Place lair;
     uint64_t enemy = 0;

@@ -86,6 +86,8 @@ public:
     Hook<WorldMap&> onMapLoaded;
     /// A client has been shown its map, and its player on it.
     Hook<Player&> onMapShown;
+    /// A client has sent something on behalf of its hero.
+    Hook<Hero&, const Proto::Message&> onHeroRequest;
 
 private:
     void UpdateViews(Entity& moved);

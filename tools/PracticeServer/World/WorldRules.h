@@ -17,7 +17,7 @@ protected:
         return m_server.GetRules<Other>();
     }
 
-    /// `handler(Player&, const T&)`, or the same with a base of Player, answers T from a player who is on a map.
+    /// `handler(Player&, const T&)` answers T from a player who is on a map; `handler(Avatar&, ...)` also from a hero.
     template <class Owner, class Sender, class T>
     void On(void (Owner::*handler)(Sender&, const T&))
     {
@@ -25,6 +25,12 @@ protected:
             if (Player& player = World::PlayerOf(role); player.map)
                 (static_cast<Owner*>(this)->*handler)(player, message);
         });
+        if constexpr (std::is_same_v<Sender, Avatar>) {
+            m_world.onHeroRequest.Add([this, handler](Hero& hero, const Proto::Message& message) {
+                if (const T* request = Proto::MessageCast<T>(&message))
+                    (static_cast<Owner*>(this)->*handler)(hero, *request);
+            });
+        }
     }
 
     World& m_world;

@@ -1,4 +1,4 @@
-#include "tests/Classes/Support/PracticeBot.h"
+#include "tools/PracticeServer/PracticeBot.h"
 
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
@@ -82,4 +82,10 @@ const Proto::Message* PracticeBot::LastReceived(const Proto::Message& header)
             return Proto::DecodeMessage(received.body, m_inspectArea);
     }
     return nullptr;
+}
+
+void PracticeBot::ReadNew(const std::function<void(const Proto::Message&)>& visit)
+{
+    for (; m_readCount < m_received.size(); ++m_readCount)
+        visit(*Proto::DecodeMessage(m_received[m_readCount].body, m_inspectArea));
 }

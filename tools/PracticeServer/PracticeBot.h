@@ -1,11 +1,12 @@
 // A second player that speaks only the protocol: it logs in, enters the world, sends what it is told to, and keeps
-// what it receives. Made by TestClient::AddBot.
+// what it receives. A scenario makes one with TestClient::AddBot.
 #pragma once
 
 #include "Network/Protocol/Message.h"
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/CSelectNetManager.h"
 
+#include <functional>
 #include <vector>
 
 namespace Practice {
@@ -30,6 +31,8 @@ public:
     {
         return static_cast<const T*>(LastReceived(Proto::IdOf<T>::kHeader));
     }
+    /// Passes `visit` every message received since the last call, oldest first.
+    void ReadNew(const std::function<void(const Proto::Message&)>& visit);
 
 private:
     struct Received {
@@ -54,6 +57,7 @@ private:
     bool m_greeted = false;
     bool m_inWorld = false;
     std::vector<Received> m_received;
+    size_t m_readCount = 0;
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;
 };

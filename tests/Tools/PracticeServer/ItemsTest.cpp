@@ -1,0 +1,211 @@
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/AppearMessages.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/LootRules.h"
+
+#include <random>
+
+using enum RoleAttr;
+
+namespace {
+
+constexpr uint16_t kHealthPotion = 1;
+constexpr uint16_t kManaPotion = 4;
+constexpr uint16_t kTownScroll = 8;
+constexpr uint16_t kSword = 101;
+constexpr uint16_t kStaff = 102;
+constexpr uint16_t kWardenSword = 111;
+constexpr uint16_t kMoonleaf = 501;
+constexpr uint16_t kPony = 601;
+
+template <class Request>
+Request About(uint64_t itemGuid)
+{
+    auto request = MakeMessage<Request>();
+    request.itemGuid = itemGuid;
+    return request;
+}
+
+class PracticeItems : public WorldFixture {
+protected:
+    void Use(uint16_t id) { Send(m_ann, About<Proto::ItemApply>(m_ann.FindItem(id))); }
+    void PickUp() { Send(m_ann, MakeMessage<Proto::ItemPickUp>()); }
+    int SiteOf(uint16_t id) const { return m_ann.items.at(m_ann.FindItem(id)).site; }
+
+    void MoveItem(uint64_t guid, uint16_t site)
+    {
+        auto request = About<Proto::ItemMove>(guid);
+        request.position = site;
+        Send(m_ann, request);
+    }
+
+    Visitor& m_ann = Enter("Ann");
+};
+
+}  // namespace
+
+TEST_F(PracticeItems, LootIsPickedUpFromUnderfootAndJoinsItsStack)
+{
+    Run("hurt " + Run("spawn slime village 11 10") + " 99 Ann");
+    const size_t stacks = m_ann.items.size();
+    PickUp();
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 10);
+    ASSERT_TRUE(Move(m_ann, {11, 10}));
+    PickUp();
+    PickUp();
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 11);
+    EXPECT_EQ(m_ann.items.size(), stacks);
+}
+
+TEST_F(PracticeItems, WhatAFullPackageCannotTakeStaysAndRots)
+{
+    Run("give Ann iron_sword 75");
+    const uint64_t pelt = RunForGuid("drop wolf_pelt village 10 10");
+    PickUp();
+    EXPECT_TRUE(m_ann.inView.contains(pelt));
+    EXPECT_EQ(m_ann.bot.CountReceived("ErrorNtf"), 1);
+    Run("give Ann health_potion_s 89");
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 99);
+    EXPECT_THROW(Run("give Ann health_potion_s"), std::runtime_error);
+    Wait(Practice::LootRules::kLifeMs);
+    EXPECT_FALSE(m_ann.inView.contains(pelt));
+}
+
+TEST_F(PracticeItems, PotionsAndScrollsWorkOnce)
+{
+    Run("hurt Ann 50");
+    Use(kHealthPotion);
+    EXPECT_EQ(m_ann.Attribute(Hp), 40);
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 9);
+    Run("place Ann forest 6 40");
+    Use(kTownScroll);
+    EXPECT_EQ(m_ann.map, "village");
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 2);
+}
+
+TEST_F(PracticeItems, WearingChangesNumbersAndLooksWithinTheItemsLimits)
+{
+    Visitor& bea = Enter("Bea");
+    Run("give Ann oak_staff");
+    Run("give Ann warden_sword");
+    Use(kStaff);
+    Use(kWardenSword);
+    MoveItem(m_ann.FindItem(kSword), 2);
+    EXPECT_EQ(m_ann.bot.CountReceived("ErrorNtf"), 3);
+
+    Use(kSword);
+    EXPECT_EQ(SiteOf(kSword), 1);
+    EXPECT_EQ(m_ann.Attribute(MaxPhyAtk), 5 + 5);
+    EXPECT_EQ(bea.bot.LastReceived<Proto::RoleAppNtf>()->param4, kSword);
+    // Taking it off onto a potion would put the potion in the hand.
+    MoveItem(m_ann.FindItem(kSword), static_cast<uint16_t>(SiteOf(kHealthPotion)));
+    EXPECT_EQ(SiteOf(kSword), 1);
+
+    Run("set Ann level 5");
+    Use(kWardenSword);
+    EXPECT_GE(SiteOf(kSword), 22);
+    EXPECT_EQ(m_ann.Attribute(MaxHp), 132 + 20);  // two pieces of a suit
+}
+
+TEST_F(PracticeItems, RidingNeedsAWornMount)
+{
+    auto ride = MakeMessage<Proto::RideReq>();
+    ride.ride = 1;
+    Send(m_ann, ride);
+    EXPECT_FALSE(m_ann.bot.LastReceived<Proto::RideNtf>()->ride);
+    Use(kPony);
+    Send(m_ann, ride);
+    EXPECT_EQ(m_ann.bot.LastReceived<Proto::RoleAppNtf>()->rideState, kPony);
+    EXPECT_TRUE(Move(m_ann, {10, 13}, true));
+    MoveItem(m_ann.FindItem(kPony), 60);
+    EXPECT_FALSE(m_ann.bot.LastReceived<Proto::RideNtf>()->ride);
+}
+
+TEST_F(PracticeItems, RandomSplitsAndMovesLoseNothingAndSortingPacksTheRest)
+{
+    Run("give Ann health_potion_s 200");
+    std::mt19937 random(7);
+    for (int turn = 0; turn < 200; ++turn) {
+        const uint64_t guid = std::next(m_ann.items.begin(), static_cast<int>(random() % m_ann.items.size()))->first;
+        if (turn % 2 == 0) {
+            MoveItem(guid, static_cast<uint16_t>(random() % 110));
+        } else {
+            auto split = About<Proto::ItemSplit>(guid);
+            split.amount = static_cast<uint16_t>(random() % 12);
+            Send(m_ann, split);
+        }
+        std::set<int> sites;
+        for (const auto& [each, held] : m_ann.items)
+            ASSERT_TRUE(sites.insert(held.site).second && held.count > 0 && held.count <= 99 && held.site < 102);
+        ASSERT_EQ(m_ann.CountItems(kHealthPotion), 210);
+    }
+
+    Send(m_ann, MakeMessage<Proto::ItemArrange>());
+    std::map<int, std::pair<int, int>> package;
+    for (const auto& [guid, held] : m_ann.items)
+        package[held.site] = {held.id, held.count};
+    const std::pair<int, int> expected[] = {
+        {kHealthPotion, 99}, {kHealthPotion, 99}, {kHealthPotion, 12}, {kManaPotion, 10}, {kTownScroll, 3}};
+    for (int site = 22; const auto& stack : expected)
+        EXPECT_EQ(package[site++], stack);
+}
+
+TEST_F(PracticeItems, DroppedThingsCanBeTakenBackUnlessBound)
+{
+    auto gold = MakeMessage<Proto::GoldDrop>();
+    for (const int amount : {-5, 501, 200}) {
+        gold.gold = amount;
+        Send(m_ann, gold);
+    }
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], 300);
+    PickUp();
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], 500);
+
+    Run("give Ann moonleaf");
+    Run("give Ann oak_staff 1 1");
+    for (const auto& [id, countAfter] : {std::pair(kManaPotion, 10), {kMoonleaf, 1}, {kStaff, 0}}) {
+        Send(m_ann, About<Proto::ItemDrop>(m_ann.FindItem(id)));
+        EXPECT_EQ(m_ann.CountItems(id) > 0, id == kMoonleaf);
+        PickUp();
+        EXPECT_EQ(m_ann.CountItems(id), countAfter);
+    }
+}
+
+TEST_F(PracticeItems, TheHeroIsHandedAnItemAndWearsIt)
+{
+    const uint64_t sword = m_ann.FindItem(kSword);
+    auto handOver = MakeMessage<Proto::DummyItemMove>();
+    handOver.fromRoleId = m_ann.Guid();
+    handOver.toRoleId = RunForGuid("hero Ann");
+    handOver.itemId = sword;
+    handOver.toSlot = 22;
+    Send(m_ann, handOver);
+    auto wrapper = MakeMessage<Proto::DummyPackage>();
+    wrapper->innerBody.Assign(wrapper->innerLength, Proto::EncodeMessage(About<Proto::ItemApply>(sword)));
+    Send(m_ann, wrapper);
+    EXPECT_EQ(m_ann.items.at(sword).owner, handOver.toRoleId);
+    EXPECT_EQ(m_ann.attributes[handOver.toRoleId][MaxPhyAtk], 5 + 5);
+}
+
+TEST_F(PracticeItems, TheQuickBarIsKeptForItsRole)
+{
+    auto request = MakeMessage<Proto::QuickBarSet>();
+    for (const auto& [slot, id] : {std::pair<uint8_t, uint16_t>(7, kTownScroll), {4, 0}, {30, kTownScroll}}) {
+        request.entryType = id != 0;
+        request.slot = slot;
+        request.entryId = id;
+        Send(m_ann, request);
+    }
+    Send(m_ann, MakeMessage<Proto::ExitGSReq>());
+
+    const auto* bar = Enter("Ann").bot.LastReceived<Proto::QuickBarSetNtf>();
+    std::map<int, int> ids;
+    for (const Proto::QUICK_BAR_INFO& entry : bar->entries.View(bar->entryCount))
+        ids[entry.param2] = entry.param3;
+    EXPECT_EQ(ids, (std::map<int, int>{{1, 101}, {5, kManaPotion}, {7, kTownScroll}}));
+}

@@ -1,0 +1,70 @@
+// A practice server on the starter content and the stepped clock, and bots that believe only what it sends them.
+#pragma once
+
+#include "GameData/Roles/RoleAttr.h"
+#include "tests/GameData/Support/TableFiles.h"
+#include "tools/PracticeServer/PracticeBot.h"
+#include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/World/Cell.h"
+
+#include <gmock/gmock.h>
+#include <list>
+
+/// A bot, and the picture that a client would have made of its messages.
+struct Visitor {
+    struct Seen {
+        Practice::Cell cell;
+        uint16_t templateId = 0;
+        bool dead = false;
+    };
+    struct Held {
+        uint16_t id, site, count;
+        uint64_t owner;
+    };
+
+    Visitor(uint16_t port, const Practice::Role& role) : bot(port, role.account, role.Guid()) {}
+
+    void Learn(const Proto::Message& message);
+    uint64_t Guid() const { return bot.Guid(); }
+    Practice::Cell Cell() const { return inView.at(Guid()).cell; }
+    int Attribute(RoleAttr id) { return attributes[Guid()][id]; }
+    /// The GUID of the first stack of an item; 0 when there is none.
+    uint64_t FindItem(uint16_t id) const;
+    int CountItems(uint16_t id) const;
+
+    PracticeBot bot;
+    std::string map;
+    std::map<uint64_t, Seen> inView;
+    std::map<uint64_t, std::map<RoleAttr, int>> attributes;
+    std::map<RoleExtAttr, int64_t> wealth;
+    std::map<uint64_t, Held> items;
+    std::multiset<uint16_t> skills;
+
+private:
+    void LearnOfWorld(const Proto::Message& message);
+    void LearnOfNumbers(const Proto::Message& message);
+    void LearnOfItems(const Proto::Message& message);
+};
+
+class WorldFixture : public testing::Test {
+protected:
+    WorldFixture();
+    ~WorldFixture() override;
+
+    /// Each name is a role on an account of its own, made at first use.
+    Visitor& Enter(const std::string& name, uint8_t job = kJobWarrior);
+    void Settle();
+    void Wait(int milliseconds);
+    void Send(Visitor& visitor, const Proto::Message& message);
+    /// A server command with its words, as one line.
+    std::string Run(const std::string& line);
+    uint64_t RunForGuid(const std::string& line) { return std::stoull(Run(line)); }
+
+    /// These tell whether the server accepted.
+    bool Move(Visitor& visitor, Practice::Cell to, bool run = false);
+    bool Cast(Visitor& visitor, uint16_t skillId, uint64_t target = 0);
+
+    StarterTables m_tables;
+    PracticeServer m_server;
+    std::list<Visitor> m_visitors;
+};

@@ -1,0 +1,285 @@
+#include "tools/PracticeServer/World/World.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/AppearMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+#include "tests/Network/Support/RandomBody.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+using Practice::Cell;
+using enum RoleAttr;
+
+namespace {
+
+using PracticeWorld = WorldFixture;
+
+constexpr uint16_t kPlainAttack = 25;
+constexpr uint16_t kFireball = 201;
+constexpr uint16_t kFrostBurst = 202;
+constexpr uint16_t kVenom = 303;
+
+std::vector<uint64_t> LivingMonsters(const Visitor& visitor)
+{
+    std::vector<uint64_t> guids;
+    for (const auto& [guid, seen] : visitor.inView) {
+        if (guid >> 60 == 2 && !seen.dead)
+            guids.push_back(guid);
+    }
+    return guids;
+}
+
+}  // namespace
+
+TEST_F(PracticeWorld, ANewRoleBeginsInTheVillageAndReturnsWhereItLeft)
+{
+    Visitor& ann = Enter("Ann", kJobMage);
+    EXPECT_EQ(ann.map, "village");
+    EXPECT_EQ(ann.Cell(), (Cell{10, 10}));
+    EXPECT_EQ(ann.bot.CountReceived("NPCAppearNtf"), 3);
+    EXPECT_EQ(ann.Attribute(Hp), 51);
+    EXPECT_EQ(ann.skills.count(kFireball), 1u);
+    EXPECT_EQ(ann.skills.count(kFrostBurst), 0u);
+
+    ASSERT_TRUE(Move(ann, {11, 11}));
+    Send(ann, MakeMessage<Proto::ExitGSReq>());
+    Visitor& again = Enter("Ann");
+    EXPECT_EQ(again.Cell(), (Cell{11, 11}));
+    EXPECT_EQ(again.skills, ann.skills);
+    EXPECT_EQ(again.items.size(), ann.items.size());
+    EXPECT_EQ(again.wealth, ann.wealth);
+}
+
+TEST_F(PracticeWorld, AResumedRoleIsToldItsWorldAgainButNotItsSkills)
+{
+    Visitor& ann = Enter("Ann");
+    Run("hero Ann");
+    const size_t inView = std::exchange(ann.inView, {}).size();
+    const size_t items = ann.items.size();
+    const auto skills = ann.skills;
+    ann.attributes.clear();
+
+    m_server.ResumeWorld(m_server.GetPlayers().front()->account);
+    Settle();
+    EXPECT_EQ(ann.inView.size(), inView);
+    EXPECT_EQ(ann.items.size(), items);
+    EXPECT_EQ(ann.Attribute(Mp), 20);
+    EXPECT_EQ(ann.skills, skills);  // a client would list them twice
+}
+
+TEST_F(PracticeWorld, RefusesLongStepsAndBlockedCells)
+{
+    Visitor& ann = Enter("Ann");
+    EXPECT_FALSE(Move(ann, {12, 10}));
+    EXPECT_FALSE(Move(ann, {13, 10}, true));
+    EXPECT_EQ(ann.Cell(), (Cell{10, 10}));
+    EXPECT_TRUE(Move(ann, {8, 10}, true));
+
+    const Practice::WorldMap& village = *m_server.GetRules<Practice::World>().FindMap("village");
+    while (!village.IsBlocked(ann.Cell() + Cell{-1, 0}))
+        ASSERT_TRUE(Move(ann, ann.Cell() + Cell{-1, 0}));
+    const Cell beforeWall = ann.Cell();
+    EXPECT_FALSE(Move(ann, beforeWall + Cell{-1, 0}));
+    EXPECT_FALSE(Move(ann, beforeWall + Cell{-2, 0}, true));
+    EXPECT_EQ(ann.Cell(), beforeWall);
+}
+
+TEST_F(PracticeWorld, PlayersSeeEachOtherComeMoveAndGo)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bea = Enter("Bea");
+    ASSERT_TRUE(Move(bea, bea.Cell() + Cell{0, 1}));
+    EXPECT_EQ(ann.inView.at(bea.Guid()).cell, bea.Cell());
+    EXPECT_EQ(bea.inView.at(ann.Guid()).cell, ann.Cell());
+
+    Run("place Bea village 94 50");
+    EXPECT_FALSE(ann.inView.contains(bea.Guid()));
+    EXPECT_FALSE(bea.inView.contains(ann.Guid()));
+    ASSERT_TRUE(Move(bea, {95, 50}));
+    EXPECT_EQ(bea.map, "forest");
+    EXPECT_EQ(bea.Cell(), (Cell{7, 40}));
+
+    Run("place Ann forest 6 40");
+    EXPECT_TRUE(bea.inView.contains(ann.Guid()));
+    Send(ann, MakeMessage<Proto::ExitGSReq>());
+    EXPECT_FALSE(bea.inView.contains(ann.Guid()));
+}
+
+TEST_F(PracticeWorld, AnUnarmedBeginnerOfEachClassOutlivesFiveSlimesAndGainsALevel)
+{
+    for (const uint8_t job : {kJobWarrior, kJobMage, kJobTaoist}) {
+        const std::string name = "Job" + std::to_string(job);
+        SCOPED_TRACE(name);
+        Visitor& visitor = Enter(name, job);
+        for (int kills = 0; kills < 5; ++kills) {
+            const uint64_t slime = RunForGuid("spawn slime village 11 10");
+            for (int blows = 0; blows < 30 && !visitor.inView.at(slime).dead; ++blows) {
+                ASSERT_TRUE(Cast(visitor, kPlainAttack, slime));
+                Wait(800);
+            }
+            ASSERT_TRUE(visitor.inView.at(slime).dead);
+        }
+        EXPECT_EQ(visitor.Attribute(Level), 2);
+        EXPECT_EQ(visitor.bot.CountReceived("LevelUpNtf"), 1);
+        EXPECT_EQ(visitor.wealth[RoleExtAttr::Exp], 0);
+        Send(visitor, MakeMessage<Proto::ExitGSReq>());
+    }
+}
+
+TEST_F(PracticeWorld, ASkillNeedsKnowledgeRangeManaAndRest)
+{
+    Visitor& ann = Enter("Ann", kJobMage);
+    const uint64_t near = RunForGuid("spawn boar village 12 10");
+    const uint64_t beside = RunForGuid("spawn boar village 12 11");
+    EXPECT_FALSE(Cast(ann, kFrostBurst, near));
+    EXPECT_FALSE(Cast(ann, kFireball));
+    EXPECT_FALSE(Cast(ann, kFireball, RunForGuid("spawn boar village 30 30")));
+    EXPECT_EQ(ann.Attribute(Mp), 32);
+
+    EXPECT_TRUE(Cast(ann, kFireball, near));
+    EXPECT_EQ(ann.Attribute(Mp), 28);
+    EXPECT_FALSE(ann.attributes.contains(beside) && ann.attributes[beside][Hp] < 40);
+    EXPECT_FALSE(Cast(ann, kFireball, near));
+
+    Run("set Ann level 3");
+    EXPECT_TRUE(Cast(ann, kFrostBurst, near));
+    EXPECT_LT(std::stoi(Run("get " + std::to_string(beside) + " hp")), 40);
+    Wait(1200);
+    Run("set Ann mp 3");
+    EXPECT_FALSE(Cast(ann, kFireball, near));
+}
+
+TEST_F(PracticeWorld, BuffsRaiseNumbersAndPoisonKillsForItsCaster)
+{
+    Visitor& ann = Enter("Ann", kJobTaoist);
+    Run("set Ann level 5");
+    const int attack = ann.Attribute(MaxPhyAtk);
+    Run("buff Ann might 2000");
+    EXPECT_EQ(ann.Attribute(MaxPhyAtk), attack + 5);
+    Wait(2000);
+    EXPECT_EQ(ann.Attribute(MaxPhyAtk), attack);
+    EXPECT_EQ(ann.bot.CountReceived("BuffDestroyAck"), 1);
+
+    const uint64_t slime = RunForGuid("spawn slime village 12 10");
+    ASSERT_TRUE(Cast(ann, kVenom, slime));
+    Wait(7000);
+    EXPECT_TRUE(ann.inView.at(slime).dead);
+    EXPECT_EQ(ann.wealth[RoleExtAttr::Exp], 10);
+}
+
+TEST_F(PracticeWorld, APackWandersAndItsDeadReturn)
+{
+    Visitor& ann = Enter("Ann");
+    Run("place Ann village 30 30");
+    const std::vector<uint64_t> pack = LivingMonsters(ann);
+    ASSERT_EQ(pack.size(), 6u);
+    Run("hurt " + std::to_string(pack[0]) + " 99");
+    Wait(5000);
+    EXPECT_FALSE(ann.inView.contains(pack[0]));
+    Wait(10000);
+    EXPECT_EQ(LivingMonsters(ann).size(), 6u);
+    EXPECT_GT(ann.bot.CountReceived("MoveNtf"), 6);
+    EXPECT_EQ(ann.Attribute(Hp), ann.Attribute(MaxHp));
+}
+
+TEST_F(PracticeWorld, WolvesKillOnSightAndTheDeadRiseAtHome)
+{
+    Visitor& ann = Enter("Ann");
+    Run("place Ann forest 25 35");
+    Wait(60000);
+    ASSERT_TRUE(ann.inView.at(ann.Guid()).dead);
+    EXPECT_EQ(ann.bot.LastReceived<Proto::ObjDieNtf>()->killerName, "Grey Wolf");
+    EXPECT_EQ(ann.Attribute(Hp), 0);
+    EXPECT_FALSE(Move(ann, {25, 36}));
+    EXPECT_FALSE(Cast(ann, kPlainAttack));
+
+    Send(ann, MakeMessage<Proto::PlayerReliveReq>());
+    EXPECT_EQ(ann.map, "village");
+    EXPECT_FALSE(ann.inView.at(ann.Guid()).dead);
+    EXPECT_EQ(ann.Attribute(Hp), 60);
+
+    Run("hurt Ann 30");
+    Wait(60000);
+    EXPECT_EQ(ann.Attribute(Hp), 60);
+    Run("hurt Ann 60");
+    Send(ann, MakeMessage<Proto::PlayerReliveReq>());
+    EXPECT_FALSE(ann.inView.at(ann.Guid()).dead);
+    EXPECT_EQ(ann.Attribute(Hp), 60);
+}
+
+TEST_F(PracticeWorld, TheHeroFollowsFightsAndRests)
+{
+    Visitor& ann = Enter("Ann");
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = StringHelper::convertUTF8ToGBK("召唤英雄");
+    Send(ann, form);
+    ASSERT_EQ(ann.bot.CountReceived("HeroCreateNtf"), 1);
+    const uint64_t hero = ann.bot.LastReceived<Proto::HeroCreateNtf>()->heroId;
+
+    Run("place Ann village 10 18");
+    Wait(3000);
+    EXPECT_LE(Distance(ann.inView.at(hero).cell, ann.Cell()), 2);
+
+    const uint64_t slime = RunForGuid("spawn slime village 11 18");
+    ASSERT_TRUE(Cast(ann, kPlainAttack, slime));
+    Wait(8000);
+    EXPECT_EQ(ann.wealth[RoleExtAttr::Exp], 10);
+
+    auto rest = MakeMessage<Proto::DummyStateSwitchReq>();
+    rest.heroState = 3;
+    Send(ann, rest);
+    const Cell resting = ann.inView.at(hero).cell;
+    Run("place Ann village 10 10");
+    Wait(3000);
+    EXPECT_EQ(ann.inView.at(hero).cell, resting);
+
+    Run("place Ann forest 6 40");
+    EXPECT_LE(Distance(ann.inView.at(hero).cell, ann.Cell()), 2);
+    Run("hurt " + std::to_string(hero) + " 999");
+    Wait(3000);
+    EXPECT_EQ(ann.bot.CountReceived("HeroDestroyNtf"), 1);
+}
+
+TEST_F(PracticeWorld, SurvivesRandomRequestsAndBadCommands)
+{
+    Visitor& ann = Enter("Ann");
+    std::vector<uint64_t> guids{ann.Guid(), RunForGuid("hero Ann"), RunForGuid("spawn boar village 11 10")};
+    for (const auto& [guid, item] : ann.items)
+        guids.push_back(guid);
+    for (const char* line : {"place Ann village 999 0", "place Ann nowhere 1 1", "spawn dragon village 9 9", "give Ann",
+                             "hurt Bea 1", "set Ann 500 1", "set Ann level 99", "give Ann 1 99999", "gold Ann -9999"})
+        EXPECT_THROW(Run(line), std::runtime_error) << line;
+
+    Proto::RecordMemory area;
+    for (uint32_t seed = 0; seed < 4; ++seed) {
+        for (const Proto::MessageCodec& codec : Proto::kGameCodec.messages) {
+            if (Proto::IsMessage<Proto::ExitGSReq>(codec.header) || Proto::IsMessage<Proto::EnterGSReqEx>(codec.header))
+                continue;
+            if (const auto* request = Proto::DecodeMessage(RandomBody(codec.header, seed, {.knownGuids = guids}), area))
+                ann.bot.Send(*request);
+        }
+        for (int turn = 0; turn < 30; ++turn)
+            Settle();
+    }
+    EXPECT_TRUE(Move(ann, ann.Cell()));
+}
+
+TEST(PracticeMap, AStepLeadsRoundAWallAndNotIntoAPen)
+{
+    MapData ground;
+    ground.width = ground.height = 5;
+    for (const char cell : std::string_view("..#.."
+                                            "..#.."
+                                            "....."
+                                            "...##"
+                                            "...#."))
+        ground.blocked.push_back(cell == '#');
+    const Practice::WorldMap map("yard", ground);
+    EXPECT_EQ(map.FindStep({1, 1}, {4, 0}, {}), (Cell{2, 2}));
+    EXPECT_EQ(map.FindStep({1, 1}, {4, 0}, {{2, 2}, {2, 3}}), std::nullopt);
+    EXPECT_EQ(map.FindStep({0, 0}, {4, 4}, {}), std::nullopt);
+}

@@ -1,0 +1,24 @@
+// Script forms: many features share the one message, and tell theirs by its name.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace Practice {
+
+class FormRules final : public WorldRules {
+public:
+    using Handler = std::function<void(Player&, const Proto::SubmitForm&)>;
+
+    explicit FormRules(PracticeServer& server);
+
+    /// The name is UTF-8. A form that nobody answers is dropped.
+    void OnForm(std::string_view name, Handler handler);
+
+private:
+    template <class Form>
+    void OnSubmit(Player& player, const Form& form);
+
+    std::map<std::string, Handler> m_handlers;  // by GBK name
+};
+
+}  // namespace Practice

@@ -2,6 +2,7 @@
 
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/FileBase.h"
@@ -170,6 +171,18 @@ void AutoLoginHandle::HandleError()
     m_jumping = false;
     m_selectedRole = 0;
     m_reloginMode = kNoRelogin;
+}
+
+bool AutoLoginHandle::ReloginAsPlayerSelf()
+{
+    const uint64_t guid = Tools::GetPlayerSelfGUID();
+    if (guid == 0)
+        return false;
+    GameStatus::GetInstance()->m_inGame = false;
+    SetDoReLogin(kReloginRole);
+    SetSelectRoleGUID(guid);
+    DoReLogin();
+    return true;
 }
 
 void AutoLoginHandle::DoReLogin()

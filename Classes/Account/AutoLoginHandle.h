@@ -52,6 +52,8 @@ public:
 
     /// Connects to the same gate again, if a name and a password are stored.
     void DoReLogin();
+    /// Leaves the world, to log in and enter with the same role again. False without a local player.
+    bool ReloginAsPlayerSelf();
     void SetDoReLogin(ReloginMode mode) { m_reloginMode = mode; }
     ReloginMode GetDoAutoRelogin() const { return m_reloginMode; }
     void SetSelectRoleGUID(uint64_t guid) { m_selectedRole = guid; }

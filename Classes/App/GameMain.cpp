@@ -154,7 +154,8 @@ void GameMain::RenderProcess()
 {
     AdvanceTick();
     ChooseFrameInterval();
-    // TODO(CPlayerSelf): after 30 seconds of automatic attack, run the rest on every second frame only.
+    if (SkipsFrame())
+        return;
     UpdateWorld();
     RDGuiUpDatedataM();
     Render();

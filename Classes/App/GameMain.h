@@ -62,7 +62,7 @@ public:
     void doTouchStart(Engine::Vec2 point, int touchId, bool fromJoystick);
     void doTouchMove(Engine::Vec2 point, int touchId, bool fromJoystick);
     void doTouchEnded(Engine::Vec2 point, int touchId, bool fromJoystick);
-    /// Makes the next world touch a press of the right button, which runs.
+    /// Makes the next world touch a press of the right button, which only moves and picks nothing.
     void SetRightButton(bool right) { m_rightButton = right; }
     bool IsRightButton() const { return m_rightButton; }
 
@@ -84,6 +84,7 @@ private:
     void OnFirstFrame();
 
     void AttachWorld();
+    bool SkipsFrame();
     void UpdateWorld();
     void RenderWorld();
 
@@ -104,6 +105,7 @@ private:
 
     std::optional<int> m_trackedTouch;
     bool m_worldPressed = false;
+    bool m_skippedFrame = false;
     bool m_canTouch = true;
     bool m_rightButton = false;
     KeyboardRequest m_keyboard;

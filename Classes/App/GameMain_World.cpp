@@ -1,10 +1,43 @@
 // The main scene's dealings with the world and the local player.
 #include "Classes/App/GameMain.h"
 
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/MouseManager.h"
+#include "Classes/LuaCom/LuaAux.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Drawing/QVCamera.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t kLongFightMs = 30'000;
+
+RDSmartPtr<CPlayerSelfCL> GetActivePlayer()
+{
+    return GameStatus::GetInstance()->m_inGame ? GameSence::GetInstance()->GetPlayerSelf() : nullptr;
+}
+
+RDPoint ToPixel(Engine::Vec2 point)
+{
+    return {static_cast<int32_t>(point.x), static_cast<int32_t>(point.y)};
+}
+
+/// A joystick touches the world whole cells away from the player's cell, which it reckons with y upwards.
+TerrainPoint GetJoystickOffset(Engine::Vec2 point)
+{
+    const GameSence* world = GameSence::GetInstance();
+    const float x = (point.x - SystemUtil::win_width / 2) / static_cast<float>(DrawInfo::m_GridWidth);
+    const float y = (point.y - SystemUtil::win_height / 2) / static_cast<float>(DrawInfo::m_GridHeight);
+    return {static_cast<int>(std::lround(x + world->GetPlayerGridOffsetX())),
+            static_cast<int>(std::lround(y - world->GetPlayerGridOffsetY()))};
+}
+
+}  // namespace
 
 Engine::Vec2 GameMain::GetCameraPos() const
 {
@@ -13,15 +46,22 @@ Engine::Vec2 GameMain::GetCameraPos() const
 
 void GameMain::ReCreatePlayerInstance()
 {
-    // TODO(CPlayerSelfCL): make one of these instead; this player only stands where the server puts it.
-    // TODO(MOBAPlayerSelfCL): in MOBA mode, one of these.
-    m_player = MakeSmart<CPlayer>();
+    // TODO(MOBAPlayerSelfCL): in MOBA mode, one of those.
+    m_player = MakeSmart<CPlayerSelfCL>();
 }
 
 void GameMain::AttachWorld()
 {
     constexpr int kWorldZOrder = 10;
     GameSence::GetInstance()->AttachTo(*m_scene, kWorldZOrder);
+}
+
+/// A long automatic fight is shown at half the frames, to spare the battery.
+bool GameMain::SkipsFrame()
+{
+    const auto player = GetActivePlayer();
+    m_skippedFrame = !m_skippedFrame && player && player->GetAutoAttacTime() > kLongFightMs;
+    return m_skippedFrame;
 }
 
 void GameMain::UpdateWorld()
@@ -41,21 +81,43 @@ void GameMain::RenderWorld()
 
 void GameMain::OnEnterForeGround()
 {
-    // TODO(CPlayerSelf): in the game, with a local player and the Lua global "AutoRelogin": clear m_inGame, give
-    // AutoLoginHandle kReloginRole and the player's GUID, and DoReLogin.
+    if (GetActivePlayer() && LuaAux::GetLuaGlobal("AutoRelogin", false))
+        AutoLoginHandle::GetInstance()->ReloginAsPlayerSelf();
 }
 
-void GameMain::doTouchStart(Engine::Vec2 /*point*/, int /*touchId*/, bool /*fromJoystick*/)
+void GameMain::doTouchStart(Engine::Vec2 point, int /*touchId*/, bool fromJoystick)
 {
-    // TODO(CPlayerSelf): press the left button, or with m_rightButton the right one, on the cell under the point.
+    MouseManager* mouse = MouseManager::GetInstance();
+    mouse->OnMouseMove(ToPixel(point), false);
+    m_rightButton ? mouse->OnRBtnDown(ToPixel(point)) : mouse->OnLBtnDown(ToPixel(point));
+
+    const auto player = GetActivePlayer();
+    if (!player)
+        return;
+    if (fromJoystick)
+        player->Steer(GetJoystickOffset(point));
+    else if (m_rightButton)
+        player->OnRBtnDown(ToPixel(point));
+    else
+        player->OnLBtnDown(ToPixel(point));
 }
 
-void GameMain::doTouchMove(Engine::Vec2 /*point*/, int /*touchId*/, bool /*fromJoystick*/)
+void GameMain::doTouchMove(Engine::Vec2 point, int /*touchId*/, bool fromJoystick)
 {
-    // TODO(CPlayerSelf): move the mouse manager's pointer and the held touch.
+    MouseManager::GetInstance()->OnMouseMove(ToPixel(point), false);
+    const auto player = GetActivePlayer();
+    if (!player)
+        return;
+    if (fromJoystick)
+        player->Steer(GetJoystickOffset(point));
+    else
+        player->OnMouseMove(ToPixel(point));
 }
 
-void GameMain::doTouchEnded(Engine::Vec2 /*point*/, int /*touchId*/, bool /*fromJoystick*/)
+void GameMain::doTouchEnded(Engine::Vec2 point, int /*touchId*/, bool /*fromJoystick*/)
 {
-    // TODO(CPlayerSelf): release the button.
+    MouseManager::GetInstance()->OnLBtnUp(ToPixel(point));
+    MouseManager::GetInstance()->OnRBtnUp(ToPixel(point));
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->OnBtnUp();
 }

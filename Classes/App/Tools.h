@@ -89,6 +89,21 @@ int GetRichEditSelectItemType(const RDWnd2DRichEditCL* edit);
 /// Shows the server's comma-separated GBK names over the player's own; an empty text takes them away.
 void UpdatePlayerCustomNames(CPlayer& player, std::string_view names);
 
+// The local player. Without one the answers are 0, empty or false. Names are GBK.
+
+uint64_t GetPlayerSelfGUID();
+std::string GetPlayerSelfName();
+std::string GetPlayerSelfFamilyName();
+uint64_t GetPlayerSelfMoney();
+bool GetSelfTeamSwitch();
+/// In cells; -1 when the role or the player is missing.
+int GetPlayerGridDisToSelf(uint64_t guid);
+bool IsTarAndSelfAlive(uint64_t guid);
+bool IsTarRoleAround(uint64_t guid);
+void ChangeAttacMode(int mode);
+/// Asks the server to dismiss the hero.
+void HeroQuite(uint64_t heroGuid);
+
 // Options of the scripts
 
 bool GetShowAchieveMsg();

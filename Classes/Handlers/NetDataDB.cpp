@@ -2,6 +2,7 @@
 #include "Classes/Handlers/NetDataDB.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -9,6 +10,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -170,7 +172,8 @@ void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
     } else if (LuaAux::GetLuaGlobal("RefreshData", false)) {
         net.SendPkg(MakeMessage<Proto::ReloginRefreshReq>());
     }
-    // TODO(CPlayerSelfCL): OnReConnect of the local player, if there is one
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->OnReConnect();
 }
 
 void NetDataDB::OnRecv_KickUserNtf(Proto::KickUserNtf&)

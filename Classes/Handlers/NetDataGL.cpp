@@ -1,5 +1,6 @@
 #include "Classes/Handlers/NetDataGL.h"
 
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -70,6 +71,22 @@ void ShowItemRefusal(const Proto::ErrorAck& error)
     // TODO(GameItemData): InvalidateGUIData, so that the cells stop waiting for the request
 }
 
+void CountChargedBlows(int32_t code)
+{
+    constexpr std::pair<ErrorCode, void (CPlayerSelf::*)()> kCounters[] = {
+        {kFireCountUp, &CPlayerSelf::AddFireCount},
+        {kFireCountDown, &CPlayerSelf::SubFireCount},
+        {kGongShaCountUp, &CPlayerSelf::AddGongShaCount},
+        {kGongShaCountDown, &CPlayerSelf::SubGongShaCount},
+        {kGongShaCountCleared, &CPlayerSelf::ClearGongShaCount},
+    };
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    for (const auto& [counted, count] : kCounters) {
+        if (player && counted == code)
+            ((*player).*count)();
+    }
+}
+
 void OnPlayerError(const Proto::ErrorAck& error)
 {
     const int32_t code = error.errorCode;
@@ -80,7 +97,11 @@ void OnPlayerError(const Proto::ErrorAck& error)
         return;
     }
 
+    CountChargedBlows(code);
     switch (code) {
+    case kFireCountUp:
+    case kFireCountDown:
+        return;
     case kNotEnoughIngots:
     case kRechargeNeeded:
         if (!MessageBoxCL::GetNeedShow(MessageBoxCL::kPayment))
@@ -88,15 +109,6 @@ void OnPlayerError(const Proto::ErrorAck& error)
         MessageBoxCL::Show(StringHelper::convertGBKToUTF8(CErrInfo::GetText(code)) + "，是否立即充值?",
                            MessageBoxCL::kPayment, MessageBoxCL::kOkCancel);
         return;
-    case kFireCountUp:
-    case kFireCountDown:
-        // TODO(CPlayerSelf): AddFireCount, SubFireCount
-        return;
-    case kGongShaCountUp:
-    case kGongShaCountDown:
-    case kGongShaCountCleared:
-        // TODO(CPlayerSelf): AddGongShaCount, SubGongShaCount, ClearGongShaCount
-        break;
     case kItemNotPickable:
         GameSence::GetInstance()->InsertDirtyItem(error.objectId);
         break;

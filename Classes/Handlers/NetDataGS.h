@@ -62,6 +62,11 @@ public:
     static void ConvertPropertyByDB(SRoleProp& prop);
 
     // Movement
+    void OnRecv_MoveNtf(Proto::MoveNtf& message) override;
+    void OnRecv_MoveAck(Proto::MoveAck& message) override;
+    void OnRecv_TurnNtf(Proto::TurnNtf& message) override;
+    void OnRecv_AutoRunBeginNtf(Proto::AutoRunBeginNtf& message) override;
+    void OnRecv_AutoRunEndNtf(Proto::AutoRunEndNtf& message) override;
 
     // Attributes
     void OnRecv_RoleAttrNtf(Proto::RoleAttrNtf& message) override;
@@ -70,9 +75,39 @@ public:
     void OnRecv_LevelUpNtf(Proto::LevelUpNtf& message) override;
     static void ConvertData2Client(RoleCL& role, SRoleProp& prop, const Proto::RoleAttrNtf& message);
 
-    // Skills, buffs and combat
+    // Skills and buffs
+    void OnRecv_SkillAddAck(Proto::SkillAddAck& message) override;
+    void OnRecv_SkillDestroyAck(Proto::SkillDestroyAck& message) override;
+    void OnRecv_SkillSwitchAck(Proto::SkillSwitchAck& message) override;
+    void OnRecv_SkillProficiencyNtf(Proto::SkillProficiencyNtf& message) override;
+    void OnRecv_HeroSkillSwitchAck(Proto::HeroSkillSwitchAck& message) override;
+    void OnRecv_BuffAddAck(Proto::BuffAddAck& message) override;
+    void OnRecv_BuffUpdateNtf(Proto::BuffUpdateNtf& message) override;
+    void OnRecv_BuffDestroyAck(Proto::BuffDestroyAck& message) override;
+    void OnRecv_ShieldActiveNtf(Proto::ShieldActiveNtf& message) override;
+    void OnRecv_ShieldRemoveNtf(Proto::ShieldRemoveNtf& message) override;
 
-    // The hero
+    // Casts and hits
+    void OnRecv_SpellGrid(Proto::SpellGrid& message) override;
+    void OnRecv_SpellAck(Proto::SpellAck& message) override;
+    void OnRecv_SpellNtf(Proto::SpellNtf& message) override;
+    void OnRecv_SpellDelayHitNtf(Proto::SpellDelayHitNtf& message) override;
+    void OnRecv_SpellDelayLostNtf(Proto::SpellDelayLostNtf& message) override;
+    void OnRecv_NotifyMapEffect(Proto::NotifyMapEffect& message) override;
+    void OnRecv_JointHitNtf(Proto::JointHitNtf& message) override;
+    void OnRecv_AttrShowNtf(Proto::AttrShowNtf& message) override;
+    void OnRecv_AttrShowNtfEx(Proto::AttrShowNtfEx& message) override;
+    void OnRecv_AttrShowNtf2(Proto::AttrShowNtf2& message) override;
+    void OnRecv_AttrShowNtfEx2(Proto::AttrShowNtfEx2& message) override;
+    void OnRecv_MissNtf(Proto::MissNtf& message) override;
+    void OnRecv_ObjDieNtf(Proto::ObjDieNtf& message) override;
+
+    // The hero, and the progress bar
+    void OnRecv_HeroCreateNtf(Proto::HeroCreateNtf& message) override;
+    void OnRecv_HeroDestroyNtf(Proto::HeroDestroyNtf& message) override;
+    void OnRecv_DummyStateSwitchAck(Proto::DummyStateSwitchAck& message) override;
+    void OnRecv_ProgressStartNtf(Proto::ProgressStartNtf& message) override;
+    void OnRecv_ProgressCancelNtf(Proto::ProgressCancelNtf& message) override;
 
     // Items
 

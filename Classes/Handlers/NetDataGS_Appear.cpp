@@ -2,12 +2,13 @@
 #include "Classes/Handlers/NetDataGS.h"
 
 #include "Classes/Actors/CNpc.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Handlers/AppearNotices.h"
 #include "Classes/Handlers/ReceivedBuff.h"
+#include "Classes/Handlers/ReportedRoles.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/CCustomMap.h"
@@ -66,21 +67,22 @@ void PlaceItem(const auto& message, bool dropped)
     if (dropped)
         item->StartDrop();
     GameSence::GetInstance()->ItemAppear(item);
-    // TODO(CPlayerSelf): the local player's OnItemAppear(item).
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->OnItemAppear(item);
     Announce(GetItemNotice(message.itemId, cell, GetPlayerCell()), kOpaqueWhite);
 }
 
 void RemovePlayer(uint64_t guid)
 {
     GameSence* scene = GameSence::GetInstance();
-    if (guid == scene->GetPlayerSelfID()) {
-        if (CPlayer* player = scene->GetSelfRole())
-            player->ClearTakeGrid(false);
-        // TODO(CPlayerSelfCL): OnPlayerDisAppear().
-        return;
+    if (const RDSmartPtr<CPlayerSelfCL> own = FindOwnRole(guid)) {
+        own->ClearTakeGrid(false);
+        own->OnPlayerDisAppear();
+        if (own->IsPlayerSelf())
+            return;
+        own->ClearBuff();
     }
-    // TODO(PlayerHeroCL): the hero is not deleted: ClearTakeGrid(false), ClearBuff(), OnPlayerDisAppear(),
-    // ClearRoleMagic().
+    // The hero only leaves the view; the scene keeps it for its return.
     scene->DelPlayerByID(guid, false);
 }
 
@@ -187,7 +189,8 @@ void NetDataGS::OnRecv_ObjDisappearNtf(Proto::ObjDisappearNtf& message)
         break;
     case ObjectKind::Item:
         scene->ItemDisappear(guid);
-        // TODO(CPlayerSelf): the local player's OnItemDisAppear(guid).
+        if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+            player->OnItemDisAppear(guid);
         break;
     case ObjectKind::None:
         break;

@@ -1,7 +1,7 @@
 // Players that come into view, and the named values that the server attaches to them.
 #include "Classes/Handlers/NetDataGS.h"
 
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
@@ -129,10 +129,12 @@ void PlaceSelf(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, con
     }
     status->m_awaitingSelf = false;
 
+    const auto self = scene->GetPlayerSelf();
     scene->ClearSence();
     scene->OnPlayerAppear(player, prop, false);
     ReplaceCustomData(*player, custom);
-    // TODO(CPlayerSelfCL): OnPlayerAppear().
+    if (self)
+        self->OnPlayerAppear();
     player->SetCurStatus(kStatusIdle);
     player->OnRideHorseNtf(prop.mountId != 0);
     ApplyStall(*player, message);
@@ -142,7 +144,8 @@ void PlaceSelf(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, con
         player->AddBuffState(ToBuffState(buff));
         OnGameLuaEvent(LuaEvent::BuffAdded, int{buff.buffId});
     }
-    // TODO(CPlayerSelfCL): LoadProtectSettingData().
+    if (self)
+        self->LoadProtectSettingData();
     // TODO(PlatformSDK): report the role to the distribution channel; some channels only for Version::Third.
 }
 
@@ -197,7 +200,9 @@ void AddStandings(CPlayer& player, const CCustomMap& custom)
         player.SetPlayerLoverRelation(custom.GetVarInt(kIntimacyKey));
     if (custom.HasVarInt(kGloryKey))
         player.SetPlayerGlory(custom.GetVarInt(kGloryKey));
-    // TODO(CPlayerSelfCL): with kPrestigeKey, the local player's SetPrestigeData(its value).
+    if (const auto self = GameSence::GetInstance()->GetPlayerSelf();
+        self.get() == &player && custom.HasVarInt(kPrestigeKey))
+        self->SetPrestigeData(custom.GetVarInt(kPrestigeKey));
     if (custom.HasVarInt(kIntimacyKey) || custom.HasVarInt(kGloryKey) || custom.HasVarInt(kPrestigeKey)) {
         // TODO(GameDataObsever): RolePropertyUpdata().
     }

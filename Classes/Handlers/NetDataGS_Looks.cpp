@@ -2,7 +2,7 @@
 #include "Classes/Handlers/NetDataGS.h"
 
 #include "Classes/Actors/AvatarTransformDataMgr.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/World/GameSence.h"
@@ -194,9 +194,10 @@ void NetDataGS::OnRecv_RoleAppNtf2(Proto::RoleAppNtf2& message)
     OnRecv_RoleAppNtf(message);
 }
 
-void NetDataGS::OnRecv_FashionNtf([[maybe_unused]] Proto::FashionNtf& message)
+void NetDataGS::OnRecv_FashionNtf(Proto::FashionNtf& message)
 {
-    // TODO(CPlayerSelfCL): HEROFASHIONSHOW in a hero's package, else FASHIONSHOW, := message.show is not 0.
+    const bool forHero = CNetMgr::GetInstance()->IsHeroPackage();
+    (forHero ? CPlayerSelfCL::HEROFASHIONSHOW : CPlayerSelfCL::FASHIONSHOW) = message.show != 0;
 }
 
 void NetDataGS::OnRecv_RideNtf(Proto::RideNtf& message)

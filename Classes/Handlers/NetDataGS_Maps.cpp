@@ -1,4 +1,5 @@
 // Arriving on a map.
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -61,7 +62,7 @@ void EnterMap(const DATA::Map& map)
     status.m_miniMapImageId = static_cast<int>(ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map.miniMap)));
     status.m_customMiniMap = map.customMiniMap;
     // TODO(BigMapWindow): when it is open, UpdateBigMapUI(nullptr, false).
-    // TODO(CPlayerSelfCL): ADDKILLERTO_BLACKLIST = map.pKeffectsocial == 0.
+    CPlayerSelfCL::ADDKILLERTO_BLACKLIST = map.pKeffectsocial == 0;
     OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName), 0, 0);
 }
 

@@ -1,6 +1,6 @@
 // The stay on a game server: entering, leaving, jumping to another, and what the server asks in between.
 #include "Classes/Account/AutoLoginHandle.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
@@ -60,7 +60,7 @@ void ApplyRoleSettings()
         status.m_pickAllItems = items->m_PickAllItem;
         status.m_showAllItemNames = items->m_ShowAllItemName;
     }
-    // TODO(CPlayerSelfCL): LoadProtectSettingData.
+    GameSence::GetInstance()->GetPlayerSelf()->LoadProtectSettingData();
     if (const GameBasicSetting* basic = settings.GetGameBasicSetting())
         status.m_campaignPending = basic->m_AutoPopCampaign;
     GameSence::GetInstance()->ApplyBasicSetting();
@@ -84,7 +84,9 @@ void EnterFromRoleSelection(uint64_t roleId)
 void EnterByJump()
 {
     InstallNewPlayer();
-    // TODO(CPlayerSelfCL): OnJumpMap, then LoadProtectSettingData.
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    player->OnJumpMap();
+    player->LoadProtectSettingData();
     GameStatus::GetInstance()->m_mapEntered = false;
 }
 

@@ -167,6 +167,8 @@ public:
     bool SelectTargetByType(int kind) { return ChangeSelect(kind); }
     bool OnSelectTargetMonster() { return ChangeSelect(kSelectMonster); }
     bool OnSelectTargetPlayer() { return ChangeSelect(kSelectPlayer); }
+    /// The player has gone on to that target.
+    virtual void OnTargetChosen(RoleCL& target) = 0;
     /// Leaves out the local player's own servants.
     RDSmartPtr<CMonster> GetNearestMonster(const RDRect& cells, bool mustBeReachable) const;
     /// Only looks for a way when `forceCheck`, or SetReachCheck, asks for that.
@@ -244,8 +246,6 @@ protected:
     GameSence();
     virtual ~GameSence();
 
-    /// The player has gone on to that target.
-    virtual void OnTargetChosen(RoleCL& target) = 0;
     virtual void OnMonsterRemoveAfterDie(uint64_t guid) = 0;
     virtual void FlyItemToPlayer(const SenceItem& item) = 0;
 
@@ -296,6 +296,7 @@ private:
     bool IsOwnServant(const CMonster& monster) const;
     std::vector<RoleCL*> ListTargets(int kind) const;
     bool IsHidden(const RoleCL& role) const;
+    bool IsHiddenMonster(const CMonster& monster) const;
     bool IsHiddenPlayer(const CPlayer& player) const;
 
     TerrainDataServer m_mapFiles;

@@ -1,6 +1,6 @@
 #include "Classes/World/GameSenceCL.h"
 
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/PlayerHeroCL.h"
 
 GameSence* GameSence::GetInstance()
 {
@@ -12,13 +12,20 @@ GameSence* GameSence::PeekInstance()
     return GameSenceCL::PeekInstance();
 }
 
-// TODO(CPlayerSelfCL): define GameSence::GetPlayerSelf here, as SmartCast<CPlayerSelfCL>(m_self).
-// TODO(PlayerHeroCL): define GameSence::GetPlayerHero here, as SmartCast<PlayerHeroCL>(m_hero).
+RDSmartPtr<CPlayerSelfCL> GameSence::GetPlayerSelf() const
+{
+    return SmartCast<CPlayerSelfCL>(m_self);
+}
+
+RDSmartPtr<PlayerHeroCL> GameSence::GetPlayerHero() const
+{
+    return SmartCast<PlayerHeroCL>(m_hero);
+}
 
 uint64_t GameSence::GetPlayerHeroGUID() const
 {
-    // TODO(CPlayerSelf): give the local player's GetCurHeroGUID instead, 0 without a player.
-    return m_hero ? m_hero->GetID() : 0;
+    const auto player = GetPlayerSelf();
+    return player ? player->GetCurHeroGUID() : 0;
 }
 
 GameSenceCL::~GameSenceCL()
@@ -30,7 +37,7 @@ GameSenceCL::~GameSenceCL()
 void GameSenceCL::CreateHero()
 {
     DestroyHero();
-    // TODO(PlayerHeroCL): m_hero = MakeSmart<PlayerHeroCL>().
+    m_hero = MakeSmart<PlayerHeroCL>();
 }
 
 void GameSenceCL::OnTargetChosen([[maybe_unused]] RoleCL& target)

@@ -10,13 +10,13 @@ public:
     using T_Singleton::PeekInstance;
 
     void CreateHero() override;
+    void OnTargetChosen(RoleCL& target) override;
 
 private:
     friend T_Singleton;
 
     ~GameSenceCL() override;
 
-    void OnTargetChosen(RoleCL& target) override;
     void OnMonsterRemoveAfterDie(uint64_t guid) override;
     void FlyItemToPlayer(const SenceItem& item) override;
 };

@@ -1,6 +1,6 @@
 // What the scene shows, and where on the screen.
 #include "Classes/Actors/CNpc.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/App/CSoundManagerCL.h"
@@ -57,12 +57,21 @@ bool GameSence::IsHidden(const RoleCL& role) const
     case kRolePlayer:
         return IsHiddenPlayer(static_cast<const CPlayer&>(role));
     case kRoleMonster:
-        return m_hideFlags &
-               (static_cast<const CMonster&>(role).GetMasterName().empty() ? kHideMonsters : kHideServants);
+        return IsHiddenMonster(static_cast<const CMonster&>(role));
     case kRoleNpc:
         return m_hideFlags & kHideNpcs;
     }
     return false;
+}
+
+bool GameSence::IsHiddenMonster(const CMonster& monster) const
+{
+    if (monster.GetMasterName().empty())
+        return m_hideFlags & kHideMonsters;
+    if (!(m_hideFlags & kHideServants))
+        return false;
+    const auto player = GetPlayerSelf();
+    return !(player && player->IsServantShowForced() && IsOwnServant(monster));
 }
 
 bool GameSence::IsHiddenPlayer(const CPlayer& player) const

@@ -1,6 +1,6 @@
 // The scene's actors: how they come, are found, live through a frame, and go.
 #include "Classes/Actors/CNpc.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -67,6 +67,8 @@ Engine::Vec2 GameSence::GetPlayerGridOffset() const
 
 void GameSence::DestroyHero()
 {
+    if (const auto player = GetPlayerSelf())
+        player->SetCurHeroGUID(0);
     if (const auto hero = std::exchange(m_hero, nullptr)) {
         m_own.players.Take(hero->GetID());
         Retire(hero, false);

@@ -43,6 +43,8 @@ enum class RoleAttr : uint16_t {
     Luck = 50,
     PkValue = 51,
     Prestige = 52,
+    AttackMode = 53,
+    TeamSwitch = 54,             ///< above 0: team invitations are welcome
     FirstPackageSlotCount = 74,  ///< the sum of these is the size of the package
     LastPackageSlotCount = 78,
     BonusPercent1 = 109,

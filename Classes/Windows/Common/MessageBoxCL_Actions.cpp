@@ -2,7 +2,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
-#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
@@ -11,6 +11,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Platform/Engine/Log.h"
@@ -25,22 +26,19 @@ void DestroyItem(uint64_t guid)
     LogInfo("销毁物品");
 }
 
+void SetAutoAttack(bool on)
+{
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->SetAutoAttac(on);
+}
+
 /// False when the client cannot log in again by itself.
 bool Relogin()
 {
-    GameStatus& status = *GameStatus::GetInstance();
     const AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
-    const GameSence& scene = *GameSence::GetInstance();
     const bool byPassword = account && account->m_LastLoginAccoutType == AccountSetting::kPasswordLogin;
-    if (!status.m_channelTag.empty() || !byPassword || !scene.GetSelfRole())
-        return false;
-
-    status.m_inGame = false;
-    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
-    login.SetDoReLogin(AutoLoginHandle::kReloginRole);
-    login.SetSelectRoleGUID(scene.GetPlayerSelfID());
-    login.DoReLogin();
-    return true;
+    return GameStatus::GetInstance()->m_channelTag.empty() && byPassword &&
+           AutoLoginHandle::GetInstance()->ReloginAsPlayerSelf();
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ void MessageBoxCL::RunOkAction()
         CNetMgr::GetInstance()->DoReconnet();
         break;
     case kAutoAttack:
-        // TODO(CPlayerSelfCL): SetAutoAttac(true, false) on the local player.
+        SetAutoAttack(true);
         break;
     case kRelogin:
         if (!Relogin())
@@ -81,7 +79,7 @@ void MessageBoxCL::RunCancelAction()
     } else if (m_nMessageBoxType == kReconnect) {
         // TODO(GameWndLibAPI): DoQuiteToLogin.
         GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
-        // TODO(CPlayerSelfCL): switch the local player's automatic attack off.
+        SetAutoAttack(false);
         if (m_strMessageStrParam == kServerListParam)
             CNetMgr::GetInstance()->SetDLSvrListStatus(CNetMgr::kSvrListWanted);
     }
@@ -102,7 +100,10 @@ void MessageBoxCL::DOKickfromServer()
     CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();
-    // TODO(CPlayerSelfCL): the local player's OnQuiteGame.
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf()) {
+        player->OnQuiteGame();
+        player->ClearTakeGrid(CNetMgr::GetInstance()->IsHeroPackage());
+    }
     if (CPlayer* player = GameSence::GetInstance()->GetSelfRole())
         player->ClearTakeGrid(false);
     GUIFormManager::GetInstance()->CloseAllSenceGUI();

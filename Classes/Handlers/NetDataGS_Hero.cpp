@@ -1,0 +1,73 @@
+// The hero's life and state, and the local player's progress bar.
+#include "Classes/Handlers/NetDataGS.h"
+
+#include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/World/GameSence.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+
+namespace {
+
+void ClearHeroWindowData()
+{
+    // TODO(GUIDataManager): zero kind and id of the 30 hero skill slots; ClearData on the 40 hero package slots and on
+    // the hero's equipment.
+}
+
+bool IsPlayerSelf(uint64_t guid)
+{
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    return player && player->GetID() == guid;
+}
+
+}  // namespace
+
+void NetDataGS::OnRecv_HeroCreateNtf(Proto::HeroCreateNtf& message)
+{
+    GameSence* scene = GameSence::GetInstance();
+    const auto player = scene->GetPlayerSelf();
+    if (!player)
+        return;
+    if (player->GetCurHeroGUID() != message.heroId) {
+        scene->CreateHero();
+        player->SetCurHeroGUID(message.heroId);
+        scene->GetPlayerHero()->LoadProtectSettingData();
+        scene->GetPlayerHero()->SetID(message.heroId);
+        // TODO(GameMainInterface): UpdateHeroHeaderInfo when the main interface exists.
+        OnGameLuaEvent(LuaEvent::HeroCreated, message.heroId);
+    }
+    ClearHeroWindowData();
+}
+
+void NetDataGS::OnRecv_HeroDestroyNtf(Proto::HeroDestroyNtf& message)
+{
+    GameSence* scene = GameSence::GetInstance();
+    if (scene->GetOtherPlayer(message.heroId)) {
+        scene->DelPlayerByID(message.heroId, false);
+        // TODO(GameMainInterface): UpdateHeroHeaderInfo when the main interface exists.
+    }
+    OnGameLuaEvent(LuaEvent::HeroDestroyed, message.heroId);
+    scene->DestroyHero();
+    ClearHeroWindowData();
+}
+
+void NetDataGS::OnRecv_DummyStateSwitchAck(Proto::DummyStateSwitchAck& message)
+{
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf(); player && message.result == 0)
+        player->OnChangeHeroState(message.heroState);
+}
+
+void NetDataGS::OnRecv_ProgressStartNtf(Proto::ProgressStartNtf& message)
+{
+    if (!IsPlayerSelf(message.roleId))
+        return;
+    // TODO(ProgressBar): show the window unless it is open; StartProgess(duration), SetProgegressText(text).
+}
+
+void NetDataGS::OnRecv_ProgressCancelNtf(Proto::ProgressCancelNtf& message)
+{
+    if (IsPlayerSelf(message.roleId))
+        GUIFormManager::GetInstance()->CloseWndByClassName("ProgressBar");
+}

@@ -28,4 +28,5 @@ target_sources(ResourceBuilder PRIVATE ${digest_source})
 
 # Every build waits for these loops over pixels, so they are always optimised.
 set_source_files_properties(${builder}/Art/Bitmap.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
-set_source_files_properties(${builder}/Painters/Ground.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(${builder}/Painters/FigureModel.cpp ${builder}/Painters/Ground.cpp
+    PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)

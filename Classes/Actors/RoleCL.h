@@ -111,7 +111,7 @@ public:
     /// Queues a cast, to start no sooner than in `delay` milliseconds.
     void ReadyToSpellSkill(int skillId, const TargetList& targets, uint32_t delay = 0);
     /// Runs a skill template's magic.
-    void ReleaseSkill(int skillTemplateId, const TargetList& targets, bool flag1 = false, bool flag2 = false);
+    void ReleaseSkill(int skillTemplateId, const TargetList& targets);
     /// Holds the pose of a cast for that many milliseconds more; 0 lets go.
     void SetDelaySkillWaitAction(uint32_t duration);
     virtual void OnServerTurnDir(int direction);

@@ -34,7 +34,7 @@ bool NamesSound(std::string_view event)
 
 }  // namespace
 
-void RoleCL::ReleaseSkill(int skillTemplateId, const TargetList& targets, bool, bool)
+void RoleCL::ReleaseSkill(int skillTemplateId, const TargetList& targets)
 {
     CSkillCL::UseSkill(skillTemplateId, RDSmartPtr<RoleCL>(this), targets);
 }

@@ -6,6 +6,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManager.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Drawing/DrawInfo.h"
@@ -66,8 +67,10 @@ bool GameMain::SkipsFrame()
 
 void GameMain::UpdateWorld()
 {
-    if (GameStatus::GetInstance()->m_inGame)
-        GameSence::GetInstance()->Update();
+    if (!GameStatus::GetInstance()->m_inGame)
+        return;
+    GameSence::GetInstance()->Update();
+    CMagicManagerCL::GetInstance()->Update();
 }
 
 void GameMain::RenderWorld()
@@ -77,6 +80,7 @@ void GameMain::RenderWorld()
         return world.Hide();
     const Engine::Vec2 camera = world.GetCameraPos();
     world.Render(camera.x, camera.y);
+    CMagicManagerCL::GetInstance()->Render(world);
 }
 
 void GameMain::OnEnterForeGround()

@@ -5,6 +5,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
@@ -25,7 +26,7 @@ constexpr char kMainInterface[] = "GameMainInterface";
 
 void LeaveLastMap(const Proto::EnterMapNtf& message)
 {
-    // TODO(CMagicManagerCL): RemoveAllMagic.
+    CMagicManagerCL::GetInstance()->RemoveAllMagic();
     GameSence& scene = *GameSence::GetInstance();
     scene.OnEnterMap();
     scene.ClearNodeTree();

@@ -8,6 +8,7 @@ Painter FindPainter(std::string_view name)
 {
     static const std::map<std::string_view, Painter> kPainters = {
         {"CoolDown", PaintCoolDown},
+        {"Figures", PaintFigures},
         {"Ground", PaintGround},
     };
     const auto found = kPainters.find(name);

@@ -15,6 +15,7 @@ using Painter = void (*)(Gallery& gallery);
 Painter FindPainter(std::string_view name);
 
 void PaintCoolDown(Gallery& gallery);
+void PaintFigures(Gallery& gallery);
 void PaintGround(Gallery& gallery);
 
 /// Not called by a sheet: it needs all other pictures.

@@ -66,6 +66,31 @@ void ShowTypeMessage(int type, const std::string& text, bool flag = true, bool i
 /// The prompt table's entry, in the way that it names; `text` (GBK) replaces its words.
 void ShowMessage(int code, const char* text = nullptr);
 
+// Chat
+
+/// The kinds of markup codes, as bits.
+enum MarkupCode : int {
+    kCodeSelect = 1,
+    kCodeColor = 2,
+    kCodeShortImage = 4,
+    kCodeImage = 8,
+    kCodeOffset = 16,
+    kCodeLink = 32,
+    kCodeItemLink = 64,
+    kCodeUILink = 128,
+    kCodeFontDistance = 256,
+    kAllCodes = -1,
+};
+
+/// A system line in the chat; UTF-8 or GBK.
+void AddTempSystemInfo(const std::string& text, RDColor color = RDColor::COLORTABLE[RDColor::kWhite],
+                       RDColor background = RDColor::COLORTABLE[RDColor::kPureRed]);
+/// Drops from a GBK text its line breaks, and the codes that `deny` names and `allow` does not. Faces stay, unless
+/// `allow` is 0, which drops every code.
+void RichEditLinkFilter(std::string& text, int allow, int deny);
+/// The longest beginning of a GBK text that fits and splits no character and no code.
+std::string_view CutMarkup(std::string_view text, size_t maxBytes);
+
 // Windows. Each accepts null.
 
 enum WndProperty : int { kWndMove = 1, kWndEscCloses = 2, kWndDraggable = 4, kWndModal = 8, kWndResize = 16 };

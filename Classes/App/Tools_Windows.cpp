@@ -20,11 +20,11 @@ void Tools::ShowErroeMessageBox(const std::string& text)
         MessageBoxCL::Show(text);
 }
 
-void Tools::ShowTypeMessage(int type, const std::string& text, bool, [[maybe_unused]] bool isGbk)
+void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool)
 {
     switch (type) {
     case kMessageSystemChat:
-        // TODO(CChatDataMgr): add a system line in the palette's colours 0 and 23, converted to UTF-8 when isGbk.
+        AddTempSystemInfo(text);
         break;
     case kMessageSystemWindow:
         // TODO(SysMsgWindow): Tools::AddSysMsg(text).

@@ -7,6 +7,10 @@
 class NetDataCS final : public CClientCS {
 public:
     // Chat
+    void OnRecv_PrivateChatNtf(Proto::PrivateChatNtf& message) override;
+    void OnRecv_RelationChatAck(Proto::RelationChatAck& message) override;
+    void OnRecv_CSSysMsgNtf(Proto::CSSysMsgNtf& message) override;
+    void OnRecv_SpeakerMsgNtf(Proto::SpeakerMsgNtf& message) override;
 
     // Teams
 

@@ -5,6 +5,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
@@ -148,8 +149,11 @@ void NetDataGL::OnRecv_TopMsgNtf(Proto::TopMsgNtf& message)
 void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)
 {
     CutNotice(message.text);
-    // TODO(CChatDataMgr): AddSystemInfo in the two colours of GUIFormManager::GetColorMap, or in the table colours 0
-    // and 23 when it lacks either
+    const auto& colors = GUIFormManager::GetInstance()->GetColorMap();
+    if (colors.contains(message.colorKey1) && colors.contains(message.colorKey2))
+        Tools::AddTempSystemInfo(message.text.Str(), colors.at(message.colorKey1), colors.at(message.colorKey2));
+    else
+        Tools::AddTempSystemInfo(message.text.Str());
 }
 
 void NetDataGL::OnRecv_PopDlgMsgNtf(Proto::PopDlgMsgNtf& message)

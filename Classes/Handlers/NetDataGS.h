@@ -114,6 +114,8 @@ public:
     // Quick bar
 
     // Chat and notices
+    void OnRecv_RelationChatNtf(Proto::RelationChatNtf& message) override;
+    void OnRecv_RunningFamilyWarNtf(Proto::RunningFamilyWarNtf& message) override;
 
     // Forms, dialogs and talk
 

@@ -5,6 +5,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Handlers/AppearNotices.h"
 #include "Classes/Handlers/ReceivedBuff.h"
@@ -27,9 +28,10 @@ std::optional<TerrainPoint> GetPlayerCell()
     return player ? std::optional(player->GetCurPosition()) : std::nullopt;
 }
 
-void Announce([[maybe_unused]] const std::string& line, [[maybe_unused]] RDColor color)
+void Announce(const std::string& line, RDColor color)
 {
-    // TODO(CChatDataMgr): unless the line is empty, Tools::AddTempSystemInfo(line, color, 0xFF001EFF).
+    constexpr RDColor kBackground = 0xFF001EFF;
+    Tools::AddTempSystemInfo(line, color, kBackground);
 }
 
 /// Serves the first version and the base of the later ones, which differ in the width of the cell.

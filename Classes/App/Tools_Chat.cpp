@@ -1,0 +1,132 @@
+// System lines, and making other players' markup harmless.
+#include "Classes/App/Tools.h"
+
+#include "Classes/DataMgr/CChatDataMgr.h"
+#include "Foundation/Text/Gbk.h"
+#include "QVGUI/RichText/GUIStringParse.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Codes without a bit of their own: a filter that denies everything else drops the first, and none drops the second.
+constexpr int kOtherCode = 1 << 30;
+constexpr int kChatCode = 0;
+
+constexpr unsigned char kLowestTrailByte = 0x40;
+
+/// Every code that a rich edit obeys; the first match holds.
+constexpr std::pair<std::string_view, int> kCodes[] = {
+    {"SELECT", Tools::kCodeSelect},
+    {"COLOR", Tools::kCodeColor},
+    {"IMAGE<", Tools::kCodeImage},
+    {"IMAGE", Tools::kCodeShortImage},
+    {"OFFSET", Tools::kCodeOffset},
+    {"LINK", Tools::kCodeLink},
+    {"ITEMLINK", Tools::kCodeItemLink},
+    {"UILINK", Tools::kCodeUILink},
+    {"FONTDISTANCE", Tools::kCodeFontDistance},
+    {"AUTOCOLOR", kOtherCode},
+    {"_TEXT", kOtherCode},
+    {"TITLE", kOtherCode},
+    {"POS", kOtherCode},
+    {"NAMELINK", kOtherCode},
+    {"NPCLINK", kOtherCode},
+    {"CLOSE", kOtherCode},
+    {"DELLINE", kOtherCode},
+    // TODO(RecordThread): let a voice code pass as kChatCode when all that its link does is play a clip.
+    {"VOICE", kOtherCode},
+    {"FACE", kChatCode},
+};
+
+struct Code {
+    int kind;
+    size_t length;  // with both '#', or to the end of the text
+};
+
+std::optional<Code> CodeAt(std::string_view text)
+{
+    if (!text.starts_with('#'))
+        return std::nullopt;
+    for (const auto& [name, kind] : kCodes) {
+        if (GUIStringParse::IsLinkControl(text, name))
+            return Code{kind, std::min(text.find('#', 1), text.size() - 1) + 1};
+    }
+    return std::nullopt;
+}
+
+struct CodeFilter {
+    bool Drops(const std::optional<Code>& code) const
+    {
+        if (!code || allow == 0)
+            return code.has_value();
+        return code->kind != kChatCode && !(allow & code->kind) && (deny & code->kind);
+    }
+
+    std::string Apply(std::string_view text) const
+    {
+        std::string kept;
+        while (!text.empty())
+            text.remove_prefix(text.starts_with('#') ? TakeCode(text, kept) : TakeCharacter(text, kept));
+        return kept;
+    }
+
+    size_t TakeCode(std::string_view text, std::string& kept) const
+    {
+        const auto code = CodeAt(text);
+        const size_t length = code ? code->length : 1;
+        if (Drops(code))
+            return length;
+        kept += text.substr(0, length);
+        // A control that does not know this code would read its closing '#' as the start of the next.
+        if (Drops(CodeAt(text.substr(length - 1))))
+            kept += ' ';
+        return length;
+    }
+
+    static size_t TakeCharacter(std::string_view text, std::string& kept)
+    {
+        if (text.starts_with("\\n"))
+            return 2;
+        const std::string_view character = GbkCharAt(text, 0);
+        const bool whole = character.size() == 2 && static_cast<unsigned char>(character[1]) >= kLowestTrailByte;
+        if (text.starts_with('\n') || (IsGbkLeadByte(text[0]) && !whole))
+            return 1;
+        kept += character;
+        return character.size();
+    }
+
+    int allow;
+    int deny;
+};
+
+}  // namespace
+
+void Tools::AddTempSystemInfo(const std::string& text, RDColor color, RDColor background)
+{
+    CChatDataMgr::GetInstance()->AddSystemInfo(text, color, background);
+}
+
+void Tools::RichEditLinkFilter(std::string& text, int allow, int deny)
+{
+    // What stood on both sides of a dropped code can spell a new one, so go on until nothing changes.
+    const CodeFilter filter{allow, deny};
+    for (std::string before; before != text;) {
+        before = text;
+        text = filter.Apply(before);
+    }
+}
+
+std::string_view Tools::CutMarkup(std::string_view text, size_t maxBytes)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const auto code = CodeAt(text.substr(end));
+        const bool closed = code && text[end + code->length - 1] == '#';
+        const size_t length = closed ? code->length : GbkCharAt(text, end).size();
+        if (end + length > maxBytes)
+            break;
+        end += length;
+    }
+    return text.substr(0, end);
+}

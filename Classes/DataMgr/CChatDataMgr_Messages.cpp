@@ -1,0 +1,81 @@
+// How the servers' chat messages become lines.
+#include "Classes/DataMgr/CChatDataMgr.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/FamilyMessages.h"
+
+namespace {
+
+constexpr int kTextBeforeWarCount = 417;
+constexpr int kTextAfterWarCount = 418;
+
+}  // namespace
+
+std::optional<CChatRecord> CChatDataMgr::AddPlayerLine(int channel, std::string_view sender, std::string_view text)
+{
+    if (!IsChatChannel(channel) || ChatBlockListMgr::GetInstance()->IsPlayerInChatBlockList(sender))
+        return std::nullopt;
+    CChatRecord record(channel, kLineOther, sender, text);
+    AddChatRecord(record, true);
+    return record;
+}
+
+void CChatDataMgr::OnRecv_SpeakerMsgNtf(const Proto::SpeakerMsgNtf& message)
+{
+    CChatRecord record(kChannelSpeaker, kLineOther, message.senderName.View(), message.text.View());
+    AddChatRecord(record, true);
+    // TODO(SpeakerWindow): show the sender and the text.
+}
+
+void CChatDataMgr::OnRecv_RelationChatNtf(const Proto::RelationChatNtf& message)
+{
+    const auto record = AddPlayerLine(message.channel, message.chat.senderName.View(), message.chat.text.View());
+    if (record && record->channel == kChannelFamily)
+        OnRecvFamilyMsg(*record);
+    else if (record && record->channel == kChannelNear)
+        OnRecvCurrentChannelMsg(*record);
+}
+
+void CChatDataMgr::OnRecv_RelationChatAck(const Proto::RelationChatAck& message)
+{
+    const auto record = AddPlayerLine(message.channel, message.msg.senderName.View(), message.msg.text.View());
+    if (record && record->channel == kChannelFamily)
+        OnRecvFamilyMsg(*record);
+}
+
+void CChatDataMgr::OnRecv_PrivateChatNtf(const Proto::PrivateChatNtf& message)
+{
+    AddPlayerLine(kChannelPrivate, message.msg.senderName.View(), message.msg.text.View());
+}
+
+void CChatDataMgr::OnRecv_RunningFamilyWarNtf(const Proto::RunningFamilyWarNtf& message)
+{
+    AddFamilyNews(GbkText(kTextBeforeWarCount) + std::to_string(message.warCount) + GbkText(kTextAfterWarCount));
+    for (const Proto::FAMILY_WAR_INFO& war : message.wars.View(message.warCount))
+        AddFamilyNews(war.familyName.View());
+}
+
+void CChatDataMgr::AddFamilyNews(std::string_view text)
+{
+    CChatRecord record(kChannelFamily, kLineNews, "", text);
+    AddChatRecord(record, true);
+    OnRecvFamilyMsg(record);
+}
+
+void CChatDataMgr::OnRecvCurrentChannelMsg(const CChatRecord& record)
+{
+    if (!CPlayer::SHOW_OTHERTLAKSTRING)
+        return;
+    if (const auto speaker = GameSence::GetInstance()->GetPlayerByName(SenderName(record.sender)))
+        speaker->SetRoleTalkString(record.text);
+}
+
+void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord&)
+{
+    // TODO(CFamilyDataMgr): AddMessage(text) when the record has no sender.
+    // TODO(FamilyChatWnd): AddFamilyChatContent(record) on the open family window's child "FamilyChat".
+}

@@ -1,0 +1,59 @@
+// The social server's chat lines and system lines.
+#include "Classes/Handlers/NetDataCS.h"
+
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "GameData/Settings/GameBasicSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+
+namespace {
+
+enum SystemLineKind : uint8_t { kToMessageWindow = 8, kToChat = 11 };
+
+void CutLine(Proto::Text<256>& text)
+{
+    text = std::string(Tools::CutMarkup(text.View(), CChatRecord::kMaxReceivedBytes));
+}
+
+void SysMsgHandler(const Proto::CSSysMsgNtf& message)
+{
+    if (!GUIFormManager::GetInstance()->Find("GameMainInterface"))
+        return;
+    if (message.param1 == kToMessageWindow) {
+        Tools::ShowTypeMessage(Tools::kMessageSystemWindow, message.text.Str());
+    } else if (message.param1 == kToChat) {
+        const GameBasicSetting* setting = GameSettingParse::GetInstance()->GetGameBasicSetting();
+        if (!setting || setting->IsOn(GameBasicSetting::kSystemChatLines))
+            Tools::AddTempSystemInfo(message.text.Str());
+    }
+}
+
+}  // namespace
+
+void NetDataCS::OnRecv_PrivateChatNtf(Proto::PrivateChatNtf& message)
+{
+    CutLine(message.msg.text);
+    // TODO(CFriendDataMgr): for kWireFriendChat with a sender, OnRecvFriendChatMsg(SenderName(sender), text).
+    if (message.channel == kWirePrivateChat)
+        CChatDataMgr::GetInstance()->OnRecv_PrivateChatNtf(message);
+}
+
+void NetDataCS::OnRecv_RelationChatAck(Proto::RelationChatAck& message)
+{
+    CutLine(message.msg.text);
+    CChatDataMgr::GetInstance()->OnRecv_RelationChatAck(message);
+}
+
+void NetDataCS::OnRecv_CSSysMsgNtf(Proto::CSSysMsgNtf& message)
+{
+    CutLine(message.text);
+    SysMsgHandler(message);
+}
+
+void NetDataCS::OnRecv_SpeakerMsgNtf(Proto::SpeakerMsgNtf& message)
+{
+    CutLine(message.text);
+    CChatDataMgr::GetInstance()->OnRecv_SpeakerMsgNtf(message);
+}

@@ -47,6 +47,7 @@ TEST_F(Session, EntersWithANamedPlayerAndKeepsItsIdOverAJump)
     auto entry = MakeMessage<Proto::EnterGSAck>();
     entry.roleId = guid;
     NetDataDB::m_RoleNameMap[guid] = "Ann";
+    client.Wait(100);  // the first entry's request is still on its way
     client.Server().ClearReceived();
     Receive(entry);
     const RDSmartPtr<CPlayer> first = scene.GetSelfRole();

@@ -152,16 +152,20 @@ void AutoLoginHandle::HandleLogin()
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::GetRoleListReq>());
 }
 
+bool AutoLoginHandle::SendEnterGSReq(uint64_t roleGuid)
+{
+    if (std::exchange(GameStatus::GetInstance()->m_roleEntrySent, true))
+        return false;
+    auto request = MakeMessage<Proto::EnterGSReqEx>();
+    request.roleId = roleGuid;
+    request.enterFlag = kEnterFlag;
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
 void AutoLoginHandle::HandleSelelctRole(uint64_t roleGuid)
 {
-    GameStatus& status = *GameStatus::GetInstance();
-    if (!status.m_roleEntrySent) {
-        auto request = MakeMessage<Proto::EnterGSReqEx>();
-        request.roleId = roleGuid;
-        request.enterFlag = kEnterFlag;
-        CNetMgr::GetInstance()->SendPkg(request);
-        status.m_roleEntrySent = true;
-    }
+    SendEnterGSReq(roleGuid);
     m_jumping = false;
     m_selectedRole = 0;
 }

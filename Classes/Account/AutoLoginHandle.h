@@ -44,7 +44,9 @@ public:
     void HandleConnectServer();
     /// Asks for the role list.
     void HandleLogin();
-    /// Enters the game, unless that has been asked for already.
+    /// Asks to enter the game; false when that has been asked for already.
+    static bool SendEnterGSReq(uint64_t roleGuid);
+    /// Enters the game, which ends a server jump.
     void HandleSelelctRole(uint64_t roleGuid);
     void HandleError();
 

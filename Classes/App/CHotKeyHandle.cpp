@@ -4,6 +4,7 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaLoadLayout.h"
 #include "Classes/LuaCom/LuaTask.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Platform/Engine/Scheduler.h"
 
 namespace {
@@ -16,11 +17,6 @@ void ReloadLuaFiles()
     OnGameLuaEvent(LuaEvent::ScriptsReloaded);
 }
 
-void BackToLogin()
-{
-    // TODO(GameWndLibAPI): leave the game for the login screen.
-}
-
 }  // namespace
 
 void CHotKeyHandle::HkcbhReloadLuaFilesMethod()
@@ -30,7 +26,7 @@ void CHotKeyHandle::HkcbhReloadLuaFilesMethod()
 
 void CHotKeyHandle::HkcbhBackToLoginMethod()
 {
-    Engine::Scheduler::Get().Post(BackToLogin);
+    Engine::Scheduler::Get().Post(GameWndLibAPI::DoQuiteToLogin);
 }
 
 void CHotKeyHandle::HkcbhReloadLuaFilesAndBackToLoginMethod()

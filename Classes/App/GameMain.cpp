@@ -7,6 +7,8 @@
 #include "Classes/App/TimerBaseCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaTask.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
@@ -193,5 +195,5 @@ void GameMain::OnFirstFrame()
 {
     CanvasManagerCL::GetInstance()->GetScreenCanvas()->SetInitEnd(true);
     AutoLoginHandle::GetInstance()->InitServerList();
-    // TODO(ServerSelect): show it.
+    ShowWnd<ServerSelect>();
 }

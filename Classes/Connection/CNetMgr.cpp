@@ -6,7 +6,10 @@
 #include "Classes/Connection/CPingTest.h"
 #include "Classes/Connection/CProtocolMgr.h"
 #include "Classes/Connection/IPayListener.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -30,6 +33,12 @@ constexpr uint8_t kExitToServerSelection = 1;
 void ShowConnectionLost()
 {
     MessageBoxCL::Show(Text(kTextConnectionLost), MessageBoxCL::kKicked);
+}
+
+void CloseWindowsBeforeLogin()
+{
+    CloseWnd<ServerSelect>();
+    // TODO(PhoneLoginWnd): close it.
 }
 
 }  // namespace
@@ -295,9 +304,10 @@ void CNetMgr::OnLinked()
     if (login.DOJumpServerState()) {
         login.HandleConnectServer();
     } else if (login.GetDoAutoRelogin() != AutoLoginHandle::kNoRelogin) {
-        // TODO(ServerSelect): close the server selection and the phone login window
+        CloseWindowsBeforeLogin();
     } else if (!GameStatus::GetInstance()->m_inGame && !login.IsLoginPending()) {
-        // TODO(LoginGUI): close the server selection and the phone login window, and show the login window
+        CloseWindowsBeforeLogin();
+        ShowWnd<LoginGUI>();
     }
 }
 

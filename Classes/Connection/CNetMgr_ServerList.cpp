@@ -1,6 +1,8 @@
 // Replacing the list of gates while the client runs.
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 
@@ -43,7 +45,10 @@ void CNetMgr::UseNewSvrListToRec()
     ResetLink();
 
     GameSettingParse::GetInstance()->RebuildServerInfoList();
-    // TODO(ServerSelect): if the server selection is open, close it and show it again
+    if (GetWnd<ServerSelect>()) {
+        CloseWnd<ServerSelect>();
+        ShowWnd<ServerSelect>();
+    }
     std::vector<TestServerInfo> oldGates = m_gates;
     TestInitialize({}, kTestIdle);
     if (m_gates.empty()) {

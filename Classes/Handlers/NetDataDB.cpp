@@ -9,6 +9,9 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/SelectRole.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
@@ -27,24 +30,21 @@ constexpr int kTextWrongPassword = 360;
 
 using Proto::LoginAck;
 
-void ReinitConnection()
+void OnAccountInGame()
 {
     CNetMgr& net = *CNetMgr::GetInstance();
     net.NetInit(net.GetHost(), net.GetPort(), net.GetHandshakeValue());
-}
-
-void OnAccountInGame()
-{
-    ReinitConnection();
-    CNetMgr::GetInstance()->Disconnect();
+    net.Disconnect();
 
     AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
     if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
         login.DoReLogin();
         return;
     }
-    // TODO(LoginGUI): with the login window open, SetLoginError(LoginAck::kAccountInGame) and return
-    // TODO(ServerSelect): close all scene windows and show the server selection
+    if (LoginGUI* window = GetWnd<LoginGUI>())
+        return window->SetLoginError(LoginAck::kAccountInGame);
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    ShowWnd<ServerSelect>();
     GameStatus::GetInstance()->m_autoReconnect = false;
     login.HandleError();
 }
@@ -54,18 +54,16 @@ void OfferAnotherTry(const LoginAck& answer)
 {
     MessageBoxCL::Show(answer.result == LoginAck::kWrongPassword ? Text(kTextWrongPassword) : answer.errMsg.Str());
     GameStatus::GetInstance()->m_autoReconnect = false;
-    CNetMgr& net = *CNetMgr::GetInstance();
-    net.Disconnect();
-    net.SetNetStatus(CNetMgr::kNetConnected);
-    net.ConnectToServer(net.GetHost(), net.GetPort());
-    ReinitConnection();
+    LoginRoad::Reconnect();
 }
 
 void BackToServerSelection()
 {
     CNetMgr::GetInstance()->Disconnect();
-    // TODO(ServerSelect): close the registration, phone-registration, phone-binding, password-recovery, role-selection
-    // and login windows, and show the server selection
+    // TODO(RegisterAccountWnd): close the registration, phone-registration, phone-binding and password-recovery windows
+    CloseWnd<SelectRole>();
+    CloseWnd<LoginGUI>();
+    ShowWnd<ServerSelect>();
 }
 
 void OnTypedLoginFailed(const LoginAck& answer)
@@ -80,7 +78,8 @@ void OnAutomaticLoginFailed(const LoginAck& answer)
     const std::string text = StringHelper::convertGBKToUTF8(answer.errMsg);
     RDLog("not normal error hint pstProtocol.errmsg = %s", text);
     Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? "账号验证失败，请退出后重新登录" : text, "");
-    // TODO(GUIDataManager): close all scene windows, then OnQuteGame(false)
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    // TODO(GUIDataManager): OnQuteGame(false)
     BackToServerSelection();
 }
 
@@ -118,9 +117,11 @@ void OnLoginAccepted(uint32_t userId)
         return;
     } else {
         login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
-        // TODO(LoginGUI): close the login window after an automatic login, else LoginSucess
+        if (LoginGUI* window = GetWnd<LoginGUI>())
+            window->LoginSucess();
         status.m_loggedIn = true;
-        // TODO(SelectRole): ShowSelectRole, or ShowMOBASelectRole in MOBA mode
+        // TODO(MOBASelectRole): show that instead in MOBA mode
+        ShowWnd<SelectRole>();
     }
     // TODO(PlatformServer): report the login to the account service, the channel and the analytics
 }
@@ -151,8 +152,8 @@ void NetDataDB::OnRecv_LoginAck(Proto::LoginAck& message)
 {
     GameGUIDataBridge::GetInstance()->detachWithIME();
     GameStatus::GetInstance()->m_loginRequests = 0;
-    // TODO(LoginGUI): the login is automatic when the login window exists and its AutoLogin says so
-    const bool automatic = false;
+    const LoginGUI* window = GetWnd<LoginGUI>();
+    const bool automatic = window && window->AutoLogin();
 
     if (message.result == LoginAck::kAccepted)
         OnLoginAccepted(message.userId);

@@ -1,8 +1,13 @@
 // The roles of the account: their list, and creating, deleting and recovering one.
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/CreateRole.h"
+#include "Classes/Windows/Login/SelectRole.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 
@@ -23,22 +28,28 @@ void ReenterSelectedRole(RoleList roles)
 
 void ShowRoles(RoleList roles, uint64_t lastPlayed)
 {
-    // TODO(SelectRole): ShowSelectRole, and return without the window; OnRoleListAck; hide it unless m_loggedIn;
-    // ClearRole
+    SelectRole* selection = ShowWnd<SelectRole>();
+    if (!selection)
+        return;
+    selection->OnRoleListAck();
+    if (!GameStatus::GetInstance()->m_loggedIn)
+        selection->SetVisibleM(false);
+    selection->ClearRole();
+
     CLuaValue table = CLuaValue::EmptyTable();
     int position = 0;
     for (const Proto::ROLE_BRIEF_INFO& role : roles) {
         ++position;  // roles that are not listed leave holes
         NetDataDB::m_RoleNameMap[role.roleGuid] = role.roleName.Str();
         if (role.IsRecoverable()) {
-            // TODO(SelectRole): AddRecoverRole
+            selection->AddRecoverRole(role);
         } else if (role.IsListed()) {
-            // TODO(SelectRole): AddSelectRole
+            selection->AddSelectRole(role);
             table[position] = LuaList(StringHelper::convertGBKToUTF8(role.roleName), role.level, role.job, role.gender,
                                       role.roleGuid == lastPlayed ? 1 : 0);
         }
     }
-    // TODO(SelectRole): SetSelectRoleGUID(lastPlayed)
+    selection->SetSelectRoleGUID(lastPlayed);
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::RoleList, table);
 }
 
@@ -68,23 +79,37 @@ void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
 
 void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
 {
+    CreateRole* creation = GetWnd<CreateRole>();
     if (message.result != 0) {
-        // TODO(CreateRole): clear the window's request-sent flag, and show "MessageBox" with the message's text
+        if (creation)
+            creation->OnCreationRefused();
+        MessageBoxCL::Show(message.errMsg.Str());
         return;
     }
     // TODO(MOBAManager): in MOBA mode enter with the new role instead
-    // TODO(CreateRole): EnterGameWithCreatedRole if the window wants that, else close it and show the role selection
+    if (creation && CreateRole::IsEnterGameWithCreatedRole()) {
+        creation->EnterGameWithCreatedRole(message.role.roleGuid);
+    } else {
+        CloseWnd<CreateRole>();
+        ShowWnd<SelectRole>();
+    }
     // TODO(PlatformServer): report the new role to the channel and the analytics
 }
 
 void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)
 {
-    // TODO(SelectRole): on failure show the message's text; else ShowSelectRole and DeleteRole
+    if (message.result != 0)
+        Tools::ShowErroeMessageBox(message.errMsg.Str());
+    else if (SelectRole* selection = ShowWnd<SelectRole>())
+        selection->DeleteRole(message.roleGuid);
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::DeleteRole, message.roleGuid, message.result,
                                             StringHelper::convertGBKToUTF8(message.errMsg));
 }
 
-void NetDataDB::OnRecv_RecoverRoleAck([[maybe_unused]] Proto::RecoverRoleAck& message)
+void NetDataDB::OnRecv_RecoverRoleAck(Proto::RecoverRoleAck& message)
 {
-    // TODO(SelectRole): on failure show the message's text; else ShowSelectRole if need be and OnReconverRole
+    if (message.result != 0)
+        Tools::ShowErroeMessageBox(message.errMsg.Str());
+    else if (SelectRole* selection = ShowWnd<SelectRole>())
+        selection->OnReconverRole(message.role.roleGuid);
 }

@@ -9,6 +9,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -77,7 +78,7 @@ void MessageBoxCL::RunCancelAction()
     if (m_nMessageBoxType == kDestroyItem) {
         // TODO(GameItemData): InvalidateGUIData.
     } else if (m_nMessageBoxType == kReconnect) {
-        // TODO(GameWndLibAPI): DoQuiteToLogin.
+        GameWndLibAPI::DoQuiteToLogin();
         GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
         SetAutoAttack(false);
         if (m_strMessageStrParam == kServerListParam)

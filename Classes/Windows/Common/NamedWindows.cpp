@@ -1,7 +1,12 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Login/AutoLoginWnd.h"
+#include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
+#include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/SelectRole.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
 
 namespace {
@@ -30,6 +35,11 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<ProgressBar>("ProgressBar"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
+        Row<ServerSelect>("ServerSelect"),
+        Row<LoginGUI>("LoginGUI"),
+        Row<AutoLoginWnd>("AutoLoginWnd"),
+        Row<SelectRole>("SelectRole"),
+        Row<CreateRole>("CreateRole"),
         // clang-format on
     };
     return kWindows;

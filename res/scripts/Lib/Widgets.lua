@@ -137,18 +137,23 @@ end
 -- Events. The client calls functions by name, so each event has one relay, which finds the window's handler.
 
 local handlers = {} -- by window, then by event
-Widgets.Relay = {}
+
+-- Made on demand, so that a window from before a reload of the scripts finds one too.
+Widgets.Relay = setmetatable({}, {
+    __index = function(_, event)
+        return function(sender, param)
+            local handler = (handlers[sender] or {})[event]
+            if event == Widgets.Event.destroy then
+                handlers[sender] = nil
+            end
+            if handler then
+                handler(param)
+            end
+        end
+    end,
+})
 
 local function Listen(handle, event)
-    Widgets.Relay[event] = Widgets.Relay[event] or function(sender, param)
-        local handler = (handlers[sender] or {})[event]
-        if event == Widgets.Event.destroy then
-            handlers[sender] = nil
-        end
-        if handler then
-            handler(param)
-        end
-    end
     GUI:WndRegistScript(handle, event, "Widgets.Relay[" .. event .. "]")
 end
 

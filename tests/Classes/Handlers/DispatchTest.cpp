@@ -61,35 +61,9 @@ TEST_F(Dispatch, AWrapperIsOpenedOnceAndOnlyForGameAndGlobalMessages)
         EXPECT_FALSE(CProtocolMgr::GetInstance()->HandlePkg(Hex(body))) << body;
 }
 
-TEST_F(Dispatch, TheRoleTableHasHolesForUnlistedRoles)
-{
-    auto list = MakeMessage<Proto::GetRoleListAck>();
-    list.param1 = 4;
-    for (const uint8_t state : {0, 4, 3, 0}) {
-        Proto::ROLE_BRIEF_INFO& role = *list.roles.Append(list.roleCount);
-        role.roleGuid = list.roleCount;
-        role.roleName = "Ann";
-        role.level = 7;
-        role.job = 3;
-        role.gender = 2;
-        role.param2 = state;
-    }
-    Expect(LuaScriptCallbackTag::RoleList);
-    list.result = 1;
-    Receive(list);
-    EXPECT_TRUE(m_lua.Eval("Answer").IsNil());
-
-    list.result = 0;
-    Receive(list);
-    CLuaValue expected;
-    expected[1] = LuaList("Ann", 7, 3, 2, 0);
-    expected[4] = LuaList("Ann", 7, 3, 2, 1);
-    EXPECT_EQ(m_lua.Eval("Answer[1]"), expected);
-    EXPECT_EQ(NetDataDB::m_RoleNameMap.size(), 4u);
-}
-
 TEST_F(Dispatch, AnswersAHeartBeatAndRefreshesAfterAReloginOnRequest)
 {
+    Status().m_inGame = true;  // or the link would open the login window
     Connect();
     Receive(MakeMessage<Proto::HeartBeatReq>());
     for (const bool refresh : {false, true}) {

@@ -5,6 +5,9 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/SceneLoadingDb.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Resources/MPackDataGet.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/Clock.h"
@@ -209,6 +212,8 @@ CLuaValue TestClient::Eval(const std::string& code)
 void TestClient::LogIn(const std::string& account, const std::string& password)
 {
     AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    CloseWnd<ServerSelect>();
+    CloseWnd<LoginGUI>();
     login.SetUserNameAndPwd(account, password);
     login.SetLoginPending(true);
     login.DoServerSelect(0);

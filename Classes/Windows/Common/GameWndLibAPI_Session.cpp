@@ -1,0 +1,144 @@
+// Creating a role, and the three ways out of the game.
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+
+#include "Classes/App/CSoundHelp.h"
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/ProhibitWordCheck.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/Scheduler.h"
+
+namespace {
+
+constexpr int kTextBadRoleName = 184;
+constexpr int kTextQuitting = 187;
+constexpr float kQuitDelaySeconds = 2.0f;
+
+enum ExitType : uint8_t { kToServerSelection = 1, kToLogin = 2 };
+
+/// As "OnQuiteGame" gets it.
+enum class QuitQuestion { ToLogin = 1, Game = 2 };
+
+void AskToQuit(QuitQuestion question)
+{
+    if (LuaAux::GetLuaGlobal("ModifyQuiteGameMethod", false)) {
+        CallLua("OnQuiteGame", static_cast<int>(question));
+        return;
+    }
+    // TODO(CampaignLeft): show it, and SetQuiteType(question == QuitQuestion::Game).
+}
+
+void SaveSkillBar()
+{
+    // TODO(SkillBar): SaveToServer, if the main interface has one.
+}
+
+/// Says goodbye to the server, and tells whatever runs in the world.
+void StopPlaying(ExitType destination)
+{
+    auto request = MakeMessage<Proto::ExitGSReq>();
+    request.exitType = destination;
+    CNetMgr::GetInstance()->SendPkg(request);
+    CMagicManagerCL::GetInstance()->RemoveAllMagic();
+    CSoundManagerCL::GetInstance()->StopAll();
+    CSoundHelp::GetInstance()->StopAll();
+    // TODO(CPlayerSelfCL): the local player's OnQuiteGame.
+    OnGameLuaEvent(LuaEvent::QuitGame);
+}
+
+void LeaveWorld()
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_quitting = true;
+    status.m_inGame = false;
+    status.m_enteredGameServer = false;
+    GameSence::GetInstance()->OnLeaveGame();
+    GameSence::GetInstance()->ClearNodeTree();
+}
+
+void QuitTo(ExitType destination)
+{
+    SaveSkillBar();
+    // TODO(GUIDataManager): OnQuteGame(false).
+    if (destination == kToServerSelection)
+        CNetMgr::GetInstance()->SetReconnectPromptMode(0);
+    StopPlaying(destination);
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    LeaveWorld();
+}
+
+}  // namespace
+
+bool GameWndLibAPI::CreateRole(const std::string& name, int job, int gender, int third, int fourth, int fifth)
+{
+    if (name.empty() || ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(StringHelper::convertGBKToUTF8(name))) {
+        MessageBoxCL::Show(Text(kTextBadRoleName));
+        return false;
+    }
+    auto request = MakeMessage<Proto::CreateRoleReq>();
+    request.role.roleName = name;
+    request.role.param1 = static_cast<uint16_t>(fifth);
+    request.role.job = static_cast<uint8_t>(job);
+    request.role.param3 = static_cast<uint8_t>(third);
+    request.role.param4 = static_cast<uint8_t>(fourth);
+    request.role.gender = static_cast<uint8_t>(gender);
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+void GameWndLibAPI::ClearPlatformAccount()
+{
+    // TODO(PlatformSDK): by the channel tag: "zorb" zorLogout, "yijie" yijieLogout, "quick" and "quick2" quickLogout,
+    // "uc" ucLogout, any other but the empty one logout.
+}
+
+void GameWndLibAPI::QuiteGame()
+{
+    SaveSkillBar();
+    AskToQuit(QuitQuestion::Game);
+}
+
+void GameWndLibAPI::QuiteToLogin()
+{
+    AskToQuit(QuitQuestion::ToLogin);
+}
+
+void GameWndLibAPI::DoQuiteToServerSelect()
+{
+    QuitTo(kToServerSelection);
+}
+
+void GameWndLibAPI::DoQuiteToLogin()
+{
+    QuitTo(kToLogin);
+    // TODO(RecordThread): ClearRecordFiles.
+    // TODO(CChatDataMgr): ClearRecord.
+}
+
+void GameWndLibAPI::DoQuiteGame()
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    // TODO(PlatformSDK): for "tupak", with a server list and a local player, tupakSetData of kind 4.
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    // TODO(GUIDataManager): OnQuteGame(false).
+    status.m_quitTick = RDGetTickCount();
+
+    const std::string& channel = status.m_channelTag;
+    if (channel != "quick" && channel != "quick2" && channel != "tupak")
+        MessageBoxCL::Show(Text(kTextQuitting), MessageBoxCL::kPlain, MessageBoxCL::kNoButtons, "QuiteGameMessageBox");
+    StopPlaying(kToServerSelection);
+    LeaveWorld();
+    Engine::Scheduler::Get().After(&status, "destroyGame", kQuitDelaySeconds, [] { Engine::MainLoop::Get().Quit(); });
+}

@@ -1,0 +1,333 @@
+#include "Classes/Windows/Login/LoginGUI.h"
+
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/SoundNameTable.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/ServerSelect.h"
+#include "Foundation/Core/FileBase.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameStartSetting.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Platform/Engine/Scheduler.h"
+#include "QVGUI/Controls/RDWnd2DCheckCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr char kName[] = "LoginName";
+constexpr char kPassword[] = "LoginPassWord";
+constexpr char kPanel[] = "AutoLoginWnd";
+constexpr char kPanelName[] = "AutoLoginWnd\\LoginName";
+/// A script has only those that its build offers.
+constexpr const char* kFormControls[] = {
+    "LoginBack",         "Back",         "Confirm",          "Register",     kName, kPassword, "ChangePassWord",
+    "ChangePassWordBtn", "LoginNameWnd", "LoginPassWordWnd", "HidePassword",
+};
+constexpr int kMaxFieldBytes = 32;
+
+constexpr int kTextEmptyPassword = 73;
+constexpr int kTextReloginRefused = 134;
+constexpr int kTextAccountCharacters = 141;
+constexpr int kTextAccountLength = 142;
+constexpr int kTextEmptyAccount = 143;
+constexpr int kTextPasswordLength = 145;
+constexpr int kTextSecondsLeft = 454;
+constexpr int kTextLastSecond = 455;
+
+/// It outlives the window, and so keeps the connection up while the player chooses a role.
+void StartHeartbeat()
+{
+    static constexpr char kKey[] = "server_keep_db_alive";
+    constexpr int kBeats = 300;
+    CNetMgr* net = CNetMgr::GetInstance();
+    Engine::Scheduler::Get().Every(net, kKey, 1.0f, [net, left = kBeats](float) mutable {
+        net->SendKeepDBAlive();
+        if (--left == 0)
+            Engine::Scheduler::Get().Cancel(net, kKey);
+    });
+}
+
+bool Refuse(int textNumber)
+{
+    LoginGUI::ShowMessageBox(GbkText(textNumber));
+    return false;
+}
+
+bool IsAccountCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '@' ||
+           c == '_';
+}
+
+}  // namespace
+
+LoginGUI::LoginGUI(const std::string& name) : GameWnd(name)
+{
+    GameStatus::GetInstance()->m_loginRequests = 0;
+    if (LoginRoad::HoldsPlatformLogin()) {
+        BuildScript("AutoLoginGUI");
+        ShowPlatformAccount();
+        SendPlatformLogin();
+    } else {
+        BuildForm();
+        StartHeartbeat();
+    }
+}
+
+/// Not left to the destructor, which runs a frame later, when a successor may have sent its request.
+void LoginGUI::CloseM()
+{
+    if (IsLiveM()) {
+        GameStatus::GetInstance()->m_loginRequests = 0;
+        if (!m_autoLogin)
+            SoundNameTable::GetInstance()->StopSoundByID(SoundNameTable::kTitleMusic);
+    }
+    GameWnd::CloseM();
+}
+
+// A platform's account
+
+void LoginGUI::ShowPlatformAccount() const
+{
+    const GameStatus& status = *GameStatus::GetInstance();
+    if (!status.m_channelTag.empty()) {
+        SetChildText(kPanelName, status.m_channelNickname);
+        SetChildVisible("AutoLoginWnd\\Text1", !status.m_channelNickname.empty());
+    } else if (const std::optional<std::string> name = LoginRoad::PlatformAccountName()) {
+        SetChildText(kPanelName, *name);
+    }
+}
+
+void LoginGUI::SendPlatformLogin()
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    if (AutoLoginHandle::SendLoginReq3rd(status.m_loginAccount, status.m_loginToken)) {
+        RDLog("token = %s", LoginRoad::kMaskedToken);
+        RDLog("usermame = %s", status.m_loginAccount);
+        RDLog("platform = %s", status.m_platformTag);
+        RDLog("send third login protocol");
+        ++status.m_loginRequests;
+    }
+    m_autoLogin = true;
+    status.m_loginToken.clear();
+    status.m_platformTag.clear();
+}
+
+// The game's own accounts
+
+void LoginGUI::BuildForm()
+{
+    Tools::GameStatusBeginSelSvr();
+    GameStatus::GetInstance()->m_loggedIn = false;
+    // TODO(MOBAManager): in the lobby mode the script is "MOBALoginGUI".
+    BuildScript("LoginGUI");
+
+    OnTap("Confirm", &LoginGUI::LoginIN);
+    OnTap("Back", BackToServerSelect);
+    // TODO(RegisterAccountWnd): bind "Register", "LoginBack\PhoneRegister" and "LoginBack\QuickRegister", and the form
+    // "AccountRegWnd"; show "Trial" only with a registration address.
+    // TODO(BindPhoneWnd): bind "LoginBack\Trial" and "LoginBack\BindPhone".
+    // TODO(RetakePasswordWnd): bind "ChangePassWord", "ChangePassWordBtn" and its "ClickWnd".
+    SetUpField(kName, false);
+    SetUpField(kPassword, true);
+    FillInSavedAccount();
+
+    BuildFromScript(*this, "AutoLoginGUI2");
+    if (LuaAux::GetLuaGlobal("UsePlatformLogin", false))
+        OnTap("AutoLoginWnd\\GotoLogin", BackToServerSelect);
+    else
+        SetChildVisible("AutoLoginWnd\\GotoLogin", false);
+    SoundNameTable::GetInstance()->PlaySoundByID(SoundNameTable::kTitleMusic);
+    ShowPanel(false);
+    // TODO(Register): CheckBindPhone.
+}
+
+void LoginGUI::SetUpField(std::string_view name, bool password)
+{
+    auto* field = Child<RDWnd2DEditCL>(name);
+    if (!field)
+        return;
+    field->SetMaxCharNum(kMaxFieldBytes);
+    field->SetIsPassWord(password);
+    Bind(name, WndEvent::EditKeyEnter, [this, field] {
+        LoginIN();
+        field->SetActiveM(false);
+    });
+}
+
+void LoginGUI::FillInSavedAccount()
+{
+    const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
+    if (!start || !start->m_SaveLoginName)
+        return;
+    SetChildText(kName, start->m_LoginName);
+    if (auto* remember = FindChild<RDWnd2DCheckCL>("SaveLoginName"))
+        remember->SetCheckM(true);
+    if (!start->m_LoginName.empty())
+        SetChildText(kPassword, AutoLoginHandle::GetInstance()->GetPwd());
+    LoginRoad::FocusField(Child<RDWnd2DEditCL>(start->m_LoginName.empty() ? kName : kPassword));
+}
+
+void LoginGUI::ResetAccoutAndPwd()
+{
+    FillInSavedAccount();
+    // TODO(Register): CheckBindPhone.
+}
+
+void LoginGUI::LoginIN()
+{
+    AutoLoginHandle::GetInstance()->Login(GetChildText(kName), GetChildText(kPassword));
+}
+
+void LoginGUI::LoginSucess()
+{
+    SetLoginWndVisible(false);
+    CloseM();
+}
+
+void LoginGUI::BackToServerSelect()
+{
+    LoginRoad::BackToServerSelect();
+    MessageBoxCL* notice = MessageBoxCL::Find(MessageBoxCL::kNetName);
+    if (notice && notice->GetMessageBoxType() == MessageBoxCL::kNetNotice)
+        notice->CloseM();
+}
+
+void LoginGUI::SetLoginError(int code)
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    if (!status.m_channelTag.empty()) {
+        RDLog("third account %s already in game", status.m_channelTag);
+        status.m_autoReconnect = false;
+        CloseM();
+        CNetMgr::GetInstance()->Disconnect();
+        login.DoServerSelect(0);
+    } else if (code != Proto::LoginAck::kAccountInGame) {
+        return;
+    } else if (login.GetDoAutoRelogin() != AutoLoginHandle::kNoRelogin) {
+        RDLog("GetDoAutoRelogin");
+        GUIFormManager::GetInstance()->CloseAllSenceGUI();
+        ShowWnd<ServerSelect>();
+        login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
+        MessageBoxCL::Show(Text(kTextReloginRefused));
+    } else if (LoginRoad::UsesPlatformLogin()) {
+        RestartPlatformLogin();
+    } else {
+        login.SetDoReLogin(AutoLoginHandle::kReloginAccount);
+        login.DoReLogin();
+        ++status.m_loginRequests;  // the request follows the new connection's key
+    }
+}
+
+void LoginGUI::RestartPlatformLogin()
+{
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    CloseM();
+    ServerSelect* title = ShowWnd<ServerSelect>();
+    if (title && LoginRoad::LastLoginType() == AccountSetting::kWeChatLogin)
+        title->WXLogin();
+    else if (title && LoginRoad::LastLoginType() == AccountSetting::kPhoneLogin)
+        title->PhoneLogin();
+}
+
+// The checks of a new account
+
+bool LoginGUI::CheckRegisterAccount(std::string_view account)
+{
+    constexpr size_t kMinBytes = 4, kMaxBytes = 24;
+    if (account.empty())
+        return Refuse(kTextEmptyAccount);
+    if (account.size() < kMinBytes || account.size() > kMaxBytes)
+        return Refuse(kTextAccountLength);
+    if (std::ranges::all_of(account, IsAccountCharacter))
+        return true;
+    RDLog("用户名只能为英文, 数字, 下划线或.或@组成");
+    return Refuse(kTextAccountCharacters);
+}
+
+bool LoginGUI::CheckRegisterPassword(std::string_view password)
+{
+    constexpr size_t kMinBytes = 6, kMaxBytes = 18;
+    if (password.empty())
+        return Refuse(kTextEmptyPassword);
+    if (password.size() < kMinBytes || password.size() > kMaxBytes)
+        return Refuse(kTextPasswordLength);
+    return Tools::CheckPassword(password);
+}
+
+void LoginGUI::ShowMessageBox(const std::string& text)
+{
+    CallLua("mobile_syschat_to_topwnd", StringHelper::convertGBKToUTF8(text));
+}
+
+// The automatic login with the saved password
+
+void LoginGUI::SetLoginWndVisible(bool visible) const
+{
+    for (const char* name : kFormControls) {
+        if (RDWnd2DBaseCL* control = FindChild(name); control && control->GetVisibleM() != visible)
+            control->SetVisibleM(visible);
+    }
+}
+
+void LoginGUI::SetAutoLoginWndVisible(bool visible) const
+{
+    if (RDWnd2DBaseCL* panel = FindChild(kPanel))
+        panel->SetVisibleM(visible);
+}
+
+void LoginGUI::ShowPanel(bool panel) const
+{
+    SetAutoLoginWndVisible(panel);
+    SetLoginWndVisible(!panel);
+}
+
+void LoginGUI::UpDatedataM()
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    if (std::exchange(status.m_autoLoginOffer, false))
+        OfferAutoLogin();
+    if (m_countdown.IsRunning())
+        UpdateCountdown();
+    else if (!m_autoLogin && status.m_channelTag.empty() &&
+             LoginRoad::LastLoginType() == AccountSetting::kPasswordLogin)
+        ShowPanel(false);
+
+    if (RDWnd2DBaseCL* confirm = FindChild("Confirm"))
+        LoginRoad::KeepEnabled(confirm, status.m_loginRequests < 1);
+    GameWnd::UpDatedataM();
+}
+
+void LoginGUI::OfferAutoLogin()
+{
+    const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
+    const bool saved = start && !start->m_LoginName.empty() && !AutoLoginHandle::GetInstance()->GetPwd().empty();
+    if (m_autoLogin || !saved || LoginRoad::LastLoginType() != AccountSetting::kPasswordLogin ||
+        !GameStatus::GetInstance()->m_autoLoginAllowed || !FindChild(kPanel))
+        return;
+    ShowPanel(true);
+    SetChildText(kPanelName, start->m_LoginName);
+    m_countdown.Start();
+}
+
+void LoginGUI::UpdateCountdown()
+{
+    if (!m_countdown.IsOver()) {
+        const int seconds = m_countdown.SecondsLeft();
+        SetChildText("AutoLoginWnd\\TickHint", seconds > 0 ? Text(kTextSecondsLeft, seconds) : Text(kTextLastSecond));
+        return;
+    }
+    LoginIN();
+    m_countdown.Stop();
+    SetAutoLoginWndVisible(false);
+    SetLoginWndVisible(false);
+}

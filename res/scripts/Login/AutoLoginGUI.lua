@@ -1,0 +1,3 @@
+-- In place of the login form, when a platform has vouched for the player.
+
+LoginScreens.AutoLoginPanel(LoginScreens.Open(Login.Title), true)

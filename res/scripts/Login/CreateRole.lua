@@ -1,0 +1,59 @@
+-- A new role's job, gender and name. The class keeps the choices; the script shows them.
+
+local PRESS_EVENT = 1001
+local MALE = 1
+
+local screen = LoginScreens.OpenHall("Create a character")
+local middle, center = screen.h / 2, screen.w / 2
+local cards, genders = {}, {}
+
+screen:Frame { skin = Skin.Shade, x = "center", y = middle + 170, w = 860, h = 44 }
+local description = screen:Label { x = "center", y = middle + 170, w = 860, h = 44, align = "center" }
+
+local function ShowJob(chosen)
+    for job, card in ipairs(cards) do
+        card.mark:Show(job == chosen)
+    end
+    description:SetText(LoginScreens.Jobs[chosen].text)
+end
+
+local function ShowGender(chosen)
+    for job, card in ipairs(cards) do
+        card.portrait:SetImage(LoginScreens.Portrait(job, chosen))
+    end
+    for gender, button in ipairs(genders) do
+        GUI:ButtonSetIsActivePageBtn(button.handle, gender == chosen)
+    end
+end
+
+for job, about in ipairs(LoginScreens.Jobs) do
+    local slot = job - 1
+    local x, y = LoginScreens.CardPlace(screen, slot)
+    local function Choose()
+        ShowJob(job)
+    end
+    local portrait = screen:Button { "RoleCreate" .. slot, image = Login.Portraits, x = x, y = y, param = slot, onTap = Choose }
+    local plate = screen:Group { "RoleTextBG" .. slot, x = x, y = y + 346, w = 260, h = 52, solid = true, param = slot }
+    plate:On(PRESS_EVENT, Choose):Frame { skin = Skin.Card }
+    plate:Image { image = about.glyph, x = 28, y = "center", w = 36, h = 36 }
+    plate:Label { "Text", text = about.name, w = 260, h = 52, align = "center", font = "large", color = Widgets.Color.heading, param = slot }
+    local mark = screen:Frame { skin = Skin.Selection, x = x - 10, y = y - 10, w = 280, h = 418 }
+    cards[job] = { portrait = portrait, mark = mark }
+end
+
+local row = middle + 252
+for gender, button in ipairs { { "ButtonMale", "Male" }, { "ButtonFemale", "Female" } } do
+    genders[gender] = screen:Button {
+        button[1], text = button[2], image = Skin.Tab, x = center - 430 + (gender - 1) * 132, y = row - 2,
+        onTap = function() ShowGender(gender) end,
+    }
+end
+local name = screen:Edit { "RoleName", x = center - 130, y = row, w = 260 }
+screen:Button { "Randombutton", image = Skin.Refresh, x = center + 138, y = row - 1 }
+screen:Button {
+    "Create", text = "Create", size = "large", x = center + 210, y = row - 11,
+    onTap = function() LoginScreens.newestRole = name:GetText() end,
+}
+
+ShowJob(1)
+ShowGender(MALE)

@@ -1,0 +1,22 @@
+-- The title screen.
+
+local LOGO_LAST_FRAME, LOGO_FRAME_MS = 7, 60
+
+local screen = LoginScreens.Open(Login.Title)
+local middle = screen.h / 2
+
+local logo = screen:Image { "LogoAinim", image = Login.Logo, x = "center", y = middle - 310 }
+GUI:WndSetUserData(logo.handle, LOGO_LAST_FRAME, 0)
+GUI:WndSetUserData(logo.handle, LOGO_FRAME_MS, 1)
+
+-- The server button hides while its gates are tried, and uncovers this.
+screen:Label { text = "Connecting...", x = "center", y = middle + 96, w = 300, h = 52, align = "center" }
+local server = CL:GetTestServerNameList(0) > 0 and LuaRet[1] or "none"
+screen:Button { "ServerButton", image = Login.ServerPlate, text = "Server: " .. server, x = "center", y = middle + 96, param = 0 }
+screen:Button { "AccountLogin", text = "Play", size = "large", x = "center", y = middle + 172 }
+screen:Button {
+    "QuitGame", text = "Quit", style = "secondary", size = "small", right = 28, bottom = 24,
+    onTap = function() UI:Lua_QuiteGame() end,
+}
+
+GUI:WndAddTimer(screen.handle, 1, 100, "LoginScreens.KeepServerList")

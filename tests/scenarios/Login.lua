@@ -1,0 +1,49 @@
+-- A new player's road: the title, the login by keyboard, a first role, the world; and the same again after a restart.
+
+wait(600)
+wait_for_text("Server: Practice")
+screenshot("1-title")
+tap("ServerSelect/AccountLogin")
+
+wait_for("LoginGUI/Confirm")
+wait_for_text("tester / secret123")
+type_text("Tester")
+press("Tab")
+type_text("secret123")
+expect_equal(text_of("LoginGUI/LoginPassWord"), "secret123")
+screenshot("2-login")
+press("Enter")
+
+wait_for_roles()
+screenshot("3-no-roles")
+tap("SelectRole/EnterGame")
+wait_for_text("Create a character first")
+tap("MessageBox/MessageBox_OK")
+
+tap("SelectRole/RoleCreateButton0")
+wait_for("CreateRole/Create")
+expect(text_of("CreateRole/RoleName") ~= "", "a suggested name")
+screenshot("4-create")
+tap("CreateRole/RoleTextBG1")
+tap("CreateRole/ButtonFemale")
+fill("CreateRole/RoleName", "Lyra")
+screenshot("5-create-mage")
+tap("CreateRole/Create")
+
+wait_for_roles()
+expect_equal(text_of("SelectRole/PlayerName0"), "Lyra")
+wait_for_text("Mage")
+screenshot("6-roles")
+enter_world { name = "Lyra" }
+wait_for_text("Lyra")
+screenshot("7-world")
+
+-- The account is remembered: the title moves on by itself, and the form is filled in.
+restart()
+wait_for("LoginGUI/Confirm")
+expect_equal(text_of("LoginGUI/LoginName"), "Tester")
+tap("LoginGUI/Confirm")
+wait_for_roles()
+tap("SelectRole/EnterGame")
+wait_gone("SelectRole")
+expect_equal(server_received("EnterGSReqEx"), 2)

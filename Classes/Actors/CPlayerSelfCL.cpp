@@ -4,6 +4,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/ScriptForm.h"
@@ -32,6 +33,7 @@ void CPlayerSelfCL::OnUpdate()
     if (!IsInWorld() || !GameSence::GetInstance()->GetTerrain())
         return;
     CPlayerSelf::OnUpdate();
+    DropInterruptedJourney();
     RunProtection();
     UpdateAutoPathWnd();
 }
@@ -99,7 +101,7 @@ void CPlayerSelfCL::OnQuiteGame()
     ResetAutoQuestState();
     OnPlayerDisAppear();
 
-    // TODO(CChatDataMgr): ClearData.
+    CChatDataMgr::GetInstance()->ClearData();
     // TODO(CFamilyDataMgr): ClearFamilyData(true).
     // TODO(CFriendDataMgr): ClearData.
     // TODO(CMailDataMgr): ClearData.

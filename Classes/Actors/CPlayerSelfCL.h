@@ -147,6 +147,7 @@ private:
     bool FollowTouch();
 
     void ContinueJourney();
+    void DropInterruptedJourney();
     void FinishQuestAction();
     void UpdateAutoPathWnd();
     bool FindWork();

@@ -63,6 +63,16 @@ void CPlayerSelfCL::ContinueJourney()
         FinishQuestAction();
 }
 
+/// A cast at somebody else ends the walk before its goal.
+void CPlayerSelfCL::DropInterruptedJourney()
+{
+    if (!m_autoMove || IsWalking())
+        return;
+    m_autoMove.reset();
+    m_questAction = {};
+    AutoFindPathObject::GetInstance()->Clear();
+}
+
 void CPlayerSelfCL::DOEndMove()
 {
     const std::optional<AutoMove> move = std::exchange(m_autoMove, std::nullopt);

@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr int kAboveCorpses = 100;
 /// Larger pictures are shrunk to this.
 constexpr float kMaxIconSize = 34;
 constexpr float kNameHeight = 24;
@@ -86,7 +87,8 @@ bool SenceItem::IsRectIn(int x, int y) const
 
 void SenceItem::Show(const RenderLayers& layers)
 {
-    PlaceNodes(layers, GetCurPos(), true);
+    // Loot falls where its owner does, and must not vanish under the corpse.
+    PlaceNodes(layers, GetCurPos(), true, kAboveCorpses);
     if (!m_icon)
         m_icon = ImageSprite::AddTo(*getSprite(), 1);
     if (m_icon->SetAnimation(m_imageId)) {

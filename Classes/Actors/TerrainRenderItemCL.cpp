@@ -37,7 +37,7 @@ bool TerrainRenderItemCL::IsShown() const
     return m_bodyNode && m_bodyNode->GetParent();
 }
 
-void TerrainRenderItemCL::PlaceNodes(const RenderLayers& layers, Engine::Vec2 position, bool onGround)
+void TerrainRenderItemCL::PlaceNodes(const RenderLayers& layers, Engine::Vec2 position, bool onGround, int lift)
 {
     if (!m_bodyNode) {
         m_bodyNode = Engine::MakeRef<Engine::Node>();
@@ -46,7 +46,7 @@ void TerrainRenderItemCL::PlaceNodes(const RenderLayers& layers, Engine::Vec2 po
     // Whole pixels keep pictures and names sharp.
     const float y = std::round(position.y);
     const Engine::Vec2 point(std::round(position.x), layers.mapHeight - y);
-    Place(m_bodyNode, onGround ? *layers.ground : *layers.bodies, point, static_cast<int>(y));
+    Place(m_bodyNode, onGround ? *layers.ground : *layers.bodies, point, static_cast<int>(y) + lift);
     // What is overhead is not sorted by depth, but the names of the living lie over those of things.
     Place(m_overheadNode, *layers.overhead, point, onGround ? 0 : 1);
 }

@@ -35,8 +35,8 @@ protected:
     TerrainRenderItemCL();
     ~TerrainRenderItemCL();
 
-    /// Makes both nodes when needed and puts them at a map position.
-    void PlaceNodes(const RenderLayers& layers, Engine::Vec2 position, bool onGround);
+    /// Makes both nodes when needed and puts them at a map position. `lift` is added to the depth order.
+    void PlaceNodes(const RenderLayers& layers, Engine::Vec2 position, bool onGround, int lift = 0);
     Engine::Node* GetOverheadNode() const { return m_overheadNode.Get(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
@@ -63,11 +64,17 @@ void NetDataGS::OnRecv_ProgressStartNtf(Proto::ProgressStartNtf& message)
 {
     if (!IsPlayerSelf(message.roleId))
         return;
-    // TODO(ProgressBar): show the window unless it is open; StartProgess(duration), SetProgegressText(text).
+    ProgressBar* bar = GetWnd<ProgressBar>();
+    if (!bar)
+        bar = ShowWnd<ProgressBar>();
+    if (!bar)
+        return;
+    bar->StartProgess(message.duration);
+    bar->SetProgegressText(message.text.Str());
 }
 
 void NetDataGS::OnRecv_ProgressCancelNtf(Proto::ProgressCancelNtf& message)
 {
     if (IsPlayerSelf(message.roleId))
-        GUIFormManager::GetInstance()->CloseWndByClassName("ProgressBar");
+        CloseWnd<ProgressBar>();
 }

@@ -132,7 +132,7 @@ public:
 
     /// Also for the characters of that template that appear later.
     void SetNPCQuestStatus(uint32_t templateId, int status);
-    /// Shows the blow a moment from now, when the attacker's swing lands.
+    /// Shows the blow a moment from now, when the attacker's swing or missile lands.
     void AddDelayAttac(uint64_t attackerId, uint64_t targetId, int damage, int secondDamage, int showKind, int skillId);
     /// By owner: whether the player follows that stall.
     std::map<uint64_t, bool>& GetTakeCareStall() { return m_takeCareStalls; }
@@ -268,7 +268,7 @@ private:
         int secondDamage;
         int showKind;
         int skillId;
-        uint32_t tick;
+        uint32_t dueTick;
     };
 
     Actors& View(bool heroView) { return heroView ? m_heroView : m_own; }

@@ -9,17 +9,32 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/SkillConfig.h"
+
+#include <cmath>
 
 namespace {
 
 /// From the report of a blow to the moment when the swing lands.
 constexpr uint32_t kAttackDelayMs = 300;
+constexpr float kMaxFlightMs = 1500;
 
 template <class T>
 T* FindIf(const SenceList<T>& list, const auto& matches)
 {
     const auto found = std::ranges::find_if(list.All(), [&](const RDSmartPtr<T>& role) { return matches(*role); });
     return found == list.All().end() ? nullptr : found->get();
+}
+
+/// A skill's `flySpeed` is in pixels a second. One with a server delay is reported only once it has landed.
+uint32_t GetFlightTime(int skillId, const RoleCL* attacker, const RoleCL* target)
+{
+    const DATA::Skill* skill = DBManager::GetInstance()->GetSkillData(skillId);
+    if (!attacker || !target || !skill || !skill->fly || skill->flySpeed <= 0 || skill->severDelay)
+        return 0;
+    const Engine::Vec2 way = target->GetCurPos() - attacker->GetCurPos();
+    return static_cast<uint32_t>(std::min(std::hypot(way.x, way.y) * 1000 / skill->flySpeed, kMaxFlightMs));
 }
 
 }  // namespace
@@ -265,7 +280,12 @@ void GameSence::SetNPCQuestStatus(uint32_t templateId, int status)
 void GameSence::AddDelayAttac(uint64_t attackerId, uint64_t targetId, int damage, int secondDamage, int showKind,
                               int skillId)
 {
-    m_delayedAttacks.push_back({attackerId, targetId, damage, secondDamage, showKind, skillId, RDGetTickCount()});
+    const uint32_t flight = GetFlightTime(skillId, GetRoleByID(attackerId).get(), GetRoleByID(targetId).get());
+    const uint32_t dueTick = RDGetTickCount() + kAttackDelayMs + flight;
+    const auto later = std::ranges::find_if(m_delayedAttacks, [&](const DelayedAttack& attack) {
+        return static_cast<int32_t>(attack.dueTick - dueTick) > 0;
+    });
+    m_delayedAttacks.insert(later, {attackerId, targetId, damage, secondDamage, showKind, skillId, dueTick});
 }
 
 void GameSence::Update()
@@ -308,7 +328,7 @@ void GameSence::LandDelayedAttacks()
 {
     // Signed, since the logical tick may be set back a little.
     const auto isDue = [](const DelayedAttack& attack) {
-        return static_cast<int32_t>(RDGetTickCount() - attack.tick - kAttackDelayMs) >= 0;
+        return static_cast<int32_t>(RDGetTickCount() - attack.dueTick) >= 0;
     };
     while (!m_delayedAttacks.empty() && isDue(m_delayedAttacks.front())) {
         const DelayedAttack attack = m_delayedAttacks.front();

@@ -121,7 +121,6 @@ TEST_F(PracticeItems, RidingNeedsAWornMount)
     Use(kPony);
     Send(m_ann, ride);
     EXPECT_EQ(m_ann.bot.LastReceived<Proto::RoleAppNtf>()->rideState, kPony);
-    EXPECT_TRUE(Move(m_ann, {10, 13}, true));
     MoveItem(m_ann.FindItem(kPony), 60);
     EXPECT_FALSE(m_ann.bot.LastReceived<Proto::RideNtf>()->ride);
 }

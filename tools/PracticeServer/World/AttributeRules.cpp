@@ -168,7 +168,7 @@ void AttributeRules::Recompute(Avatar& avatar)
 
     Attributes sum;
     AddCombatValues(sum, *level);
-    sum[MoveSpeed] = level->moveSpeed;
+    sum[MoveSpeed] = avatar.mounted ? level->moveSpeed * 2 / 3 : level->moveSpeed;
     sum[AttackSpeed] = level->attackSpeed;
     AddItems(sum, avatar.items);
     AddBuffs(sum, avatar);

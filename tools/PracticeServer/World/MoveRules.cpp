@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "tools/PracticeServer/World/Appearance.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 namespace Practice {
@@ -13,12 +14,11 @@ namespace Practice {
 namespace {
 
 constexpr int kRunCells = 2;
-constexpr int kRideCells = 3;
 
 /// Only the ground can refuse a step. Other roles do not: the client saw them where they were a moment ago.
 bool CanMove(const Player& player, Cell to, MoveKind kind)
 {
-    const int reach = kind == kWalk ? 1 : player.mounted ? kRideCells : kRunCells;
+    const int reach = kind == kWalk ? 1 : kRunCells;
     if (!player.IsAlive() || Distance(player.cell, to) > reach)
         return false;
     for (Cell cell = player.cell; cell != to;) {
@@ -110,6 +110,7 @@ void MoveRules::OnRide(Player& player, const Proto::RideReq& request)
 void MoveRules::SetMounted(Avatar& avatar, bool mounted)
 {
     avatar.mounted = mounted && avatar.IsAlive() && avatar.items.At(Site::kMount);
+    AttributeRules::Recompute(avatar);
     m_world.Broadcast(avatar, DescribeLooks(avatar));
     auto notice = MakeMessage<Proto::RideNtf>();
     notice.ride = avatar.mounted;

@@ -1,0 +1,383 @@
+// The local player and its handlers, in the whole client against the practice server.
+#include "Classes/Actors/CNpc.h"
+#include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Handlers/NetDataGS.h"
+#include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/World/AutoFindPathObject.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Drawing/DrawInfo.h"
+#include "GameData/Settings/GameProtectSettingData.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+#include "Platform/Engine/Counters.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/World/World.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPowerStrike = 101;
+constexpr int kWhirlwind = 102;
+constexpr uint8_t kWalk = 1;
+constexpr uint8_t kRun = 0;
+constexpr uint8_t kPlaced = 2;
+
+class PlayerSelf : public testing::Test, public TestClient {
+protected:
+    PlayerSelf() : m_guid(EnterWorld())
+    {
+        Command("clear_monsters", {"village"});
+        Wait(100);
+    }
+
+    static GameSence& Scene() { return *GameSence::GetInstance(); }
+    static CPlayerSelfCL& Self() { return *Scene().GetPlayerSelf(); }
+
+    std::string Command(const std::string& name, const std::vector<std::string>& arguments)
+    {
+        return Server().RunCommand(name, arguments);
+    }
+
+    void Place(TerrainPoint cell)
+    {
+        Command("place", {"Hero", "village", std::to_string(cell.x), std::to_string(cell.y)});
+        Wait(500);
+        Server().ClearReceived();
+    }
+
+    RDSmartPtr<CMonster> Spawn(TerrainPoint cell)
+    {
+        const std::string guid = Command("spawn", {"slime", "village", std::to_string(cell.x), std::to_string(cell.y)});
+        Step(3);
+        return Scene().GetMonster(std::stoull(guid));
+    }
+
+    /// Hands a message to its handler at once, with no frame after it.
+    template <class Message>
+    void Receive(void (NetDataGS::*handler)(Message&), Message message, bool forHero = false)
+    {
+        CNetMgr::GetInstance()->SetHeroPackage(forHero);
+        (m_handlers.*handler)(message);
+        CNetMgr::GetInstance()->SetHeroPackage(false);
+    }
+
+    void ReceiveMoveAck(TerrainPoint cell, bool accepted)
+    {
+        Receive(&NetDataGS::OnRecv_MoveAck,
+                {{}, !accepted, kWalk, static_cast<uint16_t>(cell.x), static_cast<uint16_t>(cell.y), 0});
+    }
+
+    void Learn(uint16_t skillId, bool forHero = false)
+    {
+        auto message = MakeMessage<Proto::SkillAddAck>();
+        message.skills.Append(message.skillCount)->skillId = skillId;
+        Receive(&NetDataGS::OnRecv_SkillAddAck, message, forHero);
+    }
+
+    bool WalkEnds()
+    {
+        return WaitUntil([] { return !Self().IsWalking() && !Self().IsBusy(); }, 60'000);
+    }
+
+    uint64_t m_guid;
+    NetDataGS m_handlers;
+};
+
+TEST_F(PlayerSelf, WalksWithoutStutterHoweverLateTheAnswers)
+{
+    for (const uint32_t delay : {0, 100, 300}) {
+        SCOPED_TRACE(delay);
+        Place({6, 12});
+        Server().GetOptions().replyDelayMs = delay;
+        Self().WalkTo({17, 12}, true);
+        Step(2);
+        const float goal = RoleTrackCL::CellCenter({17, 12}).x;
+        for (float last = Self().GetCurPos().x; last < goal; last = Self().GetCurPos().x) {
+            Step();
+            ASSERT_GT(Self().GetCurPos().x, last);
+        }
+        ASSERT_TRUE(WalkEnds());
+        EXPECT_EQ(Command("where", {"Hero"}), "village 17 12");
+        EXPECT_EQ(Self().GetCurPos(), RoleTrackCL::CellCenter(Self().GetServerPos()));
+        EXPECT_EQ(Server().CountReceived<Proto::MoveReq>(), 6);
+        EXPECT_NEAR(Self().GetMoveNetDelayTick(), delay, 60);
+    }
+}
+
+TEST_F(PlayerSelf, SendsOneStepAtATimeAndIsPutBackOnRefusal)
+{
+    Place({6, 12});
+    Server().GetOptions().replyDelayMs = 5000;
+    Self().WalkTo({17, 12}, false);
+    Wait(3000);
+    EXPECT_EQ(Server().CountReceived<Proto::MoveReq>(), 1);
+    EXPECT_EQ(Server().LastReceived<Proto::MoveReq>()->moveFlag, kWalk);
+    EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{8, 12})) << "one step out, one waiting";
+
+    ReceiveMoveAck({6, 12}, false);
+    EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{6, 12}));
+    Wait(400);
+    EXPECT_EQ(Server().LastReceived<Proto::MoveReq>()->x, 7) << "the waiting step is dropped";
+
+    ReceiveMoveAck({6, 12}, false);
+    ReceiveMoveAck({6, 12}, false);
+    EXPECT_FALSE(Self().IsWalking());
+}
+
+TEST_F(PlayerSelf, AnAnswerToNoRequestMovesItAndReportsAReliveRegionOnce)
+{
+    Place({14, 10});
+    Scene().SetCurReliveRegion({});
+    ReceiveMoveAck({12, 10}, true);
+    ReceiveMoveAck({11, 10}, true);
+    Wait(2000);
+    EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{11, 10}));
+    EXPECT_EQ(Server().CountReceived<Proto::SetRelivePT>(), 1);
+}
+
+TEST_F(PlayerSelf, RunsOnlyWithEnoughHealth)
+{
+    GameStatus::GetInstance()->m_minHpToRun = 1'000'000;
+    EXPECT_FALSE(Self().SetAutoMove(0, 10, 14, 1));
+    Self().WalkTo({10, 14}, true);
+    ASSERT_TRUE(WalkEnds());
+    EXPECT_EQ(Server().CountReceived<Proto::MoveReq>(), 4);
+}
+
+TEST_F(PlayerSelf, FollowsAJoystickWhereverInItsCellItIs)
+{
+    // The joystick's own reckoning, with y upwards.
+    const auto target = [](int columns, int rowsUp) {
+        const float x = SystemUtil::win_width / 2 + (columns - Scene().GetPlayerGridOffsetX()) * DrawInfo::m_GridWidth;
+        const float y = SystemUtil::win_height / 2 + (rowsUp - Scene().GetPlayerGridOffsetY()) * DrawInfo::m_GridHeight;
+        return Engine::Vec2(x, SystemUtil::win_height - y);
+    };
+    for (const int steps : {1, 2}) {
+        Place({10, 10});
+        GameMain::GetInstance()->doTouchStart(target(0, 0), 0, true);
+        Wait(200);
+        EXPECT_EQ(Server().CountReceived<Proto::MoveReq>(), 0);
+        while (Server().CountReceived<Proto::MoveReq>() < 3) {
+            GameMain::GetInstance()->doTouchMove(target(0, -steps), 0, true);
+            Step();
+        }
+        GameMain::GetInstance()->doTouchEnded({}, 0, true);
+        Wait(2000);
+        EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{10, 10 + 3 * steps}));
+        EXPECT_EQ(Server().LastReceived<Proto::MoveReq>()->moveFlag, steps == 1 ? kWalk : kRun);
+    }
+}
+
+TEST_F(PlayerSelf, AJourneyEndsInATalkOrAFight)
+{
+    constexpr int kRanger = 4;
+    Place({90, 50});
+    AutoFindPathObject& journey = *AutoFindPathObject::GetInstance();
+    ASSERT_TRUE(journey.Find("village", "forest"));
+    journey.SetTargetPlace("forest", kRanger, 10, 36);
+    Self().SetAutoAttac(false);
+    Self().SetAutoMove(kRanger, journey.GetRoute().back().x, journey.GetRoute().back().y, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Server().CountReceived<Proto::NpcSelect>() == 1; }));
+    EXPECT_EQ(Self().GetSelctNpc(), Scene().GetNPCByTemplateID(kRanger)->GetID());
+
+    Self().SetAutoMove(0, 8, 40, 1, {.questId = 1, .autoAttack = true, .x = 8, .y = 40, .mapKey = "forest"});
+    EXPECT_TRUE(WaitUntil([] { return Self().IsAutoAttac(); }));
+}
+
+TEST_F(PlayerSelf, ACastCoolsDownUnlessItIsRefused)
+{
+    Place({30, 30});
+    EXPECT_FALSE(Self().UseSkill(kPowerStrike)) << "no target";
+    Scene().SetCurSelect(Spawn({34, 30}));
+    Self().SetForbidSkill(kPowerStrike, true);
+    EXPECT_FALSE(Self().UseSkill(kPowerStrike));
+    Self().SetForbidSkill(kPowerStrike, false);
+
+    ASSERT_TRUE(Self().UseSkill(kPowerStrike));
+    ASSERT_TRUE(WaitUntil([] { return Self().GetSkillCDTick(kPowerStrike) != -1; }));
+    EXPECT_EQ(Self().GetSkillResetTick(kPowerStrike), 2000);
+    EXPECT_FALSE(Self().UseSkill(kPowerStrike));
+
+    // The server knows that it is not learnt yet.
+    ASSERT_TRUE(Self().UseSkill(kWhirlwind));
+    ASSERT_TRUE(WaitUntil([&] { return Server().CountReceived<Proto::SpellGrid>() == 1; }));
+    Wait(200);
+    EXPECT_EQ(Self().GetSkillCDTick(kWhirlwind), -1);
+    EXPECT_TRUE(Self().UseSkill(kWhirlwind));
+}
+
+TEST_F(PlayerSelf, HitsSetItsNumbersAtOnceAndADeathClearsTheSelection)
+{
+    auto hit = MakeMessage<Proto::AttrShowNtf2>();
+    hit.targetId = m_guid;
+    hit.targetHp = 7;
+    hit.targetMp = 3;
+    Receive(&NetDataGS::OnRecv_AttrShowNtf2, hit, true);
+    EXPECT_NE(Self().GetRoleProperty()[RoleAttr::Hp], 7);
+    Receive(&NetDataGS::OnRecv_AttrShowNtf2, hit);
+    EXPECT_EQ(Self().GetRoleProperty()[RoleAttr::Hp], 7);
+    EXPECT_EQ(Self().GetRoleProperty()[RoleAttr::Mp], 3);
+
+    const auto monster = Spawn({14, 14});
+    Scene().SetCurSelect(monster);
+    Receive(&NetDataGS::OnRecv_ObjDieNtf, {{}, monster->GetID(), 0, {}});
+    EXPECT_FALSE(monster->IsAlive());
+    EXPECT_FALSE(Scene().GetCurSelect());
+
+    Self().SetAutoAttac(true);
+    auto death = MakeMessage<Proto::ObjDieNtf>();
+    death.objectId = m_guid;
+    death.killerName = "Wolf";
+    Receive(&NetDataGS::OnRecv_ObjDieNtf, death);
+    EXPECT_EQ(Self().GetKillName(), "Wolf");
+    EXPECT_FALSE(Self().IsAutoAttac());
+    Receive(&NetDataGS::OnRecv_MoveNtf, {{}, m_guid, kPlaced, 12, 13});
+    EXPECT_TRUE(Self().IsAlive());
+    EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{12, 13}));
+}
+
+TEST_F(PlayerSelf, TheHeroHasItsOwnSkillsAndItsPartInAJointHit)
+{
+    Eval("Learnt = {} GameEvent.On('SkillLearned', 'Test', function(id) table.insert(Learnt, id) end)");
+    Self().SummonHero();
+    ASSERT_TRUE(WaitUntil([] { return Scene().GetOtherPlayer(Self().GetCurHeroGUID()) != nullptr; }));
+    const auto hero = Scene().GetPlayerHero();
+    const uint64_t heroId = hero->GetID();
+    Receive(&NetDataGS::OnRecv_HeroCreateNtf, {{}, heroId});
+    EXPECT_EQ(Scene().GetPlayerHero(), hero);
+
+    Learn(kWhirlwind, true);
+    EXPECT_EQ(hero->GetSkillIDByLinkID(kWhirlwind), kWhirlwind);
+    EXPECT_EQ(Self().GetSkillIDByLinkID(kWhirlwind), 0);
+    Learn(60'000);
+    Learn(kWhirlwind);
+    EXPECT_EQ(Eval("Learnt"), LuaList(kWhirlwind));
+
+    DATA::Skill joint{};
+    joint.id = 1;
+    DATA::SkillConfig::sm_poInstance->FillMapping(joint);
+    Wait(1000);
+    Receive(&NetDataGS::OnRecv_JointHitNtf, {{}, heroId, m_guid, joint.id, 12, 12, 0, {}});
+    EXPECT_EQ(hero->GetCurStatus(), kStatusSpell);
+    EXPECT_EQ(Self().GetCurStatus(), kStatusIdle);
+    Wait(250);
+    EXPECT_EQ(Self().GetCurStatus(), kStatusSpell);
+
+    Receive(&NetDataGS::OnRecv_HeroDestroyNtf, {{}, heroId});
+    EXPECT_FALSE(Scene().GetPlayerHero());
+    EXPECT_EQ(Self().GetCurHeroGUID(), 0u);
+}
+
+TEST_F(PlayerSelf, RidesFasterThanItRuns)
+{
+    constexpr uint16_t kMountSite = 16;
+    constexpr uint16_t kPonySite = 26;
+    const uint32_t onFoot = Self().GetStepDuration();
+    Practice::Player& rider = Practice::World::PlayerOf(*Server().GetAccounts().FindRole("Hero"));
+    auto wear = MakeMessage<Proto::ItemMove>();
+    wear.itemGuid = rider.items.At(kPonySite)->guid;
+    wear.position = kMountSite;
+    Self().SendPkg(wear);
+    Wait(200);
+    Self().RideHorse();
+    Wait(200);
+    EXPECT_TRUE(Self().IsRiding());
+    EXPECT_LT(Self().GetStepDuration(), onFoot);
+    Self().RideHorse();
+    Wait(200);
+    EXPECT_EQ(Self().GetStepDuration(), onFoot);
+}
+
+TEST_F(PlayerSelf, OnlyItsOwnProgressOpensTheBar)
+{
+    Receive(&NetDataGS::OnRecv_ProgressStartNtf, {{}, m_guid + 1, {}, 5000});
+    EXPECT_FALSE(GetWnd<ProgressBar>());
+    Receive(&NetDataGS::OnRecv_ProgressStartNtf, {{}, m_guid, {}, 5000});
+    EXPECT_TRUE(GetWnd<ProgressBar>());
+    Receive(&NetDataGS::OnRecv_ProgressCancelNtf, {{}, m_guid, 0});
+    Step(2);
+    EXPECT_FALSE(GetWnd<ProgressBar>());
+}
+
+TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
+{
+    const auto playRound = [&](const std::string& map, const std::string& x, const std::string& y) {
+        Command("set", {"Hero", "level", "20"});
+        Command("place", {"Hero", map, x, y});
+        Wait(200);
+        Self().SetAutoAttac(true);
+        Wait(150'000);
+        EXPECT_TRUE(Self().IsAutoAttac());
+        EXPECT_GT(Server().CountReceived<Proto::SpellGrid>(), 5);
+        Server().ClearReceived();
+    };
+    const auto nodesAtHome = [&] {
+        Self().SetAutoAttac(false);
+        Command("place", {"Hero", "village", "10", "10"});
+        Wait(5000);
+        EXPECT_EQ(CMagicManagerCL::GetInstance()->GetActiveMagics().size(), 0u);
+        return Engine::GetCounters().nodesAlive;
+    };
+
+    int64_t early = 0;
+    for (int round = 0; round < 6; ++round) {
+        playRound("forest", "25", "35");
+        for (int count = 0; count < 6; ++count)
+            Spawn({30 + count, 30});
+        playRound("village", "30", "32");
+        Command("clear_monsters", {"village"});
+        if (round == 0)
+            early = nodesAtHome();
+    }
+    EXPECT_LE(nodesAtHome(), early);
+}
+
+TEST(Protection, ARowIsDueBelowItsThreshold)
+{
+    GameProtectSettingData settings;
+    settings.m_Combox0ItemID = {1, 2};
+    settings.m_Combox4ItemID = {4};
+    settings.FillRows();
+    settings.m_CheckData.assign(10, true);
+    settings.m_DelayTime[0] = 0;
+    SRoleProp prop;
+    prop[RoleAttr::MaxHp] = prop[RoleAttr::MaxMp] = 2000;
+
+    const struct {
+        size_t row;
+        int choice;
+        bool useRate;
+        int hp, mp;
+        bool due;
+    } cases[] = {
+        {0, 1, false, 499, 2000, true}, {0, 1, false, 500, 0, false},  {0, 1, true, 999, 2000, true},
+        {4, 0, true, 1, 1000, false},   {4, 0, true, 2000, 999, true}, {0, 2, false, 1, 1, false},
+        {1, 0, false, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        settings.m_UseHPRate = c.useRate;
+        settings.m_SelectDataIndex[c.row] = c.choice;
+        prop[RoleAttr::Hp] = c.hp;
+        prop[RoleAttr::Mp] = c.mp;
+        ProtectData row;
+        row.Load(settings, c.row);
+        EXPECT_EQ(row.IsDue(prop), c.due);
+        EXPECT_GE(row.interval, CPlayerSelfCL::MINPROTECTUPDATATICK);
+    }
+}
+
+}  // namespace

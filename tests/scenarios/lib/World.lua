@@ -1,0 +1,22 @@
+-- Steps in the world.
+
+-- Until the local player stands on the cell.
+function wait_at(map, column, row, limit)
+    wait_until(function()
+        local me = role()
+        return me and me.map == map and me.column == column and me.row == row and not me.busy
+    end, limit, string.format("the player to stand on %s %d, %d", map, column, row))
+end
+
+function place(name, map, column, row)
+    server("place", name, map, column, row)
+    wait_at(map, column, row)
+    frames(2)
+end
+
+function wait_dead(guid, limit)
+    wait_until(function()
+        local found = role(guid)
+        return not (found and found.alive)
+    end, limit or 30000, "the death of " .. guid)
+end

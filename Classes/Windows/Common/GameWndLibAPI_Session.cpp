@@ -1,6 +1,7 @@
 // Creating a role, and the three ways out of the game.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
@@ -54,7 +55,8 @@ void StopPlaying(ExitType destination)
     CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();
-    // TODO(CPlayerSelfCL): the local player's OnQuiteGame.
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->OnQuiteGame();
     OnGameLuaEvent(LuaEvent::QuitGame);
 }
 

@@ -3,8 +3,12 @@
 
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/ScriptForm.h"
@@ -14,7 +18,9 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/SkillConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 
 namespace {
@@ -111,8 +117,8 @@ void CPlayerSelfCL::OnQuiteGame()
     // TODO(CampaignDataMgr): ClearCampaignData.
     // TODO(CAnnPlayDataMgr): ClearData.
     // TODO(CRankDataMgr): ClearData.
-    // TODO(GameItemData): ResetData.
-    // TODO(GUIDataManager): ResetData.
+    GameItemData::GetInstance()->ResetData();
+    GUIDataManager::GetInstance()->ResetData();
     // TODO(GameStallLog): ClearLog.
     ZCallBackMgr::s_instance.ClearAllCallBack();
 }
@@ -139,7 +145,7 @@ bool CPlayerSelfCL::UseSkill(int skillId, bool automatic, RDSmartPtr<AttacAbleOb
 void CPlayerSelfCL::SkillOnCD(int skillId)
 {
     RestSkillCDTime(skillId);
-    // TODO(GameDataObsever): CDTimeNotify(skillId, 0).
+    GameDataObsever::GetInstance()->CDTimeNotify(skillId, 0);
 }
 
 void CPlayerSelfCL::InitSkillCD(int skillId, int timeLeft)
@@ -148,7 +154,8 @@ void CPlayerSelfCL::InitSkillCD(int skillId, int timeLeft)
     if (!skill || timeLeft <= 0)
         return;
     m_cooldowns.SetTimeLeft(*skill, timeLeft);
-    // TODO(GameDataObsever): for the local player, CDTimeNotify(skillId, GetClientSkillCD less timeLeft, at least 0).
+    if (IsPlayerSelf())
+        GameDataObsever::GetInstance()->CDTimeNotify(skillId, std::max(0, GetClientSkillCD(*skill) - timeLeft));
 }
 
 void CPlayerSelfCL::RideHorse()
@@ -157,9 +164,27 @@ void CPlayerSelfCL::RideHorse()
     OnGameLuaEvent(LuaEvent::RideRequested, static_cast<int>(ride));
     if (ride && (!IsAlive() || GetInStallState()))
         return;
-    // TODO(GUIDataManager): to mount, equipment slot 16 must hold an item (else Tell(52)) that is a mount (else a
-    // message box with text 53); send nothing then.
-    SendRideReq(ride);
+    if (!ride || CheckMount())
+        SendRideReq(ride);
+}
+
+bool CPlayerSelfCL::CheckMount()
+{
+    constexpr int kMountSite = 16;  // also the sub-type of what belongs there
+    constexpr int kTextNoMount = 52;
+    constexpr int kTextNotAMount = 53;
+
+    const ItemGUIData& slot = GUIDataManager::GetInstance()->GetRoleEquiment().at(kMountSite);
+    if (!slot.HasData()) {
+        Tell(kTextNoMount);
+        return false;
+    }
+    const DATA::Item* item = DBManager::GetInstance()->GetItemData(slot.m_nConfigID);
+    if (!item || item->subType != kMountSite) {
+        Tools::ShowDefaultMessageBox(Text(kTextNotAMount));
+        return false;
+    }
+    return true;
 }
 
 void CPlayerSelfCL::SendRideReq(bool ride)

@@ -136,6 +136,8 @@ private:
     };
 
     void ReadOptions();
+    /// Tells the player when there is nothing to ride.
+    static bool CheckMount();
     void SendRideReq(bool ride);
     void OnAddMessageBuffState(const RoleBuffState& buff);
 
@@ -157,6 +159,8 @@ private:
     bool FetchWantedItem();
     void DoPickUpItem(const SenceItem& item);
     bool MayUseItem(const DATA::Item& item);
+    /// Opens a bundle of them when the package holds none.
+    void UseItemOfTemplate(int itemId);
 
     std::optional<RDPoint> m_pointer;    ///< where the world was last touched
     std::optional<uint32_t> m_holdTick;  ///< when the finger that is on the ground came down

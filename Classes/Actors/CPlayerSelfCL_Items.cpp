@@ -2,6 +2,8 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/DataMgr/ItemSites.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
@@ -50,9 +52,9 @@ bool CPlayerSelfCL::FetchWantedItem()
     return true;
 }
 
-void CPlayerSelfCL::DoPickUpItem([[maybe_unused]] const SenceItem& item)
+void CPlayerSelfCL::DoPickUpItem(const SenceItem& item)
 {
-    // TODO(GameItemData): AddItemOverlap(item.GetID()).
+    GameItemData::GetInstance()->AddItemOverlap(item.GetID());
     SendPkg(MakeMessage<Proto::ItemPickUp>());
 }
 
@@ -70,13 +72,29 @@ bool CPlayerSelfCL::MayUseItem(const DATA::Item& item)
 
 bool CPlayerSelfCL::UseItem(uint64_t guid)
 {
-    if (!IsAlive())
+    const Proto::ITEM_INFO* record = GameItemData::GetInstance()->GetItemInfoByID(guid);
+    const DATA::Item* item = record ? DBManager::GetInstance()->GetItemData(record->itemId) : nullptr;
+    if (!IsAlive() || !item || !MayUseItem(*item))
         return false;
-    // TODO(GameItemData): look the item's template up; refuse unless MayUseItem, and PlayItemSound(kItemSoundUse).
+    PlayItemSound(kItemSoundUse, item);
     auto request = MakeMessage<Proto::ItemApply>();
     request.itemGuid = guid;
     SendPkg(request);
     return true;
+}
+
+void CPlayerSelfCL::UseItemOfTemplate(int itemId)
+{
+    GameItemData& store = *GameItemData::GetInstance();
+    const auto found = std::ranges::find_if(store.GetItemList(), [&](const Proto::ITEM_INFO& item) {
+        return item.itemId == itemId && item.param1 == GetID() && kPackageSites.Contains(item.position);
+    });
+    if (found != store.GetItemList().end())
+        UseItem(found->itemGuid);
+    else if (IsPlayerSelf())
+        store.UNPackItemByItemID(itemId);
+    else
+        store.HeroUNPackItemByItemID(itemId);
 }
 
 void CPlayerSelfCL::LoadProtectSettingData()
@@ -102,8 +120,7 @@ void CPlayerSelfCL::RunProtection()
         if (row.kind == ProtectData::kEscape && GameSence::GetInstance()->InSafeZone(cell.x, cell.y))
             continue;
         const DATA::Item* item = DBManager::GetInstance()->GetItemData(row.itemId);
-        if (item && MayUseItem(*item)) {
-            // TODO(GameItemData): UseItem the first item of that id in this role's package (the hero has its own).
-        }
+        if (item && MayUseItem(*item))
+            UseItemOfTemplate(item->id);
     }
 }

@@ -6,6 +6,7 @@
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/TimerBaseCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaTask.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/ServerSelect.h"
@@ -130,7 +131,7 @@ void GameMain::OnTimmer()
     CheckPendingDisconnect();
     MPackDataGet::GetInstance()->Update();
     // TODO(DownManager): update the downloader.
-    // TODO(GameItemData): ClearTempDecodeItemInfo.
+    GameItemData::GetInstance()->ClearTempDecodeItemInfo();
 }
 
 void GameMain::TextureGC(bool force)
@@ -182,7 +183,7 @@ void GameMain::Render()
 {
     if (m_renderPasses++ == 0)
         OnFirstFrame();
-    // TODO(GameItemData): UpdataItemToUI.
+    GameItemData::GetInstance()->UpdataItemToUI();
     RenderWorld();
     ICanvas* canvas = CanvasManagerCL::GetInstance()->GetScreenCanvas();
     RDGuiRender(canvas);

@@ -1,6 +1,9 @@
 #include "Classes/App/MouseManagerCL.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
@@ -43,11 +46,20 @@ void MouseManagerCL::GameSenceOnLBtnUp(const ItemGUIData* item)
         return;
     if (item->m_nKind == kItemDataItem && item->GetItemPos() != kItemPosPackage) {
         MessageBoxCL::Show(Text(kTextDropFromPackageOnly));
-        // TODO(GameItemData): InvalidateGUIData.
+        GameItemData::GetInstance()->InvalidateGUIData();
         return;
     }
-    // TODO(GameItemData): look the GUID up. The hero's item goes to the package's first empty slot, if there is one
-    // (DummyItemMove from the hero to the player, slot 22 + index); the player's own goes to OnReqItem.
+    const Proto::ITEM_INFO* record = GameItemData::GetInstance()->GetItemInfoByID(item->m_nGUID);
+    if (!record)
+        return;
+    const GameSence& scene = *GameSence::GetInstance();
+    const uint64_t owner = record->param1;
+    if (scene.GetHeroRole() && owner == scene.GetPlayerHeroGUID()) {
+        Tools::MoveItemToEmptySlot(record->itemGuid, owner, scene.GetPlayerSelfID(),
+                                   GUIDataManager::GetInstance()->GetPackageData());
+    } else if (owner == scene.GetPlayerSelfID()) {
+        GameItemData::GetInstance()->OnReqItem(record->itemGuid);
+    }
 }
 
 void MouseManagerCL::SetMouseImageInfo(uint64_t skillId, int offsetX, int offsetY)

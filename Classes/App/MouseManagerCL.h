@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Classes/App/MouseManager.h"
+#include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Foundation/Core/T_Singleton.h"
 #include "Foundation/Drawing/EngineFwd.h"
-#include "QVGUI/Controls/ItemGUIData.h"
 
 class ICanvas;
 
@@ -18,7 +18,7 @@ public:
     using T_Singleton::GetInstance;
 
     /// The windows fill and read it themselves.
-    ItemGUIData& GetMouseGUIItemData() { return m_MouseItemData; }
+    ItemGUIDataCL& GetMouseGUIItemData() { return m_MouseItemData; }
     // These play the sounds of picking that item up and of putting it down, and nothing else.
     void SetMouseGUIItem(const ItemGUIData* item);
     void PutMouseGUIItem(const ItemGUIData* item);
@@ -34,7 +34,6 @@ public:
 
 private:
     uint64_t m_nEnhanceEquipGUID = 0;
-    // TODO(ItemGUIDataCL): the carried item is one of those.
-    ItemGUIData m_MouseItemData;
+    ItemGUIDataCL m_MouseItemData;
     ImageInfo m_MouseImageInfo;
 };

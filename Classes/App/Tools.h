@@ -4,14 +4,25 @@
 #include "Foundation/Drawing/RDTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RDWnd2DBaseCL;
 class RDWnd2DRichEditCL;
 class RDWnd2DScrollBarVCL;
 
 class CPlayer;
+class ItemGUIData;
+class ItemGUIDataCL;
+
+/// The warning about one worn-out piece of equipment.
+struct BrokenHintData {
+    std::string text;  ///< GBK
+    int durability = 0;
+    RDColor color;
+};
 
 namespace Tools {
 
@@ -128,6 +139,21 @@ bool IsTarRoleAround(uint64_t guid);
 void ChangeAttacMode(int mode);
 /// Asks the server to dismiss the hero.
 void HeroQuite(uint64_t heroGuid);
+
+// Items
+
+/// Asks for the move to the package's first open, empty slot, or tells the player that there is none.
+bool MoveItemToPakage(const ItemGUIData* item);
+/// Asks for the move between the packages of the player and its hero.
+void MoveItemToRole(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRoleId, int packageIndex);
+/// The same to the first empty one of the receiver's slots; false when there is none.
+bool MoveItemToEmptySlot(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRoleId,
+                         std::span<const ItemGUIDataCL> package);
+/// Gives the slots that still show the placeholder their item's icon, once that has loaded.
+void UpdateItemGUIDataIconArray(ItemGUIDataCL* slots, int count);
+/// The question to ask before the item is sold, in UTF-8; empty when there is none.
+std::string GetSellInfo(uint64_t itemGuid);
+std::vector<BrokenHintData> GetBrokenHintStringList();
 
 // Options of the scripts
 

@@ -6,6 +6,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -79,7 +80,7 @@ void OnAutomaticLoginFailed(const LoginAck& answer)
     RDLog("not normal error hint pstProtocol.errmsg = %s", text);
     Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? "账号验证失败，请退出后重新登录" : text, "");
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
-    // TODO(GUIDataManager): OnQuteGame(false)
+    GUIDataManager::GetInstance()->OnQuteGame(false);
     BackToServerSelection();
 }
 

@@ -1,13 +1,16 @@
 #include "Classes/Handlers/NetDataGL.h"
 
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Actors/ObjectKind.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -69,7 +72,18 @@ void ShowItemRefusal(const Proto::ErrorAck& error)
             Text(aboutPlayer ? kTextPlayersBag : kTextHerosBag) + StringHelper::convertGBKToUTF8(error.errorText);
     }
     ShowPrompt(error.errorCode, extraText);
-    // TODO(GameItemData): InvalidateGUIData, so that the cells stop waiting for the request
+    // So that the cells stop waiting for the request.
+    GameItemData::GetInstance()->InvalidateGUIData();
+}
+
+/// False when the error is about no item that the client knows.
+bool ShowItemNotice(const Proto::ErrorAck& error)
+{
+    const Proto::ITEM_INFO* item = GameItemData::GetInstance()->GetItemInfoByID(error.objectId);
+    if (!item || GetObjectKind(error.objectId) != ObjectKind::Item)
+        return false;
+    Tools::AddTempSystemInfo(Format("[%s]%s", item->itemName.Str(), CErrInfo::GetText(error.errorCode)));
+    return true;
 }
 
 void CountChargedBlows(int32_t code)
@@ -91,8 +105,8 @@ void CountChargedBlows(int32_t code)
 void OnPlayerError(const Proto::ErrorAck& error)
 {
     const int32_t code = error.errorCode;
-    // TODO(GameItemData): for IsItemNotice(code) about a known item, only Tools::AddTempSystemInfo with "[%s]%s" of its
-    // name and CErrInfo::GetText(code), in the table colours 0 and 23
+    if (IsItemNotice(code) && ShowItemNotice(error))
+        return;
     if (IsPlayerItemRefusal(code)) {
         ShowItemRefusal(error);
         return;

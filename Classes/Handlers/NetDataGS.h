@@ -110,8 +110,23 @@ public:
     void OnRecv_ProgressCancelNtf(Proto::ProgressCancelNtf& message) override;
 
     // Items
+    void OnRecv_ItemAddAck(Proto::ItemAddAck& message) override;
+    void OnRecv_ItemTipNtf(Proto::ItemTipNtf& message) override;
+    void OnRecv_ItemDestroyAck(Proto::ItemDestroyAck& message) override;
+    void OnRecv_ItemBatchDestroyNtf(Proto::ItemBatchDestroyNtf& message) override;
+    void OnRecv_ItemSplit(Proto::ItemSplit& message) override;
+    void OnRecv_ItemAttrNtf(Proto::ItemAttrNtf& message) override;
+    void OnRecv_ItemUpdateNtf(Proto::ItemUpdateNtf& message) override;
+    void OnRecv_ItemBind(Proto::ItemBind& message) override;
+    void OnRecv_ItemCustomNtf(Proto::ItemCustomNtf& message) override;
+    void OnRecv_ItemRepairQueryNtf(Proto::ItemRepairQueryNtf& message) override;
 
-    // Quick bar
+    // Quick bar and titles
+    void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
+    void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;
+    void OnRecv_TitleAddAck(Proto::TitleAddAck& message) override;
+    void OnRecv_TitleRemove(Proto::TitleRemove& message) override;
+    void OnRecv_TitleRemoveAck(Proto::TitleRemoveAck& message) override;
 
     // Chat and notices
     void OnRecv_RelationChatNtf(Proto::RelationChatNtf& message) override;

@@ -6,6 +6,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ProhibitWordCheck.h"
 #include "Classes/Handlers/ReceivedBuff.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -203,9 +205,8 @@ void AddStandings(CPlayer& player, const CCustomMap& custom)
     if (const auto self = GameSence::GetInstance()->GetPlayerSelf();
         self.get() == &player && custom.HasVarInt(kPrestigeKey))
         self->SetPrestigeData(custom.GetVarInt(kPrestigeKey));
-    if (custom.HasVarInt(kIntimacyKey) || custom.HasVarInt(kGloryKey) || custom.HasVarInt(kPrestigeKey)) {
-        // TODO(GameDataObsever): RolePropertyUpdata().
-    }
+    if (custom.HasVarInt(kIntimacyKey) || custom.HasVarInt(kGloryKey) || custom.HasVarInt(kPrestigeKey))
+        GameDataObsever::GetInstance()->RolePropertyUpdata();
 }
 
 void AddPlayerCustomData(const CCustomMap& custom, uint64_t guid)
@@ -224,6 +225,20 @@ void AddPlayerCustomData(const CCustomMap& custom, uint64_t guid)
     if (isSelf && custom.HasVarInt(kUnlockedKey))
         GameStatus::GetInstance()->m_accountLocked = custom.GetVarInt(kUnlockedKey) == 0;
     AddStandings(*player, custom);
+}
+
+void AddItemCustomData(const CCustomMap& custom, uint64_t guid)
+{
+    GameItemData& store = *GameItemData::GetInstance();
+    Proto::ITEM_INFO* item = store.GetItemInfoByID(guid);
+    if (!item)
+        return;
+    CCustomMap merged;
+    merged.deserialize(item->custom);
+    merged.merge(custom);
+    merged.serialize(item->custom);
+    store.OnUpdataItem(*item);
+    store.InvalidateGUIData();
 }
 
 }  // namespace
@@ -262,6 +277,6 @@ void NetDataGS::ParseCustomData(const Proto::CUSTOM_INFO& data, uint64_t guid)
         return;
     if (GetObjectKind(guid) == ObjectKind::Player)
         AddPlayerCustomData(custom, guid);
-    // TODO(GameItemData): for ObjectKind::Item, when GetItemInfoByID(guid) has it: merge `custom` into the item's own
-    // custom data, then OnUpdataItem(item) and InvalidateGUIData().
+    else if (GetObjectKind(guid) == ObjectKind::Item)
+        AddItemCustomData(custom, guid);
 }

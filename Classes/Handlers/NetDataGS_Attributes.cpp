@@ -6,6 +6,7 @@
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
@@ -35,9 +36,12 @@ Subject FindSubject(uint64_t guid)
     return {scene->GetRoleByID(guid)};
 }
 
-void NotifyWindows([[maybe_unused]] Owner owner)
+void NotifyWindows(Owner owner)
 {
-    // TODO(GameDataObsever): RolePropertyUpdata() for Owner::Self, HeroPropertyUpdata() for Owner::Hero.
+    if (owner == Owner::Self)
+        GameDataObsever::GetInstance()->RolePropertyUpdata();
+    else if (owner == Owner::Hero)
+        GameDataObsever::GetInstance()->HeroPropertyUpdata();
 }
 
 bool IsHeardAsMoney(uint16_t id)

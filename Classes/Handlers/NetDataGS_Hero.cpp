@@ -2,6 +2,7 @@
 #include "Classes/Handlers/NetDataGS.h"
 
 #include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -13,8 +14,15 @@ namespace {
 
 void ClearHeroWindowData()
 {
-    // TODO(GUIDataManager): zero kind and id of the 30 hero skill slots; ClearData on the 40 hero package slots and on
-    // the hero's equipment.
+    GUIDataManager& slots = *GUIDataManager::GetInstance();
+    for (ItemGUIData& slot : slots.GetHeroSkillData()) {
+        slot.m_nKind = 0;
+        slot.m_nConfigID = 0;
+    }
+    for (ItemGUIData& slot : slots.GetHeroPackageData())
+        slot.ClearData();
+    for (auto& [site, slot] : slots.GetHeroEquiment())
+        slot.ClearData();
 }
 
 bool IsPlayerSelf(uint64_t guid)

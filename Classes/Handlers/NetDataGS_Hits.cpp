@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/CMonster.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Handlers/ReportedRoles.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/World/GameSence.h"
@@ -36,7 +37,7 @@ void HitPlayerSelf(RoleCL& player, const Proto::AttrShowNtf& hit, const HitExtra
     player.GetRoleProperty()[RoleAttr::Hp] = hit.targetHp;
     if (extras.targetMp)
         player.GetRoleProperty()[RoleAttr::Mp] = *extras.targetMp;
-    // TODO(GameDataObsever): RolePropertyUpdata().
+    GameDataObsever::GetInstance()->RolePropertyUpdata();
 }
 
 void HitOther(RoleCL& target, const Proto::AttrShowNtf& hit, const HitExtras& extras, bool counts)

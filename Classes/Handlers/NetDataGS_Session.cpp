@@ -6,6 +6,8 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Connection/CPingTest.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -112,8 +114,8 @@ void OnEntryRefused(const Proto::EnterGSAck& message)
 
 void ReturnToRoleSelection()
 {
-    // TODO(GUIDataManager): ResetData.
-    // TODO(GameItemData): ResetData.
+    GUIDataManager::GetInstance()->ResetData();
+    GameItemData::GetInstance()->ResetData();
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
     GameSence::GetInstance()->OnLeaveGame();
     GUIFormManager::GetInstance()->ShowWndByClassName("SelectRole");

@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Handlers/ReceivedBuff.h"
 #include "Classes/Handlers/ReportedRoles.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -22,6 +23,22 @@ constexpr int kFirstSwitchedBlow = 2;
 constexpr int kLastSwitchedBlow = 4;
 constexpr int kShieldMagic = 100100042;
 
+/// The skill takes the place of its other levels on the skill bar and the hot keys.
+void ReplaceOtherLevels(const DATA::Skill& skill)
+{
+    const auto replace = [&skill](uint16_t& skillId) {
+        const DATA::Skill* held = DBManager::GetInstance()->GetSkillData(skillId);
+        if (held && held->linkage == skill.linkage)
+            skillId = skill.id;
+    };
+    GUIDataManager& slots = *GUIDataManager::GetInstance();
+    for (ItemGUIData& slot : slots.GetSkillBarData()) {
+        if (slot.m_nKind == kItemDataSkill)
+            replace(slot.m_nConfigID);
+    }
+    std::ranges::for_each(slots.GetSkillHotKeyData(), replace);
+}
+
 void Learn(CPlayerSelfCL& role, const DATA::Skill& skill, const Proto::SKILL_INFO& info)
 {
     const PlayerSkillInfo entry{.skillId = info.skillId,
@@ -40,8 +57,7 @@ void Learn(CPlayerSelfCL& role, const DATA::Skill& skill, const Proto::SKILL_INF
     if (!role.IsPlayerSelf())
         return;
     OnGameLuaEvent(LuaEvent::SkillLearned, int{skill.id});
-    // TODO(GUIDataManager): give this skill's id to every skill-bar slot of kind 2, and every hot key, that holds a
-    // skill of the same linkage.
+    ReplaceOtherLevels(skill);
 }
 
 void RunBuffScript(int buffId, const char (DATA::Buff::*script)[64])

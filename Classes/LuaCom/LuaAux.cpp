@@ -47,6 +47,16 @@ bool SetLuaRet(const CLuaValue& value)
     return true;
 }
 
+bool Publish(const std::optional<CLuaValue>& value)
+{
+    return value && SetLuaRet(*value);
+}
+
+bool PublishHandle(int handle)
+{
+    return handle != 0 && SetLuaRet(handle);
+}
+
 CLuaValue GetLuaRet()
 {
     return LuaAux::GetValue("LuaRet");

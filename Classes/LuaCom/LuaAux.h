@@ -6,6 +6,8 @@
 #include "Classes/LuaCom/CLuaScript.h"
 #include "Foundation/Text/QuoteLua.h"
 
+#include <optional>
+
 namespace LuaAux {
 
 /// A copy of the option `LuaGlobal[name]`; cheap enough for every frame.
@@ -43,6 +45,9 @@ void SetTemporary(int windowId);
 
 /// Replaces `LuaRet`. Always true, so that a getter can end in `return SetLuaRet(value);`.
 bool SetLuaRet(const CLuaValue& value);
+/// For a getter: replaces `LuaRet` if there is a value, or a handle other than 0, and tells whether there was.
+bool Publish(const std::optional<CLuaValue>& value);
+bool PublishHandle(int handle);
 CLuaValue GetLuaRet();
 CLuaValue GetLuaArg();
 

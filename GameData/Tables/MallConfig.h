@@ -20,6 +20,9 @@ struct Mall {
     int32_t cmageDescID;
     uint8_t notSell;
 
+    static inline RecordRegistry<Mall> data_mall_map;
+    static auto& Registry() { return data_mall_map; }
+
     void Describe(FieldList& field) const;
 };
 static_assert(sizeof(Mall) == 444);

@@ -1,13 +1,13 @@
 #include "QVGUI/Controls/ItemGUIData.h"
 
+#include "Foundation/Core/RecordRegistry.h"
+
 #include <unordered_map>
 
 namespace {
 
 constexpr uint64_t kLargestIndexGuid = 100000;
 constexpr int kPositionsPerWindow = 100000;
-
-int lastHandle = 0;
 
 /// Never destroyed, since stores with static lifetime hold models.
 std::unordered_map<int, ItemGUIData*>& LiveModels()
@@ -18,12 +18,13 @@ std::unordered_map<int, ItemGUIData*>& LiveModels()
 
 }  // namespace
 
-ItemGUIData::ItemGUIData() : m_handle(++lastHandle)
+ItemGUIData::ItemGUIData() : m_handle(static_cast<int>(NextRecordHandle()))
 {
     LiveModels().emplace(m_handle, this);
 }
 
-ItemGUIData::ItemGUIData(const ItemGUIData& other) : ItemGUIValues(other), m_handle(++lastHandle)
+ItemGUIData::ItemGUIData(const ItemGUIData& other)
+    : ItemGUIValues(other), m_handle(static_cast<int>(NextRecordHandle()))
 {
     LiveModels().emplace(m_handle, this);
 }

@@ -22,16 +22,6 @@ bool HasScreen()
     return CanvasManagerCL::GetInstance()->GetScreenCanvas() != nullptr;
 }
 
-bool Publish(const std::optional<CLuaValue>& value)
-{
-    return value && SetLuaRet(*value);
-}
-
-bool PublishHandle(int handle)
-{
-    return handle != 0 && SetLuaRet(handle);
-}
-
 // The two adders give nothing where they cannot even try.
 std::optional<int> TryAddToPoint(int templateId, int x, int y, int ownerId, int delay)
 {

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 
+#include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/NamedWindows.h"
 #include "Platform/Engine/Log.h"
@@ -134,7 +135,7 @@ void GUIFormManager::CloseAllSenceGUI()
         if (RDWndBaseCL* window = FindOnDesktop(name))
             window->CloseM();
     }
-    // TODO(GUIDataManager): empty GetPlayerTitles.
+    GUIDataManager::GetInstance()->GetPlayerTitles().clear();
     // TODO(GuideDlg): DelAllGuideDlg.
     CloseAllWindowByESC();
     Close(EntryOf("QuestionWnd"));

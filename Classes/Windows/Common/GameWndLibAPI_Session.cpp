@@ -20,6 +20,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/Scheduler.h"
+#include "Classes/DataMgr/GUIDataManager.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void LeaveWorld()
 void QuitTo(ExitType destination)
 {
     SaveSkillBar();
-    // TODO(GUIDataManager): OnQuteGame(false).
+    GUIDataManager::GetInstance()->OnQuteGame(false);
     if (destination == kToServerSelection)
         CNetMgr::GetInstance()->SetReconnectPromptMode(0);
     StopPlaying(destination);
@@ -134,7 +135,7 @@ void GameWndLibAPI::DoQuiteGame()
     GameStatus& status = *GameStatus::GetInstance();
     // TODO(PlatformSDK): for "tupak", with a server list and a local player, tupakSetData of kind 4.
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
-    // TODO(GUIDataManager): OnQuteGame(false).
+    GUIDataManager::GetInstance()->OnQuteGame(false);
     status.m_quitTick = RDGetTickCount();
 
     const std::string& channel = status.m_channelTag;

@@ -7,6 +7,8 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
@@ -76,7 +78,7 @@ void MessageBoxCL::RunOkAction()
 void MessageBoxCL::RunCancelAction()
 {
     if (m_nMessageBoxType == kDestroyItem) {
-        // TODO(GameItemData): InvalidateGUIData.
+        GameItemData::GetInstance()->InvalidateGUIData();
     } else if (m_nMessageBoxType == kReconnect) {
         GameWndLibAPI::DoQuiteToLogin();
         GUIFormManager::GetInstance()->ShowWndByClassName("ServerSelect");
@@ -97,7 +99,7 @@ void MessageBoxCL::TogglePayment()
 
 void MessageBoxCL::DOKickfromServer()
 {
-    // TODO(GUIDataManager): OnQuteGame(false).
+    GUIDataManager::GetInstance()->OnQuteGame(false);
     CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();

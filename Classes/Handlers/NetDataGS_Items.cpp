@@ -1,0 +1,128 @@
+// Items, the quick bar, hot keys and titles.
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/Handlers/NetDataGS.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+
+namespace {
+
+GameItemData& Store()
+{
+    return *GameItemData::GetInstance();
+}
+
+void DestroyItem(uint64_t guid)
+{
+    Store().OnReciveDelItem(guid);
+    OnGameLuaEvent(LuaEvent::ItemDestroyed, guid);
+}
+
+void RefreshTitlePage()
+{
+    // TODO(PlayerTitle): TitleDataUpdata, when RoleGUI is open and has that page.
+}
+
+}  // namespace
+
+void NetDataGS::OnRecv_ItemAddAck(Proto::ItemAddAck& message)
+{
+    Store().AddItem(message.item);
+}
+
+void NetDataGS::OnRecv_ItemTipNtf(Proto::ItemTipNtf& message)
+{
+    Store().AddItem(message.item);
+}
+
+void NetDataGS::OnRecv_ItemDestroyAck(Proto::ItemDestroyAck& message)
+{
+    DestroyItem(message.itemGuid);
+}
+
+void NetDataGS::OnRecv_ItemBatchDestroyNtf(Proto::ItemBatchDestroyNtf& message)
+{
+    for (const uint64_t guid : message.itemIds.View(message.itemCount))
+        DestroyItem(guid);
+}
+
+void NetDataGS::OnRecv_ItemSplit(Proto::ItemSplit& message)
+{
+    if (!Store().GetItemInfoByID(message.itemGuid))
+        return;
+    Store().ChangeItem(message.itemGuid, kItemFieldCount, message.amount);
+    Store().ChangeItem(message.itemGuid, kItemFieldSite, message.position);
+}
+
+void NetDataGS::OnRecv_ItemAttrNtf(Proto::ItemAttrNtf& message)
+{
+    Store().ChangeItem(message.itemGuid, message.propertyId, message.value);
+    OnGameLuaEvent(LuaEvent::ItemAttrChanged, message.itemGuid);
+}
+
+void NetDataGS::OnRecv_ItemUpdateNtf(Proto::ItemUpdateNtf& message)
+{
+    Store().OnUpdataItem(message.item);
+    OnGameLuaEvent(LuaEvent::ItemUpdated, message.item.itemGuid);
+}
+
+void NetDataGS::OnRecv_ItemBind(Proto::ItemBind& message)
+{
+    if (Store().GetItemInfoByID(message.itemGuid))
+        Store().ChangeItem(message.itemGuid, kItemFieldBind, 1);
+}
+
+void NetDataGS::OnRecv_ItemCustomNtf(Proto::ItemCustomNtf& message)
+{
+    Proto::ITEM_INFO* item = Store().GetItemInfoByID(message.itemId);
+    if (!item)
+        return;
+    std::memset(&item->custom, 0, sizeof item->custom);
+    item->custom.data.Assign(item->custom.dataLength, message.customData.data.Chars(message.customData.dataLength));
+}
+
+void NetDataGS::OnRecv_ItemRepairQueryNtf([[maybe_unused]] Proto::ItemRepairQueryNtf& message)
+{
+    // TODO(FixSellItemGUI): SetItemData(message.price) when it is open.
+}
+
+void NetDataGS::OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message)
+{
+    SkillBarData& slots = GUIDataManager::GetInstance()->GetSkillBarData();
+    for (const auto& [kind, index, id, value] : message.entries.View(message.entryCount)) {
+        if (index >= slots.size())
+            continue;
+        ItemGUIData& slot = slots[index];
+        slot.m_nKind = kind;
+        slot.m_nConfigID = id;
+        slot.m_nGUID = value;
+        slot.m_bFilled = true;
+    }
+    // TODO(SkillBar): UpdataGUIFromData of the main interface's SkillBar and SkillBar2, each when it is there.
+}
+
+void NetDataGS::OnRecv_ShortcutNtf(Proto::ShortcutNtf& message)
+{
+    GUIDataManager::GetInstance()->GetSkillHotKeyData() = std::bit_cast<SkillHotKeyData>(message.hotKeys);
+    // TODO(RoleSkill): UpdataSkillHotKey, when RoleGUI is open and has that page.
+}
+
+void NetDataGS::OnRecv_TitleAddAck(Proto::TitleAddAck& message)
+{
+    for (const Proto::TITLE_INFO& title : message.titles.View(message.titleCount))
+        GUIDataManager::GetInstance()->AddTitle(title.param1);
+    RefreshTitlePage();
+}
+
+void NetDataGS::OnRecv_TitleRemove(Proto::TitleRemove& message)
+{
+    GUIDataManager::GetInstance()->DelTitle(message.titleId);
+    RefreshTitlePage();
+}
+
+void NetDataGS::OnRecv_TitleRemoveAck(Proto::TitleRemoveAck& message)
+{
+    GUIDataManager::GetInstance()->DelTitle(message.titleId);
+}

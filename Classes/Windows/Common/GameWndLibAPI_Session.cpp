@@ -6,6 +6,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/ProhibitWordCheck.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -20,7 +21,6 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/Scheduler.h"
-#include "Classes/DataMgr/GUIDataManager.h"
 
 namespace {
 

@@ -243,6 +243,7 @@ uint64_t TestClient::EnterWorld(const TestRole& role)
     AutoLoginHandle::GetInstance()->HandleSelelctRole(guid);
     Await([&] { return status.m_inGame; }, "the entry into the world");
     std::ignore = WaitUntil([&] { return !status.m_awaitingSelf; }, kAppearanceLimitMs);
+    Step(2);  // the camera finds the player
     return guid;
 }
 

@@ -326,6 +326,9 @@ TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
     };
     const auto nodesAtHome = [&] {
         Self().SetAutoAttac(false);
+        // A change of map drops the last few vanished items, which the scene keeps with their nodes.
+        Command("place", {"Hero", "forest", "10", "40"});
+        Wait(200);
         Command("place", {"Hero", "village", "10", "10"});
         Wait(5000);
         EXPECT_EQ(CMagicManagerCL::GetInstance()->GetActiveMagics().size(), 0u);

@@ -8,7 +8,7 @@
 
 class ICanvas;
 
-class MouseManagerCL : public MouseManager, public T_Singleton<MouseManagerCL> {
+class MouseManagerCL : public T_Singleton<MouseManagerCL>, public MouseManager {
 public:
     struct ImageInfo {
         int64_t imageId = 0;  // 0 is none

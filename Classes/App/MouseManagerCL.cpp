@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kPickUpSound = 2;
-constexpr int kPutDownSound = 3;
 constexpr int kIconGrip = 30;
 constexpr int kTextDropFromPackageOnly = 68;
 
@@ -32,12 +30,12 @@ void PlayItemSound(int kind, const ItemGUIData* item)
 
 void MouseManagerCL::SetMouseGUIItem(const ItemGUIData* item)
 {
-    PlayItemSound(kPickUpSound, item);
+    PlayItemSound(kItemSoundPickUp, item);
 }
 
 void MouseManagerCL::PutMouseGUIItem(const ItemGUIData* item)
 {
-    PlayItemSound(kPutDownSound, item);
+    PlayItemSound(kItemSoundPutDown, item);
 }
 
 void MouseManagerCL::GameSenceOnLBtnUp(const ItemGUIData* item)

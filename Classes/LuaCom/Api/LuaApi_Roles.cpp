@@ -267,17 +267,13 @@ bool GetBasicSetting(int code)
 
 LUA_TOPIC(LuaApi_Roles)
 {
-    const auto bindBoth = [&](const std::string& name, auto function) {
-        ui.Def("Lua_" + name, function);
-        cl.Def(name, function);
-    };
-    bindBoth("GetPlayerSelfPropBase", OfSelf<PublishOwnField>);
-    bindBoth("GetPlayerPropBase", OfRole<PublishField>);
-    bindBoth("GetPlayerSelfProperty32", OfSelf<PublishAttribute>);
-    bindBoth("GetPlayerProperty32", OfRole<PublishAttribute>);
-    bindBoth("GetPlayerSelfProperty64", OfSelf<PublishExtAttribute>);
-    bindBoth("GetPlayerProperty64", OfRole<PublishExtAttribute>);
-    bindBoth("GetTeamPropByPlayerGUID", GetTeamPropByPlayerGUID);
+    ui.Def("Lua_GetPlayerSelfPropBase", OfSelf<PublishOwnField>);
+    ui.Def("Lua_GetPlayerPropBase", OfRole<PublishField>);
+    ui.Def("Lua_GetPlayerSelfProperty32", OfSelf<PublishAttribute>);
+    ui.Def("Lua_GetPlayerProperty32", OfRole<PublishAttribute>);
+    ui.Def("Lua_GetPlayerSelfProperty64", OfSelf<PublishExtAttribute>);
+    ui.Def("Lua_GetPlayerProperty64", OfRole<PublishExtAttribute>);
+    ui.Def("Lua_GetTeamPropByPlayerGUID", GetTeamPropByPlayerGUID);
 
     LUA_BIND(ui, Lua_GetCurHeroGUID);
     LUA_BIND(ui, Lua_GetPlayerSelfSkillList);
@@ -287,6 +283,14 @@ LUA_TOPIC(LuaApi_Roles)
     LUA_BIND(ui, Lua_RoleSetDrawAvatar);
     // TODO(QuestData): bind Lua_TaskQueryAccepted(id), which publishes whether GetQuestTraceData holds the quest, and
     // Lua_TaskQueryReady(id), which publishes whether the set of ready quests does. Both are always true.
+
+    cl.Def("GetPlayerSelfPropBase", OfSelf<PublishOwnField>);
+    cl.Def("GetPlayerPropBase", OfRole<PublishField>);
+    cl.Def("GetPlayerSelfProperty32", OfSelf<PublishAttribute>);
+    cl.Def("GetPlayerProperty32", OfRole<PublishAttribute>);
+    cl.Def("GetPlayerSelfProperty64", OfSelf<PublishExtAttribute>);
+    cl.Def("GetPlayerProperty64", OfRole<PublishExtAttribute>);
+    LUA_BIND(cl, GetTeamPropByPlayerGUID);
 
     LUA_BIND(cl, GetTeamPropByPlayerGUIDAll);
     LUA_BIND(cl, GetPlayerCustomData);

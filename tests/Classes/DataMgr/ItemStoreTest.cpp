@@ -10,6 +10,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/CCustomMap.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -158,6 +159,62 @@ TEST_F(ItemStore, AnnouncesOnlyKnownItemsThatComeIntoThePackageOnAMap)
     Store().UpdataItemToUI();
     EXPECT_EQ(Store().GetCurPakageSize(), 1);
     EXPECT_FALSE(Slots().GetPackageData()[0].HasData());
+}
+
+TEST_F(ItemStore, FollowsThePracticeServerFromAGiftToItsUse)
+{
+    static constexpr uint16_t kLargePotion = 3;  // which no role starts with
+    client.Server().RunCommand("give", std::array<std::string, 3>{"Hero", std::to_string(kLargePotion), "2"});
+    const auto potions = [] {
+        const PackData& package = Slots().GetPackageData();
+        const auto found = std::ranges::find(package, kLargePotion, &ItemGUIData::m_nConfigID);
+        return found != package.end() ? found->m_nCount : 0;
+    };
+    ASSERT_TRUE(client.WaitUntil([&] { return potions() == 2; }));
+    EXPECT_TRUE(Store().UseItemByItemID(kLargePotion));
+    EXPECT_TRUE(client.WaitUntil([&] { return potions() == 1; }));
+}
+
+TEST_F(ItemStore, CustomVariablesAreMergedOrReplacedByTheKindOfNotice)
+{
+    Add(Guid(1), kSword, 22);
+    const auto stored = [] {
+        CCustomMap variables;
+        variables.deserialize(Store().GetItemInfoByID(Guid(1))->custom);
+        return variables.GetIntVars();
+    };
+    auto notice = MakeMessage<Proto::ItemCustomNtf>();
+    notice->itemId = Guid(1);
+    for (const char* name : {"a", "b"}) {
+        CCustomMap variables;
+        variables.SetVarInt(name, 1);
+        variables.serialize(notice->customData);
+        NetDataGS::ParseCustomData(notice->customData, Guid(1));
+    }
+    EXPECT_EQ(stored(), (CCustomMap::IntVars{{"a", 1}, {"b", 1}}));
+    handlers.OnRecv_ItemCustomNtf(*notice);
+    EXPECT_EQ(stored(), (CCustomMap::IntVars{{"b", 1}}));
+}
+
+TEST_F(ItemStore, BatchesAreAppliedInOrder)
+{
+    auto destroyed = MakeMessage<Proto::ItemBatchDestroyNtf>();
+    for (const uint64_t guid : {Guid(2), Guid(1)}) {
+        Add(guid, kPotion, 22);
+        destroyed.itemIds.Append(destroyed.itemCount, guid);
+    }
+    handlers.OnRecv_ItemBatchDestroyNtf(destroyed);
+    EXPECT_EQ(TestLua::TakeEvents(LuaEvent::ItemDestroyed), (Events{LuaList(Guid(2)), LuaList(Guid(1))}));
+    EXPECT_TRUE(Store().GetItemList().empty());
+
+    auto titles = MakeMessage<Proto::TitleAddAck>();
+    for (const uint16_t id : std::array<uint16_t, 5>{7, 0, 3, 7, 5})
+        titles.titles.Append(titles.titleCount, {id, 0});
+    handlers.OnRecv_TitleAddAck(titles);
+    auto lost = MakeMessage<Proto::TitleRemove>();
+    lost.titleId = 3;
+    handlers.OnRecv_TitleRemove(lost);
+    EXPECT_EQ(Slots().GetPlayerTitles(), (std::vector{7, 5}));
 }
 
 TEST_F(ItemStore, ReplacingEquipmentIsNoTakingOff)

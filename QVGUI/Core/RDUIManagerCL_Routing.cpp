@@ -146,6 +146,8 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     const int captureResult = RouteToCaptures(msg, finished);
     if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
         return captureResult;
+    // A closed dialog may wait some frames for its deletion, and would swallow touches unseen.
+    std::erase_if(m_vPopUpDialog, [](const RDWndBaseCL* dialog) { return !dialog->IsLiveM(); });
     if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog)) {
         dialog->PostMessageM(msg);
         return kMsgConsumed;

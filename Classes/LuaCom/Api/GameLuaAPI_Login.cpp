@@ -2,6 +2,7 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaBinder.h"
@@ -132,7 +133,8 @@ bool Lua_QuiteGame()
 
 void BacktoTitle()
 {
-    // TODO(CChatDataMgr): clear the chat records, as ClearChatRecord does.
+    CChatDataMgr::GetInstance()->ClearData();
+    CChatDataMgr::GetInstance()->ClearRecord();
     GameStatus::GetInstance()->m_inGame = false;
     const bool toServerSelect = LoginRoad::UsesPlatformLogin();
     if (!toServerSelect && LoginRoad::HoldsPlatformLogin())

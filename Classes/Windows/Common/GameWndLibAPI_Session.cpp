@@ -6,6 +6,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/ProhibitWordCheck.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -127,7 +128,7 @@ void GameWndLibAPI::DoQuiteToLogin()
 {
     QuitTo(kToLogin);
     // TODO(RecordThread): ClearRecordFiles.
-    // TODO(CChatDataMgr): ClearRecord.
+    CChatDataMgr::GetInstance()->ClearRecord();
 }
 
 void GameWndLibAPI::DoQuiteGame()

@@ -80,9 +80,8 @@ void SelectRole::UpDatedataM()
 
 void SelectRole::OnRoleListAck()
 {
-    if (RDWndBaseCL* box = m_waitBox.GetLive())
-        box->CloseM();
-    m_waitBox.Reset();
+    // Merely closed, it would catch touches on the middle slot until it is deleted.
+    SafeDelete(m_waitBox.Get());
 }
 
 void SelectRole::ClearRole()

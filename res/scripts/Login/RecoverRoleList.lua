@@ -3,8 +3,6 @@
 local ROWS, ROW_PITCH = 10, 30
 
 local wnd = Widgets.Window { title = "Recover", w = 440, h = 530, dim = true, nativeClose = true }
--- The class writes the notice in black.
-wnd:Image { image = Login.Parchment, x = "center", y = 74 }
 wnd:Label { "NoticeEdit", text = "Choose a deleted character", x = 28, right = 28, y = 74, h = 36 }
 wnd:Frame { x = 28, right = 28, y = 118, bottom = 92 }
 

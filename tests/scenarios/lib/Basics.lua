@@ -73,12 +73,7 @@ end
 
 -- A target is a control's path, or a table with x and y.
 local function point_of(target)
-    if type(target) == "table" then
-        return target
-    end
-    wait_for(target)
-    frames(1) -- a box that has just closed swallows touches until the next update
-    return wait_for(target)
+    return type(target) == "table" and target or wait_for(target)
 end
 
 -- tap("Window/Button"), tap(x, y) or tap{x = 1, y = 2}

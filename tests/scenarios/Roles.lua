@@ -1,0 +1,62 @@
+-- Filling the three slots, refused names, and deleting and recovering a role.
+
+local function expect_slots(...)
+    wait(300)
+    for slot, name in ipairs { ... } do
+        expect_equal(text_of("SelectRole/PlayerName" .. slot - 1), name)
+        expect_equal(is_shown("SelectRole/RoleCreateButton" .. slot - 1), name == "")
+    end
+end
+
+log_in()
+create_role { name = "Garth" }
+create_role { name = "Lyra", job = 2, gender = 2 }
+
+tap("SelectRole/RoleCreateButton2")
+for _, refused in ipairs { "Two words", "", "Garth" } do
+    fill("CreateRole/RoleName", refused)
+    tap("CreateRole/Create")
+    tap("MessageBox/MessageBox_OK")
+end
+expect_equal(server_received("CreateRoleReq"), 3, "requests, of which only the taken name made one more")
+tap("CreateRole/Back")
+wait_for_roles()
+create_role { name = "云长风", job = 3 }
+expect_slots("Garth", "Lyra", "云长风")
+screenshot("1-full")
+expect_equal(eval("CL:ShowCreateRoleWnd()"), false)
+expect(not is_shown("CreateRole"), "no fourth role")
+
+tap("SelectRole/DeleteRole1")
+wait_for_text("Lyra ?")
+tap("MessageBox/MessageBox_Cancle")
+tap("SelectRole/DeleteRole1")
+tap("MessageBox/MessageBox_OK")
+expect_slots("Garth", "云长风", "")
+expect_equal(server_received("DeleteRoleReq"), 1)
+expect(not find_text("Mage"), "the jobs to move with their roles")
+
+tap("SelectRole/DeleteRole0")
+tap("MessageBox/MessageBox_OK")
+expect_slots("云长风", "", "")
+tap("SelectRole/ResetRole")
+tap("RecoverRoleList/Name1")
+expect_equal(text_of("RecoverRoleList/Name1"), "Lyra")
+screenshot("2-recover")
+tap("RecoverRoleList/Recover")
+expect_slots("Lyra", "云长风", "")
+
+expect_equal(eval("CL:EnterGame('Garth')"), false)
+expect_equal(eval("CL:RecoverRole('Garth', 'scenario', 'print')"), true)
+expect_slots("Garth", "Lyra", "云长风")
+enter_world { name = "云长风" }
+wait_for_text("云长风")
+
+eval("LuaGlobal.CreateRole_EnterGameWithCreatedRole = true; CL:DoChangeAccount()")
+wait_for("ServerSelect")
+log_in { account = "bob", password = "bob12345" }
+tap("SelectRole/RoleCreateButton0")
+tap("CreateRole/Create")
+wait_gone("CreateRole")
+expect(not is_shown("SelectRole"), "the new role to enter at once")
+expect_equal(server_received("EnterGSReqEx"), 2)

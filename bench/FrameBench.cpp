@@ -1,5 +1,10 @@
-// One frame of a crowd that is all in view, named and walking: logic, visit and batches, but no rasterising.
+// One frame of a crowd that is all in view, named and walking, under the head-up display: the whole client's logic,
+// visit and batches, but no rasterising.
+#include "Platform/Engine/MainLoop.h"
+#include "Platform/Engine/TextureCache.h"
 #include "tests/Classes/Support/ActorStage.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +14,8 @@ namespace {
 constexpr int kColumns = 17;
 constexpr int kRows = 17;
 constexpr uint32_t kMonsterKinds = 4;
+/// Above the GUIDs that the server gives out.
+constexpr uint32_t kFirstNumber = 0x100000;
 
 TerrainPoint HomeOf(int index)
 {
@@ -21,7 +28,7 @@ std::vector<RDSmartPtr<RoleCL>> AddCrowd(int count)
 {
     std::vector<RDSmartPtr<RoleCL>> crowd;
     for (int i = 0; i < count; ++i) {
-        const auto number = static_cast<uint32_t>(i);
+        const auto number = kFirstNumber + static_cast<uint32_t>(i);
         if (i % 2 == 0)
             crowd.push_back(
                 ActorStage::AddMonster(ActorStage::kMonsterId + number, 1 + number / 2 % kMonsterKinds, HomeOf(i)));
@@ -51,20 +58,25 @@ void KeepWalking(const std::vector<RDSmartPtr<RoleCL>>& crowd)
 
 void Frame(benchmark::State& state)
 {
-    ActorStage stage;
-    stage.Scene().LoadMapArchives();
-    if (!stage.Scene().LoadTerrain("village"))
-        return state.SkipWithError("the starter map is missing");
+    using Words = std::vector<std::string>;
+    TestClient client;
+    client.EnterWorld();
+    client.Server().RunCommand("clear_monsters", Words{"village"});
+    client.Server().RunCommand("place", Words{"Hero", "village", std::to_string(ActorStage::kSelfCell.x),
+                                              std::to_string(ActorStage::kSelfCell.y)});
+    client.Wait(500);
     const auto crowd = AddCrowd(static_cast<int>(state.range(0)));
     const auto runFrame = [&] {
         KeepWalking(crowd);
-        stage.RunFrame();
+        client.Step();
     };
     // Two steps there and back load every picture.
     for (int frame = 0; frame < 120; ++frame) {
         runFrame();
-        stage.FinishLoads();
+        Engine::TextureCache::Get().WaitForLoads();
     }
+    client.Capture();
+    Engine::MainLoop::Get().SetDrawing(Engine::MainLoop::Drawing::CollectOnly);
     for (auto _ : state)
         runFrame();
 }

@@ -147,6 +147,8 @@ public:
     void ClearRoleMagic();
     bool InAvatarBuffState() const { return m_avatarModuleId != 0; }
     uint32_t GetAvatarModuleID() const { return m_avatarModuleId; }
+    /// Null unless the role is transformed.
+    const DATA::Avatar* GetTransformation() const;
     virtual void OnRideHorseNtf(bool riding);
     bool IsRiding() const { return m_riding; }
     /// Shows the record's mount, or none.
@@ -194,8 +196,6 @@ protected:
     void LimitBlowDuration(uint32_t duration);
     /// The own look, then the transformation over it, and the mount.
     void RefreshLook();
-    /// Null unless the role is transformed.
-    const DATA::Avatar* GetTransformation() const;
     void InvalidateNamePlate() { m_namePlateStale = true; }
     bool IsSelected() const { return m_selected; }
     /// Plays `event`, or `fallback` when a table names none; only a role in view is heard.

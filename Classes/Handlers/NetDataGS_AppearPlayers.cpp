@@ -11,6 +11,8 @@
 #include "Classes/DataMgr/ProhibitWordCheck.h"
 #include "Classes/Handlers/ReceivedBuff.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Gbk.h"
@@ -177,7 +179,8 @@ void PlacePlayer(const Proto::PlayerAppearNtf& message, Version version)
     else
         PlaceOther(message, prop, custom);
     OnGameLuaEvent(LuaEvent::PlayerAppeared, prop.roleId);
-    // TODO(GameMainBar): when the main interface has its main bar, UpdataRoleProperty() and UpdataHeroProperty().
+    if (auto* hud = GetWnd<GameMainInterface>())
+        hud->OnPlayerAppeared();
 }
 
 void AddRelations(CPlayer& player, const CCustomMap& custom)

@@ -5,6 +5,7 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
@@ -44,7 +45,8 @@ void NetDataGS::OnRecv_HeroCreateNtf(Proto::HeroCreateNtf& message)
         player->SetCurHeroGUID(message.heroId);
         scene->GetPlayerHero()->LoadProtectSettingData();
         scene->GetPlayerHero()->SetID(message.heroId);
-        // TODO(GameMainInterface): UpdateHeroHeaderInfo when the main interface exists.
+        if (auto* hud = GetWnd<GameMainInterface>())
+            hud->UpdateHeroHeaderInfo();
         OnGameLuaEvent(LuaEvent::HeroCreated, message.heroId);
     }
     ClearHeroWindowData();
@@ -55,7 +57,8 @@ void NetDataGS::OnRecv_HeroDestroyNtf(Proto::HeroDestroyNtf& message)
     GameSence* scene = GameSence::GetInstance();
     if (scene->GetOtherPlayer(message.heroId)) {
         scene->DelPlayerByID(message.heroId, false);
-        // TODO(GameMainInterface): UpdateHeroHeaderInfo when the main interface exists.
+        if (auto* hud = GetWnd<GameMainInterface>())
+            hud->UpdateHeroHeaderInfo();
     }
     OnGameLuaEvent(LuaEvent::HeroDestroyed, message.heroId);
     scene->DestroyHero();

@@ -7,6 +7,9 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainBar.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/LittleMap.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Resources/ConvertImageId.h"
@@ -22,7 +25,6 @@ namespace {
 
 constexpr int kTextEnteredMap = 354;
 constexpr uint32_t kQuestQueryIntervalMs = 5000;
-constexpr char kMainInterface[] = "GameMainInterface";
 
 void LeaveLastMap(const Proto::EnterMapNtf& message)
 {
@@ -38,12 +40,21 @@ void LeaveLastMap(const Proto::EnterMapNtf& message)
 
 void ShowMainInterface()
 {
-    GUIFormManager& windows = *GUIFormManager::GetInstance();
-    if (windows.Find(kMainInterface))
+    if (GetWnd<GameMainInterface>())
         return;
-    // TODO(GameMainInterface): find and show it by type; by name only rows of the name map open.
-    windows.ShowWndByClassName(kMainInterface);
+    ShowWnd<GameMainInterface>();
     OnGameLuaEvent(LuaEvent::MainInterfaceReady);
+}
+
+void ShowMapName(const std::string& mapKey)
+{
+    const auto* hud = GetWnd<GameMainInterface>();
+    if (LittleMap* littleMap = hud ? hud->GetLittleMap() : nullptr) {
+        littleMap->SetLittleMapID(0);
+        littleMap->UpdateMapInfo(mapKey);
+    }
+    if (GameMainBar* bar = GameMainInterface::FindMainBar())
+        bar->UpdateMapInfo(mapKey);
 }
 
 void EnterMap(const DATA::Map& map)
@@ -58,8 +69,7 @@ void EnterMap(const DATA::Map& map)
 
     GameStatus& status = *GameStatus::GetInstance();
     status.m_mapEntered = true;
-    // TODO(GameMainInterface): its LittleMap gets SetLittleMapID(0), then it and the GameMainBar UpdateMapInfo(the key
-    // in UTF-8).
+    ShowMapName(StringHelper::convertGBKToUTF8(map.keyName));
     status.m_miniMapImageId = static_cast<int>(ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map.miniMap)));
     status.m_customMiniMap = map.customMiniMap;
     // TODO(BigMapWindow): when it is open, UpdateBigMapUI(nullptr, false).

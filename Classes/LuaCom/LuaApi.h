@@ -21,6 +21,8 @@ public:
 
     /// Runs a window script, which builds under the window `parent` (0 is the desktop). False when either is missing.
     static bool Lua_OpenWindow(int parent, const std::string& name);
+    /// Opens a form by its name, which may be followed by a parameter.
+    static bool Lua_GenForm(const std::string& text);
 
     static bool Lua_AddDelayTask(const std::string& script, uint32_t elapse, int count);
 };

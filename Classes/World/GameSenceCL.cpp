@@ -1,6 +1,12 @@
 #include "Classes/World/GameSenceCL.h"
 
 #include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/Actors/SenceItem.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainBar.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 
 GameSence* GameSence::GetInstance()
 {
@@ -40,10 +46,10 @@ void GameSenceCL::CreateHero()
     m_hero = MakeSmart<PlayerHeroCL>();
 }
 
-void GameSenceCL::OnTargetChosen([[maybe_unused]] RoleCL& target)
+void GameSenceCL::OnTargetChosen(RoleCL& target)
 {
-    // TODO(GameMainInterface): show the target panel with the target's GUID (for a monster only while monster head
-    // panels are on), as CPlayerSelfCL::DOSelectRole does.
+    if (auto* panel = GetWnd<GameMainInterface>() ? ShowWnd<OtherRoleHeadInfo>() : nullptr)
+        panel->SetRoleGUID(target.GetID());
 }
 
 void GameSenceCL::OnMonsterRemoveAfterDie([[maybe_unused]] uint64_t guid)
@@ -51,8 +57,10 @@ void GameSenceCL::OnMonsterRemoveAfterDie([[maybe_unused]] uint64_t guid)
     // TODO(GuideHelp): OnMonsterDeadBodyRemove(guid).
 }
 
-void GameSenceCL::FlyItemToPlayer([[maybe_unused]] const SenceItem& item)
+void GameSenceCL::FlyItemToPlayer(const SenceItem& item)
 {
-    // TODO(GameMainBar): FlySenceItemToPlayer(item.GetImageID(), item.GetCurPos(), the scene scale, 300 ms); see
-    // MapPixelToScreen.
+    constexpr int kFlightMs = 300;
+    if (GameMainBar* bar = GameMainInterface::FindMainBar())
+        bar->FlySenceItemToPlayer(static_cast<uint32_t>(item.GetImageID()), item.GetCurPos(),
+                                  GameStatus::GetInstance()->GetSceneScale(), kFlightMs);
 }

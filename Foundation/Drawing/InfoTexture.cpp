@@ -31,7 +31,8 @@ struct PartSpan {
 
 /// A sprite shows its part in the middle of the whole picture's box, so the sprite moves to make up for what is cut.
 /// `inwardShare` is how much of the cut it moves when the part does not start at the picture's edge.
-PartSpan CutSpan(int at, int from, int to, int wholeLength, float frameStart, float frameLength, float inwardShare)
+PartSpan CutSpan(int at, int from, int to, int wholeLength, float frameStart, float frameLength, float inwardShare,
+                 float scale)
 {
     const auto inFrame = [&](float pixels) {
         return frameLength * pixels / static_cast<float>(std::max(wholeLength, 1));
@@ -41,7 +42,7 @@ PartSpan CutSpan(int at, int from, int to, int wholeLength, float frameStart, fl
         .length = inFrame(static_cast<float>(to) - static_cast<float>(from)),
         .position = static_cast<float>(at),
     };
-    const float cut = frameLength - span.length;
+    const float cut = (frameLength - span.length) * scale;
     if (to != static_cast<int>(frameLength))
         span.position = std::trunc(span.position - cut / 2);
     if (from != 0)
@@ -105,8 +106,10 @@ Engine::Node* InfoTexture::DrawPart(RDPoint at, const RDRect& rect, float inward
     }
 
     const Engine::Rect& frame = m_frame->GetRect();
-    const PartSpan x = CutSpan(at.x, rect.left, rect.right, m_size.width, frame.x, frame.width, inwardShare);
-    const PartSpan y = CutSpan(at.y, rect.top, rect.bottom, m_size.height, frame.y, frame.height, inwardShare);
+    const PartSpan x =
+        CutSpan(at.x, rect.left, rect.right, m_size.width, frame.x, frame.width, inwardShare, m_canvas.GetScaleW());
+    const PartSpan y =
+        CutSpan(at.y, rect.top, rect.bottom, m_size.height, frame.y, frame.height, inwardShare, m_canvas.GetScaleH());
     sprite.SetTextureRect({x.start, y.start, x.length, y.length}, m_frame->GetUntrimmedSize());
     ApplyCanvasState(sprite, color);
     return ShowAt(sprite, {x.position, y.position});

@@ -34,6 +34,7 @@ enum class RoleAttr : uint16_t {
     MaxEquipWeight = 23,
     Brawn = 24,
     MaxBrawn = 25,
+    FreePoints = 28,  ///< attribute points that are still to be spent
     FirstStatusValue = 34,
     LastStatusValue = 43,
     HpRecover = 44,
@@ -57,6 +58,8 @@ enum class RoleAttr : uint16_t {
     TitleId = 187,
     VipLevel = 201,
     Camp = 209,
+    Anger = 211,  ///< of a hero
+    MaxAnger = 212,
 };
 
 /// The 64-bit attributes.

@@ -73,30 +73,6 @@ bool Lua_GenFormByString(const std::string& text)
     return true;
 }
 
-bool Lua_GenForm(const std::string& text)
-{
-    if (text.empty())
-        return false;
-    const FormRequest request = ParseFormRequest(text);
-    GUICtrlFactory builder;
-    builder.SetParam(request.parameter);
-    if (!request.form.empty() && IsInLayoutStore(request.form)) {
-        const std::string formPath = LayoutPathOf(request.form);
-        if (!builder.ParseFile(formPath))
-            return false;
-        RunAndCreate(builder);
-        OnGameLuaEvent(LuaEvent::FormOpened, formPath, 0);
-        return true;
-    }
-
-    const std::string scriptPath = LayoutPathOf(request.script);
-    if (request.script.empty() || !IsInLayoutStore(scriptPath))
-        return false;
-    LuaApi::Lua_OpenWindow(0, request.script);
-    OnGameLuaEvent(LuaEvent::FormOpened, scriptPath, 0);
-    return true;
-}
-
 /// `items` are the class, the name, and then as far as given: image, x, y, width, height, colour.
 Wnd* CreateGuideImage(Wnd& parent, const std::vector<std::string>& items)
 {
@@ -171,10 +147,34 @@ bool LuaApi::Lua_OpenWindow(int parent, const std::string& name)
     return true;
 }
 
+bool LuaApi::Lua_GenForm(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const FormRequest request = ParseFormRequest(text);
+    GUICtrlFactory builder;
+    builder.SetParam(request.parameter);
+    if (!request.form.empty() && IsInLayoutStore(request.form)) {
+        const std::string formPath = LayoutPathOf(request.form);
+        if (!builder.ParseFile(formPath))
+            return false;
+        RunAndCreate(builder);
+        OnGameLuaEvent(LuaEvent::FormOpened, formPath, 0);
+        return true;
+    }
+
+    const std::string scriptPath = LayoutPathOf(request.script);
+    if (request.script.empty() || !IsInLayoutStore(scriptPath))
+        return false;
+    LuaApi::Lua_OpenWindow(0, request.script);
+    OnGameLuaEvent(LuaEvent::FormOpened, scriptPath, 0);
+    return true;
+}
+
 LUA_TOPIC(WndApi_Opening)
 {
     LUA_BIND(ui, LuaApi::Lua_OpenWindow);
-    LUA_BIND(ui, Lua_GenForm);
+    ui.Def("Lua_GenForm", LuaApi::Lua_GenForm);
     LUA_BIND(ui, Lua_GenFormByString);
     // TODO(BigMapWindow): bind UI's OpenBigMapWithKeyName(UTF-8 map key), which shows the big map on that map, and
     // GUI's BigMapWindowUpdateMonsterAlive(handle, monster id, alive).

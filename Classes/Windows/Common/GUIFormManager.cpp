@@ -126,6 +126,16 @@ void GUIFormManager::Close(Entry* entry)
     window->CloseM();
 }
 
+bool GUIFormManager::ToggleWnd(std::string_view name)
+{
+    Entry* entry = EntryOf(name);
+    const RDWnd2DBaseCL* window = Get(entry);
+    if (!window || window->IsClosing() || (entry->row->hidesOnClose && !window->GetVisibleM()))
+        return Show(entry, {}) != nullptr;
+    Close(entry);
+    return false;
+}
+
 void GUIFormManager::CloseAllSenceGUI()
 {
     CloseAllPopUpDialog();

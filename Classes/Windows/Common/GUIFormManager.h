@@ -80,6 +80,8 @@ public:
 
     void ShowWndByClassName(std::string_view name) { Show(MappedEntryOf(name), {}); }
     void CloseWndByClassName(std::string_view name) { Close(MappedEntryOf(name)); }
+    /// Opens the window, or closes it when it is open; true when it has opened. It reaches every row.
+    bool ToggleWnd(std::string_view name);
     /// Finds nothing; Find does.
     RDWnd2DBaseCL* GetWndByClassName(std::string_view) const { return nullptr; }
     RDWnd2DBaseCL* Find(std::string_view name) { return Get(EntryOf(name)); }

@@ -1,6 +1,9 @@
 // The main panels, by the names under which scripts and links know them.
 #include "Classes/Windows/Common/GUIFormManager.h"
 
+#include "Classes/Windows/Hud/GameMainBar.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+
 #include <algorithm>
 
 namespace {
@@ -39,13 +42,12 @@ void AskForRanks()
 
 RDWnd2DBaseCL* GetMainBar()
 {
-    // TODO(GameMainInterface): answer GetGameMainBar of the open main interface.
-    return nullptr;
+    return GameMainInterface::FindMainBar();
 }
 
 RDWnd2DBaseCL* GetTaskTracker()
 {
-    // TODO(GameMainInterface): answer GetTaskWindow of the open main interface.
+    // TODO(TaskWindow): answer GetTaskWindow of the open main interface.
     return nullptr;
 }
 

@@ -84,6 +84,12 @@ void GameWnd::MakeLabel(std::string_view path, uint32_t flags) const
     }
 }
 
+void GameWnd::IgnoreTouches(std::string_view path) const
+{
+    if (RDWnd2DBaseCL* control = Child(path))
+        control->SetCanRevMsg(false);
+}
+
 void GameWnd::MakeReadOnly(std::string_view path) const
 {
     if (auto* edit = Child<RDWnd2DRichEditCL>(path))

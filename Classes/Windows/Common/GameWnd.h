@@ -66,6 +66,7 @@ protected:
     void SetChildImage(std::string_view path, uint32_t imageId) const;
     /// Disables an edit so that it only shows text, and adds flags such as RDWnd2DEditCL::kCenterHorizontally.
     void MakeLabel(std::string_view path, uint32_t flags = 0) const;
+    void IgnoreTouches(std::string_view path) const;
     /// Makes a rich edit read-only.
     void MakeReadOnly(std::string_view path) const;
 

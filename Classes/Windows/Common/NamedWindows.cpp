@@ -1,5 +1,7 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
@@ -32,6 +34,8 @@ std::span<const NamedWindow> GetNamedWindows()
     // One line a window, in any order: Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
     static const NamedWindow kWindows[] = {
         // clang-format off
+        Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
+        Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
         Row<ProgressBar>("ProgressBar"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),

@@ -6,6 +6,9 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Common/ProgressBarBox.h"
+#include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
+#include "Classes/Windows/Hud/PKNotice.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -68,6 +71,7 @@ std::vector<WindowCase> AllWindows()
         {"Notice", [] { return MessageBoxCL::Show("The connection to the server was lost."); }},
         {"Confirmation", [] { return MessageBoxCL::Show("Destroy this item? It cannot be brought back afterwards.", MessageBoxCL::kDestroyItem, MessageBoxCL::kOkCancel); }},
         {"InputBox", [] { return InputBoxCL::Show(InputBoxCL::kAddFriend, "Whom do you want as a friend?"); }},
+        {"PKNotic", [] { return Attached(new PKNotice); }},
         {"WaitBox", OpenWaitBox},
         {"WidgetGallery", OpenWidgetGallery},
         // clang-format on
@@ -110,6 +114,9 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
         client.EnterWorld();
 
     const WndHandle<RDWnd2DBaseCL> window = GetParam().open();
+    // Without a target it closes at once.
+    if (auto* panel = dynamic_cast<OtherRoleHeadInfo*>(window.Get()))
+        panel->SetRoleGUID(GameSence::GetInstance()->GetPlayerSelfID());
     client.Wait(kSettleMs);
     ASSERT_TRUE(window.GetLive());
     EXPECT_GT(window.Get()->GetChildCount(), 0);

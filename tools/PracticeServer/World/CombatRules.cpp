@@ -2,6 +2,7 @@
 
 #include "GameData/Tables/SkillConfig.h"
 #include "Network/Protocol/Messages/CombatMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
@@ -43,6 +44,13 @@ CombatRules::CombatRules(PracticeServer& server) : WorldRules(server)
     On(&CombatRules::OnSpellGrid);
     On(&CombatRules::OnSpellTarget);
     On(&CombatRules::OnRelive);
+    On(&CombatRules::OnAttackMode);
+}
+
+/// Only shown: no mode lets players fight each other here.
+void CombatRules::OnAttackMode(Player& player, const Proto::AtkModeReq& request)
+{
+    player.attributes[RoleAttr::AttackMode] = request.attackMode;
 }
 
 bool CombatRules::AreEnemies(const Fighter& a, const Fighter& b)

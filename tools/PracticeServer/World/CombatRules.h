@@ -34,6 +34,7 @@ public:
 private:
     void OnSpellGrid(Player& player, const Proto::SpellGrid& request);
     void OnSpellTarget(Player& player, const Proto::SpellTarget& request);
+    void OnAttackMode(Player& player, const Proto::AtkModeReq& request);
     void OnRelive(Player& player, const Proto::PlayerReliveReq& request);
     Fighter* FindEnemy(const Fighter& caster, uint64_t guid, Cell cell) const;
     std::vector<Fighter*> FindVictims(const Fighter& caster, const DATA::Skill& skill, Fighter* target,

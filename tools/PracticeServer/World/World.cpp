@@ -57,6 +57,7 @@ Player& World::PlayerOf(Role& role)
         player.name = role.brief.roleName.Str();
         player.attributes[RoleAttr::Level] = static_cast<int32_t>(role.brief.level);
         player.attributes[RoleAttr::Job] = role.brief.job;
+        player.attributes[RoleAttr::Head] = role.brief.job;
         player.attributes[RoleAttr::Sex] = role.brief.gender;
     }
     return player;

@@ -1,0 +1,61 @@
+// The root of the head-up display: builds its permanent windows and hands them out. It covers the screen, so that
+// their scripts can keep to its edges, but takes no touch itself.
+#pragma once
+
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
+
+class BubbleTooltips;
+class GameMainBar;
+class LittleMap;
+class PlayerHeaderInfo;
+
+class GameMainInterface : public RDWnd2DBaseCL {
+public:
+    explicit GameMainInterface(const std::string& name);
+
+    /// The open interface's main bar; null outside the world.
+    static GameMainBar* FindMainBar();
+
+    // Each gives null once its window has closed.
+
+    GameMainBar* GetGameMainBar() const;
+    LittleMap* GetLittleMap() const;
+    PlayerHeaderInfo* GetPlayerHeaderInfo() const;
+    BubbleTooltips* GetBubbleTooltips() const;
+
+    // TODO(SkillBar): GetSkillBar and GetSkillBar2.
+
+    // TODO(SysMsgWindow): GetSysMsgWindow and GetSysMsgWindow2.
+
+    // TODO(TaskWindow): GetTaskWindow.
+
+    // TODO(ChatWindow): GetChatWindow.
+
+    // TODO(SpeakerWindow): GetSpeakerWindow.
+
+    // TODO(HeroHeaderInfo): GetHeroHeaderInfo.
+
+    /// After the player has chosen another kind of skill bar.
+    void ReCreateSkillBar();
+    /// Opens or closes the hero's head panel as the hero comes and goes.
+    void UpdateHeroHeaderInfo();
+    /// Refreshes what is shown of the local player, who may be the one.
+    void OnPlayerAppeared();
+
+    void CloseM() override;
+    bool PtInWindowM(int, int) override { return false; }
+
+private:
+    /// Makes a child whose node hangs under this window's.
+    template <class Window>
+    Window* Add(const char* name, int zOrder = 0);
+    /// Makes a child that is drawn among the desktop's windows.
+    template <class Window>
+    Window* AddOnDesktop(const char* name, int zOrder);
+    template <class Window>
+    Window* FindLive(std::string_view name) const;
+
+    void CreateControls();
+    void CreateSkillBar();
+    void CreateNotices();
+};

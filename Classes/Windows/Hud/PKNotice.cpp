@@ -1,0 +1,49 @@
+#include "Classes/Windows/Hud/PKNotice.h"
+
+#include "Classes/App/GameStatus.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "QVGUI/Controls/RDWnd2DCheckCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kTextRemindMe = 120;
+constexpr int kTextOk = 121;
+constexpr int kTextWarning = 122;
+constexpr int kTextOptOut = 123;
+
+}  // namespace
+
+PKNotice::PKNotice() : GameWnd("PKNotic")
+{
+    const bool fromLayout = Build();
+    if (auto* check = Child<RDWnd2DCheckCL>("CheckBox")) {
+        check->SetCheckM(true);
+        if (fromLayout) {
+            SetControlText(check, Text(kTextOptOut));
+            check->SetTextColorM(RDColor::COLORTABLE[RDColor::kWhite]);
+        }
+    }
+    if (fromLayout) {
+        SetChildText("Edit", Text(kTextWarning));
+        MakeReadOnly("Edit");
+    }
+    OnTap("Btn", &PKNotice::Btn_OnLButtonUp);
+    Bind("CheckBox", WndEvent::CheckChange, &PKNotice::Check_OnLButtonUp);
+    CenterInParent(*this);
+    RDGetUIManager()->PushPopUpDialogM(this);
+}
+
+void PKNotice::Check_OnLButtonUp()
+{
+    const auto* check = Child<RDWnd2DCheckCL>("CheckBox");
+    m_optsOut = check && check->GetCheckM();
+    SetChildText("Btn", Text(m_optsOut ? kTextOk : kTextRemindMe));
+}
+
+void PKNotice::Btn_OnLButtonUp()
+{
+    if (m_optsOut)
+        GameStatus::GetInstance()->m_pkNoticeDismissed = true;
+    CloseM();
+}

@@ -1,0 +1,39 @@
+-- The menu beside the mini-map, the attack mode and the experience gauge. It also offers revival to a dead player.
+
+local bar = Widgets.Root {}
+Hud.PassTouches(bar)
+
+-- The menu fills the room between the mini-map and the target panel, row by row.
+local STEP_X, STEP_Y, BUTTON_SIZE, TARGET_PANEL_WIDTH = 64, 76, 56, 290
+local columns = math.max(1, math.floor(((bar.w - TARGET_PANEL_WIDTH) / 2 - Hud.MapWidth) / STEP_X))
+for index, spec in ipairs(Hud.MenuButtons) do
+    local right = Hud.MapWidth + 6 + (index - 1) % columns * STEP_X
+    local y = 6 + math.floor((index - 1) / columns) * STEP_Y
+    bar:Button { spec[1], image = HudArt.MenuButton, icon = spec.icon, right = right, y = y, onTap = spec.onTap }
+    bar:Label {
+        text = spec.text, font = "small", align = "center",
+        right = right - (STEP_X - BUTTON_SIZE) / 2, y = y + BUTTON_SIZE - 4, w = STEP_X, h = 18,
+    }
+end
+
+bar:Button {
+    "AttackMode", image = HudArt.Pill, font = "small", x = 112, y = 92,
+    onTap = function()
+        CL:OnAttackMode()
+    end,
+}
+
+local GAUGE_HEIGHT, SEGMENTS = 14, 10
+bar:Image { image = Skin.White, color = 0xE0100C08, bottom = 0, w = bar.w, h = GAUGE_HEIGHT }
+-- Scaled, since a picture that is fitted to a size cannot be drawn in part.
+local gauge = bar:Image { "PlayerEXPNew", image = HudArt.Experience, bottom = 1 }
+GUI:ImageSetTransfrom(gauge.handle, math.ceil(10000 * bar.w / gauge.w), 10000, 0)
+for segment = 1, SEGMENTS - 1 do
+    if segment ~= SEGMENTS / 2 then
+        bar:Image { image = Skin.White, color = 0xC0A6926A, x = bar.w * segment / SEGMENTS, bottom = 0, w = 1, h = GAUGE_HEIGHT }
+    end
+end
+bar:Image { image = Skin.White, color = 0xFF8A6A34, bottom = GAUGE_HEIGHT - 1, w = bar.w, h = 1 }
+bar:Label { "ExpText", font = "HpFont", align = "center", x = "center", bottom = 0, w = 300, h = GAUGE_HEIGHT }
+
+GUI:WndAddTimer(bar.handle, 1, 250, "Revival.Check")

@@ -1,0 +1,39 @@
+-- Keeps the offer of revival on the screen exactly while the local player is dead.
+
+Import("GameEvent")
+
+Revival = {}
+
+local PROP_DEAD = 4
+local offer
+
+local function Open()
+    LuaGlobal.AttachPartent = 0
+    local wnd = Widgets.Window { "Revival", title = "You have fallen", w = 480, h = 260, close = false, escape = false, z = 50 }
+    wnd:Image { image = Glyph.skull, x = 48, y = 96 }
+    wnd:RichText { text = "Your journey is not over. Return to safety with your health and mana restored.", x = 112, right = 36, y = 92, h = 72 }
+    wnd:Button {
+        "Revive", text = "Revive", x = "center", bottom = 26,
+        onTap = function()
+            CL:DoPlayerRelive()
+        end,
+    }
+    return wnd
+end
+
+local function Withdraw()
+    if offer then
+        offer:Close()
+        offer = nil
+    end
+end
+
+function Revival.Check()
+    if not (UI:Lua_GetPlayerSelfPropBase(PROP_DEAD) and LuaRet == 1) then
+        Withdraw()
+    elseif not (offer and offer:IsOpen()) then
+        offer = Open()
+    end
+end
+
+GameEvent.On("QuitGame", "Revival", Withdraw)

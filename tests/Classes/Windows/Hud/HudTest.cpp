@@ -1,0 +1,268 @@
+// The head-up display in the real client. Scenario "Hud" plays it by touch.
+#include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Hud/BuffInfo.h"
+#include "Classes/Windows/Hud/GameMainBar.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
+#include "Classes/Windows/Hud/PKNotice.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Settings/GameBasicSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Tables/BuffConfig.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/RoleConfig.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/ActorStage.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint64_t kMonster = ActorStage::kMonsterId + 0x100000;  // none of the server's
+constexpr uint16_t kMight = 1;
+constexpr uint16_t kShield = 2;
+
+class Hud : public testing::Test {
+protected:
+    Hud()
+    {
+        client.EnterWorld();
+        client.Server().RunCommand("clear_monsters", std::vector<std::string>{"village"});
+        client.Wait(500);
+    }
+
+    static SRoleProp& Self() { return ActorStage::Self().GetRoleProperty(); }
+    static GameMainBar& Bar() { return *GameMainInterface::FindMainBar(); }
+    static RDRect DrawnPart(std::string_view path)
+    {
+        return dynamic_cast<RDWnd2DImageCL&>(*FindWindow(path)).GetDrawRect();
+    }
+    static std::string TextOf(std::string_view path) { return FindWindow(path)->GetTextM(); }
+    static DATA::Buff& BuffRecord(uint16_t id) { return *DBManager::GetInstance()->GetBuffConfig()->Get(id); }
+
+    int MovesSentBy(const std::function<void()>& command)
+    {
+        client.Server().ClearReceived();
+        command();
+        client.Wait(200);
+        return client.Server().CountReceived<Proto::ItemMove>();
+    }
+
+    TestClient client;
+};
+
+TEST_F(Hud, GaugesShowTheirShareAndAreEmptyWithoutAMaximum)
+{
+    client.Eval(R"(Widgets.Wrap(GUI:WndFindWindow(0, "GameMainInterface,GameMainBar"))
+                       :Image { "PlayerHP", w = 80, h = 80 })");
+    DATA::Role& level = *DBManager::GetInstance()->GetRoleConfig()->Get(1, 1);
+    const struct {
+        int value, maximum;
+        float share;
+    } cases[] = {{25, 100, 0.25f}, {300, 100, 1}, {-5, 100, 0}, {25, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " of " << c.maximum);
+        Self()[RoleAttr::Hp] = Self()[RoleAttr::Mp] = c.value;
+        Self()[RoleAttr::MaxHp] = Self()[RoleAttr::MaxMp] = c.maximum;
+        Self()[RoleExtAttr::Exp] = static_cast<uint64_t>(c.value);
+        level.upgradeExp = c.maximum;
+        GameDataObsever::GetInstance()->RolePropertyUpdata();
+        Bar().DrawM(RDGetUIManager()->GetCanvas());
+
+        for (const char* path : {"PlayerHeaderInfo/PlayerHP", "PlayerHeaderInfo/PlayerMP", "PlayerEXPNew"})
+            EXPECT_EQ(DrawnPart(path).right, int(FindWindow(path)->GetSizeM().width * c.share)) << path;
+        EXPECT_EQ(DrawnPart("GameMainBar/PlayerHP").top, 80 * (1 - c.share));
+    }
+}
+
+TEST_F(Hud, TheBackgroundIsTiledAcrossTheBar)
+{
+    client.Eval(R"(Widgets.Wrap(GUI:WndFindWindow(0, "GameMainInterface,GameMainBar"))
+                       :Image { "BackImage", image = Skin.Slot })");
+    client.Capture();
+    EXPECT_FALSE(Bar().FindChild("BackImage")->GetVisibleM());
+    EXPECT_TRUE(Bar().GetNode()->GetChildByTag(1010));
+    EXPECT_FALSE(Bar().GetNode()->GetChildByTag(1011));
+}
+
+TEST_F(Hud, OnlyAnItemThatLiesACellAwayFlies)
+{
+    constexpr uint32_t kPicture = 1893000001;
+    const int controls = Bar().GetChildCount();
+    const Engine::Vec2 feet = ActorStage::Self().GetCurPos();
+    Bar().FlySenceItemToPlayer(kPicture, {feet.x + 63, feet.y - 31}, 1, 300);
+    EXPECT_EQ(Bar().GetChildCount(), controls);
+    Bar().FlySenceItemToPlayer(kPicture, {feet.x + 64, feet.y}, 1, 300);
+    EXPECT_EQ(Bar().GetChildCount(), controls + 1);
+    EXPECT_TRUE(client.WaitUntil([&] { return Bar().GetChildCount() == controls; }, 1000));
+}
+
+TEST_F(Hud, TheMiniMapDotsOnlyWhatItShows)
+{
+    const auto countDots = [&] {
+        client.Capture();
+        const auto& parts = FindWindow("LittleMap")->GetNode()->GetChildren();
+        return std::ranges::count_if(parts,
+                                     [](const auto& part) { return part->GetTag() >= 206 && part->IsVisible(); });
+    };
+    // From the village's corner the view reaches over 25 cells across and 34 down.
+    uint64_t guid = kMonster;
+    for (const TerrainPoint cell : {TerrainPoint{24, 33}, {25, 10}, {10, 34}})
+        ActorStage::AddMonster(guid++, 1, cell);
+    EXPECT_EQ(countDots(), 1);
+
+    for (int i = 0; i < 60; ++i)
+        ActorStage::AddMonster(guid++, 1, {4 + i % 15, 15 + i / 15});
+    EXPECT_EQ(countDots(), 48);  // of the first 50
+
+    client.Tap("ShowLittleMap");
+    EXPECT_EQ(countDots(), 0);
+}
+
+TEST_F(Hud, TheDelayHintNamesHalfOfTheGatesAddress)
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_gatePort = "7000";
+    for (const auto& [host, hint] : {std::pair{"10.20.30.40", "*.*.30.40 : 7000Good connection: 0 ms"},
+                                     std::pair{"gate.example.org", "Good connection: 0 ms"}}) {
+        status.m_gateHost = host;
+        FindWindow("NetworkStatus")->SetHintWidth(1000);
+        client.Wait(1100);
+        EXPECT_EQ(FindWindow("NetworkStatus")->GetHintString(), hint);
+    }
+}
+
+TEST_F(Hud, TheTargetPanelAnnouncesEasesAndClosesWithItsTarget)
+{
+    client.Eval(R"(heard = ""
+                   GameEvent.On("TargetSelected", "Test", function(kind) heard = heard .. "selected " .. kind end)
+                   GameEvent.On("TargetLost", "Test", function() heard = heard .. ", lost" end))");
+    const auto monster = ActorStage::AddMonster(kMonster, 1, {15, 15});
+    const auto select = [] { ShowWnd<OtherRoleHeadInfo>()->SetRoleGUID(kMonster); };
+    select();
+    select();
+    OtherRoleHeadInfo& panel = *GetWnd<OtherRoleHeadInfo>();
+    EXPECT_FLOAT_EQ(panel.GetHPRate(100, 100), 1);
+    EXPECT_FLOAT_EQ(panel.GetHPRate(100, 50), 0.96f);
+    EXPECT_FLOAT_EQ(panel.GetHPRate(100, 50), 0.9232f);
+
+    monster->GetRoleProperty()[RoleAttr::MaxHp] = 0;
+    for (uint16_t id = 100; id < 107; ++id) {
+        DATA::Buff record = BuffRecord(kMight);
+        record.id = id;
+        DBManager::GetInstance()->GetBuffConfig()->FillMapping(record);
+        monster->AddBuffState({.buffId = id, .remainSeconds = 30});
+    }
+    client.Step(2);
+    EXPECT_EQ(DrawnPart("RoleHP").right, 0);
+    EXPECT_TRUE(IsShown(FindWindow("BuffInfo4")));
+    EXPECT_FALSE(FindWindow("BuffInfo5"));
+    monster->EndBuffState(100), monster->EndBuffState(101), monster->EndBuffState(102);
+    client.Step(2);
+    EXPECT_FALSE(IsShown(FindWindow("BuffInfo4")));
+
+    ActorStage::Scene().DelMonsterByID(kMonster, false);
+    EXPECT_TRUE(client.WaitUntil([] { return !FindWindow("OtherRoleHeadInfo"); }));
+    EXPECT_EQ(client.Eval("heard").GetString(), "selected 2, lost");
+}
+
+TEST_F(Hud, ABuffIconShowsItsLargestUnitOfTimeAndOnlyItsOwnCount)
+{
+    auto* icon = new BuffInfo("Icon", RDGetWndDeskTop());
+    const auto show = [&](uint16_t id, int seconds) {
+        icon->UpdataByBuffState(
+            {.buffId = id, .stackCount = 3, .remainSeconds = seconds, .startTick = RDGetTickCount()});
+        return TextOf("Icon/BuffTime");
+    };
+    const std::pair<int, const char*> cases[] = {{86460, "1D"}, {3600, "1H"}, {3599, "59M"}, {59, "59S"}, {0, "59S"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(show(kMight, seconds), text);
+    EXPECT_EQ(show(999, 5), "59S");
+
+    BuffRecord(kShield).stack = 5;
+    BuffRecord(kShield).timeLimit = 0;
+    EXPECT_EQ(show(kShield, 5), Gbk("∞"));
+    EXPECT_EQ(TextOf("Icon/BuffCount"), "3");
+    show(kMight, 5);
+    EXPECT_EQ(TextOf("Icon/BuffCount"), "");
+}
+
+TEST_F(Hud, ThePkNoticeIsDismissedForGoodOnlyWhileItsBoxIsTicked)
+{
+    for (const bool untick : {true, false}) {
+        (new PKNotice)->AttachNode();
+        if (untick)
+            client.Tap("PKNotic/CheckBox");
+        client.Tap("PKNotic/Btn");
+        EXPECT_TRUE(client.WaitUntil([] { return !FindWindow("PKNotic"); }));
+        EXPECT_EQ(GameStatus::GetInstance()->m_pkNoticeDismissed, !untick);
+    }
+}
+
+TEST_F(Hud, EquipmentMovesOnlyBetweenPlacesThatExist)
+{
+    EXPECT_EQ(MovesSentBy([] {
+                  GameWndLibAPI::PutPackageItemToRoleEquipment(64, 0);
+                  GameWndLibAPI::PutPackageItemToRoleEquipment(1, 200);
+                  GameWndLibAPI::PutPackageItemToRoleEquipment(1, -1);
+              }),
+              0);
+    EXPECT_EQ(MovesSentBy([] { GameWndLibAPI::PutPackageItemToRoleEquipment(63, 199); }), 1);
+
+    const PackData& package = GUIDataManager::GetInstance()->GetPackageData();
+    const auto firstFree = std::ranges::find_if_not(package, &ItemGUIData::HasData) - package.begin();
+    ASSERT_GT(firstFree, 0);
+    ASSERT_EQ(MovesSentBy([&] { GameWndLibAPI::RoleEquimentOnRBtnUp(&package[0]); }), 1);
+    EXPECT_EQ(client.Server().LastReceived<Proto::ItemMove>()->position, 22 + firstFree);
+
+    client.Server().RunCommand("hero", std::vector<std::string>{"Hero"});
+    ASSERT_TRUE(client.WaitUntil([] { return bool(ActorStage::Scene().GetPlayerHero()); }));
+    const auto wrappedMoves = [&](int index) {
+        MovesSentBy([&] { GameWndLibAPI::PutPackageItemToHeroEquipment(1, index); });
+        return client.Server().CountReceived<Proto::DummyPackage>();
+    };
+    EXPECT_EQ(wrappedMoves(39), 1);
+    EXPECT_EQ(wrappedMoves(40), 0);
+}
+
+TEST_F(Hud, TwoJoysticksAreAlwaysFixedOnes)
+{
+    using enum GameBasicSetting::Switch;
+    const GameBasicSetting& setting = *GameSettingParse::GetInstance()->GetGameBasicSetting();
+    GameWndLibAPI::BasicCheckChange(kFixedRocker, false);
+    GameWndLibAPI::BasicCheckChange(kTwoRockers, true);
+    EXPECT_TRUE(setting.IsOn(kFixedRocker) && setting.IsOn(kTwoRockers) && setting.m_SettedTwoRocker);
+    GameWndLibAPI::BasicCheckChange(kFixedRocker, false);
+    EXPECT_FALSE(setting.IsOn(kTwoRockers));
+}
+
+TEST_F(Hud, TheTradeButtonShowsOneWaitingRequestOrElseLooksForAPartner)
+{
+    std::string log;
+    for (const bool shows : {false, true, false}) {
+        const auto show = [&log, shows](void*) { return log += shows ? "shown " : "stale ", shows; };
+        const auto release = [&log](void*&, uint32_t) { return log += "freed ", true; };
+        ZCallBackMgr::s_instance.AddCallBack("交易请求消息", {"", show, release, &log});
+    }
+    GameWndLibAPI::OnTradeBtn();
+    EXPECT_EQ(log, "stale freed shown freed ");
+    EXPECT_FALSE(FindWindow("MessageBox"));
+    GameWndLibAPI::OnTradeBtn();
+    EXPECT_EQ(ZCallBackMgr::s_instance.GetCallBackCount("交易请求消息"), 0);
+    EXPECT_TRUE(FindWindow("MessageBox"));
+}
+
+}  // namespace

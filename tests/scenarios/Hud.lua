@@ -1,0 +1,80 @@
+-- The head-up display: the own numbers, a target, a buff, the mini-map, revival, and a second role.
+
+local function wait_for_label(path, text)
+    wait_until(function() return text_of(path) == text end, nil, path .. " to read " .. text)
+end
+
+local function position()
+    local x, y = text_of("LittleMap/PlayerPos"):match("(%d+),(%d+)")
+    return tonumber(x), tonumber(y)
+end
+
+enter_world { name = "Arden", job = 1 }
+server("clear_monsters", "village")
+server("place", "Arden", "village", 30, 30)
+server("exp", "Arden", 12)
+wait_for_label("LittleMap/PlayerPos", "30,30")
+expect_equal(text_of("PlayerHeaderInfo/PlayerName"), "Arden")
+expect_equal(text_of("LittleMap/ZoneInfo"), "Wilds")
+expect(text_of("ExpText"):match("^12 / %d+$"), "the experience")
+
+tap("AttackMode")
+wait_for_label("AttackMode", "Free PK")
+tap("AttackMode")
+wait_for_label("AttackMode", "Peace")
+
+-- A buff counts down.
+server("buff", "Arden", "might", 40000)
+wait_for_label("BuffButton", "Buffs: 1")
+tap("BuffButton")
+wait_for_label("BuffTime1", "38S")
+screenshot("buffs")
+wait_for_label("BuffTime1", "30S")
+tap("BuffButton")
+wait_gone("MobileBuffPanel")
+
+-- A target shows its panel, which goes with it.
+local boar = server("spawn", "boar", "village", 32, 30)
+server("buff", boar, "magic_shield", 60000)
+wait(100)
+local screen = control("GameMainInterface")
+tap(screen.x + 128, screen.y - 20)
+wait_for("OtherRoleHeadInfo/BuffInfo0")
+wait(1500)
+screenshot("target")
+server("hurt", boar, 100000)
+wait_gone("OtherRoleHeadInfo")
+
+-- The mini-map has 8 pixels to a cell across, and 4 down.
+wait(1000)
+local x, y = position()
+local map = control("LittleMap/MapImage")
+tap(map.x - 40, map.y + 12)
+wait_for_label("LittleMap/PlayerPos", (x - 5) .. "," .. (y + 3))
+tap("ShowLittleMap")
+wait_until(function() return text_of("MapName"):find("(" .. (x - 5) .. " " .. (y + 3) .. ")", 1, true) end)
+tap("ShowLittleMap")
+
+server("hurt", "Arden", 100000)
+wait_for("Revival")
+screenshot("fallen")
+tap("Revival/Revive")
+wait_gone("Revival")
+wait_for_label("LittleMap/ZoneInfo", "Safe zone")
+
+-- Nothing of the first role is left for the second.
+server("buff", "Arden", "might")
+server("exp", "Arden", 5000)
+wait_for_label("BuffButton", "Buffs: 1")
+tap("GameMainBar/Leave")
+screenshot("leaving")
+tap("LeaveGame/Confirm")
+wait_gone("GameMainInterface")
+wait_for_label("SelectRole/PlayerName0", "Arden")
+wait_for_roles()
+enter_world { name = "Mira", job = 2, gender = 2 }
+wait_for_label("PlayerHeaderInfo/PlayerName", "Mira")
+expect_equal(text_of("PlayerLevel"), "1")
+expect_equal(text_of("BuffButton"), "Buffs: 0")
+expect(text_of("ExpText"):match("^0 / "), "no experience")
+screenshot("second-role")

@@ -78,3 +78,11 @@ expect_equal(text_of("PlayerLevel"), "1")
 expect_equal(text_of("BuffButton"), "Buffs: 0")
 expect(text_of("ExpText"):match("^0 / "), "no experience")
 screenshot("second-role")
+
+-- The offer of revival goes with the world, however that is left.
+server("hurt", "Mira", 100000)
+wait_for("Revival")
+server("kick", "tester")
+tap("MessageBox_OK")
+wait_gone("GameMainInterface")
+wait_gone("Revival")

@@ -37,3 +37,4 @@ bar:Image { image = Skin.White, color = 0xFF8A6A34, bottom = GAUGE_HEIGHT - 1, w
 bar:Label { "ExpText", font = "HpFont", align = "center", x = "center", bottom = 0, w = 300, h = GAUGE_HEIGHT }
 
 GUI:WndAddTimer(bar.handle, 1, 250, "Revival.Check")
+bar:On(Widgets.Event.destroy, Revival.Withdraw)

@@ -64,6 +64,7 @@ TEST_F(ImageTest, DrawsThePictureAsItsOptionsSay)
         {"gauge", [](Image& i) { i.SetDrawRect(0, 0.5f, 0, 1); }, "100,100 20x20"},
         {"gauge of nothing", [](Image& i) { i.SetDrawRect(0, NAN, 0, 1); }, "none"},
         {"scaled", [](Image& i) { i.SetImageScale(2, 2, 0); }, "100,100 80x40"},
+        {"scaled gauge", [](Image& i) { i.SetImageScale(2, 2, 0), i.SetDrawRect(0, 0.5f, 0.5f, 1); }, "100,120 40x20"},
         {"barely scaled", [](Image& i) { i.SetImageScale(1.005f, 1, 0); }, "100,100 40x20"},
         {"turned", [](Image& i) { i.SetDrawCenter(true), i.SetImageScale(1, 1, 1.5708f); }, "110,90 20x40"},
         {"fixed centre", [](Image& i) { i.SetFixedDrawCenter(true); }, "80,90 40x20"},

@@ -16,7 +16,7 @@ LuaGlobal.ModifyQuiteGameMethod = true
 function OnQuiteGame(destination)
     LuaGlobal.AttachPartent = 0
     local wnd = Widgets.Window { "LeaveGame", title = "Leave", w = 480, h = 250, dim = true, z = 60 }
-    local question = destination == TO_LOGIN and "Leave the world and go back to the login?" or "Quit the game?"
+    local question = destination == TO_LOGIN and "Leave the world and choose a character?" or "Quit the game?"
     wnd:Label { text = question, align = "center", x = 28, right = 28, y = 100 }
     wnd:Button {
         "Stay", text = "Stay", style = "secondary", x = 70, bottom = 28,

@@ -1,7 +1,5 @@
 -- Keeps the offer of revival on the screen exactly while the local player is dead.
 
-Import("GameEvent")
-
 Revival = {}
 
 local PROP_DEAD = 4
@@ -11,7 +9,7 @@ local function Open()
     LuaGlobal.AttachPartent = 0
     local wnd = Widgets.Window { "Revival", title = "You have fallen", w = 480, h = 260, close = false, escape = false, z = 50 }
     wnd:Image { image = Glyph.skull, x = 48, y = 96 }
-    wnd:RichText { text = "Your journey is not over. Return to safety with your health and mana restored.", x = 112, right = 36, y = 92, h = 72 }
+    wnd:RichText { text = "Return to safety, with your health and mana restored.", x = 112, right = 36, y = 92, h = 72 }
     wnd:Button {
         "Revive", text = "Revive", x = "center", bottom = 26,
         onTap = function()
@@ -21,7 +19,7 @@ local function Open()
     return wnd
 end
 
-local function Withdraw()
+function Revival.Withdraw()
     if offer then
         offer:Close()
         offer = nil
@@ -30,10 +28,8 @@ end
 
 function Revival.Check()
     if not (UI:Lua_GetPlayerSelfPropBase(PROP_DEAD) and LuaRet == 1) then
-        Withdraw()
+        Revival.Withdraw()
     elseif not (offer and offer:IsOpen()) then
         offer = Open()
     end
 end
-
-GameEvent.On("QuitGame", "Revival", Withdraw)

@@ -4,6 +4,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "GameData/Tables/DBManager.h"
@@ -73,7 +74,7 @@ void ItemGUIDataCL::OnMouseUseItem()
         UseItem();
         break;
     case kItemWndRoleEquiment:
-        // TODO(GameWndLibAPI): RoleEquimentOnRBtnUp(this), which takes the item off.
+        GameWndLibAPI::RoleEquimentOnRBtnUp(this);
         break;
     }
 }

@@ -17,6 +17,7 @@
 #include "Classes/LuaCom/LuaStartup.h"
 #include "Classes/Magic/CMagicTemplateManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Login/LoadingUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
@@ -85,6 +86,7 @@ void LoadScripts()
     GameGUIDataBridge::SetInstance(std::make_unique<GameGUIDataBridgeCL>());
     GameBaseBridge::SetInstance(std::make_unique<GameBaseBridgeCL>());
     StartLua();
+    RDItemCtrlCL::ReadScriptOptions();
     GameStatus::GetInstance()->m_newAvatar = LuaAux::GetLuaGlobal("UseNewAvatart", true);
     // TODO(MOBAManager): take its mode flag from the Lua global "MOBAMode".
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class RDWnd2DBaseCL;
+class RDWnd2DItemCtrl;
 class RDWnd2DRichEditCL;
 class RDWnd2DScrollBarVCL;
 
@@ -119,6 +120,9 @@ void SetRichEditScrollBarPos(RDWnd2DRichEditCL* edit, RDWnd2DScrollBarVCL* bar, 
 std::string GetRichEditSelectItemText(const RDWnd2DRichEditCL* edit);
 /// A RichLinkKind.
 int GetRichEditSelectItemType(const RDWnd2DRichEditCL* edit);
+
+/// Gives an item cell the glow of its item, or none.
+void UpdateRefineAnimate(RDWnd2DItemCtrl* cell);
 
 // Other players
 

@@ -5,6 +5,7 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/StringHelper.h"
@@ -166,8 +167,12 @@ void GameItemData::SetTipWaitItemCtrl(const RDWndBaseCL* cell)
 
 void GameItemData::OfferToWaitingCell([[maybe_unused]] const ITEM_INFO& item)
 {
-    // TODO(RDItemCtrlCL): when m_tipWaitItemCtrlId still names a cell and its SetItemInfoByID(GUID, owner, item id) is
-    // true, set the cell's tip request and tip-in-front flag, and forget it.
+    RDItemCtrlCL* cell = WndHandle<RDItemCtrlCL>::FromId(m_tipWaitItemCtrlId).GetLive();
+    if (!cell || !cell->SetItemInfoByID(item.itemGuid, item.param1, item.itemId))
+        return;
+    cell->RequestTip();
+    cell->SetRenderTipUI(true);
+    m_tipWaitItemCtrlId = 0;
 }
 
 void GameItemData::AddTempItem(ITEM_INFO& item)

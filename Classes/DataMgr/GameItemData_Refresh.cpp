@@ -4,6 +4,8 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/Package.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"
@@ -139,7 +141,8 @@ void GameItemData::UpdataPackge()
         OpenFirst(slots.GetPackageData(), player->GetPakageSiteCount());
     m_nCurPakageSize = Rebuild(slots.GetPackageData(), kPackageSites, Owner::Player(), m_ItemList, GetCarriedGuid());
     Rebuild(slots.GetPackToolData(), kPackToolSites, Owner::Player(), m_ItemList, GetCarriedGuid());
-    // TODO(Package): UpdateDataTOGUI when it is open.
+    if (auto* package = GetWnd<Package>())
+        package->UpdateDataTOGUI();
     if (player)
         player->OnPackageChange();
 }

@@ -5,10 +5,16 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManager.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
+#include "Classes/LuaCom/ItemProps.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/GUITipBase.h"
+#include "Classes/Windows/Item/GUITipParser.h"
+#include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
 #include "Foundation/Drawing/IRDFont.h"
 #include "Foundation/Text/Format.h"
+#include "QVGUI/Controls/ItemGUIData.h"
 
 void GameGUIDataBridgeCL::Play2D(const std::string& sound, int volumeType)
 {
@@ -23,6 +29,27 @@ void GameGUIDataBridgeCL::OnBadKeyWord(std::string& text)
 RDColor GameGUIDataBridgeCL::GetItemLinkColorByItemID(uint32_t itemId)
 {
     return GameBaseBridge::GetInstance()->GetItemLinkColorByItemID(itemId);
+}
+
+RDWnd2DItemCtrl* GameGUIDataBridgeCL::CreateItemCtrl(const std::string& name, RDWndBaseCL* parent, uint32_t imageId,
+                                                     RDColor color, int x, int y, int width, int height, uint32_t flags)
+{
+    if (!ItemCtrlCLFactoryBase::GetInstance())
+        ItemCtrlCLFactoryBase::SetInistance(ItemCtrlCLFactoryCL::Instance());
+    return ItemCtrlCLFactoryBase::GetInstance()->CreateItemCtrl(name, parent, imageId, color, x, y, width, height,
+                                                                flags);
+}
+
+void GameGUIDataBridgeCL::SetItemGUIDataPropByType(ItemGUIData* model, int type)
+{
+    if (model)
+        ItemProps::SetOfSlot(model->GetHandle(), type, GetLuaArg());
+}
+
+void GameGUIDataBridgeCL::GetItemGUIDataPropByType(ItemGUIData* model, int type)
+{
+    if (const auto value = model ? ItemProps::OfSlot(model->GetHandle(), type) : std::nullopt)
+        SetLuaRet(*value);
 }
 
 bool GameGUIDataBridgeCL::GetWndPos(RDWndBaseCL*, int&, int&, int, int, int)
@@ -99,9 +126,15 @@ void GameGUIDataBridgeCL::SetTipParam(const std::map<std::string, std::string>& 
     LuaAux::SetValue("TipParam", table);
 }
 
-void GameGUIDataBridgeCL::SetCurTipPtr(GUITipBase*)
+void GameGUIDataBridgeCL::ParseTipString(const std::string& json, std::vector<TipInfo>& parts)
 {
-    // TODO(GUITipBase): LuaHelp::SetCurTipPtr(tip).
+    parts.clear();
+    GUITipParser::ReadParts(json, parts);
+}
+
+void GameGUIDataBridgeCL::SetCurTipPtr(GUITipBase* tip)
+{
+    LuaHelp::SetCurTipPtr(tip);
 }
 
 void GameGUIDataBridgeCL::CutString(const IRDFont* font, const std::string& text, int width, std::string& fitted,

@@ -9,7 +9,12 @@ public:
     void OnBadKeyWord(std::string& text) override;
     RDColor GetItemLinkColorByItemID(uint32_t itemId) override;
 
-    // TODO(ItemCtrlCLFactoryCL): override CreateItemCtrl to install that factory first when none is installed.
+    /// Through the installed factory; the ordinary one is installed when there is none.
+    RDWnd2DItemCtrl* CreateItemCtrl(const std::string& name, RDWndBaseCL* parent, uint32_t imageId, RDColor color,
+                                    int x, int y, int width, int height, uint32_t flags) override;
+    /// The value comes from `LuaArg`, or goes to `LuaRet`.
+    void SetItemGUIDataPropByType(ItemGUIData* model, int type) override;
+    void GetItemGUIDataPropByType(ItemGUIData* model, int type) override;
 
     /// Both throw std::runtime_error.
     bool GetWndPos(RDWndBaseCL*, int&, int&, int, int, int) override;

@@ -5,6 +5,8 @@
 
 #include "Foundation/Core/T_Singleton.h"
 
+#include <cstdint>
+
 class CLuaScript;
 
 class GameLuaAPI : public T_Singleton<GameLuaAPI> {
@@ -15,4 +17,7 @@ public:
     /// The two start scripts; true when both ran.
     static bool LoadAllLuaFiles();
     static bool ReloadAllLuaFiles();
+
+    /// Whether the stored item suits the local player and beats what it wears in that place.
+    static bool CompareBetter(uint64_t guid);
 };

@@ -66,6 +66,8 @@ enum class RoleAttr : uint16_t {
 enum class RoleExtAttr : uint16_t {
     Exp = 0,
     Power = 1,
+    Ingot = 1,
+    BoundIngot = 2,
     Gold = 4,
     BoundGold = 5,
 };

@@ -1,6 +1,7 @@
 // Rich edits and static texts for scripts. Text goes in as UTF-8, but comes out as the control holds it, in GBK.
 #include "Classes/LuaCom/LuaColor.h"
 #include "Classes/LuaCom/WndBinder.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
 #include "QVGUI/RichText/RDWnd2DStaticCL.h"
 
 namespace {
@@ -67,7 +68,7 @@ void BindContent(WndBinder<Rich>& rich)
     rich.Twins("RichEditGetTextItemCount", &Rich::GetTextItemCount);
     rich.Gui("RichEditGetSelectClickString", [](Rich& r) { return std::string(GetClickedText(r).GetString()); });
     rich.Ui("Lua_RichEditGetSelectClickString", GetClickedText);
-    // TODO(GUIPublicApi): bind Lua_RichEditLinkControl to OnRichEditDown(rich edit, no window, empty quest action).
+    rich.Ui("Lua_RichEditLinkControl", [](Rich& edit) { GUIPublicApi::GetInstance()->OnRichEditDown(&edit, nullptr); });
 
     rich.Gui("RichEditSetEditEnable", &Rich::SetEditEnable);
     rich.Ui("Lua_RichEditSetEnable", &Rich::SetEditEnable);

@@ -14,7 +14,7 @@ constexpr int kTagDefault = 901;
 }  // namespace
 
 RDItemCtrlBackImage::RDItemCtrlBackImage(std::string name, RDWndBaseCL* parent)
-    : RDWnd2DItemCtrl(std::move(name), parent, 0, 0, 0, kSide, kSide)
+    : RDItemCtrlCL(std::move(name), parent, 0, kOpaqueWhite, 0, 0, kSide, kSide, 0)
 {
     SetItemDataAutoManager(true);
     SetRBtnUse(false);
@@ -29,7 +29,7 @@ bool RDItemCtrlBackImage::DrawM(ICanvas* canvas)
     HidePart(kTagDefault);
     if (m_useBack && empty)
         canvas->Draw(-kBackOverhang, -kBackOverhang, kBackImage, kTagBack, GetNode());
-    const bool drawChildren = RDWnd2DItemCtrl::DrawM(canvas);
+    const bool drawChildren = RDItemCtrlCL::DrawM(canvas);
     if (m_nDefaultImage != 0 && empty)
         DrawDefaultImage(canvas);
     return drawChildren;

@@ -1,10 +1,9 @@
 // The "itemctrl" of forms: an item cell that shows a back and a default picture while it is empty.
 #pragma once
 
-#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 
-// TODO(RDItemCtrlCL): derive from the game's cell, which has the item data and draws the item.
-class RDItemCtrlBackImage : public RDWnd2DItemCtrl {
+class RDItemCtrlBackImage : public RDItemCtrlCL {
 public:
     RDItemCtrlBackImage(std::string name, RDWndBaseCL* parent);
 

@@ -99,7 +99,7 @@ void GameWndLibAPI::HeroEquimentOnRBtnUp(RDWnd2DItemCtrl* cell)
     TakeOff(Hero(), cell ? cell->GetItemData() : nullptr);
 }
 
-void GameWndLibAPI::RoleEquimentOnLBtnUp([[maybe_unused]] RDWnd2DItemCtrl* cell)
+void GameWndLibAPI::RoleEquimentOnLBtnUp(RDWnd2DItemCtrl* cell)
 {
-    // TODO(RDItemCtrlCL): Tools::UpdateRefineAnimate on the cell.
+    Tools::UpdateRefineAnimate(cell);
 }

@@ -3,6 +3,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
@@ -36,6 +37,7 @@ std::span<const NamedWindow> GetNamedWindows()
         // clang-format off
         Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
         Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
+        Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
         Row<ProgressBar>("ProgressBar"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),

@@ -5,13 +5,13 @@
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 
-void SendScriptForm(std::string_view formName, const std::vector<std::string>& params)
+void SendScriptForm(std::string_view formName, const std::vector<std::string>& params, std::string_view function)
 {
     constexpr uint8_t kTextParam = 9;
 
     auto form = MakeMessage<Proto::SubmitForm>();
     form->formName = Gbk(formName);
-    form->functionName = "main";
+    form->functionName = Gbk(function);
     for (const std::string& text : params) {
         Proto::PARAM_INFO param{};
         param.paramType = kTextParam;

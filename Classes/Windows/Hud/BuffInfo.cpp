@@ -3,6 +3,7 @@
 #include "Classes/Actors/RoleCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Hud/BuffInfoImage.h"
+#include "Classes/Windows/Item/GUITipBase.h"
 #include "Foundation/Core/TickCount.h"
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/DBManager.h"
@@ -134,8 +135,15 @@ void BuffInfo::BuffImage_OnRButtonUp()
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
-void BuffInfo::BuffTipInit([[maybe_unused]] EventDataD& event)
+/// The event's parameter is the id of the tip.
+void BuffInfo::BuffTipInit(EventDataD& event)
 {
-    // TODO(GUITip): give the event's tip the parameters "BUFFID" (m_buffId) and "BUFFLEFTTIME" (m_secondsLeft), let it
-    // refresh every 1000 ms while m_secondsLeft is above 0, and write the script function tipLayoutFunctionBuff.
+    constexpr int kRefreshMs = 1000;
+    GUITipBase* tip = WndHandle<GUITipBase>::FromId(static_cast<int>(event.m_lParam)).Get();
+    if (!tip)
+        return;
+    if (m_secondsLeft > 0)
+        tip->AddTimer(0, kRefreshMs);
+    tip->AddParam("BUFFID", m_buffId);
+    tip->AddParam("BUFFLEFTTIME", m_secondsLeft);
 }

@@ -13,6 +13,7 @@ local LINE_HEIGHT = 28
 local FIELD_HEIGHT = 42
 local FIELD_PADDING = 12
 local SLOT_SIZE = 72
+local SLOT_RIM = 8
 
 --- A picture; stretched when it is given a size.
 function Widget:Image(spec)
@@ -247,6 +248,7 @@ end
 function Widget:Slot(spec)
     local size = spec.size or SLOT_SIZE
     local handle = GUI:ItemCtrlCreate(self.handle, NameOf(spec), spec.image or Skin.Slot, 0, 0, size, size)
+    GUI:ItemCtrlSetIconSize(handle, size - 2 * SLOT_RIM, size - 2 * SLOT_RIM)
     return self:Adopt(handle, spec)
 end
 

@@ -8,6 +8,8 @@
 #include "Classes/Windows/Common/ProgressBarBox.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PKNotice.h"
+#include "Classes/Windows/Item/ExtPakageDlg.h"
+#include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -73,6 +75,8 @@ std::vector<WindowCase> AllWindows()
         {"InputBox", [] { return InputBoxCL::Show(InputBoxCL::kAddFriend, "Whom do you want as a friend?"); }},
         {"PKNotic", [] { return Attached(new PKNotice); }},
         {"WaitBox", OpenWaitBox},
+        {"ItemSplitDlg", [] { return Attached(new ItemSplitDlg(ItemSplitDlg::kName, RDGetWndDeskTop())); }},
+        {"ExtPackageDlg", [] { return Attached(new ExtPakageDlg(ExtPakageDlg::kName, RDGetWndDeskTop())); }},
         {"WidgetGallery", OpenWidgetGallery},
         // clang-format on
     };

@@ -177,7 +177,12 @@ void AttributeRules::Recompute(Avatar& avatar)
     for (auto id = static_cast<size_t>(MaxMp); id <= static_cast<size_t>(Luck); ++id)
         attributes.values[id] = sum.values[id];
     attributes[MaxHp] = sum[MaxHp];
-    attributes[FirstPackageSlotCount] = avatar.items.packageSize;
+    constexpr int kPageSize = 40;
+    int cellsLeft = avatar.items.packageSize;
+    for (auto id = static_cast<size_t>(FirstPackageSlotCount); id <= static_cast<size_t>(LastPackageSlotCount); ++id) {
+        attributes.values[id] = std::clamp(cellsLeft, 0, kPageSize);
+        cellsLeft -= kPageSize;
+    }
     for (const auto& [id, value] : avatar.fixedAttributes)
         attributes[id] = value;
     attributes[Hp] = std::min(attributes[Hp], attributes[MaxHp]);

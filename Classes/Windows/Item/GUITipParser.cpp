@@ -1,8 +1,8 @@
-// Reads the JSON in which the scripts describe a tip.
-#include "Classes/LuaCom/GameGUIDataBridgeCL.h"
+#include "Classes/Windows/Item/GUITipParser.h"
 
 #include "Classes/App/Tools.h"
-#include "QVGUI/Core/TipInfo.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Platform/Engine/Log.h"
 
 #include <json/json.h>
 
@@ -86,20 +86,50 @@ bool ReadPart(const Json::Value& json, TipInfo& part)
     return true;
 }
 
+void ReadArray(const Json::Value& array, std::vector<TipInfo>& parts)
+{
+    for (const Json::Value& element : array) {
+        if (TipInfo part; ReadPart(element, part))
+            parts.push_back(std::move(part));
+    }
+}
+
+void LogParseError(const Json::Reader& reader, const std::string& text)
+{
+    const auto errors = reader.getStructuredErrors();
+    const size_t offset = errors.empty() ? 0 : std::min<size_t>(errors.front().offset_start, text.size());
+    LogError("GetParseError %d\n", static_cast<int>(errors.size()));
+    LogError("Parse string is %s\n", text.c_str());
+    LogError("Error starts from %s\n", text.c_str() + offset);
+}
+
 }  // namespace
 
-void GameGUIDataBridgeCL::ParseTipString(const std::string& json, std::vector<TipInfo>& parts)
+void GUITipParser::ReadParts(const std::string& json, std::vector<TipInfo>& parts)
 {
-    parts.clear();
     try {
-        Json::Value root;
-        if (!Json::Reader().parse(json, root) || !root.isArray())
-            return;
-        for (const Json::Value& element : root) {
-            if (TipInfo part; ReadPart(element, part))
-                parts.push_back(std::move(part));
-        }
+        if (Json::Value root; Json::Reader().parse(json, root) && root.isArray())
+            ReadArray(root, parts);
     } catch (const Json::Exception&) {
         // Nesting too deep, or a number out of range: the tip shows what was read until then.
+    }
+}
+
+void GUITipParser::parseTipLayout(std::string text, std::vector<TipInfo>& parts)
+{
+    if (text.empty())
+        return;
+    StringHelper::replace_all_distinct(text, "\n", "\\n");
+    try {
+        Json::Reader reader;
+        Json::Value root;
+        if (!reader.parse(text, root))
+            LogParseError(reader, text);
+        else if (!root.isArray())
+            LogError("Text is not a json array\n");
+        else
+            ReadArray(root, parts);
+    } catch (const Json::Exception& error) {
+        LogError("Error starts from %s\n", error.what());
     }
 }

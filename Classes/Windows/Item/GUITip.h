@@ -1,0 +1,28 @@
+// A tip that lays its content out itself, from the JSON that its layout function or fixed text gives. It only grows.
+#pragma once
+
+#include "Classes/Windows/Item/GUITipBase.h"
+
+class ItemGUIData;
+
+class GUITip : public GUITipBase {
+public:
+    GUITip(std::string name, RDWndBaseCL* parent, int x, int y, const TipSubject& subject,
+           const std::string& script = {});
+
+    /// Makes, attaches and lays out the tip "GUITipBase<index>" of a slot model.
+    static GUITip* OpenForItem(RDWndBaseCL& panel, int index, RDPoint at, const ItemGUIData& model,
+                               const std::string& script = {});
+
+    void SetCurTip() override;
+    int AddTimer(int /*id*/, int /*intervalMs*/) override { return 0; }
+    void OnHandlerTimer() { LayoutText(); }
+    /// On the screen's canvas.
+    void LayoutText() override;
+    void LayoutText(ICanvas* canvas);
+
+private:
+    void RectifyPos() { SetDrawOffset({}); }
+
+    bool m_layingOut = false;
+};

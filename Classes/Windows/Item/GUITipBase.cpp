@@ -1,0 +1,216 @@
+#include "Classes/Windows/Item/GUITipBase.h"
+
+#include "Classes/App/MouseManagerCL.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Item/GUITipPanel.h"
+#include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "QVGUI/Controls/DrawnParts.h"
+#include "QVGUI/Core/FontKeeper.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
+
+namespace {
+
+// An entry is drawn under the first tag of its kind plus its index.
+constexpr int kFirstLineTag = 1000;
+constexpr int kFirstTextTag = 2000;
+constexpr int kFirstImageTag = 3000;
+constexpr int kFirstScaledImageTag = 4000;
+
+struct EntryPainter {
+    ICanvas* canvas;
+    Engine::Node* node;
+    RDPoint at;
+    RDColor color;
+    int index;
+
+    void operator()(const GUITipBase::Line& line) const
+    {
+        canvas->DrawLine(at.x, at.y, at.x + line.width, at.y, color, node, kFirstLineTag + index);
+    }
+
+    void operator()(const GUITipBase::Text& text) const
+    {
+        if (!text.font.empty())
+            canvas->SetCurFont(text.font);
+        canvas->TextOut(at.x, at.y, text.text, color, node, kFirstTextTag + index);
+    }
+
+    void operator()(const GUITipBase::Image& image) const
+    {
+        const bool scaled = image.size.width != 0;
+        const int tag = (scaled ? kFirstScaledImageTag : kFirstImageTag) + index;
+        if (scaled) {
+            // Scripts give only one measure, for a square.
+            const int height = image.size.height != 0 ? image.size.height : image.size.width;
+            GUIAPI::DrawScale(canvas, image.id, at.x, at.y, image.size.width, height, node, tag);
+        } else {
+            canvas->Draw(at.x, at.y, image.id, color, tag, node);
+        }
+        // Pictures load in any order, but lie in that of the list.
+        SetPartZOrder(node->GetChildByTag(tag), index);
+    }
+};
+
+}  // namespace
+
+GUITipBase::GUITipBase(std::string name, RDWndBaseCL* parent, int x, int y, const TipSubject& subject,
+                       const std::string& script)
+    : RDWnd2DBaseCL(std::move(name), parent), m_drawOffset{x, y}
+{
+    SetPosM(x, y);
+    AddParam("GUID", subject.guid);
+    AddParam("ITEMID", subject.itemId);
+    AddParam("GUIDATA", subject.guiData);
+    AddParam("ENTITY", subject.entity ? 1 : 0);
+    GameGUIDataBridge::GetInstance()->SetTipParam(m_params);
+
+    BuildFromScript(*this, script.empty() ? "GUITipBase" : script);
+    m_clipWnd = FindChildM("ClipWnd");
+    BindButtons();
+}
+
+void GUITipBase::BindButtons()
+{
+    constexpr std::pair<const char*, void (GUITipBase::*)(EventDataD&)> kButtons[] = {
+        {"Use", &GUITipBase::OnUse},
+        {"Drop", &GUITipBase::OnDrop},
+        {"UnEquip", &GUITipBase::OnUnEquip},
+        {"WarehouseBack", &GUITipBase::WarehouseBack},
+        {"AdvWarehouseBack", &GUITipBase::AdvWarehouseBack},
+    };
+    for (const auto& [name, action] : kButtons) {
+        RDWndBaseCL* button = FindChildM(name);
+        if (!button)
+            continue;
+        button->SetOnLButtonUp([this, action](EventDataD& event) {
+            (this->*action)(event);
+            CloseTips();
+        });
+        if (!GetIDM().ends_with('0'))
+            button->SetVisibleM(false);
+    }
+}
+
+void GUITipBase::SetLayoutFunction(const std::string& name)
+{
+    m_layoutFunction = name;
+    m_staticInfo.clear();
+}
+
+void GUITipBase::SetStaticInfo(const std::string& text)
+{
+    m_staticInfo = text;
+    m_layoutFunction.clear();
+}
+
+void GUITipBase::AddLine(int x, int y, int width, int /*thickness*/, RDColor color)
+{
+    if (width > 0)
+        m_drawList.push_back({{x, y}, color, Line{width}});
+}
+
+void GUITipBase::AddImage(uint32_t imageId, int x, int y, RDColor color, bool gray, int width, int height)
+{
+    if (imageId != 0)
+        m_drawList.push_back({{x, y}, color, Image{imageId, gray, {width, height}}});
+}
+
+void GUITipBase::AddText(const std::string& text, int x, int y, RDColor color, const std::string& font)
+{
+    if (!text.empty())
+        m_drawList.push_back({{x, y}, color, Text{text, font}});
+}
+
+void GUITipBase::ClearDrawList()
+{
+    m_drawList.clear();
+    const RDWndBaseCL* clip = m_clipWnd.Get();
+    if (!clip)
+        return;
+    // A drawn text keeps its font and a line its length, so the next list cannot reuse them.
+    for (const auto& part : std::vector(clip->GetNode()->GetChildren())) {
+        if (part->GetTag() >= kFirstLineTag)
+            part->RemoveFromParent();
+    }
+}
+
+void GUITipBase::SetSizeM(int width, int height)
+{
+    const bool changes = GetSizeM() != RDSize{width, height};
+    RDWnd2DBaseCL::SetSizeM(width, height);
+    if (changes)
+        RaiseEventM(WndEvent::SizeChange);
+}
+
+bool GUITipBase::DrawM(ICanvas* canvas)
+{
+    UpdateData();
+    DrawBackgnd(canvas);
+    const bool glowed = canvas->GetUseTextGrow();
+    canvas->SetUseTextGrow(m_textGrow);
+    DrawForegnd(canvas);
+    canvas->SetUseTextGrow(glowed);
+    return true;
+}
+
+void GUITipBase::DrawForegnd(ICanvas* canvas)
+{
+    const RDWndBaseCL* clip = m_clipWnd.Get();
+    if (!clip)
+        return;
+    const FontKeeper font(canvas);
+    int index = 0;
+    for (const DrawEntry& entry : m_drawList)
+        std::visit(EntryPainter{canvas, clip->GetNode(), m_drawOffset + entry.at, entry.color, index++}, entry.what);
+}
+
+void GUITipBase::SetItemCtrl(const RDWnd2DItemCtrl* cell)
+{
+    m_itemCtrl = cell;
+}
+
+void GUITipBase::OnUse(EventDataD& event)
+{
+    EventDataD fromTip(this, event.m_lParam, event.m_nX, event.m_nY);
+    if (auto* package = GetWnd<Package>())
+        package->PackItem_OnRButtonUp(fromTip);
+    // TODO(HeroPackage): else hand `fromTip` to the item right-click handler of the open hero package.
+}
+
+void GUITipBase::OnDrop(EventDataD&)
+{
+    const auto* package = GetWnd<Package>();
+    if (!package)
+        return;
+    const int shownIndex = static_cast<int>(GetWndParam()) + package->GetCurPage() * kPackagePageSize;
+    MouseManagerCL::GetInstance()->SetMouseGUIItem(package->FindRecord(shownIndex));
+}
+
+void GUITipBase::OnUnEquip(EventDataD&)
+{
+    // TODO(RoleEquiment): the equipment page of the open "RoleGUI" gets the cell instead, in its right-click handler.
+    // TODO(HeroEquiment): failing that, the equipment page of the open "HeroGUI".
+    if (RDWnd2DItemCtrl* cell = m_itemCtrl.Get())
+        GameWndLibAPI::RoleEquimentOnRBtnUp(cell);
+}
+
+void GUITipBase::WarehouseBack(EventDataD&)
+{
+    // TODO(WareHouse): call its item right-click handler with this tip as the sender.
+}
+
+void GUITipBase::AdvWarehouseBack(EventDataD&)
+{
+    // TODO(AdvWareHouse): call its item right-click handler with this tip as the sender.
+}
+
+void GUITipBase::CloseTips()
+{
+    if (auto* panel = dynamic_cast<GUITipPanel*>(GetParentM()))
+        panel->CloseM();
+    else
+        CloseM();
+}

@@ -1,0 +1,18 @@
+#include "Classes/Windows/Item/GUITipPanel.h"
+
+#include "Classes/Windows/Common/WndBuilding.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+GUITipPanel::GUITipPanel(std::string name, RDWndBaseCL* parent, uint32_t imageId, int x, int y)
+    : RDWndDlg(std::move(name), parent, imageId, x, y)
+{
+    BuildFromScript(*this, kName);
+    RDGetUIManager()->PushPopUpDialogM(this);
+}
+
+void GUITipPanel::CloseM()
+{
+    // It covers the screen, and would swallow a quick next tap while it waits for its deletion.
+    SetCanRevMsg(false);
+    RDWndDlg::CloseM();
+}

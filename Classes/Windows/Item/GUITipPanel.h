@@ -1,0 +1,14 @@
+// The modal dialog that holds the tips of one tap. Its script decides how it closes.
+#pragma once
+
+#include "QVGUI/Controls/RDWndDlg.h"
+
+class GUITipPanel : public RDWndDlg {
+public:
+    /// Of the one on the desktop.
+    static constexpr char kName[] = "GUITipPanel";
+
+    GUITipPanel(std::string name, RDWndBaseCL* parent, uint32_t imageId, int x, int y);
+
+    void CloseM() override;
+};

@@ -5,6 +5,7 @@
 #include "Classes/Actors/ImageSprite.h"
 #include "Classes/Actors/MagicWeapon.h"
 #include "Classes/Actors/RoleOverhead.h"
+#include "Classes/Windows/Social/ChatFaceData.h"
 #include "Foundation/Core/TickCount.h"
 
 #include <algorithm>
@@ -90,6 +91,5 @@ void RoleCL::SetRoleTalkString(std::string_view text)
 
 std::string RoleCL::ParseTalkItem(std::string_view text)
 {
-    // TODO(ChatFaceData): return ParseChatReqData(text), so that typed face keys become faces too.
-    return std::string(text);
+    return ChatFaceData::GetInstance()->ParseChatReqData(text);
 }

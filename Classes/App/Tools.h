@@ -102,6 +102,12 @@ void AddTempSystemInfo(const std::string& text, RDColor color = RDColor::COLORTA
 void RichEditLinkFilter(std::string& text, int allow, int deny);
 /// The longest beginning of a GBK text that fits and splits no character and no code.
 std::string_view CutMarkup(std::string_view text, size_t maxBytes);
+/// Leaves of each item link only the item's name.
+std::string ItemLinksToNames(std::string_view text);
+/// The same, and drops everything else from one '#' to the next.
+std::string MarkupToPlainText(std::string_view text);
+/// Prepares a private line in the chat window, if that is there. GBK.
+void StartPrivateChat(const std::string& name);
 
 // Windows. Each accepts null.
 

@@ -2,6 +2,7 @@
 #include "Classes/App/Tools.h"
 
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Foundation/Text/Gbk.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
@@ -129,4 +130,41 @@ std::string_view Tools::CutMarkup(std::string_view text, size_t maxBytes)
         end += length;
     }
     return text.substr(0, end);
+}
+
+std::string Tools::ItemLinksToNames(std::string_view text)
+{
+    constexpr std::string_view kOpening = "#ITEMLINK<STR:";
+    std::string plain;
+    while (!text.empty()) {
+        const auto code = CodeAt(text);
+        std::string_view piece = text.substr(0, code ? code->length : 1);
+        text.remove_prefix(piece.size());
+        if (piece.starts_with(kOpening)) {
+            piece.remove_prefix(kOpening.size());
+            piece = piece.substr(0, piece.find_first_of(",#"));
+        }
+        plain += piece;
+    }
+    return plain;
+}
+
+std::string Tools::MarkupToPlainText(std::string_view text)
+{
+    const std::string named = ItemLinksToNames(text);
+    std::string plain;
+    bool inCode = false;
+    for (const std::string_view character : GbkChars(named)) {
+        if (character == "#")
+            inCode = !inCode;
+        else if (!inCode && (character.size() == 2 || !IsGbkLeadByte(character[0])))
+            plain += character;
+    }
+    return plain;
+}
+
+void Tools::StartPrivateChat(const std::string& name)
+{
+    if (ChatWindow* window = ChatWindow::Find())
+        window->StartPrivateChat(name);
 }

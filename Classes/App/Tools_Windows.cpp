@@ -1,6 +1,7 @@
 #include "Classes/App/Tools.h"
 
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Foundation/Text/FixedText.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/PromptConfig.h"
@@ -33,7 +34,8 @@ void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool)
         MessageBoxCL::Show(text);
         break;
     case kMessageChat:
-        // TODO(CChatDataMgr): add a line in the colours of channel 0.
+        AddTempSystemInfo(text, ChatWindow::CHANNEL_TEXTCOLOR[kChannelNone],
+                          ChatWindow::CHANNEL_FILLBACKCOLORTABLE[kChannelNone]);
         break;
     }
 }

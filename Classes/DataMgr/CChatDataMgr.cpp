@@ -121,7 +121,7 @@ void CChatDataMgr::AddSystemInfo(const std::string& text, RDColor textColor, RDC
     AddChatRecord(record, true);
 }
 
-CChatDataMgr::Records CChatDataMgr::Select(auto test) const
+CChatDataMgr::Records CChatDataMgr::Select(const std::function<bool(const CChatRecord&)>& test) const
 {
     Records selected;
     std::ranges::copy_if(m_log, std::back_inserter(selected), test);
@@ -136,11 +136,6 @@ CChatDataMgr::Records CChatDataMgr::GetChatLogRecords(int channel) const
 CChatDataMgr::Records CChatDataMgr::GetSysChatLogRecords() const
 {
     return Select([](const CChatRecord& record) { return record.kind == kLineSystem; });
-}
-
-void CChatDataMgr::ShowInWindows(CChatRecord&, bool)
-{
-    // TODO(ChatWindow): hand the record to the chat window and the summary.
 }
 
 void CChatDataMgr::ParseMarkedString(std::string& line)

@@ -7,10 +7,13 @@
 
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+class ChatWindowEXHide;
 namespace Proto {
 struct PrivateChatNtf;
 struct RelationChatAck;
@@ -57,7 +60,8 @@ public:
 
     /// Only when the shown channels have changed.
     void UpdataRecordFromFile();
-    void UpdataRecordFromFileToChatHideWindow();
+    /// A summary that is still under construction cannot be found, and names itself.
+    void UpdataRecordFromFileToChatHideWindow(ChatWindowEXHide* summary = nullptr);
 
     // Marks colour a text in the next outgoing line that holds it.
 
@@ -95,7 +99,7 @@ private:
         std::bitset<kChannelCount> bits = ~0ull;
     };
 
-    Records Select(auto test) const;
+    Records Select(const std::function<bool(const CChatRecord&)>& test) const;
     void ShowInWindows(CChatRecord& record, bool fresh);
     /// Nothing for a blocked sender and for a number that is no channel.
     std::optional<CChatRecord> AddPlayerLine(int channel, std::string_view sender, std::string_view text);

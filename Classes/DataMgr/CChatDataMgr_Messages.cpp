@@ -2,11 +2,14 @@
 #include "Classes/DataMgr/CChatDataMgr.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/App/Tools.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
 
 namespace {
 
@@ -28,7 +31,8 @@ void CChatDataMgr::OnRecv_SpeakerMsgNtf(const Proto::SpeakerMsgNtf& message)
 {
     CChatRecord record(kChannelSpeaker, kLineOther, message.senderName.View(), message.text.View());
     AddChatRecord(record, true);
-    // TODO(SpeakerWindow): show the sender and the text.
+    if (SpeakerWindow* window = SpeakerWindow::Find())
+        window->OnRecv_CSSysMsgNtf(SenderName(record.sender), message.text.View());
 }
 
 void CChatDataMgr::OnRecv_RelationChatNtf(const Proto::RelationChatNtf& message)
@@ -70,8 +74,15 @@ void CChatDataMgr::OnRecvCurrentChannelMsg(const CChatRecord& record)
 {
     if (!CPlayer::SHOW_OTHERTLAKSTRING)
         return;
-    if (const auto speaker = GameSence::GetInstance()->GetPlayerByName(SenderName(record.sender)))
-        speaker->SetRoleTalkString(record.text);
+    const auto speaker = GameSence::GetInstance()->GetPlayerByName(SenderName(record.sender));
+    if (!speaker)
+        return;
+    // The bubble over a head knows faces, but no other code and no prohibited word.
+    std::string words = record.text;
+    Tools::RichEditLinkFilter(words, Tools::kCodeItemLink, Tools::kAllCodes);
+    words = Tools::ItemLinksToNames(words);
+    GameGUIDataBridge::GetInstance()->OnBadKeyWord(words);
+    speaker->SetRoleTalkString(words);
 }
 
 void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord&)

@@ -25,6 +25,11 @@ constexpr std::pair<const char*, std::string KeySettings::*> kElements[] = {
     {"CdnUrl1", &KeySettings::m_cdnUrl1},
     {"CdnUrl2", &KeySettings::m_cdnUrl2},
     {"HelpUrl", &KeySettings::m_helpUrl},
+    {"ChatLockDigest1", &KeySettings::m_chatLockDigest1},
+    {"ChatLockDigest2", &KeySettings::m_chatLockDigest2},
+    {"ChatLockDigest3", &KeySettings::m_chatLockDigest3},
+    {"ChatLockDigest4", &KeySettings::m_chatLockDigest4},
+    {"ChatLockDigest5", &KeySettings::m_chatLockDigest5},
     {"ProductName", &KeySettings::m_productName},
 };
 

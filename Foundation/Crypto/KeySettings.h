@@ -33,5 +33,12 @@ public:
     std::string m_cdnUrl2;
     std::string m_helpUrl;
 
+    // Upper-case MD5 of the chat lines that switch the debug flags. No line matches an empty one.
+    std::string m_chatLockDigest1;
+    std::string m_chatLockDigest2;
+    std::string m_chatLockDigest3;
+    std::string m_chatLockDigest4;
+    std::string m_chatLockDigest5;
+
     std::string m_productName;  // GBK
 };

@@ -163,6 +163,7 @@ public:
     /// The gap between lines. The first also rounds the height down to whole lines again.
     void SetOffSet(int gap);
     void SetOffsetHeight(int gap) { m_lineGap = gap; }
+    int GetOffsetHeight() const { return m_lineGap; }
     void SetTextLeftBorder(int x) { m_leftBorder = x > m_contentSize.width ? 0 : x; }
     void SetMaxLineNum(int count) { m_maxLines = count; }
     int GetMaxLineNum() const { return m_maxLines; }
@@ -202,6 +203,7 @@ public:
     void SetUseTextGrow(bool glow) { m_textGlow = glow; }
     /// The font of the items that are added from now on, until ReturnFont.
     void SetCurFont(std::string name);
+    const std::string& GetCurFontName() const { return m_fontName; }
     void ReturnFont() { m_fontName = m_returnFontName; }
     void SetBackImage(int64_t imageId) { m_backImage = imageId; }
     void SetMultiBackImage(const GUIAPI::DlgBack& back) { m_multiBack = back; }

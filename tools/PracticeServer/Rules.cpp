@@ -8,6 +8,7 @@
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/RoleRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -30,6 +31,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<UseRules>();
     server.AddRules<LootRules>();
     server.AddRules<QuickBarRules>();
+    server.AddRules<ChatRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();

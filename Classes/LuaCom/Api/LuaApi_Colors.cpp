@@ -38,9 +38,6 @@ LUA_TOPIC(LuaApi_Colors)
     ui.Def("Lua_MakeARGB", [](int a, int r, int g, int b) { return SetLuaRet(MakeARGB(a, r, g, b)); });
     ui.Def("Lua_GetColor", [](std::string_view name) { return SetLuaRet(static_cast<uint32_t>(RDGetColor(name))); });
     LUA_BIND(ui, Lua_SetSelctDrawColor);
-    // TODO(ChatWindow): bind Lua_InitChannelFillBackColor and Lua_InitChannelTextColor (channel, r, g, b, a): set the
-    // entry of CHANNEL_FILLBACKCOLORTABLE or CHANNEL_TEXTCOLOR for a channel from 0 to 7; true for any channel.
-    // TODO(ChatWindowEXHide): bind Lua_InitChannelExFillBackColor and Lua_InitChannelExTextColor likewise.
     LUA_BIND(ui, Lua_SetSystemColor);
     ui.Def("Lua_SetHeroColor", [](std::string_view name) { return SetHeroColor(RDGetColor(name)); });
     ui.Def("Lua_SetHeroColorRGB", [](int r, int g, int b) { return SetHeroColor(MakeARGB(255, r, g, b)); });

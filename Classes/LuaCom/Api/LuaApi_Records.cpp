@@ -28,10 +28,6 @@ LUA_TOPIC(LuaApi_Records)
     LUA_BIND(ui, Lua_FindDBE);
     ui.Def("Lua_GetGameEventFlag", [](int flag) { return SetLuaRet(LuaHelp::GetGameEventFlag(flag)); });
     ui.Def("Lua_SetGameEventFlag", LuaHelp::SetGameEventFlag);
-    // TODO(CChatDataMgr): bind Lua_GetChannelChatRecord(channel): LuaRet = {count, {sender, text}, ...} from
-    // GetChatLogRecords for 0 to 7 and GetSysChatLogRecords for 20, else {0}; true.
-    // TODO(CChatDataMgr): once Tools::ShowTypeMessage exists, bind Lua_ChatMsg(text) as its type 1 and
-    // Lua_ShowTypeMsg(type, text) for types 1 to 4, both with (false, true); both are always true.
 
     cl.Def("SetGameEventFlag", [](int flag, int value) { LuaHelp::SetGameEventFlag(flag, value); });
 }

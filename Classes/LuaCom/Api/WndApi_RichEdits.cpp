@@ -2,6 +2,7 @@
 #include "Classes/LuaCom/LuaColor.h"
 #include "Classes/LuaCom/WndBinder.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Social/ChatFaceData.h"
 #include "QVGUI/RichText/RDWnd2DStaticCL.h"
 
 namespace {
@@ -44,8 +45,7 @@ bool SetTotalLine(Rich& rich, int lines)
 
 void RegisterFace(Rich& rich)
 {
-    rich.RegisterControlString("FACE");
-    // TODO(ChatFaceData): RegisterChatFaceID for every face of GetFaceData, in table order.
+    ChatFaceData::GetInstance()->RegisterFaces(rich);
 }
 
 void SetMultiBackImage(Rich& rich, uint32_t topLeft, uint32_t topRight, uint32_t bottomLeft, uint32_t bottomRight,

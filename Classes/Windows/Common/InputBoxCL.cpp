@@ -2,8 +2,11 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/ScriptForm.h"
+#include "Classes/Windows/Social/ChatBlockListWnd.h"
+#include "Foundation/Text/CVarTypeCvt.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
@@ -118,7 +121,10 @@ bool InputBoxCL::Submit(const std::string& text)
         AnswerServer(text);
         break;
     case kChatBlock:
-        // TODO(ChatBlockListWnd): if that window is open, AddToChatBlockList(the text without its outer blanks).
+        if (auto* list = GetWnd<ChatBlockListWnd>()) {
+            std::string name = text;
+            list->AddToChatBlockList(CVarTypeCvt::trim(name, " "));
+        }
         break;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Social/ChatBlockListWnd.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
         Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
+        Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<ProgressBar>("ProgressBar"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),

@@ -7,6 +7,9 @@
 #include "Classes/Windows/Hud/MobileBuffPanel.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PlayerHeaderInfo.h"
+#include "Classes/Windows/Social/ChatWindow.h"
+#include "Classes/Windows/Social/ChatWindowEXHide.h"
+#include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "QVGUI/Controls/BubbleTooltips.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int kPanelZ = 30;
+constexpr int kChatZ = 42;
 /// Of the bubble messages, from the screen's bottom right corner.
 constexpr RDPoint kBubbleInset{224, 156};
 
@@ -58,7 +62,7 @@ GameMainInterface::GameMainInterface(const std::string& name) : RDWnd2DBaseCL(na
 /// The later a window is made, the earlier it is offered a touch.
 void GameMainInterface::CreateControls()
 {
-    // TODO(ChatWindowEXHide): AddOnDesktop "ChatWindowEXHide" at z 0.
+    AddOnDesktop<ChatWindowEXHide>("ChatWindowEXHide", 0);
 
     // TODO(RockerWnd): Add "RockerWnd" and "RockerWnd2" at z 29.
 
@@ -74,13 +78,13 @@ void GameMainInterface::CreateControls()
 
     AddOnDesktop<GameMainBar>("GameMainBar", 0);
 
-    // TODO(ChatWindow): AddOnDesktop "ChatWindow" at z 42.
+    AddOnDesktop<ChatWindow>("ChatWindow", kChatZ);
 
     // TODO(DownLoadWnd): Add "DownLoadWnd" at kPanelZ.
 
     // TODO(MenuWnd): Add "MenuWnd" at z 35.
 
-    // TODO(SpeakerWindow): Add "SpeakerWindow".
+    Add<SpeakerWindow>("SpeakerWindow");
 
     // TODO(DefendIcon): Add "DefendIcon" at (the width of GetPlayerHeaderInfo, 10).
 }
@@ -124,6 +128,16 @@ PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const
 BubbleTooltips* GameMainInterface::GetBubbleTooltips() const
 {
     return FindLive<BubbleTooltips>("BubbleTooltips");
+}
+
+ChatWindow* GameMainInterface::GetChatWindow() const
+{
+    return FindLive<ChatWindow>("ChatWindow");
+}
+
+SpeakerWindow* GameMainInterface::GetSpeakerWindow() const
+{
+    return FindLive<SpeakerWindow>("SpeakerWindow");
 }
 
 void GameMainInterface::ReCreateSkillBar()

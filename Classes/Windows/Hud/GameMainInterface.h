@@ -5,9 +5,11 @@
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
 class BubbleTooltips;
+class ChatWindow;
 class GameMainBar;
 class LittleMap;
 class PlayerHeaderInfo;
+class SpeakerWindow;
 
 class GameMainInterface : public RDWnd2DBaseCL {
 public:
@@ -29,9 +31,8 @@ public:
 
     // TODO(TaskWindow): GetTaskWindow.
 
-    // TODO(ChatWindow): GetChatWindow.
-
-    // TODO(SpeakerWindow): GetSpeakerWindow.
+    ChatWindow* GetChatWindow() const;
+    SpeakerWindow* GetSpeakerWindow() const;
 
     // TODO(HeroHeaderInfo): GetHeroHeaderInfo.
 

@@ -1,0 +1,58 @@
+#include "Classes/Windows/Social/ChatLineWriter.h"
+
+#include "Foundation/Text/StringHelper.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
+
+namespace {
+
+constexpr uint32_t kVipImage = 1857010011;
+constexpr uint32_t kFirstDigitImage = 1857010012;
+
+}  // namespace
+
+ChatLineWriter::ChatLineWriter(RDWnd2DRichEditCL& edit, RDColor textColor, RDColor fillColor)
+    : m_edit(edit), m_textColor(textColor)
+{
+    m_edit.SetTextBackColor(fillColor);
+}
+
+ChatLineWriter::~ChatLineWriter()
+{
+    m_edit.SetDefaultTextColor(m_edit.GetWndTextColor());
+    m_edit.SetTextBackColor({});
+}
+
+void ChatLineWriter::Markup(std::string_view markup)
+{
+    m_edit.SetDefaultTextColor(m_textColor);
+    m_edit.AnalyseStr(markup);
+}
+
+void ChatLineWriter::Words(std::string_view text, int allowedCodes)
+{
+    // Converted first: a character that the conversion drops could hide a code from the filter.
+    std::string words = StringHelper::convertUTF8ToGBK(text);
+    Tools::RichEditLinkFilter(words, allowedCodes, Tools::kAllCodes);
+    m_edit.SetFilterBadWord(true);
+    Markup(words);
+    m_edit.SetFilterBadWord(false);
+}
+
+void ChatLineWriter::Name(std::string_view name, int kind, RDColor color)
+{
+    m_edit.AddLinkStrItem(name, kRichText, intptr_t{kind}, color);
+}
+
+void ChatLineWriter::VipMarks(int vipLevel)
+{
+    if (vipLevel < 1)
+        return;
+    m_edit.AddImage(kVipImage);
+    for (const char digit : std::to_string(vipLevel))
+        m_edit.AddImage(kFirstDigitImage + (digit - '0'));
+}
+
+void ChatLineWriter::EndLine()
+{
+    m_edit.ChangeLine();
+}

@@ -1,0 +1,163 @@
+// How an entered line becomes a request.
+#include "Classes/Windows/Social/ChatWindow.h"
+
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/Windows/Social/ChatFaceData.h"
+#include "Classes/Windows/Social/ChatLineWriter.h"
+#include "Classes/Windows/Social/ChatWindowEXHide.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Text/CVarTypeCvt.h"
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
+
+namespace {
+
+constexpr int kPromptTooFast = 100150;
+constexpr size_t kUsualMarkLength = 2;
+constexpr RDColor kSentPrivateColor = 0xFF007DFF;
+
+bool OccursTwice(std::string_view text, std::string_view name)
+{
+    const size_t first = GbkFind(text, name);
+    return !name.empty() && first != text.npos && GbkFind(text, name, first + name.size()) != text.npos;
+}
+
+void SendToChannel(std::string_view text, int channel)
+{
+    if (channel == kChannelSpeaker) {
+        auto request = MakeMessage<Proto::SpeakerMsgReq>();
+        request.text = text;
+        CNetMgr::GetInstance()->SendPkg(request);
+    } else {
+        auto request = MakeMessage<Proto::RelationChatReq>();
+        request.channel = static_cast<uint8_t>(channel);
+        request.text = text;
+        CNetMgr::GetInstance()->SendPkg(request);
+    }
+}
+
+}  // namespace
+
+bool ChatWindow::DoInputEditEnter(std::string text, int channel)
+{
+    if (text.empty()) {
+        if (!m_bubbleMode)
+            InputEditInit(channel);
+        return false;
+    }
+    if (CVarTypeCvt::trim_left(text, " ").empty()) {
+        InputEditSetFocus(false);
+        return false;
+    }
+    if (m_itemLink && OccursTwice(text, m_itemLink->name)) {
+        Tools::AddTempSystemInfo(Text(kTextOneLinkOnly));
+        return false;
+    }
+
+    m_typedPartner.clear();
+    if (!CheckClientControl(text) && !(IsClientCommand(text) && ClientCommandHandler(text))) {
+        if (IsGMCommand(text))
+            GMCommandHandler(text);
+        else
+            SendChatReq(text, channel);
+    }
+    InputEditSetFocus(false);
+    return true;
+}
+
+bool ChatWindow::SendChatReq(std::string_view text, int channel)
+{
+    const std::string_view words = m_bubbleMode ? text : StripChannelMark(text, channel);
+    if (words.empty() && channel != kChannelPrivate)
+        return true;
+    std::string content = AnayzeSendString(words.empty() ? " " : words);
+    m_itemLink.reset();
+    if (!TakeTurn(channel)) {
+        Tools::ShowMessage(kPromptTooFast);
+        InputEditSetFocus(false);
+        return false;
+    }
+
+    CChatDataMgr::GetInstance()->ParseMarkedString(content);
+    content = ChatFaceData::GetInstance()->ParseChatReqData(content);
+    const std::string_view line = Tools::CutMarkup(content, CChatRecord::kMaxTextBytes);
+    if (channel == kChannelPrivate)
+        SendPrivateLine(line);
+    else
+        SendToChannel(line, channel);
+    return true;
+}
+
+/// Also notes the partner that a private mark names.
+std::string_view ChatWindow::StripChannelMark(std::string_view text, int channel)
+{
+    if (text.size() > 1 && text.starts_with('/'))
+        m_privatePartner = m_typedPartner = text.substr(1, text.find(' ') - 1);
+
+    size_t length = kUsualMarkLength;
+    if (channel == kChannelPrivate)
+        length += m_typedPartner.size();
+    else if (channel == kChannelNear || channel == kChannelMap)
+        length = ChannelInfo(channel).inputMark.size();
+    return text.substr(GbkPrefix(text, length).size());
+}
+
+std::string ChatWindow::AnayzeSendString(std::string_view text) const
+{
+    // Words and names take turns between the '&'.
+    const std::vector<std::string> pieces = GbkSplit(text, '&');
+    if (pieces.size() < 3)
+        return std::string(text);
+    std::string expanded = pieces.front();
+    for (size_t name = 1; name + 1 < pieces.size(); name += 2) {
+        const bool pending = m_itemLink && !pieces[name].empty() && pieces[name] == m_itemLink->name;
+        expanded += (pending ? m_itemLink->markup : "&&") + pieces[name + 1];
+    }
+    return expanded;
+}
+
+bool ChatWindow::TakeTurn(int channel)
+{
+    uint32_t& lastTime = channel == kChannelMap ? m_lastWorldSendTime : m_lastCommonSendTime;
+    const uint32_t limit = channel == kChannelMap ? WORLD_CHAT_BREAKTIME : COMMN_CHAT_BREAKTIME;
+    const uint32_t now = SystemUtil::getTime();
+    if (now - lastTime <= limit)
+        return false;
+    lastTime = now;
+    return true;
+}
+
+void ChatWindow::SendPrivateLine(std::string_view text)
+{
+    if (m_privatePartner.empty())
+        return;
+    auto request = MakeMessage<Proto::PrivateChatNtf>();
+    request.channel = kWirePrivateChat;
+    request.msg.senderName = m_privatePartner;
+    request.msg.text = text;
+    CNetMgr::GetInstance()->SendPkg(request);
+
+    // The server does not echo a private line.
+    CChatRecord record(kChannelPrivate, kLineOwn, m_privatePartner, text);
+    record.line = GetContent() ? GetContent()->GetCurLine() : 0;
+    record.time = SystemUtil::getTime();
+    CChatDataMgr::GetInstance()->AddRecord(record);
+    if (ChatWindowEXHide* summary = ChatWindowEXHide::Find())
+        summary->AddChatContent(record, true);
+    if (CChatDataMgr::GetInstance()->IsChannelOpen(kChannelPrivate))
+        ShowOwnPrivateLine(record);
+}
+
+void ChatWindow::ShowOwnPrivateLine(const CChatRecord& record)
+{
+    RDWnd2DRichEditCL* content = GetContent();
+    if (!content)
+        return;
+    ChatLineWriter line(*content, kSentPrivateColor);
+    WritePlayerLine(line, record, true);
+    SetChatRichEditScrollBarToBottom();
+}

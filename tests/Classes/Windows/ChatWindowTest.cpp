@@ -1,0 +1,189 @@
+#include "Classes/Windows/Social/ChatWindow.h"
+
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/Windows/Social/ChatWindowEXHide.h"
+#include "Classes/Windows/Social/SpeakerWindow.h"
+#include "Foundation/Core/DiskFile.h"
+#include "Foundation/Crypto/KeySettings.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "QVGUI/RichText/EmbeddedWindowItem.h"
+#include "QVGUI/RichText/ImageItem.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class Chat : public testing::Test {
+protected:
+    void SetUp() override { m_client.EnterWorld(); }
+    void TearDown() override { EXPECT_EQ(MissingControls::Take(), std::vector<std::string>()); }
+
+    static ChatWindow& Window() { return *ChatWindow::Find(); }
+    static RDWnd2DRichEditCL& Content() { return *Window().GetContent(); }
+
+    static void Hear(int channel, std::string_view sender, std::string_view text)
+    {
+        CChatRecord record(channel, kLineOther, sender, text);
+        CChatDataMgr::GetInstance()->AddChatRecord(record, true);
+    }
+
+    /// Past the pacing.
+    void Enter(const std::string& line, int channel = kChannelNear)
+    {
+        m_client.Wait(1100);
+        Window().DoInputEditEnter(line, channel);
+        m_client.Step(3);
+    }
+
+    void RestartWithoutTheClassicScript()
+    {
+        m_client.Quit();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(m_client.DataPath())) {
+            if (file.path().filename() != "GUILayout.zip")
+                continue;
+            std::string archive = *ReadDiskFile(file.path());
+            WriteDiskFile(file.path(), StringHelper::replace_all(archive, "ChatWindow.lua", "ChatWindow.off"));
+        }
+        m_client.Restart();
+        m_client.EnterWorld({.name = "Alice", .account = "alice", .password = "alice123"});
+        Window().SetVisibleM(true);
+    }
+
+    void ExpectFloodLeavesNothingBehind()
+    {
+        const auto flood = [&](int lines) {
+            for (int line = 1; line <= lines; ++line) {
+                Hear(kChannelMap, "Bob:9", "one of very many");
+                if (line % 50 == 0)
+                    m_client.Step();
+            }
+            m_client.Wait(200);  // closed rows go in a later frame
+            return std::tuple(Content().GetTextItemCount(), RDWndBaseCL::GetWndCount());
+        };
+        const auto full = flood(200);
+        EXPECT_EQ(flood(10'000), full);
+        EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), 50u);
+        EXPECT_EQ(ChatWindowEXHide::Find()->GetContent()->GetCurLine(), ChatWindowEXHide::kMaxLines);
+    }
+
+    TestClient m_client;
+};
+
+TEST_F(Chat, AnotherPlayersTextMakesNoLinkPictureOrLine)
+{
+    const std::string attack = "a#UILINK<STR:x,WND:Package>##IMAGE<ID=1857010011>##POS<Y:900>#\\n#CLOSE<STR:y>#b";
+    Window().ClearChatWindowData();
+    Hear(kChannelNear, "Bob:45", attack);
+    EXPECT_EQ(Content().GetShowText(), "[Near]Bob(Lv45) ab");
+    EXPECT_LT(Content().GetBoxY(), 40);
+
+    SpeakerWindow::Find()->OnRecv_CSSysMsgNtf("Bob", attack);
+    const auto* line = SpeakerWindow::Find()->Child<RDWnd2DRichEditCL>("SpeakerContent");
+    EXPECT_EQ(line->GetShowText(), "Bob: ab");
+    EXPECT_EQ(line->AutoGetSelectClickItem(), nullptr);
+}
+
+TEST_F(Chat, AClosedChannelShowsOnlySystemLines)
+{
+    Window().ClearChatWindowData();
+    m_client.Eval("CL:SetChatChannelOpenClose(1, false)");
+    Hear(kChannelNear, "Bob", "hidden");
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat, "你好");
+    EXPECT_EQ(Content().GetShowText(), Gbk("[System]你好"));
+}
+
+TEST_F(Chat, AnOutgoingLineIsCutBetweenCharactersAndCodes)
+{
+    const std::string filler(254, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {filler + Gbk("你"), filler},
+        {filler.substr(10) + "#smile", filler.substr(10)},
+        {"a&Sword&b&c", "a&&b"},
+    };
+    for (const auto& [typed, sent] : cases) {
+        Enter(typed);
+        EXPECT_EQ(m_client.Server().LastReceived<Proto::RelationChatReq>()->text.Str(), sent);
+    }
+    Enter("/Bob", kChannelPrivate);
+    const auto* request = m_client.Server().LastReceived<Proto::PrivateChatNtf>();
+    EXPECT_EQ(std::tuple(request->channel, request->msg.senderName.Str(), request->msg.text.Str()),
+              std::tuple(6, "Bob", " "));
+}
+
+TEST_F(Chat, CommandsActOnTheLineThatIsGiven)
+{
+    m_client.Eval(R"(CL:ChatWindowSendMessage("@give sword 2", 1))");
+    m_client.Step(3);
+    const auto* request = m_client.Server().LastReceived<Proto::GMCommandReq>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(std::tuple(request->command.Str(), request->args.Str()), std::tuple("give", "sword 2"));
+
+    m_client.Eval("LuaGlobal.UseClientCommand = true function ClientCommandHandler(text) Seen = text return true end");
+    Enter("@@dance @");
+    EXPECT_EQ(m_client.Eval("Seen"), CLuaValue("dance"));
+    Enter("@ x");
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::GMCommandReq>(), 1);
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), 1);
+}
+
+TEST_F(Chat, TheAccessLockOpensOnlyToAConfiguredDigest)
+{
+    Enter("abc");
+    EXPECT_FALSE(GameStatus::GetInstance()->m_debugFlagC);
+    KeySettings::GetInstance()->m_chatLockDigest5 = "900150983CD24FB0D6963F7D28E17F72";
+    Enter("abc");
+    EXPECT_TRUE(GameStatus::GetInstance()->m_debugFlagC);
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), 1);
+}
+
+TEST_F(Chat, TheSummaryFramesThePartnerWithItsPrefix)
+{
+    ChatWindowEXHide& summary = *ChatWindowEXHide::Find();
+    summary.SetPrivateChatSenderPrefix("I tell :!");
+    Enter("/Bob hello", kChannelPrivate);
+    EXPECT_NE(summary.GetContent()->GetShowText().find("[Private]I tell Bob!:hello"), std::string::npos);
+}
+
+TEST_F(Chat, AFloodStaysWithinTheCaps)
+{
+    ExpectFloodLeavesNothingBehind();
+}
+
+TEST_F(Chat, WithoutTheClassicScriptLinesAreBubbles)
+{
+    RestartWithoutTheClassicScript();
+    ASSERT_TRUE(Window().IsBubbleMode());
+    Window().ClearChatWindowData();
+    Hear(kChannelMap, "Bob:105:23:2:3", "Who comes along to the forest? The wolves are far too many for one alone.");
+    Enter("I do #smile");
+    Hear(kChannelPrivate, "Carol:9:0:1:2", "#COLORCOLOR_GOLD#Me too");
+
+    const auto& row = dynamic_cast<const ChatLineItem&>(*Content().GetRenderItemList().front());
+    std::vector<uint32_t> pictures;
+    for (const auto& item : dynamic_cast<RDWnd2DRichEditCL&>(*row.GetWindow()).GetRenderItemList()) {
+        if (const auto* image = dynamic_cast<const ImageItem*>(item.get()))
+            pictures.push_back(image->GetImageID());
+    }
+    EXPECT_EQ(pictures, (std::vector<uint32_t>{1857010011, 1857010014, 1857010015}));
+    m_client.Wait(500);
+    if (const char* folder = std::getenv("TARNIX_SHOTS"))
+        m_client.Capture().Save(std::string(folder) + "/ChatBubbles.png");
+
+    EXPECT_EQ(FindWindow("PartnerPage")->GetTextM(), "Carol");
+    m_client.Tap(FindText("105")->center);
+    m_client.Wait(300);
+    EXPECT_EQ(FindWindow("PartnerPage")->GetTextM(), "Bob");
+    ExpectFloodLeavesNothingBehind();
+}
+
+}  // namespace

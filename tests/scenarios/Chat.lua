@@ -1,0 +1,105 @@
+-- Two players talk on every channel; filters, the block list, masking, pacing and the client's commands.
+
+local NEAR, MAP, SHOUT, PRIVATE = 1, 4, 5, 7
+local INPUT = "ChatWindow/ChatInputEdit"
+
+local function shows(text)
+    return text_of("ChatWindow/ChatContentRE"):find(text, 1, true) ~= nil
+end
+
+local function wait_line(text)
+    wait_until(function() return shows(text) end, nil, text)
+end
+
+local function wait_heard(channel, text)
+    wait_until(function() return (bot_heard("Bob", channel) or ""):find(text, 1, true) end, nil, "Bob to hear " .. text)
+end
+
+local function say(line)
+    wait(1100)
+    fill(INPUT, line)
+    press("Enter")
+end
+
+quick_enter()
+bot_enter("Bob", { job = 2 })
+bot_say("Bob", NEAR, "Good morning!")
+wait_line("[Near]Bob(Lv1) Good morning!")
+screenshot("summary")
+tap("ChatWindowEXHide/ChatContentRE")
+wait_for(INPUT)
+
+say("大家好，hello #smile")
+wait_heard(NEAR, "大家好，hello #FACE<ID:1857020000>#")
+wait_line("Hero(Lv1) 大家好，hello")
+say("!Anyone for the forest?")
+wait_heard(MAP, "Anyone for the forest?")
+bot_say("Bob", MAP, "我也去 buy cheapgold")
+wait_line("我也去 buy *********")
+
+-- A tap on a name begins a private line.
+bot_say("Bob", PRIVATE, "Meet me at the well", "Hero")
+wait_line("<=Bob(Lv1) Meet me at the well")
+wait(1100)
+tap_text("Bob(Lv1)")
+expect_equal(text_of(INPUT), "/Bob ")
+tap(INPUT)
+type_text("On my way")
+press("Enter")
+wait_heard(PRIVATE, "On my way")
+wait_line("=>Bob On my way")
+
+-- The loudspeaker, chosen from the channel bar, with a link to an item.
+wait(1100)
+tap("ChatChannelBtn")
+screenshot("channels")
+tap("ChannelBar_SpeakerBtn")
+tap(INPUT)
+type_text("Selling ")
+eval("UI:Lua_GetPackageItemGUIDList() CL:AddItemLinkToChatWindow(LuaRet[1])")
+press("Enter")
+wait_heard(SHOUT, "Selling #ITEMLINK<STR:")
+wait_line("[Shout]Hero(Lv1) Selling [")
+wait_for("SpeakerWindow")
+screenshot("lines")
+wait_gone("SpeakerWindow", 11000)
+
+-- Pacing
+local sent = server_received("RelationChatReq")
+say("once")
+fill(INPUT, "twice")
+press("Enter")
+wait_line("You are speaking too fast.")
+expect_equal(server_received("RelationChatReq"), sent + 1)
+expect_equal(text_of(INPUT), "")
+
+-- Filters
+tap("WorldChannle")
+expect(not shows("Anyone for") and shows("Good morning"), "only the map lines to go")
+tap("WorldChannle")
+expect(shows("Anyone for"), "the map lines to return")
+
+-- The block list
+tap("BlockBtn")
+tap("ChatBlockListWnd/AddBtn")
+fill("InputBox/TextEdit", " Bob ")
+tap("InputBox/ConfirmBtn")
+bot_say("Bob", NEAR, "unheard")
+screenshot("blocked")
+expect(not shows("unheard"), "Bob to be blocked")
+local list = control("BlockList")
+tap(list.x, list.y - list.height / 2 + 12)
+tap("ChatBlockListWnd/DeleteBtn")
+tap("ChatBlockListWnd/CloseBtn")
+bot_say("Bob", NEAR, "heard again")
+wait_line("heard again")
+
+-- Commands
+say("!!Anybody?")
+wait_line("You are not in a team.")
+say("@version")
+wait_line("Version:-------092100000")
+say("@level 20")
+wait_line("You are not a game master.")
+say("@exit")
+wait_gone("GameMainInterface")

@@ -1,0 +1,95 @@
+#include "tools/PracticeServer/Social/ChatRules.h"
+
+#include "Foundation/Text/Format.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+
+namespace Practice {
+namespace {
+
+enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
+constexpr uint8_t kSystemChatLine = 11;
+
+std::string SenderOf(const Player& player)
+{
+    const Attributes& own = player.attributes;
+    return Format("%s:%d:%d:%d:%d", player.name, own[RoleAttr::Level], own[RoleAttr::VipLevel], own[RoleAttr::Sex],
+                  own[RoleAttr::Job]);
+}
+
+template <class Notice>
+Notice MakeLine(Proto::CHAT_MSG Notice::*line, uint8_t channel, const Player& speaker, std::string_view text)
+{
+    auto notice = MakeMessage<Notice>();
+    notice.channel = channel;
+    (notice.*line).senderName = SenderOf(speaker);
+    (notice.*line).text = text;
+    return notice;
+}
+
+}  // namespace
+
+ChatRules::ChatRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&ChatRules::OnChat);
+    On(&ChatRules::OnPrivateChat);
+    On(&ChatRules::OnSpeaker);
+    On(&ChatRules::OnGMCommand);
+}
+
+void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
+{
+    const std::string_view text = request.text.View();
+    switch (request.channel) {
+    case kNear:
+        m_world.Broadcast(player, MakeLine(&Proto::RelationChatNtf::chat, kNear, player, text));
+        break;
+    case kMap:
+        for (const Player* listener : m_world.All<Player>()) {
+            if (listener->map == player.map)
+                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, kMap, player, text));
+        }
+        break;
+    case kTeam:
+        TellSystemLine(player, "You are not in a team.");
+        break;
+    case kFamily:
+        TellSystemLine(player, "You are not in a guild.");
+        break;
+    }
+}
+
+void ChatRules::OnPrivateChat(Player& player, const Proto::PrivateChatNtf& request)
+{
+    for (const Player* partner : m_world.All<Player>()) {
+        if (request.msg.senderName == partner->name) {
+            m_world.Tell(*partner,
+                         MakeLine(&Proto::PrivateChatNtf::msg, request.channel, player, request.msg.text.View()));
+            return;
+        }
+    }
+    TellSystemLine(player, "That player is not online.");
+}
+
+void ChatRules::OnSpeaker(Player& player, const Proto::SpeakerMsgReq& request)
+{
+    auto notice = MakeMessage<Proto::SpeakerMsgNtf>();
+    notice.senderName = SenderOf(player);
+    notice.text = request.text.View();
+    for (const Player* listener : m_world.All<Player>())
+        m_world.Tell(*listener, notice);
+}
+
+void ChatRules::OnGMCommand(Player& player, const Proto::GMCommandReq&)
+{
+    TellSystemLine(player, "You are not a game master.");
+}
+
+void ChatRules::TellSystemLine(const Player& player, std::string_view text)
+{
+    auto notice = MakeMessage<Proto::CSSysMsgNtf>();
+    notice.param1 = kSystemChatLine;
+    notice.text = text;
+    m_world.Tell(player, notice);
+}
+
+}  // namespace Practice

@@ -1,0 +1,20 @@
+// Relays what players say. There are no teams, families or game masters here, so those lines are refused.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace Practice {
+
+class ChatRules final : public WorldRules {
+public:
+    explicit ChatRules(PracticeServer& server);
+
+private:
+    void OnChat(Player& player, const Proto::RelationChatReq& request);
+    void OnPrivateChat(Player& player, const Proto::PrivateChatNtf& request);
+    void OnSpeaker(Player& player, const Proto::SpeakerMsgReq& request);
+    void OnGMCommand(Player& player, const Proto::GMCommandReq& request);
+    void TellSystemLine(const Player& player, std::string_view text);
+};
+
+}  // namespace Practice

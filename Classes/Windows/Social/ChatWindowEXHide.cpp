@@ -2,6 +2,7 @@
 
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
@@ -109,9 +110,7 @@ void ChatWindowEXHide::SetChatRichEditScrollBarToBottom()
 
 void ChatWindowEXHide::RichEdit_OnLButtonUp()
 {
-    const RichEditRenderItem* touched = GetContent()->GetSelectItem();
-    const bool onLink = touched && touched->GetDataType() != kLinkNone;
-    // TODO(GUIPublicApi): OnRichEditDown(content, this, {}) follows the link; its answer replaces `onLink`.
+    const bool onLink = GUIPublicApi::GetInstance()->OnRichEditDown(GetContent(), this) != 0;
     if (!onLink && LuaAux::FunctionExist(kTapHook))
         CallLua(kTapHook);
 }

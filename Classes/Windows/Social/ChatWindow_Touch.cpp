@@ -3,6 +3,7 @@
 
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Foundation/Core/TickCount.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
@@ -30,9 +31,12 @@ void ChatWindow::RichEdit_OnLButtonUp(const EventDataD& event)
         StartPrivateChat(player);
         return;
     }
-    if (m_bubbleMode)
+    if (m_bubbleMode) {
         SelectInChatLine({event.m_nX, event.m_nY});
-    // TODO(GUIPublicApi): OnRichEditDown(edit, this, {}) for GetSelectedChatLine in bubble mode, then for the content.
+        if (RDWnd2DRichEditCL* row = GetSelectedChatLine())
+            GUIPublicApi::GetInstance()->OnRichEditDown(row, this);
+    }
+    GUIPublicApi::GetInstance()->OnRichEditDown(GetContent(), this);
 }
 
 /// The rows take no touches themselves, so that a drag scrolls the content.

@@ -1,7 +1,7 @@
 // The members of `GUI` and `UI` for each kind of control.
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
-#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/RichText/RDWnd2DStaticCL.h"
 #include "tests/Classes/Support/ScriptedWindows.h"
 #include "tests/Platform/Support/TestSkeleton.h"
@@ -160,7 +160,7 @@ TEST_F(ControlApi, ASkeletonNeedsItsFilesAndQuotesItsEvents)
 
 TEST_F(ControlApi, AnItemCellIsAnImageAndMayLackAModel)
 {
-    auto* cell = Make<RDWnd2DItemCtrl>("cell", Desktop(), 0, 0, 0, 72, 72);
+    auto* cell = Make<RDItemCtrlCL>("cell", Desktop(), 0, kOpaqueWhite, 0, 0, 72, 72, 0);
     LuaAux::SetTemporary(cell->GetGUIID());
     Expect({
         {"", "{UI:Lua_ImageSetGray(true), UI:Lua_RDItemCtrlSetBigIcon(true)}", LuaList(true, true)},

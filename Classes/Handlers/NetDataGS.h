@@ -133,6 +133,8 @@ public:
     void OnRecv_RunningFamilyWarNtf(Proto::RunningFamilyWarNtf& message) override;
 
     // Forms, dialogs and talk
+    /// Inflates a zlib stream. False, and an empty text, when it is damaged or grows beyond all reason.
+    static bool Uncompr(std::string_view packed, std::string& text);
 
     // Quests
 

@@ -4,6 +4,7 @@
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Modules/CClientGS.h"
+#include "tests/Foundation/Support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,11 +123,15 @@ void Measure(benchmark::State& state, auto handle)
     const RecordMemory area;
     Receiver receiver;
     size_t refused = 0;
+    int64_t allocations = 0;
     for ([[maybe_unused]] auto pass : state) {
+        const int64_t before = AllocationCount();
         for (const std::string& body : bodies)
             refused += !handle(receiver, body.data(), static_cast<int>(body.size()), area.Get());
+        allocations += AllocationCount() - before;
         benchmark::DoNotOptimize(receiver.sum);
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.SetItemsProcessed(state.iterations() * bodies.size());
     if (refused > 0)
         state.SkipWithError("a body was refused");

@@ -1,8 +1,10 @@
 #include "GameData/Settings/UserConfig.h"
 
-#include "Foundation/Serialize/Xml.h"
+#include "Foundation/Text/FixedText.h"
 #include "GameData/Settings/SettingFiles.h"
 #include "Platform/Engine/FileSystem.h"
+
+#include <tinyxml2.h>
 
 namespace {
 
@@ -21,16 +23,16 @@ void UserConfig::load(const std::string& name)
 {
     save();
     m_name = name;
-    m_document = std::make_unique<TiXmlDocument>();
-    const bool isNew = !Engine::FileSystem::FileExists(FilePath());
-    if (!SettingFiles::LoadXml(*m_document, FilePath())) {
+    m_document = std::make_unique<tinyxml2::XMLDocument>();
+    const auto xml = Engine::FileSystem::ReadFile(FilePath());
+    if (!xml || !Parse(*xml)) {
         m_document->Clear();
-        m_document->LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+        m_document->InsertEndChild(m_document->NewDeclaration());
     }
     m_root = m_document->FirstChildElement("root");
     if (!m_root)
-        m_root = AddXmlElement(*m_document, "root");
-    if (!isNew)
+        m_root = m_document->InsertEndChild(m_document->NewElement("root"))->ToElement();
+    if (Engine::FileSystem::FileExists(FilePath()))
         return;
     for (const auto& [key, value] : kDefaultOptions)
         setConfig(key, value);
@@ -39,18 +41,23 @@ void UserConfig::load(const std::string& name)
 
 void UserConfig::save() const
 {
-    if (m_document && !m_name.empty())
-        SaveXmlFile(*m_document, FilePath());
+    if (!m_document || m_name.empty())
+        return;
+    tinyxml2::XMLPrinter printer;
+    m_document->Print(&printer);
+    Engine::FileSystem::WriteFile(FilePath(), printer.CStr());
 }
 
 int UserConfig::getConfig(const std::string& key, const std::string& attribute) const
 {
-    return XmlIntAttribute(FindOption(key), attribute.c_str());
+    const tinyxml2::XMLElement* option = FindOption(key);
+    return option ? option->IntAttribute(attribute.c_str()) : 0;
 }
 
 std::string UserConfig::getConfigStr(const std::string& key, const std::string& attribute) const
 {
-    return XmlAttribute(FindOption(key), attribute.c_str());
+    const tinyxml2::XMLElement* option = FindOption(key);
+    return std::string(TextOrEmpty(option ? option->Attribute(attribute.c_str()) : nullptr));
 }
 
 void UserConfig::setConfig(const std::string& key, int value, const std::string& attribute)
@@ -62,9 +69,9 @@ void UserConfig::setConfigStr(const std::string& key, const std::string& text, c
 {
     if (!m_root)
         return;
-    TiXmlElement* option = FindOption(key);
+    tinyxml2::XMLElement* option = FindOption(key);
     if (!option)
-        option = AddXmlElement(*m_root, key.c_str());
+        option = m_root->InsertNewChildElement(key.c_str());
     option->SetAttribute(attribute.c_str(), text.c_str());
 }
 
@@ -73,7 +80,15 @@ std::string UserConfig::FilePath() const
     return SettingFiles::InWorkPath(m_name + ".xml");
 }
 
-TiXmlElement* UserConfig::FindOption(const std::string& key) const
+bool UserConfig::Parse(const std::string& xml)
+{
+    if (m_document->Parse(xml.c_str()) == tinyxml2::XML_SUCCESS)
+        return true;
+    SettingFiles::LogRefused(FilePath());
+    return false;
+}
+
+tinyxml2::XMLElement* UserConfig::FindOption(const std::string& key) const
 {
     return m_root ? m_root->FirstChildElement(key.c_str()) : nullptr;
 }

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
-class TiXmlDocument;
-class TiXmlElement;
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}  // namespace tinyxml2
 
 /// Named display options in an XML file of their own: one element per option, its value in an attribute.
 class UserConfig : public T_Singleton<UserConfig> {
@@ -29,9 +31,10 @@ public:
 
 private:
     std::string FilePath() const;
-    TiXmlElement* FindOption(const std::string& key) const;
+    bool Parse(const std::string& xml);
+    tinyxml2::XMLElement* FindOption(const std::string& key) const;
 
-    std::unique_ptr<TiXmlDocument> m_document;
-    TiXmlElement* m_root = nullptr;
+    std::unique_ptr<tinyxml2::XMLDocument> m_document;
+    tinyxml2::XMLElement* m_root = nullptr;
     std::string m_name;
 };

@@ -23,16 +23,17 @@ void Store(T value, char* field, size_t size)
     std::memcpy(field, &value, size);
 }
 
-uint32_t ReadDecimal(const TiXmlElement& element, const char* attribute)
+const char* ValueOf(const TiXmlAttribute* attribute)
 {
-    return CPP_AUX::StrToAll<uint32_t>(TextOrEmpty(element.Attribute(attribute)));
+    return attribute ? attribute->Value() : "";
 }
 
-uint64_t ReadReal(const TiXmlElement& element, const char* attribute)
+uint64_t ReadReal(const TiXmlAttribute* attribute)
 {
     constexpr double kTooLarge = 0x1p64;
     double value = 0;
-    element.QueryDoubleAttribute(attribute, &value);
+    if (attribute)
+        attribute->QueryDoubleValue(&value);
     if (value >= kTooLarge)
         return UINT64_MAX;
     return value > 0 ? static_cast<uint64_t>(value) : 0;
@@ -63,34 +64,49 @@ void FieldList::Real(std::string attribute, const uint64_t& field)
 void FieldList::Add(Kind kind, std::string attribute, const void* field, size_t size)
 {
     const size_t offset = static_cast<const char*>(field) - static_cast<const char*>(m_model);
-    m_fields.push_back({kind, std::move(attribute), offset, size});
+    m_indexByAttribute.emplace(std::move(attribute), m_fields.size());
+    m_fields.push_back({kind, offset, size});
     m_usedSize = std::max(m_usedSize, offset + size);
     if (kind == Kind::Text || kind == Kind::ElementText)
         m_terminators.push_back(offset + size - 1);
 }
 
+/// One pass: asking the element for each name would walk its attributes anew for every field.
+std::vector<const TiXmlAttribute*> FieldList::MatchAttributes(const TiXmlElement& element) const
+{
+    std::vector<const TiXmlAttribute*> matches(m_fields.size());
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
+        if (const auto found = m_indexByAttribute.find(attribute->NameTStr()); found != m_indexByAttribute.end())
+            matches[found->second] = attribute;
+    }
+    return matches;
+}
+
 void FieldList::ReadElement(const TiXmlElement& element, void* record) const
 {
+    const std::vector<const TiXmlAttribute*> attributes = MatchAttributes(element);
     int lastInteger = 0;
-    for (const Field& field : m_fields) {
-        const char* attribute = field.attribute.c_str();
+    for (size_t index = 0; index < m_fields.size(); ++index) {
+        const Field& field = m_fields[index];
+        const TiXmlAttribute* attribute = attributes[index];
         char* target = static_cast<char*>(record) + field.offset;
         switch (field.kind) {
         case Kind::ZeroIfAbsent:
             lastInteger = 0;
             [[fallthrough]];
         case Kind::Integer:
-            element.QueryIntAttribute(attribute, &lastInteger);
+            if (attribute)
+                attribute->QueryIntValue(&lastInteger);
             Store(lastInteger, target, field.size);
             break;
         case Kind::Decimal:
-            Store(ReadDecimal(element, attribute), target, field.size);
+            Store(CPP_AUX::StrToAll<uint32_t>(ValueOf(attribute)), target, field.size);
             break;
         case Kind::Real:
-            Store(ReadReal(element, attribute), target, field.size);
+            Store(ReadReal(attribute), target, field.size);
             break;
         case Kind::Text:
-            _StrSafeCopy(target, element.Attribute(attribute), field.size);
+            _StrSafeCopy(target, ValueOf(attribute), field.size);
             break;
         case Kind::ElementText:
             _StrSafeCopy(target, element.GetText(), field.size);

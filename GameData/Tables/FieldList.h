@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The description of a table record: which XML attribute fills which of its bytes. A record lists its fields once, in
 // `Describe`; both the XML reader and the binary cache work from that list.
 
+class TiXmlAttribute;
 class TiXmlElement;
 
 /// Copies at most `len` - 1 bytes and fills the rest with NUL. A null `src` stores an empty text.
@@ -90,17 +92,19 @@ private:
 
     struct Field {
         Kind kind;
-        std::string attribute;
         size_t offset;
         size_t size;
     };
 
     explicit FieldList(const void* model) : m_model(model) {}
     void Add(Kind kind, std::string attribute, const void* field, size_t size);
+    /// The element's attribute for each field; null where it has none.
+    std::vector<const TiXmlAttribute*> MatchAttributes(const TiXmlElement& element) const;
 
     const void* m_model;    // the record being described; valid only meanwhile
     size_t m_usedSize = 0;  // without the trailing padding
     std::vector<Field> m_fields;
+    std::unordered_map<std::string, size_t> m_indexByAttribute;
     std::vector<size_t> m_terminators;
 };
 

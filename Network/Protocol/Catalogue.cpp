@@ -4,6 +4,7 @@
 #include "Network/Protocol/Codec/Coders.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace Proto {
 namespace {
@@ -45,6 +46,15 @@ int ModuleCodec::Encode(const Message& message, char* buffer, int size) const
     CNetData data;
     data.Prepare(buffer, size);
     return codec->encode(&message, &data);
+}
+
+Message* ModuleCodec::Decode(const char* body, int length, void* record) const
+{
+    CNetData data;
+    const int id = Open(body, length, data);
+    if (id < 0 || std::cmp_greater_equal(id, messages.size()) || messages[id].decode(record, &data) < 0)
+        return nullptr;
+    return static_cast<Message*>(record);
 }
 
 std::span<const ModuleCodec* const> AllModules()

@@ -35,14 +35,17 @@ struct ModuleCodec {
 
     /// Builds the body's record at `record`. Null when the body is not ours, which leaves the record untouched, or is
     /// malformed. Bytes after the last field are ignored.
-    Message* Decode(const char* body, int length, void* record) const
+    Message* Decode(const char* body, int length, void* record) const;
+
+    /// Sets `data` to the start of a body and gives its message id, known or not; -1 when the body is not ours.
+    int Open(const char* body, int length, CNetData& data) const
     {
-        CNetData data;
         data.Prepare(const_cast<char*>(body), length);
         Message header;
-        const MessageCodec* codec = data.DelBlob(&header, sizeof header) >= 0 ? Find(header) : nullptr;
+        if (data.DelBlob(&header, sizeof header) < 0 || header.moduleId != moduleId)
+            return -1;
         data.Reset();
-        return codec && codec->decode(record, &data) >= 0 ? static_cast<Message*>(record) : nullptr;
+        return header.msgId;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Network/Protocol/Modules/CClientGS.h"
 #include "Network/Protocol/Modules/CDataInfo.h"
 #include "Network/Protocol/Modules/CGlobal.h"
+#include "tests/Foundation/Support/AllocationCount.h"
 #include "tests/Network/Support/RandomBody.h"
 #include "tests/Support/TestBytes.h"
 
@@ -67,6 +68,27 @@ TEST(Modules, EveryMessageRoundTripsAndReachesItsOwnOperation)
             ASSERT_THAT(receiver.Offer(body, record), ElementsAre(codec.name));
             ASSERT_TRUE(EncodeMessage(*record) == body) << "seed " << seed;
         }
+    });
+}
+
+TEST(Modules, NoMessageAllocatesInEitherDirection)
+{
+    CClientGS game;
+    CClientCS social;
+    CClientDB login;
+    CGlobal global;
+    ForEachMessage([&](const MessageCodec& codec, Message* record) {
+        std::string body = RandomBody(codec.header, 3);
+        const int length = static_cast<int>(body.size());
+        const auto roundTrip = [&](auto& module) {
+            return module.HandleProtocol(body.data(), length, record) &&
+                   module.BuildProtocol(record, body.data(), length) == length;
+        };
+        const int64_t before = AllocationCount();
+        const bool coded = roundTrip(game) || roundTrip(social) || roundTrip(login) || roundTrip(global);
+        const int64_t allocations = AllocationCount() - before;
+        EXPECT_TRUE(coded);
+        EXPECT_EQ(allocations, 0);
     });
 }
 

@@ -24,9 +24,10 @@ public:
         bool moved = true;
         if constexpr (std::derived_from<Record, Message>)
             moved = wire(record.moduleId, record.msgId);
-        moved = moved && record.Fields(wire);
+        if (!moved || !record.Fields(wire))
+            return -1;
         data = wire.m_data;
-        return moved ? data.GetDataLen() : -1;
+        return data.GetDataLen();
     }
 
     bool operator()(auto&&... fields) { return (Move(fields) && ...); }

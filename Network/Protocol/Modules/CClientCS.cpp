@@ -1,6 +1,6 @@
 #include "Network/Protocol/Modules/CClientCS.h"
 
-#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Modules/ModuleDefinition.h"
 
 #define PROTO_IGNORE(id, Name)                                                                                         \
     void CClientCS::OnRecv_##Name(Proto::Name&) {}

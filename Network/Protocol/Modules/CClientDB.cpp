@@ -1,6 +1,6 @@
 #include "Network/Protocol/Modules/CClientDB.h"
 
-#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Modules/ModuleDefinition.h"
 
 #define PROTO_IGNORE(id, Name)                                                                                         \
     void CClientDB::OnRecv_##Name(Proto::Name&) {}

@@ -1,6 +1,6 @@
 #include "Network/Protocol/Modules/CClientGS.h"
 
-#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Modules/ModuleDefinition.h"
 
 #define PROTO_IGNORE(id, Name)                                                                                         \
     void CClientGS::OnRecv_##Name(Proto::Name&) {}

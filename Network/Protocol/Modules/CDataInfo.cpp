@@ -1,6 +1,6 @@
 #include "Network/Protocol/Modules/CDataInfo.h"
 
-#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Modules/ModuleDefinition.h"
 
 #define PROTO_IGNORE(id, Name)                                                                                         \
     void CDataInfo::OnRecv_##Name(Proto::Name&) {}

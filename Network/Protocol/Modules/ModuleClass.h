@@ -14,25 +14,3 @@
     int BuildProtocol(const Proto::Message* message, char* buffer, int size) const;                                    \
     bool HandleProtocol(const char* body, int length, void* record);                                                   \
     LIST(PROTO_DECLARE_ON_RECV)
-
-#define PROTO_CALL_ON_RECV(id, Name)                                                                                   \
-    case id:                                                                                                           \
-        OnRecv_##Name(*static_cast<Proto::Name*>(record));                                                             \
-        break;
-
-/// Defines the two entry points of a module class; its source includes Catalogue.h.
-#define PROTO_DEFINE_MODULE(Class, codec, LIST)                                                                        \
-    int Class::BuildProtocol(const Proto::Message* message, char* buffer, int size) const                              \
-    {                                                                                                                  \
-        return codec.Encode(*message, buffer, size);                                                                   \
-    }                                                                                                                  \
-    bool Class::HandleProtocol(const char* body, int length, void* record)                                             \
-    {                                                                                                                  \
-        const Proto::Message* message = codec.Decode(body, length, record);                                            \
-        if (!message)                                                                                                  \
-            return false;                                                                                              \
-        switch (message->msgId) {                                                                                      \
-            LIST(PROTO_CALL_ON_RECV)                                                                                   \
-        }                                                                                                              \
-        return true;                                                                                                   \
-    }

@@ -48,6 +48,13 @@ TEST_F(SmallStores, DisplayOptionsStartFromDefaultsAndAreSavedOnTheNextLoad)
     config.load("first");
     EXPECT_EQ(config.getConfigStr("nick", "text"), "Wren");
     EXPECT_EQ(config.getConfig("nick", "text"), 0);
+
+    m_work.Write("cut.xml", R"(<root><size value="3"/><ni)");
+    config.load("cut");
+    config.setConfig("depth", 4);
+    config.load("cut");
+    EXPECT_EQ(config.getConfig("size"), 0);
+    EXPECT_EQ(config.getConfig("depth"), 4);
 }
 
 TEST_F(SmallStores, CustomDataIsMergedFromItsFile)

@@ -1,0 +1,28 @@
+// The bodies of what ModuleClass.h declares, for the sources of the five module classes.
+#pragma once
+
+#include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Codec/Coders.h"
+
+// One jump by id serves both the decoder and the operation; going through the decoder table would cost a second.
+#define PROTO_HANDLE_MESSAGE(id, Name)                                                                                 \
+    case id:                                                                                                           \
+        if (Proto::DeCode##Name(record, &data) < 0)                                                                    \
+            return false;                                                                                              \
+        OnRecv_##Name(*static_cast<Proto::Name*>(record));                                                             \
+        return true;
+
+/// Defines the two entry points of a module class.
+#define PROTO_DEFINE_MODULE(Class, codec, LIST)                                                                        \
+    int Class::BuildProtocol(const Proto::Message* message, char* buffer, int size) const                              \
+    {                                                                                                                  \
+        return codec.Encode(*message, buffer, size);                                                                   \
+    }                                                                                                                  \
+    bool Class::HandleProtocol(const char* body, int length, void* record)                                             \
+    {                                                                                                                  \
+        CNetData data;                                                                                                 \
+        switch (codec.Open(body, length, data)) {                                                                      \
+            LIST(PROTO_HANDLE_MESSAGE)                                                                                 \
+        }                                                                                                              \
+        return false;                                                                                                  \
+    }

@@ -9,6 +9,7 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/GameItemData.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/ScriptForm.h"
@@ -112,7 +113,7 @@ void CPlayerSelfCL::OnQuiteGame()
     // TODO(CFriendDataMgr): ClearData.
     // TODO(CMailDataMgr): ClearData.
     // TODO(CTeamDataMgr): ClearTeam.
-    // TODO(QuestData): ClearData.
+    QuestData::GetInstance()->ClearData();
     // TODO(CAchieveDataMgr): ClearData.
     // TODO(CampaignDataMgr): ClearCampaignData.
     // TODO(CAnnPlayDataMgr): ClearData.

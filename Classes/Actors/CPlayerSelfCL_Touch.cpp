@@ -3,6 +3,8 @@
 
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -158,7 +160,9 @@ void CPlayerSelfCL::SelectNPC(uint64_t guid)
     m_selectedNpc = guid;
     if (IsAlive() && !IsBusy())
         TurnTo(npc->GetCurPos());
-    // TODO(TaskOperationDlg): when the character offers or completes a quest, show the dialog and SetTaskInfo.
+    // Otherwise the talk window lists the character's quests.
+    if (GameStatus::GetInstance()->m_classicNpcTalk)
+        TaskOperationDlg::OpenForNpc(npc->GetTemplateID());
     auto request = MakeMessage<Proto::NpcSelect>();
     request.npcId = guid;
     SendPkg(request);

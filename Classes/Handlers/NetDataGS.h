@@ -137,6 +137,27 @@ public:
     static bool Uncompr(std::string_view packed, std::string& text);
 
     // Quests
+    void OnRecv_QuestNpcStateNtf(Proto::QuestNpcStateNtf& message) override;
+    void OnRecv_QuestUpdateNtf(Proto::QuestUpdateNtf& message) override;
+    void OnRecv_QuestAccomplish(Proto::QuestAccomplish& message) override;
+    void OnRecv_QuestAddNtf(Proto::QuestAddNtf& message) override;
+    void OnRecv_QuestReadyNtf(Proto::QuestReadyNtf& message) override;
+    void OnRecv_QuestCompleteNtf(Proto::QuestCompleteNtf& message) override;
+    void OnRecv_QuestDropNtf(Proto::QuestDropNtf& message) override;
+    void OnRecv_QuestQueryCanAcceptNtf(Proto::QuestQueryCanAcceptNtf& message) override;
+
+    // Campaigns, achievements and VIP
+    void OnRecv_CampaignListAck(Proto::CampaignListAck& message) override;
+    void OnRecv_CampaignDetailAck(Proto::CampaignDetailAck& message) override;
+    void OnRecv_CampaignRunNtf(Proto::CampaignRunNtf& message) override;
+    void OnRecv_GloryFinishNtf(Proto::GloryFinishNtf& message) override;
+    void OnRecv_GloryStateAck(Proto::GloryStateAck& message) override;
+    void OnRecv_VipLevelBuyAck(Proto::VipLevelBuyAck& message) override;
+    void OnRecv_VipItemBuyAck(Proto::VipItemBuyAck& message) override;
+    void OnRecv_VipItemApplyAck(Proto::VipItemApplyAck& message) override;
+    void OnRecv_VipItemListAck(Proto::VipItemListAck& message) override;
+    void OnRecv_VipLevelListAck(Proto::VipLevelListAck& message) override;
+    void OnRecv_VipExpireNtf(Proto::VipExpireNtf& message) override;
 
     // Trade
 

@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Magic/CMagicManagerCL.h"
@@ -105,10 +106,8 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
 
 void NetDataGS::QueryAcceptableQuests()
 {
-    if (RDGetTickCount() - m_lastQuestQueryTick <= kQuestQueryIntervalMs)
+    if (RDGetTickCount() - m_lastQuestQueryTick <= kQuestQueryIntervalMs || QuestData::GetInstance()->KnowsMainLine())
         return;
-    // TODO(QuestData): return unless GetCanAcceptQuestTraceData is empty and no quest of GetQuestTraceData has a
-    // template of type 1.
     m_lastQuestQueryTick = RDGetTickCount();
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
 }

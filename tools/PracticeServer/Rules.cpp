@@ -7,6 +7,7 @@
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Quests/QuestRules.h"
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -36,5 +37,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();
     server.AddRules<HeroRules>();
+    server.AddRules<QuestRules>();
     server.AddRules<CommandRules>();
 }

@@ -1,6 +1,7 @@
 // tarnix-server: the practice server as a program of its own.
 #include "Foundation/Core/FileBaseCL.h"
 #include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/QuestTemplate.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -77,6 +78,9 @@ void Serve(const CommandLine& line)
     Engine::FileSystem::SetResourcePath(options.resourceDir);
     DBManager::GetInstance()->SetDBDataPath(options.resourceDir + "DB/");
     DBManager::GetInstance()->LoadData();
+    QuestTemplate::CreateInstance();
+    for (const std::string& name : Engine::FileSystem::ListDirectory(options.resourceDir + "task/"))
+        QuestTemplate::sm_poInstance->parse(options.resourceDir + "task/" + name);
 
     PracticeServer server(options);
     if (!server.Start(line.port))

@@ -281,8 +281,6 @@ LUA_TOPIC(LuaApi_Roles)
     LUA_BIND(ui, Lua_GetNetDelayTick);
     LUA_BIND(ui, Lua_InStallRegion);
     LUA_BIND(ui, Lua_RoleSetDrawAvatar);
-    // TODO(QuestData): bind Lua_TaskQueryAccepted(id), which publishes whether GetQuestTraceData holds the quest, and
-    // Lua_TaskQueryReady(id), which publishes whether the set of ready quests does. Both are always true.
 
     cl.Def("GetPlayerSelfPropBase", OfSelf<PublishOwnField>);
     cl.Def("GetPlayerPropBase", OfRole<PublishField>);

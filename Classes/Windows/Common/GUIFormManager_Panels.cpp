@@ -3,6 +3,7 @@
 
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Quest/TaskWindow.h"
 
 #include <algorithm>
 
@@ -47,8 +48,7 @@ RDWnd2DBaseCL* GetMainBar()
 
 RDWnd2DBaseCL* GetTaskTracker()
 {
-    // TODO(TaskWindow): answer GetTaskWindow of the open main interface.
-    return nullptr;
+    return TaskWindow::Find();
 }
 
 constexpr Panel kPanels[] = {

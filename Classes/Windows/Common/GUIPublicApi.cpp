@@ -6,6 +6,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CMonsterNPCDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -20,8 +21,10 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/NpcConfig.h"
+#include "GameData/Tables/NpcQuestBindingConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Log.h"
+#include "QVGUI/RichText/GUIStringParse.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "QVGUI/RichText/RichEditRenderItem.h"
 
@@ -81,9 +84,9 @@ void Travel(const std::string& map, int x, int y, int npcId, const QuestAction& 
 void SendTransfer(const RichEditScripData& link, std::vector<std::string> place)
 {
     const bool forQuest = link.Has("QUESTID");
-    // TODO(QuestData): "2" in place of the "1" when IsQuestReady(the link's quest).
+    const bool ready = QuestData::GetInstance()->IsQuestReady(link.Number<uint16_t>("QUESTID").value_or(0));
     place.push_back(link.Text("QUESTID"));
-    place.emplace_back(forQuest ? "1" : "");
+    place.emplace_back(!forQuest ? "" : ready ? "2" : "1");
     SendScriptForm("Hyperlink", place);
 }
 
@@ -151,8 +154,12 @@ void GUIPublicApi::FollowMapLink(const Link* link, const QuestAction& action)
 
 void GUIPublicApi::FollowNpcLink(const Link* link)
 {
-    // TODO(QuestData): when the link has a "QUESTID" that the quest binding table lists for GetNPCLinkKeyName(link),
-    // SetNextAutoMoveData({that quest, GUIStringParse::DeParseScriptData(*link), kind 2}).
+    const auto questId = link ? link->Number<uint16_t>("QUESTID") : std::nullopt;
+    const DATA::NpcQuestBindingConfig* bindings = DBManager::GetInstance()->GetNpcQuestBindingConfig();
+    if (questId && bindings && bindings->Get(GetNPCLinkKeyName(link), *questId)) {
+        QuestData::GetInstance()->SetNextAutoMoveData(
+            {*questId, GUIStringParse::DeParseScriptData(*link), QuestNextAutoMoveData::kOpenAfterTeleport});
+    }
     if (IsAutoMoveLink(link))
         OnRichEditNPCLinkControlAutoMove(link);
     else

@@ -11,6 +11,8 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Quest/QuestDlg.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
 
 namespace {
@@ -48,6 +50,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<AutoLoginWnd>("AutoLoginWnd"),
         Row<SelectRole>("SelectRole"),
         Row<CreateRole>("CreateRole"),
+        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
+        Row<TaskOperationDlg>("TaskOperationDlg"),
         // clang-format on
     };
     return kWindows;

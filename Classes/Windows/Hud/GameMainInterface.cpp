@@ -7,6 +7,7 @@
 #include "Classes/Windows/Hud/MobileBuffPanel.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PlayerHeaderInfo.h"
+#include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
@@ -68,7 +69,7 @@ void GameMainInterface::CreateControls()
 
     Add<LittleMap>("LittleMap", kPanelZ);
 
-    // TODO(TaskWindow): AddOnDesktop "TaskWindow" at z 0.
+    AddOnDesktop<TaskWindow>("TaskWindow", 0);
 
     Add<PlayerHeaderInfo>("PlayerHeaderInfo", kPanelZ)->SetPosM(0, 0);
     Add<MobileBuffPanel>("MobileBuffPanel", kPanelZ);
@@ -118,6 +119,11 @@ GameMainBar* GameMainInterface::GetGameMainBar() const
 LittleMap* GameMainInterface::GetLittleMap() const
 {
     return FindLive<LittleMap>("LittleMap");
+}
+
+TaskWindow* GameMainInterface::GetTaskWindow() const
+{
+    return FindLive<TaskWindow>("TaskWindow");
 }
 
 PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const

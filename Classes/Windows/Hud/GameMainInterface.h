@@ -10,6 +10,7 @@ class GameMainBar;
 class LittleMap;
 class PlayerHeaderInfo;
 class SpeakerWindow;
+class TaskWindow;
 
 class GameMainInterface : public RDWnd2DBaseCL {
 public:
@@ -29,7 +30,7 @@ public:
 
     // TODO(SysMsgWindow): GetSysMsgWindow and GetSysMsgWindow2.
 
-    // TODO(TaskWindow): GetTaskWindow.
+    TaskWindow* GetTaskWindow() const;
 
     ChatWindow* GetChatWindow() const;
     SpeakerWindow* GetSpeakerWindow() const;

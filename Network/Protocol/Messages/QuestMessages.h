@@ -59,9 +59,11 @@ struct QuestAddNtf : Message {
 /// A goal has come nearer.
 struct QuestUpdateNtf : Message {
     uint16_t questId;
-    int32_t value1, value2, value3;
+    int32_t trackState;  // the kind of goal
+    int32_t index;       // among the goals of that kind
+    int32_t value;
 
-    bool Fields(auto& wire) { return wire(questId, value1, value2, value3); }
+    bool Fields(auto& wire) { return wire(questId, trackState, index, value); }
 };
 
 /// A quest can be handed in.
@@ -74,9 +76,9 @@ struct QuestReadyNtf : Message {
 /// Hands a quest in. Received, it only plays a sound.
 struct QuestAccomplish : Message {
     uint16_t questId;
-    uint16_t param1;
+    uint16_t choice;  // the position of the optional reward; 0xFFFF for none
 
-    bool Fields(auto& wire) { return wire(questId, param1); }
+    bool Fields(auto& wire) { return wire(questId, choice); }
 };
 
 /// A quest is complete.

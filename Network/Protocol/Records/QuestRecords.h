@@ -7,30 +7,30 @@ namespace Proto {
 
 /// A goal: hunt monsters of one kind.
 struct QUEST_HUNTING_INFO {
-    uint16_t param1, param2, param3;
+    uint16_t id, current, total;
 
-    bool Fields(auto& wire) { return wire(param1, param2, param3); }
+    bool Fields(auto& wire) { return wire(id, current, total); }
 };
 
 /// A goal: hunt monsters within a range of levels.
 struct QUEST_HUNTLEVEL_INFO {
-    uint16_t param1, param2, param3, param4;
+    uint16_t minLevel, maxLevel, current, total;
 
-    bool Fields(auto& wire) { return wire(param1, param2, param3, param4); }
+    bool Fields(auto& wire) { return wire(minLevel, maxLevel, current, total); }
 };
 
 /// A goal: collect items.
 struct QUEST_ITEM_INFO {
-    uint16_t param1, param2, param3;
+    uint16_t id, current, total;
 
-    bool Fields(auto& wire) { return wire(param1, param2, param3); }
+    bool Fields(auto& wire) { return wire(id, current, total); }
 };
 
 /// A goal: visit an NPC.
 struct QUEST_NPC_INFO {
-    uint16_t param1, param2;
+    uint16_t id, current;
 
-    bool Fields(auto& wire) { return wire(param1, param2); }
+    bool Fields(auto& wire) { return wire(id, current); }
 };
 
 /// One quest on an NPC's talk page.

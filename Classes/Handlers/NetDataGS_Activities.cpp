@@ -1,0 +1,111 @@
+// Campaigns, achievements and VIP privileges. The VIP answers matter only while their window is open.
+#include "Classes/Handlers/NetDataGS.h"
+
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/FixedText.h"
+#include "GameData/Texts/CErrInfo.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
+
+namespace {
+
+constexpr int kTextVipBought = 518;
+/// Each entry of this queue stands for a campaign that the player has not looked at.
+constexpr char kNewCampaignQueue[] = "新活动提醒";
+
+bool IsOpen(std::string_view windowName)
+{
+    return GUIFormManager::GetInstance()->Find(windowName) != nullptr;
+}
+
+void ShowVipBox(const std::string& text)
+{
+    MessageBoxCL::Show(text)->SetIsESCClose(true);
+}
+
+void ShowVipError(uint32_t code)
+{
+    ShowVipBox(std::string(TextOrEmpty(CErrInfo::GetText(code))));
+}
+
+void OnVipPurchase(uint32_t result)
+{
+    if (!IsOpen("VipWnd"))
+        return;
+    if (result != 0)
+        return ShowVipError(result);
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::VipItemListReq>());
+    ShowVipBox(Text(kTextVipBought));
+}
+
+}  // namespace
+
+void NetDataGS::OnRecv_CampaignListAck(Proto::CampaignListAck&)
+{
+    // TODO(CampaignDataMgr): OnRecv_CampaignListAck.
+}
+
+void NetDataGS::OnRecv_CampaignDetailAck(Proto::CampaignDetailAck&)
+{
+    // TODO(CampaignDataMgr): OnRecv_CampaignDetailAck.
+}
+
+void NetDataGS::OnRecv_CampaignRunNtf(Proto::CampaignRunNtf&)
+{
+    if (IsOpen("Campaign")) {
+        // TODO(CampaignDataMgr): ClearCampaignData, then SendCampaignListReq.
+        return;
+    }
+    CallBackFunData reminder;
+    reminder.m_subKey = kNewCampaignQueue;
+    ZCallBackMgr::s_instance.AddCallBack(kNewCampaignQueue, reminder);
+}
+
+void NetDataGS::OnRecv_GloryFinishNtf(Proto::GloryFinishNtf&)
+{
+    // TODO(CAchieveDataMgr): OnRecv_GloryFinishNtf.
+}
+
+void NetDataGS::OnRecv_GloryStateAck(Proto::GloryStateAck&)
+{
+    // TODO(CAchieveDataMgr): OnRecv_GloryStateAck.
+}
+
+void NetDataGS::OnRecv_VipLevelBuyAck(Proto::VipLevelBuyAck& message)
+{
+    OnVipPurchase(message.result);
+}
+
+void NetDataGS::OnRecv_VipItemBuyAck(Proto::VipItemBuyAck& message)
+{
+    OnVipPurchase(message.result);
+}
+
+void NetDataGS::OnRecv_VipItemApplyAck(Proto::VipItemApplyAck& message)
+{
+    if (IsOpen("VipWnd") && message.result != 0)
+        ShowVipError(message.result);
+}
+
+void NetDataGS::OnRecv_VipItemListAck(Proto::VipItemListAck&)
+{
+    if (!IsOpen("VipWnd"))
+        return;
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::VipLevelListReq>());
+    // TODO(VipWnd): its item map takes each entry (available in states 1 and 2; the first value in state 2, else -1;
+    // the second value); then SetLevel, SetRemainTime and UpdateUI.
+}
+
+void NetDataGS::OnRecv_VipLevelListAck(Proto::VipLevelListAck&)
+{
+    // TODO(VipWnd): when it is open, its level map takes both values of each entry, without a redraw.
+}
+
+void NetDataGS::OnRecv_VipExpireNtf(Proto::VipExpireNtf&)
+{
+    // TODO(VipWnd): OnLevelExpire, when it is open.
+}

@@ -1,0 +1,8 @@
+-- The quest log. Its class makes the list's buttons; the pane on the right is "TaskDisplayArea.lua".
+
+local wnd = Widgets.Window { title = "Quests", titleName = "QuestName", w = 1030, h = 680, nativeClose = true }
+wnd:Frame { x = 28, y = Widgets.Top, w = 324, bottom = 92 }
+wnd:Frame { x = 362, right = 28, y = Widgets.Top, bottom = 92 }
+wnd:Scroll { "QuestList", x = 34, y = 78, w = 312, bottom = 98 }
+wnd:Button { "DropQuest", text = "Give up", style = "secondary", x = 40, bottom = 26, visible = false }
+wnd:Button { "TraceQuest", text = "Untrack", style = "secondary", x = 200, bottom = 26 }

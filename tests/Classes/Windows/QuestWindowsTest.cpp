@@ -1,0 +1,308 @@
+// The tracker, the quest dialog and the log in the real client, on quests of the tests' own.
+#include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Quest/QuestDlg.h"
+#include "Classes/Windows/Quest/QuestTracing.h"
+#include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Quest/TaskWindow.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "Platform/Engine/FileSystem.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int kRoundTripMs = 300;
+constexpr uint16_t kSmith = 3;
+
+class QuestWindows : public testing::Test {
+protected:
+    QuestWindows()
+    {
+        m_client.EnterWorld();
+        Settle();
+    }
+    ~QuestWindows() override { EXPECT_THAT(MissingControls::Take(), IsEmpty()); }
+
+    void Settle() { m_client.Wait(kRoundTripMs); }
+    void Tap(std::string_view path)
+    {
+        m_client.Tap(path);
+        Settle();
+    }
+    static bool Shown(std::string_view path) { return IsShown(FindWindow(path)); }
+    static std::string TextAt(std::string_view path) { return FindWindow(path)->GetTextM(); }
+
+    template <class Notice>
+    void Tell(uint16_t questId)
+    {
+        auto notice = MakeMessage<Notice>();
+        notice.questId = questId;
+        if constexpr (std::is_same_v<Notice, Proto::QuestAddNtf>)
+            notice.traceFlag = 1;
+        m_client.Server().SendToAll(notice);
+        Settle();
+    }
+
+    void Offer(std::initializer_list<uint16_t> questIds)
+    {
+        auto notice = MakeMessage<Proto::QuestQueryCanAcceptNtf>();
+        for (const uint16_t questId : questIds)
+            notice.questIds.Append(notice.questCount, questId);
+        m_client.Server().SendToAll(notice);
+        Settle();
+    }
+
+    /// A side quest that the practice server never offers.
+    static QuestHolder& Define(uint16_t id)
+    {
+        QuestHolder& quest = QuestTemplate::sm_poInstance->quests[id];
+        quest.id = id;
+        quest.name = "Quest " + std::to_string(id);
+        quest.progressing = "Do it";
+        quest.accomplishing = "Report";
+        quest.requirements.minLevel = 1000;
+        return quest;
+    }
+
+    QuestHolder& Take(uint16_t id)
+    {
+        QuestHolder& quest = Define(id);
+        Tell<Proto::QuestAddNtf>(id);
+        return quest;
+    }
+
+    template <class Request>
+    int Sent()
+    {
+        return m_client.Server().CountReceived<Request>();
+    }
+
+    TestClient m_client;
+};
+
+TEST_F(QuestWindows, TheTrackerShowsExactlyTheSlotsThatItFilled)
+{
+    EXPECT_THAT(TextAt("singleEdit1"), testing::AllOf(HasSubstr("(New)"), HasSubstr("Elder Rowan")));
+    Offer({});
+    EXPECT_TRUE(Shown("NoQuest"));
+
+    Tell<Proto::QuestAddNtf>(999);  // has no template
+    Take(10);
+    Take(11);
+    Take(12);
+    EXPECT_FALSE(Shown("NoQuest"));
+    QuestTracing::SetCancelled(10, true);
+    Tell<Proto::QuestReadyNtf>(12);
+    EXPECT_EQ(m_client.Eval("UI:Lua_TaskQueryAccepted(11) and LuaRet"), CLuaValue(true));
+    EXPECT_EQ(m_client.Eval("UI:Lua_TaskQueryReady(11) and LuaRet"), CLuaValue(false));
+    EXPECT_THAT(TextAt("singleEdit1"), HasSubstr("Quest 11"));
+    EXPECT_THAT(TextAt("singleEdit2"), HasSubstr("Report"));
+    EXPECT_FALSE(Shown("singleFinishEffect1"));
+    EXPECT_TRUE(Shown("singleFinishEffect2"));
+    EXPECT_FALSE(Shown("singleTaskClipWnd3"));
+    TaskWindow::Find()->QuestIDToIdx(12);
+    EXPECT_EQ(TaskWindow::Find()->GetAutoSlot(), 2);
+
+    Tap("MainBtn1");
+    EXPECT_FALSE(Shown("singleBtn1"));
+    Tap("MainBtn1");
+    Tap("singleBtn1");  // a goal without a link
+    EXPECT_EQ(TaskWindow::Find()->GetAutoSlot(), 1);
+
+    for (const uint16_t questId : {11, 12, 999})
+        Tell<Proto::QuestCompleteNtf>(questId);
+    EXPECT_TRUE(Shown("NoQuest"));
+    EXPECT_EQ(TaskWindow::Find()->GetAutoSlot(), 0);
+    EXPECT_FALSE(QuestData::GetInstance()->FindQuestTrace(999));
+}
+
+TEST_F(QuestWindows, TheTrackerAsksForOffersOnlyWhileItKnowsNoMainLine)
+{
+    const int before = Sent<Proto::QuestQueryCanAccept>();
+    m_client.Wait(16'000);
+    EXPECT_EQ(Sent<Proto::QuestQueryCanAccept>(), before);
+    Offer({});
+    m_client.Wait(16'000);
+    EXPECT_EQ(Sent<Proto::QuestQueryCanAccept>(), before + 1);
+}
+
+TEST_F(QuestWindows, ALayoutsPagedListScrollsAndTakesTouchesOnlyOnLinks)
+{
+    const std::string folder = GameStatus::GetInstance()->GetExteraDataPath() + "/GUILayout/";
+    Engine::FileSystem::CreateDirectories(folder);
+    Engine::FileSystem::WriteFile(folder + "TaskWindow.lay", R"(<Root><Wnd UIType="14" PosX="500" PosY="200">
+        <C UIType="1" UIID="ClipWnd"/> <C UIType="1" UIID="NoQuest"/> <C UIType="1" UIID="EditBack"/>
+        <C UIType="4" UIID="Edit0" SizeX="60" SizeY="24"/> <C UIType="4" UIID="Edit1" PosX="60" SizeX="60" SizeY="24"/>
+        <C UIType="12" UIID="TaskText" PosY="30" SizeX="200" SizeY="88"/> <C UIType="10" UIID="TaskScroll" Length="88"/>
+        </Wnd></Root>)");
+    QuestData::GetInstance()->AddCanAcceptQuestTrace(Define(10).id);
+    auto* tracker = new TaskWindow("Paged", RDGetWndDeskTop());
+    tracker->AttachNode();
+    auto* text = tracker->FindChild<RDWnd2DRichEditCL>("TaskText");
+    text->AppendString("#TITLE#Quest 10#TITLEEND#\nplain\n\n\n\n\n\n");
+    Settle();
+    EXPECT_TRUE(tracker->FindChild("TaskScroll")->GetVisibleM());
+    EXPECT_FALSE(text->PtInWindowM(10, 30));
+
+    Tap("Paged/Edit1");
+    EXPECT_EQ(tracker->FindChild("EditBack")->GetPosM().x, 60);
+    const RDPoint title = text->GetPosInScreenM(10, 10);
+    m_client.Tap(Engine::Vec2(title.x, title.y));
+    EXPECT_TRUE(GetWnd<QuestDlg>());
+}
+
+TEST_F(QuestWindows, AnOfferIsAcceptedOnceAndByClosingOnlyOnTheMainLine)
+{
+    Define(10);
+    Define(11).type = kMainLineQuest;
+    const struct {
+        uint16_t questId;
+        const char* button;
+        int accepts;
+    } cases[] = {{10, "Close", 0}, {999, "Cancel", 0}, {10, "Confirm", 1}, {11, "Close", 1}, {11, "Confirm", 1}};
+    for (const auto& c : cases) {
+        const int before = Sent<Proto::QuestAccept>();
+        TaskOperationDlg::Open(c.questId, kQuestOffer, 0);
+        Tap(std::string("TaskOperationDlg/") + c.button);
+        EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+        EXPECT_EQ(Sent<Proto::QuestAccept>() - before, c.accepts) << c.questId << c.button;
+    }
+}
+
+TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
+{
+    Define(10).rewards.optionals = Define(11).rewards.optionals = {{111, 1}, {112, 1}};
+    Define(10).next_id = 11;
+    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+    Tap("TaskOperationDlg/Item8");
+    m_client.Tap(Engine::Vec2(5, 500));  // closes the item's tip
+    Settle();
+    ASSERT_FALSE(Shown("GUITipPanel"));
+    Tap("TaskOperationDlg/Finish");
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->choice, 1);
+
+    TaskOperationDlg* dialog = GetWnd<TaskOperationDlg>();
+    EXPECT_EQ(dialog->GetQuestID(), 11u);
+    EXPECT_EQ(dialog->GetOperation(), kQuestOffer);
+    EXPECT_NE(dialog->GetNpcGUID(), 0u) << "still the smith's dialog";
+    EXPECT_EQ(QuestData::GetInstance()->GetNextMoveType(), QuestNextAutoMoveData::kOpenOffer);
+
+    TaskOperationDlg::Open(11, kQuestFinish, kSmith);
+    Tap("TaskOperationDlg/Finish");
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->choice, 0xFFFF);
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
+TEST_F(QuestWindows, ALongQuestScrollsAndAnUnfinishedOneShowsNoRewards)
+{
+    QuestHolder& quest = Define(10);
+    quest.rewards.optionals.assign(20, {111, 1});
+    for (int line = 0; line < 20; ++line)
+        quest.brief += "A line\n";
+    TaskOperationDlg::Open(10, kQuestOffer, 0);
+    Settle();
+    auto* pane = dynamic_cast<TaskOpDisplayDlg*>(FindWindow("TaskOpDisplayArea"));
+    auto* bar = dynamic_cast<RDWnd2DScrollBarVCL*>(FindWindow("TaskOperationDlg/ScrollBar"));
+    ASSERT_TRUE(IsShown(bar));
+    EXPECT_TRUE(Shown("Item18"));
+
+    const float top = pane->GetNode()->GetPosition().y;
+    bar->SetCurPos(100'000);
+    Settle();
+    const int hidden = pane->GetDisplayTotalHeight() - pane->GetSizeM().height;
+    EXPECT_EQ(pane->GetWndOffset().y, -hidden);
+    EXPECT_FLOAT_EQ(pane->GetNode()->GetPosition().y, top + hidden);
+
+    TaskOperationDlg::Open(10, kQuestAwait, 0);
+    EXPECT_FALSE(IsShown(bar));
+    EXPECT_EQ(pane->GetWndOffset().y, 0);
+    EXPECT_FALSE(Shown("Item18"));
+    EXPECT_TRUE(Shown("FinishDisable"));
+}
+
+TEST_F(QuestWindows, ThePendingMoveWaitsForTheOffers)
+{
+    QuestData* store = QuestData::GetInstance();
+    Define(10).next_id = 2;
+    Offer({});
+    Tell<Proto::QuestCompleteNtf>(10);
+    EXPECT_EQ(store->GetNextMoveType(), QuestNextAutoMoveData::kOpenAfterTeleport);
+    EXPECT_EQ(store->GetNextAutoMoveData().target, Gbk("#NPCLINK<NPCKEYNAME:smith, QUESTID : 2, STR : 铁匠 Borin>#"));
+    Offer({1});
+    EXPECT_EQ(store->GetNextMoveType(), QuestNextAutoMoveData::kNone);
+
+    store->SetNextAutoMoveData({2, "", QuestNextAutoMoveData::kOpenOffer});
+    Offer({2});
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>());
+    EXPECT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 2u);
+    EXPECT_EQ(store->GetNextMoveType(), QuestNextAutoMoveData::kNone);
+}
+
+TEST_F(QuestWindows, TheLogListsAnUntrackedQuestAndForgetsADroppedOne)
+{
+    QuestHolder& rich = Define(10);
+    rich.rewards.modifiers = {{QuestRewardsAttrExt::kGold, 25'000}, {QuestRewardsAttrExt::kExp, 9999}};
+    rich.rewards.optionals = {{111, 1}};
+    Define(11).rewards.modifiers = {{QuestRewardsAttrExt::kExp, 5}};
+    Offer({});
+    Take(10);
+    Take(11);
+    ShowWnd<QuestDlg>();
+    EXPECT_EQ(TextAt("CoinEdit"), Gbk("2万"));
+    EXPECT_EQ(TextAt("ExpEdit"), "9999");
+
+    Tap("TraceQuest");
+    EXPECT_EQ(TextAt("TraceQuest"), "Track");
+    EXPECT_THAT(TextAt("singleEdit1"), HasSubstr("Quest 11"));
+    GetWnd<QuestDlg>()->UpdataQuestData();
+    EXPECT_EQ(TextAt("QuestBtn0/Name"), "Quest 10");
+    EXPECT_EQ(TextAt("QuestBtn0/Goal"), "Goal: Do it");
+    Tap("goForTask");  // has no link to follow
+
+    Tap("QuestBtn1");
+    EXPECT_EQ(FindWindow("ExpBG")->GetPosM().x, 280);
+    EXPECT_FALSE(Shown("CoinsBG") || Shown("TraceQuest"));
+
+    Tell<Proto::QuestCompleteNtf>(11);
+    EXPECT_FALSE(Shown("QuestBtn1") || Shown("DropQuest"));
+    Tap("QuestBtn0");
+    Tap("DropQuest");
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestDrop>()->questId, 10);
+    EXPECT_FALSE(QuestTracing::IsCancelled(10));
+    Tell<Proto::QuestDropNtf>(10);
+    EXPECT_FALSE(Shown("QuestDlg/Optional") || Shown("QuestDlg/Item7"));
+}
+
+TEST_F(QuestWindows, WithoutClassicTalkTheLogStacksItsControls)
+{
+    Take(10);
+    GameStatus::GetInstance()->m_classicNpcTalk = false;
+    ShowWnd<QuestDlg>();
+    const RDWnd2DBaseCL* heading = FindWindow("TaskDisplayArea/Goal");
+    EXPECT_EQ(FindWindow("FromNPC")->GetPosM().x, 83);
+    EXPECT_EQ(FindWindow("GoalEdit")->GetPosM(), (RDPoint{0, heading->GetPosM().y + heading->GetSizeM().height}));
+}
+
+TEST_F(QuestWindows, ANewCampaignLeavesAReminder)
+{
+    m_client.Server().SendToAll(MakeMessage<Proto::CampaignRunNtf>());
+    Settle();
+    EXPECT_EQ(ZCallBackMgr::s_instance.GetCallBackCount("新活动提醒", "新活动提醒"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "tests/Support/TestFiles.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+namespace {
+
+constexpr uint16_t kEmberStaff = 112;
+constexpr uint16_t kMoonleaf = 501;
+
+class ServerQuests : public WorldFixture {
+protected:
+    ServerQuests()
+    {
+        QuestTemplate::CreateInstance();
+        EXPECT_TRUE(QuestTemplate::sm_poInstance->parse(ContentDir() + "task/MainLine.xml"));
+    }
+
+    /// These tell whether the server agreed.
+    bool Accept(Visitor& visitor, uint16_t questId)
+    {
+        auto request = MakeMessage<Proto::QuestAccept>();
+        request.questId = questId;
+        return IsAnswered(visitor, request, "QuestAddNtf");
+    }
+
+    bool HandIn(Visitor& visitor, uint16_t questId, uint16_t choice = 0xFFFF)
+    {
+        auto request = MakeMessage<Proto::QuestAccomplish>();
+        request.questId = questId;
+        request.choice = choice;
+        return IsAnswered(visitor, request, "QuestCompleteNtf");
+    }
+
+    bool IsAnswered(Visitor& visitor, const Proto::Message& request, std::string_view answer)
+    {
+        Settle();
+        const int before = visitor.bot.CountReceived(answer);
+        Send(visitor, request);
+        return visitor.bot.CountReceived(answer) > before;
+    }
+
+    void Kill(const std::string& monster, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Run("hurt " + Run("spawn " + monster + " village 60 80") + " 10000 Ann");
+    }
+};
+
+TEST_F(ServerQuests, TheChainGoesInOrderAndPaysOnce)
+{
+    Visitor& ann = Enter("Ann");
+    EXPECT_FALSE(Accept(ann, 2) || Accept(ann, 999) || HandIn(ann, 1));
+    EXPECT_TRUE(Accept(ann, 1));
+    EXPECT_FALSE(Accept(ann, 1));
+    EXPECT_TRUE(HandIn(ann, 1));
+    EXPECT_FALSE(HandIn(ann, 1) || Accept(ann, 1));
+    EXPECT_EQ(ann.wealth[RoleExtAttr::Gold], 600);
+
+    EXPECT_TRUE(Accept(ann, 2));
+    Kill("slime", 2);
+    Kill("boar", 1);
+    EXPECT_FALSE(HandIn(ann, 2));
+    Kill("slime", 1);
+    EXPECT_TRUE(HandIn(ann, 2));
+
+    Run("give Ann moonleaf 3");
+    EXPECT_TRUE(Accept(ann, 3));
+    Kill("spider", 2);
+    EXPECT_FALSE(HandIn(ann, 3, 1)) << "the ranger is in the forest";
+    Run("place Ann forest 10 38");
+    EXPECT_TRUE(HandIn(ann, 3, 1));
+    EXPECT_EQ(ann.CountItems(kEmberStaff), 1);
+    EXPECT_EQ(ann.CountItems(kMoonleaf), 1);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+-- The quest log: a quest outlasts a restart, leaves the tracker, is given up, taken again and walked to.
+
+local function take_first_quest()
+    wait_for_text("(New)")
+    wait(600)
+    tap("TaskWindow/singleBtn1")
+    wait_for("TaskOperationDlg/Confirm", 30000)
+    tap("TaskOperationDlg/Confirm")
+    wait_for_text("(Done)")
+end
+
+quick_enter{name = "Ann"}
+take_first_quest()
+open_quest_log()
+tap("QuestDlg/TraceQuest")
+wait_for("TaskWindow/NoQuest")
+
+restart()
+quick_enter{name = "Ann"}
+open_quest_log()
+wait_for("QuestDlg/QuestBtn0")
+expect(is_shown("TaskWindow/NoQuest"), "the quest to stay off the tracker")
+screenshot("untracked")
+tap("QuestDlg/DropQuest")
+wait_gone("QuestDlg/QuestBtn0")
+tap("QuestDlg/Close")
+
+take_first_quest()
+open_quest_log()
+wait(600)
+tap("QuestDlg/goForTask")
+tap("QuestDlg/Close")
+wait_for("TaskOperationDlg/Finish", 30000)

@@ -1,0 +1,247 @@
+#include "tools/PracticeServer/Quests/QuestRules.h"
+
+#include "Foundation/Text/FixedText.h"
+#include "GameData/Tables/NpcConfig.h"
+#include "GameData/Tables/NpcQuestBindingConfig.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/CombatRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+/// The mark over a character, by the State of its most urgent quest.
+constexpr uint8_t kMarks[] = {0, 3, 2, 1};
+
+template <class Notice>
+Notice About(uint16_t questId)
+{
+    auto notice = MakeMessage<Notice>();
+    notice.questId = questId;
+    return notice;
+}
+
+void Describe(const Goal& goal, Proto::QuestAddNtf& notice)
+{
+    const uint16_t id = goal.ids.empty() ? 0 : *goal.ids.begin();
+    const auto current = static_cast<uint16_t>(goal.current);
+    const auto total = static_cast<uint16_t>(goal.total);
+    switch (goal.kind) {
+    case Goal::kGroupHunting:
+        notice.hunts1.Append(notice.huntCount1, {id, current, total});
+        break;
+    case Goal::kHunting:
+        notice.hunts2.Append(notice.huntCount2, {id, current, total});
+        break;
+    case Goal::kHuntLevel:
+        notice.levelHunts.Append(notice.levelHuntCount, {static_cast<uint16_t>(goal.minLevel),
+                                                         static_cast<uint16_t>(goal.maxLevel), current, total});
+        break;
+    case Goal::kGroupItem:
+        notice.items1.Append(notice.itemCount1, {id, current, total});
+        break;
+    case Goal::kItem:
+        notice.items2.Append(notice.itemCount2, {id, current, total});
+        break;
+    }
+}
+
+int CountFreeSites(const Player& player)
+{
+    const auto inPackage = [&](const Item& item) { return player.items.IsInPackage(item.site); };
+    return player.items.packageSize - static_cast<int>(std::ranges::count_if(player.items.All(), inPackage));
+}
+
+}  // namespace
+
+QuestRules::QuestRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&QuestRules::OnQuery);
+    On(&QuestRules::OnAccept);
+    On(&QuestRules::OnAccomplish);
+    On(&QuestRules::OnDrop);
+    Get<CombatRules>().onKilled.Add(std::bind_front(&QuestRules::OnKilled, this));
+    Get<ItemRules>().onCountChanged.Add([this](Avatar& avatar, uint16_t) { SendProgress(*avatar.owner); });
+}
+
+std::vector<QuestRules::Entry> QuestRules::ListAt(Player& player, uint16_t npcTemplateId) const
+{
+    const DATA::Npc* npc = FindRow<DATA::NpcConfig>(npcTemplateId);
+    const QuestJournal& journal = QuestJournal::Of(player);
+    std::vector<Entry> entries;
+    for (const DATA::NpcQuestBinding* binding : AllRows<DATA::NpcQuestBindingConfig>()) {
+        const QuestHolder* quest = QuestJournal::FindTemplate(binding->questId);
+        if (!npc || !quest || TextOf(binding->npcKeyName) != TextOf(npc->keyName))
+            continue;
+        if (const auto taken = journal.taken.find(quest->id); taken != journal.taken.end()) {
+            if (binding->accomplish)
+                entries.push_back({quest->id, quest->name, taken->second.IsReady() ? kFinishable : kUnderWay});
+        } else if (binding->accept && journal.MayTake(player, *quest)) {
+            entries.push_back({quest->id, quest->name, kOnOffer});
+        }
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::state);
+    return entries;
+}
+
+/// From anywhere, since the client offers the next quest of a chain where the last one was handed in.
+void QuestRules::OnAccept(Player& player, const Proto::QuestAccept& request)
+{
+    QuestJournal& journal = QuestJournal::Of(player);
+    if (journal.taken.contains(request.questId))
+        return;
+    const QuestHolder* quest = QuestJournal::FindTemplate(request.questId);
+    if (!quest || !journal.MayTake(player, *quest))
+        return m_world.TellError(player, "You cannot take that quest.");
+    journal.taken.emplace(quest->id, *quest);
+    SendQuest(player, *quest);
+    SendProgress(player);
+    SendMarks(player);
+}
+
+void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& request)
+{
+    QuestJournal& journal = QuestJournal::Of(player);
+    const QuestHolder* quest = QuestJournal::FindTemplate(request.questId);
+    const auto taken = journal.taken.find(request.questId);
+    if (!quest || taken == journal.taken.end() || !taken->second.IsReady())
+        return m_world.TellError(player, "That quest is not done yet.");
+    if (!IsAtTaker(player, quest->id))
+        return m_world.TellError(player, "You are too far away to hand that quest in.");
+
+    std::vector<QuestIdValuePair> awards = quest->rewards.awards;
+    // Who makes no choice, as in automatic questing, gets the first.
+    if (const auto& optionals = quest->rewards.optionals; !optionals.empty())
+        awards.push_back(optionals[request.choice < optionals.size() ? request.choice : 0]);
+    if (CountFreeSites(player) < std::ssize(awards))
+        return m_world.TellError(player, ItemRules::kPackageFull);
+
+    TakeItems(player, journal.taken.extract(taken).mapped());
+    journal.completed.insert(quest->id);
+    for (const QuestIdValuePair& award : awards)
+        Get<ItemRules>().Give(player, award.id, award.count);
+    PayAmounts(player, *quest);
+
+    m_world.Tell(player, About<Proto::QuestAccomplish>(quest->id));
+    m_world.Tell(player, About<Proto::QuestCompleteNtf>(quest->id));
+    SendOffers(player);
+}
+
+/// The client asks for the offers by itself afterwards.
+void QuestRules::OnDrop(Player& player, const Proto::QuestDrop& request)
+{
+    if (QuestJournal::Of(player).taken.erase(request.questId))
+        m_world.Tell(player, About<Proto::QuestDropNtf>(request.questId));
+}
+
+void QuestRules::OnKilled(Player& player, const Monster& monster)
+{
+    for (auto& [questId, quest] : QuestJournal::Of(player).taken)
+        quest.CountKill(monster.templateId, monster.attributes[RoleAttr::Level]);
+    SendProgress(player);
+}
+
+bool QuestRules::IsAtTaker(Player& player, uint16_t questId) const
+{
+    return std::ranges::any_of(m_world.Around<Entity>(PlaceOf(player), World::kViewRange), [&](const Entity* other) {
+        return other->GetKind() == Kind::Npc &&
+               std::ranges::count(ListAt(player, other->templateId), questId, &Entry::questId) > 0;
+    });
+}
+
+void QuestRules::TakeItems(Player& player, const TakenQuest& quest)
+{
+    for (const Goal& goal : quest.goals) {
+        int owed = goal.CountsItems() ? goal.total : 0;
+        for (const uint16_t id : goal.ids) {
+            const int count = std::min(owed, player.items.CountCarried(id));
+            if (count > 0 && Get<ItemRules>().Take(player, id, count))
+                owed -= count;
+        }
+    }
+}
+
+void QuestRules::PayAmounts(Player& player, const QuestHolder& quest)
+{
+    for (const QuestRewardsAttrExt& amount : quest.rewards.modifiers) {
+        if (amount.kind == QuestRewardsAttrExt::kExp)
+            Get<AttributeRules>().GiveExperience(player, amount.value);
+        else if (amount.kind == QuestRewardsAttrExt::kGold)
+            Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, amount.value);
+    }
+}
+
+void QuestRules::SendAll(Player& player)
+{
+    if (QuestJournal::Templates().empty())
+        return;
+    for (auto& [questId, taken] : QuestJournal::Of(player).taken) {
+        taken.toldReady = false;
+        if (const QuestHolder* quest = QuestJournal::FindTemplate(questId))
+            SendQuest(player, *quest);
+    }
+    SendProgress(player);
+    SendOffers(player);
+}
+
+void QuestRules::SendQuest(Player& player, const QuestHolder& quest)
+{
+    auto notice = About<Proto::QuestAddNtf>(quest.id);
+    notice.questName = quest.name;
+    notice.traceFlag = 1;
+    for (Goal& goal : QuestJournal::Of(player).taken.at(quest.id).goals) {
+        Describe(goal, notice);
+        goal.told = 0;  // a client that knows the quest already ignores these counts
+    }
+    m_world.Tell(player, notice);
+}
+
+/// Tells whatever has changed.
+void QuestRules::SendProgress(Player& player)
+{
+    for (auto& [questId, quest] : QuestJournal::Of(player).taken) {
+        quest.CountItems(player);
+        // Before the counts, since only those make the client's log redraw.
+        if (quest.IsReady() && !std::exchange(quest.toldReady, true)) {
+            m_world.Tell(player, About<Proto::QuestReadyNtf>(questId));
+            SendMarks(player);
+        }
+        for (Goal& goal : quest.goals) {
+            if (std::exchange(goal.told, goal.current) == goal.current)
+                continue;
+            auto notice = About<Proto::QuestUpdateNtf>(questId);
+            notice.trackState = goal.kind;
+            notice.index = goal.index;
+            notice.value = goal.current;
+            m_world.Tell(player, notice);
+        }
+    }
+}
+
+void QuestRules::SendOffers(Player& player)
+{
+    auto notice = MakeMessage<Proto::QuestQueryCanAcceptNtf>();
+    for (const auto& [questId, quest] : QuestJournal::Templates()) {
+        if (QuestJournal::Of(player).MayTake(player, quest))
+            notice.questIds.Append(notice.questCount, questId);
+    }
+    m_world.Tell(player, notice);
+    SendMarks(player);
+}
+
+void QuestRules::SendMarks(Player& player)
+{
+    for (const DATA::Npc* npc : AllRows<DATA::NpcConfig>()) {
+        const std::vector<Entry> entries = ListAt(player, npc->id);
+        auto notice = MakeMessage<Proto::QuestNpcStateNtf>();
+        notice.npcTemplateId = npc->id;
+        notice.questStatus = entries.empty() ? 0 : kMarks[entries.front().state];
+        m_world.Tell(player, notice);
+    }
+}
+
+}  // namespace Practice

@@ -1,0 +1,50 @@
+// Quests: what is on offer, taking and dropping, counting kills and items, and the rewards.
+// Of a template's conditions it knows level, class and earlier quests; each quest can be done once. Of the goals it
+// knows kills and carried items, and of the rewards items, experience and gold.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+struct QuestHolder;
+
+namespace Practice {
+
+struct TakenQuest;
+
+class QuestRules final : public WorldRules {
+public:
+    /// As a talk lists them.
+    enum State : uint8_t { kFinishable = 1, kOnOffer = 2, kUnderWay = 3 };
+    struct Entry {
+        uint16_t questId;
+        std::string name;  // GBK
+        State state;
+    };
+
+    explicit QuestRules(PracticeServer& server);
+
+    void OnEnter(Role& role) override { SendAll(World::PlayerOf(role)); }
+    void OnResume(Role& role) override { SendAll(World::PlayerOf(role)); }
+
+    /// What the character of that template has to do with the player's quests, the most urgent first.
+    std::vector<Entry> ListAt(Player& player, uint16_t npcTemplateId) const;
+
+private:
+    void OnQuery(Player& player, const Proto::QuestQueryCanAccept&) { SendOffers(player); }
+    void OnAccept(Player& player, const Proto::QuestAccept& request);
+    void OnAccomplish(Player& player, const Proto::QuestAccomplish& request);
+    void OnDrop(Player& player, const Proto::QuestDrop& request);
+    void OnKilled(Player& player, const Monster& monster);
+
+    bool IsAtTaker(Player& player, uint16_t questId) const;
+    void TakeItems(Player& player, const TakenQuest& quest);
+    void PayAmounts(Player& player, const QuestHolder& quest);
+
+    void SendAll(Player& player);
+    void SendQuest(Player& player, const QuestHolder& quest);
+    void SendProgress(Player& player);
+    void SendOffers(Player& player);
+    void SendMarks(Player& player);
+};
+
+}  // namespace Practice

@@ -20,6 +20,7 @@
 #include "Network/Transport/CSelectNetManager.h"
 #include "Network/Transport/Handshake.h"
 #include "Platform/Engine/Events.h"
+#include "Platform/Engine/Scheduler.h"
 
 #include <utility>
 
@@ -47,6 +48,7 @@ CNetMgr::CNetMgr() = default;
 
 CNetMgr::~CNetMgr()
 {
+    Engine::Scheduler::Get().CancelAll(this);
     m_pingTest.reset();  // closes its connections through us
 }
 

@@ -87,11 +87,11 @@ void RDWndBaseCL::HandleTimer()
     if (m_vTimer.empty() && m_vDelTimer.empty())
         return;
     const DispatchScope scope;
-    const uint32_t now = SystemUtil::getTime();
     const size_t count = m_vTimer.size();
     for (size_t i = 0; i < count && i < m_vTimer.size(); ++i) {
-        // Signed, since a callback may have put in a timer that started after `now`.
-        if (static_cast<int32_t>(now - m_vTimer[i].m_nLastTime) <= m_vTimer[i].m_nElapse)
+        // Read anew for each: a callback may have put in a timer that started after the pass did.
+        const uint32_t now = SystemUtil::getTime();
+        if (int64_t{now - m_vTimer[i].m_nLastTime} <= m_vTimer[i].m_nElapse)
             continue;
         m_vTimer[i].m_nLastTime = now;
         const TimerItemD timer = m_vTimer[i];

@@ -9,6 +9,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TextureCache.h"
 #include "tests/Foundation/Support/CanvasFixture.h"
+#include "tests/Support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,32 @@ TEST(TextureLoading, IsImmediateOutsideTheWorldAndInTheBackgroundInside)
     EXPECT_FALSE(MPackDataGet::GetInstance()->FileLoading(259990000));
     EXPECT_TRUE(canvas.GetTexture(kActor));
     EXPECT_NE(Engine::TextureCache::Get().FindKeyed(2599900000u), nullptr);
+}
+
+TEST(TextureLoading, SixteenBitBlocksReachTheScreenInTheirOwnPrecision)
+{
+    // Three pixels wide, so that a row is no multiple of four bytes long.
+    CanvasOptions options{.width = 32, .height = 32};
+    options.pictures.AddBlock(kIcon, 3, 2, BlockFormat::Of(BlockPixels::kRgba4444),
+                              Deflate(Hex("0FF0 0F0F FF00  3F12 F0FF FFFF")));
+    options.pictures.AddBlock(kIcon + 1, 3, 2, BlockFormat::Of(BlockPixels::kEncodedOpaque),
+                              Engine::Image::Filled(3, 2, {0xF9, 0x03, 0x07, 0x00}).EncodePng());
+    CanvasFixture screen(options);
+    for (const int i : {0, 1}) {
+        ASSERT_TRUE(screen.Load(kIcon + i));
+        screen.Canvas().Draw(0, 2 * i, kIcon + i, i + 1, screen.Parent());
+    }
+
+    const uint32_t expected[][3] = {
+        {kRed, 0xFF00FF00, 0xFF0000FF},
+        {0xFF112233, 0xFF000000, 0xFFFFFFFF},  // the middle one is transparent
+        {kRed, kRed, kRed},                    // RGB565 drops the low bits and the alpha
+        {kRed, kRed, kRed},
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(screen.Pixel(x, y), expected[y][x]) << x << ", " << y;
+    }
 }
 
 TEST(TextureLoading, AsksOnceForAMissingOrDamagedPackAndDrawsNothingMeanwhile)

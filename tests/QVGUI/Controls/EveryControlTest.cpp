@@ -1,17 +1,21 @@
-// One window in the starter skin: every control that a layout can hold, a slider and a menu.
+// One window in the starter skin: every control that a layout can hold, and those that only code can make.
 #include "Foundation/Text/Gbk.h"
 #include "Platform/Engine/Counters.h"
-#include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/BubbleTooltips.h"
+#include "QVGUI/Controls/RDWnd2DAniButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
-#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DGuideImageCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DPopupMenuCL.h"
 #include "QVGUI/Controls/RDWnd2DRadioCL.h"
+#include "QVGUI/Controls/RDWnd2DSkeAnimCL.h"
 #include "QVGUI/Controls/RDWnd2DSlideCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Controls/RDWndDlg.h"
+#include "QVGUI/Controls/RDWndView.h"
 #include "QVGUI/RichText/RDWnd2DStaticCL.h"
+#include "tests/Platform/Support/TestSkeleton.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/QVGUI/Support/SkinImages.h"
 
@@ -69,6 +73,8 @@ protected:
         FillMenu();
         FillTexts();
         FillDialog();
+        AddPages();
+        AddDecorations();
         Settle();
     }
 
@@ -131,6 +137,36 @@ protected:
         }
     }
 
+    /// A view takes touches only from x 0 of its parent on, so it gets a parent of one page.
+    void AddPages()
+    {
+        constexpr RDSize kPage{280, 130};
+        constexpr int kPages = 3;
+        auto* view = Make<RDWndView>("view", MakePanel("pages", {880, 440}, kPage, window), kWndClipChildren);
+        view->SetSizeM(kPages * kPage.width, kPage.height);
+        view->SetWndViewPortSize(kPage.width, kPage.height);
+        view->SetPageSize(kPage.width, kPage.height);
+        for (int page = 0; page < kPages; ++page) {
+            const std::string name = "Page " + std::to_string(page + 1);
+            auto* card =
+                Make<RDWnd2DImageCL>(name, view, 0, kOpaqueWhite, page * kPage.width, 0, kPage.width, kPage.height);
+            Frame9(card, Skin::kInnerPanel);
+            Make<RDWnd2DButtonCL>("button", card, Skin::kButton, 70, 39)->SetTextM(name);
+        }
+    }
+
+    void AddDecorations()
+    {
+        Make<RDWnd2DAniButtonCL>("blinking", window, Skin::kButton, 1020, 585)->SetImageCount(2);
+        Make<RDWnd2DGuideImageCL>("guide", window, Skin::kSliderThumb, kOpaqueWhite, 1130, 140, 34, 34);
+        Make<RDWnd2DSkeAnimCL>("figure", window, 1100, 330, skeleton.json, skeleton.atlas, 0.5f)
+            ->SetAnimation(0, "turn", true);
+        auto* bubbles = Make<BubbleTooltips>("bubbles", window);
+        bubbles->SetPosM(1060, 130);
+        bubbles->AddTooltips(kBubbleTop);
+        bubbles->AddTooltips(kBubbleBottom);
+    }
+
     void FillMenu()
     {
         menu->SetPosM(740, 280);
@@ -141,6 +177,7 @@ protected:
         window->FindChild("ok")->SetOnLButtonUp([this](EventDataD&) { menu->ShowPopupMenu(true); });
     }
 
+    const TestSkeleton skeleton;
     RDWnd2DBaseCL* window = MakePanel("window", {}, {1200, 660});
     RDWnd2DPopupMenuCL* menu = Make<RDWnd2DPopupMenuCL>("menu", Desktop());
 };
@@ -153,8 +190,9 @@ TEST_F(EveryControlTest, DrawsOnceAndThenCreatesNothing)
     Settle();
     Screenshot("EveryControl");
     for (const char* name :
-         {"name", "password", "lines", "list", "tree", "down", "across", "slider", "combo", "label", "rich", "dialog"})
-        EXPECT_FALSE(window->FindChild(name)->GetNode()->GetChildren().empty()) << name;
+         {"name", "password", "lines", "list", "tree", "down", "across", "slider", "combo", "label", "rich", "dialog",
+          "pages\\view", "blinking", "guide", "figure", "bubbles\\BubbleTooltipsItem0"})
+        EXPECT_FALSE(window->GetChildM(name)->GetNode()->GetChildren().empty()) << name;
 
     const Engine::Counters before = Engine::GetCounters();
     Frame(20);

@@ -2,6 +2,7 @@
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/QVGUI/Support/ShownTexts.h"
 #include "tests/QVGUI/Support/SkinImages.h"
@@ -81,6 +82,40 @@ TEST_F(ListBoxTest, OverflowingRowsScrollBySelectionWheelAndBar)
         list->DelString(0);
     EXPECT_EQ(list->FindChildM("scrollV"), nullptr);
     EXPECT_EQ(Shown(), "d e f g");
+}
+
+TEST_F(ListBoxTest, AnExternalBarScrollsAListThatHasNoneOfItsOwn)
+{
+    list->SetScrollBarImage(0, 0, 0, 0);
+    Add("abcdef");
+    auto* bar = Make<RDWnd2DScrollBarVCL>("bar", Desktop(), Skin::kScrollUp, Skin::kScrollDown, Skin::kScrollThumb,
+                                          Skin::kScrollTrack, 400, 100, 200, true);
+    bar->UpdataScrollImage();
+    bar->SetOnScrollChange([this](EventDataD& event) { list->msgExternalScroll(event); });
+    list->makeExternalScrollBar(bar);
+    bar->SetCurPos(99);
+    EXPECT_EQ(Shown(), "c d e f");
+    list->MouseWheelM(-1, {}, 0);
+    EXPECT_EQ(Shown(), "b c d e");
+    list->makeExternalScrollBar(nullptr);
+    list->MouseWheelM(1, {}, 0);
+    EXPECT_EQ(Shown(), "a b c d");
+}
+
+TEST_F(ListBoxTest, ACellWindowSetsItsRowsHeightAndDrawsInPlaceOfTheText)
+{
+    struct Cell : RDWnd2DListBoxItemBaseCL {
+        int GetHeight() const override { return 50; }
+        void Draw(ICanvas* canvas, bool) override { canvas->GetOffset(corner.x, corner.y); }
+        RDPoint corner;
+    };
+    const auto cell = MakeSmart<Cell>();
+    Add("abcd");
+    list->SetItemWnd(1, 0, cell);
+    EXPECT_EQ(Shown(), "a c");
+    EXPECT_EQ(cell->corner, (RDPoint{0, 26}));
+    EXPECT_EQ(list->GetCurSelStringPos(10, 75).row, 1);
+    EXPECT_EQ(list->GetCurSelStringPos(10, 77).row, 2);
 }
 
 TEST_F(ListBoxTest, SortsByTextOrByUnsignedKey)

@@ -2,6 +2,7 @@
 #include "QVGUI/Controls/RDWnd2DPupupMenuBtnCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/QVGUI/Support/ShownTexts.h"
+#include "tests/QVGUI/Support/SkinImages.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,32 @@ TEST_F(PopupMenuTest, SubMenusOpenByTouchAndReportThroughTheRoot)
 
     menu->DelItem(3);
     EXPECT_EQ(menu->GetItem(4), nullptr);
+}
+
+TEST_F(PopupMenuTest, AFramedMenuWithoutAParentIsDrawnWhereItTakesTouches)
+{
+    constexpr RDSize kPiece{150, 44};
+    const auto release = [](RDWndBaseCL* window) { RDWndBaseCL::SafeDelete(window); };
+    const std::unique_ptr<RDWnd2DPopupMenuCL, decltype(release)> loose(new RDWnd2DPopupMenuCL("loose", nullptr));
+    MakePanel("owner", {500, 300}, {10, 10})->GetNode()->AddChild(loose->GetNode());
+    loose->SetImgTop(Skin::kMenuItem);
+    loose->SetImgMid(Skin::kMenuItem);
+    loose->SetImgBottom(Skin::kMenuItem);
+    loose->AddItem(7, "a", 0, -1, Skin::kMenuItem);
+    loose->AddItem(8, "b", 0, -1, Skin::kMenuItem);
+    log.Watch(loose.get(), {WndEvent::MenuItemClick});
+    loose->SetPosM(200, 50);
+    loose->ShowPopupMenu(false);
+    Settle();
+
+    EXPECT_EQ(loose->GetSizeM(), (RDSize{kPiece.width, 3 * kPiece.height}));
+    const auto isDrawn = [&](int row) { return Pixel(230, 70 + row * kPiece.height) != 0xFF000000; };
+    EXPECT_TRUE(isDrawn(0) && isDrawn(3));
+    EXPECT_FALSE(isDrawn(-1) || isDrawn(4));
+    Tap({230, 70 + 2 * kPiece.height});
+    EXPECT_EQ(log.Take(), "loose:1800");
+    EXPECT_EQ(log.Last().m_lParam, 8);
+    EXPECT_FALSE(isDrawn(0));
 }
 
 TEST_F(PopupMenuTest, AHandlerMayClearOrDeleteTheMenu)

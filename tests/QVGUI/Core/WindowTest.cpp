@@ -143,6 +143,9 @@ TEST_F(WindowTest, TimersKeepTheirIntervalAcrossTheClocksWrap)
             window->HandleTimer();
             EXPECT_EQ(fired, total);
         }
+        Engine::Clock::Advance(0x80000000u);
+        window->HandleTimer();
+        EXPECT_EQ(fired, 3);
         window->DelAllTimer();
     }
 }

@@ -7,6 +7,7 @@ namespace Skin {
 
 constexpr uint32_t kPanel = 1801000000;  // nine pieces
 constexpr uint32_t kInnerPanel = 1801000010;
+constexpr uint32_t kButton = 1801001000;
 constexpr uint32_t kComboButton = 1801001141;
 constexpr uint32_t kSliderBack = 1801001150;
 constexpr uint32_t kSliderFill = 1801001151;

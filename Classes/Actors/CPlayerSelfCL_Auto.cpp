@@ -4,6 +4,7 @@
 #include "Classes/Actors/CMonster.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/Windows/Common/ScriptForm.h"
+#include "Classes/Windows/Hud/SkillBarBase.h"
 #include "Classes/World/AutoFindPathObject.h"
 #include "Classes/World/GameSence.h"
 
@@ -136,7 +137,7 @@ void CPlayerSelfCL::SetAutoAttac(bool on)
     m_wantedItem = 0;
     m_autoAttackTick = on ? std::optional(RDGetTickCount()) : std::nullopt;
     SetPrepareSkillID(kNoSkill);
-    // TODO(SkillBar): ChangeSkillPrepareState of both skill bars.
+    SkillBarBase::ShowPreparedSkill();
 }
 
 uint32_t CPlayerSelfCL::GetAutoAttacTime() const

@@ -17,6 +17,7 @@ class RDWnd2DScrollBarVCL;
 class CPlayer;
 class ItemGUIData;
 class ItemGUIDataCL;
+struct EquimentDurabilityNotice;
 
 /// The warning about one worn-out piece of equipment.
 struct BrokenHintData {
@@ -73,6 +74,8 @@ enum MessageType : int { kMessageSystemChat = 1, kMessageSystemWindow = 2, kMess
 void ShowDefaultMessageBox(const std::string& text);
 /// Nothing for an empty text.
 void ShowErroeMessageBox(const std::string& text);
+/// A line of the system message window, in UTF-8 or GBK; false outside the world.
+bool AddSysMsg(const std::string& text);
 /// Nothing for a type that is no MessageType.
 void ShowTypeMessage(int type, const std::string& text, bool flag = true, bool isGbk = true);
 /// The prompt table's entry, in the way that it names; `text` (GBK) replaces its words.
@@ -164,6 +167,8 @@ void UpdateItemGUIDataIconArray(ItemGUIDataCL* slots, int count);
 /// The question to ask before the item is sold, in UTF-8; empty when there is none.
 std::string GetSellInfo(uint64_t itemGuid);
 std::vector<BrokenHintData> GetBrokenHintStringList();
+enum WearStatus : int { kWearNone = 0, kWearYellow = 1, kWearRed = 2 };
+WearStatus GetYelloRedStatus(const EquimentDurabilityNotice& piece);
 
 // Options of the scripts
 

@@ -111,3 +111,13 @@ std::vector<BrokenHintData> Tools::GetBrokenHintStringList()
     std::ranges::transform(GameItemData::GetInstance()->GetBrokenEquimentList(), std::back_inserter(hints), MakeHint);
     return hints;
 }
+
+Tools::WearStatus Tools::GetYelloRedStatus(const EquimentDurabilityNotice& piece)
+{
+    // Sturdy pieces are judged by the share that is left, the others by fixed marks.
+    constexpr int kSturdyAbove = 8000;
+    const bool sturdy = piece.maxDurability > kSturdyAbove;
+    const int redBelow = sturdy ? piece.maxDurability / 10 : 1001;
+    const int yellowBelow = sturdy ? piece.maxDurability / 5 : 1601;
+    return piece.durability < redBelow ? kWearRed : piece.durability < yellowBelow ? kWearYellow : kWearNone;
+}

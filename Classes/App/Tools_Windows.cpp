@@ -1,8 +1,12 @@
 #include "Classes/App/Tools.h"
 
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/SysMsgWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/PromptConfig.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
@@ -21,6 +25,15 @@ void Tools::ShowErroeMessageBox(const std::string& text)
         MessageBoxCL::Show(text);
 }
 
+bool Tools::AddSysMsg(const std::string& text)
+{
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    SysMsgWindow* lines = hud ? hud->GetSysMsgWindow() : nullptr;
+    if (lines)
+        lines->AddContent(StringHelper::convertGBKToUTF8(text));
+    return lines != nullptr;
+}
+
 void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool)
 {
     switch (type) {
@@ -28,7 +41,7 @@ void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool)
         AddTempSystemInfo(text);
         break;
     case kMessageSystemWindow:
-        // TODO(SysMsgWindow): Tools::AddSysMsg(text).
+        AddSysMsg(text);
         break;
     case kMessageBox:
         MessageBoxCL::Show(text);

@@ -9,6 +9,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
@@ -157,7 +158,10 @@ void NetDataGL::OnRecv_TopMsgNtf(Proto::TopMsgNtf& message)
     if (!GameStatus::GetInstance()->m_inGame)
         return;
     CutNotice(message.text);
-    // TODO(SysAnnWindow): ShowSysAnnWindow, and pass the message to its OnRecv_CSSysMsgNtf
+    if (!GetWnd<SysAnnWindow>())
+        ShowWnd<SysAnnWindow>();
+    if (SysAnnWindow* banner = GetWnd<SysAnnWindow>())
+        banner->OnRecv_CSSysMsgNtf(message);
 }
 
 void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)

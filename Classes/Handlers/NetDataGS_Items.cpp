@@ -3,6 +3,10 @@
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/SkillBar.h"
+#include "Classes/Windows/Hud/SkillBar2.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -100,7 +104,13 @@ void NetDataGS::OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message)
         slot.m_nGUID = value;
         slot.m_bFilled = true;
     }
-    // TODO(SkillBar): UpdataGUIFromData of the main interface's SkillBar and SkillBar2, each when it is there.
+    Store().UpdataSkillBar();  // the icons and counts
+
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    if (SkillBar* bar = hud ? hud->GetSkillBar() : nullptr)
+        bar->UpdataGUIFromData();
+    if (SkillBar2* bar = hud ? hud->GetSkillBar2() : nullptr)
+        bar->UpdataGUIFromData();
 }
 
 void NetDataGS::OnRecv_ShortcutNtf(Proto::ShortcutNtf& message)

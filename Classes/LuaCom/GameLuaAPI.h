@@ -20,4 +20,6 @@ public:
 
     /// Whether the stored item suits the local player and beats what it wears in that place.
     static bool CompareBetter(uint64_t guid);
+    /// Opens the character window on that page, and drops the prepared skill.
+    static void OpenSkillSet(int page);
 };

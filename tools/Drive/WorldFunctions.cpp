@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/AutoFindPathObject.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/TerrainCL.h"
@@ -102,9 +103,15 @@ CLuaValue Revive(Driver&, const CLuaValue&)
     return {};
 }
 
+CLuaValue SetOption(Driver&, const CLuaValue& arguments)
+{
+    GameWndLibAPI::BasicCheckChange(arguments[1].GetInt(), arguments[2].Or(true));
+    return {};
+}
+
 const DriverFunctions kFunctions = {
-    {"role", Role}, {"cell", Cell},     {"world_counts", Counts},    {"travel", Travel},
-    {"cast", Cast}, {"revive", Revive}, {"auto_attack", AutoAttack},
+    {"set_option", SetOption}, {"role", Role}, {"cell", Cell},     {"world_counts", Counts},
+    {"travel", Travel},        {"cast", Cast}, {"revive", Revive}, {"auto_attack", AutoAttack},
 };
 
 }  // namespace

@@ -136,8 +136,6 @@ LUA_TOPIC(LuaApi_Chat)
     ui.Def("Lua_InitChannelExTextColor", ColorSetter(ChatWindowEXHide::CHANNEL_TEXTCOLOR));
     ui.Def("Lua_InitChannelExFillBackColor", ColorSetter(ChatWindowEXHide::CHANNEL_FILLBACKCOLORTABLE));
 
-    // TODO(SysMsgWindow): bind CL's AddSystemMessage(text, colour, text, colour, text, colour), which adds one
-    // SysMsgRec to the main interface's first message window, and AddSystemMessage2(text) for the second.
     LUA_BIND(ui, Lua_ShowTypeMsg);
     ui.Def("Lua_ChatMsg", [](const std::string& text) { return Lua_ShowTypeMsg(Tools::kMessageSystemChat, text); });
     cl.Def("ShowTypeMsg", [](int type, const std::string& text) { Lua_ShowTypeMsg(type, text); });

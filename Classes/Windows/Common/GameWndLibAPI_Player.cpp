@@ -8,6 +8,8 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/RockerWnd.h"
+#include "Classes/Windows/Hud/RockerWnd2.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -62,11 +64,25 @@ RDSmartPtr<RoleCL> FindFacingPlayer(const CPlayer& player)
     return other && other->GetType() == kRolePlayer && other->GetAvatar()->GetCurDir() == opposite ? other : nullptr;
 }
 
+std::vector<RockerBase*> GetRockers()
+{
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    if (!hud)
+        return {};
+    std::vector<RockerBase*> rockers{hud->GetRockerWnd(), hud->GetRockerWnd2()};
+    std::erase(rockers, nullptr);
+    return rockers;
+}
+
 void ApplyFixedRockers(GameBasicSetting& setting, bool on)
 {
     if (!GetWnd<GameMainInterface>())
         return;
-    // TODO(RockerWnd): SetRockerTypeFixed(on) on "RockerWnd" and "RockerWnd2"; when off, also ShowTwoRocker(false).
+    for (RockerBase* rocker : GetRockers()) {
+        rocker->SetRockerTypeFixed(on);
+        if (!on)
+            rocker->ShowTwoRocker(false);
+    }
     if (!on)
         setting.SetSwitch(GameBasicSetting::kTwoRockers, false);
 }
@@ -75,7 +91,8 @@ void ApplyTwoRockers(GameBasicSetting& setting, bool on)
 {
     if (on)
         setting.SetSwitch(GameBasicSetting::kFixedRocker, true);
-    // TODO(RockerWnd): ShowTwoRocker(on) on both joysticks of the main interface, if there is one.
+    for (RockerBase* rocker : GetRockers())
+        rocker->ShowTwoRocker(on);
     setting.m_SettedTwoRocker = true;
 }
 

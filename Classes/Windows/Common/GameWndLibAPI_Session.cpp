@@ -14,6 +14,7 @@
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/SkillBar.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Text/StringHelper.h"
@@ -45,7 +46,8 @@ void AskToQuit(QuitQuestion question)
 
 void SaveSkillBar()
 {
-    // TODO(SkillBar): SaveToServer, if the main interface has one.
+    if (const SkillBar* bar = SkillBar::Find())
+        bar->SaveToServer();
 }
 
 /// Says goodbye to the server, and tells whatever runs in the world.

@@ -3,6 +3,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
@@ -43,6 +44,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<ProgressBar>("ProgressBar"),
+        Row<SysAnnWindow>("SysAnnWindow"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

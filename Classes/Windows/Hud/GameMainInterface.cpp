@@ -2,11 +2,17 @@
 
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/EquimentNoticWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/LittleMap.h"
 #include "Classes/Windows/Hud/MobileBuffPanel.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PlayerHeaderInfo.h"
+#include "Classes/Windows/Hud/RockerWnd.h"
+#include "Classes/Windows/Hud/RockerWnd2.h"
+#include "Classes/Windows/Hud/SkillBar.h"
+#include "Classes/Windows/Hud/SkillBar2.h"
+#include "Classes/Windows/Hud/SysMsgWindow2.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
@@ -17,8 +23,17 @@
 
 namespace {
 
+constexpr int kSkillBarZ = 28;
+constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
 constexpr int kChatZ = 42;
+constexpr int kMessageZ = 43;
+
+constexpr int kSkillBarLift = 90;
+constexpr int kEquipmentNoticeY = 102;
+constexpr int kMessagesY = 230;
+constexpr int kMessagesFromRight = 300;
+constexpr int kRichMessagesX = 100;
 /// Of the bubble messages, from the screen's bottom right corner.
 constexpr RDPoint kBubbleInset{224, 156};
 
@@ -65,7 +80,8 @@ void GameMainInterface::CreateControls()
 {
     AddOnDesktop<ChatWindowEXHide>("ChatWindowEXHide", 0);
 
-    // TODO(RockerWnd): Add "RockerWnd" and "RockerWnd2" at z 29.
+    Add<RockerWnd>("RockerWnd", kRockerZ);
+    Add<RockerWnd2>("RockerWnd2", kRockerZ);
 
     Add<LittleMap>("LittleMap", kPanelZ);
 
@@ -74,9 +90,7 @@ void GameMainInterface::CreateControls()
     Add<PlayerHeaderInfo>("PlayerHeaderInfo", kPanelZ)->SetPosM(0, 0);
     Add<MobileBuffPanel>("MobileBuffPanel", kPanelZ);
     CreateSkillBar();
-
-    // TODO(SkillBar2): Add "SkillBar2" at z 28.
-
+    Add<SkillBar2>("SkillBar2", kSkillBarZ);
     AddOnDesktop<GameMainBar>("GameMainBar", 0);
 
     AddOnDesktop<ChatWindow>("ChatWindow", kChatZ);
@@ -92,17 +106,16 @@ void GameMainInterface::CreateControls()
 
 void GameMainInterface::CreateSkillBar()
 {
-    // TODO(SkillBar): Add "SkillBar" at z 28, and move it up by 90.
+    SkillBar* bar = Add<SkillBar>("SkillBar", kSkillBarZ);
+    bar->SetPosM(bar->GetPosM().x, bar->GetPosM().y - kSkillBarLift);
 }
 
 void GameMainInterface::CreateNotices()
 {
     Add<BubbleTooltips>("BubbleTooltips")->SetPosM(m_nWidth - kBubbleInset.x, m_nHeight - kBubbleInset.y);
-
-    // TODO(EquimentNoticWindow): Add "EquimentNoticWindow" at (0, 102).
-
-    // TODO(SysMsgWindow): Add "SysMsgWindow" at (SystemUtil::win_width - 300, 230) and "SysMsgWindow2" at (100, 230),
-    // both at z 43.
+    Add<EquimentNoticWindow>("EquimentNoticWindow")->SetPosM(0, kEquipmentNoticeY);
+    Add<SysMsgWindow>("SysMsgWindow", kMessageZ)->SetPosM(m_nWidth - kMessagesFromRight, kMessagesY);
+    Add<SysMsgWindow2>("SysMsgWindow2", kMessageZ)->SetPosM(kRichMessagesX, kMessagesY);
 }
 
 GameMainBar* GameMainInterface::FindMainBar()
@@ -144,6 +157,36 @@ ChatWindow* GameMainInterface::GetChatWindow() const
 SpeakerWindow* GameMainInterface::GetSpeakerWindow() const
 {
     return FindLive<SpeakerWindow>("SpeakerWindow");
+}
+
+RockerWnd* GameMainInterface::GetRockerWnd() const
+{
+    return FindLive<RockerWnd>("RockerWnd");
+}
+
+RockerWnd2* GameMainInterface::GetRockerWnd2() const
+{
+    return FindLive<RockerWnd2>("RockerWnd2");
+}
+
+SkillBar* GameMainInterface::GetSkillBar() const
+{
+    return FindLive<SkillBar>("SkillBar");
+}
+
+SkillBar2* GameMainInterface::GetSkillBar2() const
+{
+    return FindLive<SkillBar2>("SkillBar2");
+}
+
+SysMsgWindow* GameMainInterface::GetSysMsgWindow() const
+{
+    return FindLive<SysMsgWindow>("SysMsgWindow");
+}
+
+SysMsgWindow2* GameMainInterface::GetSysMsgWindow2() const
+{
+    return FindLive<SysMsgWindow2>("SysMsgWindow2");
 }
 
 void GameMainInterface::ReCreateSkillBar()

@@ -11,6 +11,12 @@ class LittleMap;
 class PlayerHeaderInfo;
 class SpeakerWindow;
 class TaskWindow;
+class RockerWnd;
+class RockerWnd2;
+class SkillBar;
+class SkillBar2;
+class SysMsgWindow;
+class SysMsgWindow2;
 
 class GameMainInterface : public RDWnd2DBaseCL {
 public:
@@ -25,10 +31,12 @@ public:
     LittleMap* GetLittleMap() const;
     PlayerHeaderInfo* GetPlayerHeaderInfo() const;
     BubbleTooltips* GetBubbleTooltips() const;
-
-    // TODO(SkillBar): GetSkillBar and GetSkillBar2.
-
-    // TODO(SysMsgWindow): GetSysMsgWindow and GetSysMsgWindow2.
+    RockerWnd* GetRockerWnd() const;
+    RockerWnd2* GetRockerWnd2() const;
+    SkillBar* GetSkillBar() const;
+    SkillBar2* GetSkillBar2() const;
+    SysMsgWindow* GetSysMsgWindow() const;
+    SysMsgWindow2* GetSysMsgWindow2() const;
 
     TaskWindow* GetTaskWindow() const;
 

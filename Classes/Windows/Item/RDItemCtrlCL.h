@@ -113,6 +113,7 @@ protected:
                   RDColor color = kOpaqueWhite);
     virtual void DrawItemBack(ICanvas* canvas, int64_t extraImage);
     RDSize GetIconDrawSize() const;
+    virtual RDSize GetCoolDownSize() const { return {m_nWidth - 2, m_nHeight - 2}; }
 
 private:
     /// Null unless the model is an item's.

@@ -285,8 +285,7 @@ void RDItemCtrlCL::UpdateCoolDown()
 
     const uint64_t frame = percent * kCoolDownFrames / 100;
     if (frame < kShownCoolDownFrames)
-        DrawPart(GetScreenCanvas(), kFirstCoolDownImage + frame, kTagCoolDown, kLayerCoolDown,
-                 RDSize{m_nWidth - 2, m_nHeight - 2});
+        DrawPart(GetScreenCanvas(), kFirstCoolDownImage + frame, kTagCoolDown, kLayerCoolDown, GetCoolDownSize());
     else
         HidePart(kTagCoolDown);
 }

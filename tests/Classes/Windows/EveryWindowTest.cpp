@@ -8,6 +8,7 @@
 #include "Classes/Windows/Common/ProgressBarBox.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PKNotice.h"
+#include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Item/ExtPakageDlg.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/World/GameSence.h"
@@ -78,6 +79,7 @@ std::vector<WindowCase> AllWindows()
         {"ItemSplitDlg", [] { return Attached(new ItemSplitDlg(ItemSplitDlg::kName, RDGetWndDeskTop())); }},
         {"ExtPackageDlg", [] { return Attached(new ExtPakageDlg(ExtPakageDlg::kName, RDGetWndDeskTop())); }},
         {"WidgetGallery", OpenWidgetGallery},
+        {"SkillHotKey", [] { return Attached(new SkillHotKey("SkillHotKey", RDGetWndDeskTop())); }},
         // clang-format on
     };
     for (const NamedWindow& row : GetNamedWindows())

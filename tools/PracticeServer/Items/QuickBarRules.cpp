@@ -13,7 +13,7 @@ namespace {
 enum EntryKind : uint8_t { kItemEntry = 1, kSkillEntry = 2 };
 constexpr size_t kSlotCount = decltype(Proto::QuickBarSetNtf::entries)::kCapacity;
 /// Slot 0 is the plain attack's, and a skill's own is its `site`.
-constexpr std::pair<uint8_t, const char*> kStarterItems[] = {{4, "health_potion_s"}, {5, "mana_potion_s"}};
+constexpr std::pair<uint8_t, const char*> kStarterItems[] = {{4, "health_potion_s"}, {20, "mana_potion_s"}};
 
 struct QuickBar {
     QuickBar()

@@ -122,6 +122,20 @@ local function ItemLayout(item, name, caption, body)
     return layout:Done()
 end
 
+--- Lists the pieces that the broken-equipment notice has numbered.
+function tipLayoutFunctionBrokenEquip()
+    local layout = setmetatable({}, Layout)
+    layout:Add { type = "all", width = WIDTH }
+    local number = 1
+    while TipParam[tostring(number)] do
+        local color = TipParam[tostring(number)] == "RED" and Color.bad or Color.gold
+        local state = TipParam[number .. "CURDRAB"] .. " / " .. TipParam[number .. "MAXDRAB"]
+        layout:Paragraph(TipParam[number .. "NAME"] .. "  " .. state, color)
+        number = number + 1
+    end
+    return layout:Done()
+end
+
 function ItemTips.Equipment(item)
     local name = (item.refineLevel or 0) > 0 and item.name .. " +" .. item.refineLevel or item.name
     local caption = (PLACES[item.subType] or "Equipment") .. (ItemTips.Place() == "worn" and ", worn" or "")

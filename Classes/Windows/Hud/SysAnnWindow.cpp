@@ -1,0 +1,105 @@
+#include "Classes/Windows/Hud/SysAnnWindow.h"
+
+#include "Classes/Windows/Common/WndBuilding.h"
+#include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Drawing/FontSetting.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
+
+namespace {
+
+constexpr size_t kMaxNotices = 3;
+constexpr int kScrollStep = 2;
+
+constexpr int kTop = 2;
+constexpr int kHeight = 40;
+constexpr RDSize kBackSize{797, 32};
+constexpr RDColor kBackColor = 0x96FFFFFF;
+/// Nine pieces, row by row.
+constexpr uint32_t kBackImage = 1855014000;
+
+constexpr char kTextName[] = "TopMessageText";
+constexpr char kFontName[] = "SIMLI18";
+constexpr int kTextY = 3;
+constexpr RDSize kTextSize{2048, 28};
+
+int MeasureNotice(const std::string& text)
+{
+    const FontSetting* fonts = FontSetting::GetInstance();
+    const IRDFont* font = fonts->getFontSetByUseName(kFontName);
+    if (!font)
+        font = fonts->getFontSetByUseName(RDWnd2DBaseCL::kSystemFont);
+    return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text)) : 0;
+}
+
+}  // namespace
+
+SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetWndDeskTop(), kWndClipChildren)
+{
+    auto* back = new RDWnd2DImageCL("BackImage", this, 0, kBackColor, 0, 0, kBackSize.width, kBackSize.height);
+    back->SetImageColor(kBackColor);
+    back->SetAroundImage(kBackImage, kBackImage + 2, kBackImage + 6, kBackImage + 8, kBackImage + 4, kBackImage + 1,
+                         kBackImage + 7, kBackImage + 3, kBackImage + 5);
+    back->AttachNode();
+
+    auto* text = new RDWnd2DRichEditCL(kTextName, this, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
+    text->SetCurFont(kFontName);
+    text->SetEditEnable(false);
+    text->AttachNode();
+
+    SetSizeM(GetWindowWidth(), kHeight);
+    SetPosM((static_cast<int>(SystemUtil::win_width) - GetWindowWidth()) / 2, kTop);
+    SetCanRevMsg(false);
+    m_bForceBkRender = true;  // or the text would jerk along
+}
+
+void SysAnnWindow::OnRecv_CSSysMsgNtf(const Proto::TopMsgNtf& message)
+{
+    if (m_notices.size() < kMaxNotices)
+        m_notices.push_back({StringHelper::convertGBKToUTF8(message.text.View()), message.param3});
+}
+
+void SysAnnWindow::UpDatedataM()
+{
+    if (!m_notices.empty()) {
+        if (m_scrollX == 0 && m_textWidth == 0)
+            GetNewItemToScroll();
+        Scroll();
+    }
+    RDWnd2DBaseCL::UpDatedataM();
+}
+
+void SysAnnWindow::GetNewItemToScroll()
+{
+    const std::string& text = m_notices.front().text;
+    const bool hasColors = text.find("#COLOR") != std::string::npos;
+    SetControlText(FindChildM(kTextName), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
+    // Never 0, or an empty notice would start anew whenever it reached the left edge.
+    m_textWidth = std::max(MeasureNotice(text), 1);
+    ContinueScrolling();
+    SetVisibleM(true);
+}
+
+void SysAnnWindow::Scroll()
+{
+    m_scrollX -= kScrollStep;
+    if (RDWnd2DBaseCL* text = FindChild(kTextName))
+        text->SetPosM(m_scrollX, kTextY);
+    if (m_scrollX >= -m_textWidth)
+        return;
+    if (--m_notices.front().repeats > 0)
+        ContinueScrolling();
+    else
+        FinishNotice();
+}
+
+void SysAnnWindow::FinishNotice()
+{
+    m_notices.pop_front();
+    m_scrollX = m_textWidth = 0;
+    SetControlText(FindChildM(kTextName), "");
+    SetVisibleM(false);
+}

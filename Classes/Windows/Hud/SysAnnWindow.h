@@ -1,0 +1,38 @@
+// The banner at the top of the screen, across which the server's announcements run from right to left.
+#pragma once
+
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
+
+#include <deque>
+
+namespace Proto {
+struct TopMsgNtf;
+}
+
+class SysAnnWindow : public RDWnd2DBaseCL {
+public:
+    explicit SysAnnWindow(const std::string& name);
+
+    static constexpr int GetWindowWidth() { return 800; }
+
+    /// A notice that finds three before it is lost.
+    void OnRecv_CSSysMsgNtf(const Proto::TopMsgNtf& message);
+    /// Starts the present notice from the right edge.
+    void ContinueScrolling() { m_scrollX = GetWindowWidth(); }
+
+    void UpDatedataM() override;
+
+private:
+    struct Notice {
+        std::string text;  ///< UTF-8
+        int repeats;
+    };
+
+    void GetNewItemToScroll();
+    void Scroll();
+    void FinishNotice();
+
+    std::deque<Notice> m_notices;  ///< the first one is running
+    int m_scrollX = 0;
+    int m_textWidth = 0;
+};

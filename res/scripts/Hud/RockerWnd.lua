@@ -1,0 +1,3 @@
+-- The joystick, at its usual place.
+
+Rocker.Build(SkillArt.Arrows)

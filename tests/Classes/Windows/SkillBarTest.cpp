@@ -1,0 +1,192 @@
+// The skill bars and the notices in the running client. The scenarios play the joysticks and the casts.
+#include "Classes/Windows/Hud/SkillBar.h"
+
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/ActAnnRollWindow.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/SkillBarItemCtrl.h"
+#include "Classes/Windows/Hud/SkillHotKey.h"
+#include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SkillBars : public testing::Test {
+protected:
+    SkillBars()
+    {
+        client.EnterWorld();
+        client.Server().RunCommand("clear_monsters village");
+        client.Wait(500);
+    }
+
+    /// From the middle of the attack button.
+    void Swipe(int right, int down)
+    {
+        const RDWnd2DBaseCL* button = SkillBar::Find()->FindChild("Skill0");
+        const RDPoint from = button->GetPosInScreenM(button->GetSizeM().width / 2, button->GetSizeM().height / 2);
+        RDGetUIManager()->PostMessageM({.id = WndMessage::LButtonDown, .point = {from.x, from.y}});
+        for (const WndMessage id : {WndMessage::MouseMove, WndMessage::LButtonUp})
+            RDGetUIManager()->PostMessageM({.id = id, .point = {from.x + right, from.y + down}});
+        client.Wait(1000);
+    }
+
+    TestClient client;
+};
+
+using Notices = SkillBars;
+
+TEST_F(SkillBars, ScriptsSetOnlyItemsAndSkillsAndEverySlotIsSaved)
+{
+    for (const char* refused : {"0, 3, 1", "30, 1, 1", "-1, 2, 101"})
+        EXPECT_EQ(client.Eval(std::string("CL:SkillBarSetDataByPos(") + refused + ")"), CLuaValue(false)) << refused;
+    EXPECT_EQ(client.Eval("CL:SkillBarGetItemIdByPos(30)").GetInt(), 0);
+
+    GUIDataManager::GetInstance()->GetSkillBarData()[29].m_nGUID = 777777;
+    EXPECT_EQ(client.Eval("CL:SkillBarSetDataByPos(29, 2, 0)"), CLuaValue(true));
+    client.Wait(300);
+    EXPECT_EQ(client.Server().CountReceived<Proto::QuickBarSet>(), 30);
+    const auto last = client.Server().LastReceived<Proto::QuickBarSet>();
+    EXPECT_EQ(last->slot, 29);
+    EXPECT_EQ(last->entryType, 0);
+    EXPECT_EQ(last->itemGuid, 0u);
+}
+
+TEST_F(SkillBars, AMissingItemStaysOnTheMainBarButLeavesTheSecond)
+{
+    client.Eval("CL:SkillBarSetDataByPos(2, 1, 3) CL:SkillBarSetDataByPos(21, 1, 3)");
+    client.Wait(300);
+    client.Tap("Skill2");
+    client.Tap("Skill21");
+    EXPECT_EQ(client.Eval("CL:SkillBarGetItemIdByPos(2)").GetInt(), 3);
+    EXPECT_EQ(client.Eval("CL:SkillBarGetTypeByPos(21)").GetInt(), 0);
+}
+
+TEST_F(SkillBars, ATwoStageSkillIsPreparedAndPutAwayAgain)
+{
+    const_cast<DATA::Skill*>(DBManager::GetInstance()->GetSkillData(101))->useTwoStage = 2;
+    const auto* cell = dynamic_cast<SkillBarItemCtrl*>(FindWindow("Skill1"));
+    for (const bool prepared : {true, false}) {
+        client.Tap("Skill1");
+        client.Wait(200);
+        EXPECT_EQ(cell->IsPrepared(), prepared);
+        EXPECT_EQ(FindText("Power Strike is ready").has_value(), prepared);
+    }
+}
+
+TEST_F(SkillBars, OnlyADiagonalSwipeOnTheAttackButtonPicksATarget)
+{
+    client.Eval("LuaGlobal.TargetSelectType = 0");
+    GetWnd<GameMainInterface>()->ReCreateSkillBar();
+    client.Wait(300);
+
+    Swipe(40, 40);
+    EXPECT_EQ(client.Server().CountReceived<Proto::SpellGrid>(), 0);
+    Swipe(40, -3);
+    EXPECT_EQ(client.Server().CountReceived<Proto::SpellGrid>(), 1);
+
+    client.Server().RunCommand("spawn slime village 16 12");
+    Swipe(40, -40);
+    EXPECT_TRUE(FindText("No player is near."));
+    EXPECT_FALSE(GameSence::GetInstance()->GetCurSelect());
+    Swipe(-40, 40);
+    EXPECT_TRUE(GameSence::GetInstance()->GetCurSelect());
+}
+
+TEST_F(SkillBars, AHotKeyMovesItsSkillAndTheLastKeyFreesIt)
+{
+    SkillHotKeyData& keys = GUIDataManager::GetInstance()->GetSkillHotKeyData();
+    const auto bind = [&](const char* key) {
+        auto* dialog = new SkillHotKey("SkillHotKey", RDGetWndDeskTop());
+        dialog->AttachNode();
+        dialog->SetWndParam(101);
+        client.Tap(key);
+    };
+    keys = {101, 102, 101};
+    bind("Key1");
+    EXPECT_EQ(keys, (SkillHotKeyData{0, 101, 101}));
+    bind("Key16");
+    EXPECT_EQ(keys, SkillHotKeyData{});
+}
+
+TEST_F(Notices, OfTenLinesTheFirstIsDroppedAndTheOthersPass)
+{
+    for (char letter = 'a'; letter <= 'j'; ++letter)
+        Tools::AddSysMsg(std::string("line ") + letter);
+    client.Eval("CL:AddSystemMessage2('rich #COLORCOLOR_RED#words#COLOREND#')");
+    ASSERT_TRUE(client.WaitUntil([] { return FindText("line ").has_value(); }));
+    EXPECT_TRUE(FindText("line b"));
+    EXPECT_TRUE(client.WaitUntil([] { return FindText("words").has_value(); }));
+    EXPECT_TRUE(client.WaitUntil([] { return FindText("line j").has_value(); }));
+    client.Wait(5000);
+    EXPECT_FALSE(FindText("line "));
+    EXPECT_FALSE(FindText("words"));
+}
+
+TEST_F(Notices, TheBannerRepeatsANoticeAndLosesTheFourth)
+{
+    for (const char* text : {"first", "second", "third", "fourth"}) {
+        auto notice = MakeMessage<Proto::TopMsgNtf>();
+        notice.param3 = text[1] == 'i' ? 2 : 0;
+        notice.text = text;
+        client.Server().SendToAll(notice);
+    }
+    ASSERT_TRUE(client.WaitUntil([] { return GetWnd<SysAnnWindow>() != nullptr; }));
+
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    const RDWndBaseCL& text = *banner.FindChildM("TopMessageText");
+    std::vector<std::string> passes;
+    for (int update = 0; update < 3000; ++update) {
+        banner.UpDatedataM();
+        if (banner.GetVisibleM() && text.GetPosM().x == 400)
+            passes.push_back(text.GetTextM());
+    }
+    EXPECT_EQ(passes, (std::vector<std::string>{"first", "first", "second", "third"}));
+    EXPECT_FALSE(banner.GetVisibleM());
+}
+
+TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)
+{
+    auto* band = new ActAnnRollWindow("Roll", RDGetWndDeskTop());
+    band->AttachNode();
+    band->AddActAnnString(std::string(64, 'x') + std::string(64, 'y') + "zzz");
+    client.Wait(2500);
+    EXPECT_TRUE(FindText("xxx") && FindText("yyy"));
+    EXPECT_FALSE(FindText("zzz"));
+    client.Wait(7000);
+    EXPECT_FALSE(FindText("yyy"));
+}
+
+TEST_F(Notices, WornEquipmentLightsTheIconOfItsState)
+{
+    const struct {
+        int durability, maximum;
+        bool yellow, red;
+    } cases[] = {
+        {1600, 8000, true, false}, {1000, 8000, false, true}, {1999, 20000, false, true}, {8000, 8000, false, false}};
+    const uint64_t clothes = GUIDataManager::GetInstance()->GetRoleEquiment().at(5).m_nGUID;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.durability);
+        GameItemData::GetInstance()->ChangeItem(clothes, kItemFieldMaxDurability, c.maximum);
+        GameItemData::GetInstance()->ChangeItem(clothes, kItemFieldDurability, c.durability);
+        client.Wait(200);
+        EXPECT_EQ(IsShown(FindWindow("YellowIcon")), c.yellow);
+        EXPECT_EQ(IsShown(FindWindow("RedIcon")), c.red);
+    }
+}
+
+}  // namespace

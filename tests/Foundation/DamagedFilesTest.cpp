@@ -89,6 +89,11 @@ const FileReader kReaders[] = {
          return enums.LoadXML(work.Write("enums.xml", bytes), true) &&
                 enums.GetEnumNameOrDescFromValue("Bits", 3, false) == "R|W";
      }},
+    {"Keys", Given(R"(<?xml version="1.0"?><!-- Samples --><Keys><PingHost1 value="localhost"/></Keys>)"),
+     [](const std::string& bytes, const WorkPath&) {
+         KeySettings* keys = KeySettings::GetInstance();
+         return keys->Load(bytes) && keys->m_pingHost1 == "localhost";
+     }},
     {"QuotedMap", Given(R"({"a\"":1,"b":-2,})"),
      [](std::string_view bytes, const WorkPath&) {
          std::map<std::string, int> entries;

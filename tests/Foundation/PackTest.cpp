@@ -1,5 +1,6 @@
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Drawing/FontSetting.h"
+#include "Foundation/Drawing/NodeCanvas.h"
 #include "Foundation/Resources/CPackBlk.h"
 #include "Foundation/Resources/MFileDivInfo.h"
 #include "Foundation/Resources/MPKFileData.h"
@@ -361,6 +362,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return ReadsIcon() && MFileDivInfo::GetInstance()->GetDivData(18502) == 2; }),
         ResourceFile("Fonts", "res/Font/FontSetting.xml", R"(<Root><F FontUseName="system" FontWidth="16"/></Root>)",
                      [] { return FontSetting::GetInstance()->getFontSetByUseName("system") != nullptr; }),
+        ResourceFile("Animations", "res/Setting/AnimSetting.xml",
+                     R"(<AnimSetting><A ID="18502" Elipse="7"/></AnimSetting>)",
+                     [] {
+                         NodeCanvas canvas(8, 8);
+                         canvas.LoadAnimateData();
+                         return canvas.GetElapseTime(kIcon) == 7;
+                     }),
         FileReader{"LzmaBlock", [] { return kLzmaStream; },
                    [](const std::string& bytes, const WorkPath&) {
                        return Decode(CPackBlk::decodeLzmaPack, bytes) == kPlain;

@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Platform/Engine/Device.h"
 #include "tests/Foundation/Support/WorkPath.h"
+#include "tests/Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,23 @@ TEST(WordFilter, BansNamesByCharactersInOrderAndSkipsUselessWords)
         EXPECT_TRUE(filter->IsBanAccountWordRegex(banned)) << banned;
     for (const char* allowed : {"ba", "x[y", "+", ""})
         EXPECT_FALSE(filter->IsBanAccountWordRegex(allowed)) << allowed;
+}
+
+TEST(WordFilter, ReadsOrRefusesADamagedFile)
+{
+    const WorkPath work;
+    const auto isWhole = [&](const std::string& file) {
+        work.Write("res/Setting/prohibitword.xml", file);
+        ResetSingletons();
+        return Masked("a bad b") == "a *** b" && ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex("g-m");
+    };
+    const std::string good = "<ProhibitWord><Account><AccountWord>gm</AccountWord></Account>"
+                             "<Chat><ChatWord>bad</ChatWord></Chat></ProhibitWord>";
+    ASSERT_TRUE(isWhole(good));
+    int noticed = 0;
+    ForEachDamagedCopy(good, [&](const std::string& damaged) { noticed += !isWhole(damaged); });
+    EXPECT_GT(noticed, 0);
+    Engine::TakeShownMessages();
 }
 
 TEST(WordFilter, WithoutAUsableFileMasksEverythingAndBansNothing)

@@ -11,9 +11,15 @@ namespace {
 
 constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
 
+/// Closed, or inside a closed window. It may wait some frames for its deletion, and must swallow nothing meanwhile.
+bool IsClosed(const RDWndBaseCL* window)
+{
+    return window && (!window->IsLiveM() || IsClosed(window->GetParentM()));
+}
+
 bool IsVisible(const RDWndBaseCL* window)
 {
-    return window && window->GetVisibleM();
+    return window && window->GetVisibleM() && !IsClosed(window);
 }
 
 /// True when the window is visible and consumes the message.
@@ -73,7 +79,7 @@ int RDUIManagerCL::Route(const WndMsg& msg)
 
 bool RDUIManagerCL::OfferToPopups(const WndMsg& msg)
 {
-    if (m_pPopupMenu && m_pPopupMenu->PostMessageM(msg) == kMsgConsumed)
+    if (m_pPopupMenu && !IsClosed(m_pPopupMenu) && m_pPopupMenu->PostMessageM(msg) == kMsgConsumed)
         return true;
     const bool isFinger = msg.id >= WndMessage::MouseMove && msg.id <= WndMessage::LButtonUp;
     return isFinger && m_pDragDownBox && IsPointerOnDragDownBox() && Offer(m_pDragDownBox, msg);
@@ -146,8 +152,7 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     const int captureResult = RouteToCaptures(msg, finished);
     if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
         return captureResult;
-    // A closed dialog may wait some frames for its deletion, and would swallow touches unseen.
-    std::erase_if(m_vPopUpDialog, [](const RDWndBaseCL* dialog) { return !dialog->IsLiveM(); });
+    std::erase_if(m_vPopUpDialog, IsClosed);
     if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog)) {
         dialog->PostMessageM(msg);
         return kMsgConsumed;

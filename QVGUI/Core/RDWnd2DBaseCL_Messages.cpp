@@ -45,6 +45,13 @@ bool ScrollsWithTouch(RDWndBaseCL& window)
     return record && record->UIType == ENUM_UITYPE::Wnd;
 }
 
+/// The hit test takes a point of the content, which may be scrolled away from the client area.
+bool IsOverContent(RDWnd2DBaseCL& window, RDPoint client)
+{
+    const RDPoint point = client - window.GetWndOffset();
+    return window.PtInWindowM(point.x, point.y);
+}
+
 }  // namespace
 
 int RDWnd2DBaseCL::PostMessageM(const WndMsg& msg)
@@ -201,7 +208,7 @@ int RDWnd2DBaseCL::DoMouseMove(const WndMsg& msg)
         return kMsgConsumed;
     if (!FlagsMask(kWndClipChildren))
         return HandOverScroll(msg, point);
-    if (ScrollsWithTouch(*this) && PtInWindowM(point.x, point.y)) {
+    if (ScrollsWithTouch(*this) && IsOverContent(*this, point)) {
         MouseWheelM(msg.wparam, point, msg.touchIndex);
         RaisePointerEvent(WndEvent::MouseWheel, msg, point);
     }
@@ -234,7 +241,7 @@ int RDWnd2DBaseCL::HandOverScroll(const WndMsg& msg, RDPoint point)
     StopTracking(msg, point);
 
     const RDPoint inScroller = scroller->ChangeScreenToClientM(msg.Pixel());
-    if (!scroller->PtInWindowM(inScroller.x, inScroller.y))
+    if (!IsOverContent(*scroller, inScroller))
         return kMsgConsumed;
     if (!scroller->BeginTracking(msg, scroller->ChangeScreenToClientM(down)))
         return kMsgPassed;

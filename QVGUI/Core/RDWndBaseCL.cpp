@@ -322,7 +322,8 @@ int RDWndBaseCL::PostMessageToChildM(const WndMsg& msg)
     const WndList children = m_vChildLst;
     for (auto place = children.rbegin(); place != children.rend(); ++place) {
         RDWndBaseCL* child = *place;
-        const bool listens = child->m_pParent && child->IsCanRevMsg() && child->GetVisibleM();
+        // A closed child is no longer drawn, though it may wait some frames for its deletion.
+        const bool listens = child->m_pParent && child->IsLiveM() && child->IsCanRevMsg() && child->GetVisibleM();
         if (listens && child->PostMessageM(msg) == kMsgConsumed)
             return kMsgConsumed;
     }

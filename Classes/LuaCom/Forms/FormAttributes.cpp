@@ -1,6 +1,7 @@
 #include "Classes/LuaCom/Forms/FormAttributes.h"
 
 #include "Classes/App/Tools.h"
+#include "Classes/LuaCom/ScriptWindows.h"
 #include "Foundation/Text/StringHelper.h"
 
 std::optional<std::string> FormAttributes::Text(std::string_view name) const
@@ -21,6 +22,12 @@ std::optional<int> FormAttributes::Number(std::string_view name) const
 {
     const auto text = Text(name);
     return text ? std::optional(StringHelper::stringToInt(*text)) : std::nullopt;
+}
+
+std::optional<int> FormAttributes::Distance(std::string_view name) const
+{
+    const auto number = Number(name);
+    return number ? std::optional(ToPixels(*number)) : std::nullopt;
 }
 
 std::optional<uint32_t> FormAttributes::Image(std::string_view name) const

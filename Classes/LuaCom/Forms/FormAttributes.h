@@ -16,6 +16,8 @@ public:
     /// Also empty for anything but "1", "true", "0" and "false".
     std::optional<bool> Truth(std::string_view name) const;
     std::optional<int> Number(std::string_view name) const;
+    /// A position or a size. Forms come from the server too, so it is kept small enough for sums not to overflow.
+    std::optional<int> Distance(std::string_view name) const;
     std::optional<uint32_t> Image(std::string_view name) const;
     std::optional<RDColor> Color(std::string_view name) const;
     /// The pieces between commas, without blanks and without the empty ones.

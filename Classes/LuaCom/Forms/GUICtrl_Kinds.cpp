@@ -40,18 +40,18 @@ void UpdateWnd(RDWnd2DBaseCL& window, const FormAttributes& form)
         *drag ? window.SetMoveWithLBM() : window.SetNoMoveWithBM();
     Apply(window, form.Truth("enable"), &RDWndBaseCL::SetEnableM);
     Apply(window, form.Truth("esc_close"), &RDWndBaseCL::SetIsESCClose);
-    if (const auto height = form.Number("h"))
+    if (const auto height = form.Distance("h"))
         window.SetSizeM(window.GetSizeM().width, *height);
     Apply(window, form.Number("param"), &RDWndBaseCL::SetWndParam);
     Apply(window, form.Truth("revmsg"), &RDWndBaseCL::SetCanRevMsg);
     Apply(window, form.Text("tip"), &RDWnd2DBaseCL::SetHint);
     Apply(window, form.Text("tipex"), &RDWnd2DBaseCL::SetTipInfo);
     Apply(window, form.Truth("visible"), &RDWndBaseCL::SetVisibleM);
-    if (const auto width = form.Number("w"))
+    if (const auto width = form.Distance("w"))
         window.SetSizeM(*width, window.GetSizeM().height);
-    if (const auto x = form.Number("x"))
+    if (const auto x = form.Distance("x"))
         window.SetPosM(*x, window.GetPosM().y);
-    if (const auto y = form.Number("y"))
+    if (const auto y = form.Distance("y"))
         window.SetPosM(window.GetPosM().x, *y);
 }
 
@@ -219,8 +219,8 @@ void UpdateItemCtrl(RDWnd2DItemCtrl& cell, const FormAttributes& form)
         cell.SetBigIconType(*big ? kBigIconType : 0);
     if (ItemGUIData* data = cell.GetItemData())
         UpdateItemData(*data, form);
-    if (form.Number("offx") && form.Number("offy"))
-        cell.SetBigIconOffset(*form.Number("offx"), *form.Number("offy"));
+    if (form.Distance("offx") && form.Distance("offy"))
+        cell.SetBigIconOffset(*form.Distance("offx"), *form.Distance("offy"));
     Apply(cell, form.Truth("rbtn_use"), &RDWnd2DItemCtrl::SetRBtnUse);
     if (auto* backed = dynamic_cast<RDItemCtrlBackImage*>(&cell))
         Apply(*backed, form.Truth("use_back"), &RDItemCtrlBackImage::SetUseBack);
@@ -248,7 +248,7 @@ void UpdateComboBox(RDWnd2DComboBoxCL& combo, const FormAttributes& form)
         AddComboRow(combo, row);
     if (const auto fill = form.Image("fill_image"))
         combo.SetListFillImage(*fill, true);
-    Apply(combo, form.Number("length"), &RDWnd2DComboBoxCL::SetListLengthM);
+    Apply(combo, form.Distance("length"), &RDWnd2DComboBoxCL::SetListLengthM);
     Apply(combo, form.Text("text"), &RDWnd2DComboBoxCL::SetTextM);
     Apply(combo, form.Color("text_color"), &RDWnd2DComboBoxCL::SetTextColorM);
 }

@@ -90,11 +90,7 @@ void MessageBoxCL::RunCancelAction()
 
 void MessageBoxCL::TogglePayment()
 {
-    GUIFormManager& windows = *GUIFormManager::GetInstance();
-    if (windows.Find("PaymentWnd"))
-        windows.CloseWndByClassName("PaymentWnd");
-    else
-        windows.ShowWndByClassName("PaymentWnd");
+    GameWndLibAPI::OnPaymentWindow();
 }
 
 void MessageBoxCL::DOKickfromServer()
@@ -107,8 +103,6 @@ void MessageBoxCL::DOKickfromServer()
         player->OnQuiteGame();
         player->ClearTakeGrid(CNetMgr::GetInstance()->IsHeroPackage());
     }
-    if (CPlayer* player = GameSence::GetInstance()->GetSelfRole())
-        player->ClearTakeGrid(false);
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
 
     GameStatus& status = *GameStatus::GetInstance();

@@ -9,10 +9,3 @@ GUITipPanel::GUITipPanel(std::string name, RDWndBaseCL* parent, uint32_t imageId
     BuildFromScript(*this, kName);
     RDGetUIManager()->PushPopUpDialogM(this);
 }
-
-void GUITipPanel::CloseM()
-{
-    // It covers the screen, and would swallow a quick next tap while it waits for its deletion.
-    SetCanRevMsg(false);
-    RDWndDlg::CloseM();
-}

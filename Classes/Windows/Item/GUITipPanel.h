@@ -9,6 +9,4 @@ public:
     static constexpr char kName[] = "GUITipPanel";
 
     GUITipPanel(std::string name, RDWndBaseCL* parent, uint32_t imageId, int x, int y);
-
-    void CloseM() override;
 };

@@ -213,6 +213,66 @@ TEST_F(WndApi, AFormNameFallsBackToItsScript)
     EXPECT_THAT(m_lua.TakeEvents(LuaEvent::FormOpened), ElementsAre(opened, opened));
 }
 
+TEST_F(WndApi, AFormFileWinsOverItsScriptAndIsAnnouncedOnceBuilt)
+{
+    ShipLayouts({{"Shop.lua", "error('not the script')"},
+                 {"Shop.laye", R"(<form><script>given = FormParam[2]</script>
+                                  <wnd id="Shop" x="2147483647"><wnd id="Cell" x="2147483647"/></wnd></form>)"},
+                 {"Broken.laye", "<form><wnd></form>"}});
+    m_lua.Run("GameEvent.On('FormOpened', 'Test', function() cell = GUI:WndFindWindow(0, 'Shop,Cell') end)");
+    Expect({
+        {"", "{UI:Lua_GenForm('Broken'), UI:Lua_GenForm('Shop#12#3'), given}", LuaList(false, true, "3")},
+        {"GUI:WndGetScreenPos(cell)", "LuaRet[1] > 0", true},  // the two positions do not wrap
+    });
+    EXPECT_THAT(m_lua.TakeEvents(LuaEvent::FormOpened),
+                ElementsAre(LuaList(GameStatus::GetInstance()->GetGUILayPath() + "Shop.laye", 0)));
+}
+
+TEST_F(WndApi, AScrollingFormMovesItsPicturesAndItsTouchesAlike)
+{
+    m_lua.Run(R"(
+        UI:Lua_GenFormByString([[<form default_parent="Panel">
+            <wnd id="List" scroll="1" x="20" y="30" w="300" h="150">
+                <button id="Top" image="1801001000"/>
+                <button id="Low" image="1801001000" y="300"/>
+            </wnd></form>]]))");
+    Frame(30);
+    Settle();
+    RDWnd2DBaseCL* list = Window("GUI:WndFindWindow(panel, 'List')");
+    RDWnd2DBaseCL* low = list->FindChild("Low");
+    int taps = 0;
+    low->SetOnLButtonUp([&](EventDataD&) { ++taps; });
+    const auto colorOf = [&](const RDWnd2DBaseCL* button) {
+        const RDPoint point = button->GetPosInScreenM({20, 15});
+        return Pixel(point.x, point.y);
+    };
+    const auto face = colorOf(list->FindChild("Top"));
+    EXPECT_NE(colorOf(low), face) << "clipped";
+    Tap(low);
+    EXPECT_EQ(taps, 0);
+
+    const int end = 150 - 300 - low->GetSizeM().height;
+    Drag({370, 220}, {370, 90}, 26);
+    Settle();
+    EXPECT_EQ(list->GetWndOffset().y, end);
+    EXPECT_EQ(colorOf(low), face);
+    EXPECT_EQ(m_lua.Eval("GUI:ScrollBarGetPos(GUI:WndFindWindow(panel, 'List,List_scrollbar'))"), 100);
+    Tap(low);
+    EXPECT_EQ(taps, 1);
+
+    Tap(list->GetParent2D()->GetPosInScreenM({20 + 290, 30 + 8}));  // the bar's up button
+    const int raised = list->GetWndOffset().y;
+    EXPECT_GT(raised, end);
+    const RDPoint grip = low->GetPosInScreenM({20, 2});
+    Drag(grip, {grip.x, grip.y + 16}, 4);
+    EXPECT_GT(list->GetWndOffset().y, raised) << "a drag that starts on a child";
+
+    low->SetVisibleM(false);
+    Frame(30);
+    EXPECT_EQ(list->GetWndOffset().y, 0);
+    EXPECT_FALSE(list->FindChild("List_scrollbar")->GetVisibleM());
+}
+
 TEST_F(WndApi, ControlsAreMadeFromCommaListsAndXml)
 {
     Expect({

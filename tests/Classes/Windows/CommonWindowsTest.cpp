@@ -1,4 +1,8 @@
 // The registry, the boxes, the forms and the bridges, in the real client.
+#include "Classes/Actors/CNpc.h"
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/Forms/GUICtrlFactory.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -7,9 +11,15 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/TipInfo.h"
@@ -108,6 +118,77 @@ TEST_F(CommonWindows, BoxesSendTheirRequests)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->inputBoxId, 9u);
     EXPECT_EQ(answer->textLength, 256u);
+}
+
+TEST_F(CommonWindows, BoxesLeaveTheGameOrEnterItAgain)
+{
+    const GameStatus& status = *GameStatus::GetInstance();
+    const uint64_t guid = client.EnterWorld();
+    client.Server().ClearReceived();
+    GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
+    MessageBoxCL::Show("Log in again", MessageBoxCL::kRelogin);
+    client.Tap("MessageBox_OK");
+    ASSERT_TRUE(
+        client.WaitUntil([&] { return client.Server().CountReceived<Proto::EnterGSReqEx>() == 1 && status.m_inGame; }));
+    EXPECT_EQ(GameSence::GetInstance()->GetPlayerSelfID(), guid);
+    client.Wait(500);
+
+    MessageBoxCL::Show("Kicked", MessageBoxCL::kKicked);
+    client.Tap("MessageBox_OK");
+    client.Wait(500);
+    EXPECT_TRUE(status.m_quitting && !status.m_inGame);
+    EXPECT_TRUE(IsShown(FindWindow("ServerSelect")));
+    EXPECT_FALSE(IsShown(FindWindow("GameMainInterface")));
+}
+
+TEST_F(CommonWindows, TheReconnectBoxRetriesOrGivesUp)
+{
+    client.EnterWorld();
+    MessageBoxCL::Show("Lost", MessageBoxCL::kReconnect, MessageBoxCL::kOkCancel)->OK_OnLButtonUp();
+    EXPECT_EQ(CNetMgr::GetInstance()->GetNetStatus(), CNetMgr::kNetRetesting);
+    ASSERT_TRUE(AwaitSent<Proto::ReLoginReq>());
+    client.Wait(500);
+
+    MessageBoxCL::Show("Lost", MessageBoxCL::kReconnect, MessageBoxCL::kOkCancel);
+    client.Tap("MessageBox_Cancle");
+    client.Wait(500);
+    EXPECT_FALSE(GameStatus::GetInstance()->m_inGame);
+    EXPECT_TRUE(IsShown(FindWindow("ServerSelect")));
+}
+
+TEST_F(CommonWindows, ThePaymentBoxOffersATopUpAndCannotBeSilenced)
+{
+    MessageBoxCL* box = MessageBoxCL::Show("Too poor", MessageBoxCL::kPayment, MessageBoxCL::kOkCancel);
+    client.Wait(200);
+    EXPECT_TRUE(FindText(Text(127)));
+    EXPECT_FALSE(box->Child("GUICheck")->GetVisibleM());
+    client.Tap("MessageBox_OK");
+    EXPECT_EQ(MessageBoxCL::Find("MessageBox"), nullptr);
+    EXPECT_TRUE(MessageBoxCL::GetNeedShow(MessageBoxCL::kPayment));
+}
+
+TEST_F(CommonWindows, AFormTiedToACharacterClosesNineCellsAway)
+{
+    constexpr int kMerchant = 2;
+    client.EnterWorld();
+    GameSence& scene = *GameSence::GetInstance();
+    ASSERT_TRUE(client.WaitUntil([&] { return scene.GetNPCByTemplateID(kMerchant) != nullptr; }));
+    const auto merchant = scene.GetNPCByTemplateID(kMerchant)->GetCurPosition();
+    const auto standOff = [&](int cells) {
+        const std::string place[] = {"Hero", scene.GetMapKeyName(), std::to_string(merchant.x - 2),
+                                     std::to_string(merchant.y + cells)};
+        client.Server().RunCommand("place", place);
+        client.Wait(300);
+        ASSERT_EQ(scene.GetSelfRole()->GetCurPosition().y, merchant.y + cells);
+    };
+
+    standOff(8);
+    BuildForm(R"(<form><dialog id="Shop" npc="merchant" w="90" h="90"/><dialog id="Stray" npc="nobody"/></form>)");
+    client.Wait(200);
+    EXPECT_TRUE(FindWindow("Shop"));
+    EXPECT_FALSE(FindWindow("Stray"));
+    standOff(9);
+    EXPECT_FALSE(FindWindow("Shop"));
 }
 
 TEST_F(CommonWindows, TheProgressBarFillsAndStaysFull)

@@ -41,6 +41,28 @@ TEST_F(RoutingTest, ATapGoesToTheTopmostChildInOrder)
     EXPECT_EQ(log.Take(), "over:1012 over:1016 under:1001 under:1003 under:1002");
 }
 
+TEST_F(RoutingTest, AClosedWindowSwallowsNoTapWhileItAwaitsItsDeletion)
+{
+    const std::function<void(RDWnd2DBaseCL*)> privileges[] = {
+        [](RDWnd2DBaseCL*) {},
+        [&](RDWnd2DBaseCL* cover) { Manager().PushPopUpDialogM(cover); },
+        [&](RDWnd2DBaseCL* cover) { Manager().PushPopUpDialogM(cover->FindChildM("inner")); },
+        [&](RDWnd2DBaseCL* cover) { Manager().SetPopupMenu(cover, false); },
+        [&](RDWnd2DBaseCL* cover) { Manager().SetHighPriorityUIName(cover->GetIDM()); },
+    };
+    Watched("under", {100, 100}, {50, 50});
+    for (const auto& privilege : privileges) {
+        auto* cover = Watched("cover", {0, 0}, {300, 300});
+        Watched("inner", {0, 0}, {300, 300}, cover);
+        privilege(cover);
+        cover->CloseM();
+        TouchDown({120, 120});
+        TouchUp({120, 120});
+        EXPECT_EQ(log.Take(), "under:1001 under:1003 under:1002") << &privilege - privileges;
+        Update();
+    }
+}
+
 TEST_F(RoutingTest, APressCapturesItsTouchUntilTheRelease)
 {
     auto* left = Watched("left", {100, 100}, {50, 50});

@@ -1,6 +1,9 @@
 // Turns the engine's touches and keys into window messages.
 #include "Classes/App/GameMain.h"
 
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "QVGUI/Core/WndMessage.h"
 
 using Engine::Key;
@@ -19,6 +22,16 @@ void PostKey(GameMain& main, WndMessage id, Key key)
         if (engineKey == key)
             main.WndProc({.id = id, .wparam = windowKey});
     }
+}
+
+/// The function key of the battle setting starts and stops the automatic battle.
+void PressFunctionKey(int index)
+{
+    const RDSmartPtr<CPlayerSelfCL> player = GameSence::GetInstance()->GetPlayerSelf();
+    const GameBattleSettingData* battle =
+        player ? GameSettingParse::GetInstance()->GetGameBattleSettingData() : nullptr;
+    if (battle && battle->m_SelectIndex == index)
+        player->SetAutoAttac(!player->GetAutoAttac());
 }
 
 WndMsg TouchMessage(WndMessage id, const Engine::Touch& touch, int wparam = 0)
@@ -62,6 +75,8 @@ void GameMain::OnKeyDown(Key key)
 void GameMain::OnKeyUp(Key key)
 {
     PostKey(*this, WndMessage::KeyUp, key);
+    if (m_canTouch && key >= Key::F1 && key <= Key::F12)
+        PressFunctionKey(static_cast<int>(key) - static_cast<int>(Key::F1));
 }
 
 void GameMain::OnCharacter(std::string_view character)

@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -53,7 +54,12 @@ void CChatDataMgr::OnRecv_RelationChatAck(const Proto::RelationChatAck& message)
 
 void CChatDataMgr::OnRecv_PrivateChatNtf(const Proto::PrivateChatNtf& message)
 {
-    AddPlayerLine(kChannelPrivate, message.msg.senderName.View(), message.msg.text.View());
+    const std::string sender(SenderName(message.msg.senderName.View()));
+    if (!ChatWindow::RefusesPrivateLineOf(sender))
+        AddPlayerLine(kChannelPrivate, message.msg.senderName.View(), message.msg.text.View());
+    ChatWindow* window = ChatWindow::Find();
+    if (window && !sender.empty() && !ChatBlockListMgr::GetInstance()->IsPlayerInChatBlockList(sender))
+        window->AutoReplyProc(sender);
 }
 
 void CChatDataMgr::OnRecv_RunningFamilyWarNtf(const Proto::RunningFamilyWarNtf& message)

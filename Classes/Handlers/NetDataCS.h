@@ -20,3 +20,6 @@ public:
 
     // Mail and rankings
 };
+
+/// Shows a system line of either server where its kind belongs.
+void SysMsgHandler(const Proto::CSSysMsgNtf& message);

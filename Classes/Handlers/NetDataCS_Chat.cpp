@@ -17,6 +17,8 @@ void CutLine(Proto::Text<256>& text)
     text = std::string(Tools::CutMarkup(text.View(), CChatRecord::kMaxReceivedBytes));
 }
 
+}  // namespace
+
 void SysMsgHandler(const Proto::CSSysMsgNtf& message)
 {
     if (!GUIFormManager::GetInstance()->Find("GameMainInterface"))
@@ -29,8 +31,6 @@ void SysMsgHandler(const Proto::CSSysMsgNtf& message)
             Tools::AddTempSystemInfo(message.text.Str());
     }
 }
-
-}  // namespace
 
 void NetDataCS::OnRecv_PrivateChatNtf(Proto::PrivateChatNtf& message)
 {

@@ -128,11 +128,30 @@ public:
     void OnRecv_TitleRemove(Proto::TitleRemove& message) override;
     void OnRecv_TitleRemoveAck(Proto::TitleRemoveAck& message) override;
 
+    // Other players and servants
+    void OnRecv_PlayerQueryNtf(Proto::PlayerQueryNtf& message) override;
+    void OnRecv_PlayerFamilyChangeNtf(Proto::PlayerFamilyChangeNtf& message) override;
+    void OnRecv_GetAroundTeamAck(Proto::GetAroundTeamAck& message) override;
+    void OnRecv_BeServantNtf(Proto::BeServantNtf& message) override;
+    // TODO(CTeamDataMgr): pass TeamMemberNtf on to it.
+    // TODO(CFamilyDataMgr): pass FamilyAllyTableNtf on to it, and CastleNtf to its OnRecv_CastleWarNtf.
+    // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
+    // TODO(Payment): pass the key of AgentKeyAck to decodeKey.
+
+    // Scripts and switches of the server
+    void OnRecv_RunClientScriptNtf(Proto::RunClientScriptNtf& message) override;
+    void OnRecv_GlobalNtf(Proto::GlobalNtf& message) override;
+
     // Chat and notices
+    void OnRecv_SysMsgNtf(Proto::SysMsgNtf& message) override;
+    void OnRecv_SpeakerMsgAck(Proto::SpeakerMsgAck& message) override;
     void OnRecv_RelationChatNtf(Proto::RelationChatNtf& message) override;
     void OnRecv_RunningFamilyWarNtf(Proto::RunningFamilyWarNtf& message) override;
 
     // Forms, dialogs and talk
+    void OnRecv_ShowFormNtf(Proto::ShowFormNtf& message) override;
+    void OnRecv_SubmitFormAck(Proto::SubmitFormAck& message) override;
+    void OnRecv_SubmitFormAck2(Proto::SubmitFormAck2& message) override;
     /// Inflates a zlib stream. False, and an empty text, when it is damaged or grows beyond all reason.
     static bool Uncompr(std::string_view packed, std::string& text);
 

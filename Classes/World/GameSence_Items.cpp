@@ -5,12 +5,42 @@
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Tables/ItemConfig.h"
 
 namespace {
 
 /// An item may leave the ground before it is reported in the package.
 constexpr size_t kVanishedItemsKept = 16;
 constexpr uint32_t kDirtyItemRestMs = 10'000;
+
+constexpr uint32_t kFirstMoneyId = 65531;
+enum ItemType : uint8_t { kEquipment = 1, kConsumable = 2, kMaterial = 3 };
+
+bool WantsEquipment(const GameItemSettingData& filter, const DATA::Item& item)
+{
+    const bool refusedJob = (item.job == kJobWarrior && !filter.m_Warrior) ||
+                            (item.job == kJobMage && !filter.m_Mage) || (item.job == kJobTaoist && !filter.m_Tao);
+    return !refusedJob && item.level >= StringHelper::stringToInt(filter.m_Level);
+}
+
+bool WantsKindOf(const GameItemSettingData& filter, const SenceItem& lying)
+{
+    if (lying.GetTemplateID() >= kFirstMoneyId)
+        return filter.m_Gold;
+    const DATA::Item* item = lying.GetItemData();
+    switch (item ? item->type : 0) {
+    case kEquipment:
+        return WantsEquipment(filter, *item);
+    case kConsumable:
+        return filter.m_Consume;
+    case kMaterial:
+        return filter.m_Material;
+    default:
+        return filter.m_Other;
+    }
+}
 
 }  // namespace
 
@@ -66,6 +96,9 @@ RDSmartPtr<SenceItem> GameSence::PickSenceItem(RDPoint pixel) const
 bool GameSence::FilterUnAutoPickupItem(const SenceItem& item) const
 {
     if (GameStatus::GetInstance()->m_noAutoPickup || !item.IsAutoPickUp())
+        return false;
+    const GameItemSettingData& filter = *GameSettingParse::GetInstance()->GetGameItemSettingData();
+    if (!filter.m_Auto || !WantsKindOf(filter, item))
         return false;
     const auto refused = m_dirtyItemTicks.find(item.GetID());
     return refused == m_dirtyItemTicks.end() || RDGetTickCount() - refused->second >= kDirtyItemRestMs;

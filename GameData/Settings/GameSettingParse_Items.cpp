@@ -1,8 +1,8 @@
 // The ground-item filter and the default item list that it follows.
 #include "GameData/Settings/GameSettingParse.h"
 
-#include "Foundation/Text/CPP_AUX.h"
 #include "Foundation/Text/Format.h"
+#include "GameData/Settings/ItemFlags.h"
 #include "GameData/Settings/SettingFiles.h"
 #include "GameData/Settings/SettingHost.h"
 #include "GameData/Tables/DBManager.h"
@@ -13,23 +13,9 @@ namespace {
 
 constexpr std::string_view kItemFile = "Config/GameItemSettingData.xml";
 
-/// An entry that does not hold three flags leaves the item its defaults.
-void ApplyCheckInfo(const std::string& entry, DefaultItemData& item)
-{
-    std::vector<std::string> flags;
-    CPP_AUX::SplitStringBy(entry, flags, '|');
-    if (flags.size() != 3)
-        return;
-    item.highLevel = flags[0] == "1";
-    item.pickUp = flags[1] == "1";
-    item.showName = flags[2] == "1";
-}
-
 void ResetToDefaults(GameItemSettingData& setting, const std::vector<DefaultItemData>& items)
 {
-    setting.m_CheckInfo.clear();
-    for (const DefaultItemData& item : items)
-        setting.m_CheckInfo.push_back(Format("%d|%d|%d", item.highLevel != 0, item.pickUp != 0, item.showName != 0));
+    setting.m_CheckInfo = WriteItemFlags(items);
     setting.m_PickAllItem = SettingHost::GetInstance()->GetScriptFlag("PickUpAllItem", true);
     setting.m_ShowAllItemName = SettingHost::GetInstance()->GetScriptFlag("ShowAllItemName", true);
 }
@@ -60,8 +46,7 @@ GameItemSettingData* GameSettingParse::GetGameItemSettingData()
     std::vector<DefaultItemData> items = *GetDefalultItemSettingData();
     // The entries carry no ids, so they only mean something for a list of the same length.
     if (m_items->Load(SettingFiles::InArea(kItemFile)) && m_items->m_CheckInfo.size() == items.size()) {
-        for (size_t i = 0; i < items.size(); ++i)
-            ApplyCheckInfo(m_items->m_CheckInfo[i], items[i]);
+        ReadItemFlags(m_items->m_CheckInfo, items);
     } else {
         ResetToDefaults(*m_items, items);
         SaveGameItemSettingData();

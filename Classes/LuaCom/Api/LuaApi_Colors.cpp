@@ -1,5 +1,6 @@
 // Making colours, for all three objects, and the display colours that `UI` sets.
 #include "Classes/Actors/AvatarCL.h"
+#include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaColor.h"
 #include "Classes/World/GameSence.h"
@@ -17,11 +18,11 @@ bool Lua_SetSelctDrawColor(int red, int green, int blue, int alpha)
 }
 
 /// Type 1 is the last link colour; the others follow in order from type 2.
-bool Lua_SetSystemColor(int type, std::string_view name)
+bool SetLinkColor(int type, RDColor color)
 {
     if (type < 1 || type > RDWnd2DRichEditCL::kLinkColorCount)
         return false;
-    RDWnd2DRichEditCL::m_LinkColor[type == 1 ? RDWnd2DRichEditCL::kSecondSelectColor : type - 2] = RDGetColor(name);
+    RDWnd2DRichEditCL::m_LinkColor[type == 1 ? RDWnd2DRichEditCL::kSecondSelectColor : type - 2] = color;
     return true;
 }
 
@@ -38,7 +39,7 @@ LUA_TOPIC(LuaApi_Colors)
     ui.Def("Lua_MakeARGB", [](int a, int r, int g, int b) { return SetLuaRet(MakeARGB(a, r, g, b)); });
     ui.Def("Lua_GetColor", [](std::string_view name) { return SetLuaRet(static_cast<uint32_t>(RDGetColor(name))); });
     LUA_BIND(ui, Lua_SetSelctDrawColor);
-    LUA_BIND(ui, Lua_SetSystemColor);
+    ui.Def("Lua_SetSystemColor", [](int type, std::string_view name) { return SetLinkColor(type, RDGetColor(name)); });
     ui.Def("Lua_SetHeroColor", [](std::string_view name) { return SetHeroColor(RDGetColor(name)); });
     ui.Def("Lua_SetHeroColorRGB", [](int r, int g, int b) { return SetHeroColor(MakeARGB(255, r, g, b)); });
 
@@ -46,4 +47,6 @@ LUA_TOPIC(LuaApi_Colors)
     gui.Def("MakeColor", [](int r, int g, int b, int a) { return MakeARGB(a, r, g, b); });
 
     LUA_BIND(cl, MakeARGB);
+    cl.Def("SetSelctDrawColor", [](int r, int g, int b, int a) { Lua_SetSelctDrawColor(r, g, b, a); });
+    cl.Def("SetSystemColor", [](int type, std::string_view text) { SetLinkColor(type, Tools::GetColor(text)); });
 }

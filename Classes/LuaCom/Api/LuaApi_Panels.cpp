@@ -2,6 +2,7 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Quest/QuestDlg.h"
 
 namespace {
 
@@ -16,9 +17,29 @@ bool Lua_OpenGameFormDlg(const std::string& name, int x, int y)
     return true;
 }
 
+bool Lua_CloseGameFormDlg(const std::string& name)
+{
+    GUIFormManager::GetInstance()->CloseWndByName(name);
+    return true;
+}
+
+bool Lua_QuestDlgActiveFirstPage()
+{
+    auto* log = GetWnd<QuestDlg>();
+    EventDataD tap(log ? log->FindChildM("QuestBtn0") : nullptr);
+    if (tap.m_pWnd)
+        log->OnActiveButton(tap);
+    return tap.m_pWnd != nullptr;
+}
+
 }  // namespace
 
 LUA_TOPIC(LuaApi_Panels)
 {
     LUA_BIND(ui, Lua_OpenGameFormDlg);
+    LUA_BIND(ui, Lua_CloseGameFormDlg);
+    LUA_BIND(ui, Lua_QuestDlgActiveFirstPage);
+    // TODO(NpcTalk): bind Lua_SetTalkInfo(text, character id, talk type), which shows the talk without quests; true.
+    // TODO(GameMallBulkBuy): bind Lua_ShowBulkBuyWnd(item key name, price type, unit price, script). It makes the
+    // dialog with that item and price unless it is open, and gives its purchase button the script for LButtonClick.
 }

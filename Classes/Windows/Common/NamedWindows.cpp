@@ -14,6 +14,8 @@
 #include "Classes/Windows/Login/WebViewWnd.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Settings/GameSettingDlg.h"
+#include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
 
 namespace {
@@ -45,6 +47,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<ProgressBar>("ProgressBar"),
         Row<SysAnnWindow>("SysAnnWindow"),
+        Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),
+        Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened}),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

@@ -32,4 +32,14 @@ constexpr const ChatChannelInfo& ChannelInfo(int channel)
     return kChatChannels[IsChatChannel(channel) ? channel : kChannelNone];
 }
 
+/// That of the longest mark with which the text begins.
+constexpr int ChannelOfLine(std::string_view text)
+{
+    for (const int channel : {kChannelTeam, kChannelFamily, kChannelSpeaker, kChannelMap, kChannelPrivate}) {
+        if (text.starts_with(ChannelInfo(channel).inputMark))
+            return channel;
+    }
+    return kChannelNear;
+}
+
 using ChannelColors = std::array<RDColor, kChannelCount>;

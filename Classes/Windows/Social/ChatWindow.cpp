@@ -19,6 +19,8 @@ constexpr char kSetUpHook[] = "SetChatWindowChannelParam";
 constexpr int kBubbleModeValue = 0;  // a user value of the content
 constexpr int kSpareInputLines = 20;
 constexpr int kScrollStep = 5;
+constexpr int kAutoChatTimer = 1;
+constexpr int kAutoChatMs = 1000;
 constexpr int kRedrawTimer = 2;
 constexpr int kRedrawMs = 100;
 
@@ -66,7 +68,7 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
     SetUpScrollBar();
     SetUpInput();
 
-    // TODO(ChatWindow::AutoChatProc): a timer of id 1 runs the automatic chat every 1000 ms.
+    AddTimer(kAutoChatTimer, kAutoChatMs, [this](int) { AutoChatProc(); });
     AddTimer(kRedrawTimer, kRedrawMs, [this](int) {
         if (RDWnd2DRichEditCL* content = GetContent())
             content->Invalidate();
@@ -184,7 +186,6 @@ bool ChatWindow::WantsPrefix(const CChatRecord& record) const
 
 void ChatWindow::WritePlayerLine(ChatLineWriter& line, const CChatRecord& record, bool /*isNew*/)
 {
-    // TODO(ChatWindow::AutoReplyProc): answer a new private line of another player; stop if that marks it as handled.
     if (m_bubbleMode && *record.sender) {
         AddChatLine(record, line.GetTextColor());
         return;

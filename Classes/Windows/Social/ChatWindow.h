@@ -81,6 +81,14 @@ public:
     /// Replaces "&name&" with the pending item link.
     std::string AnayzeSendString(std::string_view text) const;
 
+    // The role's chat setting (ChatWindow_Auto.cpp).
+
+    static constexpr int kMinAutoChatSeconds = 15;
+    /// Whether the stranger filter hides that player's private lines.
+    static bool RefusesPrivateLineOf(std::string_view sender);
+    /// For every new private line, hidden or not.
+    void AutoReplyProc(std::string_view sender);
+
 private:
     static constexpr char kInputName[] = "ChatInputEdit";
     static constexpr char kScrollName[] = "ChatScroll";
@@ -126,6 +134,9 @@ private:
     void ChatInputEdit_OnEnter();
 
     std::string_view StripChannelMark(std::string_view text, int channel);
+    void AutoChatProc();
+    /// On the channel of its mark.
+    bool SendMarkedLine(const std::string& line);
     bool TakeTurn(int channel);
     void SendPrivateLine(std::string_view text);
     void ShowOwnPrivateLine(const CChatRecord& record);
@@ -149,6 +160,8 @@ private:
     std::optional<ItemLink> m_itemLink;
     uint32_t m_lastCommonSendTime = 0;
     uint32_t m_lastWorldSendTime = 0;
+    std::optional<uint32_t> m_lastAutoTime;  // of prepared lines and replies alike
+    size_t m_lastAutoSlot = 0;
 
     WndHandle<RDWnd2DRichEditCL> m_selectedLine;
     uint64_t m_hoveredItem = 0;

@@ -20,16 +20,6 @@ constexpr int kRememberedLines = 10;
 constexpr int kMaxInput = 200;
 constexpr int kMaxBroadcastInput = 120;
 
-/// That of the longest mark with which the text begins.
-int ChannelOfLine(std::string_view text)
-{
-    for (const int channel : {kChannelTeam, kChannelFamily, kChannelSpeaker, kChannelMap, kChannelPrivate}) {
-        if (text.starts_with(ChannelInfo(channel).inputMark))
-            return channel;
-    }
-    return kChannelNear;
-}
-
 }  // namespace
 
 void ChatWindow::SetUpInput()

@@ -202,6 +202,36 @@ function Widget:Bar(spec)
     return bar
 end
 
+--- From 0 to 100, and as large as its pictures.
+function Widget:Slider(spec)
+    local handle = GUI:SlideCreate(self.handle, NameOf(spec), Skin.SliderBack, Skin.SliderFill, Skin.SliderThumb, 0, 0, 280, 16)
+    return self:Adopt(handle, spec)
+end
+
+--- A field that drops a list of `lines` lines down. Its `rows` are texts; without them the window's class adds its own.
+function Widget:Combo(spec)
+    local ROW_HEIGHT, ROW_GAP = 40, 20
+    local w, h = self:SizeFor(spec, 260, FIELD_HEIGHT)
+    local rows = spec.rows or {}
+    local handle = GUI:ComboBoxCreate(self.handle, NameOf(spec), Skin.ComboButton, 0, 0, w, h, (spec.lines or #rows) * ROW_HEIGHT)
+    local combo = self:Adopt(handle, spec)
+    GUI:SetLocalZOrder(combo:Frame { "Ground", skin = Skin.Field, x = -6, w = w + 8 }.handle, -2)
+
+    local field, list = GUI:ComboBoxGetEdit(handle), GUI:ComboBoxGetListHandle(handle)
+    GUI:EditSetTextColor(field, Color.text)
+    GUI:WndAddFlags(field, CENTER_VERTICALLY)
+    GUI:ListBoxSetOffsetX(list, 6)
+    GUI:ListBoxSetOffsetY(list, ROW_GAP)
+    for index, text in ipairs(rows) do
+        GUI:ComboBoxAddString(handle, text, index - 1, Color.text)
+    end
+    GUI:ComboBoxSetCurSelect(handle, 0)
+    if spec.onChange then
+        combo:On(Event.choose, spec.onChange)
+    end
+    return combo
+end
+
 --- A coin and the label of an amount; `icon` is Skin.Gold unless given.
 function Widget:Money(spec)
     local w, h = self:SizeFor(spec, 180, 34)

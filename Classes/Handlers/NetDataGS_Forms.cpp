@@ -1,0 +1,197 @@
+// The forms that the server opens by name, and its answers to those that the client submitted.
+// A form that is not listed here is the scripts' business.
+#include "Classes/Handlers/NetDataGS.h"
+
+#include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/QuestData.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/LuaCom/LuaApi.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/CPP_AUX.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/NpcConfig.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "QVGUI/RichText/GUIStringParse.h"
+#include "QVGUI/RichText/RichEditScripData.h"
+
+namespace {
+
+struct ServerForm {
+    std::string_view name;
+    std::string_view window = {};  ///< The class of the window that it opens.
+    /// What follows. The text is the form's payload, or the result of an answer; both are GBK.
+    void (*action)(const std::string& text) = nullptr;
+};
+
+void PlacePackageBesideTalk(const std::string&)
+{
+    const RDWnd2DBaseCL* talk = GUIFormManager::GetInstance()->Find("NpcTalk");
+    RDWnd2DBaseCL* package = GUIFormManager::GetInstance()->Find("Package");
+    if (talk && package)
+        package->SetPosM(talk->GetPosM().x + talk->GetSizeM().width, talk->GetPosM().y);
+}
+
+void OpenPlayTimeNotice(const std::string&)
+{
+    LuaApi::Lua_OpenWindow(0, "FangChenMi.lua");
+}
+
+/// "1#character" or "2#map#x#y".
+void WalkAutomatically(const std::string& payload)
+{
+    std::string text = payload;
+    StringHelper::erase(text, ' ');
+    std::vector<std::string> pieces;
+    CPP_AUX::SplitStringBy(text, pieces, '#');
+    StringHelper::erase_empty_str(pieces);
+
+    GUIPublicApi& api = *GUIPublicApi::GetInstance();
+    if (pieces.size() == 2 && pieces[0] == "1")
+        api.AutoFindPathByNPCKeyName(pieces[1], 0);
+    else if (pieces.size() == 4 && pieces[0] == "2")
+        api.AutoFindPathByMapPos(pieces[1], StringHelper::stringToInt(pieces[2]), StringHelper::stringToInt(pieces[3]));
+}
+
+constexpr ServerForm kForms[] = {
+    // TODO(EquimentEnhance): a form whose name ends in "Ex" also clears its window's tie to the character; likewise
+    // for EquimentEnhance2, EquimentIdentify, EnhanceTransfer, EnhanceChange and HorseIdentify.
+    {"精炼表单", "EquimentEnhance"},
+    {"精炼表单Ex", "EquimentEnhance"},
+    {"精炼表单2", "EquimentEnhance2"},
+    {"精炼表单2Ex", "EquimentEnhance2"},
+    {"鉴定表单", "EquimentIdentify"},
+    {"鉴定表单Ex", "EquimentIdentify"},
+    {"精炼转移表单", "EnhanceTransfer"},
+    {"精炼转移表单Ex", "EnhanceTransfer"},
+    {"精炼改变表单", "EnhanceChange"},
+    {"精炼改变表单Ex", "EnhanceChange"},
+    {"开光表单", "HorseIdentify"},
+    {"开光表单Ex", "HorseIdentify"},
+    // TODO(HorseIdentify): when it is open and there is a payload, MoveToHorseCtrl(the payload's number - 22).
+    {"开光成功表单"},
+    {"归元表单", "HorseRestore"},
+
+    {"仓库", "WareHouse"},
+    {"高级仓库", "AdvWareHouse"},
+    {"交易行表单", "DealerWnd"},
+    // TODO(FixSellItemGUI): these three first SetType 0 (sell), 1 (repair) and 2 (special repair).
+    {"卖出物品表单", "FixSellItemGUI", PlacePackageBesideTalk},
+    {"修理表单", "FixSellItemGUI", PlacePackageBesideTalk},
+    {"特殊修理表单", "FixSellItemGUI", PlacePackageBesideTalk},
+    // TODO(TurnMagicBox): UpdateMagicBox(payload) on the window of each.
+    {"天机宝箱大转盘", "GodsMagicBox"},
+    {"幸运转盘", "LuckyMagicBox"},
+
+    // TODO(CFamilyDataMgr): OnRecv_FamilyWarShowFormNtf and OnRecv_CastleWarShowFormNtf.
+    {"行会战申请表单"},
+    {"攻城战申请表单"},
+    // TODO(CShowFromDataMgr): ReqMaster, ReqMarry and AckMarry(payload).
+    {"拜师表单"},
+    {"求婚表单"},
+    {"结婚表单"},
+    // TODO(DefendPanel): both spellings create "DefendPanel" on the desktop, unless it is there.
+    {"帐号安全"},
+    {"账号安全"},
+    // TODO(DefendUnlock): create "DefendUnlock" on the desktop, unless it is there.
+    {"解锁"},
+
+    {"防沉迷表单", {}, OpenPlayTimeNotice},
+    {"自动寻路表单", {}, WalkAutomatically},
+
+    // These two have no effect, and do not reach the scripts either.
+    {"行会仓库"},
+    {"玩家行会贡献值"},
+};
+
+/// The template of the character that a link names; 0 for none.
+uint32_t NpcOfLink(const std::string& markup)
+{
+    RichEditScripData link;
+    GUIStringParse::ParseControlCode(markup, link);
+    const std::string keyName = StringHelper::convertUTF8ToGBK(GUIPublicApi::GetInstance()->GetNPCLinkKeyName(&link));
+    const DATA::NpcConfig* table = DBManager::GetInstance()->GetNPCConfig();
+    const DATA::Npc* npc = table && !keyName.empty() ? table->GetByKeyName(keyName) : nullptr;
+    return npc ? npc->id : 0;
+}
+
+/// Goes on with what the link was followed for, unless the result tells of a failure.
+void FinishTeleport(const std::string& result)
+{
+    constexpr uint32_t kAttackDelayMs = 1000;
+    if (!result.empty())
+        return;
+
+    QuestData& quests = *QuestData::GetInstance();
+    const QuestNextAutoMoveData move = quests.GetNextAutoMoveData();
+    if (move.moveType == QuestNextAutoMoveData::kOpenAfterTeleport) {
+        quests.ClearNextAutoMoveData();
+        TaskOperationDlg::Open(move.questId, quests.IsQuestReady(move.questId) ? kQuestFinish : kQuestAwait,
+                               NpcOfLink(move.target));
+        return;
+    }
+    if (std::exchange(GameStatus::GetInstance()->m_taskAutoAttack, false) && GameSence::GetInstance()->GetSelfRole())
+        LuaApi::Lua_AddDelayTask("OnTaskAutoAttack()", kAttackDelayMs, 1);
+}
+
+constexpr ServerForm kAnswers[] = {
+    // TODO(HorseIdentify): when it is open, OnIdentifyResult(the result is empty).
+    {"开光表单"},
+    // TODO(EnhanceChange): when it is open, OnSubmitFormResult(the result is empty).
+    {"精炼改变表单"},
+    // TODO(DefendPanel): OnResult(result) of the desktop's "DefendSetpsd", "DefendUnlock", "DefendRemovepsd" and
+    // "DefendModifypsd", in this order.
+    {"设置密码"},
+    {"解锁"},
+    {"取消密码保护"},
+    {"修改密码"},
+    {"超链接传送", {}, FinishTeleport},
+};
+
+/// False when the GBK name is not among them.
+bool RunForm(std::span<const ServerForm> forms, std::string_view name, const std::string& text)
+{
+    const auto form = std::ranges::find_if(
+        forms, [name](const ServerForm& row) { return StringHelper::convertUTF8ToGBK(row.name) == name; });
+    if (form == forms.end())
+        return false;
+    GUIFormManager::GetInstance()->ShowWndByClassName(form->window);
+    if (form->action)
+        form->action(text);
+    return true;
+}
+
+}  // namespace
+
+void NetDataGS::OnRecv_ShowFormNtf(Proto::ShowFormNtf& message)
+{
+    const std::string_view data = message.data.Chars(message.dataLength);
+    std::string payload(data);
+    if (message.compressed) {
+        if (!Uncompr(data, payload))
+            return;
+        payload.resize(std::min(payload.size(), payload.find('\0')));
+    }
+    if (!RunForm(kForms, message.formName, payload)) {
+        OnGameLuaEvent(LuaEvent::ServerForm, StringHelper::convertGBKToUTF8(message.formName),
+                       StringHelper::convertGBKToUTF8(payload));
+    }
+}
+
+void NetDataGS::OnRecv_SubmitFormAck(Proto::SubmitFormAck& message)
+{
+    const std::string result = message.result.Str();
+    if (!RunForm(kAnswers, message.formName, result))
+        OnGameLuaEvent(LuaEvent::ServerFormResult, StringHelper::convertGBKToUTF8(message.formName), result);
+}
+
+void NetDataGS::OnRecv_SubmitFormAck2(Proto::SubmitFormAck2& message)
+{
+    GameStatus::GetInstance()->m_formCheck = message.checkData;
+    if (message.formName.View() != Gbk("行会"))
+        OnRecv_SubmitFormAck(message);
+}

@@ -1,0 +1,86 @@
+// The members of `UI` that ask the servers for something, or for a new connection.
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
+
+namespace {
+
+/// The member for a request about another player, which gets the GBK name. It refuses an empty name, and the own.
+auto AboutOtherPlayer(bool (*request)(const std::string& name))
+{
+    return [request](std::string_view utf8Name) {
+        const std::string name = StringHelper::convertUTF8ToGBK(utf8Name);
+        return !name.empty() && name != Tools::GetPlayerSelfName() && request(name);
+    };
+}
+
+bool LookAt(const std::string& name)
+{
+    auto request = MakeMessage<Proto::PlayerQuery>();
+    request.playerName = name;
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+bool StartPrivateTalk(const std::string& name)
+{
+    ChatWindow* chat = ChatWindow::Find();
+    if (chat)
+        chat->StartPrivateChat(name);
+    return chat != nullptr;
+}
+
+/// Unlike other texts, these two travel as UTF-8.
+bool Lua_SendGMCommand(std::string_view command, std::string_view parameters)
+{
+    auto request = MakeMessage<Proto::GMCommandReq>();
+    request.command = StringHelper::convertGBKToUTF8(command);
+    request.args = StringHelper::convertGBKToUTF8(parameters);
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+bool Lua_AcceptFirstTask()
+{
+    constexpr uint16_t kFirstQuest = 3006;
+    auto request = MakeMessage<Proto::QuestAccept>();
+    request.questId = kFirstQuest;
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+bool Lua_ClientReconnect(bool useServerList)
+{
+    CNetMgr& net = *CNetMgr::GetInstance();
+    if (net.NetTestting())
+        return false;
+    if (MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kNetName))
+        box->CloseM();
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    if (useServerList)
+        net.SetDLSvrListStatus(CNetMgr::kSvrListWantedToReconnect);
+    else
+        net.BackupNetSessionTest();
+    return true;
+}
+
+}  // namespace
+
+LUA_TOPIC(LuaApi_Requests)
+{
+    ui.Def("Lua_LogicLookInfo", AboutOtherPlayer(LookAt));
+    ui.Def("Lua_LogicSendPrivateTalk", AboutOtherPlayer(StartPrivateTalk));
+    // TODO(CTeamDataMgr): bind Lua_LogicTeamInvite to TeamCatchReq, through AboutOtherPlayer.
+    // TODO(CFriendDataMgr): likewise Lua_LogicAddFriend to ReqForAddFriend, and Lua_LogicAddToBlackList to
+    // ReqForAddBlackList.
+    LUA_BIND(ui, Lua_SendGMCommand);
+    LUA_BIND(ui, Lua_AcceptFirstTask);
+    LUA_BIND(ui, Lua_ClientReconnect);
+}

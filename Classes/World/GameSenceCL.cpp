@@ -6,6 +6,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/GuideHelp.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 
 GameSence* GameSence::GetInstance()
@@ -52,9 +53,9 @@ void GameSenceCL::OnTargetChosen(RoleCL& target)
         panel->SetRoleGUID(target.GetID());
 }
 
-void GameSenceCL::OnMonsterRemoveAfterDie([[maybe_unused]] uint64_t guid)
+void GameSenceCL::OnMonsterRemoveAfterDie(uint64_t guid)
 {
-    // TODO(GuideHelp): OnMonsterDeadBodyRemove(guid).
+    GuideHelp::OnMonsterDeadBodyRemove(guid);
 }
 
 void GameSenceCL::FlyItemToPlayer(const SenceItem& item)

@@ -64,6 +64,15 @@ wait_for("SpeakerWindow")
 screenshot("lines")
 wait_gone("SpeakerWindow", 11000)
 
+-- A tap on the link shows the item, without the buttons that would act on it.
+local linked = text_of("ChatWindow/ChatContentRE"):match("Selling (%b[])")
+tap_text(linked)
+wait_for("GUITipBase0")
+expect(not control("GUITipBase0/Use"), "no button on a link's tip")
+screenshot("link")
+press("Escape")
+wait_gone("GUITipPanel")
+
 -- Pacing
 local sent = server_received("RelationChatReq")
 say("once")

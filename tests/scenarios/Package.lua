@@ -1,6 +1,6 @@
 -- From a kill and its loot to the package, and everything that can be done with an item there.
 
-local POTION, SWORD, BETTER_SWORD, ORE = 1, 101, 111, 402
+local POTION, SWORD, BETTER_SWORD, BOUND_BLADE, ORE = 1, 101, 111, 113, 402
 
 quick_enter{name = "Ann", job = 1}
 server("clear_monsters", "village")
@@ -74,14 +74,19 @@ wait_in_package(POTION, 5)
 tap("Package/SettlePackage")
 wait_in_package(POTION, 9)
 
-tap_tip_button(wait_in_package(ORE), "Drop")
+tap_tip_button(wait_in_package(ORE), "Discard")
 screenshot("drop")
-tap("DropBox/Cancel")
+tap("MessageBox_Cancle")
 wait(200)
-tap_tip_button(wait_in_package(ORE), "Drop")
+tap_tip_button(wait_in_package(ORE), "Discard")
 expect_equal(server_received("ItemDrop"), 0, "the number of drops before the answer")
-tap("DropBox/OK")
+tap("MessageBox_OK")
 wait_until(function() return not find_in_package(ORE) end, 2000, "the ore to go")
+
+-- A bound item is destroyed instead, after the client's own question.
+tap_tip_button(wait_in_package(BOUND_BLADE), "Discard")
+tap("MessageBox_OK")
+wait_until(function() return not find_in_package(BOUND_BLADE) end, 2000, "the bound blade to go")
 
 -- Forty more rings spill over to the second page.
 for _ = 1, 40 do

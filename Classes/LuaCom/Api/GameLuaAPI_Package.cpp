@@ -7,7 +7,6 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
-#include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/World/GameSence.h"
@@ -28,13 +27,6 @@ bool Lua_PackageActivePage(int page)
     if (package)
         package->DoActivePage(page);
     return package != nullptr;
-}
-
-void ShowItemSplitDlg(uint64_t guid)
-{
-    const PackData& slots = GUIDataManager::GetInstance()->GetPackageData();
-    if (const auto slot = std::ranges::find(slots, guid, &ItemGUIData::m_nGUID); guid != 0 && slot != slots.end())
-        ItemSplitDlg::OpenFor(*slot);
 }
 
 }  // namespace
@@ -67,8 +59,4 @@ LUA_TOPIC(GameLuaAPI_Package)
     cl.Def("MobilePackItem_OnRButtonUp", &PackageMouseRButtonUPCtrl::MobilePackItem_OnRButtonUp);
     cl.Def("CompareBetter", &GameLuaAPI::CompareBetter);
     cl.Def("SetQualityImageData", &ItemCtrlCLFactoryCL::SetQualityColorData);
-
-    // A finger carries no item out of a window, so a tip's buttons are the only way to these two.
-    LUA_BIND(cl, ShowItemSplitDlg);
-    cl.Def("ThrowItemAway", [](uint64_t guid) { GameItemData::GetInstance()->OnReqItem(guid); });
 }

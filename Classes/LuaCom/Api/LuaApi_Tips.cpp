@@ -63,8 +63,4 @@ LUA_TOPIC(LuaApi_Tips)
     def("Lua_TipAddLine", AddLine);
     def("Lua_TipAddText", AddText);
     def("Lua_TipAddImage", AddImage);
-
-    // TODO(GuideDlg): bind Lua_GuideAdd, Lua_GuideClose, Lua_GuideCloseById, Lua_GuideCloseAll, Lua_GuideSetZOrder,
-    // Lua_GuideBindGrid, Lua_GuideSetBindOffset, Lua_GuideGet, Lua_GuideGetId and Lua_GuideGetWindow, as a topic of
-    // their own.
 }

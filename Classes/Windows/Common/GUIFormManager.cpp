@@ -3,6 +3,7 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/NamedWindows.h"
+#include "Classes/Windows/Hud/GuideDlg.h"
 #include "Platform/Engine/Log.h"
 #include "QVGUI/Core/DispatchScope.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -146,7 +147,7 @@ void GUIFormManager::CloseAllSenceGUI()
             window->CloseM();
     }
     GUIDataManager::GetInstance()->GetPlayerTitles().clear();
-    // TODO(GuideDlg): DelAllGuideDlg.
+    GuideDlg::DelAllGuideDlg();
     CloseAllWindowByESC();
     Close(EntryOf("QuestionWnd"));
 }

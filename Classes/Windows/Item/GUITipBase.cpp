@@ -2,9 +2,12 @@
 
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/GUITipPanel.h"
+#include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "QVGUI/Controls/DrawnParts.h"
@@ -77,6 +80,8 @@ void GUITipBase::BindButtons()
     constexpr std::pair<const char*, void (GUITipBase::*)(EventDataD&)> kButtons[] = {
         {"Use", &GUITipBase::OnUse},
         {"Drop", &GUITipBase::OnDrop},
+        {"Discard", &GUITipBase::OnDiscard},
+        {"Split", &GUITipBase::OnSplit},
         {"UnEquip", &GUITipBase::OnUnEquip},
         {"WarehouseBack", &GUITipBase::WarehouseBack},
         {"AdvWarehouseBack", &GUITipBase::AdvWarehouseBack},
@@ -187,6 +192,32 @@ void GUITipBase::OnDrop(EventDataD&)
         return;
     const int shownIndex = static_cast<int>(GetWndParam()) + package->GetCurPage() * kPackagePageSize;
     MouseManagerCL::GetInstance()->SetMouseGUIItem(package->FindRecord(shownIndex));
+}
+
+const ItemGUIData* GUITipBase::GetItem()
+{
+    const RDWnd2DItemCtrl* cell = m_itemCtrl.Get();
+    const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
+    // The cell may have been refilled, or its item taken by another window, since the tip opened.
+    return item && !item->m_bLocked && std::to_string(item->m_nGUID) == GetParam("GUID") ? item : nullptr;
+}
+
+void GUITipBase::OnDiscard(EventDataD& event)
+{
+    const ItemGUIData* item = GetItem();
+    if (!item)
+        return;
+    const auto discard = [guid = item->m_nGUID] { GameItemData::GetInstance()->OnReqItem(guid); };
+    if (const std::string question = event.m_pWnd->GetWndProperty("Question"); !question.empty())
+        MessageBoxCL::Ask(question, discard);
+    else
+        discard();
+}
+
+void GUITipBase::OnSplit(EventDataD&)
+{
+    if (const ItemGUIData* item = GetItem())
+        ItemSplitDlg::OpenFor(*item);
 }
 
 void GUITipBase::OnUnEquip(EventDataD&)

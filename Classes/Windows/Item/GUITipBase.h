@@ -7,6 +7,7 @@
 #include <concepts>
 #include <variant>
 
+class ItemGUIData;
 class RDWnd2DItemCtrl;
 
 /// What a tip is about. The scripts find it in the table `TipParam`.
@@ -77,6 +78,10 @@ public:
     void SetItemCtrl(const RDWnd2DItemCtrl* cell);
     void OnUse(EventDataD& event);
     void OnDrop(EventDataD& event);
+    // A finger carries no item out of a window, so the buttons "Discard" and "Split" do what a mouse would.
+    /// Asks first when the button has the window property "Question".
+    void OnDiscard(EventDataD& event);
+    void OnSplit(EventDataD& event);
     void OnUnEquip(EventDataD& event);
     void WarehouseBack(EventDataD& event);
     void AdvWarehouseBack(EventDataD& event);
@@ -100,6 +105,7 @@ protected:
 
 private:
     void BindButtons();
+    const ItemGUIData* GetItem();
 
     std::vector<DrawEntry> m_drawList;
     RDPoint m_drawOffset;

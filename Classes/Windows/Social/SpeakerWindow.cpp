@@ -6,6 +6,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/IRDFont.h"
 #include "Platform/Engine/Sprite.h"
+#include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/FontKeeper.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
@@ -19,6 +20,8 @@ constexpr int kMaxLines = 3;
 constexpr int kLineX = 10;
 constexpr int kLinePitch = 22;
 constexpr int kTagFirstLine = 99;  // the others count down
+
+constexpr int kLayerDrawn = 2;  // over the frame that the script builds
 
 constexpr int kTagFlash = 100;
 constexpr int64_t kFirstFlashImage = 1079100000;
@@ -97,8 +100,9 @@ void SpeakerWindow::DrawLines(ICanvas* canvas)
     std::string line, rest = m_drawnText;
     for (int index = 0; index < kMaxLines && !rest.empty(); ++index) {
         RDCutString(canvas->GetCurFont(), std::string(rest), GetUserData(kLineWidth), line, rest);
-        canvas->TextOut(kLineX, GetUserData(kFirstLineY) + kLinePitch * index, line,
-                        RDColor::COLORTABLE[RDColor::kGold], GetNode(), kTagFirstLine - index);
+        const int y = GetUserData(kFirstLineY) + kLinePitch * index;
+        const RDColor color = RDColor::COLORTABLE[RDColor::kGold];
+        SetPartZOrder(canvas->TextOut(kLineX, y, line, color, GetNode(), kTagFirstLine - index), kLayerDrawn);
     }
 }
 
@@ -113,6 +117,7 @@ void SpeakerWindow::DrawFlash(ICanvas* canvas)
         return;
     }
     Engine::Node* flash = canvas->Draw(0, kFlashY, kFirstFlashImage + frame, kTagFlash, GetNode());
+    SetPartZOrder(flash, kLayerDrawn);
     if (auto* sprite = dynamic_cast<Engine::Sprite*>(flash))
         sprite->SetBlendFunc(Engine::kBlendAdditive);
 }

@@ -6,38 +6,21 @@ local BUTTON_STEP = 108
 
 local tip = Widgets.Wrap(LuaGlobal.AttachPartent)
 local panel = Widgets.Wrap(GUI:WndGetParentM(tip.handle))
-local guid = TipParam.GUID
 local item = ItemTips.Item()
 
-local function Split()
-    panel:Close()
-    CL:ShowItemSplitDlg(guid)
-end
-
 --- The client asks by itself before it destroys a bound item, and refuses one that cannot be dropped.
-local function Drop()
-    if item.bound or not item.dropable then
-        return CL:ThrowItemAway(guid)
-    end
-    local box = Widgets.Window { "DropBox", w = 520, h = 220, z = 1000, dim = true, close = false }
-    box:Label { text = "Drop " .. item.name .. " on the ground?", x = 28, right = 28, y = 60, align = "center" }
-    box:Button { "Cancel", text = "Keep", style = "secondary", x = 96, bottom = 32, onTap = function()
-        box:Close()
-    end }
-    box:Button { "OK", text = "Drop", right = 96, bottom = 32, onTap = function()
-        box:Close()
-        CL:ThrowItemAway(guid)
-    end }
+local function DiscardQuestion()
+    return item.dropable and not item.bound and "Drop " .. item.name .. " on the ground?" or nil
 end
 
---- "Use", "Drop", "UnEquip" and the two of the warehouses are also bound by the tip's class.
+--- The tip's class binds these buttons by their names.
 local function Actions()
     local isOwn = item and item.guid and tonumber(TipParam.GUIDATA) ~= ItemTips.linkSlot and tip.name:sub(-1) == "0"
     local place = isOwn and ItemTips.Place()
     if place == "package" then
-        local actions = { { "Drop", text = "Drop", style = "secondary", onTap = Drop } }
+        local actions = { { "Discard", text = "Drop", style = "secondary", question = DiscardQuestion() } }
         if item.count > 1 then
-            table.insert(actions, { "Split", text = "Split", style = "secondary", onTap = Split })
+            table.insert(actions, { "Split", text = "Split", style = "secondary" })
         end
         table.insert(actions, { "Use", text = item.type == Items.Type.equipment and "Wear" or "Use" })
         return actions
@@ -55,6 +38,9 @@ local buttons = {}
 for index, action in ipairs(Actions()) do
     action.size = "small"
     buttons[index] = tip:Button(action)
+    if action.question then
+        GUI:WndAddProperty(buttons[index].handle, "Question", action.question)
+    end
 end
 
 tip:On(Widgets.Event.resize, function()

@@ -10,11 +10,13 @@
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/RichText/EmbeddedWindowItem.h"
 #include "QVGUI/RichText/ImageItem.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tests/Foundation/Support/AllocationCount.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,14 @@
 #include <filesystem>
 
 namespace {
+
+size_t CountNodes(const Engine::Node& node)
+{
+    size_t count = 1;
+    for (const auto& child : node.GetChildren())
+        count += CountNodes(*child);
+    return count;
+}
 
 class Chat : public testing::Test {
 protected:
@@ -45,6 +55,13 @@ protected:
         m_client.Step(3);
     }
 
+    /// Saves the screen when TARNIX_SHOTS names a folder.
+    void Shoot(const std::string& name)
+    {
+        if (const char* folder = std::getenv("TARNIX_SHOTS"))
+            m_client.Capture().Save(std::string(folder) + "/" + name + ".png");
+    }
+
     void RestartWithoutTheClassicScript()
     {
         m_client.Quit();
@@ -59,19 +76,35 @@ protected:
         Window().SetVisibleM(true);
     }
 
+    /// Answers the allocations that the lines took, as the measure of their work.
+    int64_t Flood(int lines)
+    {
+        int64_t allocations = 0;
+        for (int line = 1; line <= lines; ++line) {
+            const int64_t before = AllocationCount();
+            Hear(kChannelMap, "Bob:9", "one of very many");
+            allocations += AllocationCount() - before;
+            if (line % 50 == 0)
+                m_client.Step();
+        }
+        m_client.Wait(200);  // closed rows go in a later frame
+        return allocations;
+    }
+
     void ExpectFloodLeavesNothingBehind()
     {
-        const auto flood = [&](int lines) {
-            for (int line = 1; line <= lines; ++line) {
-                Hear(kChannelMap, "Bob:9", "one of very many");
-                if (line % 50 == 0)
-                    m_client.Step();
-            }
-            m_client.Wait(200);  // closed rows go in a later frame
-            return std::tuple(Content().GetTextItemCount(), RDWndBaseCL::GetWndCount());
+        // All that adding or drawing a line walks over.
+        const auto sizes = [] {
+            return std::tuple(Content().GetTextItemCount(), Content().GetRenderItemList().size(),
+                              RDWndBaseCL::GetWndCount(), CountNodes(*Window().GetNode()));
         };
-        const auto full = flood(200);
-        EXPECT_EQ(flood(10'000), full);
+        Flood(200);
+        const int64_t work = Flood(100);
+        const auto full = sizes();
+        Flood(10'000);
+        EXPECT_GT(work, 0);
+        EXPECT_LE(Flood(100), work + work / 50);
+        EXPECT_EQ(sizes(), full);
         EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), 50u);
         EXPECT_EQ(ChatWindowEXHide::Find()->GetContent()->GetCurLine(), ChatWindowEXHide::kMaxLines);
     }
@@ -91,6 +124,37 @@ TEST_F(Chat, AnotherPlayersTextMakesNoLinkPictureOrLine)
     const auto* line = SpeakerWindow::Find()->Child<RDWnd2DRichEditCL>("SpeakerContent");
     EXPECT_EQ(line->GetShowText(), "Bob: ab");
     EXPECT_EQ(line->AutoGetSelectClickItem(), nullptr);
+}
+
+TEST_F(Chat, TheDrawnLoudspeakerShowsThreePlainLinesForAWhile)
+{
+    SpeakerWindow& speaker = *SpeakerWindow::Find();
+    m_client.Eval("local h = " + std::to_string(speaker.GetGUIID()) +
+                  " for index, value in ipairs{0, 200, 1, 3000} do GUI:WndSetUserData(h, value, index - 1) end");
+    speaker.OnRecv_CSSysMsgNtf("Bob", "#ITEMLINK<STR:Sword,ID:101>##IMAGE<ID=1>#! " + std::string(120, 'x') + " end");
+    m_client.Wait(800);
+    Shoot("DrawnLoudspeaker");
+    EXPECT_TRUE(FindText("Bob: Sword!"));
+    EXPECT_FALSE(FindText("end"));
+    const auto shows = [&](int tag) {
+        const Engine::Node* part = speaker.GetNode()->GetChildByTag(tag);
+        return part && part->IsVisible();
+    };
+    EXPECT_TRUE(shows(97) && shows(100)) << "the third line and the flash";
+    m_client.Wait(1200);
+    EXPECT_TRUE(shows(97) && !shows(100));
+    m_client.Wait(1200);
+    EXPECT_FALSE(FindText("Bob: Sword!"));
+}
+
+TEST_F(Chat, ALinkInABubbleAsksForTheItem)
+{
+    RestartWithoutTheClassicScript();
+    Hear(kChannelMap, "Bob:9", "See #ITEMLINK<STR:Sword,OWERGUID:5,ITEMGUID:81604378625,ID:101>#");
+    ChatWindowEXHide::Find()->SetVisibleM(false);
+    m_client.Wait(600);
+    m_client.Tap(FindText("Sword").value().center);
+    EXPECT_TRUE(m_client.WaitUntil([this] { return m_client.Server().CountReceived<Proto::ItemTip>() == 1; }, 1000));
 }
 
 TEST_F(Chat, AClosedChannelShowsOnlySystemLines)
@@ -176,8 +240,7 @@ TEST_F(Chat, WithoutTheClassicScriptLinesAreBubbles)
     }
     EXPECT_EQ(pictures, (std::vector<uint32_t>{1857010011, 1857010014, 1857010015}));
     m_client.Wait(500);
-    if (const char* folder = std::getenv("TARNIX_SHOTS"))
-        m_client.Capture().Save(std::string(folder) + "/ChatBubbles.png");
+    Shoot("ChatBubbles");
 
     EXPECT_EQ(FindWindow("PartnerPage")->GetTextM(), "Carol");
     m_client.Tap(FindText("105")->center);

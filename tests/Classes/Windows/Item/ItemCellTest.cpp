@@ -124,6 +124,16 @@ TEST_F(ItemCell, AsksForALinkedItemAndShowsItsTipWhenItArrives)
     EXPECT_TRUE(client.WaitUntil([] { return FindText("Iron Sword").has_value(); }, 1000));
 }
 
+TEST_F(ItemCell, AnItemThatArrivesAfterItsWaitingCellHasGoneIsOnlyStored)
+{
+    client.Eval(Format("UI:Lua_RDItemCtrlShowTipUIByItemID(cell, '%llu', '77', '101')", Guid(5)));
+    RDWndBaseCL::SafeDelete(cell);
+    Add(Guid(5), kSword, 22, 1, [](Proto::ITEM_INFO& item) { item.param1 = 77; });
+    client.Wait(300);
+    EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(5)));
+    EXPECT_FALSE(FindWindow("GUITipPanel"));
+}
+
 TEST_F(ItemCell, TipsLayTheirPartsOut)
 {
     // A Latin letter of the system font is 9 pixels wide, and the margins are 8.

@@ -30,7 +30,7 @@ protected:
     SkillBars()
     {
         client.EnterWorld();
-        client.Server().RunCommand("clear_monsters village");
+        client.Server().RunCommand("clear_monsters", std::vector<std::string>{"village"});
         client.Wait(500);
     }
 
@@ -72,8 +72,9 @@ TEST_F(SkillBars, AMissingItemStaysOnTheMainBarButLeavesTheSecond)
     client.Wait(300);
     client.Tap("Skill2");
     client.Tap("Skill21");
-    EXPECT_EQ(client.Eval("CL:SkillBarGetItemIdByPos(2)").GetInt(), 3);
-    EXPECT_EQ(client.Eval("CL:SkillBarGetTypeByPos(21)").GetInt(), 0);
+    const SkillBarData& slots = GUIDataManager::GetInstance()->GetSkillBarData();
+    EXPECT_EQ(slots[2].m_nConfigID, 3);
+    EXPECT_EQ(slots[21].m_nConfigID, 0);
 }
 
 TEST_F(SkillBars, ATwoStageSkillIsPreparedAndPutAwayAgain)
@@ -99,7 +100,7 @@ TEST_F(SkillBars, OnlyADiagonalSwipeOnTheAttackButtonPicksATarget)
     Swipe(40, -3);
     EXPECT_EQ(client.Server().CountReceived<Proto::SpellGrid>(), 1);
 
-    client.Server().RunCommand("spawn slime village 16 12");
+    client.Server().RunCommand("spawn", std::vector<std::string>{"slime", "village", "16", "12"});
     Swipe(40, -40);
     EXPECT_TRUE(FindText("No player is near."));
     EXPECT_FALSE(GameSence::GetInstance()->GetCurSelect());

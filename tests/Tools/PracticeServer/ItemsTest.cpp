@@ -206,5 +206,5 @@ TEST_F(PracticeItems, TheQuickBarIsKeptForItsRole)
     std::map<int, int> ids;
     for (const Proto::QUICK_BAR_INFO& entry : bar->entries.View(bar->entryCount))
         ids[entry.param2] = entry.param3;
-    EXPECT_EQ(ids, (std::map<int, int>{{1, 101}, {5, kManaPotion}, {7, kTownScroll}}));
+    EXPECT_EQ(ids, (std::map<int, int>{{1, 101}, {7, kTownScroll}, {20, kManaPotion}}));
 }

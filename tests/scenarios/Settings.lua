@@ -38,6 +38,14 @@ for _, page in ipairs { { 2, "battle" }, { 3, "loot" }, { 6, "chat" } } do
     screenshot(page[2])
 end
 
+tap("GameSettingDlg/Page4")
+tap("SlideRocker")
+expect_equal(text_of("EditRocker"), "200")
+tap("SlideRockerPosX")
+expect_equal(text_of("EditRockerPosX"), "145")
+tap("CheckSkillBarType")
+screenshot("controls")
+
 tap("GameSettingDlg/Close")
 wait_gone("GameSettingDlg")
 tap("BackGame")

@@ -106,7 +106,6 @@ LUA_TOPIC(GameLuaAPI_Presentation)
     LUA_BIND(cl, SetAnimateData);
     LUA_BIND(cl, IsTextureExists);
     cl.Def("SetMagicWeaponOffset", [](int length) { MagicWeapon::MAGICWEAPON_LENGTH = length; });
-    // TODO(RockerWnd): bind SetRockerParam(walk distance, radius), which sets WALK_DIS and ROCK_RADIUS.
     LUA_BIND(cl, SetCanTouch);
     cl.Def("SetAuthorText", [](const std::string& text) { GameStatus::GetInstance()->m_authorText = text; });
     LUA_BIND(cl, SetDownLoadMessageInfo);

@@ -12,14 +12,16 @@ constexpr RDPoint kSharedPos{95, 164};
 constexpr int kSharedXValue = 7;
 constexpr int kSharedYValue = 8;
 
-/// Where the player has put the joystick; zero when he has not.
-RDPoint GetChosenPos()
+/// Zero when the player has not chosen.
+int GetHabit(GameOpHabitSetting::Entry entry)
 {
     const GameOpHabitSetting* habits = GameSettingParse::GetInstance()->GetGameOpHabitSetting();
-    if (!habits || habits->m_OpHabitSettingData.size() <= GameOpHabitSetting::kRockerY)
-        return {};
-    const std::vector<int>& values = habits->m_OpHabitSettingData;
-    return {values[GameOpHabitSetting::kRockerX], values[GameOpHabitSetting::kRockerY]};
+    return habits && entry < std::ssize(habits->m_OpHabitSettingData) ? habits->m_OpHabitSettingData[entry] : 0;
+}
+
+RDPoint GetChosenPos()
+{
+    return {GetHabit(GameOpHabitSetting::kRockerX), GetHabit(GameOpHabitSetting::kRockerY)};
 }
 
 }  // namespace
@@ -28,6 +30,8 @@ RockerWnd::RockerWnd(const std::string& name, RDWndBaseCL* parent)
     : RockerBase(name, parent, "RockerWnd"), m_singlePos(m_defaultPos), m_area(kUsualArea)
 {
     SetRockerTypeFixed(m_fixed);
+    if (const int delay = GetHabit(GameOpHabitSetting::kMoveTime); delay > 0)
+        SetCustomMoveTime(delay);
 }
 
 RockerBase::Look RockerWnd::GetLook() const

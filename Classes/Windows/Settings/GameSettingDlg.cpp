@@ -6,6 +6,7 @@
 #include "Classes/Windows/Settings/GameItemSetting.h"
 #include "Classes/Windows/Settings/GameProtectSetting.h"
 #include "Classes/Windows/Settings/GameSettingBasic.h"
+#include "Classes/Windows/Settings/GameSettingOpHabit.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 
@@ -44,7 +45,7 @@ GameSettingDlg::GameSettingDlg(const std::string& name) : GameWnd(name)
     // A server may supply a page of its own.
     LuaApi::Lua_OpenWindow(GetGUIID(), "GameCustomSetting.lua");
     m_pages[kCustom] = FindChild("GameCustomSetting");
-    // TODO(GameSettingOpHabit): add it as kHabits, with a button "Page4" in the script.
+    AddPage<GameSettingOpHabit>(kHabits, "GameSettingOpHabit");
     Page_OnLButtonUp(kBasic);
 }
 

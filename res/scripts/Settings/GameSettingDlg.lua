@@ -4,7 +4,7 @@ local wnd = Widgets.Window { title = "Settings", w = 1000, h = 680, nativeClose 
 wnd:Tabs {
     tabs = {
         { "Page0", "General" }, { "Page1", "Protection" }, { "Page2", "Battle" },
-        { "Page3", "Loot" }, { "Page6", "Chat" },
+        { "Page3", "Loot" }, { "Page4", "Controls" }, { "Page6", "Chat" },
     },
     x = 36,
 }

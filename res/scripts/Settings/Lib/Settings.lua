@@ -10,9 +10,6 @@ Settings = {
     Switch = { fixedJoystick = 20, twoJoysticks = 22, gridSkillBar = 24 },
 }
 
--- The joysticks follow the player's switch.
-LuaGlobal.ShowRockerFixed = true
-
 Hud.AddMenuButton {
     "Options", text = "Options", icon = HudIcon.gear, order = 900,
     onTap = function()

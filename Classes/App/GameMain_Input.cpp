@@ -10,10 +10,15 @@ using Engine::Key;
 
 namespace {
 
-constexpr std::pair<Key, WndKey> kWindowKeys[] = {
+/// No control acts on these two; they are for the scripts.
+constexpr int kKeyLeft = 26;
+constexpr int kKeyRight = 27;
+
+constexpr std::pair<Key, int> kWindowKeys[] = {
     {Key::Escape, kKeyEscape},    {Key::Tab, kKeyNextWindow}, {Key::Up, kKeyUp},
     {Key::Down, kKeyDown},        {Key::Enter, kKeyEnter},    {Key::KeypadEnter, kKeyKeypadEnter},
-    {Key::Backspace, kKeyDelete}, {Key::Delete, kKeyDelete},
+    {Key::Backspace, kKeyDelete}, {Key::Delete, kKeyDelete},  {Key::Left, kKeyLeft},
+    {Key::Right, kKeyRight},
 };
 
 void PostKey(GameMain& main, WndMessage id, Key key)

@@ -59,7 +59,8 @@ void GameSence::ItemDisappear(uint64_t guid)
         return;
     item->Hide();
     m_dirtyItemTicks.erase(guid);
-    m_vanishedItems.push_back(item);
+    // Only its picture and its place are wanted, not its nodes.
+    m_vanishedItems.push_back(MakeSmart<SenceItem>(guid, item->GetTemplateID(), item->GetGridPos()));
     if (m_vanishedItems.size() > kVanishedItemsKept)
         m_vanishedItems.pop_front();
 }

@@ -22,4 +22,5 @@ end
 expect(step(1, 0) or step(0, 1) or step(-1, 0) or step(0, -1), "a step that the server does not refuse")
 
 wait(5000)
+expect(not is_shown("MessageBox") and not is_shown("NetMessageBox"), "the link to hold")
 stop_client()

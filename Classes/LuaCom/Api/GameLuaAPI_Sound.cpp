@@ -3,8 +3,8 @@
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
-#include "GameData/Settings/GameSettingParse.h"
 
 namespace {
 
@@ -46,12 +46,7 @@ void SetHintSound(int gender, const std::string& name)
 /// Toggles, whatever the argument.
 void OnSoundMute(int)
 {
-    GameAudioSetting* audio = GameSettingParse::GetInstance()->GetGameAudioSetting();
-    if (!audio)
-        return;
-    audio->m_bAllMute = !audio->m_bAllMute;
-    CSoundManagerCL::GetInstance()->SetSndMgrMute(audio->m_bAllMute);
-    GameSettingParse::GetInstance()->SaveGameAudioSetting();
+    GameWndLibAPI::OnSoundMute();
 }
 
 }  // namespace

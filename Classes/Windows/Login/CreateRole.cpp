@@ -44,6 +44,7 @@ CreateRole::CreateRole(const std::string& name) : GameWnd(name)
         field->SetMaxCharNum(kMaxNameBytes);
     RollName();
     LoginRoad::FocusField(field);
+    LoginRoad::RefocusOnKey(*this, field);
 }
 
 void CreateRole::BindJobButtons()
@@ -115,5 +116,6 @@ void CreateRole::UpDatedataM()
 {
     m_entry.Update();
     LoginRoad::KeepEnabled(Child("Create"), !GameStatus::GetInstance()->m_roleEntrySent);
+    LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }

@@ -139,6 +139,7 @@ void LoginGUI::BuildForm()
     SetUpField(kName, false);
     SetUpField(kPassword, true);
     FillInSavedAccount();
+    LoginRoad::RefocusOnKey(*this, Child<RDWnd2DEditCL>(kName));
 
     BuildFromScript(*this, "AutoLoginGUI2");
     if (LuaAux::GetLuaGlobal("UsePlatformLogin", false))
@@ -304,6 +305,7 @@ void LoginGUI::UpDatedataM()
 
     if (RDWnd2DBaseCL* confirm = FindChild("Confirm"))
         LoginRoad::KeepEnabled(confirm, status.m_loginRequests < 1);
+    LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }
 

@@ -19,6 +19,8 @@
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <algorithm>
+
 namespace LoginRoad {
 
 namespace {
@@ -32,6 +34,15 @@ void CloseRoleWindows()
     CloseWnd<CreateRole>();
     CloseWnd<SelectRole>();
     Tools::GameStatusClearSelRoleSnd();
+}
+
+bool IsInFront(const RDWnd2DBaseCL& screen)
+{
+    const RDWndBaseCL::WndList& siblings = screen.GetParentM()->GetChildLstM();
+    const auto front = std::find_if(siblings.rbegin(), siblings.rend(), [](const RDWndBaseCL* window) {
+        return window->IsLiveM() && window->GetVisibleM();
+    });
+    return front != siblings.rend() && *front == &screen;
 }
 
 }  // namespace
@@ -106,6 +117,25 @@ void FocusField(RDWnd2DEditCL* field)
     field->SetSelectPos(end);
     RDGetUIManager()->SetActiveWndM(field);
     GameGUIDataBridge::GetInstance()->attachWithIM();
+}
+
+void KeepKeys(RDWnd2DBaseCL& screen)
+{
+    RDUIManagerCL* manager = RDGetUIManager();
+    const auto* field = dynamic_cast<const RDWnd2DEditCL*>(manager->GetActiveWndM());
+    const bool typing = field && field->IsLiveM() && field->GetEnableM() && field->GetVisibleM();
+    if (!typing && !manager->MounseLBtnDown() && IsInFront(screen))
+        manager->SetActiveWndM(&screen);
+}
+
+void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field)
+{
+    if (!field)
+        return;
+    screen.SetEventM(WndEvent::KeyDown, [field = WndHandle<RDWnd2DEditCL>(field)](EventDataD&) {
+        if (field.Get() && field.Get()->GetVisibleM())
+            FocusField(field.Get());
+    });
 }
 
 void KeepEnabled(RDWnd2DBaseCL* control, bool enabled)

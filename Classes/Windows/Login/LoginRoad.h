@@ -31,6 +31,10 @@ void BackToLogin();
 
 /// Gives the field the caret and the keyboard. Null is skipped.
 void FocusField(RDWnd2DEditCL* field);
+/// For every frame: while the screen is in front and none of its fields is being typed in, the keys go to it.
+void KeepKeys(RDWnd2DBaseCL& screen);
+/// Lets any key that reaches the screen itself put the caret back into its field. Null is skipped.
+void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field);
 /// For every frame: tells the control only of a change. Null is skipped.
 void KeepEnabled(RDWnd2DBaseCL* control, bool enabled);
 

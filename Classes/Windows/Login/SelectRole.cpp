@@ -73,6 +73,7 @@ void SelectRole::UpDatedataM()
         EnterGame();
     m_entry.Update();
     LoginRoad::KeepEnabled(Child("EnterGame"), !status.m_roleEntrySent);
+    LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }
 

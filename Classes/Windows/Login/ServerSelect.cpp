@@ -140,6 +140,7 @@ void ServerSelect::UpDatedataM()
         m_choiceTick.reset();
         SetChildVisible(kServerButton, true);
     }
+    LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }
 

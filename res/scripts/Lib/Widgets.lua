@@ -16,7 +16,7 @@ Widgets = {
         bad = 0xFFFF6A5A,
         link = 0xFF73CFFF,
     },
-    Event = { tap = 1003, visible = 1013, resize = 1021, destroy = 1023, check = 1200, choose = 1300, enter = 1500, edit = 1501, slide = 100001 },
+    Event = { tap = 1003, key = 1019, visible = 1013, resize = 1021, destroy = 1023, check = 1200, choose = 1300, enter = 1500, edit = 1501, slide = 100001 },
     --- Where the content of a titled window begins, and its distance from the other edges.
     Top = 72,
     Margin = 28,
@@ -166,6 +166,25 @@ function Widget:On(event, handler)
     Listen(self.handle, event)
     Listen(self.handle, Widgets.Event.destroy)
     return self
+end
+
+local KEY_NAMES = { [26] = "Left", [27] = "Right", [28] = "Up", [29] = "Down", [35] = "Enter", [164] = "Enter" }
+
+--- Calls `actions.Enter`, `.Left`, `.Right`, `.Up` or `.Down` when that key is pressed while the keys go to this widget.
+function Widget:OnKeys(actions)
+    return self:On(Widgets.Event.key, function(_, key)
+        local action = actions[KEY_NAMES[key]]
+        if action then
+            action()
+        end
+    end)
+end
+
+--- Acts as a tap would; nothing while the widget is hidden or disabled.
+function Widget:Tap()
+    if GUI:WndGetVisible(self.handle) then
+        GUI:WndClick(self.handle)
+    end
 end
 
 -- Containers

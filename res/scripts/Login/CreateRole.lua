@@ -1,16 +1,18 @@
 -- A new role's job, gender and name. The class keeps the choices; the script shows them.
 
 local PRESS_EVENT = 1001
-local MALE = 1
+local MALE, FEMALE = 1, 2
 
 local screen = LoginScreens.OpenHall("Create a character")
 local middle, center = screen.h / 2, screen.w / 2
 local cards, genders = {}, {}
+local shownJob
 
 screen:Frame { skin = Skin.Shade, x = "center", y = middle + 170, w = 860, h = 44 }
 local description = screen:Label { x = "center", y = middle + 170, w = 860, h = 44, align = "center" }
 
 local function ShowJob(chosen)
+    shownJob = chosen
     for job, card in ipairs(cards) do
         card.mark:Show(job == chosen)
     end
@@ -50,10 +52,24 @@ for gender, button in ipairs { { "ButtonMale", "Male" }, { "ButtonFemale", "Fema
 end
 local name = screen:Edit { "RoleName", x = center - 130, y = row, w = 260 }
 screen:Button { "Randombutton", image = Skin.Refresh, x = center + 138, y = row - 1 }
-screen:Button {
+local create = screen:Button {
     "Create", text = "Create", size = "large", x = center + 210, y = row - 11,
     onTap = function() LoginScreens.newestRole = name:GetText() end,
 }
+
+local function StepJob(step)
+    cards[(shownJob - 1 + step) % #cards + 1].portrait:Tap()
+end
+
+local keys = {
+    Left = function() StepJob(-1) end,
+    Right = function() StepJob(1) end,
+    Up = function() genders[MALE]:Tap() end,
+    Down = function() genders[FEMALE]:Tap() end,
+    Enter = function() create:Tap() end,
+}
+screen:OnKeys(keys)
+name:OnKeys(keys)
 
 ShowJob(1)
 ShowGender(MALE)

@@ -7,8 +7,10 @@ local NAME, JOB, GENDER, LAST_PLAYED = 1, 3, 4, 5
 local screen = LoginScreens.OpenHall("Choose a character")
 local cards = {}
 local awaitingList = false
+local cursor = 0 -- the slot that the keys act on
 
 local function Select(selected)
+    cursor = selected or 0
     for slot, card in pairs(cards) do
         card.mark:Show(slot == selected)
     end
@@ -29,7 +31,7 @@ local function AddCard(slot)
         return screen:Label(spec)
     end
 
-    screen:Button { "RoleCreateButton" .. slot, image = Login.EmptySlot, x = x, y = y }
+    local create = screen:Button { "RoleCreateButton" .. slot, image = Login.EmptySlot, x = x, y = y }
     local portrait = screen:Button {
         "RoleButton" .. slot, image = Login.Portraits, x = x, y = y, visible = false,
         onTap = function() Select(slot) end,
@@ -50,7 +52,7 @@ local function AddCard(slot)
 
     -- A deletion or a recovery changes the slots without telling the script who stands where now.
     name:On(VISIBLE_EVENT, AskForList)
-    cards[slot] = { portrait = portrait, job = job, mark = mark }
+    cards[slot] = { create = create, portrait = portrait, job = job, mark = mark }
 end
 
 --- The list has holes where roles are deleted.
@@ -83,6 +85,25 @@ end
 for slot = 0, SLOTS - 1 do
     AddCard(slot)
 end
-screen:Button { "EnterGame", text = "Enter world", size = "large", x = "center", y = screen.h / 2 + 236 }
+local enter = screen:Button { "EnterGame", text = "Enter world", size = "large", x = "center", y = screen.h / 2 + 236 }
 screen:Button { "ResetRole", text = "Recover", style = "secondary", right = 32, y = 18 }
+
+--- The keys rest while the list is on its way, and while the deleted roles are shown.
+local function WhenReady(action)
+    return function()
+        if not awaitingList and not screen:Find("RecoverRoleList") then
+            action()
+        end
+    end
+end
+
+screen:OnKeys {
+    Left = WhenReady(function() Select((cursor - 1) % SLOTS) end),
+    Right = WhenReady(function() Select((cursor + 1) % SLOTS) end),
+    Enter = WhenReady(function()
+        local card = cards[cursor]
+        local button = GUI:WndGetVisible(card.portrait.handle) and enter or card.create
+        button:Tap()
+    end),
+}
 AskForList()

@@ -13,10 +13,11 @@ GUI:WndSetUserData(logo.handle, LOGO_FRAME_MS, 1)
 screen:Label { text = "Connecting...", x = "center", y = middle + 96, w = 300, h = 52, align = "center" }
 local server = CL:GetTestServerNameList(0) > 0 and LuaRet[1] or "none"
 screen:Button { "ServerButton", image = Login.ServerPlate, text = "Server: " .. server, x = "center", y = middle + 96, param = 0 }
-screen:Button { "AccountLogin", text = "Play", size = "large", x = "center", y = middle + 172 }
+local play = screen:Button { "AccountLogin", text = "Play", size = "large", x = "center", y = middle + 172 }
 screen:Button {
     "QuitGame", text = "Quit", style = "secondary", size = "small", right = 28, bottom = 24,
     onTap = function() UI:Lua_QuiteGame() end,
 }
 
+screen:OnKeys { Enter = function() play:Tap() end }
 GUI:WndAddTimer(screen.handle, 1, 100, "LoginScreens.KeepServerList")

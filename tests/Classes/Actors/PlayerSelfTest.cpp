@@ -3,6 +3,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/Magic/CMagicManagerCL.h"
@@ -27,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kPowerStrike = 101;
@@ -34,6 +38,20 @@ constexpr int kWhirlwind = 102;
 constexpr uint8_t kWalk = 1;
 constexpr uint8_t kRun = 0;
 constexpr uint8_t kPlaced = 2;
+
+/// The sanitizer multiplies both time and memory, and needs no half hour to see a fault.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+size_t ResidentMegabytes()
+{
+    size_t totalPages = 0, residentPages = 0;
+    EXPECT_TRUE(std::ifstream("/proc/self/statm") >> totalPages >> residentPages);
+    return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) >> 20;
+}
 
 class PlayerSelf : public testing::Test, public TestClient {
 protected:
@@ -301,6 +319,23 @@ TEST_F(PlayerSelf, RidesFasterThanItRuns)
     EXPECT_EQ(Self().GetStepDuration(), onFoot);
 }
 
+TEST_F(PlayerSelf, FetchesItemsAndGoldFromTheGround)
+{
+    auto drop = MakeMessage<Proto::GoldDrop>();
+    drop.gold = 100;
+    Self().SendPkg(drop);
+    Wait(200);
+    Place({13, 10});
+    Command("drop", {"1", "village", "13", "13"});
+    Wait(200);
+    ASSERT_EQ(Scene().GetSenceItems().size(), 2u);
+
+    Self().SetAutoPickUpItem(true);
+    EXPECT_TRUE(WaitUntil([] { return Scene().GetSenceItems().empty(); }));
+    EXPECT_EQ(Server().CountReceived<Proto::ItemPickUp>(), 2);
+    EXPECT_EQ(Command("gold", {"Hero"}), "500");
+}
+
 TEST_F(PlayerSelf, OnlyItsOwnProgressOpensTheBar)
 {
     Receive(&NetDataGS::OnRecv_ProgressStartNtf, {{}, m_guid + 1, {}, 5000});
@@ -319,23 +354,26 @@ TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
         Command("place", {"Hero", map, x, y});
         Wait(200);
         Self().SetAutoAttac(true);
-        Wait(150'000);
+        Wait(kSanitized ? 30'000 : 150'000);
         EXPECT_TRUE(Self().IsAutoAttac());
         EXPECT_GT(Server().CountReceived<Proto::SpellGrid>(), 5);
         Server().ClearReceived();
     };
-    const auto nodesAtHome = [&] {
+    const auto countAtHome = [&] {
         Self().SetAutoAttac(false);
-        // A change of map drops the last few vanished items, which the scene keeps with their nodes.
-        Command("place", {"Hero", "forest", "10", "40"});
-        Wait(200);
         Command("place", {"Hero", "village", "10", "10"});
+        Wait(200);
+        // The chat keeps its last 50 lines; so that the counts compare, it holds the same ones each time.
+        for (int line = 0; line < 60; ++line)
+            Tools::ShowTypeMessage(Tools::kMessageSystemChat, "A line", false, true);
         Wait(5000);
         EXPECT_EQ(CMagicManagerCL::GetInstance()->GetActiveMagics().size(), 0u);
-        return Engine::GetCounters().nodesAlive;
+        const size_t actors =
+            Scene().GetAllMonsters().size() + Scene().GetNearbyPlayers().size() + Scene().GetSenceItems().size();
+        return std::pair(Engine::GetCounters().nodesAlive, actors);
     };
 
-    int64_t early = 0;
+    std::pair<int64_t, size_t> early;
     for (int round = 0; round < 6; ++round) {
         playRound("forest", "25", "35");
         for (int count = 0; count < 6; ++count)
@@ -343,9 +381,16 @@ TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
         playRound("village", "30", "32");
         Command("clear_monsters", {"village"});
         if (round == 0)
-            early = nodesAtHome();
+            early = countAtHome();
     }
-    EXPECT_LE(nodesAtHome(), early);
+    const auto [nodes, actors] = countAtHome();
+    // The lines of the chat and of its small view hang in groups, and may each straddle one group more by now.
+    constexpr int kChatViews = 2;
+    EXPECT_LE(nodes, early.first + kChatViews);
+    EXPECT_LE(actors, early.second);
+    if (!kSanitized) {
+        EXPECT_LT(ResidentMegabytes(), 300u);
+    }
 }
 
 TEST(Protection, ARowIsDueBelowItsThreshold)

@@ -3,8 +3,11 @@
 
 #include "Classes/Actors/CMonster.h"
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/ScriptForm.h"
 #include "Classes/Windows/Hud/SkillBarBase.h"
+#include "Classes/Windows/Quest/AutoPathWnd.h"
 #include "Classes/World/AutoFindPathObject.h"
 #include "Classes/World/GameSence.h"
 
@@ -90,7 +93,7 @@ void CPlayerSelfCL::FinishQuestAction()
     const QuestAction action = std::exchange(m_questAction, {});
     if (action.questId == 0)
         return;
-    // TODO(AutoQuest): ChangeStatus(2).
+    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kAwaitsStep);
     const bool onItsMap = action.mapKey.empty() || action.mapKey == GameSence::GetInstance()->GetMapKeyName();
     if (action.autoAttack && onItsMap && GetDistanceTo({action.x, action.y}) <= kQuestFightDistance)
         SetAutoAttac(true);
@@ -119,9 +122,21 @@ void CPlayerSelfCL::ResetAutoQuestState()
 
 void CPlayerSelfCL::UpdateAutoPathWnd()
 {
-    // TODO(AutoPathWnd): while GetAutoAttac(): visible, SetAutoBattle(true), ShowFlyShoes(false). Else with m_autoMove:
-    // SetFlyTo(the journey's GetTargetPlace(), or without one no map and m_autoMove->goal), ShowFlyShoes(
-    // m_questAction.questId > 0), visible, SetAutoBattle(false). Else hidden.
+    const bool fighting = GetAutoAttac();
+    const bool shown = fighting || m_autoMove;
+    AutoPathWnd* sign = shown ? ShowWnd<AutoPathWnd>() : GetWnd<AutoPathWnd>();
+    if (sign && sign->GetVisibleM() != shown)
+        sign->SetVisibleM(shown);
+    if (!sign || !shown)
+        return;
+    sign->SetAutoBattle(fighting);
+    sign->ShowFlyShoes(!fighting && m_questAction.questId > 0);
+    if (fighting)
+        return;
+    if (const auto& place = AutoFindPathObject::GetInstance()->GetTargetPlace())
+        sign->SetFlyTo(place->map, place->x, place->y, place->npcId);
+    else
+        sign->SetFlyTo({}, m_autoMove->goal.x, m_autoMove->goal.y, m_autoMove->npcId);
 }
 
 void CPlayerSelfCL::SetAutoAttac(bool on)
@@ -177,7 +192,9 @@ void CPlayerSelfCL::RunAutoPlay()
         return;
     m_lastActTick = RDGetTickCount();
     if (m_autoTaskId != 0) {
-        // TODO(AutoQuest): follow the quest m_autoTaskId, and ChangeStatus(2).
+        AutoQuest& autoQuest = GameMain::GetInstance()->GetAutoQuest();
+        autoQuest.Follow(m_autoTaskId);
+        autoQuest.ChangeStatus(AutoQuest::kAwaitsStep);
     } else if (FindPrey(kIdleHuntRange)) {
         SetAutoAttac(true);
     }

@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/SenceItem.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/World/GameSence.h"
@@ -25,7 +26,7 @@ void CPlayerSelfCL::TakeControl()
     SetAutoAttac(false);
     StopActing();
     ResetAutoQuestState();
-    // TODO(AutoQuest): ChangeStatus(0).
+    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
 }
 
 void CPlayerSelfCL::OnLBtnDown(RDPoint point)

@@ -76,7 +76,7 @@ void GameMain::onEnter()
     Engine::Events::Get().Listen(this, Engine::kEventForeground, [this] { OnEnterForeGround(); });
     Engine::Scheduler::Get().Every(this, "timer", 0, [this](float) { WndProc({.id = WndMessage::Timer}); });
     AttachWorld();
-    // TODO(AutoQuest): own the one instance (GetAutoQuest) and Init it here.
+    m_autoQuest.Init();
 }
 
 void GameMain::onExit()
@@ -189,7 +189,7 @@ void GameMain::Render()
     RDGuiRender(canvas);
     MouseManagerCL::GetInstance()->RenderMouseImg(canvas, kPointerImageTag, m_pointerLayer.Get());
     // TODO(RecordThread): own the one instance (GetRecord) and Update it here, every 300 ms while the world exists.
-    // TODO(AutoQuest): Update on every third pass.
+    UpdateAutoQuest();
 }
 
 void GameMain::OnFirstFrame()

@@ -1,6 +1,7 @@
 // The main scene: runs the frame, and routes input to the windows first and to the world second. Main thread only.
 #pragma once
 
+#include "Classes/Windows/Quest/AutoQuest.h"
 #include "Foundation/Core/RDSmartPtr.h"
 #include "Foundation/Core/T_Singleton.h"
 #include "Platform/Engine/Input.h"
@@ -29,6 +30,7 @@ public:
     /// Its origin is the bottom left of the screen.
     Engine::Node* GetScene() const { return m_scene.Get(); }
     bool HasRendered() const { return m_renderPasses > 0; }
+    AutoQuest& GetAutoQuest() { return m_autoQuest; }
 
     /// Every message enters here; the answer is kMsgConsumed or kMsgPassed.
     int WndProc(const WndMsg& msg);
@@ -87,6 +89,7 @@ private:
     bool SkipsFrame();
     void UpdateWorld();
     void RenderWorld();
+    void UpdateAutoQuest();
 
     void OnTouchBegan(const Engine::Touch& touch) override;
     void OnTouchMoved(const Engine::Touch& touch) override;
@@ -98,6 +101,7 @@ private:
     Engine::RefPtr<Engine::Node> m_scene;
     RDSmartPtr<CPlayer> m_player;
     Engine::RefPtr<Engine::Node> m_pointerLayer;  // for the icon that is being dragged
+    AutoQuest m_autoQuest;
     uint32_t m_renderPasses = 0;
     uint32_t m_lastCollection = 0;
     uint32_t m_lastMovement = 0;

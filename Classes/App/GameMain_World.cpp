@@ -125,3 +125,10 @@ void GameMain::doTouchEnded(Engine::Vec2 point, int /*touchId*/, bool /*fromJoys
     if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
         player->OnBtnUp();
 }
+
+void GameMain::UpdateAutoQuest()
+{
+    constexpr uint32_t kPassesPerUpdate = 3;
+    if (m_renderPasses % kPassesPerUpdate == 0)
+        m_autoQuest.Update();
+}

@@ -142,6 +142,18 @@ public:
     void OnRecv_RunClientScriptNtf(Proto::RunClientScriptNtf& message) override;
     void OnRecv_GlobalNtf(Proto::GlobalNtf& message) override;
 
+    // Talk, and the server's boxes
+    void OnRecv_NpcTalkAck(Proto::NpcTalkAck& message) override;
+    void OnRecv_NpcTalkAck3(Proto::NpcTalkAck3& message) override;
+    void OnRecv_NpcTalkAckEx(Proto::NpcTalkAckEx& message) override;
+    void OnRecv_NpcTalkAckEx3(Proto::NpcTalkAckEx3& message) override;
+    void OnRecv_RoleTalkNtf(Proto::RoleTalkNtf& message) override;
+    void OnRecv_MsgDlgReq(Proto::MsgDlgReq& message) override;
+    void OnRecv_InputDlgReq(Proto::InputDlgReq& message) override;
+    /// The length of the marker, "#BUTTON1#" or "#BUTTONEND#", that the text begins with; else 0.
+    static size_t IsButton(std::string_view text, int& id);
+    static size_t IsButtonEnd(std::string_view text);
+
     // Chat and notices
     void OnRecv_SysMsgNtf(Proto::SysMsgNtf& message) override;
     void OnRecv_SpeakerMsgAck(Proto::SpeakerMsgAck& message) override;

@@ -7,6 +7,7 @@
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
@@ -73,7 +74,8 @@ void EnterMap(const DATA::Map& map)
     ShowMapName(StringHelper::convertGBKToUTF8(map.keyName));
     status.m_miniMapImageId = static_cast<int>(ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map.miniMap)));
     status.m_customMiniMap = map.customMiniMap;
-    // TODO(BigMapWindow): when it is open, UpdateBigMapUI(nullptr, false).
+    if (auto* bigMap = GetWnd<BigMapWindow>())
+        bigMap->UpdateBigMapUI();
     CPlayerSelfCL::ADDKILLERTO_BLACKLIST = map.pKeffectsocial == 0;
     OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName), 0, 0);
 }

@@ -4,6 +4,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -35,6 +36,17 @@ void ForgetQuest(uint16_t questId)
     QuestData::GetInstance()->RemoveQuestRecord(QuestData::GetTemplate(questId));
     QuestData::GetInstance()->RemoveQuestTrace(questId);
     TaskWindow::Refresh();
+}
+
+void GoOnAutomatically(uint16_t questId)
+{
+    TaskWindow* tracker = TaskWindow::Find();
+    if (!tracker)
+        return;
+    AutoQuest& autoQuest = GameMain::GetInstance()->GetAutoQuest();
+    autoQuest.Follow(questId);
+    autoQuest.ChangeStatus(AutoQuest::kAwaitsStep);
+    tracker->QuestIDToIdx(questId);
 }
 
 void OpenOffer(int questId)
@@ -94,8 +106,9 @@ void NetDataGS::OnRecv_QuestAddNtf(Proto::QuestAddNtf& message)
 
     if (message.traceFlag) {
         TaskWindow::Refresh();
-        // TODO(AutoQuest): when TaskWindow::Find() and quest.id is its followed quest or that one's follow-up, it
-        // follows (message.questId, quest.next_id), with status 2.
+        const AutoQuest& autoQuest = GameMain::GetInstance()->GetAutoQuest();
+        if (quest.id == autoQuest.GetQuestID() || quest.id == autoQuest.GetNextQuestID())
+            GoOnAutomatically(message.questId);
         RefreshLog();
         const auto player = GameSence::GetInstance()->GetPlayerSelf();
         if (message.levelHuntCount > 0 && player && player->GetAutoTaskID() == 0)
@@ -108,8 +121,9 @@ void NetDataGS::OnRecv_QuestReadyNtf(Proto::QuestReadyNtf& message)
 {
     QuestData::GetInstance()->OnQuestReady(message.questId);
     TaskWindow::Refresh();
-    // TODO(AutoQuest): when TaskWindow::Find(), the template has autoSubmit and it is the followed quest, it follows
-    // (message.questId, next_id), with status 2.
+    if (QuestData::GetTemplate(message.questId).autoSubmit &&
+        message.questId == GameMain::GetInstance()->GetAutoQuest().GetQuestID())
+        GoOnAutomatically(message.questId);
     OnGameLuaEvent(LuaEvent::QuestReady, message.questId);
 }
 

@@ -72,7 +72,7 @@ enum class LuaEvent : int {
     QuestReady = 11,       // quest id
     QuestDropped = 12,     // quest id
     GuideShown = 55,       // guide id
-    NpcTalkShown = 60,     // NPC name, talk, NPC GUID
+    NpcTalkShown = 60,     // NPC key name, NPC GUID, talk
     NpcTalkChosen = 61,    // NPC key name, option label
     QuestMapLink = 62,     // map name
     QuestNpcLink = 63,     // NPC key name

@@ -8,6 +8,7 @@
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
+#include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -38,5 +39,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<FormRules>();
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
+    server.AddRules<TalkRules>();
     server.AddRules<CommandRules>();
 }

@@ -2,6 +2,7 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 
 namespace {
@@ -32,6 +33,13 @@ bool Lua_QuestDlgActiveFirstPage()
     return tap.m_pWnd != nullptr;
 }
 
+bool Lua_SetTalkInfo(const std::string& talk, int width, int height)
+{
+    if (auto* window = ShowWnd<NpcTalk>())
+        window->SetTalkInfo(width, height, 0, talk);
+    return true;
+}
+
 }  // namespace
 
 LUA_TOPIC(LuaApi_Panels)
@@ -39,7 +47,7 @@ LUA_TOPIC(LuaApi_Panels)
     LUA_BIND(ui, Lua_OpenGameFormDlg);
     LUA_BIND(ui, Lua_CloseGameFormDlg);
     LUA_BIND(ui, Lua_QuestDlgActiveFirstPage);
-    // TODO(NpcTalk): bind Lua_SetTalkInfo(text, character id, talk type), which shows the talk without quests; true.
+    LUA_BIND(ui, Lua_SetTalkInfo);
     // TODO(GameMallBulkBuy): bind Lua_ShowBulkBuyWnd(item key name, price type, unit price, script). It makes the
     // dialog with that item and price unless it is open, and gives its purchase button the script for LButtonClick.
 }

@@ -13,7 +13,7 @@ bool LuaApi::Lua_SubmitForm(const std::string& form, const std::string& function
         StringHelper::split_by(params, pieces, '#');
     for (std::string& piece : pieces)
         piece = StringHelper::convertUTF8ToGBK(piece);
-    SendScriptForm(StringHelper::convertGBKToUTF8(form), pieces, StringHelper::convertGBKToUTF8(function));
+    SendScriptForm(StringHelper::convertGBKToUTF8(form), pieces, StringHelper::convertUTF8ToGBK(function));
     return true;
 }
 

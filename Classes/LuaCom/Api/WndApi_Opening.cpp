@@ -176,8 +176,6 @@ LUA_TOPIC(WndApi_Opening)
     LUA_BIND(ui, LuaApi::Lua_OpenWindow);
     ui.Def("Lua_GenForm", LuaApi::Lua_GenForm);
     LUA_BIND(ui, Lua_GenFormByString);
-    // TODO(BigMapWindow): bind UI's OpenBigMapWithKeyName(UTF-8 map key), which shows the big map on that map, and
-    // GUI's BigMapWindowUpdateMonsterAlive(handle, monster id, alive).
 
     WndBinder<Wnd> wnd(ui, gui);
     wnd.UiDirect("Lua_CreateWndByString", CreateWndByString);

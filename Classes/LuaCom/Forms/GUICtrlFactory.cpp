@@ -174,7 +174,7 @@ void GUICtrlFactory::RunScript()
     });
 }
 
-bool GUICtrlFactory::CreateAllCtrls()
+bool GUICtrlFactory::CreateAllCtrls(RDWndBaseCL* parent)
 {
     if (!m_bValid || !m_bLegal)
         return false;
@@ -182,7 +182,7 @@ bool GUICtrlFactory::CreateAllCtrls()
         const DispatchScope scope;  // scripts run meanwhile, and may delete what has just been made
         bool created = false;
         for (const auto& control : m_lstCtrls)
-            created = control->CreateCtrls(nullptr) != nullptr;
+            created = control->CreateCtrls(parent) != nullptr;
         return created;
     });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class GUICtrl;
+class RDWndBaseCL;
 class TiXmlElement;
 
 class GUICtrlFactory {
@@ -22,8 +23,8 @@ public:
     bool ParseString(const std::string& text);
     /// The "script_entry" chunks, of which one that answers false refuses the form, and then the "script" chunks.
     void RunScript();
-    /// True when the last top-level control has a window.
-    bool CreateAllCtrls();
+    /// True when the last top-level control has a window. A `parent` stands in for those that the form names.
+    bool CreateAllCtrls(RDWndBaseCL* parent = nullptr);
 
     /// The texts of the elements that are not controls, joined.
     const std::string& GetUnknowText() const { return m_strUnknowText; }

@@ -1,6 +1,7 @@
 // The main panels, by the names under which scripts and links know them.
 #include "Classes/Windows/Common/GUIFormManager.h"
 
+#include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
@@ -18,8 +19,7 @@ struct Panel {
 
 void ShowBigMap()
 {
-    GUIFormManager::GetInstance()->ShowWndByClassName("BigMapWindow");
-    // TODO(BigMapWindow): UpdateBigMapUI(nullptr, false) on the window.
+    BigMapWindow::Open();
 }
 
 void ShowSkills()

@@ -2,6 +2,7 @@
 
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CMonsterNPCDataMgr.h"
@@ -132,8 +133,8 @@ int GUIPublicApi::OnRichEditDown(RDWnd2DRichEditCL* edit, RDWnd2DBaseCL* owner, 
 bool GUIPublicApi::TakeTravelTurn()
 {
     const uint32_t now = RDGetTickCount();
-    // TODO(AutoQuest): there is no limit while IsAutoQuesting.
-    if (m_lastTravelTick && now - *m_lastTravelTick < kTravelIntervalMs) {
+    const bool automatic = GameMain::GetInstance()->GetAutoQuest().IsAutoQuesting();
+    if (!automatic && m_lastTravelTick && now - *m_lastTravelTick < kTravelIntervalMs) {
         Tell(kTextTooFast);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 
+#include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -12,6 +13,8 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Quest/AutoPathWnd.h"
+#include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Settings/GameSettingDlg.h"
@@ -49,6 +52,9 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<SysAnnWindow>("SysAnnWindow"),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),
         Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened}),
+        Row<NpcTalk>("NpcTalk"),
+        Row<AutoPathWnd>("AutoPathWnd", {.zOrder = 0}),
+        Row<BigMapWindow>("BigMapWindow", {.event = LuaEvent::BigMapOpened}),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

@@ -11,7 +11,7 @@ void SendScriptForm(std::string_view formName, const std::vector<std::string>& p
 
     auto form = MakeMessage<Proto::SubmitForm>();
     form->formName = Gbk(formName);
-    form->functionName = Gbk(function);
+    form->functionName = function;
     for (const std::string& text : params) {
         Proto::PARAM_INFO param{};
         param.paramType = kTextParam;

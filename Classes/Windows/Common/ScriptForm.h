@@ -4,6 +4,6 @@
 #include <string>
 #include <vector>
 
-/// The name is UTF-8; the parameters go as they are, so texts must be GBK.
+/// The name is UTF-8; the function and the parameters go as they are, so texts must be GBK.
 void SendScriptForm(std::string_view formName, const std::vector<std::string>& params = {},
                     std::string_view function = "main");

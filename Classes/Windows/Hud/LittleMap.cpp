@@ -3,6 +3,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
@@ -65,13 +66,6 @@ int GetZoneText(const GameSence& scene, TerrainPoint cell)
     return scene.InSafeZone(cell.x, cell.y) ? kTextSafeZone : kTextNormalZone;
 }
 
-void ToggleBigMap()
-{
-    if (GUIFormManager::GetInstance()->ToggleWnd("BigMapWindow")) {
-        // TODO(BigMapWindow): UpdateBigMapUI on the window.
-    }
-}
-
 void ToggleRanks()
 {
     GUIFormManager& windows = *GUIFormManager::GetInstance();
@@ -104,7 +98,7 @@ void LittleMap::BindButtons()
     OnTap("MapImage", &LittleMap::MapImage_OnLButtonUp);
 
     const std::pair<const char*, std::function<void()>> shortcuts[] = {
-        {"BigMap", ToggleBigMap},
+        {"BigMap", BigMapWindow::Toggle},
         {"Rank", ToggleRanks},
         {"Campaign", [this] { Campaign_OnLButtonUp(); }},
         {"Vip", GameWndLibAPI::OnVIPWindow},

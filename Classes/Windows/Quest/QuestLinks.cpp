@@ -1,6 +1,7 @@
 #include "Classes/Windows/Quest/QuestLinks.h"
 
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
@@ -68,7 +69,7 @@ void QuestLinks::StopAutoAttack()
 QuestAction QuestLinks::BeginWalkFor(uint32_t questId)
 {
     const QuestHolder& quest = QuestData::GetTemplate(questId);
-    // TODO(AutoQuest): its followed quest becomes (quest.id, quest.next_id).
+    GameMain::GetInstance()->GetAutoQuest().Follow(questId);
     return {.questId = questId, .autoAttack = !quest.achievements.groupHuntings.empty()};
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 
 #include "Classes/Actors/CNpc.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/QuestData.h"
@@ -78,7 +79,6 @@ TaskOperationDlg::TaskOperationDlg(const std::string& name) : GameWnd(name)
     OnTap("TouchBack\\Finish", &TaskOperationDlg::OnFinishButton);
     if (RDWnd2DScrollBarVCL* bar = GetScrollBar())
         bar->SetOnScrollChange([this](EventDataD&) { RichEdit_OnScrollChange(); });
-    // TODO(AutoQuest): SetTaskOperationDlg(this), and null on destruction (or it asks GetWnd<TaskOperationDlg>()).
 }
 
 void TaskOperationDlg::CreatePane()
@@ -115,7 +115,7 @@ void TaskOperationDlg::SetTaskInfo(const QuestHolder& quest, QUEST_OPERATION_TYP
     m_QuestInfo.m_nNextQuestID = quest.next_id;
     m_nQuestType = quest.type;
     m_nNpcTemplateID = npcTemplateId;
-    // TODO(AutoQuest): ChangeStatus(1).
+    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kAwaitsPress);
     OnGameLuaEvent(LuaEvent::QuestPaneShown, m_QuestInfo.m_nQuestID);
     if (!Child("TouchBack"))
         return;
@@ -185,7 +185,7 @@ void TaskOperationDlg::SendAccept()
 void TaskOperationDlg::OnAcceptButton()
 {
     SendAccept();
-    // TODO(AutoQuest): its followed quest becomes (m_QuestInfo.m_nQuestID, m_QuestInfo.m_nNextQuestID).
+    GameMain::GetInstance()->GetAutoQuest().Follow(m_QuestInfo.m_nQuestID);
     CloseM();
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 
+#include "Classes/App/GameMain.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -74,7 +75,6 @@ TaskWindow::TaskWindow(const std::string& name, RDWnd2DBaseCL* parent) : GameWnd
         StartOfferQuery();
     UpdataMobileQuestTrace(QuestData::GetInstance()->GetQuestTraceData());
     UpDatedataM();
-    // TODO(AutoQuest): SetTaskWindow(this), and null on destruction (or it asks TaskWindow::Find()).
     m_nAutoSlot = 0;
 }
 
@@ -114,7 +114,8 @@ void TaskWindow::UpdataMobileQuestTrace(const QuestData::TraceList& traces)
 
     if (filled == 0)
         m_nAutoSlot = 0;
-    // TODO(AutoQuest): else QuestIDToIdx(its followed quest).
+    else
+        QuestIDToIdx(GameMain::GetInstance()->GetAutoQuest().GetQuestID());
 }
 
 /// False when the quest is not to be listed, or there is no such slot.

@@ -13,4 +13,6 @@ map:Label { "ZoneInfo", font = "small", x = 10, y = 180, w = 80, h = 22 }
 map:Label { "PlayerPos", font = "small", x = 92, y = 180, w = 84, h = 22 }
 map:Image { "NetworkStatus", x = 184, y = 182 }
 
--- TODO(BigMapWindow): a button "BigMap", which the class binds. Give it a z order above 2 to lie over the overview.
+-- Over the overview, which the class draws.
+local bigMap = map:Button { "BigMap", image = MapArt.Open, x = 168, y = 136 }
+GUI:SetLocalZOrder(bigMap.handle, 10)

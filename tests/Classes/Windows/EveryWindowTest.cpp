@@ -11,6 +11,7 @@
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Item/ExtPakageDlg.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
+#include "Classes/Windows/Quest/ServerReqMessageBox.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -76,6 +77,7 @@ std::vector<WindowCase> AllWindows()
         {"InputBox", [] { return InputBoxCL::Show(InputBoxCL::kAddFriend, "Whom do you want as a friend?"); }},
         {"PKNotic", [] { return Attached(new PKNotice); }},
         {"WaitBox", OpenWaitBox},
+        {"ServerBox", [] { return Attached(new ServerReqMessageBox("SeverReqMessageBox")); }},
         {"ItemSplitDlg", [] { return Attached(new ItemSplitDlg(ItemSplitDlg::kName, RDGetWndDeskTop())); }},
         {"ExtPackageDlg", [] { return Attached(new ExtPakageDlg(ExtPakageDlg::kName, RDGetWndDeskTop())); }},
         {"WidgetGallery", OpenWidgetGallery},

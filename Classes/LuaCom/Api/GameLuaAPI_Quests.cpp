@@ -1,0 +1,106 @@
+// What scripts ask through `CL` of quests, talks, the server's forms and automatic travel.
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/QuestData.h"
+#include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Common/ScriptForm.h"
+#include "Classes/Windows/Quest/NpcTalk.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+
+namespace {
+
+/// Accepts whichever quest the dialog shows.
+bool AcceptQuestByID(int /*questId*/)
+{
+    if (auto* dialog = GetWnd<TaskOperationDlg>())
+        dialog->OnAcceptButton();
+    return true;
+}
+
+template <class Request>
+bool SendAboutQuest(int questId)
+{
+    auto request = MakeMessage<Request>();
+    request.questId = static_cast<uint16_t>(questId);
+    CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+bool TaskQueryAccepted(uint32_t questId)
+{
+    return QuestData::GetInstance()->FindQuestTrace(questId) != nullptr;
+}
+
+bool TaskQueryReady(uint32_t questId)
+{
+    return QuestData::GetInstance()->IsQuestReady(static_cast<uint16_t>(questId));
+}
+
+/// Always false: scripts learn the outcome from the server's answer.
+bool DoSubmitForm(const std::string& form, const std::string& function, const std::string& parameters)
+{
+    if (form.empty() || function.empty())
+        return false;
+    std::vector<std::string> pieces;
+    for (size_t begin = 0; begin < parameters.size();) {
+        const size_t end = std::min(parameters.find('#', begin), parameters.size());
+        pieces.push_back(parameters.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    SendScriptForm(form, pieces, function);
+    return false;
+}
+
+void AutoFindPathByNPCKeyName(const std::string& keyName, uint32_t questId)
+{
+    GUIPublicApi::GetInstance()->AutoFindPathByNPCKeyName(keyName, questId);
+}
+
+void AutoRunByPos(const std::string& mapKey, int x, int y)
+{
+    const GameSence& scene = *GameSence::GetInstance();
+    const std::string map = mapKey.empty() ? scene.GetMapKeyName() : StringHelper::convertUTF8ToGBK(mapKey);
+    if (scene.GetPlayerSelf())
+        GUIPublicApi::GetInstance()->AutoFindPathByMapPos(map, x, y);
+}
+
+void SetPlayerAutoQuest(int status)
+{
+    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(static_cast<AutoQuest::Status>(status));
+}
+
+void ResetAutoQuestState()
+{
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->ResetAutoQuestState();
+}
+
+void SetTalkInfo(const std::string& talk, int width, int height)
+{
+    if (auto* window = ShowWnd<NpcTalk>())
+        window->SetTalkInfo(width, height, 0, StringHelper::convertUTF8ToGBK(talk));
+}
+
+}  // namespace
+
+LUA_TOPIC(GameLuaAPI_Quests)
+{
+    LUA_BIND(cl, AcceptQuestByID);
+    cl.Def("SubmitQuestByID", SendAboutQuest<Proto::QuestAccomplish>);
+    cl.Def("DropQuestByID", SendAboutQuest<Proto::QuestDrop>);
+    LUA_BIND(cl, TaskQueryAccepted);
+    LUA_BIND(cl, TaskQueryReady);
+    // TODO(CampaignDataMgr): bind CampaignJoin(campaign id) to SendCampaignJoinNtf.
+    LUA_BIND(cl, DoSubmitForm);
+    LUA_BIND(cl, AutoFindPathByNPCKeyName);
+    LUA_BIND(cl, AutoRunByPos);
+    LUA_BIND(cl, SetPlayerAutoQuest);
+    LUA_BIND(cl, ResetAutoQuestState);
+    LUA_BIND(cl, SetTalkInfo);
+}

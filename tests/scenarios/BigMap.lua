@@ -1,0 +1,48 @@
+-- Walks from the big map: to a touched cell, to a character, and through a jump point.
+
+quick_enter{name = "Ann"}
+local FAR = 60000
+
+tap("LittleMap/BigMap")
+wait_for("BigMapWindow/BigMapCtrl")
+expect_equal(text_of("MapNameEdit"):find("Willow Village") ~= nil, true, "the map's name")
+screenshot("open")
+tap("SafeCB")
+tap("StallCB")
+
+-- The village's cells are 8 by 4 pixels.
+local map = control("BigMapCtrl")
+tap(map.x - map.width / 2 + 34 * 8 + 4, map.y - map.height / 2 + 15 * 4 + 2)
+expect_equal(text_of("MousePosEdit"), "34, 15")
+wait(1000)
+screenshot("track")
+wait_at("village", 34, 15, FAR)
+wait_until(function() return text_of("RolePosEdit") == "34, 15" end)
+
+tap_text("Merchant")
+wait_for("NpcTalk", FAR)
+expect_equal(text_of("NpcNameEdit"), "Mira")
+tap("NpcTalk/Close")
+wait_gone("NpcTalk")
+
+tap_text("跳转点")
+wait_until(function() return role() and role().map == "forest" end, FAR, "the forest")
+wait_for_text("Forest Warden")
+wait(500)
+expect(not find_text("Old Treant"), "the monsters are those of the map on which the window opened")
+
+tap("CloseBtn")
+wait_gone("BigMapWindow")
+eval("CL:OnOpenWorld()")
+wait_for_text("Old Treant")
+wait(1000)
+screenshot("forest")
+
+-- Another map shows neither this one's monsters nor takes a touch.
+eval("UI:OpenBigMapWithKeyName('village')")
+wait_for_text("Boars")
+expect(not find_text("Old Treant"), "the forest's monster over the village")
+local before = role()
+tap("BigMapCtrl")
+wait(1000)
+expect_equal(role().column, before.column)

@@ -50,7 +50,8 @@ private:
     static void Destroy()
     {
         // Stays reachable while it dies: the objects that it owns often sign off through GetInstance.
-        delete static_cast<T_Singleton*>(PeekInstance());
+        // Deleted as itself, not through this base, which need not stand first in it.
+        delete PeekInstance();
         s_instance.store(nullptr, std::memory_order_release);
     }
 

@@ -1,5 +1,6 @@
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Foundation/Core/T_Singleton.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "tests/Classes/Support/ItemStage.h"
 
@@ -43,6 +44,14 @@ TEST_F(Pointer, OnlyAPackageItemCanBeDroppedAndAHerosGoesToThePlayer)
     const auto drop = TakeSent<Proto::ItemDrop>();
     ASSERT_TRUE(drop);
     EXPECT_EQ(drop->itemGuid, Guid(2));
+}
+
+TEST(MouseManagerInstance, IsTheGamesOwnWhicheverAccessorComesFirst)
+{
+    ResetSingletons();
+    MouseManager* first = MouseManager::GetInstance();
+    EXPECT_EQ(first, MouseManagerCL::PeekInstance());
+    EXPECT_NE(dynamic_cast<MouseManagerCL*>(first), nullptr);
 }
 
 TEST_F(Pointer, CarriesAPictureUntilItIsCleared)

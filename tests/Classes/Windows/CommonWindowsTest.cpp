@@ -77,6 +77,39 @@ TEST_F(CommonWindows, TheRegistryTakesAClosingMainWindowBackAndForgetsADeletedOn
     EXPECT_EQ(registry.GetWndByName("包裹"), nullptr);
 }
 
+TEST_F(CommonWindows, TheDeathOfAReplacedWindowLeavesItsSuccessorRegistered)
+{
+    const auto make = [](const std::string& name) -> RDWnd2DBaseCL* { return new FadingPanel(name); };
+    const NamedWindow table[] = {{"Package", typeid(FadingPanel), make}};
+    GUIFormManager registry(table);
+
+    FadingPanel* old = registry.Show<FadingPanel>();
+    registry.Close<FadingPanel>();
+    ASSERT_TRUE(old->IsLiveM()) << "still fading out";
+    FadingPanel* successor = registry.Show<FadingPanel>();
+    ASSERT_NE(successor, old);
+
+    RDWndBaseCL::SafeDelete(old);
+    EXPECT_EQ(registry.Get<FadingPanel>(), successor);
+    client.Wait(1000);
+    EXPECT_EQ(registry.Get<FadingPanel>(), successor);
+}
+
+TEST_F(CommonWindows, AScriptHandlerIsCalledWholeWithItsSender)
+{
+    // A handler's name is a dotted path of any length, and must not be cut.
+    const std::string owner(300, 'W');
+    TestLua::Run(owner + " = {}; function " + owner + ".OnUp(...) seen = {...} end");
+    auto* window = new GameWnd("Handled");
+    window->AttachNode();
+    window->RegistScriptEvent(WndEvent::LButtonUp, owner + ".OnUp");
+
+    window->RaiseEventM(WndEvent::LButtonUp, EventDataD(window, -1, 3, -4));
+    EXPECT_EQ(TestLua::Eval("seen"), LuaList(window->GetGUIID(), 4294967295.0, 3, -4));
+    EXPECT_EQ(TestLua::Eval("Temporary"), window->GetGUIID());
+    window->CloseM();
+}
+
 TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)
 {
     int confirmed = 0, cancelled = 0;

@@ -1,13 +1,17 @@
+#include "Classes/Actors/AvatarCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/LuaCom/LuaLoadLayout.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Foundation/Core/FileBase.h"
+#include "Foundation/Drawing/ColorNames.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tests/Platform/Support/LoopbackHttpServer.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
@@ -99,6 +103,40 @@ TEST_F(LuaServices, OtherMembersReturnTheirResults)
     };
     for (const Case& c : cases)
         EXPECT_EQ(m_lua.Eval(c.call), c.expected) << c.call;
+}
+
+TEST_F(LuaServices, ColoursGoToTheirTablesWithAlphaWhereEachSetterWantsIt)
+{
+    // Class-wide tables, which no reset of singletons brings back.
+    const auto links = RDWnd2DRichEditCL::m_LinkColor;
+    const auto channels = ChatWindow::CHANNEL_TEXTCOLOR;
+    const uint32_t red = RDGetColor("RED");
+    const Case cases[] = {
+        {"UI:Lua_SetSystemColor(1, 'RED')", true},
+        {"UI:Lua_SetSystemColor(2, 'RED')", true},
+        {"UI:Lua_SetSystemColor(10, 'RED')", false},
+        {"UI:Lua_SetSystemColor(0, 'RED')", false},
+        {"UI:Lua_InitChannelTextColor(3, 1, 2, 3, 4)", true},
+        {"UI:Lua_InitChannelTextColor(8, 9, 9, 9, 9)", true},
+        {"UI:Lua_InitChannelTextColor(-1, 9, 9, 9, 9)", true},
+        {"UI:Lua_SetSelctDrawColor(0, 0, 0, 1)", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_lua.Eval(c.call), c.expected) << c.call;
+
+    auto expectedLinks = links;
+    expectedLinks[RDWnd2DRichEditCL::kSecondSelectColor] = expectedLinks[0] = red;
+    EXPECT_EQ(RDWnd2DRichEditCL::m_LinkColor, expectedLinks) << "type 1 is the ninth entry, type 2 the first";
+    auto expectedChannels = channels;
+    expectedChannels[3] = 0x04010203;
+    EXPECT_EQ(ChatWindow::CHANNEL_TEXTCOLOR, expectedChannels) << "alpha comes last, and other channels change nothing";
+    EXPECT_EQ(std::pair(uint32_t{AvatarCL::DRAWSELECTCOLOR}, AvatarCL::USEUSERSELECTCOLOR),
+              std::pair(0x01000000u, true));
+    m_lua.Run("UI:Lua_SetSelctDrawColor(0, 0, 0, 0)");
+    EXPECT_FALSE(AvatarCL::USEUSERSELECTCOLOR);
+
+    RDWnd2DRichEditCL::m_LinkColor = links;
+    ChatWindow::CHANNEL_TEXTCOLOR = channels;
 }
 
 TEST_F(LuaServices, TheLogFileHoldsTheLastText)

@@ -159,14 +159,15 @@ TEST_F(LuaEngine, ARunningTaskMayOnlyAddTasksAndChangeCounts)
         CL:AddDelayTask("", 5000, 1)
         task = CL:AddDelayTask([[
             local id = CL:TaskGetCurrentTaskID()
-            answers = {id, CL:TaskGetParam(id, "who"), UI:Lua_DelDelayTask(id), CL:TaskSetElapse(id, 9)}
+            answers = {id, CL:TaskGetParam(id, "who"), UI:Lua_DelDelayTask(id), CL:TaskSetElapse(id, 9),
+                       UI:Lua_TaskDelParam(id, "who"), CL:TaskGetParam(id, "who")}
             CL:AddDelayTask("added = true", 0, 1)
             if CL:TaskGetCurrentTimes(id) == 2 then CL:TaskSetCount(id, 1) end
         ]], 0, 0)
         CL:TaskSetParam(task, "who", "me")
     )");
     RunTasksAt(0);
-    EXPECT_EQ(m_lua.Eval("answers"), LuaList(1, "me", true, false));
+    EXPECT_EQ(m_lua.Eval("answers"), LuaList(1, "me", true, false, true, "me")) << "refused, yet true";
     EXPECT_EQ(m_lua.Eval("{CL:TaskGetCurrentTimes(task), type(added)}"), LuaList(1, "nil"));
     RunTasksAt(0);
     EXPECT_EQ(m_lua.Eval("{CL:TaskGetCurrentTimes(task), added}"), LuaList(0, true));

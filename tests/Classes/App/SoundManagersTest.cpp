@@ -2,6 +2,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "GameData/Settings/GameAudioSetting.h"
 #include "Platform/Engine/Scheduler.h"
+#include "tests/Classes/Support/TestLua.h"
 #include "tests/Foundation/Support/WorkPath.h"
 #include "tests/Platform/Support/LoopbackHttpServer.h"
 #include "tests/Platform/Support/TestSounds.h"
@@ -52,6 +53,16 @@ TEST_F(SoundManagers, MusicLoopsAndReplacesTheMusicBefore)
     EXPECT_TRUE(Sounds().IsPlaying(second));
     Sounds().Stop(second);
     EXPECT_LE(Loudness(), kSilence);
+}
+
+TEST_F(SoundManagers, AScriptsSoundAtAPlaceReplacesTheMusicAndAPlainOneDoesNot)
+{
+    const TestLua lua;
+    const auto music = Sounds().Play2D(kEvent, kVolumeMusic);
+    EXPECT_EQ(lua.Eval("UI:Lua_PlaySound('Sound/Tone', 4)"), true);
+    EXPECT_TRUE(Sounds().IsPlaying(music));
+    EXPECT_EQ(lua.Eval("UI:Lua_Play3DSound('Sound/Tone', 10, 20, false)"), true);
+    EXPECT_FALSE(Sounds().IsPlaying(music));
 }
 
 TEST_F(SoundManagers, EachGroupFollowsItsOwnMuteAndVolume)

@@ -153,6 +153,35 @@ TEST_F(BoundMembers, WrongArgumentsRaiseALuaErrorBeforeTheMemberRuns)
     EXPECT_EQ(m_lua.Eval("LuaRet"), "before");
 }
 
+TEST_F(BoundMembers, MembersWithoutAnEffectOnAPhoneRaiseOrAnswerTheirConstant)
+{
+    for (const char* call :
+         {"UI:Lua_GetUrl2('a', 'b', 'c', 'd', 1)", "UI:Lua_CreateEvent()", "UI:Lua_CloseEvent('e')",
+          "UI:Lua_SetEvent('e')", "UI:Lua_GetMouseGUIItemData()", "UI:Lua_SetMouseGUIItemData(1)",
+          "UI:Lua_PutMouseGUIItemData(1)", "UI:Lua_ClearMouseGUIItemData()", "UI:Lua_BeginFlower(1, 'f')"})
+        EXPECT_THAT(ErrorOf(call), HasSubstr("not implemented")) << call;
+
+    m_lua.Run("LuaRet = 'before'");
+    const std::pair<const char*, CLuaValue> answers[] = {
+        {"UI:Lua_GetMACID()", true},
+        {"UI:Lua_GetRealIp('a', 'b')", true},
+        {"UI:Lua_SetDownLoadMessageInfo(1, 2, 'c')", true},
+        {"UI:Lua_InitChannelExTextGrow(1, true)", true},
+        {"UI:Lua_HotKeyRegister('a', 'b', 'c')", true},
+        {"UI:Lua_WndSetFocusM()", false},
+        {"CL:RunJSInWebBox('a', 'b')", false},
+        {"CL:BeginFlower(1, 'f')", false},
+        {"CL:DeleteRole('a', 'b', 'c')", false},
+        {"CL:HeroGetShowWeapFashion()", false},
+        {"CL:SubmitProcInfo()", true},
+        {"CL:HotKeyDeleteAll()", {}},
+        {"CL:FamilyOpenWarehouse()", {}},
+        {"LuaRet", "before"},
+    };
+    for (const auto& [call, answer] : answers)
+        EXPECT_EQ(m_lua.Eval(call), answer) << call;
+}
+
 TEST_F(BoundMembers, AnExceptionIsLoggedOrRaisedAsTheObjectWants)
 {
     static LuaBinder binder;

@@ -98,12 +98,17 @@ protected:
             return std::tuple(Content().GetTextItemCount(), Content().GetRenderItemList().size(),
                               RDWndBaseCL::GetWndCount(), CountNodes(*Window().GetNode()));
         };
+        // Past the caps, and past the first seconds in the world, whose notices change what a line meets; a measure
+        // of several hundred lines evens out where the frames fall among them.
         Flood(200);
-        const int64_t work = Flood(100);
+        m_client.Wait(5000);
+        const int64_t work = Flood(500);
         const auto full = sizes();
         Flood(10'000);
+        const int64_t later = Flood(500);
+        RecordProperty("AllocationsOf500Lines", std::to_string(work) + " then " + std::to_string(later));
         EXPECT_GT(work, 0);
-        EXPECT_LE(Flood(100), work + work / 50);
+        EXPECT_LE(later, work + work / 50);
         EXPECT_EQ(sizes(), full);
         EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), 50u);
         EXPECT_EQ(ChatWindowEXHide::Find()->GetContent()->GetCurLine(), ChatWindowEXHide::kMaxLines);

@@ -58,6 +58,20 @@ void LevelHeights(const std::vector<GUITip*>& tips)
         tip->SetSizeM(tip->GetSizeM().width, tallest);
 }
 
+/// Side by side, centred on the screen, the gap between two tips being the script's `TipMarginX`.
+void SpaceOut(const std::vector<GUITip*>& tips, int screenWidth)
+{
+    const int margin = LuaAux::GetLuaGlobal("TipMarginX", 1);
+    int rowWidth = -margin;
+    for (const GUITip* tip : tips)
+        rowWidth += tip->GetSizeM().width + margin;
+    int x = (screenWidth - rowWidth) / 2;
+    for (GUITip* tip : tips) {
+        tip->SetPosM(x, tip->GetPosM().y);
+        x += tip->GetSizeM().width + margin;
+    }
+}
+
 }  // namespace
 
 void RDItemCtrlCL::OpenRequestedTip()
@@ -107,5 +121,6 @@ void RDItemCtrlCL::InitItemTip(GUITipPanel* panel)
     }
     if (LuaAux::GetLuaGlobal("TipCmpSameHeight", true))
         LevelHeights(tips);
+    SpaceOut(tips, desktop->GetSizeM().width);
     m_vTipData.assign(tips.begin(), tips.end());
 }

@@ -43,9 +43,27 @@ for index, action in ipairs(Actions()) do
     end
 end
 
+--- Tips side by side are of one height (the client's TipCmpSameHeight), so one beside a tip with buttons leaves
+--- their row empty.
+local function FootHeight()
+    if #buttons > 0 then
+        return BUTTON_ROW
+    end
+    local first = LuaGlobal.TipCmpSameHeight ~= false and GUI:WndFindChildM(panel.handle, "GUITipBase0") or 0
+    if first == 0 or first == tip.handle then
+        return 0
+    end
+    for _, name in ipairs { "Discard", "UnEquip", "WarehouseBack", "AdvWarehouseBack" } do
+        if GUI:WndFindChildM(first, name) ~= 0 then
+            return BUTTON_ROW
+        end
+    end
+    return 0
+end
+
 tip:On(Widgets.Event.resize, function()
     tip = Widgets.Wrap(tip.handle)
-    local foot = #buttons > 0 and BUTTON_ROW or 0
+    local foot = FootHeight()
     frame:Resize(tip.w + 2 * PADDING, tip.h + foot + 2 * PADDING)
     for index, button in ipairs(buttons) do
         button:Move(math.floor((tip.w - button.w) / 2 + (index - (#buttons + 1) / 2) * BUTTON_STEP), tip.h + 6)

@@ -22,6 +22,7 @@ local RANGES = {
 }
 
 LuaGlobal.TipsDrawGrow = false
+LuaGlobal.TipMarginX = 30 -- between two tips' windows, whose frames reach 10 beyond them
 
 -- Writing a layout
 

@@ -48,27 +48,59 @@ RDWnd2DSkeAnimCL::~RDWnd2DSkeAnimCL()
 
 void RDWnd2DSkeAnimCL::InitListener()
 {
-    const auto listen = [this](SkeletonNotice::Kind kind, CallBackType type) {
-        m_pSkeAnim->SetListener(kind, [this, type](const SkeletonNotice& notice) { CallScript(type, notice); });
-    };
-    listen(SkeletonNotice::kStart, kOnStart);
-    listen(SkeletonNotice::kEnd, kOnEnd);
-    listen(SkeletonNotice::kComplete, kOnComplete);
-    listen(SkeletonNotice::kEvent, kOnEvent);
+    m_pSkeAnim->SetListener(SkeletonNotice::kStart, [this](const SkeletonNotice& notice) { OnAnimationStart(notice); });
+    m_pSkeAnim->SetListener(SkeletonNotice::kEnd, [this](const SkeletonNotice& notice) { OnAnimationEnd(notice); });
+    m_pSkeAnim->SetListener(SkeletonNotice::kComplete,
+                            [this](const SkeletonNotice& notice) { OnAnimationComplete(notice); });
+    m_pSkeAnim->SetListener(SkeletonNotice::kEvent, [this](const SkeletonNotice& notice) { OnAnimationEvent(notice); });
 }
 
-void RDWnd2DSkeAnimCL::CallScript(CallBackType type, const SkeletonNotice& notice)
+void RDWnd2DSkeAnimCL::OnAnimationStart(const SkeletonNotice& notice)
 {
-    const std::string& function = m_callBacks[type];
+    RunCallBack(m_strStartCall, notice.animation);
+}
+
+void RDWnd2DSkeAnimCL::OnAnimationEnd(const SkeletonNotice& notice)
+{
+    RunCallBack(m_strEndCall, notice.animation);
+}
+
+void RDWnd2DSkeAnimCL::OnAnimationComplete(const SkeletonNotice& notice)
+{
+    RunCallBack(m_strCompleteCall, notice.animation);
+}
+
+void RDWnd2DSkeAnimCL::OnAnimationEvent(const SkeletonNotice& notice)
+{
+    RunCallBack(m_strEventCall, notice.animation, &notice.event);
+}
+
+void RDWnd2DSkeAnimCL::RunCallBack(const std::string& function, const std::string& animation, const std::string* event)
+{
     if (function.empty())
         return;
-    const std::string event = type == kOnEvent ? ',' + QuoteLua(notice.event) : std::string();
-    GameGUIDataBridge::GetInstance()->RunLuaString(Format("%s(%s%s)", function, QuoteLua(notice.animation), event));
+    const std::string eventArgument = event ? ',' + QuoteLua(*event) : std::string();
+    GameGUIDataBridge::GetInstance()->RunLuaString(Format("%s(%s%s)", function, QuoteLua(animation), eventArgument));
 }
 
 void RDWnd2DSkeAnimCL::SetEventCallBack(int type, std::string function)
 {
-    m_callBacks[type] = std::move(function);
+    switch (type) {
+    case kOnStart:
+        m_strStartCall = std::move(function);
+        break;
+    case kOnEnd:
+        m_strEndCall = std::move(function);
+        break;
+    case kOnComplete:
+        m_strCompleteCall = std::move(function);
+        break;
+    case kOnEvent:
+        m_strEventCall = std::move(function);
+        break;
+    default:
+        break;
+    }
 }
 
 void RDWnd2DSkeAnimCL::SetAnimation(int track, const std::string& name, bool loop)

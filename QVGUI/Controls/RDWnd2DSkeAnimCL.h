@@ -33,8 +33,17 @@ public:
 
 private:
     void InitListener();
-    void CallScript(CallBackType type, const Engine::SkeletonNotice& notice);
+    void OnAnimationStart(const Engine::SkeletonNotice& notice);
+    void OnAnimationEnd(const Engine::SkeletonNotice& notice);
+    void OnAnimationComplete(const Engine::SkeletonNotice& notice);
+    void OnAnimationEvent(const Engine::SkeletonNotice& notice);
+    /// The names go in as quoted Lua strings.
+    static void RunCallBack(const std::string& function, const std::string& animation,
+                            const std::string* event = nullptr);
 
     Engine::RefPtr<Engine::SkeletonNode> m_pSkeAnim;
-    std::map<int, std::string> m_callBacks;
+    std::string m_strStartCall;
+    std::string m_strEndCall;
+    std::string m_strCompleteCall;
+    std::string m_strEventCall;
 };

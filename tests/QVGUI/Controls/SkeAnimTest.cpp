@@ -12,6 +12,7 @@ TEST(SkeAnim, CallsScriptsWithQuotedNamesAndRefusesOtherFiles)
     auto* figure = gui.Make<RDWnd2DSkeAnimCL>("figure", gui.Desktop(), 50, 50, files.binary, files.atlas, 1.0f);
     figure->SetEventCallBack(0, "Start");
     figure->SetEventCallBack(1, "Never");
+    figure->SetEventCallBack(4, "Never");
     figure->SetEventCallBack(3, "Done");
     figure->SetEventCallBack(5, "Event");
     figure->SetAnimation(0, "turn", false);

@@ -138,7 +138,7 @@ TEST_F(LayoutTest, AnUnchangedWindowCreatesNothingOnLaterFrames)
     window->LoadLayOutString(Layout(Gbk(R"(
         <Back UIType="1" UIID="back" SizeX="521" SizeY="341"/>
         <Button UIType="2" UIID="ok" ImageID="1801001000" PosX="40" PosY="40" Title="确定 OK" RGBA="255|240|200|255"/>
-        <Button UIType="2" UIID="off" ImageID="1801001000" PosX="200" PosY="40" Title="不可以按下的按钮"/>
+        <Button UIType="2" UIID="off" ImageID="1801001000" PosX="200" PosY="40" Title="不可按下"/>
         <Button UIType="2" UIID="side" ImageID="1801001110" PosX="420" PosY="40" Title="背包"/>
         <Check UIType="3" UIID="check" ImageID="1801001130" PosX="40" PosY="120" Title="记住密码"/>
         <Radio UIType="7" UIID="radio" ImageID="1801001132" PosX="40" PosY="170"/>

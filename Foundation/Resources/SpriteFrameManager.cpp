@@ -20,13 +20,16 @@ Engine::RefPtr<Engine::SpriteFrame> MakeFrame(const TextureHashInfo& record, Eng
         Engine::Vec2(record.offsetX, record.offsetY), Engine::Size(record.originalWidth, record.originalHeight));
 }
 
-Engine::RefPtr<Engine::Texture> MakeTexture(const MTextureInfo& info, const TextureHashInfo& record)
+/// Null when the store took nothing.
+Engine::Texture* StoreTexture(const MTextureInfo& info, const TextureHashInfo& record)
 {
+    Engine::TextureCache& store = Engine::TextureCache::Get();
     const Engine::PixelFormat format = MPackDataGet::GetPixelFormatType(info);
+    const std::string_view bytes = info.Bytes();
     if (!info.format.IsEncoded())
-        return Engine::Texture::FromPixels(info.Bytes(), format, info.width, info.height);
-    const auto image = Engine::Image::Decode(info.Bytes(), GetPackRelativePath(record.packFileNo));
-    return image ? Engine::Texture::FromImage(*image, format) : nullptr;
+        return store.addQVImage(record.TextureKey(), bytes.data(), bytes.size(), format, info.width, info.height);
+    const auto image = Engine::Image::Decode(bytes, GetPackRelativePath(record.packFileNo));
+    return image ? store.addQVImage(*image, record.TextureKey(), format) : nullptr;
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ Engine::SpriteFrame* SpriteFrameManager::getFrameByID(int64_t id, bool forTerrai
     if (Engine::SpriteFrame* cached = getCacheFrameById(key, forTerrain))
         return cached;
 
-    Engine::Texture* texture = Engine::TextureCache::Get().FindKeyed(record->TextureKey());
+    Engine::Texture* texture = Engine::TextureCache::Get().GetQVTexture(record->TextureKey());
     if (!texture) {
         StartLoad(*record);
         return nullptr;
@@ -88,10 +91,8 @@ void SpriteFrameManager::OnLoadTexture(int64_t id, const RDSmartPtr<MTextureInfo
     const TextureHashInfo* record = MPackDataServer::GetInstacne()->GetHashInfo(id);
     if (id == 0 || !info || !record)
         return;
-    const auto texture = MakeTexture(*info, *record);
-    if (!texture)
+    if (!StoreTexture(*info, *record))
         return;
-    Engine::TextureCache::Get().AddKeyed(record->TextureKey(), texture);
     if (ICanvas* canvas = CanvasManagerCL::GetInstance()->GetScreenCanvas())
         canvas->UpdataImageHashTable(GetImageDivID(id));
 }

@@ -73,14 +73,29 @@ void TextureCache::WaitForLoads()
     m_queueChanged.wait(lock, [this] { return m_queue.empty(); });
 }
 
-Texture* TextureCache::AddKeyed(uint32_t key, RefPtr<Texture> texture)
+Texture* TextureCache::addQVImage(uint32_t key, const void* pixels, size_t length, PixelFormat format, int width,
+                                  int height)
+{
+    if (Texture* held = GetQVTexture(key))
+        return held;
+    return addQVImage(key, Texture::FromPixels({static_cast<const char*>(pixels), length}, format, width, height));
+}
+
+Texture* TextureCache::addQVImage(const Image& image, uint32_t key, PixelFormat format)
+{
+    if (Texture* held = GetQVTexture(key))
+        return held;
+    return addQVImage(key, Texture::FromImage(image, format));
+}
+
+Texture* TextureCache::addQVImage(uint32_t key, RefPtr<Texture> texture)
 {
     if (texture)
         m_keyed.try_emplace(key, std::move(texture));
-    return FindKeyed(key);
+    return GetQVTexture(key);
 }
 
-Texture* TextureCache::FindKeyed(uint32_t key) const
+Texture* TextureCache::GetQVTexture(uint32_t key) const
 {
     const auto found = m_keyed.find(key);
     return found != m_keyed.end() ? found->second.Get() : nullptr;

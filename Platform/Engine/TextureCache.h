@@ -28,9 +28,12 @@ public:
     /// Blocks until the worker is idle, so that the next frame runs every completion.
     void WaitForLoads();
 
-    /// Stores the texture under a key that is still free, and returns what the key holds afterwards.
-    Texture* AddKeyed(uint32_t key, RefPtr<Texture> texture);
-    Texture* FindKeyed(uint32_t key) const;
+    /// The keyed store. An adding leaves a key that is taken as it is, and answers what the key holds afterwards:
+    /// null when the key was free and the pixels were refused.
+    Texture* addQVImage(uint32_t key, const void* pixels, size_t length, PixelFormat format, int width, int height);
+    Texture* addQVImage(const Image& image, uint32_t key, PixelFormat format);
+    Texture* addQVImage(uint32_t key, RefPtr<Texture> texture);
+    Texture* GetQVTexture(uint32_t key) const;
     const KeyedTextures& GetKeyed() const { return m_keyed; }
 
     /// Drops the textures, keyed ones too, that only the cache holds.

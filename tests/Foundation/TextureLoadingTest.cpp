@@ -57,7 +57,7 @@ TEST(TextureLoading, IsImmediateOutsideTheWorldAndInTheBackgroundInside)
     MPackDataGet::GetInstance()->Update();
     EXPECT_FALSE(MPackDataGet::GetInstance()->FileLoading(259990000));
     EXPECT_TRUE(canvas.GetTexture(kActor));
-    EXPECT_NE(Engine::TextureCache::Get().FindKeyed(2599900000u), nullptr);
+    EXPECT_NE(Engine::TextureCache::Get().GetQVTexture(2599900000u), nullptr);
 }
 
 TEST(TextureLoading, SixteenBitBlocksReachTheScreenInTheirOwnPrecision)
@@ -198,14 +198,14 @@ TEST(TextureCaches, EvictMoreTheFullerTheyAreAndTheLeastRecentFirst)
     // One page of a MiB under many keys stands for that much interface art.
     const auto page = Engine::Texture::FromImage(Engine::Image::Filled(512, 512, {}));
     for (uint32_t i = 0; i < 99; ++i)
-        Engine::TextureCache::Get().AddKeyed(1900000000 + i, page);
+        Engine::TextureCache::Get().addQVImage(1900000000 + i, page);
     RDSetTickCount(6000);
     screen.Canvas().ClearCache(false);
     EXPECT_EQ(InfoTexture::GetLiveCount(), kGeneralCount - 300 + kInterfaceCount);
     EXPECT_TRUE(HasFrame(kEffect));
     EXPECT_FALSE(HasFrame(kEffect + 1));
 
-    Engine::TextureCache::Get().AddKeyed(1900000099, page);
+    Engine::TextureCache::Get().addQVImage(1900000099, page);
     screen.Canvas().ClearCache(false);
     EXPECT_EQ(InfoTexture::GetLiveCount(), kGeneralCount - 600 + kInterfaceCount - 30);
 }

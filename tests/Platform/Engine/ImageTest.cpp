@@ -50,13 +50,20 @@ TEST(TextureCache, SharesTexturesAndDropsOnlyTheUnused)
     const RefPtr<Texture> held = cache.Load("a.tga");
     EXPECT_EQ(cache.Load("absent.tga"), nullptr);
 
-    const RefPtr<Texture> keyed = cache.AddKeyed(1, Texture::FromImage(kPicture));
-    EXPECT_EQ(keyed, cache.AddKeyed(1, Texture::FromImage(kPicture)));
-    cache.AddKeyed(2, Texture::FromImage(kPicture));
+    const RefPtr<Texture> keyed = cache.addQVImage(kPicture, 1, PixelFormat::RGBA4444);
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(keyed->GetFormat(), PixelFormat::RGBA4444);
+    const std::string rgb565(2 * 2 * 2, '\x1f');
+    EXPECT_EQ(keyed, cache.addQVImage(1, rgb565.data(), rgb565.size(), PixelFormat::RGB565, 2, 2));
+    {
+        const ExpectedErrors errors("Cannot make a texture");
+        EXPECT_EQ(cache.addQVImage(2, rgb565.data(), rgb565.size() - 1, PixelFormat::RGB565, 2, 2), nullptr);
+    }
+    EXPECT_NE(cache.addQVImage(2, rgb565.data(), rgb565.size(), PixelFormat::RGB565, 2, 2), nullptr);
     cache.RemoveUnused();
     EXPECT_EQ(held, cache.Load(path));
-    EXPECT_EQ(keyed, cache.FindKeyed(1));
-    EXPECT_EQ(cache.FindKeyed(2), nullptr);
+    EXPECT_EQ(keyed, cache.GetQVTexture(1));
+    EXPECT_EQ(cache.GetQVTexture(2), nullptr);
 }
 
 TEST(TextureCache, LoadsInTheBackgroundAndAnswersEveryRequestInALaterFrame)

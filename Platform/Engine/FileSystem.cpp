@@ -57,7 +57,8 @@ std::string AbsoluteFolder(std::string_view path)
 
 std::string DefaultWritablePath()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    // The XDG rules have a relative folder ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return std::string(data) + "/tarnix";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/tarnix";

@@ -70,6 +70,44 @@ TEST_F(Files, ChangesStayUnderTheWritablePathAndLeaveNothingBehind)
     EXPECT_EQ(FileSystem::ListDirectory(data.Path()), Names());
 }
 
+/// Sets an environment variable, or unsets it for null, while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name))
+            m_before = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { m_before ? setenv(m_name, m_before->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
+
+TEST_F(Files, TheWritablePathIsTarnixInTheDataFolderOfTheUser)
+{
+    const ScopedVariable home("HOME", data.Path("home").c_str());
+    const std::string usual = data.Path("home/.local/share/tarnix/");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {data.Path("xdg"), data.Path("xdg/tarnix/")},
+        {std::nullopt, usual},
+        {"", usual},
+        {"relative", usual},
+    };
+    for (const auto& [variable, folder] : cases) {
+        SCOPED_TRACE(variable.value_or("unset"));
+        const ScopedVariable dataHome("XDG_DATA_HOME", variable ? variable->c_str() : nullptr);
+        FileSystem::Reset();
+        EXPECT_EQ(FileSystem::GetWritablePath(), folder);
+        EXPECT_TRUE(fs::is_directory(folder));
+    }
+    FileSystem::SetWritablePath(data.Path("chosen"));
+    EXPECT_EQ(FileSystem::GetWritablePath(), data.Path("chosen/"));
+    EXPECT_TRUE(fs::is_directory(data.Path("chosen")));
+}
+
 TEST_F(Files, TheKeyValueStoreKeepsAnyBytesForItsOwnerOnly)
 {
     const std::string awkward = std::string("a \"b\\\n") + Hex("00FF");

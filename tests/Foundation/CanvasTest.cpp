@@ -184,6 +184,7 @@ TEST_F(Canvas, DrawsTextInTheCurrentFont)
     EXPECT_EQ(label->GetPosition(), Engine::Vec2(9, -9));
     EXPECT_EQ(label->GetOutlineColor().ToArgb(), 0x800000FFu);
     EXPECT_EQ(canvas.GetStrWidth("成就a"), 35);
+    EXPECT_EQ(canvas.GetTextHeight(), 20);  // whatever the font, as layouts expect
 
     canvas.SetUseTextGrow(false);
     EXPECT_EQ(canvas.WTextOut(10, 10, {}, "任务", kRed, kAlignCenter, parent, 1), label);

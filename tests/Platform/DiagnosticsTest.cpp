@@ -3,12 +3,45 @@
 #include "tests/Support/TestFiles.h"
 
 #include <gmock/gmock.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <csignal>
 
 using testing::HasSubstr;
+
+namespace {
+
+/// Whether a connection to the port of this machine's address is taken.
+bool Connects(in_addr address, uint16_t port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = address};
+    const bool connected = connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0;
+    close(socket);
+    return connected;
+}
+
+/// The IPv4 addresses of this machine's other interfaces; there may be none.
+std::vector<in_addr> OutwardAddresses()
+{
+    std::vector<in_addr> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return addresses;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        const in_addr address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr;
+        if (ntohl(address.s_addr) >> 24 != 127)
+            addresses.push_back(address);
+    }
+    freeifaddrs(interfaces);
+    return addresses;
+}
+
+}  // namespace
 
 TEST(CrashReportDeathTest, WritesABacktraceAndLetsTheSignalEndTheProgram)
 {
@@ -35,6 +68,9 @@ TEST(DebugConsole, CarriesTheLogAndYieldsATakenPort)
     char line[8] = {};
     recv(reader, line, sizeof line - 1, MSG_WAITALL);
     EXPECT_STREQ(line, "line 1\n");
+
+    for (const in_addr outward : OutwardAddresses())
+        EXPECT_FALSE(Connects(outward, console.Port()));
 
     // A reader that has gone must not end the program.
     close(reader);

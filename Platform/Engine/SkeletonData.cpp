@@ -165,16 +165,16 @@ private:
 std::optional<SkeletonData> SkeletonData::Load(const std::string& skeletonFile, SkeletonFormat format,
                                                const std::string& atlasFile)
 {
-    const std::string* file = &atlasFile;
     try {
         SkeletonReader reader;
         const std::string folder = atlasFile.substr(0, atlasFile.find_last_of("/\\") + 1);
         reader.ReadAtlas(ParseSkeletonJson(ReadWhole(atlasFile)), folder);
-        file = &skeletonFile;
         const std::string bytes = ReadWhole(skeletonFile);
         return reader.ReadSkeleton(format == SkeletonFormat::Json ? ParseSkeletonJson(bytes) : UnpackSkeleton(bytes));
     } catch (const std::exception& error) {
-        LogError("Cannot use the skeleton file %s: %s", file->c_str(), error.what());
+        // Both files are named: a region that a damaged atlas lost shows only while the skeleton is read.
+        LogError("Cannot use the skeleton %s with the atlas %s: %s", skeletonFile.c_str(), atlasFile.c_str(),
+                 error.what());
         return std::nullopt;
     }
 }

@@ -63,16 +63,21 @@ TEST_F(Skeleton, QueuesMixesAndReports)
 
 TEST_F(Skeleton, ADamagedFileIsNamedInAnError)
 {
-    for (const char* name : {"figure.json", "figure.skel"}) {
-        ForEachDamagedCopy(m_files.folder.Read(name), [&](const std::string& bytes) {
+    const std::pair<const char*, std::string> damagedAndRead[] = {
+        {"figure.json", m_files.json}, {"figure.skel", m_files.binary}, {"figure.atlas", m_files.json}};
+    for (const auto& [damaged, read] : damagedAndRead) {
+        const std::string good = m_files.folder.Read(damaged);
+        ForEachDamagedCopy(good, [&](const std::string& bytes) {
+            m_files.folder.Write(damaged, bytes);
             const ExpectedErrors errors;
-            if (const auto node = Load(m_files.folder.Write(name, bytes))) {
+            if (const auto node = Load(read)) {
                 node->SetAnimation(0, "turn", true);
                 node->Update(0.7f);
             } else {
-                EXPECT_TRUE(errors.Contains(name));
+                EXPECT_TRUE(errors.Contains(damaged)) << damaged;
             }
         });
+        m_files.folder.Write(damaged, good);
     }
 }
 

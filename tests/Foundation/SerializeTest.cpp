@@ -36,6 +36,13 @@ TEST(Chunks, AreListedUpToTheFirstDamagedOne)
         EXPECT_EQ(file.GetChunkNumM(), count) << bytes;
         EXPECT_EQ(file.GetChunkM(count), nullptr);
     }
+
+    // Two chunks of 8 and 20 data bytes make 52 bytes in all.
+    const Chunks pair(Hex("00000000 00000000 08000000") + std::string(8, 'a') + Hex("04000000 00000000 14000000") +
+                      std::string(20, 'b'));
+    EXPECT_EQ(pair.GetChunkNumM(), 2);
+    ASSERT_NE(pair.FindChunkM(4, nullptr), nullptr);
+    EXPECT_EQ(pair.FindChunkM(4, nullptr)->GetLength(), 20);
 }
 
 TEST(Chunks, AreFoundByIdNameOrOccurrence)

@@ -2,7 +2,9 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/SceneLoadingDb.h"
 #include "Foundation/Core/DiskFile.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/MainLoop.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -51,6 +53,13 @@ TEST(Launch, ReachesTheMainSceneAndObeysTheMobileConfig)
     EXPECT_TRUE(IsInMainScene());
     EXPECT_TRUE(DBManager::GetInstance()->GetItemData(1));
     EXPECT_FALSE(GameStatus::GetInstance()->m_autoLoginOffer);
+
+    // The ground-item list is built once, from the item table, so loading has to read the tables first.
+    const auto& items = DBManager::GetInstance()->GetItemConfig()->records;
+    const auto listed = static_cast<size_t>(
+        std::ranges::count_if(items, [](const DATA::Item* item) { return item->whetherShowinHack != 0; }));
+    EXPECT_GT(listed, 0u);
+    EXPECT_EQ(GameSettingParse::GetInstance()->GetGameItemSettingData()->m_CheckInfo.size(), listed);
 
     WriteDiskFile(client.DataPath() + "res/MobileConfig.xml",
                   R"(<Root><Resolution Width="0"/><SceneScale Scale="1.5"/><AutoLogin Login="1"/></Root>)");

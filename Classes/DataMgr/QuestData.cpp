@@ -128,10 +128,10 @@ void QuestData::UpdataQuestTrace(const Proto::QuestUpdateNtf& message)
     if (trace == m_QuestTraceList.end())
         return;
     const auto update = [&](auto& goals) {
-        if (message.index >= 0 && message.index < std::ssize(goals))
-            goals[message.index].current = static_cast<uint16_t>(message.value);
+        if (message.value2 >= 0 && message.value2 < std::ssize(goals))
+            goals[message.value2].Current() = static_cast<uint16_t>(message.value3);
     };
-    switch (message.trackState) {
+    switch (message.value1) {
     case kTrackGroupHunting:
         return update(trace->groupHuntings);
     case kTrackHunting:

@@ -85,7 +85,7 @@ void NetDataGS::OnRecv_QuestNpcStateNtf(Proto::QuestNpcStateNtf& message)
 
 void NetDataGS::OnRecv_QuestUpdateNtf(Proto::QuestUpdateNtf& message)
 {
-    QuestData::GetInstance()->UpdateQuestData(message.questId, message.trackState, message.index, message.value);
+    QuestData::GetInstance()->UpdateQuestData(message.questId, message.value1, message.value2, message.value3);
     QuestData::GetInstance()->UpdataQuestTrace(message);
     TaskWindow::Refresh();
     RefreshLog();

@@ -111,7 +111,7 @@ std::vector<GoalPiece> GoalText::Scan(std::string_view text)
 
 std::optional<GoalCount> GoalText::CountOf(const GoalPiece& token, const QuestTraceData& trace)
 {
-    return ReadGoal(token, trace, [](const auto& goal) { return GoalCount{goal.current, goal.total}; });
+    return ReadGoal(token, trace, [](const auto& goal) { return GoalCount{goal.Current(), goal.Total()}; });
 }
 
 std::optional<GoalCount> GoalText::CountOf(const GoalPiece& token, const QuestHolder& quest)

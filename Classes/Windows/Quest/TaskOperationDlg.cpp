@@ -194,7 +194,7 @@ void TaskOperationDlg::OnFinishButton()
     const TaskOpDisplayDlg* pane = GetPane();
     auto request = MakeMessage<Proto::QuestAccomplish>();
     request.questId = static_cast<uint16_t>(m_QuestInfo.m_nQuestID);
-    request.choice = static_cast<uint16_t>(pane ? pane->GetSelectItemID() : TaskOpDisplayDlg::kNoChoice);
+    request.param1 = static_cast<uint16_t>(pane ? pane->GetSelectItemID() : TaskOpDisplayDlg::kNoChoice);
     CNetMgr::GetInstance()->SendPkg(request);
 
     const uint32_t nextId = m_QuestInfo.m_nNextQuestID;

@@ -59,11 +59,11 @@ struct QuestAddNtf : Message {
 /// A goal has come nearer.
 struct QuestUpdateNtf : Message {
     uint16_t questId;
-    int32_t trackState;  // the kind of goal
-    int32_t index;       // among the goals of that kind
-    int32_t value;
+    int32_t value1;  // the kind of goal
+    int32_t value2;  // its place among the goals of that kind
+    int32_t value3;  // its new count
 
-    bool Fields(auto& wire) { return wire(questId, trackState, index, value); }
+    bool Fields(auto& wire) { return wire(questId, value1, value2, value3); }
 };
 
 /// A quest can be handed in.
@@ -76,9 +76,9 @@ struct QuestReadyNtf : Message {
 /// Hands a quest in. Received, it only plays a sound.
 struct QuestAccomplish : Message {
     uint16_t questId;
-    uint16_t choice;  // the position of the optional reward; 0xFFFF for none
+    uint16_t param1;  // the position of the chosen optional reward; 0xFFFF for none
 
-    bool Fields(auto& wire) { return wire(questId, choice); }
+    bool Fields(auto& wire) { return wire(questId, param1); }
 };
 
 /// A quest is complete.

@@ -1,36 +1,51 @@
 // Quest goals and states, achievements and campaigns.
+//
+// The goal records keep the wire's names for their fields; Current and Total say which field holds the progress.
 #pragma once
 
 #include "Network/Protocol/FieldTypes.h"
 
 namespace Proto {
 
-/// A goal: hunt monsters of one kind.
-struct QUEST_HUNTING_INFO {
-    uint16_t id, current, total;
+/// What the hunting and the item goals hold.
+struct CountedGoal {
+    uint16_t param1;  // the monster's or item's id, or the group's
+    uint16_t param2;  // how many are down, or carried
+    uint16_t param3;  // how many are asked for
 
-    bool Fields(auto& wire) { return wire(id, current, total); }
+    uint16_t& Current() { return param2; }
+    uint16_t Current() const { return param2; }
+    uint16_t Total() const { return param3; }
+    bool Fields(auto& wire) { return wire(param1, param2, param3); }
 };
+
+/// A goal: hunt monsters of one kind, or of a group.
+struct QUEST_HUNTING_INFO : CountedGoal {};
 
 /// A goal: hunt monsters within a range of levels.
 struct QUEST_HUNTLEVEL_INFO {
-    uint16_t minLevel, maxLevel, current, total;
+    uint16_t param1;  // the lowest level that counts
+    uint16_t param2;  // the highest level that counts
+    uint16_t param3;  // how many are down
+    uint16_t param4;  // how many are asked for
 
-    bool Fields(auto& wire) { return wire(minLevel, maxLevel, current, total); }
+    uint16_t& Current() { return param3; }
+    uint16_t Current() const { return param3; }
+    uint16_t Total() const { return param4; }
+    bool Fields(auto& wire) { return wire(param1, param2, param3, param4); }
 };
 
-/// A goal: collect items.
-struct QUEST_ITEM_INFO {
-    uint16_t id, current, total;
-
-    bool Fields(auto& wire) { return wire(id, current, total); }
-};
+/// A goal: collect items of one kind, or of a group.
+struct QUEST_ITEM_INFO : CountedGoal {};
 
 /// A goal: visit an NPC.
 struct QUEST_NPC_INFO {
-    uint16_t id, current;
+    uint16_t param1;  // the NPC's id
+    uint16_t param2;  // the progress, which notices update like that of the other goals
 
-    bool Fields(auto& wire) { return wire(id, current); }
+    uint16_t& Current() { return param2; }
+    uint16_t Current() const { return param2; }
+    bool Fields(auto& wire) { return wire(param1, param2); }
 };
 
 /// One quest on an NPC's talk page.

@@ -52,9 +52,9 @@ protected:
     {
         auto notice = MakeMessage<Proto::QuestUpdateNtf>();
         notice.questId = id;
-        notice.trackState = state;
-        notice.index = index;
-        notice.value = value;
+        notice.value1 = state;
+        notice.value2 = index;
+        notice.value3 = value;
         m_store.UpdateQuestData(id, state, index, value);
         m_store.UpdataQuestTrace(notice);
     }

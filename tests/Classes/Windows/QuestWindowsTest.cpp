@@ -194,7 +194,7 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
     Settle();
     ASSERT_FALSE(Shown("GUITipPanel"));
     Tap("TaskOperationDlg/Finish");
-    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->choice, 1);
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->param1, 1);
 
     TaskOperationDlg* dialog = GetWnd<TaskOperationDlg>();
     EXPECT_EQ(dialog->GetQuestID(), 11u);
@@ -204,7 +204,7 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
 
     TaskOperationDlg::Open(11, kQuestFinish, kSmith);
     Tap("TaskOperationDlg/Finish");
-    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->choice, 0xFFFF);
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->param1, 0xFFFF);
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 

@@ -28,7 +28,7 @@ protected:
     {
         auto request = MakeMessage<Proto::QuestAccomplish>();
         request.questId = questId;
-        request.choice = choice;
+        request.param1 = choice;
         return IsAnswered(visitor, request, "QuestCompleteNtf");
     }
 

@@ -116,7 +116,7 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
     std::vector<QuestIdValuePair> awards = quest->rewards.awards;
     // Who makes no choice, as in automatic questing, gets the first.
     if (const auto& optionals = quest->rewards.optionals; !optionals.empty())
-        awards.push_back(optionals[request.choice < optionals.size() ? request.choice : 0]);
+        awards.push_back(optionals[request.param1 < optionals.size() ? request.param1 : 0]);
     if (CountFreeSites(player) < std::ssize(awards))
         return m_world.TellError(player, ItemRules::kPackageFull);
 
@@ -214,9 +214,9 @@ void QuestRules::SendProgress(Player& player)
             if (std::exchange(goal.told, goal.current) == goal.current)
                 continue;
             auto notice = About<Proto::QuestUpdateNtf>(questId);
-            notice.trackState = goal.kind;
-            notice.index = goal.index;
-            notice.value = goal.current;
+            notice.value1 = goal.kind;
+            notice.value2 = goal.index;
+            notice.value3 = goal.current;
             m_world.Tell(player, notice);
         }
     }

@@ -98,15 +98,21 @@ CLuaValue Stop(Driver& driver, const CLuaValue&)
     return {};
 }
 
-CLuaValue Restart(Driver& driver, const CLuaValue&)
+CLuaValue Restart(Driver& driver, const CLuaValue& arguments)
 {
-    driver.Client().Restart();
+    driver.Client().Restart(!arguments[1]["loading"].Or(false));
     return {};
 }
 
 CLuaValue AllowErrors(Driver& driver, const CLuaValue& arguments)
 {
     driver.AllowErrors(arguments[1].GetString());
+    return {};
+}
+
+CLuaValue ForbidInLog(Driver& driver, const CLuaValue& arguments)
+{
+    driver.ForbidInLog(arguments[1].GetString());
     return {};
 }
 
@@ -130,7 +136,9 @@ const DriverFunctions kFunctions = {
     {"is_quitting", [](Driver&, const CLuaValue&) { return CLuaValue(Engine::MainLoop::Get().IsQuitting()); }},
     {"stop_client", Stop},
     {"restart", Restart},
+    {"is_loading", [](Driver& driver, const CLuaValue&) { return CLuaValue(driver.Client().IsLoading()); }},
     {"allow_errors", AllowErrors},
+    {"forbid_in_log", ForbidInLog},
     {"end_allowed_errors", [](Driver& driver, const CLuaValue&) { return CLuaValue(driver.EndAllowedErrors()); }},
 };
 

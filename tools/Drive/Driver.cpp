@@ -141,11 +141,23 @@ int Driver::EndAllowedErrors()
     return taken;
 }
 
+void Driver::ForbidInLog(std::string text)
+{
+    if (text.empty())
+        throw StepFailure("every line contains the empty text");
+    const std::lock_guard lock(m_errorLock);
+    m_forbiddenTexts.push_back(std::move(text));
+}
+
 void Driver::OnLog(Engine::LogLevel level, std::string_view line)
 {
+    const std::lock_guard lock(m_errorLock);
+    for (const std::string& text : m_forbiddenTexts) {
+        if (line.find(text) != line.npos)
+            m_unexpectedErrors.append("\n  a forbidden text (").append(text).append("): ").append(line);
+    }
     if (level != Engine::LogLevel::Error)
         return;
-    const std::lock_guard lock(m_errorLock);
     bool allowed = false;
     for (Allowance& allowance : m_allowances) {
         if (line.find(allowance.text) != line.npos) {

@@ -30,6 +30,8 @@ public:
     void AllowErrors(std::string text);
     /// Ends the latest AllowErrors, and tells how many errors it took.
     int EndAllowedErrors();
+    /// From now on, any logged line that contains `text` fails the scenario, as a secret would.
+    void ForbidInLog(std::string text);
 
 private:
     struct Allowance {
@@ -49,6 +51,7 @@ private:
 
     std::mutex m_errorLock;
     std::vector<Allowance> m_allowances;
+    std::vector<std::string> m_forbiddenTexts;
     std::string m_unexpectedErrors;
     Engine::LogListener m_listener;
 

@@ -11,23 +11,37 @@ namespace {
 
 constexpr uint8_t kWalk = 1;
 
-template <void (PracticeServer::*Action)()>
-CLuaValue OnServer(Driver& driver, const CLuaValue&)
+/// The gate numbered by the argument at `position`, from 1 as in the server list; the first by default.
+PracticeServer& Gate(Driver& driver, const CLuaValue& arguments, int position)
 {
-    (driver.Client().Server().*Action)();
+    const int gate = arguments[position].Or(1);
+    if (gate < 1)
+        throw StepFailure("gates are numbered from 1");
+    return driver.Client().Server(gate - 1);
+}
+
+template <void (PracticeServer::*Action)()>
+CLuaValue OnServer(Driver& driver, const CLuaValue& arguments)
+{
+    (Gate(driver, arguments, 1).*Action)();
     return {};
 }
 
-CLuaValue Start(Driver& driver, const CLuaValue&)
+CLuaValue Start(Driver& driver, const CLuaValue& arguments)
 {
-    if (!driver.Client().Server().Start())
+    if (!Gate(driver, arguments, 1).Start())
         throw StepFailure("the practice server cannot listen again");
     return {};
 }
 
+CLuaValue Add(Driver& driver, const CLuaValue&)
+{
+    return static_cast<int>(driver.Client().AddServer() + 1);
+}
+
 CLuaValue Delay(Driver& driver, const CLuaValue& arguments)
 {
-    driver.Client().Server().GetOptions().replyDelayMs = arguments[1].As<uint32_t>();
+    Gate(driver, arguments, 2).GetOptions().replyDelayMs = arguments[1].As<uint32_t>();
     return {};
 }
 
@@ -58,7 +72,7 @@ const Proto::MessageCodec& MessageNamed(const std::string& name)
 
 CLuaValue Received(Driver& driver, const CLuaValue& arguments)
 {
-    return driver.Client().Server().CountReceived(MessageNamed(arguments[1].GetString()).header);
+    return Gate(driver, arguments, 2).CountReceived(MessageNamed(arguments[1].GetString()).header);
 }
 
 TestRole RoleOf(const CLuaValue& fields, const TestRole& defaults)
@@ -117,6 +131,7 @@ CLuaValue BotLeave(Driver& driver, const CLuaValue& arguments)
 const DriverFunctions kFunctions = {
     {"server", Command},
     {"server_start", Start},
+    {"server_add", Add},
     {"server_stop", OnServer<&PracticeServer::Stop>},
     {"server_drop", OnServer<&PracticeServer::DropLinks>},
     {"server_silence", OnServer<&PracticeServer::SilenceLinks>},

@@ -19,6 +19,7 @@
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <thread>
+#include <utility>
 
 using Engine::Input;
 using Engine::MainLoop;
@@ -42,12 +43,8 @@ TestClient::TestClient(TestClientOptions options) : m_options(std::move(options)
     ResetSingletons();
     if (!m_options.server && !Engine::Clock::IsFrozen())
         Engine::Clock::Freeze();
-    for (int i = 0; !m_options.server && i < m_options.practiceServers; ++i) {
-        m_servers.push_back(std::make_unique<PracticeServer>());
-        m_servers.back()->GetOptions().resourceDir = m_options.resourcePath;
-        if (!m_servers.back()->Start())
-            throw std::runtime_error("the practice server cannot listen");
-    }
+    for (int i = 0; !m_options.server && i < m_options.practiceServers; ++i)
+        AddServer();
     Launch();
 }
 
@@ -86,10 +83,17 @@ void TestClient::Quit()
     m_app.reset();
 }
 
-void TestClient::Restart()
+void TestClient::Restart(bool finishLoading)
 {
     Quit();
+    const bool usual = std::exchange(m_options.finishLoading, finishLoading);
     Launch();
+    m_options.finishLoading = usual;
+}
+
+bool TestClient::IsLoading() const
+{
+    return m_app && LoadingScene();
 }
 
 std::string TestClient::DataPath() const
@@ -102,6 +106,18 @@ PracticeServer& TestClient::Server(size_t index)
     if (index >= m_servers.size())
         throw std::runtime_error("there is no such practice server in this process");
     return *m_servers[index];
+}
+
+size_t TestClient::AddServer()
+{
+    if (m_options.server)
+        throw std::runtime_error("the client plays on another server");
+    auto server = std::make_unique<PracticeServer>();
+    server->GetOptions().resourceDir = m_options.resourcePath;
+    if (!server->Start())
+        throw std::runtime_error("the practice server cannot listen");
+    m_servers.push_back(std::move(server));
+    return m_servers.size() - 1;
 }
 
 void TestClient::Step(int frames)

@@ -42,13 +42,17 @@ public:
 
     /// Ends the client as closing its window would. The servers keep their state, but stand still.
     void Quit();
-    /// Starts it anew on the same data folder.
-    void Restart();
+    /// Starts it anew on the same data folder; unless `finishLoading`, it stays in its loading scene.
+    void Restart(bool finishLoading = true);
     bool IsRunning() const { return m_app != nullptr; }
+    /// In the loading scene, with its worker running or its message box shown.
+    bool IsLoading() const;
     /// With a trailing slash.
     std::string DataPath() const;
 
     PracticeServer& Server(size_t index = 0);
+    /// Starts one more practice server, the list's last gate from the next start on. Gives its index.
+    size_t AddServer();
 
     /// Each frame advances the clock by the client's own frame interval. Nothing is drawn until Capture.
     void Step(int frames = 1);

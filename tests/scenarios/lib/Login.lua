@@ -1,5 +1,10 @@
 -- The road into the world as a player walks it, through the windows. `quick_enter` goes past them.
 
+-- The practice accounts' passwords never reach the client's log, in any scenario.
+for _, password in ipairs { "secret123", "alice123", "bob12345" } do
+    forbid_in_log(password)
+end
+
 -- From the title screen, which moves on by itself when the account is known.
 function open_login_window()
     if is_shown("ServerSelect/AccountLogin") then

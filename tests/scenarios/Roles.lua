@@ -51,6 +51,7 @@ expect_equal(eval("CL:RecoverRole('Garth', 'scenario', 'print')"), true)
 expect_slots("Garth", "Lyra", "云长风")
 enter_world { name = "云长风" }
 wait_for_text("云长风")
+expect_equal(eval("CL:ShowCreateRoleWnd()"), true, "the answer without a role selection")
 
 eval("LuaGlobal.CreateRole_EnterGameWithCreatedRole = true; CL:DoChangeAccount()")
 wait_for("ServerSelect")

@@ -74,17 +74,7 @@ bool Lua_OpenUrlUseIE(const std::string& url)
 /// A second call closes the page again.
 bool Lua_OpenUrlUseWebWnd(const std::string& title, const std::string& url, std::string_view)
 {
-    constexpr int kZOrder = 100;
-    LogInfo("open url");
-    if (auto* open = GetWnd<WebViewWnd>()) {
-        open->closeWebView();
-        return true;
-    }
-    LogInfo("webview show");
-    if (auto* page = ShowWnd<WebViewWnd>(kZOrder)) {
-        page->createWebView(url);
-        page->setTitle(title);
-    }
+    WebViewWnd::Toggle(title, url);
     return true;
 }
 

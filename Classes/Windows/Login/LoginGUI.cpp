@@ -9,9 +9,13 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/ServerSelect.h"
+#include "Classes/Windows/Login/WebViewWnd.h"
 #include "Foundation/Core/FileBase.h"
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameServerList.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Settings/GameStartSetting.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
@@ -19,6 +23,8 @@
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+
+#include <utility>
 
 namespace {
 
@@ -132,10 +138,20 @@ void LoginGUI::BuildForm()
 
     OnTap("Confirm", &LoginGUI::LoginIN);
     OnTap("Back", BackToServerSelect);
-    // TODO(RegisterAccountWnd): bind "Register", "LoginBack\PhoneRegister" and "LoginBack\QuickRegister", and the form
+    // Only some builds' scripts offer registration and password recovery.
+    const std::pair<const char*, void (*)()> accountPages[] = {
+        {"Register", Register},
+        {"ChangePassWord", FindPassword},
+        {"ChangePassWordBtn", FindPassword},
+        {"ChangePassWordBtn\\ClickWnd", FindPassword},
+    };
+    for (const auto& [path, open] : accountPages) {
+        if (FindChild(path))
+            OnTap(path, open);
+    }
+    // TODO(RegisterAccountWnd): bind "LoginBack\PhoneRegister" and "LoginBack\QuickRegister", and the form
     // "AccountRegWnd"; show "Trial" only with a registration address.
     // TODO(BindPhoneWnd): bind "LoginBack\Trial" and "LoginBack\BindPhone".
-    // TODO(RetakePasswordWnd): bind "ChangePassWord", "ChangePassWordBtn" and its "ClickWnd".
     SetUpField(kName, false);
     SetUpField(kPassword, true);
     FillInSavedAccount();
@@ -181,6 +197,26 @@ void LoginGUI::ResetAccoutAndPwd()
 {
     FillInSavedAccount();
     // TODO(Register): CheckBindPhone.
+}
+
+void LoginGUI::Register()
+{
+    const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+    if (!servers)
+        return;
+    RDLog("register btn");
+    if (!servers->m_RegisterUrl.empty())
+        WebViewWnd::Toggle(Gbk("注册帐号"), servers->m_RegisterUrl);
+    // TODO(RegisterAccountWnd): else open it, and disconnect.
+}
+
+void LoginGUI::FindPassword()
+{
+    const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+    // The registration address decides, not the recovery address.
+    if (servers && !servers->m_RegisterUrl.empty())
+        WebViewWnd::Toggle(Gbk("找回密码"), servers->m_FindPswdUrl);
+    // TODO(RetakePasswordWnd): else open it, and disconnect.
 }
 
 void LoginGUI::LoginIN()

@@ -17,6 +17,9 @@ public:
     void SetLoginError(int code);
     /// Fills in the saved account again.
     void ResetAccoutAndPwd();
+    /// With a registration address in the server list, each opens its page in the game.
+    static void Register();
+    static void FindPassword();
 
     // The checks of a new account. Each tells the player when it refuses; texts are GBK.
 

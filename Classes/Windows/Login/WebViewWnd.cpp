@@ -1,5 +1,7 @@
 #include "Classes/Windows/Login/WebViewWnd.h"
 
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Foundation/Core/FileBase.h"
 #include "Platform/Engine/WebView.h"
 #include "Platform/Engine/Window.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 constexpr char kViewName[] = "webview";
 constexpr float kTitleAllowance = 40;
+constexpr int kZOrder = 100;
 
 }  // namespace
 
@@ -14,6 +17,20 @@ WebViewWnd::WebViewWnd(const std::string& name) : GameWnd(name)
 {
     BuildScript("WebViewTitle");
     OnTap("WebViewTitle\\Btn_close", &WebViewWnd::closeWebView);
+}
+
+void WebViewWnd::Toggle(const std::string& title, const std::string& url)
+{
+    RDLog("open url");
+    if (auto* open = GetWnd<WebViewWnd>()) {
+        open->closeWebView();
+        return;
+    }
+    RDLog("webview show");
+    if (auto* page = ShowWnd<WebViewWnd>(kZOrder)) {
+        page->createWebView(url);
+        page->setTitle(title);
+    }
 }
 
 void WebViewWnd::createWebView(const std::string& url)

@@ -153,6 +153,26 @@ TEST_F(CommonWindows, BoxesSendTheirRequests)
     EXPECT_EQ(answer->textLength, 256u);
 }
 
+TEST_F(CommonWindows, OnlyTheFamilyCreationPromptCannotBeCancelled)
+{
+    for (const InputBoxCL::Type type : {InputBoxCL::kFamilyCreate, InputBoxCL::kAddFriend}) {
+        SCOPED_TRACE(type);
+        InputBoxCL* prompt = InputBoxCL::Show(type, "Name?");
+        client.Tap("InputBox/CancelBtn");
+        client.Step();
+        const bool stays = type == InputBoxCL::kFamilyCreate;
+        ASSERT_EQ(IsShown(FindWindow("InputBox")), stays);
+        if (!stays)
+            continue;
+        client.Tap("InputBox/CloseBtn");
+        client.Tap("InputBox/ConfirmBtn");  // an empty name is refused
+        client.Tap("MessageBox_OK");
+        EXPECT_TRUE(IsShown(FindWindow("InputBox")));
+        prompt->CloseM();
+        client.Step();
+    }
+}
+
 TEST_F(CommonWindows, BoxesLeaveTheGameOrEnterItAgain)
 {
     const GameStatus& status = *GameStatus::GetInstance();

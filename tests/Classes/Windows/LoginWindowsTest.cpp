@@ -8,7 +8,10 @@
 #include "Classes/Windows/Login/LoginGUI.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
+#include "Classes/Windows/Login/WebViewWnd.h"
 #include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameServerList.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Transport/CPacketParser.h"
@@ -189,6 +192,32 @@ TEST_F(LoginWindows, ChecksANewAccountAndItsPassword)
         m_client.Eval("Told = ''");
         EXPECT_EQ(c.check(c.text), c.refusal == 0);
         EXPECT_EQ(m_client.Eval("Told").GetString(), c.refusal ? Text(c.refusal) : "");
+    }
+}
+
+TEST_F(LoginWindows, TheRegistrationAddressDecidesWhetherAccountPagesOpen)
+{
+    GameServerList& servers = *GameSettingParse::GetInstance()->GetServerList();
+    servers.m_FindPswdUrl = "https://example.org/find";
+    LoginGUI::Register();
+    LoginGUI::FindPassword();
+    EXPECT_FALSE(GetWnd<WebViewWnd>());
+
+    servers.m_RegisterUrl = "https://example.org/join";
+    const struct {
+        void (*open)();
+        const char *address, *title;
+    } pages[] = {{LoginGUI::Register, "example.org/join", "注册帐号"},
+                 {LoginGUI::FindPassword, "example.org/find", "找回密码"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.title);
+        page.open();
+        m_client.Capture();
+        EXPECT_TRUE(FindText(page.address));
+        EXPECT_TRUE(FindText(page.title));
+        page.open();  // a second tap closes the page
+        m_client.Wait(300);
+        EXPECT_FALSE(GetWnd<WebViewWnd>());
     }
 }
 

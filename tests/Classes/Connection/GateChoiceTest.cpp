@@ -57,6 +57,21 @@ TEST_F(GateChoice, WaitsForSlowerGatesOnlyWhenTheFirstIsBusy)
     }
 }
 
+TEST_F(GateChoice, TheChosenServerNameDoesNotNarrowTheTest)
+{
+    PracticeServer& other = AddServer();
+    Server().GetOptions().replyDelayMs = 50;
+    ServerLines() = {"A|127.0.0.1|" + std::to_string(Server().GetPort()) + "|77",
+                     "B|127.0.0.1|" + std::to_string(other.GetPort()) + "|77"};
+    GameSettingParse::GetInstance()->RebuildServerInfoList();
+    Flow().InitServerList();
+    Flow().DoServerSelect(0);
+    Wait(200, 10);
+    EXPECT_EQ(Status().m_serverName, "A");
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(Net().GetPort(), other.GetPort());
+}
+
 TEST_F(GateChoice, GivesUpAtTheTimeLimitAndCanTryAgain)
 {
     PracticeServer& refusing = AddServer();

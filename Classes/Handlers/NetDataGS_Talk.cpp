@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/RoleCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
@@ -58,9 +59,10 @@ std::vector<NpcTalk::_TASK> ListQuests(const Proto::NpcTalkAck& message)
     return quests;
 }
 
+/// A quest without a template can have no dialog: then the talk stands in for it.
 bool WantsDialog(const NpcTalk::_TASK& quest)
 {
-    return quest.state == quest.kFinishable || quest.state == quest.kOnOffer;
+    return (quest.state == quest.kFinishable || quest.state == quest.kOnOffer) && QuestData::FindTemplate(quest.id);
 }
 
 /// False when the message is dropped.

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
 
+#include "Classes/App/GameMain.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -23,7 +24,7 @@ TaskOpDisplayDlg::TaskOpDisplayDlg(const std::string& name, RDWnd2DBaseCL* paren
         StyleText(Child<RDWnd2DRichEditCL>(text));
         Bind(text, WndEvent::LButtonDown, &TaskOpDisplayDlg::RichEdit_OnLButtonDown);
     }
-    for (int number = kOptionalCells.first; number <= kOptionalCells.last; ++number)
+    for (int number = kAwardCells.first; number <= kOptionalCells.last; ++number)
         Bind("Item" + std::to_string(number), WndEvent::LButtonDown, &TaskOpDisplayDlg::Item_OnLButtonDown);
     PassWheelToParent();
 }
@@ -137,8 +138,10 @@ int TaskOpDisplayDlg::PlaceAmount(std::string_view iconName, std::string_view ed
     return icon ? icon->GetSizeM().height + kRowGap : 0;
 }
 
+/// A player who looks at the rewards answers the dialog by hand: it must not answer itself meanwhile.
 void TaskOpDisplayDlg::Item_OnLButtonDown(EventDataD& event)
 {
+    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
     const auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(event.m_pWnd);
     const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
     const auto position = item ? m_mapOptionalIndex.find(item->m_nConfigID) : m_mapOptionalIndex.end();

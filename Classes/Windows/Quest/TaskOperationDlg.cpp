@@ -36,8 +36,10 @@ T* FindOnEitherLevel(const RDWndBaseCL& dialog, std::string_view name)
 
 void TaskOperationDlg::Open(uint32_t questId, QUEST_OPERATION_TYPE operation, uint32_t npcTemplateId)
 {
-    if (auto* dialog = ShowWnd<TaskOperationDlg>(0))
-        dialog->SetTaskInfo(QuestData::GetTemplate(questId), operation, npcTemplateId);
+    // A quest that the client does not know would be an empty dialog, and one that could accept it unseen.
+    const QuestHolder* quest = QuestData::FindTemplate(questId);
+    if (auto* dialog = quest ? ShowWnd<TaskOperationDlg>(0) : nullptr)
+        dialog->SetTaskInfo(*quest, operation, npcTemplateId);
 }
 
 void TaskOperationDlg::OpenForNpc(uint32_t npcTemplateId)

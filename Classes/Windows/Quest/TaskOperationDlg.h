@@ -9,7 +9,7 @@ class TaskOpDisplayDlg;
 
 class TaskOperationDlg : public GameWnd {
 public:
-    /// Opens the dialog if need be, and fills it.
+    /// Opens the dialog if need be, and fills it. Nothing for a quest without a template.
     static void Open(uint32_t questId, QUEST_OPERATION_TYPE operation, uint32_t npcTemplateId);
     /// Opens it when the character takes a finished quest in, or else has one on offer.
     static void OpenForNpc(uint32_t npcTemplateId);

@@ -174,7 +174,7 @@ TEST_F(QuestWindows, AnOfferIsAcceptedOnceAndByClosingOnlyOnTheMainLine)
         uint16_t questId;
         const char* button;
         int accepts;
-    } cases[] = {{10, "Close", 0}, {999, "Cancel", 0}, {10, "Confirm", 1}, {11, "Close", 1}, {11, "Confirm", 1}};
+    } cases[] = {{10, "Close", 0}, {10, "Cancel", 0}, {10, "Confirm", 1}, {11, "Close", 1}, {11, "Confirm", 1}};
     for (const auto& c : cases) {
         const int before = Sent<Proto::QuestAccept>();
         TaskOperationDlg::Open(c.questId, kQuestOffer, 0);
@@ -182,6 +182,8 @@ TEST_F(QuestWindows, AnOfferIsAcceptedOnceAndByClosingOnlyOnTheMainLine)
         EXPECT_FALSE(GetWnd<TaskOperationDlg>());
         EXPECT_EQ(Sent<Proto::QuestAccept>() - before, c.accepts) << c.questId << c.button;
     }
+    TaskOperationDlg::Open(999, kQuestOffer, 0);  // has no template
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 
 TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
@@ -206,6 +208,27 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
     Tap("TaskOperationDlg/Finish");
     EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->param1, 0xFFFF);
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
+TEST_F(QuestWindows, TheDialogAnswersItselfUnlessThePlayerLooksAtTheRewards)
+{
+    QuestHolder& quest = Define(10);
+    quest.rewards.awards = {{111, 1}};
+    quest.rewards.optionals = {{111, 1}, {112, 1}};
+    for (const char* cell : {"", "Item1", "Item8"}) {
+        SCOPED_TRACE(cell);
+        const int before = Sent<Proto::QuestAccomplish>();
+        TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+        if (*cell) {
+            Tap(std::string("TaskOperationDlg/") + cell);
+            m_client.Tap(Engine::Vec2(5, 500));  // closes the item's tip
+        }
+        m_client.Wait(11'000);
+        EXPECT_EQ(Sent<Proto::QuestAccomplish>() - before, *cell ? 0 : 1);
+        EXPECT_EQ(GetWnd<TaskOperationDlg>() != nullptr, *cell != 0);
+        CloseWnd<TaskOperationDlg>();
+        Settle();
+    }
 }
 
 TEST_F(QuestWindows, ALongQuestScrollsAndAnUnfinishedOneShowsNoRewards)

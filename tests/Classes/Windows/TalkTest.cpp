@@ -72,7 +72,8 @@ protected:
         Receive(box);
     }
     /// The elder's page, with a quest in each of those states.
-    void ReceiveQuests(std::initializer_list<uint8_t> states, uint16_t width = 0, uint16_t height = 0)
+    void ReceiveQuests(std::initializer_list<uint8_t> states, uint16_t width = 0, uint16_t height = 0,
+                       uint16_t firstId = 1)
     {
         GameSence::GetInstance()->GetPlayerSelf()->SelectNPCByTemplateID(1);
         client.Wait(300);
@@ -82,7 +83,7 @@ protected:
         page->npcId = GameSence::GetInstance()->GetNPCByTemplateID(1)->GetID();
         page->talk.Assign(page->talkLength, "Well met.\\n<@main *Go on>");
         page->questCount = 1;
-        for (uint16_t id = 1; const uint8_t state : states) {
+        for (uint16_t id = firstId; const uint8_t state : states) {
             Proto::QUEST_STATE_ITEM item{.text1 = {}, .param1 = id++, .param2 = state};
             item.text1 = "An errand";
             page->quests[0].quests.Append(page->quests[0].questCount, item);
@@ -125,6 +126,22 @@ TEST_F(Talk, InflatesItsTextOrIsDropped)
     EXPECT_FALSE(GetWnd<NpcTalk>());
 }
 
+TEST_F(Talk, ALengthBeyondItsFieldReadsTheFieldAndNoMore)
+{
+    const auto shows = [this](auto& page, size_t field) {
+        const std::string talk = std::string(field - 1, 'a') + 'Z';
+        page.talk.Assign(page.talkLength, talk);
+        page.talkLength = static_cast<uint16_t>(field + 100);
+        Receive(page);
+        const CNPCScriptItem* shown = GetWnd<NpcTalk>()->GetNPCScript().GetItem(0);
+        return shown && shown->text == talk;
+    };
+    auto page = MakeMessage<Proto::NpcTalkAck>();
+    EXPECT_TRUE(shows(*page, 7500));
+    auto pageEx = MakeMessage<Proto::NpcTalkAckEx>();
+    EXPECT_TRUE(shows(pageEx, 8000));
+}
+
 TEST_F(Talk, ABrokenFormShowsNothing)
 {
     client.Eval("CL:SetTalkInfo('<form <<', 0, 0)");
@@ -140,6 +157,15 @@ TEST_F(Talk, TheClassicLookOpensTheFirstQuestThatCanBeActedOn)
     EXPECT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 2u);
     EXPECT_EQ(GetWnd<TaskOperationDlg>()->GetOperation(), kQuestOffer);
     EXPECT_FALSE(GetWnd<NpcTalk>());
+}
+
+TEST_F(Talk, AnUnknownQuestLeavesTheTalkToShow)
+{
+    ReceiveQuests({2, 1}, 0, 0, 998);
+    const TaskOperationDlg* dialog = GetWnd<TaskOperationDlg>();  // the elder's own offer, on his selection
+    EXPECT_FALSE(dialog && dialog->GetQuestID() >= 998);
+    ASSERT_TRUE(GetWnd<NpcTalk>());
+    EXPECT_TRUE(FindText("Well met."));
 }
 
 TEST_F(Talk, TheFramedLookLaysItselfOutAndListsTheQuests)

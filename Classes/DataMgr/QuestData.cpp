@@ -16,16 +16,6 @@ constexpr size_t kLongestToken = 255;
 constexpr size_t kLongestTrackerText = 1023;
 constexpr std::string_view kPlaceholderStart = "@(";
 
-const std::map<std::string_view, quest_track_state> kTrackStates = {
-    {"group_hunting", kTrackGroupHunting},
-    {"hunting", kTrackHunting},
-    {"huntlevel", kTrackHuntLevel},
-    {"group_item", kTrackGroupItem},
-    {"item", kTrackItem},
-    {"apply_item", kTrackApplyItem},
-    {"npc", kTrackNpc},
-};
-
 bool IsMainLine(uint16_t questId)
 {
     return QuestData::GetTemplate(questId).type == kMainLineQuest;
@@ -193,8 +183,8 @@ std::optional<int> QuestData::ResolvePlaceholder(uint16_t questId, std::string_v
 {
     placeholder.remove_prefix(kPlaceholderStart.size());
     const size_t comma = placeholder.find(',');
-    const auto state = kTrackStates.find(placeholder.substr(0, comma));
-    if (comma == placeholder.npos || state == kTrackStates.end())
+    const auto state = m_TrackStateMap.find(placeholder.substr(0, comma));
+    if (comma == placeholder.npos || state == m_TrackStateMap.end())
         return std::nullopt;
 
     const size_t digits = std::min(placeholder.find_first_not_of(' ', comma + 1), placeholder.size());

@@ -124,6 +124,16 @@ private:
     bool TracesMainLine() const;
     std::optional<int> ResolvePlaceholder(uint16_t questId, std::string_view placeholder) const;
 
+    /// The kinds of goal as placeholders name them.
+    const std::map<std::string_view, quest_track_state> m_TrackStateMap = {
+        {"group_hunting", kTrackGroupHunting},
+        {"hunting", kTrackHunting},
+        {"huntlevel", kTrackHuntLevel},
+        {"group_item", kTrackGroupItem},
+        {"item", kTrackItem},
+        {"apply_item", kTrackApplyItem},
+        {"npc", kTrackNpc},
+    };
     std::list<QuestHolder> m_QuestList;
     std::list<uint16_t> m_EnableAcceptQuestList;
     /// By kind of goal, then by quest and index.

@@ -34,6 +34,7 @@ void TaskOpDisplayDlg::SetQuestInfo(const QuestInfo& info)
     if (info.m_nQuestID != m_QuestInfo.m_nQuestID) {
         m_mapOptionalIndex.clear();
         m_nSelectItem = kNoChoice;
+        m_bHandledByPlayer = false;
     }
     m_QuestInfo = info;
     OnGameLuaEvent(LuaEvent::QuestPaneShown, m_QuestInfo.m_nQuestID);
@@ -141,6 +142,7 @@ int TaskOpDisplayDlg::PlaceAmount(std::string_view iconName, std::string_view ed
 /// A player who looks at the rewards answers the dialog by hand: it must not answer itself meanwhile.
 void TaskOpDisplayDlg::Item_OnLButtonDown(EventDataD& event)
 {
+    m_bHandledByPlayer = true;
     GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
     const auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(event.m_pWnd);
     const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;

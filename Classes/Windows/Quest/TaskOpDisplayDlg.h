@@ -13,6 +13,9 @@ public:
     void SetQuestInfo(const QuestInfo& info);
     /// The chosen one's position among the optional rewards.
     int GetSelectItemID() const { return m_nSelectItem; }
+    uint32_t GetQuestID() const { return m_QuestInfo.m_nQuestID; }
+    /// Whether the player has touched a reward of the quest shown: then he answers the dialog himself.
+    bool IsHandledByPlayer() const { return m_bHandledByPlayer; }
 
     void UpDatedataM() override;
     void RenderM(ICanvas* canvas) override;
@@ -37,4 +40,5 @@ private:
     std::map<uint16_t, int> m_mapOptionalIndex;  // by item id
     int m_nSelectItem = kNoChoice;
     int m_nRefreshCount = 0;
+    bool m_bHandledByPlayer = false;
 };

@@ -117,7 +117,10 @@ void TaskOperationDlg::SetTaskInfo(const QuestHolder& quest, QUEST_OPERATION_TYP
     m_QuestInfo.m_nNextQuestID = quest.next_id;
     m_nQuestType = quest.type;
     m_nNpcTemplateID = npcTemplateId;
-    GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kAwaitsPress);
+    // The character's answer to the selection that opened the dialog refills it.
+    const TaskOpDisplayDlg* shown = GetPane();
+    if (!shown || shown->GetQuestID() != quest.id || !shown->IsHandledByPlayer())
+        GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kAwaitsPress);
     OnGameLuaEvent(LuaEvent::QuestPaneShown, m_QuestInfo.m_nQuestID);
     if (!Child("TouchBack"))
         return;

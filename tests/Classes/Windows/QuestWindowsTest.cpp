@@ -221,7 +221,8 @@ TEST_F(QuestWindows, TheDialogAnswersItselfUnlessThePlayerLooksAtTheRewards)
         TaskOperationDlg::Open(10, kQuestFinish, kSmith);
         if (*cell) {
             Tap(std::string("TaskOperationDlg/") + cell);
-            m_client.Tap(Engine::Vec2(5, 500));  // closes the item's tip
+            m_client.Tap(Engine::Vec2(5, 500));                // closes the item's tip
+            TaskOperationDlg::Open(10, kQuestFinish, kSmith);  // as the character's answer to the selection does
         }
         m_client.Wait(11'000);
         EXPECT_EQ(Sent<Proto::QuestAccomplish>() - before, *cell ? 0 : 1);

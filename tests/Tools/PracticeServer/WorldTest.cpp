@@ -211,6 +211,19 @@ TEST_F(PracticeWorld, WolvesKillOnSightAndTheDeadRiseAtHome)
     EXPECT_EQ(ann.Attribute(Hp), 60);
 }
 
+TEST_F(PracticeWorld, NoMonsterHarmsAPlayerInASafeZoneNotEvenOneThatFollowedHim)
+{
+    Visitor& ann = Enter("Ann");
+    Run("place Ann forest 18 38");  // in sight of the wolves, a few steps from the ranger's camp
+    Wait(3000);
+    ASSERT_LT(ann.Attribute(Hp), ann.Attribute(MaxHp));
+    ASSERT_TRUE(Move(ann, {17, 38}) && Move(ann, {16, 38}) && Move(ann, {15, 38}));
+    const int hp = ann.Attribute(Hp);
+    Wait(60000);
+    EXPECT_FALSE(ann.inView.at(ann.Guid()).dead);
+    EXPECT_GE(ann.Attribute(Hp), hp);
+}
+
 TEST_F(PracticeWorld, TheHeroFollowsFightsAndRests)
 {
     Visitor& ann = Enter("Ann");

@@ -146,17 +146,20 @@ bool MonsterRules::Update(Monster& monster)
 
 Fighter* MonsterRules::ChooseEnemy(const Monster& monster, const DATA::Monster& data) const
 {
+    // A monster that hunts on sight harms nobody in a safe zone, not even one whom it followed in. Others only
+    // answer a blow.
+    const bool spares = data.atkType == kAttacksOnSight;
     const auto canHunt = [&](const Fighter& prey) {
         return data.canAtk && CombatRules::AreEnemies(monster, prey) &&
-               Distance(prey.cell, monster.lair.cell) <= data.traRange + data.movRange;
+               Distance(prey.cell, monster.lair.cell) <= data.traRange + data.movRange &&
+               !(spares && prey.map && prey.map->IsSafe(prey.cell));
     };
     if (Fighter* enemy = m_world.Find<Fighter>(monster.enemy); enemy && canHunt(*enemy))
         return enemy;
     if (data.atkType != kAttacksOnSight)
         return nullptr;
     for (Avatar* prey : m_world.Around<Avatar>(PlaceOf(monster), data.vieRange)) {
-        if (canHunt(*prey) && !prey->map->IsSafe(prey->cell) &&
-            std::ranges::count(m_monsters, prey->guid, &Monster::enemy) < kMaxHunters)
+        if (canHunt(*prey) && std::ranges::count(m_monsters, prey->guid, &Monster::enemy) < kMaxHunters)
             return prey;
     }
     return nullptr;

@@ -1,0 +1,52 @@
+-- A new player's first hour: through the windows into the world, then the starter chain by what the screen shows,
+-- the characters themselves, the links of the tracker and the reward that suits a warrior.
+
+local FAR = 180000
+
+-- Taps the figure under the title that a character wears over its head.
+local function tap_character(title)
+    local label = wait_until(function() return find_text(title) end, FAR, title)
+    tap(label.x, label.y + 60)
+end
+
+local function press_when_there(button, picture)
+    wait_for("TaskOperationDlg/" .. button, FAR)
+    screenshot(picture)
+    tap("TaskOperationDlg/" .. button)
+end
+
+local function follow_link(text)
+    wait_for_text(text, FAR)
+    wait(600) -- links rest for half a second
+    tap_text(text)
+end
+
+enter_world{name = "Kai", job = 1, gender = 2}
+screenshot("01-arrival")
+
+tap_character("Village Elder")
+press_when_there("Confirm", "02-first-offer")
+follow_link("Borin")
+press_when_there("Finish", "03-smith")
+press_when_there("Confirm", "04-slimes")
+
+follow_link("Slimes")
+press_when_there("Finish", "05-slimes-done")
+press_when_there("Confirm", "06-moonleaf")
+
+follow_link("Spiders")
+wait_until(function() return role().map == "forest" end, FAR, "the forest")
+screenshot("07-forest")
+
+-- The hand-in waits while the player looks the rewards over.
+wait_for("TaskOperationDlg/Finish", FAR)
+tap("TaskOperationDlg/Item7")
+wait_for("GUITipPanel")
+screenshot("08-sword")
+wait(12000)
+tap(1100, 300) -- beside the tip, which closes; the dialog still waits
+wait_gone("GUITipPanel")
+press_when_there("Finish", "09-choice")
+wait_for("TaskWindow/NoQuest")
+expect_equal(server("count", "Kai", "warden_sword"), "1", "the sword")
+screenshot("10-end")

@@ -38,6 +38,17 @@ follow_link("Spiders")
 wait_until(function() return role().map == "forest" end, FAR, "the forest")
 screenshot("07-forest")
 
+-- The spiders bite: a player drinks a potion when his health runs low.
+local last_drink = 0
+wait_until(function()
+    local me = role()
+    if me.alive and me.hp < 60 and now() - last_drink > 1000 then
+        tap("SkillBar/Skill4")
+        last_drink = now()
+    end
+    return is_shown("TaskOperationDlg/Finish")
+end, FAR, "the hand-in")
+
 -- The hand-in waits while the player looks the rewards over.
 wait_for("TaskOperationDlg/Finish", FAR)
 tap("TaskOperationDlg/Item7")

@@ -1,5 +1,6 @@
 // One frame of a crowd that is all in view, named and walking, under the head-up display: the whole client's logic,
 // visit and batches, but no rasterising.
+#include "Platform/Engine/Counters.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/TextureCache.h"
 #include "tests/Classes/Support/ActorStage.h"
@@ -77,8 +78,16 @@ void Frame(benchmark::State& state)
     }
     client.Capture();
     Engine::MainLoop::Get().SetDrawing(Engine::MainLoop::Drawing::CollectOnly);
+    const Engine::Counters before = Engine::GetCounters();
     for (auto _ : state)
         runFrame();
+    // The work of a frame must grow in step with the crowd: what an actor costs shows per actor.
+    const Engine::Counters& after = Engine::GetCounters();
+    const double actors = static_cast<double>(state.range(0));
+    state.counters["nodes/actor"] = static_cast<double>(after.nodesAlive) / actors;
+    state.counters["quads/actor"] = after.quadsInFrame / actors;
+    state.counters["layouts/frame"] = benchmark::Counter(static_cast<double>(after.textLayouts - before.textLayouts),
+                                                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Frame)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 

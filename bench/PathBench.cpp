@@ -13,7 +13,7 @@ constexpr TerrainPoint kStart{5, 5};
 /// Off the diagonal, where many ways are equally short.
 constexpr TerrainPoint kGoal{990, 620};
 
-void SearchAcross(benchmark::State& state, bool goalWalledIn)
+MapData RandomMap(bool goalWalledIn)
 {
     MapData map;
     map.width = map.height = kSide;
@@ -23,15 +23,32 @@ void SearchAcross(benchmark::State& state, bool goalWalledIn)
     for (const TerrainPoint step : GameUtilty::kDirSteps)
         map.blocked[map.IndexOf(kGoal.x + step.x, kGoal.y + step.y)] = goalWalledIn;
     map.blocked[map.IndexOf(kGoal.x, kGoal.y)] = false;
+    return map;
+}
 
+void SearchAcross(benchmark::State& state)
+{
+    const MapData map = RandomMap(false);
     PathFinder finder(map);
     for (auto _ : state) {
-        if (finder.Find(kStart, kGoal).has_value() == goalWalledIn)
-            return state.SkipWithError("the search gave the wrong answer");
+        if (!finder.Find(kStart, kGoal))
+            return state.SkipWithError("the search found no way");
     }
 }
 
-BENCHMARK_CAPTURE(SearchAcross, , false)->Name("Path/Far")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAcross, , true)->Name("Path/Unreachable")->Unit(benchmark::kMillisecond);
+/// The finder knows a walled-in goal is hopeless from the areas that it labels when the map loads, so that labelling
+/// is part of what the answer costs: this is the first search on a fresh map.
+void SearchWalledIn(benchmark::State& state)
+{
+    const MapData map = RandomMap(true);
+    for (auto _ : state) {
+        PathFinder finder(map);
+        if (finder.Find(kStart, kGoal))
+            return state.SkipWithError("the search went through a wall");
+    }
+}
+
+BENCHMARK(SearchAcross)->Name("Path/Far")->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchWalledIn)->Name("Path/Unreachable")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,26 +32,49 @@ PathFinder::PathFinder(const MapData& map) : m_map(map), m_areas(map.CellCount()
 
 void PathFinder::LabelAreas()
 {
-    uint32_t area = kNoArea;
-    std::vector<TerrainPoint> pending;
-    const auto claim = [&](TerrainPoint cell) {
-        if (m_map.IsBlocked(cell.x, cell.y) || AreaOf(cell) != kNoArea)
-            return;
-        m_areas[m_map.IndexOf(cell.x, cell.y)] = area;
-        pending.push_back(cell);
+    // Row by row, each open cell joins the open neighbours that were labelled before it (left and the three above);
+    // a second pass gives every cell the number of its whole area. Both walk the map in order, as a load must be fast.
+    std::vector<uint32_t> parent{kNoArea};
+    const auto root = [&](uint32_t area) {
+        while (parent[area] != area)
+            area = parent[area] = parent[parent[area]];
+        return area;
     };
+    const int width = m_map.width;
     for (int y = 0; y < m_map.height; ++y) {
-        for (int x = 0; x < m_map.width; ++x) {
-            ++area;
-            claim({x, y});
-            while (!pending.empty()) {
-                const TerrainPoint cell = pending.back();
-                pending.pop_back();
-                for (const TerrainPoint step : GameUtilty::kDirSteps)
-                    claim(cell + step);
+        for (int x = 0; x < width; ++x) {
+            const size_t index = m_map.IndexOf(x, y);
+            if (m_map.blocked[index])
+                continue;
+            uint32_t area = kNoArea;
+            const auto meet = [&](int otherX, int otherY) {
+                if (otherX < 0 || otherX >= width || otherY < 0)
+                    return;
+                const uint32_t other = m_areas[m_map.IndexOf(otherX, otherY)];
+                if (other == kNoArea)
+                    return;
+                const uint32_t otherRoot = root(other);
+                if (area == kNoArea || otherRoot == area) {
+                    area = otherRoot;
+                    return;
+                }
+                const auto [low, high] = std::minmax(area, otherRoot);
+                parent[high] = low;
+                area = low;
+            };
+            meet(x - 1, y);
+            meet(x - 1, y - 1);
+            meet(x, y - 1);
+            meet(x + 1, y - 1);
+            if (area == kNoArea) {
+                area = static_cast<uint32_t>(parent.size());
+                parent.push_back(area);
             }
+            m_areas[index] = area;
         }
     }
+    for (uint32_t& area : m_areas)
+        area = root(area);
 }
 
 uint32_t PathFinder::AreaOf(TerrainPoint cell) const

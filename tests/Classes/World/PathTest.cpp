@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -78,6 +81,39 @@ TEST(PathFinder, FindsTheWayOrKnowsThereIsNone)
         }
     }
     EXPECT_EQ(finder.FindNearestReachable({0, 0}, {6, 3}, 5), (TerrainPoint{4, 3}));
+}
+
+TEST(PathFinder, KnowsWhichCellsAreConnectedOnARandomMap)
+{
+    // Areas that meet only far below, or only at a corner, must still be one.
+    MapData map;
+    map.width = 61;
+    map.height = 47;
+    std::mt19937 random(7);
+    std::ranges::generate_n(std::back_inserter(map.blocked), map.CellCount(), [&] { return random() % 5 < 2; });
+    std::vector<bool> reached(map.CellCount());
+    std::vector<TerrainPoint> pending{{0, 0}};
+    map.blocked[0] = false;
+    reached[0] = true;
+    while (!pending.empty()) {
+        const TerrainPoint cell = pending.back();
+        pending.pop_back();
+        for (const TerrainPoint step : GameUtilty::kDirSteps) {
+            const TerrainPoint next = cell + step;
+            if (!map.IsBlocked(next.x, next.y) && !reached[map.IndexOf(next.x, next.y)]) {
+                reached[map.IndexOf(next.x, next.y)] = true;
+                pending.push_back(next);
+            }
+        }
+    }
+    PathFinder finder(map);
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            if (map.IsBlocked(x, y))
+                continue;
+            ASSERT_EQ(finder.Find({0, 0}, {x, y}).has_value(), reached[map.IndexOf(x, y)]) << x << "," << y;
+        }
+    }
 }
 
 TEST(PathFinder, GoesRoundTakenCellsUnlessTheyCloseTheWay)

@@ -1,6 +1,7 @@
 // The skill bars and the notices in the running client. The scenarios play the joysticks and the casts.
 #include "Classes/Windows/Hud/SkillBar.h"
 
+#include "Classes/Actors/CMonster.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/GUIDataManager.h"
@@ -64,6 +65,34 @@ TEST_F(SkillBars, ScriptsSetOnlyItemsAndSkillsAndEverySlotIsSaved)
     EXPECT_EQ(last->slot, 29);
     EXPECT_EQ(last->entryType, 0);
     EXPECT_EQ(last->itemGuid, 0u);
+}
+
+TEST_F(SkillBars, WithARepeatSetATappedCellFiresOnUntilNothingIsSelected)
+{
+    const TerrainPoint here = GameSence::GetInstance()->GetPlayerSelf()->GetServerPos();
+    const auto casts = [&] {
+        return client.Server().CountReceived<Proto::SpellGrid>() + client.Server().CountReceived<Proto::SpellTarget>();
+    };
+    const auto castsAfterATap = [&](int repeatMs) {
+        CPlayerSelf::AUTOUSESKILL_CLICKTICK = repeatMs;
+        const std::string guid = client.Server().RunCommand(
+            "spawn", std::vector<std::string>{"wolf", "village", std::to_string(here.x + 1), std::to_string(here.y)});
+        client.Wait(200);
+        GameSence::GetInstance()->SetCurSelect(GameSence::GetInstance()->GetMonster(std::stoull(guid)));
+        client.Server().ClearReceived();
+        client.Tap("Skill1");
+        client.Wait(8000);  // longer than the skill's cool-down and the answer to a cast
+        return casts();
+    };
+    EXPECT_EQ(castsAfterATap(0), 1);
+    EXPECT_GT(castsAfterATap(500), 1);
+
+    GameSence::GetInstance()->SetCurSelect(nullptr);
+    client.Wait(600);
+    client.Server().ClearReceived();
+    client.Wait(8000);
+    EXPECT_EQ(casts(), 0);
+    CPlayerSelf::AUTOUSESKILL_CLICKTICK = 0;
 }
 
 TEST_F(SkillBars, AMissingItemStaysOnTheMainBarButLeavesTheSecond)

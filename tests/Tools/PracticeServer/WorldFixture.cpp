@@ -136,6 +136,19 @@ void WorldFixture::Settle()
     }
 }
 
+bool WorldFixture::SettleUntil(const std::function<bool()>& done)
+{
+    constexpr int kPasses = 500;
+    constexpr uint32_t kSocketWaitMs = 2;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        Settle();
+        if (done())
+            return true;
+        m_server.Pump(kSocketWaitMs);
+    }
+    return done();
+}
+
 void WorldFixture::Wait(int milliseconds)
 {
     constexpr int kStepMs = 100;
@@ -167,7 +180,9 @@ bool WorldFixture::Move(Visitor& visitor, Practice::Cell to, bool run)
     request.moveFlag = !run;
     request.sendTime = static_cast<uint32_t>(visitor.bot.CountReceived("MoveAck") + 1);
     Practice::SetCell(request, to);
-    Send(visitor, request);
+    const int answers = visitor.bot.CountReceived("MoveAck");
+    visitor.bot.Send(request);
+    SettleUntil([&] { return visitor.bot.CountReceived("MoveAck") > answers; });
     const auto* answer = visitor.bot.LastReceived<Proto::MoveAck>();
     EXPECT_TRUE(answer && answer->sendTime == request.sendTime && answer->result == request.moveFlag);
     return answer && answer->moveFlag == 0;
@@ -179,7 +194,8 @@ bool WorldFixture::Cast(Visitor& visitor, uint16_t skillId, uint64_t target)
     auto request = MakeMessage<Proto::SpellGrid>();
     request.skillId = skillId;
     request.targetId = target;
-    Send(visitor, request);
+    visitor.bot.Send(request);
+    SettleUntil([&] { return visitor.bot.CountReceived("SpellAck") > answers; });
     EXPECT_EQ(visitor.bot.CountReceived("SpellAck"), answers + 1);
     const auto* answer = visitor.bot.LastReceived<Proto::SpellAck>();
     return answer && answer->result == 0;

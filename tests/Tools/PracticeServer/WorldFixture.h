@@ -7,6 +7,7 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/World/Cell.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <list>
 
@@ -54,6 +55,8 @@ protected:
     /// Each name is a role on an account of its own, made at first use.
     Visitor& Enter(const std::string& name, uint8_t job = kJobWarrior);
     void Settle();
+    /// Settles until `done` holds, waiting for the sockets in between; a burst can take many passes to drain.
+    bool SettleUntil(const std::function<bool()>& done);
     void Wait(int milliseconds);
     void Send(Visitor& visitor, const Proto::Message& message);
     /// A server command with its words, as one line.

@@ -1,4 +1,14 @@
--- The options menu and the settings pages, by touch. A protection row that is set up here drinks a potion.
+-- The options menu and the settings pages, by touch. A protection row that is set up here drinks a potion, and what
+-- every page was given is there again after a restart.
+
+local function checked(path)
+    return eval("GUI:CheckBoxGetCheck(" .. wait_for(path).handle .. ")")
+end
+
+local function open_page(number)
+    tap("GameSettingDlg/Page" .. number)
+    frames(2)
+end
 
 quick_enter { name = "Arden", job = 1 }
 server("clear_monsters", "village")
@@ -7,45 +17,115 @@ tap("Options")
 tap("SoundSet")
 local music = wait_for("AudioSet/RangeBGMVol")
 drag(music, { x = music.x + 120, y = music.y })
+expect(checked("AudioSet/Check_SEMute"), "the effects to be on")
+tap("AudioSet/Check_SEMute")
 screenshot("sound")
 tap("AudioSet/OK")
 wait_gone("AudioSet")
 tap("GraphicSet")
+screenshot("video")
 tap("VedioSet/Reset")
 tap("VedioSet/Cancle")
 wait_gone("VedioSet")
 
 tap("GameSet")
 wait_for("GameSettingBasic/EditScale2")
-expect(tonumber(text_of("EditScale2"):match("%d+")) > 80, "the louder music")
+local louder = text_of("EditScale2")
+expect(tonumber(louder:match("%d+")) > 80, "the louder music")
 tap("SlideScale3")
 expect_equal(text_of("EditScale3"), "50%")
+local hats = checked("GameSettingBasic/Check21")
+tap("GameSettingBasic/Check21")
 screenshot("general")
 
-tap("GameSettingDlg/Page1")
+open_page(1)
 server("give", "Arden", "health_potion_l", 2)
 tap("Combox0")
 screenshot("protection")
 tap_text("Large Health Potion")
 expect_equal(text_of("Combox0"), "Large Health Potion")
 fill("HPEdit0", "90")
+fill("DelayEdit0", "1500")
 tap("GameProtectSetting/Check0")
 server("hurt", "Arden", math.floor(role().hp / 4))
 wait_until(function() return tonumber(server("count", "Arden", "health_potion_l")) == 1 end, nil, "the potion")
 
-for _, page in ipairs { { 2, "battle" }, { 3, "loot" }, { 6, "chat" } } do
-    tap("GameSettingDlg/Page" .. page[1])
-    screenshot(page[2])
-end
+open_page(2)
+tap("GameBattleSetting/Check0")
+tap("GameBattleSetting/Combox0")
+tap_text("F3")
+expect_equal(text_of("GameBattleSetting/Combox0"), "F3")
+fill("GameBattleSetting/Edit0", "1500")
+screenshot("battle")
 
-tap("GameSettingDlg/Page4")
+open_page(3)
+local gold = checked("GameItemSetting/CheckGold")
+tap("GameItemSetting/CheckGold")
+fill("EditLevel", "30")
+screenshot("loot")
+
+open_page(6)
+tap("GameChatSetting/CheckPlaySnd")
+local sound = checked("GameChatSetting/CheckPlaySnd")
+fill("EditChatWord1", "Selling potions")
+fill("EditChatWait", "40")
+screenshot("chat")
+
+open_page(4)
 tap("SlideRocker")
 expect_equal(text_of("EditRocker"), "200")
 tap("SlideRockerPosX")
 expect_equal(text_of("EditRockerPosX"), "145")
+local skillBar = checked("CheckSkillBarType")
 tap("CheckSkillBarType")
 screenshot("controls")
 
+tap("GameSettingDlg/Close")
+wait_gone("GameSettingDlg")
+tap("BackGame")
+wait_gone("SystemSet")
+
+-- The same role after a restart finds every page as it was left.
+restart()
+quick_enter { name = "Arden", job = 1 }
+tap("Options")
+tap("SoundSet")
+wait_for("AudioSet/RangeBGMVol")
+expect(not checked("AudioSet/Check_SEMute"), "the effects to stay off")
+tap("AudioSet/Close")
+wait_gone("AudioSet")
+
+tap("GameSet")
+wait_for("GameSettingBasic/EditScale2")
+expect_equal(text_of("EditScale2"), louder, "the music")
+expect_equal(text_of("EditScale3"), "50%", "the effects")
+expect_equal(checked("GameSettingBasic/Check21"), not hats, "the hats")
+
+open_page(1)
+expect_equal(text_of("Combox0"), "Large Health Potion")
+expect_equal(text_of("HPEdit0"), "90")
+expect_equal(text_of("DelayEdit0"), "1500")
+expect(checked("GameProtectSetting/Check0"), "the first protection row to be on")
+
+open_page(2)
+expect(checked("GameBattleSetting/Check0"), "rushing to be on")
+expect_equal(text_of("GameBattleSetting/Combox0"), "F3")
+expect_equal(text_of("GameBattleSetting/Edit0"), "1500")
+
+open_page(3)
+expect_equal(checked("GameItemSetting/CheckGold"), not gold, "the gold")
+expect_equal(text_of("EditLevel"), "30")
+
+open_page(6)
+expect_equal(checked("GameChatSetting/CheckPlaySnd"), sound, "the sound of messages")
+expect_equal(text_of("EditChatWord1"), "Selling potions")
+expect_equal(text_of("EditChatWait"), "40")
+
+open_page(4)
+expect_equal(text_of("EditRocker"), "200")
+expect_equal(text_of("EditRockerPosX"), "145")
+expect_equal(checked("CheckSkillBarType"), not skillBar, "the skill bar")
+screenshot("controls-again")
 tap("GameSettingDlg/Close")
 wait_gone("GameSettingDlg")
 tap("BackGame")

@@ -99,8 +99,14 @@ LUA_TOPIC(GameLuaAPI_Presentation)
     cl.Def("SetDropItemImageID", ImageSetter(ConvertImageId::m_DropItemImageIDMap));
     LUA_BIND(cl, SetItemEffect);
     cl.Def("SetUserRoleHurtImage", [](int index, uint32_t id) { Store(RoleCL::m_OtherAttachHurtImageID, index, id); });
-    // TODO(AvatarShowContainer): bind SetWeapBigIconData(key, a, b, c), which sets m_WeapBigIconData[key] to
-    // (a, b, 0, 0, c), and SetWeapBigIconDataEX(key, a, b, c, d, e), which gives all five.
+    cl.Def("SetWeapBigIconData",
+           []([[maybe_unused]] uint32_t key, [[maybe_unused]] int a, [[maybe_unused]] int b, [[maybe_unused]] int c) {
+               // TODO(AvatarShowContainer): AvatarShowContainer::m_WeapBigIconData[key] = {a, b, 0, 0, c}.
+           });
+    cl.Def("SetWeapBigIconDataEX", []([[maybe_unused]] uint32_t key, [[maybe_unused]] int a, [[maybe_unused]] int b,
+                                      [[maybe_unused]] int c, [[maybe_unused]] int d, [[maybe_unused]] int e) {
+        // TODO(AvatarShowContainer): AvatarShowContainer::m_WeapBigIconData[key] = {a, b, c, d, e}.
+    });
 
     LUA_BIND(cl, SetCurFont);
     LUA_BIND(cl, SetAnimateData);

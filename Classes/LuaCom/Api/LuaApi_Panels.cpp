@@ -4,6 +4,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -40,14 +41,26 @@ bool Lua_SetTalkInfo(const std::string& talk, int width, int height)
     return true;
 }
 
+/// The dialog keeps its item and price while it is open; only the purchase button's script changes.
+bool Lua_ShowBulkBuyWnd([[maybe_unused]] std::string_view keyName, [[maybe_unused]] int priceType,
+                        [[maybe_unused]] int unitPrice, [[maybe_unused]] const std::string& script)
+{
+    if (!RDGetWndDeskTop())
+        return true;
+    // TODO(GameMallBulkBuy): unless the desktop has a child "GameMallBulkBuy", create GameMallBulkBuy under that
+    // name at z order 1, SetUnitPrice(int64_t(unitPrice), priceType) and SetItemInfoByKeyName(GBK keyName); then
+    // RegistScriptEvent(LButtonClick, script) on its GetPurchaseButton().
+    return true;
+}
+
 }  // namespace
 
 LUA_TOPIC(LuaApi_Panels)
 {
     LUA_BIND(ui, Lua_OpenGameFormDlg);
+    cl.Def("OpenGameFormDlg", [](const std::string& name, int x, int y) { Lua_OpenGameFormDlg(name, x, y); });
     LUA_BIND(ui, Lua_CloseGameFormDlg);
     LUA_BIND(ui, Lua_QuestDlgActiveFirstPage);
     LUA_BIND(ui, Lua_SetTalkInfo);
-    // TODO(GameMallBulkBuy): bind Lua_ShowBulkBuyWnd(item key name, price type, unit price, script). It makes the
-    // dialog with that item and price unless it is open, and gives its purchase button the script for LButtonClick.
+    LUA_BIND(ui, Lua_ShowBulkBuyWnd);
 }

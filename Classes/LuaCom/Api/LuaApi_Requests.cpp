@@ -37,6 +37,24 @@ bool StartPrivateTalk(const std::string& name)
     return chat != nullptr;
 }
 
+bool InviteToTeam([[maybe_unused]] const std::string& name)
+{
+    // TODO(CTeamDataMgr): CTeamDataMgr::TeamCatchReq(name), the team request to that player.
+    return true;
+}
+
+bool AddFriend([[maybe_unused]] const std::string& name)
+{
+    // TODO(CFriendDataMgr): CFriendDataMgr::ReqForAddFriend(name).
+    return true;
+}
+
+bool AddToBlackList([[maybe_unused]] const std::string& name)
+{
+    // TODO(CFriendDataMgr): CFriendDataMgr::ReqForAddBlackList(name).
+    return true;
+}
+
 /// Unlike other texts, these two travel as UTF-8.
 bool Lua_SendGMCommand(std::string_view command, std::string_view parameters)
 {
@@ -77,9 +95,9 @@ LUA_TOPIC(LuaApi_Requests)
 {
     ui.Def("Lua_LogicLookInfo", AboutOtherPlayer(LookAt));
     ui.Def("Lua_LogicSendPrivateTalk", AboutOtherPlayer(StartPrivateTalk));
-    // TODO(CTeamDataMgr): bind Lua_LogicTeamInvite to TeamCatchReq, through AboutOtherPlayer.
-    // TODO(CFriendDataMgr): likewise Lua_LogicAddFriend to ReqForAddFriend, and Lua_LogicAddToBlackList to
-    // ReqForAddBlackList.
+    ui.Def("Lua_LogicTeamInvite", AboutOtherPlayer(InviteToTeam));
+    ui.Def("Lua_LogicAddFriend", AboutOtherPlayer(AddFriend));
+    ui.Def("Lua_LogicAddToBlackList", AboutOtherPlayer(AddToBlackList));
     LUA_BIND(ui, Lua_SendGMCommand);
     LUA_BIND(ui, Lua_AcceptFirstTask);
     LUA_BIND(ui, Lua_ClientReconnect);

@@ -19,3 +19,6 @@ end
 page:Heading { text = "Automatic battle", x = left, right = left, y = top + 310 }
 page:Label { text = "Key that starts and stops it", x = left + 8, y = top + 366, w = 300 }
 page:Combo { "Combox0", x = left + 330, y = top + 360, w = 140, lines = 4 }
+page:Label { text = "Delay", x = left + 8, y = top + 426, w = 300 }
+page:Edit { "Edit0", number = true, max = 6, x = left + 330, y = top + 420, w = 140 }
+page:Label { text = "ms", x = left + 484, y = top + 426, w = 40 }

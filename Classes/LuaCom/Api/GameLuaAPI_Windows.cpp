@@ -1,0 +1,116 @@
+// The members of `CL` that open and close the activity windows, animate a window, place avatar previews, and set the
+// pictures over the mini-map and the health-and-mana bar.
+#include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/LuaCom/ScriptWindows.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Hud/GameMainBar.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/LittleMap.h"
+#include "Platform/Engine/Window.h"
+
+namespace {
+
+constexpr char kCampaign[] = "Campaign";
+constexpr char kRanks[] = "RankWnd";
+constexpr char kBindPhone[] = "BindPhoneWnd2";
+
+/// The registry alone decides: a window that it holds closes even when it is hidden.
+bool CloseIfHeld(std::string_view className)
+{
+    GUIFormManager* registry = GUIFormManager::GetInstance();
+    if (!registry->Find(className))
+        return false;
+    registry->CloseWndByClassName(className);
+    return true;
+}
+
+void OnOpenCampaign()
+{
+    if (!CloseIfHeld(kCampaign))
+        GUIFormManager::GetInstance()->ShowWndByClassName(kCampaign);
+}
+
+/// The ranking window opens when the first page of ranks arrives.
+void OnOpenTop()
+{
+    if (!CloseIfHeld(kRanks)) {
+        // TODO(CRankDataMgr): ask for the first page, CRankDataMgr::FirstReq (the store is made on first use).
+    }
+}
+
+void OnBindPhoneWnd2()
+{
+    GUIFormManager::GetInstance()->ShowWndByClassName(kBindPhone);
+}
+
+void SetGUIAnimate(int handle, bool show)
+{
+    if (auto* window = dynamic_cast<RDWnd2DBaseCL*>(RDWndBaseCL::GetWndHandle(handle)))
+        GameWndLibAPI::SetGUIAnimate(window, show);
+}
+
+int AvatarContainerCreate(int parentHandle, [[maybe_unused]] const std::string& name, [[maybe_unused]] int x,
+                          [[maybe_unused]] int y, [[maybe_unused]] bool mirrored)
+{
+    if (!WindowOrDesktop(parentHandle))
+        return 0;
+    // TODO(AvatarShowCtrl): create AvatarShowCtrl(name, parent, x, y, mirrored), attach its node to the parent's at
+    // z order 1, and answer its handle.
+    return 0;
+}
+
+void AvatarContainerSetInfo([[maybe_unused]] int handle, [[maybe_unused]] int first, [[maybe_unused]] int second)
+{
+    // TODO(AvatarShowCtrl): when the handle is one, SetShowPlayerInfo(first, second).
+}
+
+void AvatarContainerSetData([[maybe_unused]] int handle, [[maybe_unused]] int part, [[maybe_unused]] int itemId)
+{
+    // TODO(AvatarShowCtrl): when the handle is one, SetAvatarItemID(part, itemId); a part beyond 0 to 4 changes
+    // nothing.
+}
+
+void AvatarContainerSetWingData([[maybe_unused]] int handle, [[maybe_unused]] int scaleTimes10000,
+                                [[maybe_unused]] int x, [[maybe_unused]] int y)
+{
+    // TODO(AvatarShowCtrl): when the handle is one, its wing picture lies at (x, y), scaled by scaleTimes10000 / 10000.
+}
+
+void SetLittleMapMaskImage(uint32_t imageId, int x, int y)
+{
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    if (LittleMap* map = hud ? hud->GetLittleMap() : nullptr)
+        map->SetMaskImageID(imageId, x, y);
+}
+
+void SetLittleMapHighlightImage(uint32_t imageId, int x, int y)
+{
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    if (LittleMap* map = hud ? hud->GetLittleMap() : nullptr)
+        map->SetHighlightImageID(imageId, x, y);
+}
+
+/// The script places it on the whole screen; the bar lies where the design's area begins.
+void SetHPMPMaskImage(uint32_t imageId, int x, int y)
+{
+    if (GameMainBar* bar = GameMainInterface::FindMainBar())
+        bar->SetMaskImageID(imageId, x - static_cast<int>(Engine::Window::Get().GetVisibleOrigin().x), y);
+}
+
+}  // namespace
+
+LUA_TOPIC(GameLuaAPI_Windows)
+{
+    LUA_BIND(cl, OnOpenCampaign);
+    LUA_BIND(cl, OnOpenTop);
+    LUA_BIND(cl, OnBindPhoneWnd2);
+    LUA_BIND(cl, SetGUIAnimate);
+    LUA_BIND(cl, AvatarContainerCreate);
+    LUA_BIND(cl, AvatarContainerSetInfo);
+    LUA_BIND(cl, AvatarContainerSetData);
+    LUA_BIND(cl, AvatarContainerSetWingData);
+    LUA_BIND(cl, SetLittleMapMaskImage);
+    LUA_BIND(cl, SetLittleMapHighlightImage);
+    LUA_BIND(cl, SetHPMPMaskImage);
+}

@@ -61,6 +61,8 @@ screenshot("battle")
 open_page(3)
 local gold = checked("GameItemSetting/CheckGold")
 tap("GameItemSetting/CheckGold")
+local names = checked("GameItemSetting/Check1")
+tap("GameItemSetting/Check1")
 fill("EditLevel", "30")
 screenshot("loot")
 
@@ -114,6 +116,7 @@ expect_equal(text_of("GameBattleSetting/Edit0"), "1500")
 
 open_page(3)
 expect_equal(checked("GameItemSetting/CheckGold"), not gold, "the gold")
+expect_equal(checked("GameItemSetting/Check1"), not names, "the names of ground items")
 expect_equal(text_of("EditLevel"), "30")
 
 open_page(6)

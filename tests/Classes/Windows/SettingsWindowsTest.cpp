@@ -13,6 +13,7 @@
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Input.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Controls/RDWnd2DSlideCL.h"
@@ -63,6 +64,39 @@ protected:
 
     TestClient client;
 };
+
+TEST_F(SettingsWindows, OnePageShowsAtATimeAndTheMenuOpensOneVideoWindow)
+{
+    OpenPage(GameSettingDlg::kItems);
+    client.Tap("GameSettingDlg/Page3");
+    auto& dialog = *GetWnd<GameSettingDlg>();
+    for (const char* page : {"GameSettingBasic", "GameProtectSetting", "GameBattleSetting", "GameItemSetting",
+                             "GameSettingOpHabit", "GameChatSetting"}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(dialog.FindChildM(page)->GetVisibleM(), std::string_view(page) == "GameItemSetting");
+    }
+    for (int button = 0; button < GameSettingDlg::kPageCount; ++button) {
+        if (auto* tab = dialog.FindChild<RDWnd2DButtonCL>("Page" + std::to_string(button))) {
+            EXPECT_EQ(tab->GetIsActivePageBtn(), button == GameSettingDlg::kItems) << button;
+        }
+    }
+    // The number of the user guide names no page yet.
+    dialog.ShowDialog(GameSettingDlg::kUserGuide);
+    EXPECT_FALSE(dialog.FindChildM("GameItemSetting")->GetVisibleM());
+
+    // The video window lies over the button, hence the event in place of a tap. A second window of the name would
+    // close the first.
+    auto& menu = *ShowWnd<SystemSet>();
+    RDWndBaseCL& graphics = *menu.FindChildM("GraphicSet");
+    graphics.RaiseEventM(WndEvent::LButtonUp);
+    const WndHandle<> video(menu.FindChildM("VedioSet"));
+    ASSERT_NE(video.GetLive(), nullptr);
+    const int children = menu.GetChildCount();
+    graphics.RaiseEventM(WndEvent::LButtonUp);
+    client.Step();
+    EXPECT_NE(video.GetLive(), nullptr);
+    EXPECT_EQ(menu.GetChildCount(), children);
+}
 
 TEST_F(SettingsWindows, SoundChangesAreHeardAtOnceButKeptOnlyByOkAndReset)
 {

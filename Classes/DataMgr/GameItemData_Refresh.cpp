@@ -6,6 +6,8 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/WareHouse.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"
@@ -130,7 +132,8 @@ void GameItemData::UpdataItemToUI()
     m_bGUIDataDirty = false;
     // TODO(EquimentEnhance): UpdataProperty of the open EquimentEnhance, EquimentEnhance2, EquimentIdentify and
     // EnhanceTransfer.
-    // TODO(FixSellItemGUI): UpdateDataTOGUI when it is open.
+    if (auto* sale = GetWnd<FixSellItemGUI>())
+        sale->UpdateDataTOGUI();
 }
 
 void GameItemData::UpdataPackge()
@@ -159,13 +162,15 @@ void GameItemData::UpdataHeroPackge()
 void GameItemData::UpdataWareHouse()
 {
     Rebuild(GUIDataManager::GetInstance()->GetWareHouseData(), kWareHouseSites, Owner::Player(), m_ItemList);
-    // TODO(WareHouse): UpdateDataTOGUI when it is open.
+    if (auto* wareHouse = GetWnd<WareHouse>())
+        wareHouse->UpdateDataTOGUI();
 }
 
 void GameItemData::UpdataAdvWareHouse()
 {
     Rebuild(GUIDataManager::GetInstance()->GetAdvWareHouseData(), kAdvWareHouseSites, Owner::Player(), m_ItemList);
-    // TODO(AdvWareHouse): UpdateDataTOGUI when it is open.
+    if (auto* wareHouse = GetWnd<AdvWareHouse>())
+        wareHouse->UpdateDataTOGUI();
 }
 
 void GameItemData::NoteIfWornOut(const ITEM_INFO& item)

@@ -121,6 +121,12 @@ public:
     void OnRecv_ItemCustomNtf(Proto::ItemCustomNtf& message) override;
     void OnRecv_ItemRepairQueryNtf(Proto::ItemRepairQueryNtf& message) override;
 
+    // Shops
+    void OnRecv_TradeNpcShopNtf(Proto::TradeNpcShopNtf& message) override;
+    void OnRecv_TradeNpcShopNumNtf(Proto::TradeNpcShopNumNtf& message) override;
+    void OnRecv_TradeNpcValueAck(Proto::TradeNpcValueAck& message) override;
+    void OnRecv_TaobaoNpcShopAck(Proto::TaobaoNpcShopAck& message) override;
+
     // Quick bar and titles
     void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
     void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;

@@ -9,6 +9,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/CPP_AUX.h"
 #include "Foundation/Text/Gbk.h"
@@ -35,6 +36,18 @@ void PlacePackageBesideTalk(const std::string&)
     if (talk && package)
         package->SetPosM(talk->GetPosM().x + talk->GetSizeM().width, talk->GetPosM().y);
 }
+
+/// The form has just opened the window.
+template <int mode>
+void SetSaleMode(const std::string& payload)
+{
+    if (auto* window = GetWnd<FixSellItemGUI>())
+        window->SetType(mode);
+    PlacePackageBesideTalk(payload);
+}
+constexpr auto OpenToSell = SetSaleMode<FixSellItemGUI::kSell>;
+constexpr auto OpenToRepair = SetSaleMode<FixSellItemGUI::kRepair>;
+constexpr auto OpenToRepairSpecially = SetSaleMode<FixSellItemGUI::kSpecialRepair>;
 
 void OpenPlayTimeNotice(const std::string&)
 {
@@ -79,10 +92,9 @@ constexpr ServerForm kForms[] = {
     {"仓库", "WareHouse"},
     {"高级仓库", "AdvWareHouse"},
     {"交易行表单", "DealerWnd"},
-    // TODO(FixSellItemGUI): these three first SetType 0 (sell), 1 (repair) and 2 (special repair).
-    {"卖出物品表单", "FixSellItemGUI", PlacePackageBesideTalk},
-    {"修理表单", "FixSellItemGUI", PlacePackageBesideTalk},
-    {"特殊修理表单", "FixSellItemGUI", PlacePackageBesideTalk},
+    {"卖出物品表单", "FixSellItemGUI", OpenToSell},
+    {"修理表单", "FixSellItemGUI", OpenToRepair},
+    {"特殊修理表单", "FixSellItemGUI", OpenToRepairSpecially},
     // TODO(TurnMagicBox): UpdateMagicBox(payload) on the window of each.
     {"天机宝箱大转盘", "GodsMagicBox"},
     {"幸运转盘", "LuckyMagicBox"},

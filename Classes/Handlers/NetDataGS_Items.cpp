@@ -7,6 +7,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SkillBar.h"
 #include "Classes/Windows/Hud/SkillBar2.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -87,9 +88,10 @@ void NetDataGS::OnRecv_ItemCustomNtf(Proto::ItemCustomNtf& message)
     item->custom.data.Assign(item->custom.dataLength, message.customData.data.Chars(message.customData.dataLength));
 }
 
-void NetDataGS::OnRecv_ItemRepairQueryNtf([[maybe_unused]] Proto::ItemRepairQueryNtf& message)
+void NetDataGS::OnRecv_ItemRepairQueryNtf(Proto::ItemRepairQueryNtf& message)
 {
-    // TODO(FixSellItemGUI): SetItemData(message.price) when it is open.
+    if (auto* repair = GetWnd<FixSellItemGUI>())
+        repair->SetItemData(message.price);
 }
 
 void NetDataGS::OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message)

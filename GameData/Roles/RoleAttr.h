@@ -48,6 +48,8 @@ enum class RoleAttr : uint16_t {
     TeamSwitch = 54,             ///< above 0: team invitations are welcome
     FirstPackageSlotCount = 74,  ///< the sum of these is the size of the package
     LastPackageSlotCount = 78,
+    WareHouseSize = 79,     ///< the open cells of the warehouse
+    AdvWareHouseSize = 80,  ///< and of the advanced warehouse
     BonusPercent1 = 109,
     BonusPercent2 = 110,
     AppearanceState = 180,  ///< carried from the appearance message
@@ -68,6 +70,7 @@ enum class RoleExtAttr : uint16_t {
     Power = 1,
     Ingot = 1,
     BoundIngot = 2,
+    WareHouseGold = 3,  ///< stored in the warehouse
     Gold = 4,
     BoundGold = 5,
 };

@@ -4,6 +4,7 @@
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
+#include "tools/PracticeServer/Items/ShopRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -40,5 +41,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();
+    server.AddRules<ShopRules>();
     server.AddRules<CommandRules>();
 }

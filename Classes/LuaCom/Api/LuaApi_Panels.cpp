@@ -1,9 +1,14 @@
-// The game's main panels, which scripts open by their display names.
+// The game's main panels, which scripts open by their display names, and the requests of the shop and warehouse.
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
+#include "Classes/Windows/Trade/GameMallBulkBuy.h"
+#include "Classes/World/GameSence.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
@@ -41,16 +46,71 @@ bool Lua_SetTalkInfo(const std::string& talk, int width, int height)
     return true;
 }
 
-/// The dialog keeps its item and price while it is open; only the purchase button's script changes.
-bool Lua_ShowBulkBuyWnd([[maybe_unused]] std::string_view keyName, [[maybe_unused]] int priceType,
-                        [[maybe_unused]] int unitPrice, [[maybe_unused]] const std::string& script)
+/// The dialog keeps the item and price that it was opened with, and answers itself; null without a desktop.
+GameMallBulkBuy* OpenBulkBuy(const std::string& keyName, unsigned priceType, int unitPrice)
 {
-    if (!RDGetWndDeskTop())
-        return true;
-    // TODO(GameMallBulkBuy): unless the desktop has a child "GameMallBulkBuy", create GameMallBulkBuy under that
-    // name at z order 1, SetUnitPrice(int64_t(unitPrice), priceType) and SetItemInfoByKeyName(GBK keyName); then
-    // RegistScriptEvent(LButtonClick, script) on its GetPurchaseButton().
+    RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    if (!desktop)
+        return nullptr;
+    auto* dialog = dynamic_cast<GameMallBulkBuy*>(desktop->FindChildM(GameMallBulkBuy::kName));
+    if (!dialog || !dialog->IsLiveM()) {
+        dialog = new GameMallBulkBuy(GameMallBulkBuy::kName);
+        dialog->AttachNode();
+        dialog->SetUnitPrice(static_cast<uint64_t>(int64_t{unitPrice}), priceType);
+        dialog->SetItemInfoByKeyName(keyName);
+    }
+    return dialog;
+}
+
+/// The script joins those of the purchase button.
+bool Lua_ShowBulkBuyWnd(const std::string& keyName, int priceType, int unitPrice, const std::string& script)
+{
+    GameMallBulkBuy* dialog = OpenBulkBuy(keyName, static_cast<unsigned>(priceType), unitPrice);
+    if (RDWnd2DBaseCL* purchase = dialog ? dialog->GetPurchaseButton() : nullptr)
+        purchase->RegistScriptEvent(WndEvent::LButtonClick, script);
     return true;
+}
+
+/// The function replaces the purchase button's own.
+void ShowBulkBuyWnd(const std::string& keyName, unsigned priceType, int unitPrice, const std::string& function)
+{
+    GameMallBulkBuy* dialog = OpenBulkBuy(keyName, priceType, unitPrice);
+    if (RDWnd2DBaseCL* purchase = dialog ? dialog->GetPurchaseButton() : nullptr)
+        purchase->NewRegistScriptEvent(WndEvent::LButtonClick, function);
+}
+
+/// Nonzero `take` takes gold out of the warehouse, else puts it in. The amount is signed decimal text.
+int WareHouseSetGold(int take, const std::string& amount)
+{
+    if (amount.empty())
+        return 0;
+    const int64_t gold = std::strtoll(amount.c_str(), nullptr, 10);
+    if (take != 0) {
+        auto request = MakeMessage<Proto::GoldTake>();
+        request.gold = gold;
+        return CNetMgr::GetInstance()->SendPkg(request);
+    }
+    auto request = MakeMessage<Proto::GoldDeposit>();
+    request.gold = gold;
+    return CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void DoItemArrange(int kind)
+{
+    auto request = MakeMessage<Proto::ItemArrange>();
+    request.arrangeType = static_cast<uint8_t>(kind);
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void PlayerMoveItem(uint64_t guid, int site)
+{
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    if (!player)
+        return;
+    auto request = MakeMessage<Proto::ItemMove>();
+    request.itemGuid = guid;
+    request.position = static_cast<uint16_t>(site);
+    player->SendPkg(request);
 }
 
 }  // namespace
@@ -63,4 +123,8 @@ LUA_TOPIC(LuaApi_Panels)
     LUA_BIND(ui, Lua_QuestDlgActiveFirstPage);
     LUA_BIND(ui, Lua_SetTalkInfo);
     LUA_BIND(ui, Lua_ShowBulkBuyWnd);
+    cl.Def("ShowBulkBuyWnd", &ShowBulkBuyWnd);
+    cl.Def("WareHouseSetGold", &WareHouseSetGold);
+    cl.Def("DoItemArrange", &DoItemArrange);
+    cl.Def("PlayerMoveItem", &PlayerMoveItem);
 }

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
@@ -20,6 +21,8 @@
 #include "Classes/Windows/Settings/GameSettingDlg.h"
 #include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/NpcShop.h"
 
 namespace {
 
@@ -64,6 +67,10 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<CreateRole>("CreateRole"),
         Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
         Row<TaskOperationDlg>("TaskOperationDlg"),
+        Row<NpcShop>("NpcShop"),
+        Row<FixSellItemGUI>("FixSellItemGUI"),
+        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
+        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
         // clang-format on
     };
     return kWindows;

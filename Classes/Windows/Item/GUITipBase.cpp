@@ -10,6 +10,7 @@
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/FontKeeper.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
@@ -230,12 +231,21 @@ void GUITipBase::OnUnEquip(EventDataD&)
 
 void GUITipBase::WarehouseBack(EventDataD&)
 {
-    // TODO(WareHouse): call its item right-click handler with this tip as the sender.
+    // The cell of the tip stands for the warehouse cell that it shows.
+    auto* wareHouse = GetWnd<WareHouse>();
+    if (RDWnd2DItemCtrl* cell = m_itemCtrl.Get(); wareHouse && cell) {
+        EventDataD event(cell);
+        wareHouse->Item_OnRButtonUp(event);
+    }
 }
 
 void GUITipBase::AdvWarehouseBack(EventDataD&)
 {
-    // TODO(AdvWareHouse): call its item right-click handler with this tip as the sender.
+    auto* wareHouse = GetWnd<AdvWareHouse>();
+    if (RDWnd2DItemCtrl* cell = m_itemCtrl.Get(); wareHouse && cell) {
+        EventDataD event(cell);
+        wareHouse->Item_OnRButtonUp(event);
+    }
 }
 
 void GUITipBase::CloseTips()

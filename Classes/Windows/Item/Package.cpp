@@ -11,6 +11,7 @@
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
@@ -255,6 +256,8 @@ void Package::LockHeldItems()
     }
     for (const ItemGUIData& traded : slots->GetItemTradeData())
         LockItem(traded.m_nGUID, true);
+    if (auto* sale = GetWnd<FixSellItemGUI>())
+        LockItem(sale->GetFixSellItem()->m_nGUID, true);
 
     for (int kind = kItemWndWareHouse; kind <= kItemWndHeroPackage; ++kind) {
         const ItemWindowBase* window = ItemWindowBase::FindItemWindow(kind);

@@ -5,6 +5,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 
 void PackageMouseRButtonUPCtrl::MobilePackItem_OnRButtonUp(uint64_t guid)
 {
@@ -22,6 +23,8 @@ void PackageMouseRButtonUPCtrl::SendToFrontWindow(ItemGUIData& item)
     const int kind = GUIFormManager::GetInstance()->GetCurItemWindow();
     if (kind >= kFirstScriptKind)
         OnGameLuaEvent(LuaEvent::ItemSentToWindow, kind, item.GetHandle());
+    else if (auto* sale = kind == kItemWndFixSell ? GetWnd<FixSellItemGUI>() : nullptr)
+        sale->MoveItemIn(&item);  // an item window without the routing base
     else if (ItemWindowBase* window = ItemWindowBase::FindItemWindow(kind))
         window->MoveItemIn(&item);
 }

@@ -1,5 +1,6 @@
 // Opens every game window from its real script in the real client, draws it and closes it. A missing control, text or
 // picture fails, and so does a Lua error. With TARNIX_SHOTS=<folder>, each window is saved there as a picture.
+#include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
@@ -11,7 +12,9 @@
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Item/ExtPakageDlg.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Quest/ServerReqMessageBox.h"
+#include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -67,6 +70,13 @@ RDWnd2DBaseCL* OpenWidgetGallery()
     return RDGetWndDeskTop()->FindChild("Gallery");
 }
 
+RDWnd2DBaseCL* OpenMoneyDialog()
+{
+    auto* dialog = Attached(new WareHouseMoney(WareHouseMoney::kName, RDGetWndDeskTop()));
+    dialog->SetIsSave(true);
+    return dialog;
+}
+
 /// The rows of the registry, and the windows that it does not hold.
 std::vector<WindowCase> AllWindows()
 {
@@ -82,6 +92,8 @@ std::vector<WindowCase> AllWindows()
         {"ExtPackageDlg", [] { return Attached(new ExtPakageDlg(ExtPakageDlg::kName, RDGetWndDeskTop())); }},
         {"WidgetGallery", OpenWidgetGallery},
         {"SkillHotKey", [] { return Attached(new SkillHotKey("SkillHotKey", RDGetWndDeskTop())); }},
+        {"GameMallBulkBuy", [] { return Attached(new GameMallBulkBuy(GameMallBulkBuy::kName)); }},
+        {"WareHouseMoney", [] { return OpenMoneyDialog(); }},
         // clang-format on
     };
     for (const NamedWindow& row : GetNamedWindows())
@@ -120,6 +132,8 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     TestClient client;
     if (!kOutsideTheWorld.contains(GetParam().name))
         client.EnterWorld();
+    // Or the warehouses close at once, far from any keeper.
+    GameStatus::GetInstance()->m_remoteWarehouse = true;
 
     const WndHandle<RDWnd2DBaseCL> window = GetParam().open();
     // Without a target it closes at once.

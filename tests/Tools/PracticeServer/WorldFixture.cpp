@@ -74,10 +74,16 @@ void Visitor::LearnOfItems(const Proto::Message& message)
 {
     if (const auto* added = MessageCast<Proto::ItemAddAck>(&message)) {
         const Proto::ITEM_INFO& item = added->item;
-        items[item.itemGuid] = {item.itemId, item.position, item.amount, item.param1};
+        items[item.itemGuid] = {item.itemId, item.position, item.amount, item.param1, item.durability};
     } else if (const auto* changed = MessageCast<Proto::ItemAttrNtf>(&message)) {
+        constexpr uint32_t kSite = 0, kCount = 1, kDurability = 2;
         Held& held = items.at(changed->itemGuid);
-        (changed->propertyId == 0 ? held.site : held.count) = static_cast<uint16_t>(changed->value);
+        if (changed->propertyId == kSite)
+            held.site = static_cast<uint16_t>(changed->value);
+        else if (changed->propertyId == kCount)
+            held.count = static_cast<uint16_t>(changed->value);
+        else if (changed->propertyId == kDurability)
+            held.durability = changed->value;
     } else if (const auto* split = MessageCast<Proto::ItemSplit>(&message)) {
         items.at(split->itemGuid).count = split->amount;
         items.at(split->itemGuid).site = split->position;

@@ -21,6 +21,7 @@ struct Visitor {
     struct Held {
         uint16_t id, site, count;
         uint64_t owner;
+        int durability = 0;
     };
 
     Visitor(uint16_t port, const Practice::Role& role) : bot(port, role.account, role.Guid()) {}

@@ -1,0 +1,98 @@
+// The shop of a non-player character: forty goods a page with the details of the chosen one, the player's gold, and
+// purchases of one piece, of a typed or slid amount, or of a count chosen in the bulk-buy dialog. A second page lists
+// the single items that the server offers in the shop, fetched forty at a time.
+#pragma once
+
+#include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/Windows/Common/GameWnd.h"
+
+#include <array>
+
+namespace Proto {
+struct TAOBAO_ITEM_INFO;
+}
+class ItemGUIData;
+
+class NpcShop : public GameWnd, public RolePropertyObsever {
+public:
+    static constexpr int kPageSize = 40;
+    static constexpr int kShopGoods = 480;
+    static constexpr int kBulkBuyZOrder = 1;
+    static constexpr char kBulkBuyName[] = "NpcShopBulkBuy";
+
+    enum Mode : int { kNormalPage = 0, kTaobaoPage = 1 };
+
+    explicit NpcShop(const std::string& name);
+    ~NpcShop() override;
+
+    // What the message handlers call.
+
+    void SetItemCount(unsigned count);
+    /// 40 prices on the taobao page, else 480.
+    void SetItemPrice(const uint32_t* prices);
+    void UpdataByShopID(int shopId);
+    void SetTaobaoInfo(int total, int start, int count);
+    void AddTaobaoItem(int count, Proto::TAOBAO_ITEM_INFO* items);
+    void ClearTaobaoItem();
+    bool IsSameTaobaoPageIdx(int index) const { return index / kPageSize == m_nCurPage; }
+    static void TaobaoNpcShopPageReq(int shopId, int start, int count);
+
+    int GetShopID() const { return m_nShopID; }
+    int GetShopMode() const { return m_nShopMode; }
+    int GetCurPage() const { return m_nCurPage; }
+    int GetPageCount() const { return m_nPageCount; }
+    int GetSelectIndex() const { return m_nSelectIndex; }
+
+    void UpdataRoleProperty() override;
+    void UpDatedataM() override;
+
+    // Handlers, public for the tests and the dialog.
+
+    void GlodBuy_OnLButtonUp() { BuyOne(0); }
+    void BindGlodBuy_OnLButtonUp() { BuyOne(1); }
+    void GlodBulkBuy_OnLButtonUp() { OpenBulkBuy(1); }
+    void BindGlodBulkBuy_OnLButtonUp() { OpenBulkBuy(2); }
+    void Mobile_GoldShopBuy() { BuyAmount(0); }
+    void Mobile_BindGoldShopBuy() { BuyAmount(1); }
+    void IncreaseLButtonUp();
+    void DecreaseLButtonUp();
+    void SlideOnLButtonUp();
+    void SlideOnMouseMove() { SlideOnLButtonUp(); }
+    void ShopPage_OnLButtonUp();
+    void TaobaoPage_OnLButtonUp();
+    void Mobile_OnLButtonUp(EventDataD& event);
+    void Item_OnLButtonUp(EventDataD& event);
+    void Image_OnLButtonUp(EventDataD& event) { Item_OnLButtonUp(event); }
+    void Purchase_OnLButtonUp(EventDataD& event);
+    /// The details of cell i, whatever page is shown.
+    void MobileShowUpByShopID(int index);
+    void ClearSelect();
+
+private:
+    std::string InList(const char* format, int index) const;
+    /// The slot of a cell on the page shown; null for an empty one.
+    ItemGUIData* GoodsOfCell(int cell) const;
+    void UpdataShopByData();
+    void ShowCell(int cell, int entry, ItemGUIData& slot, uint32_t price);
+    void ShowPageLabel(int page, int count);
+    void SetAmount(int amount);
+    bool TellNothingChosen() const;
+    void BuyOne(uint8_t currency);
+    void BuyAmount(uint8_t currency);
+    void OpenBulkBuy(unsigned priceType);
+    void SendBuy(const ItemGUIData& goods, int count, uint8_t currency) const;
+    void SetPageButtons(bool shopActive);
+
+    int m_nShopID = 0;
+    int m_nShopMode = kNormalPage;
+    int m_nCurPage = 0;
+    int m_nPageCount = 10;
+    int m_nSelectIndex = -1;
+    int m_nShopPageCount = 0;
+    std::array<uint32_t, kShopGoods + kPageSize> m_Prices{};
+    int m_nTaobaoTotal = 0;
+    int m_nTaobaoStart = 0;
+    int m_nTaobaoCount = 0;
+    uint32_t m_nNormalCellImage = 0;
+    bool m_bFirstUpdate = true;
+};

@@ -1,0 +1,133 @@
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+
+namespace {
+
+constexpr uint16_t kHealthPotion = 1;
+constexpr uint16_t kTownScroll = 8;
+constexpr uint16_t kMerchant = 2;
+constexpr uint16_t kSmith = 3;
+constexpr uint8_t kHealthPotionRow = 1;
+constexpr uint8_t kTownScrollRow = 5;
+constexpr int kStarterGold = 500;
+
+class PracticeShop : public WorldFixture {
+protected:
+    int64_t Gold() { return m_ann.wealth[RoleExtAttr::Gold]; }
+    int64_t Stored() { return m_ann.wealth[RoleExtAttr::WareHouseGold]; }
+
+    /// Stands beside the character and chooses a line of its talk.
+    void Choose(uint16_t npcTemplate, const char* line, Practice::Cell beside)
+    {
+        Run("place Ann village " + std::to_string(beside.x) + " " + std::to_string(beside.y));
+        Settle();
+        const auto npc =
+            std::ranges::find(m_ann.inView, npcTemplate, [](const auto& seen) { return seen.second.templateId; });
+        ASSERT_NE(npc, m_ann.inView.end());
+        auto request = MakeMessage<Proto::NpcTalkReq>();
+        request.npcId = npc->first;
+        request.link = line;
+        Send(m_ann, request);
+    }
+
+    void Buy(uint8_t row, uint16_t count, uint16_t shopId = 1)
+    {
+        auto request = MakeMessage<Proto::TradeNpcBuy>();
+        request.shopId = shopId;
+        request.itemId = row;
+        request.count = count;
+        Send(m_ann, request);
+    }
+
+    template <class Request>
+    void MoveGold(int64_t amount)
+    {
+        auto request = MakeMessage<Request>();
+        request.gold = amount;
+        Send(m_ann, request);
+    }
+
+    Visitor& m_ann = Enter("Ann");
+};
+
+}  // namespace
+
+TEST_F(PracticeShop, GoodsAreSoldOnlyByTheShopNearbyAndOnlyForTheirPrice)
+{
+    Buy(kHealthPotionRow, 1);
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 10) << "no shop has been opened";
+
+    Choose(kMerchant, "shop", {18, 9});
+    EXPECT_EQ(m_ann.bot.CountReceived("TradeNpcShopNtf"), 1);
+    Buy(kHealthPotionRow, 3);
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 13);
+    EXPECT_EQ(Gold(), kStarterGold - 30);
+
+    Buy(kHealthPotionRow, 1, 2);
+    Buy(kTownScrollRow, 10);  // 500 gold, more than is left
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 3);
+    EXPECT_EQ(Gold(), kStarterGold - 30);
+
+    Run("place Ann village 30 30");
+    Settle();
+    Buy(kHealthPotionRow, 1);
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 13) << "away from the merchant";
+}
+
+TEST_F(PracticeShop, TheWarehouseMovesGoldOnlyInTheDirectionAsked)
+{
+    MoveGold<Proto::GoldDeposit>(100);
+    EXPECT_EQ(Gold(), kStarterGold) << "no warehouse is open";
+
+    Choose(kMerchant, "storage", {18, 9});
+    EXPECT_EQ(m_ann.attributes[m_ann.Guid()][RoleAttr::WareHouseSize], 40);
+    // A negative deposit would be a withdrawal past the warehouse's own check.
+    MoveGold<Proto::GoldDeposit>(-5);
+    MoveGold<Proto::GoldTake>(-5);
+    MoveGold<Proto::GoldDeposit>(kStarterGold + 1);
+    EXPECT_EQ(Gold(), kStarterGold);
+    EXPECT_EQ(Stored(), 0);
+
+    MoveGold<Proto::GoldDeposit>(kStarterGold);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Stored(), kStarterGold);
+    MoveGold<Proto::GoldTake>(kStarterGold + 1);
+    MoveGold<Proto::GoldTake>(200);
+    EXPECT_EQ(Gold(), 200);
+    EXPECT_EQ(Stored(), kStarterGold - 200);
+}
+
+TEST_F(PracticeShop, TheMerchantBuysWhatCanBeSoldAndTheSmithMendsWhatIsWorn)
+{
+    const uint64_t scrolls = m_ann.FindItem(kTownScroll);
+    auto sale = MakeMessage<Proto::TradeNpcSell>();
+    sale.itemGuid = scrolls;
+    Send(m_ann, sale);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 3) << "no merchant asked";
+
+    Choose(kMerchant, "sell", {18, 9});
+    Send(m_ann, sale);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 0);
+    EXPECT_EQ(Gold(), kStarterGold + 3 * 25);
+
+    const auto clothes =
+        std::ranges::find(m_ann.items, Practice::Site::kClothes, [](const auto& held) { return held.second.site; });
+    ASSERT_NE(clothes, m_ann.items.end());
+    const int full = clothes->second.durability;
+    Run("wear Ann 5 4000");
+    Settle();
+    Choose(kSmith, "repair", {18, 15});
+    auto repair = MakeMessage<Proto::ItemRepair>();
+    repair.itemGuid = clothes->first;
+    repair.repairType = 1;
+    Send(m_ann, repair);
+    EXPECT_EQ(m_ann.items.at(clothes->first).durability, full);
+    const int64_t paid = kStarterGold + 75 - Gold();
+    EXPECT_GT(paid, 0);
+
+    Send(m_ann, repair);
+    EXPECT_EQ(Gold(), kStarterGold + 75 - paid) << "nothing more to mend";
+}

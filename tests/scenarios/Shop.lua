@@ -1,0 +1,149 @@
+-- Buying from Mira, one piece and several, selling to her, a repair at Borin's, and the warehouse with items and gold.
+
+local SMALL_HEALTH, SMALL_MANA, IRON_SWORD = 1, 4, 101
+local CLOTHES_SITE = 5
+
+quick_enter{name = "Ann", job = 1}
+
+local function gold()
+    return tonumber(server("gold", "Ann"))
+end
+
+local function choose(label)
+    wait_for_text(label)
+    wait(600) -- the talk rests for half a second after a tap
+    tap_text(label)
+end
+
+local function talk_to(npc, label)
+    eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
+    wait_for("NpcTalk")
+    choose(label)
+end
+
+-- The shop stands in for the talk.
+talk_to("merchant", "Show me your goods")
+wait_for("NpcShop")
+wait_gone("NpcTalk")
+expect_equal(text_of("NpcShop/Name0"), "Small Health Potion")
+expect_equal(text_of("NpcShop/PageEdit"), "1 / 1")
+expect(not is_shown("NpcShop/ItemBtn6"), "no seventh goods")
+expect_equal(text_of("NpcShop/GlodEdit"), "500")
+
+-- One piece
+local before = gold()
+tap("NpcShop/ItemBtn0")
+expect_equal(text_of("NpcShop/name"), "Small Health Potion")
+expect_equal(text_of("NpcShop/price"), "10")
+screenshot("shop")
+tap("NpcShop/GoldBuy")
+wait_until(function() return gold() == before - 10 end, nil, "the price to be paid")
+wait_until(function() return text_of("NpcShop/GlodEdit") == tostring(before - 10) end, nil, "the gold shown")
+expect_equal(server("count", "Ann", "health_potion_s"), "11")
+
+-- Several, through the bulk-buy dialog
+tap("NpcShop/ItemBtn2")
+tap("NpcShop/GoldBulkBuy")
+wait_for("NpcShopBulkBuy")
+fill("NpcShopBulkBuy/BulkCount", "005")
+expect_equal(text_of("NpcShopBulkBuy/BulkCount"), "5", "the leading zeros go")
+expect_equal(text_of("NpcShopBulkBuy/BulkPrice"), "50 金币")
+screenshot("bulk")
+tap("NpcShopBulkBuy/Purchase")
+wait_gone("NpcShopBulkBuy")
+wait_until(function() return gold() == before - 60 end, nil, "five potions to be paid")
+expect_equal(server("count", "Ann", "mana_potion_s"), "15")
+tap("NpcShop/Close")
+wait_gone("NpcShop")
+open_package()
+wait_in_package(SMALL_MANA, 15)
+wait_in_package(SMALL_HEALTH, 11)
+tap("Package/Close")
+wait_gone("Package")
+
+-- Selling the town scrolls
+talk_to("merchant", "I have something to sell")
+wait_for("FixSellItemGUI")
+expect_equal(text_of("FixSellItemGUI/OK"), "Sell")
+local function row_of(name)
+    for row = 0, 29 do
+        if is_shown("FixSellItemGUI/ItemName" .. row) and text_of("FixSellItemGUI/ItemName" .. row) == name then
+            return row
+        end
+    end
+end
+before = gold()
+local sold = "Town Scroll"
+tap("FixSellItemGUI/ItemBack" .. expect(row_of(sold), "the scrolls in the list"))
+expect_equal(text_of("FixSellItemGUI/name"), sold)
+wait_until(function() return text_of("FixSellItemGUI/Edit"):find("The merchant pays: ", 1, true) end, nil, "the offer")
+local offer = tonumber(text_of("FixSellItemGUI/Edit"):match("(%d+)$"))
+expect(offer > 0, "an offer")
+screenshot("sell")
+tap("FixSellItemGUI/OK")
+wait_until(function() return gold() == before + offer end, nil, "the merchant to pay")
+wait_until(function() return row_of(sold) == nil end, nil, "the list without them")
+expect_equal(server("count", "Ann", "town_scroll"), "0")
+tap("FixSellItemGUI/Close")
+wait_gone("FixSellItemGUI")
+
+-- A repair of the worn clothes, which come first
+server("wear", "Ann", CLOTHES_SITE, 4000)
+talk_to("smith", "Mend my gear")
+wait_for("FixSellItemGUI")
+expect_equal(text_of("FixSellItemGUI/OK"), "Repair")
+expect(is_shown("FixSellItemGUI/Equip0"), "the worn clothes are marked")
+before = gold()
+tap("FixSellItemGUI/ItemBack0")
+wait_until(function() return text_of("FixSellItemGUI/Edit"):find("Repair costs: ", 1, true) end, nil, "the cost")
+local cost = tonumber(text_of("FixSellItemGUI/Edit"):match("(%d+)$"))
+expect(cost > 0, "a cost")
+screenshot("repair")
+tap("FixSellItemGUI/OK")
+wait_until(function() return gold() == before - cost end, nil, "the smith to be paid")
+tap("FixSellItemGUI/ItemBack0")
+wait_until(function() return text_of("FixSellItemGUI/Edit") == "Repair costs: 0" end, nil, "nothing left to mend")
+tap("FixSellItemGUI/Close")
+wait_gone("FixSellItemGUI")
+
+-- The warehouse takes a package item and gold, and gives them back.
+open_package()
+talk_to("merchant", "Open my storage chest")
+wait_for("WareHouse")
+wait(600) -- as long as the talk rests after the tap that chose the storage
+expect_equal(text_of("WareHouse/CountEdit"), "0")
+tap_tip_button(wait_in_package(IRON_SWORD), "Use")
+wait_until(function() return cell_item("WareHouse/Item0") == IRON_SWORD end, nil, "the sword in the warehouse")
+expect_equal(find_in_package(IRON_SWORD), nil, "the sword has left the package")
+
+before = gold()
+tap("WareHouse/SaveMoney")
+wait_for("WareHouseMoney")
+expect_equal(text_of("WareHouseMoney/Edit1"), tostring(before))
+fill("WareHouseMoney/Edit2", tostring(before + 1))
+tap("WareHouseMoney/Ok")
+wait_for("WareHouseMoney_MessageBox")
+tap("WareHouseMoney_MessageBox/MessageBox_OK")
+fill("WareHouseMoney/Edit2", "100")
+screenshot("deposit")
+tap("WareHouseMoney/Ok")
+wait_gone("WareHouseMoney")
+wait_until(function() return text_of("WareHouse/CountEdit") == "100" end, nil, "the gold stored")
+expect_equal(gold(), before - 100)
+screenshot("warehouse")
+
+tap_tip_button("WareHouse/Item0", "WarehouseBack")
+wait_in_package(IRON_SWORD)
+wait_until(function() return cell_item("WareHouse/Item0") == 0 end, nil, "the warehouse cell to empty")
+
+tap("WareHouse/OutMoney")
+wait_for("WareHouseMoney")
+tap("WareHouseMoney/Max")
+expect_equal(text_of("WareHouseMoney/Edit2"), "100")
+tap("WareHouseMoney/Ok")
+wait_until(function() return text_of("WareHouse/CountEdit") == "0" end, nil, "the gold taken out")
+expect_equal(gold(), before)
+
+-- Walking away closes it.
+place("Ann", "village", 30, 30)
+wait_gone("WareHouse")

@@ -48,12 +48,14 @@ ShopRules::ShopRules(PracticeServer& server) : WorldRules(server)
     On(&ShopRules::OnRepairQuery);
     On(&ShopRules::OnRepair);
     On(&ShopRules::OnRange);
+    On(&ShopRules::OnSecondHand);
     On(&ShopRules::OnDeposit);
     On(&ShopRules::OnTake);
 
     AddService("merchant", "shop", "Show me your goods", Service::kShop, 1);
     AddService("merchant", "sell", "I have something to sell", Service::kSale);
     AddService("merchant", "storage", "Open my storage chest", Service::kWareHouse);
+    AddService("merchant", "vault", "Open my vault", Service::kAdvWareHouse);
     AddService("smith", "shop", "Show me your arms", Service::kShop, 2);
     AddService("smith", "repair", "Mend my gear", Service::kRepair);
 
@@ -75,6 +77,7 @@ void ShopRules::OnEnter(Role& role)
 {
     Player& player = World::PlayerOf(role);
     player.fixedAttributes[RoleAttr::WareHouseSize] = kWareHouseCells;
+    player.fixedAttributes[RoleAttr::AdvWareHouseSize] = kAdvWareHouseCells;
     AttributeRules::Recompute(player);
 }
 
@@ -93,6 +96,8 @@ void ShopRules::AddService(const std::string& npcKey, const std::string& line, c
             return OpenForm(player, "修理表单");
         case Service::kWareHouse:
             return OpenForm(player, "仓库");
+        case Service::kAdvWareHouse:
+            return OpenForm(player, "高级仓库");
         }
     });
 }
@@ -221,6 +226,17 @@ void ShopRules::SetDurability(Player& player, Item& item, int durability)
     notice.propertyId = kDurabilityProperty;
     notice.value = durability;
     m_world.Tell(player, notice);
+}
+
+/// The village has no second-hand goods: the page is empty.
+void ShopRules::OnSecondHand(Player& player, const Proto::TaobaoNpcShopReq& request)
+{
+    if (request.shopId != player.role->State<Services>().shopId || !IsServed(player, Service::kShop))
+        return;
+    auto answer = MakeMessage<Proto::TaobaoNpcShopAck>();
+    answer->shopId = request.shopId;
+    answer->startIndex = request.startIndex;
+    m_world.Tell(player, answer);
 }
 
 void ShopRules::OnRange(Player&, const Proto::ItemSeg&)

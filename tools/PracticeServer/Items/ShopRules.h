@@ -10,6 +10,7 @@ struct GoldTake;
 struct ItemRepair;
 struct ItemRepairQuery;
 struct ItemSeg;
+struct TaobaoNpcShopReq;
 struct TradeNpcBuy;
 struct TradeNpcSell;
 struct TradeNpcValueReq;
@@ -22,7 +23,8 @@ struct Item;
 class ShopRules final : public WorldRules {
 public:
     static constexpr int kWareHouseCells = 40;
-    static constexpr int kDistance = 8;  // cells between the player and the character, as the client allows
+    static constexpr int kAdvWareHouseCells = 80;  // two of its pages
+    static constexpr int kDistance = 8;            // cells between the player and the character, as the client allows
 
     explicit ShopRules(PracticeServer& server);
 
@@ -34,7 +36,7 @@ public:
     static int64_t SaleValue(const Item& item);
 
 private:
-    enum class Service { kShop, kSale, kRepair, kWareHouse };
+    enum class Service { kShop, kSale, kRepair, kWareHouse, kAdvWareHouse };
 
     void AddService(const std::string& npcKey, const std::string& line, const std::string& label, Service service,
                     uint16_t shopId = 0);
@@ -49,6 +51,7 @@ private:
     void OnRepairQuery(Player& player, const Proto::ItemRepairQuery& request);
     void OnRepair(Player& player, const Proto::ItemRepair& request);
     void OnRange(Player& player, const Proto::ItemSeg& request);
+    void OnSecondHand(Player& player, const Proto::TaobaoNpcShopReq& request);
     void OnDeposit(Player& player, const Proto::GoldDeposit& request);
     void OnTake(Player& player, const Proto::GoldTake& request);
     void MoveGold(Player& player, int64_t amount, RoleExtAttr from, RoleExtAttr to);

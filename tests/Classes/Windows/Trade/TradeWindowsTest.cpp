@@ -344,6 +344,7 @@ TEST_F(TradeWindows, ScriptsMoveWarehouseGoldAndOpenTheBulkBuyDialogOnce)
 
     client.Eval("CL:ShowBulkBuyWnd('health_potion_s', 1, 10, 'First')");
     client.Eval("CL:ShowBulkBuyWnd('iron_sword', 2, 99, 'Second')");
+    client.Eval("UI:Lua_ShowBulkBuyWnd('iron_sword', 2, 99, 'Third')");
     auto* dialog = RDGetWndDeskTop()->FindChild<GameMallBulkBuy>(GameMallBulkBuy::kName);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->GetItemInfo()->m_nConfigID, kPotion);

@@ -6,6 +6,8 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/GameItemData.h"
@@ -110,9 +112,9 @@ void CPlayerSelfCL::OnQuiteGame()
 
     CChatDataMgr::GetInstance()->ClearData();
     // TODO(CFamilyDataMgr): ClearFamilyData(true).
-    // TODO(CFriendDataMgr): ClearData.
+    CFriendDataMgr::GetInstance()->ClearData();
     // TODO(CMailDataMgr): ClearData.
-    // TODO(CTeamDataMgr): ClearTeam.
+    CTeamDataMgr::GetInstance()->ClearTeam();
     QuestData::GetInstance()->ClearData();
     // TODO(CAchieveDataMgr): ClearData.
     // TODO(CampaignDataMgr): ClearCampaignData.

@@ -4,6 +4,7 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Drawing/ColorNames.h"
+#include "GameData/Roles/RoleAttr.h"
 #include "GameData/Settings/SettingFiles.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr int kTextUnknown = 197;
 constexpr int kTextMale = 337;
 constexpr int kTextFemale = 338;
+
+constexpr int kTextFirstJob = 477;  // then the others, in the order of RoleJob
 
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
@@ -32,6 +35,11 @@ std::string Tools::GetMD5(std::string_view text)
 std::string Tools::GetPlayerGender(int sex)
 {
     return Text(sex == kMale ? kTextMale : sex == kFemale ? kTextFemale : kTextUnknown);
+}
+
+std::string Tools::GetPlayerProfession(int job)
+{
+    return Text(job >= kJobWarrior && job <= kJobTaoist ? kTextFirstJob + job - kJobWarrior : kTextUnknown);
 }
 
 bool Tools::CopyFile(const std::string& source, const std::string& target)

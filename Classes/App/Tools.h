@@ -50,6 +50,8 @@ uint32_t GetColor(std::string_view text);
 std::string GetMD5(std::string_view text);
 /// UTF-8.
 std::string GetPlayerGender(int sex);
+/// The name of a job; "Unknown" for another number. UTF-8.
+std::string GetPlayerProfession(int job);
 /// Creates no folder.
 bool CopyFile(const std::string& source, const std::string& target);
 

@@ -13,8 +13,18 @@ public:
     void OnRecv_SpeakerMsgNtf(Proto::SpeakerMsgNtf& message) override;
 
     // Teams
+    void OnRecv_TeamInviteNtf(Proto::TeamInviteNtf& message) override;
+    void OnRecv_TeamLeaveNtf(Proto::TeamLeaveNtf& message) override;
+    void OnRecv_TeamLeaderNtf(Proto::TeamLeaderNtf& message) override;
+    void OnRecv_TeamNtf(Proto::TeamNtf& message) override;
+    void OnRecv_TeamJoinNtf(Proto::TeamJoinNtf& message) override;
 
     // Friends
+    void OnRecv_FriendAddReqVerify(Proto::FriendAddReqVerify& message) override;
+    void OnRecv_FriendAddReqAck(Proto::FriendAddReqAck& message) override;
+    void OnRecv_FriendList(Proto::FriendList& message) override;
+    void OnRecv_FriendListChg(Proto::FriendListChg& message) override;
+    void OnRecv_FriendDetailAck(Proto::FriendDetailAck& message) override;
 
     // Families
 

@@ -3,7 +3,9 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/GameBasicSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
@@ -35,8 +37,12 @@ void SysMsgHandler(const Proto::CSSysMsgNtf& message)
 void NetDataCS::OnRecv_PrivateChatNtf(Proto::PrivateChatNtf& message)
 {
     CutLine(message.msg.text);
-    // TODO(CFriendDataMgr): for kWireFriendChat with a sender, OnRecvFriendChatMsg(SenderName(sender), text).
-    if (message.channel == kWirePrivateChat)
+    if (message.channel == kWireFriendChat) {
+        std::vector<std::string> parts;
+        StringHelper::SplitStringBy(message.msg.senderName.View(), parts, ':');
+        if (!parts.empty())
+            CFriendDataMgr::GetInstance()->OnRecvFriendChatMsg(parts.front(), message.msg.text.Str());
+    } else if (message.channel == kWirePrivateChat)
         CChatDataMgr::GetInstance()->OnRecv_PrivateChatNtf(message);
 }
 

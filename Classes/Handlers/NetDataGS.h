@@ -138,8 +138,8 @@ public:
     void OnRecv_PlayerQueryNtf(Proto::PlayerQueryNtf& message) override;
     void OnRecv_PlayerFamilyChangeNtf(Proto::PlayerFamilyChangeNtf& message) override;
     void OnRecv_GetAroundTeamAck(Proto::GetAroundTeamAck& message) override;
+    void OnRecv_TeamMemberNtf(Proto::TeamMemberNtf& message) override;
     void OnRecv_BeServantNtf(Proto::BeServantNtf& message) override;
-    // TODO(CTeamDataMgr): pass TeamMemberNtf on to it.
     // TODO(CFamilyDataMgr): pass FamilyAllyTableNtf on to it, and CastleNtf to its OnRecv_CastleWarNtf.
     // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
     // TODO(Payment): pass the key of AgentKeyAck to decodeKey.

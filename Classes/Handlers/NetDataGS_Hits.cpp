@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/CMonster.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Handlers/ReportedRoles.h"
 #include "Classes/Magic/CMagicManagerCL.h"
@@ -127,7 +128,8 @@ void NetDataGS::OnRecv_ObjDieNtf(Proto::ObjDieNtf& message)
     if (const auto self = scene->GetPlayerSelf(); self && guid == self->GetID()) {
         self->SetKillName(message.killerName.View());
         KillPlayer(*self, heroView);
-        // TODO(CFriendDataMgr): with CPlayerSelfCL::ADDKILLERTO_BLACKLIST, ReqForAddBlackList(the killer's name).
+        if (CPlayerSelfCL::ADDKILLERTO_BLACKLIST && !message.killerName.empty())
+            CFriendDataMgr::GetInstance()->ReqForAddBlackList(message.killerName.Str());
     } else if (const auto player = scene->GetOtherPlayer(guid, heroView)) {
         KillPlayer(*player, heroView);
     } else if (const auto monster = scene->GetMonster(guid, heroView)) {

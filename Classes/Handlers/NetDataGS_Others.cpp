@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -75,6 +76,11 @@ void NetDataGS::OnRecv_PlayerFamilyChangeNtf(Proto::PlayerFamilyChangeNtf& messa
         ChangeOwnFamily(*self, message);
     else if (const RDSmartPtr<CPlayer> other = scene.GetOtherPlayer(message.roleId))
         SetFamily(*other, message);
+}
+
+void NetDataGS::OnRecv_TeamMemberNtf(Proto::TeamMemberNtf& message)
+{
+    CTeamDataMgr::GetInstance()->OnRecv_TeamMemberNtf(message);
 }
 
 void NetDataGS::OnRecv_GetAroundTeamAck(Proto::GetAroundTeamAck& message)

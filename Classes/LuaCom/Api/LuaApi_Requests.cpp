@@ -2,6 +2,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/ChatWindow.h"
@@ -26,6 +28,24 @@ bool LookAt(const std::string& name)
     auto request = MakeMessage<Proto::PlayerQuery>();
     request.playerName = name;
     CNetMgr::GetInstance()->SendPkg(request);
+    return true;
+}
+
+bool InviteToTeam(const std::string& name)
+{
+    CTeamDataMgr::GetInstance()->TeamCatchReq(name);
+    return true;
+}
+
+bool AddFriend(const std::string& name)
+{
+    CFriendDataMgr::GetInstance()->ReqForAddFriend(name);
+    return true;
+}
+
+bool AddToBlackList(const std::string& name)
+{
+    CFriendDataMgr::GetInstance()->ReqForAddBlackList(name);
     return true;
 }
 

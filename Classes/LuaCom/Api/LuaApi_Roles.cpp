@@ -3,6 +3,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/LuaCom/FieldGetters.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/World/GameSence.h"
@@ -132,10 +133,10 @@ bool OfRole(uint64_t guid, int index)
     return kPublish(Scene().GetRoleByID(guid).get(), index);
 }
 
-bool GetTeamPropByPlayerGUID([[maybe_unused]] uint64_t guid, int index)
+bool GetTeamPropByPlayerGUID(uint64_t guid, int index)
 {
-    // TODO(CTeamDataMgr): the member is GetMemberInfo(guid).
-    const TEAM_MEMBER* member = nullptr;
+    const TeamMemberInfo* info = CTeamDataMgr::GetInstance()->GetMemberInfo(guid);
+    const TEAM_MEMBER* member = info ? &info->member : nullptr;
     return Publish(Read(kMemberFields, member, index));
 }
 

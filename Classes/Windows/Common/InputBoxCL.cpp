@@ -2,6 +2,8 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/ScriptForm.h"
@@ -97,13 +99,13 @@ bool InputBoxCL::Submit(const std::string& text)
         // TODO(CFamilyDataMgr): FamilyQuitReqEx(text).
         break;
     case kAddFriend:
-        // TODO(CFriendDataMgr): ReqForAddFriend(text).
+        CFriendDataMgr::GetInstance()->ReqForAddFriend(text);
         break;
     case kTeamInvite:
-        // TODO(CTeamDataMgr): TeamCatchReq(text).
+        CTeamDataMgr::GetInstance()->TeamCatchReq(text);
         break;
     case kTeamKick:
-        // TODO(CTeamDataMgr): TeamKickReq(text).
+        CTeamDataMgr::GetInstance()->TeamKickReq(text);
         break;
     case kFamilyWar:
         SendScriptForm("行会战申请表单", {text});

@@ -2,6 +2,7 @@
 #include "Classes/Windows/Social/ChatWindow.h"
 
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "GameData/Settings/GameSettingParse.h"
 
@@ -55,11 +56,11 @@ void ChatWindow::AutoChatProc()
         m_lastAutoSlot = *slot;
 }
 
-bool ChatWindow::RefusesPrivateLineOf(std::string_view /*sender*/)
+bool ChatWindow::RefusesPrivateLineOf(std::string_view sender)
 {
     const Setting* setting = GameSettingParse::GetInstance()->GetGameAutoChatSetting();
-    // TODO(CFriendDataMgr): a sender for whom IsInFriendList holds is no stranger.
-    return setting && setting->m_NoStrangerChat;
+    return setting && setting->m_NoStrangerChat &&
+           !CFriendDataMgr::GetInstance()->IsInFriendList(std::string(SenderName(sender)));
 }
 
 void ChatWindow::AutoReplyProc(std::string_view sender)

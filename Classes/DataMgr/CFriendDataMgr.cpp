@@ -1,0 +1,307 @@
+#include "Classes/DataMgr/CFriendDataMgr.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendChatRecordMgr.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/SysMsgWindow.h"
+#include "Classes/Windows/Social/FriendWindow.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kPromptAddSelf = 100132;
+constexpr int kPromptBlackListSelf = 100133;
+constexpr int kTextAlreadyFriend = 396;
+constexpr int kTextWantsToAddYou = 498;
+
+constexpr uint32_t kHeadsOfSexOne = 1989900000;
+constexpr uint32_t kHeadsOfOthers = 1989905000;
+
+enum FriendChange : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+enum FriendListMode : uint8_t { kRemoveFriend = 0, kMoveToBlackList = 1 };
+
+void SendDelete(const std::string& name, uint8_t mode)
+{
+    auto request = MakeMessage<Proto::FriendDelReq>();
+    request.roleName = name;
+    request.listType = mode;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+}  // namespace
+
+uint32_t GetPlayerHeadImage(int portrait, int sex)
+{
+    return (sex == 1 ? kHeadsOfSexOne : kHeadsOfOthers) + static_cast<uint32_t>(portrait);
+}
+
+void CFriendDataMgr::ReqForAddFriend(const std::string& name)
+{
+    if (name == Tools::GetPlayerSelfName()) {
+        Tools::ShowMessage(kPromptAddSelf);
+        return;
+    }
+    if (IsInFriendList(name)) {
+        Tools::AddTempSystemInfo(Text(kTextAlreadyFriend));
+        return;
+    }
+    auto request = MakeMessage<Proto::FriendAddReq>();
+    request.roleName = name;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CFriendDataMgr::ReqForAddBlackList(const std::string& name)
+{
+    if (name == Tools::GetPlayerSelfName()) {
+        Tools::ShowMessage(kPromptBlackListSelf);
+        return;
+    }
+    SendDelete(name, kMoveToBlackList);
+}
+
+void CFriendDataMgr::ReqForFriendDetail(const std::string& name)
+{
+    auto request = MakeMessage<Proto::FriendDetailReq>();
+    request.roleName = name;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+bool CFriendDataMgr::IsInFriendList(const std::string& name) const
+{
+    const CFriendData* data = GetFriendData(name);
+    return data && !data->IsBlackListed();
+}
+
+bool CFriendDataMgr::IsInBlaskList(const std::string& name) const
+{
+    const CFriendData* data = GetFriendData(name);
+    return data && data->IsBlackListed();
+}
+
+const CFriendData* CFriendDataMgr::GetFriendData(const std::string& name) const
+{
+    const auto found = m_friends.find(name);
+    return found != m_friends.end() ? &found->second : nullptr;
+}
+
+const CFriendData* CFriendDataMgr::GetFriendData(uint64_t id) const
+{
+    for (const auto& [name, data] : m_friends) {
+        if (data.id == id)
+            return &data;
+    }
+    return nullptr;
+}
+
+std::vector<CFriendData> CFriendDataMgr::GetFriendData() const
+{
+    std::vector<CFriendData> all;
+    for (const auto& [name, data] : m_friends)
+        all.push_back(data);
+    return all;
+}
+
+const CFriendDetailData* CFriendDataMgr::GetFriendDetailData(const std::string& name) const
+{
+    const auto found = m_details.find(name);
+    return found != m_details.end() ? &found->second : nullptr;
+}
+
+bool CFriendDataMgr::IsHaveChatWndActived() const
+{
+    const RDUIManagerCL* ui = RDGetUIManager();
+    return ui && ui->GetActiveWndIDM() == "FriendChatWndInputEdit";
+}
+
+void CFriendDataMgr::AddFriendData(const CFriendData& data)
+{
+    std::erase_if(m_friends, [&](const auto& entry) { return entry.second.id == data.id; });
+    m_friends.erase(data.name);
+    m_friends.emplace(data.name, data);
+    RefreshFriendWindow();
+}
+
+void CFriendDataMgr::AddFriendData(const std::vector<CFriendData>& list)
+{
+    for (const CFriendData& data : list) {
+        std::erase_if(m_friends, [&](const auto& entry) { return entry.second.id == data.id; });
+        m_friends.emplace(data.name, data);
+    }
+    RefreshFriendWindow();
+}
+
+void CFriendDataMgr::UpdateFriendData(const CFriendData& data)
+{
+    for (auto& [name, present] : m_friends) {
+        if (present.id != data.id)
+            continue;
+        present.name = data.name;
+        present.relation = data.relation;
+        present.online = data.online;
+        if (data.IsBlackListed() || data.online != 1)
+            CloseChatWith(name);
+        break;
+    }
+    RefreshFriendWindow();
+}
+
+void CFriendDataMgr::DelFriend(bool blackList, const CFriendData& data)
+{
+    if (m_friends.erase(data.name) == 0 && blackList) {
+        CloseChatWith(data.name);
+        m_friends.emplace(data.name, data);
+    }
+    if (FriendWindow* window = GetWnd<FriendWindow>()) {
+        if (blackList)
+            window->AddEnemyHandler(false, data.name);
+        else
+            window->FriendDelHandler(false, data.name, false);
+    }
+}
+
+void CFriendDataMgr::AddFriendDetailData(const CFriendDetailData& detail)
+{
+    m_details.emplace(detail.data.name, detail);
+    // TODO(FriendChatWnd): when a chat window with detail.data.name is open, its UpdateUI(detail).
+    if (FriendWindow* window = GetWnd<FriendWindow>())
+        window->UpdatePlayerInfo(detail);
+}
+
+void CFriendDataMgr::AddToRecentContact(const std::string& name)
+{
+    std::erase(m_recentContacts, name);
+    m_recentContacts.push_back(name);
+    if (FriendWindow* window = GetWnd<FriendWindow>())
+        window->UpdateRecentContact();
+}
+
+void CFriendDataMgr::ClearData()
+{
+    // TODO(FriendChatWnd): close every open chat window.
+    m_friends.clear();
+    m_details.clear();
+    m_recentContacts.clear();
+}
+
+void CFriendDataMgr::FriendInfoToFriendDataItem(const Proto::FRIEND_INFO& info, CFriendData& data)
+{
+    data.id = info.roleGuid;
+    data.name = info.roleName.Str();
+    data.online = info.state;
+    data.relation = info.param1;
+}
+
+void CFriendDataMgr::FriendDetailToFriendDetailData(const Proto::FRIEND_DETAIL& detail, CFriendDetailData& data)
+{
+    data.data = {detail.roleGuid, detail.roleName.Str(), detail.state, detail.param5};
+    data.portrait = detail.param1;
+    data.familyName = detail.text1.Str();
+    data.level = detail.param4;
+    data.job = detail.param2;
+    data.gender = detail.param3;
+    data.mapName = detail.text3.Str();
+    data.title = detail.text2.Str();
+    data.inTeam = detail.param6 != 0;
+    data.teamSize = detail.param7;
+}
+
+void CFriendDataMgr::ShowFriendChatWnd([[maybe_unused]] const std::string& name)
+{
+    // TODO(FriendChatWnd): the window recorded for the name, else a new "FriendChatWnd_" + name on the desktop.
+}
+
+void CFriendDataMgr::FriendChatWndDelete([[maybe_unused]] const std::string& name)
+{
+    // TODO(FriendChatWnd): close and forget the window recorded for the name.
+}
+
+void CFriendDataMgr::FriendChatMiniWndDelete([[maybe_unused]] const std::string& name)
+{
+    // TODO(FriendChatMinWnd): take the name off the minimised-chat bar of the main interface.
+}
+
+void CFriendDataMgr::TwinklingFriendChatWnd([[maybe_unused]] const std::string& name)
+{
+    // TODO(FriendChatMinWnd): make the name's entry on the minimised-chat bar blink.
+}
+
+void CFriendDataMgr::ShowHideFriendWindow()
+{
+    if (GetWnd<FriendWindow>()) {
+        CloseWnd<FriendWindow>();
+        return;
+    }
+    if (FriendWindow* window = ShowWnd<FriendWindow>())
+        window->UpdatePlayerInfo();
+}
+
+void CFriendDataMgr::RecvAddFriendReq(const Proto::FriendAddReqVerify& message)
+{
+    const GameMainInterface* main = GetWnd<GameMainInterface>();
+    SysMsgWindow* lines = main ? main->GetSysMsgWindow() : nullptr;
+    if (!lines)
+        return;
+    // The name is the server's, and the wording a format: the checked formatter keeps the two apart.
+    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str());
+    lines->AddContent(Text(kTextWantsToAddYou, name));
+}
+
+void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
+{
+    CFriendData data;
+    FriendInfoToFriendDataItem(message.friend_, data);
+    LuaEvent event;
+    switch (message.changeType) {
+    case kAdded:
+        AddFriendData(data);
+        event = LuaEvent::FriendAdded;
+        break;
+    case kRemoved:
+        DelFriend(false, data);
+        event = LuaEvent::FriendRemoved;
+        break;
+    case kUpdated:
+        UpdateFriendData(data);
+        event = LuaEvent::FriendUpdated;
+        break;
+    default:
+        return;
+    }
+    OnGameLuaEvent(event, StringHelper::convertGBKToUTF8(data.name), int{data.online}, int{data.relation});
+}
+
+void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::string& text)
+{
+    // TODO(FriendChatWnd): with a chat window recorded for the name, its AddChatContent(name, "", text) in place of
+    // the blinking.
+    TwinklingFriendChatWnd(name);
+    if (const CPlayer* self = GameSence::GetInstance()->GetSelfRole()) {
+        const CFriendChatRecord record(name, self->GetPlayerName(), text, Tools::GetCurTime());
+        CFriendChatRecordMgr::GetInstance()->AddRecord(record, true);
+    }
+    std::vector<std::string> parts;
+    StringHelper::SplitStringBy(name, parts, ':');
+    if (!parts.empty())
+        AddToRecentContact(parts.front());
+    // TODO(MOBAManager): in MOBA mode off the MOBA map, also MOBALobbyChatWindow::AddFriendChatContent(record).
+}
+
+void CFriendDataMgr::RefreshFriendWindow() const
+{
+    if (FriendWindow* window = GetWnd<FriendWindow>())
+        window->UpdateUI();
+}
+
+void CFriendDataMgr::CloseChatWith(const std::string& name)
+{
+    FriendChatWndDelete(name);
+    FriendChatMiniWndDelete(name);
+}

@@ -1,0 +1,74 @@
+// The social server's friend messages, which the friends store applies.
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/PlayerNameText.h"
+#include "Classes/Handlers/NetDataCS.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
+
+#include <array>
+
+namespace {
+
+/// What the outcome of a friend request says, by its result byte: the texts before and after the name.
+struct AnswerLine {
+    int before;  // 0: none
+    int after;
+};
+constexpr std::array<AnswerLine, 8> kAnswerLines{{
+    {368, 369},  // added
+    {0, 367},
+    {0, 366},
+    {0, 365},
+    {0, 364},
+    {363, 0},  // without the name
+    {0, 362},
+    {0, 361},
+}};
+constexpr uint8_t kAnswerWithoutName = 5;
+
+}  // namespace
+
+void NetDataCS::OnRecv_FriendAddReqVerify(Proto::FriendAddReqVerify& message)
+{
+    CFriendDataMgr::GetInstance()->RecvAddFriendReq(message);
+}
+
+void NetDataCS::OnRecv_FriendAddReqAck(Proto::FriendAddReqAck& message)
+{
+    if (message.result >= kAnswerLines.size())
+        return;
+    const AnswerLine& texts = kAnswerLines[message.result];
+    std::string line = texts.before != 0 ? GbkText(texts.before) : std::string();
+    if (message.result != kAnswerWithoutName)
+        line += PlainPlayerName(message.roleName.View());
+    if (texts.after != 0)
+        line += GbkText(texts.after);
+    if (!line.empty())
+        Tools::AddTempSystemInfo(line);
+}
+
+void NetDataCS::OnRecv_FriendList(Proto::FriendList& message)
+{
+    // TODO(MOBAFriendManager): in MOBA mode the list is its OnRecvFriendList instead.
+    const auto entries = message.list.friends.View(message.list.friendCount);
+    if (entries.empty())
+        return;
+    std::vector<CFriendData> list(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        CFriendDataMgr::FriendInfoToFriendDataItem(entries[i], list[i]);
+    CFriendDataMgr::GetInstance()->AddFriendData(list);
+}
+
+void NetDataCS::OnRecv_FriendListChg(Proto::FriendListChg& message)
+{
+    // TODO(MOBAFriendManager): in MOBA mode the change is its OnFriendListChange instead.
+    CFriendDataMgr::GetInstance()->FriendChangeNtf(message);
+}
+
+void NetDataCS::OnRecv_FriendDetailAck(Proto::FriendDetailAck& message)
+{
+    CFriendDetailData detail;
+    CFriendDataMgr::FriendDetailToFriendDetailData(message.detail, detail);
+    CFriendDataMgr::GetInstance()->AddFriendDetailData(detail);
+}

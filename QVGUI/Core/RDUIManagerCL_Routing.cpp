@@ -58,6 +58,8 @@ int RDUIManagerCL::Route(const WndMsg& msg)
         m_bMouseLBtnDown = true;
         [[fallthrough]];
     case WndMessage::RButtonDown: {
+        // A touch may begin without a move before it, and what it opens belongs where it is.
+        TrackPointer(msg);
         const int result = RoutePointer(msg);
         ClosePopups();
         return result;

@@ -97,6 +97,7 @@ private:
     void DrawNpcDots(ICanvas& canvas);
     void DrawRegions(ICanvas& canvas);
     void DrawPlayer(ICanvas& canvas);
+    void DrawTeamMembers(ICanvas& canvas);
     void DrawIcons(ICanvas& canvas);
     void DrawTouchedCell(ICanvas& canvas);
     RDPoint ToWindow(TerrainPoint cell) const { return m_mapCorner + m_projection.LogicGridCoordToClientCoord(cell); }

@@ -2,7 +2,9 @@
 #include "Classes/Windows/Activity/BigMapWindow.h"
 
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CRegionDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Controls/DrawnParts.h"
@@ -19,6 +21,8 @@ constexpr Layer kPicture{100, 100};  // on the map control; the others are on th
 constexpr Layer kTouchedCell{300, 202};
 constexpr Layer kPlayer{400, 203};
 constexpr Layer kDestination{800, 206};
+constexpr Layer kMembers{10000, 208};
+constexpr Layer kMemberDots{20000, 209};
 constexpr Layer kNpcDots{40000, 211};
 constexpr Layer kNpcNames{50000, 201};
 constexpr Layer kRegions{60000, 207};
@@ -27,6 +31,7 @@ constexpr Layer kPlaceNames{80000, 212};
 constexpr Layer kMonsters{80100, 213};
 
 constexpr uint32_t kPlayerImage = 1859900011;
+constexpr uint32_t kMemberImage = 1859900012;
 constexpr uint32_t kTrackImage = 1859900024;
 constexpr uint32_t kDestinationImage = 1859900009;
 
@@ -68,8 +73,7 @@ void BigMapWindow::DrawMarkers(ICanvas& canvas)
     DrawNpcDots(canvas);
     DrawRegions(canvas);
     DrawPlayer(canvas);
-    // TODO(CTeamDataMgr): on the player's map, DrawCentered each member who is on it (image 1859900012, tag 10000 + n,
-    // z 208), or without that picture a 3 by 3 square in kBlue (tag 20000 + n, z 209).
+    DrawTeamMembers(canvas);
     DrawIcons(canvas);
 }
 
@@ -167,6 +171,28 @@ void BigMapWindow::DrawPlayer(ICanvas& canvas)
     const TerrainPoint cell = player->GetCurPosition();
     SetChildText("RolePosEdit", Format("%d, %d", cell.x, cell.y));
     DrawCentered(canvas, cell, kPlayerImage, kPlayer.tag, kPlayer.z);
+}
+
+/// The members in the scene, who are on the player's map.
+void BigMapWindow::DrawTeamMembers(ICanvas& canvas)
+{
+    if (!m_onPlayerMap)
+        return;
+    int index = 0;
+    for (const Proto::TEAM_MEMBER& member : CTeamDataMgr::GetInstance()->GetMembers()) {
+        const RDSmartPtr<RoleCL> role = GameSence::GetInstance()->GetRoleByID(member.roleGuid);
+        if (!role || member.roleGuid == Tools::GetPlayerSelfGUID())
+            continue;
+        const TerrainPoint cell = role->GetCurPosition();
+        if (DrawCentered(canvas, cell, kMemberImage, kMembers.tag + index, kMembers.z).width == 0) {
+            const RDPoint at = ToWindow(cell);
+            const RDRect square = RDRect::FromEdges(at.x - 1, at.y - 1, at.x + 2, at.y + 2);
+            SetPartZOrder(
+                canvas.FillRect(square, RDColor::COLORTABLE[RDColor::kBlue], GetNode(), kMemberDots.tag + index),
+                kMemberDots.z);
+        }
+        ++index;
+    }
 }
 
 void BigMapWindow::DrawIcons(ICanvas& canvas)

@@ -3,6 +3,7 @@
 
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/Gbk.h"
@@ -91,7 +92,8 @@ void GameWndLibAPI::OnGameSettingWindow()
 void GameWndLibAPI::OnFriendWindow()
 {
     if (Toggle("FriendWindow")) {
-        // TODO(FriendWindow): UpdatePlayerInfo.
+        if (FriendWindow* window = GetWnd<FriendWindow>())
+            window->UpdatePlayerInfo();
     }
 }
 

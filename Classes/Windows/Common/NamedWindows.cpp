@@ -23,6 +23,9 @@
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/NpcShop.h"
+#include "Classes/Windows/Social/FriendWindow.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+#include "Classes/Windows/Social/TeamWnd.h"
 
 namespace {
 
@@ -51,6 +54,9 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
+        Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),
+        Row<TeamWnd>("TeamWnd"),
+        Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
         Row<ProgressBar>("ProgressBar"),
         Row<SysAnnWindow>("SysAnnWindow"),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),

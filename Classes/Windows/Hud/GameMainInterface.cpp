@@ -17,6 +17,7 @@
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
+#include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "QVGUI/Controls/BubbleTooltips.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -30,6 +31,7 @@ constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
 constexpr int kSkillBarLift = 90;
+constexpr int kTeamPanelY = 290;  // below the quest tracker
 constexpr int kEquipmentNoticeY = 102;
 constexpr int kMessagesY = 230;
 constexpr int kMessagesFromRight = 300;
@@ -88,6 +90,7 @@ void GameMainInterface::CreateControls()
     AddOnDesktop<TaskWindow>("TaskWindow", 0);
 
     Add<PlayerHeaderInfo>("PlayerHeaderInfo", kPanelZ)->SetPosM(0, 0);
+    Add<TeamMemberWindow>("TeamMemberWindow", kPanelZ)->SetPosM(0, kTeamPanelY);
     Add<MobileBuffPanel>("MobileBuffPanel", kPanelZ);
     CreateSkillBar();
     Add<SkillBar2>("SkillBar2", kSkillBarZ);
@@ -137,6 +140,11 @@ LittleMap* GameMainInterface::GetLittleMap() const
 TaskWindow* GameMainInterface::GetTaskWindow() const
 {
     return FindLive<TaskWindow>("TaskWindow");
+}
+
+TeamMemberWindow* GameMainInterface::GetTeamMemberWindow() const
+{
+    return FindLive<TeamMemberWindow>("TeamMemberWindow");
 }
 
 PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const

@@ -11,6 +11,7 @@ class LittleMap;
 class PlayerHeaderInfo;
 class SpeakerWindow;
 class TaskWindow;
+class TeamMemberWindow;
 class RockerWnd;
 class RockerWnd2;
 class SkillBar;
@@ -39,6 +40,7 @@ public:
     SysMsgWindow2* GetSysMsgWindow2() const;
 
     TaskWindow* GetTaskWindow() const;
+    TeamMemberWindow* GetTeamMemberWindow() const;
 
     ChatWindow* GetChatWindow() const;
     SpeakerWindow* GetSpeakerWindow() const;

@@ -5,8 +5,10 @@
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/BuffInfo.h"
 #include "Classes/Windows/Hud/Gauges.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/FixedText.h"
@@ -15,6 +17,7 @@
 #include "GameData/Tables/MonsterConfig.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <cmath>
 
@@ -50,7 +53,9 @@ OtherRoleHeadInfo::OtherRoleHeadInfo(const std::string& name)
     BuildScript("OtherRoleHeadInfo");
     PrepareControls();
     SetOnRButtonUp([this](EventDataD&) { OnHeaderRBtn(); });
-    // TODO(OtherHeaderMenu): ShowWnd, which makes the menu.
+    // A touch screen has no right button: there a tap on the picture offers the menu.
+    SetOnLButtonUp([this](EventDataD&) { OnHeaderRBtn(); });
+    ShowWnd<OtherHeaderMenu>();
 }
 
 void OtherRoleHeadInfo::PrepareControls()
@@ -219,7 +224,8 @@ void OtherRoleHeadInfo::OnHeaderRBtn()
         return;
     if (const DATA::Avatar* form = role->GetTransformation(); form && !form->rightClikMenuShow)
         return;
-    // TODO(OtherHeaderMenu): open it on m_guid; its items 1, 2, 3, 5, 6 and 7 are hidden exactly for IsHeroGUID.
+    if (OtherHeaderMenu* menu = GetWnd<OtherHeaderMenu>())
+        menu->Open(m_guid, IsHeroGUID(m_guid));
 }
 
 bool OtherRoleHeadInfo::PtInWindowM(int x, int y)
@@ -229,6 +235,10 @@ bool OtherRoleHeadInfo::PtInWindowM(int x, int y)
 
 void OtherRoleHeadInfo::CloseM()
 {
-    // TODO(OtherHeaderMenu): hide it.
+    if (OtherHeaderMenu* menu = GetWnd<OtherHeaderMenu>()) {
+        if (RDGetUIManager()->GetPopupMenu() == menu)
+            RDGetUIManager()->ClosePopupMenu();
+        menu->SetVisibleM(false);
+    }
     GameWnd::CloseM();
 }

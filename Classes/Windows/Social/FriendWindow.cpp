@@ -1,0 +1,351 @@
+#include "Classes/Windows/Social/FriendWindow.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendChatRecordMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/InputBoxCL.h"
+#include "Classes/Windows/Social/FriendInfoWnd.h"
+#include "Classes/Windows/Social/FriendWndMenu.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+#include <array>
+
+namespace {
+
+/// By the online byte.
+constexpr std::array<RDColor, 2> kFriendColor{0xFF787878, 0xFF319FD8};
+constexpr std::array<RDColor, 2> kBlackListColor{0xFF787878, 0xFFFF0505};
+
+constexpr const char* kLists[] = {"FriendLB", "RecentContactLB", "BlackListLB"};
+constexpr const char* kTabButtons[] = {"FriendBtn", "RecentContactBtn", "BlackListBtn"};
+
+constexpr int kTextIsOffline = 474;
+constexpr int kMaxNameBytes = 14;
+constexpr RDPoint kPlace{72, 76};
+constexpr char kCardName[] = "FriendInfoWnd";
+
+bool IsTab(int tab)
+{
+    return tab >= FriendWindow::kFriends && tab <= FriendWindow::kBlackList;
+}
+
+}  // namespace
+
+FriendWindow::FriendWindow(const std::string& name) : BackdropWnd(name)
+{
+    PlayOpenAndCloseSounds();
+    Build("FriendWindow");
+    KeepOwnSize();
+    Tools::ModifyWndProperty(this, Tools::kWndMove | Tools::kWndEscCloses | Tools::kWndDraggable, kPlace);
+
+    OnTap("AddFriendBtn", &FriendWindow::AddFriendBtn_OnLButtonUp);
+    CloseOnTap("CloseBtn");
+    if (auto* avatar = Child<RDWnd2DImageCL>("AvatarImg"))
+        avatar->SetFitSize(true);
+    for (const char* field : {"NameEdit", "ProfessionEdit", "GradeEdit"})
+        MakeLabel(field);
+    Bind("SearchEdit", WndEvent::EditStrChange, &FriendWindow::SearchEdit_OnStrChange);
+    OnTap("SearchBtn", &FriendWindow::SearchEdit_OnStrChange);
+    for (int tab = kFriends; tab <= kBlackList; ++tab)
+        OnTap(kTabButtons[tab], [this, tab] {
+            m_currentTab = tab;
+            SelectTab(tab);
+        });
+    for (const char* list : kLists) {
+        if (auto* box = Child<RDWnd2DListBoxCL>(list)) {
+            box->SetFillAllLineBack(false);
+            box->SetScrollBarImage(1900100104, 1900100100, 1900100108, 1900100120);
+        }
+        Bind(list, WndEvent::LButtonDbClick, &FriendWindow::FriendChatStartHandler);
+        Bind(list, WndEvent::RButtonUp, &FriendWindow::FriendLB_OnRButtonUp);
+        // A touch screen has no right button: there a tap on a name offers the menu.
+        Bind(list, WndEvent::LButtonUp, &FriendWindow::FriendLB_OnRButtonUp);
+    }
+
+    static int s_menus = 0;
+    auto* menu = new FriendWndMenu("FriendWndMenu" + std::to_string(++s_menus));
+    // Over the windows, as the player menu: the desktop places it.
+    menu->AttachNode(OtherHeaderMenu::kZOrder);
+    m_menu = menu;
+    SelectTab(kFriends);
+
+    CFriendChatRecordMgr::GetInstance()->LoadFromFile();
+    UpdateUI();
+}
+
+FriendWindow::~FriendWindow()
+{
+    CloseMenu();
+}
+
+void FriendWindow::CloseM()
+{
+    CloseMenu();
+    BackdropWnd::CloseM();
+}
+
+void FriendWindow::CloseMenu()
+{
+    FriendWndMenu* menu = m_menu.GetLive();
+    if (!menu)
+        return;
+    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
+        ui->SetPopupMenu(nullptr, true);
+    menu->CloseM();
+    m_menu.Reset();
+}
+
+RDWnd2DListBoxCL* FriendWindow::ListOf(int tab) const
+{
+    return IsTab(tab) ? Child<RDWnd2DListBoxCL>(kLists[tab]) : nullptr;
+}
+
+void FriendWindow::UpdateUI()
+{
+    RDWnd2DListBoxCL* friends = ListOf(kFriends);
+    RDWnd2DListBoxCL* blackList = ListOf(kBlackList);
+    for (RDWnd2DListBoxCL* list : {friends, blackList}) {
+        if (list)
+            list->Clear();
+    }
+    const std::vector<CFriendData> all = CFriendDataMgr::GetInstance()->GetFriendData();
+    // Online players above offline ones; other online values are not listed.
+    for (const uint8_t online : {uint8_t{1}, uint8_t{0}}) {
+        for (const CFriendData& data : all) {
+            if (data.online != online)
+                continue;
+            RDWnd2DListBoxCL* list = data.IsBlackListed() ? blackList : friends;
+            if (list)
+                list->ListAddString(data.name, (data.IsBlackListed() ? kBlackListColor : kFriendColor)[online]);
+        }
+    }
+    for (RDWnd2DListBoxCL* list : {friends, blackList}) {
+        if (list && list->GetStrNum() > 0)
+            list->SetCurSel(0, 0);
+    }
+    UpdateRecentContact();
+}
+
+void FriendWindow::UpdateRecentContact()
+{
+    RDWnd2DListBoxCL* list = ListOf(kRecentContacts);
+    if (!list)
+        return;
+    list->Clear();
+    const std::vector<std::string>& recent = CFriendDataMgr::GetInstance()->GetRecentContacts();
+    for (auto name = recent.rbegin(); name != recent.rend(); ++name)
+        list->ListAddString(*name);
+    if (list->GetStrNum() > 0)
+        list->SetCurSel(0, 0);
+}
+
+void FriendWindow::UpdatePlayerInfo()
+{
+    const CPlayer* self = GameSence::GetInstance()->GetSelfRole();
+    if (!self)
+        return;
+    const SRoleProp& prop = self->GetRoleProperty();
+    SetChildImage("AvatarImg", GetPlayerHeadImage(prop[RoleAttr::Job], prop[RoleAttr::Sex]));
+    SetChildText("NameEdit", self->GetPlayerName());
+    SetChildText("ProfessionEdit", Tools::GetPlayerProfession(prop[RoleAttr::Job]));
+    // The third line shows the sex, as it always has.
+    SetChildText("GradeEdit", Tools::GetPlayerGender(prop[RoleAttr::Sex]));
+}
+
+void FriendWindow::UpdatePlayerInfo(const CFriendDetailData& detail)
+{
+    if (FriendInfoWnd* card = GetFriendInfoWnd())
+        card->UpdateUI(detail);
+}
+
+void FriendWindow::FriendDelHandler(bool fromMenu, const std::string& name, bool toBlackList)
+{
+    if (fromMenu) {
+        const std::string selected = LBGetCurSelStr();
+        if (selected.empty())
+            return;
+        auto request = MakeMessage<Proto::FriendDelReq>();
+        request.roleName = selected;
+        request.listType = toBlackList ? 1 : 0;
+        CNetMgr::GetInstance()->SendPkg(request);
+        return;
+    }
+    for (const int tab : {kFriends, kBlackList}) {
+        RDWnd2DListBoxCL* list = ListOf(tab);
+        for (int row = 0; list && row < list->GetStrNum(); ++row) {
+            if (list->GetString(row) == name) {
+                list->DelString(row);
+                break;
+            }
+        }
+    }
+}
+
+void FriendWindow::AddEnemyHandler(bool fromMenu, const std::string& name)
+{
+    if (fromMenu) {
+        FriendMoveToBlackListHandler();
+        return;
+    }
+    if (RDWnd2DListBoxCL* friends = ListOf(kFriends)) {
+        for (int row = 0; row < friends->GetStrNum(); ++row) {
+            if (friends->GetString(row) == name) {
+                friends->DelString(row);
+                break;
+            }
+        }
+    }
+    if (RDWnd2DListBoxCL* blackList = ListOf(kBlackList))
+        blackList->ListAddString(name);
+}
+
+void FriendWindow::FriendChatStartHandler()
+{
+    const std::string name = LBGetCurSelStr();
+    if (name.empty())
+        return;
+    CFriendDataMgr& friends = *CFriendDataMgr::GetInstance();
+    if (m_currentTab != kRecentContacts) {
+        const CFriendData* data = friends.GetFriendData(name);
+        if (!data || data->IsBlackListed())
+            return;
+        if (data->online == 0) {
+            Tools::AddTempSystemInfo(name + " " + GbkText(kTextIsOffline));
+            return;
+        }
+    }
+    friends.FriendChatMiniWndDelete(name);
+    friends.ShowFriendChatWnd(name);
+}
+
+void FriendWindow::FriendAddHandler()
+{
+    if (const std::string name = LBGetCurSelStr(); !name.empty())
+        CFriendDataMgr::GetInstance()->ReqForAddFriend(name);
+}
+
+void FriendWindow::SetToPrivateChatHandler()
+{
+    if (const std::string name = LBGetCurSelStr(); !name.empty())
+        Tools::StartPrivateChat(name);
+}
+
+void FriendWindow::ShowPlayerInfoHandler()
+{
+    const std::string name = LBGetCurSelStr();
+    if (name.empty() || GetFriendInfoWnd())
+        return;
+    auto* card = new FriendInfoWnd(name, kCardName, this);
+    card->AttachNode();
+    card->SetPosM(m_nWidth, 0);
+}
+
+void FriendWindow::TeamInviteHandler()
+{
+    if (std::string name = LBGetCurSelStr(); !name.empty())
+        CTeamDataMgr::GetInstance()->TeamCatchReq(name);
+}
+
+void FriendWindow::FriendMoveToBlackListHandler()
+{
+    if (const std::string name = LBGetCurSelStr(); !name.empty())
+        CFriendDataMgr::GetInstance()->ReqForAddBlackList(name);
+}
+
+void FriendWindow::SelectTab(int tab)
+{
+    for (int each = kFriends; each <= kBlackList; ++each) {
+        SetChildVisible(kLists[each], each == tab);
+        if (auto* button = Child<RDWnd2DButtonCL>(kTabButtons[each]))
+            button->SetIsActivePageBtn(each == tab);
+    }
+}
+
+int FriendWindow::LBGetCurSel() const
+{
+    const RDWnd2DListBoxCL* list = ListOf(m_currentTab);
+    return list ? list->GetCurSel().row : -1;
+}
+
+std::string FriendWindow::LBGetCurSelStr() const
+{
+    const RDWnd2DListBoxCL* list = ListOf(m_currentTab);
+    const int row = LBGetCurSel();
+    return list && row >= 0 && row < list->GetStrNum() ? list->GetString(row) : std::string();
+}
+
+FriendInfoWnd* FriendWindow::GetFriendInfoWnd() const
+{
+    auto* card = dynamic_cast<FriendInfoWnd*>(FindChildM(kCardName));
+    return card && card->IsLiveM() && !card->IsClosing() ? card : nullptr;
+}
+
+void FriendWindow::FriendSearchHandler(const std::string& text)
+{
+    RDWnd2DListBoxCL* list = ListOf(m_currentTab);
+    if (!list)
+        return;
+    std::vector<std::pair<std::string, RDColor>> kept;
+    for (int row = 0; row < list->GetStrNum(); ++row) {
+        if (std::string line = list->GetString(row); line.find(text) != std::string::npos)
+            kept.emplace_back(std::move(line), list->GetTextColorByIdx(row, 0));
+    }
+    list->Clear();
+    for (const auto& [line, color] : kept)
+        list->ListAddString(line, color);
+}
+
+void FriendWindow::SearchEdit_OnStrChange()
+{
+    const std::string text = GetChildText("SearchEdit");
+    UpdateUI();
+    if (!text.empty())
+        FriendSearchHandler(text);
+}
+
+void FriendWindow::FriendLB_OnRButtonUp()
+{
+    FriendWndMenu* menu = m_menu.GetLive();
+    const RDWnd2DListBoxCL* list = ListOf(m_currentTab);
+    if (!menu || !list || list->GetStrNum() == 0)
+        return;
+    using Item = FriendWndMenu::Item;
+    std::vector<Item> shown;
+    if (m_currentTab == kRecentContacts) {
+        shown = {Item::kChat, Item::kAddFriend, Item::kPrivateChat, Item::kPlayerCard, Item::kTeamInvite};
+    } else {
+        const CFriendData* data = CFriendDataMgr::GetInstance()->GetFriendData(LBGetCurSelStr());
+        if (!data)
+            return;
+        const bool online = data->online != 0;
+        if (m_currentTab == kFriends && online)
+            shown = {Item::kChat,         Item::kPrivateChat, Item::kPlayerCard,
+                     Item::kDeleteFriend, Item::kTeamInvite,  Item::kMarkEnemy};
+        else if (m_currentTab == kFriends)
+            shown = {Item::kDeleteFriend, Item::kMarkEnemy};
+        else if (online)
+            shown = {Item::kPrivateChat, Item::kPlayerCard, Item::kRemoveFromList};
+        else
+            shown = {Item::kRemoveFromList};
+    }
+    for (int item = 0; item < FriendWndMenu::kItemCount; ++item)
+        menu->SetItemVisiable(item, std::ranges::find(shown, static_cast<Item>(item)) != shown.end());
+    menu->Tidy();
+    menu->ShowPopupMenu(true);
+}
+
+void FriendWindow::AddFriendBtn_OnLButtonUp()
+{
+    InputBoxCL::Show(InputBoxCL::kAddFriend, "请输入您想添加进的好友名字")->SetTextMaxCharNum(kMaxNameBytes);
+}

@@ -1,0 +1,47 @@
+#include "Classes/Windows/Social/FriendWndMenu.h"
+
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/FriendWindow.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+FriendWndMenu::FriendWndMenu(const std::string& name) : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+{
+    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
+    static constexpr const char* kTexts[kItemCount] = {"信 件",    "添加好友", "设为私聊", "查看资料",
+                                                       "移除名单", "删除好友", "邀请入队", "加为仇人"};
+    for (int item = 0; item < kItemCount; ++item)
+        AddItem(item, kTexts[item], 0, -1, kItemImage);
+}
+
+void FriendWndMenu::OnMenuItemClick(const EventDataD& event)
+{
+    FriendWindow* window = GetWnd<FriendWindow>();
+    if (!window)
+        return;
+    switch (event.m_lParam) {
+    case kChat:
+        window->FriendChatStartHandler();
+        break;
+    case kAddFriend:
+        window->FriendAddHandler();
+        break;
+    case kPrivateChat:
+        window->SetToPrivateChatHandler();
+        break;
+    case kPlayerCard:
+        window->ShowPlayerInfoHandler();
+        break;
+    case kRemoveFromList:
+    case kDeleteFriend:
+        window->FriendDelHandler(true, {}, false);
+        break;
+    case kTeamInvite:
+        window->TeamInviteHandler();
+        break;
+    case kMarkEnemy:
+        window->FriendMoveToBlackListHandler();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,96 @@
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
+#include "Platform/Engine/Log.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kTextNameCopied = 69;
+
+struct MenuEntry {
+    OtherHeaderMenu::Item item;
+    const char* text;
+    bool forHero;  // what stays on the menu of a hero
+};
+constexpr MenuEntry kEntries[] = {
+    {OtherHeaderMenu::kLookAt, "查看资料", true},
+    {OtherHeaderMenu::kWhisper, "发送密语", false},
+    {OtherHeaderMenu::kTrade, "交  易", false},
+    {OtherHeaderMenu::kTeamInvite, "邀请入队", false},
+    {OtherHeaderMenu::kFollow, "跟  随", true},
+    {OtherHeaderMenu::kAddFriend, "加为好友", false},
+    {OtherHeaderMenu::kFamilyInvite, "邀请加入行会", false},
+    {OtherHeaderMenu::kEnemy, "加入仇人列表", false},
+    {OtherHeaderMenu::kCopyName, "复制姓名", true},
+};
+
+}  // namespace
+
+OtherHeaderMenu::OtherHeaderMenu(const std::string& name) : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+{
+    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
+    for (const MenuEntry& entry : kEntries)
+        AddItem(entry.item, entry.text, 0, -1, kItemImage);
+}
+
+void OtherHeaderMenu::Open(uint64_t target, bool ofHero)
+{
+    m_targetId = target;
+    for (const MenuEntry& entry : kEntries)
+        SetItemVisiable(entry.item, !ofHero || entry.forHero);
+    ShowPopupMenu(true);
+}
+
+void OtherHeaderMenu::OnMenuItemClick(const EventDataD& event)
+{
+    const RDSmartPtr<RoleCL> role = GameSence::GetInstance()->GetRoleByID(m_targetId);
+    const auto* player = dynamic_cast<const CPlayer*>(role.get());
+    if (!player || role->GetType() != kRolePlayer)
+        return;
+    const std::string& name = player->GetPlayerName();
+    switch (event.m_lParam) {
+    case kLookAt: {
+        auto request = MakeMessage<Proto::PlayerQueryEx>();
+        request.playerId = m_targetId;
+        CNetMgr::GetInstance()->SendPkg(request);
+        LogInfo("发送查看任务装备");
+        break;
+    }
+    case kWhisper:
+        Tools::StartPrivateChat(name);
+        break;
+    case kTrade:
+        // TODO(CTradeP2PDataMgr): DoTradeP2PRequest(m_targetId).
+        break;
+    case kTeamInvite:
+        CTeamDataMgr::GetInstance()->TeamCatchReq(name);
+        break;
+    case kFollow:
+        if (const auto self = GameSence::GetInstance()->GetPlayerSelf())
+            self->SetFollowPlayerID(m_targetId);
+        break;
+    case kAddFriend:
+        CFriendDataMgr::GetInstance()->ReqForAddFriend(name);
+        break;
+    case kFamilyInvite:
+        // TODO(CFamilyDataMgr): FamilyInviteReqSend(name).
+        break;
+    case kEnemy:
+        CFriendDataMgr::GetInstance()->ReqForAddBlackList(name);
+        break;
+    case kCopyName:
+        Tools::AddTempSystemInfo(Text(kTextNameCopied));
+        break;
+    default:
+        break;
+    }
+}

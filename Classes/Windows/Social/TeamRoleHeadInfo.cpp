@@ -1,0 +1,122 @@
+#include "Classes/Windows/Social/TeamRoleHeadInfo.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/Windows/Hud/BuffInfo.h"
+#include "Classes/Windows/Hud/Gauges.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "GameData/Tables/AvatarConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+
+namespace {
+
+constexpr int kTextHealth = 492;
+
+}  // namespace
+
+TeamRoleHeadInfo::TeamRoleHeadInfo(const std::string& name, RDWndBaseCL* parent) : BackdropWnd(name, parent)
+{
+    BuildScript("TeamRoleHeadInfo");
+    KeepOwnSize();
+    for (const char* part : {"GUI_2", "Level", "RoleName", "HeaderImage", "RoleHP"})
+        IgnoreTouches(part);
+    if (auto* picture = Child<RDWnd2DImageCL>("HeaderImage")) {
+        picture->SetCheckTexturePoint(0);
+        picture->SetFitSize(true);
+    }
+    if (const RDWnd2DBaseCL* first = Child("Buff0"))
+        m_buffIconSize = first->GetSizeM();
+    for (int slot = 0; slot < kBuffSlots; ++slot)
+        IgnoreTouches(Format("Buff%d", slot));
+    UpDatedataM();
+}
+
+void TeamRoleHeadInfo::UpDatedataM()
+{
+    if (m_memberId != 0) {
+        if (const RDSmartPtr<RoleCL> role = GameSence::GetInstance()->GetRoleByID(m_memberId))
+            ShowFromWorld(*role);
+        else
+            ShowFromStore();
+    }
+    GameWnd::UpDatedataM();
+}
+
+void TeamRoleHeadInfo::ShowFromWorld(const RoleCL& role)
+{
+    ShowBuffs(role);
+    const SRoleProp& prop = role.GetRoleProperty();
+    const auto* player = dynamic_cast<const CPlayer*>(&role);
+    std::string name = player ? player->GetPlayerName() : std::string();
+    uint32_t picture = 0;
+    if (const TeamMemberInfo* member = CTeamDataMgr::GetInstance()->GetMemberInfo(m_memberId))
+        picture = GetPlayerHeadImage(member->member.param1, prop[RoleAttr::Sex]);
+    if (const DATA::Avatar* form = role.InAvatarBuffState() ? role.GetTransformation() : nullptr) {
+        if (form->nameShow && form->modifyName)
+            name = TextOf(form->name);
+        if (form->modifyHead)
+            picture = static_cast<uint32_t>(form->head);
+    }
+    SetChildText("Level", std::to_string(prop[RoleAttr::Level]));
+    SetChildText("RoleName", name);
+    const int hp = prop[RoleAttr::Hp];
+    const int maxHp = prop[RoleAttr::MaxHp];
+    if (maxHp != 0) {
+        auto* bar = Child<RDWnd2DImageCL>("RoleHP");
+        Gauges::SetHorizontal(bar, Gauges::Fraction(hp, maxHp));
+        if (bar)
+            bar->SetHint(Format("%s%d/%d", Text(kTextHealth), hp, maxHp));
+    }
+    if (picture != 0)
+        SetChildImage("HeaderImage", picture);
+}
+
+void TeamRoleHeadInfo::ShowFromStore()
+{
+    const TeamMemberInfo* member = CTeamDataMgr::GetInstance()->GetMemberInfo(m_memberId);
+    if (!member)
+        return;
+    SetChildText("Level", std::to_string(member->member.param3));
+    SetChildText("RoleName", member->member.roleName.Str());
+    SetChildImage("HeaderImage", GetPlayerHeadImage(member->member.param1, member->member.param5));
+}
+
+void TeamRoleHeadInfo::ShowBuffs(const RoleCL& role)
+{
+    int used = 0;
+    for (const RoleBuffState& buff : role.GetBuffList()) {
+        if (used >= kBuffSlots || !BuffInfo::IsShown(buff))
+            continue;
+        BuffInfo* icon = GetBuffIcon(used);
+        if (!icon)
+            break;
+        ++used;
+        icon->UpdataByBuffState(buff);
+    }
+    for (int slot = 0; slot < kBuffSlots; ++slot) {
+        if (BuffInfo* icon = m_buffIcons[slot].GetLive()) {
+            icon->SetAlive(slot < used);
+            icon->SetVisibleM(icon->GetAlive());
+        }
+    }
+}
+
+BuffInfo* TeamRoleHeadInfo::GetBuffIcon(int slot)
+{
+    if (BuffInfo* icon = m_buffIcons[slot].GetLive())
+        return icon;
+    const RDWnd2DBaseCL* place = Child(Format("Buff%d", slot));
+    if (!place)
+        return nullptr;
+    auto* icon = new BuffInfo(Format("BuffInfo%d", slot), this);
+    icon->AttachNode();
+    icon->SetPosM(place->GetPosM().x, place->GetPosM().y);
+    icon->SetIconSize(m_buffIconSize);
+    icon->SetEnableClear(false);
+    m_buffIcons[slot] = icon;
+    return icon;
+}

@@ -12,6 +12,8 @@
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
+#include "tools/PracticeServer/Social/FriendRules.h"
+#include "tools/PracticeServer/Social/TeamRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -35,6 +37,8 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<LootRules>();
     server.AddRules<QuickBarRules>();
     server.AddRules<ChatRules>();
+    server.AddRules<TeamRules>();
+    server.AddRules<FriendRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();

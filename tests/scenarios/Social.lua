@@ -1,0 +1,61 @@
+-- Two players make a team from the menu on the other's head, and leave it; then one adds the other as a friend and
+-- takes the friend off the list again.
+
+quick_enter()
+local bob = bot_enter("Bob", { job = 2, gender = 2 })
+wait_until(function() return role(bob) end, nil, "the second player")
+
+-- The menu on the other player's head.
+tap(role(bob))
+wait_for("OtherRoleHeadInfo")
+tap("OtherRoleHeadInfo/HeaderImage")
+wait_until(function() return find_text("邀请入队") end, nil, "the player menu")
+screenshot("menu")
+
+-- An invitation, which Bob takes up.
+tap_text("邀请入队")
+wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 1 end, nil, "the invitation")
+server("team_answer", "Bob", "Hero", "1")
+wait_for("TeamMemberWindow/TEAMROLE_0")
+wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end, nil, "Bob's head")
+expect_equal(server("team_of", "Hero"), "2", "the members")
+screenshot("team-panel")
+
+tap("GameMainBar/TeamBtn")
+wait_for("TeamWnd")
+expect_equal(text_of("TeamWnd/LeaderEdit"), "Hero", "the leader")
+wait_for_text("Bob")
+screenshot("team-window")
+
+tap("TeamWnd/LeaveBtn")
+wait_until(function() return server("team_of", "Hero") == "0" end, nil, "the team to end")
+wait_gone("TeamMemberWindow/TEAMROLE_0")
+expect(control("TeamWnd/NewBtn").enabled, "forming a team again")
+tap("TeamWnd/CloseBtn")
+wait_gone("TeamWnd")
+
+-- A friend, from the same menu.
+tap("OtherRoleHeadInfo/HeaderImage")
+wait_until(function() return find_text("加为好友") end, nil, "the player menu")
+tap_text("加为好友")
+wait_until(function() return bot_received("Bob", "FriendAddReqVerify") == 1 end, nil, "Bob to hear of it")
+wait_for_text("You have added Bob to your friends.")
+
+tap("GameMainBar/FriendWindowBtn")
+wait_for("FriendWindow")
+expect_equal(text_of("FriendWindow/NameEdit"), "Hero", "the own card")
+expect_equal(eval("return GUI:ListBoxGetString(" .. control("FriendWindow/FriendLB").handle .. ", 0, 0)"), "Bob",
+    "the friend list")
+screenshot("friends")
+
+-- The menu on a listed friend takes the friend off the list.
+tap_text("Bob")
+wait_until(function() return find_text("删除好友") end, nil, "the friend menu")
+screenshot("friend-menu")
+tap_text("删除好友")
+local list = control("FriendWindow/FriendLB").handle
+wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0, 0)") == "" end, nil,
+    "Bob to leave the list")
+expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
+tap("FriendWindow/CloseBtn")
+wait_gone("FriendWindow")

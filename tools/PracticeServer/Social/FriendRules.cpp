@@ -1,0 +1,161 @@
+#include "tools/PracticeServer/Social/FriendRules.h"
+
+#include "Network/Protocol/Messages/FriendMessages.h"
+#include "tools/PracticeServer/Social/TeamRules.h"
+
+namespace Practice {
+namespace {
+
+enum Change : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+enum Answer : uint8_t { kMade = 0, kNotOnline = 1, kAlready = 2, kListFull = 5 };
+enum Mode : uint8_t { kRemove = 0, kToBlackList = 1 };
+
+}  // namespace
+
+FriendRules::FriendRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&FriendRules::OnAdd);
+    On(&FriendRules::OnDelete);
+    On(&FriendRules::OnDetail);
+}
+
+void FriendRules::OnEnter(Role& role)
+{
+    const Player& player = World::PlayerOf(role);
+    auto notice = MakeMessage<Proto::FriendList>();
+    notice.list.ownerGuid = player.guid;
+    for (const auto& [guid, entry] : m_lists[player.guid])
+        notice.list.friends.Append(notice.list.friendCount, Describe(entry));
+    m_world.Tell(player, notice);
+    TellPresence(player);
+}
+
+void FriendRules::OnLeave(Role& role)
+{
+    Player& player = World::PlayerOf(role);
+    // The player is still on its map: describe it as gone.
+    WorldMap* map = std::exchange(player.map, nullptr);
+    TellPresence(player);
+    player.map = map;
+}
+
+Player* FriendRules::FindOnline(std::string_view name) const
+{
+    for (Player* player : m_world.All<Player>()) {
+        if (player->name == name)
+            return player;
+    }
+    return nullptr;
+}
+
+Proto::FRIEND_INFO FriendRules::Describe(const Entry& entry) const
+{
+    Proto::FRIEND_INFO info{};
+    info.roleGuid = entry.guid;
+    info.roleName = entry.name;
+    const Player* online = m_world.Find<Player>(entry.guid);
+    info.state = online && online->map ? 1 : 0;
+    info.param1 = entry.relation;
+    return info;
+}
+
+void FriendRules::TellChange(const Player& owner, uint8_t change, const Entry& entry)
+{
+    auto notice = MakeMessage<Proto::FriendListChg>();
+    notice.changeType = change;
+    notice.friend_ = Describe(entry);
+    m_world.Tell(owner, notice);
+}
+
+void FriendRules::TellPresence(const Player& player)
+{
+    for (auto& [owner, list] : m_lists) {
+        const auto listed = list.find(player.guid);
+        const Player* listener = m_world.Find<Player>(owner);
+        if (listed != list.end() && listener && listener != &player)
+            TellChange(*listener, kUpdated, listed->second);
+    }
+}
+
+void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
+{
+    const auto answer = [&](uint8_t result) {
+        auto ack = MakeMessage<Proto::FriendAddReqAck>();
+        ack.roleName = request.roleName.View();
+        ack.result = result;
+        m_world.Tell(player, ack);
+    };
+    const Player* other = FindOnline(request.roleName.View());
+    if (!other || other == &player)
+        return answer(kNotOnline);
+    List& list = m_lists[player.guid];
+    const auto present = list.find(other->guid);
+    if (present != list.end() && present->second.relation != kBlackList)
+        return answer(kAlready);
+    if (present == list.end() && list.size() >= kMaxEntries)
+        return answer(kListFull);
+
+    Entry& entry = list[other->guid];
+    entry = {other->guid, other->name, 0};
+    answer(kMade);
+    TellChange(player, kAdded, entry);
+    auto notice = MakeMessage<Proto::FriendAddReqVerify>();
+    notice.roleName = player.name;
+    m_world.Tell(*other, notice);
+}
+
+void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
+{
+    List& list = m_lists[player.guid];
+    const auto named = std::ranges::find(list, request.roleName.View(),
+                                         [](const auto& pair) { return std::string_view(pair.second.name); });
+    if (request.listType == kRemove) {
+        if (named == list.end())
+            return;
+        const Entry gone = named->second;
+        list.erase(named);
+        TellChange(player, kRemoved, gone);
+        return;
+    }
+    // Onto the black list, whether listed before or not.
+    Entry entry;
+    if (named != list.end()) {
+        entry = named->second;
+    } else if (const Player* other = FindOnline(request.roleName.View())) {
+        if (list.size() >= kMaxEntries)
+            return;
+        entry = {other->guid, other->name, 0};
+    } else {
+        return;
+    }
+    entry.relation = kBlackList;
+    list[entry.guid] = entry;
+    TellChange(player, kAdded, entry);
+}
+
+void FriendRules::OnDetail(Player& player, const Proto::FriendDetailReq& request)
+{
+    auto ack = MakeMessage<Proto::FriendDetailAck>();
+    Proto::FRIEND_DETAIL& detail = ack.detail;
+    detail.roleName = request.roleName.View();
+    const List& list = m_lists[player.guid];
+    for (const auto& [guid, entry] : list) {
+        if (entry.name == request.roleName.View())
+            detail.param5 = entry.relation;
+    }
+    if (const Player* other = FindOnline(request.roleName.View())) {
+        detail.roleGuid = other->guid;
+        detail.text3 = other->map ? other->map->GetKey() : std::string();
+        detail.param1 = static_cast<uint16_t>(other->attributes[RoleAttr::Job]);
+        detail.param2 = static_cast<uint8_t>(other->attributes[RoleAttr::Job]);
+        detail.param3 = static_cast<uint8_t>(other->attributes[RoleAttr::Sex]);
+        detail.param4 = static_cast<uint32_t>(other->attributes[RoleAttr::Level]);
+        const size_t team = Get<TeamRules>().MembersOf(other->guid).size();
+        detail.param6 = team > 0 ? 1 : 0;
+        detail.param7 = static_cast<uint8_t>(team);
+        detail.state = 1;
+    }
+    m_world.Tell(player, ack);
+}
+
+}  // namespace Practice

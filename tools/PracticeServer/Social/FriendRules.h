@@ -1,0 +1,47 @@
+// Friend lists and black lists, kept while the server runs. Adding a player who is online makes a friend at once,
+// and tells that player; friends hear when a listed player comes and goes.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace Proto {
+struct FriendAddReq;
+struct FriendDelReq;
+struct FriendDetailReq;
+struct FRIEND_INFO;
+}  // namespace Proto
+
+namespace Practice {
+
+class FriendRules final : public WorldRules {
+public:
+    static constexpr size_t kMaxEntries = 50;
+    static constexpr int16_t kBlackList = -1;
+
+    explicit FriendRules(PracticeServer& server);
+
+    void OnEnter(Role& role) override;
+    void OnLeave(Role& role) override;
+
+private:
+    struct Entry {
+        uint64_t guid = 0;
+        std::string name;  // GBK
+        int16_t relation = 0;
+    };
+    using List = std::map<uint64_t, Entry>;  // by guid
+
+    void OnAdd(Player& player, const Proto::FriendAddReq& request);
+    void OnDelete(Player& player, const Proto::FriendDelReq& request);
+    void OnDetail(Player& player, const Proto::FriendDetailReq& request);
+
+    Player* FindOnline(std::string_view name) const;
+    Proto::FRIEND_INFO Describe(const Entry& entry) const;
+    void TellChange(const Player& owner, uint8_t change, const Entry& entry);
+    /// To everyone who lists the player.
+    void TellPresence(const Player& player);
+
+    std::map<uint64_t, List> m_lists;  // by owner
+};
+
+}  // namespace Practice

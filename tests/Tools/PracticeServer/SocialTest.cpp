@@ -1,0 +1,67 @@
+#include "Network/Protocol/Messages/FriendMessages.h"
+#include "Network/Protocol/Messages/TeamMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PracticeSocial = WorldFixture;
+
+Proto::TeamInviteResponse Answer(const std::string& inviter, uint8_t accept)
+{
+    auto answer = MakeMessage<Proto::TeamInviteResponse>();
+    answer.inviterName = inviter;
+    answer.answer = accept;
+    return answer;
+}
+
+TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    // Nobody invited Bob: naming Ann does not put him into a team of hers.
+    Send(bob, Answer("Ann", 1));
+    EXPECT_EQ(Run("team_of Ann"), "0");
+
+    auto invite = MakeMessage<Proto::TeamInvite>();
+    invite.roleName = "Bob";
+    Send(ann, invite);
+    EXPECT_EQ(bob.bot.CountReceived("TeamInviteNtf"), 1);
+    Send(cy, Answer("Ann", 1));
+    Send(bob, Answer("Ann", 1));
+    EXPECT_EQ(Run("team_of Ann"), "2");
+    EXPECT_EQ(Run("team_of Cy"), "0");
+    EXPECT_EQ(ann.bot.CountReceived("TeamNtf"), 1);
+
+    // The team ends when fewer than two are left.
+    Send(bob, MakeMessage<Proto::TeamLeaveEx>());
+    EXPECT_EQ(Run("team_of Ann"), "0");
+    EXPECT_EQ(ann.bot.CountReceived("TeamLeaveNtf"), 2);
+}
+
+TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    auto add = MakeMessage<Proto::FriendAddReq>();
+    add.roleName = "Bob";
+    Send(ann, add);
+    Send(ann, add);
+    const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->result, 2);  // already a friend
+    EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), 1);
+    EXPECT_EQ(bob.bot.CountReceived("FriendAddReqVerify"), 1);
+
+    auto remove = MakeMessage<Proto::FriendDelReq>();
+    remove.roleName = "Bob";
+    remove.listType = 0;
+    Send(ann, remove);
+    const auto* change = ann.bot.LastReceived<Proto::FriendListChg>();
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->changeType, 2);
+}
+
+}  // namespace

@@ -217,16 +217,7 @@ void CTeamDataMgr::OnRecv_TeamInviteNtf(const Proto::TeamInviteNtf& message)
         return;
     CallBackFunData entry;
     entry.m_subKey = inviter;
-    entry.m_action = [inviter](void*) {
-        const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(inviter));
-        const auto answer = [inviter](bool accept) {
-            if (CTeamDataMgr* teams = CTeamDataMgr::PeekInstance())
-                teams->TeamInviteNtfOKCancel(inviter, accept);
-        };
-        MessageBoxCL::Ask(
-            Text(kTextInvitedBy, shown), [answer] { answer(true); }, [answer] { answer(false); });
-        return true;
-    };
+    entry.m_action = [inviter](void*) { return OnCallBack_TeamInviteNtf(inviter); };
     Queue().AddCallBack(kInviteQueue, entry);
 
     if (static_cast<size_t>(QueuedInvites()) > kMaxQueuedInvites)
@@ -237,6 +228,18 @@ void CTeamDataMgr::OnRecv_TeamInviteNtf(const Proto::TeamInviteNtf& message)
         return;
     }
     OnGameLuaEvent(LuaEvent::TeamInvited, inviter);
+}
+
+bool CTeamDataMgr::OnCallBack_TeamInviteNtf(const std::string& inviter)
+{
+    const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(inviter));
+    const auto answer = [inviter](bool accept) {
+        if (CTeamDataMgr* teams = CTeamDataMgr::PeekInstance())
+            teams->TeamInviteNtfOKCancel(inviter, accept);
+    };
+    MessageBoxCL::Ask(
+        Text(kTextInvitedBy, shown), [answer] { answer(true); }, [answer] { answer(false); });
+    return true;
 }
 
 void CTeamDataMgr::TeamInviteNtfOKCancel(const std::string& inviter, bool accept)

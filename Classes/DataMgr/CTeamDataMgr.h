@@ -59,6 +59,8 @@ public:
     /// Invites without asking to switch invitations on.
     void TeamCatchReqEx(const std::string& name);
     void TeamKickReq(const std::string& name);
+    /// The queued invitation's turn: asks the player. The inviter is all that the entry keeps.
+    static bool OnCallBack_TeamInviteNtf(const std::string& inviter);
     /// Answers an invitation from the player's box.
     void TeamInviteNtfOKCancel(const std::string& inviter, bool accept);
 

@@ -5,6 +5,7 @@
 #include "Classes/Windows/Hud/BuffInfoImage.h"
 #include "Classes/Windows/Item/GUITipBase.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/Format.h"
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/DBManager.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -123,6 +124,19 @@ void BuffInfo::SetMouseClickEnable(bool enable)
     m_clicksEnabled = enable;
     if (auto* image = Child<BuffInfoImage>("BuffImage"))
         image->SetMouseClickEnable(enable);
+}
+
+BuffInfo* BuffInfo::CreateAtPlace(RDWnd2DBaseCL& panel, int slot, std::optional<RDSize> size)
+{
+    const auto* place = dynamic_cast<const RDWnd2DBaseCL*>(panel.FindChildM(Format("Buff%d", slot)));
+    if (!place)
+        return nullptr;
+    auto* icon = new BuffInfo(Format("BuffInfo%d", slot), &panel);
+    icon->AttachNode();
+    icon->SetPosM(place->GetPosM().x, place->GetPosM().y);
+    icon->SetIconSize(size.value_or(place->GetSizeM()));
+    icon->SetEnableClear(false);
+    return icon;
 }
 
 void BuffInfo::BuffImage_OnRButtonUp()

@@ -3,6 +3,8 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 
+#include <optional>
+
 struct RoleBuffState;
 namespace DATA {
 struct Buff;
@@ -11,6 +13,10 @@ struct Buff;
 class BuffInfo : public GameWnd {
 public:
     BuffInfo(const std::string& name, RDWndBaseCL* parent);
+
+    /// A head panel's icon "BuffInfo<slot>", where its placeholder "Buff<slot>" stands and, unless `size` is given,
+    /// as large; a right click does not end the buff. Null without the placeholder.
+    static BuffInfo* CreateAtPlace(RDWnd2DBaseCL& panel, int slot, std::optional<RDSize> size = {});
 
     /// Null for a buff that the table lacks.
     static const DATA::Buff* FindRecord(const RoleBuffState& state);

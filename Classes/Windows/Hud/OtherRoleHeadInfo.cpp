@@ -205,14 +205,9 @@ BuffInfo* OtherRoleHeadInfo::GetBuffIcon(int slot)
 {
     if (BuffInfo* icon = m_buffIcons[slot].GetLive())
         return icon;
-    const RDWnd2DBaseCL* place = Child(Format("Buff%d", slot));
-    if (!place)
-        return nullptr;
-    auto* icon = new BuffInfo(Format("BuffInfo%d", slot), this);
-    icon->AttachNode();
-    icon->SetPosM(place->GetPosM().x, place->GetPosM().y);
-    icon->SetIconSize(place->GetSizeM());
-    icon->SetEnableClear(false);
+    BuffInfo* icon = BuffInfo::CreateAtPlace(*this, slot);
+    if (!icon)
+        MissingControls::Note(*this, Format("Buff%d", slot));
     m_buffIcons[slot] = icon;
     return icon;
 }

@@ -24,8 +24,8 @@
 namespace {
 
 /// By the online byte.
-constexpr std::array<RDColor, 2> kFriendColor{0xFF787878, 0xFF319FD8};
-constexpr std::array<RDColor, 2> kBlackListColor{0xFF787878, 0xFFFF0505};
+constexpr std::array<RDColor, 2> FRIEND_COLOR{0xFF787878, 0xFF319FD8};
+constexpr std::array<RDColor, 2> BLACKLIST_COLOR{0xFF787878, 0xFFFF0505};
 
 constexpr const char* kLists[] = {"FriendLB", "RecentContactLB", "BlackListLB"};
 constexpr const char* kTabButtons[] = {"FriendBtn", "RecentContactBtn", "BlackListBtn"};
@@ -127,7 +127,7 @@ void FriendWindow::UpdateUI()
                 continue;
             RDWnd2DListBoxCL* list = data.IsBlackListed() ? blackList : friends;
             if (list)
-                list->ListAddString(data.name, (data.IsBlackListed() ? kBlackListColor : kFriendColor)[online]);
+                list->ListAddString(data.name, (data.IsBlackListed() ? BLACKLIST_COLOR : FRIEND_COLOR)[online]);
         }
     }
     for (RDWnd2DListBoxCL* list : {friends, blackList}) {

@@ -109,14 +109,7 @@ BuffInfo* TeamRoleHeadInfo::GetBuffIcon(int slot)
 {
     if (BuffInfo* icon = m_buffIcons[slot].GetLive())
         return icon;
-    const RDWnd2DBaseCL* place = Child(Format("Buff%d", slot));
-    if (!place)
-        return nullptr;
-    auto* icon = new BuffInfo(Format("BuffInfo%d", slot), this);
-    icon->AttachNode();
-    icon->SetPosM(place->GetPosM().x, place->GetPosM().y);
-    icon->SetIconSize(m_buffIconSize);
-    icon->SetEnableClear(false);
+    BuffInfo* icon = BuffInfo::CreateAtPlace(*this, slot, m_buffIconSize);
     m_buffIcons[slot] = icon;
     return icon;
 }

@@ -59,3 +59,14 @@ wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0
 expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
+
+-- The big map offers the same menu on a nearby player.
+tap("LittleMap/BigMap")
+wait_for("BigMapWindow/BigMapCtrl")
+tap("BigMapWindow/NearbyPlayerFilterBtn")
+wait(300)
+tap_text("Bob")
+wait_until(function() return find_text("Invite to team") end, nil, "the big map's player menu")
+screenshot("big-map-menu")
+tap_text("Invite to team")
+wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 2 end, nil, "the second invitation")

@@ -57,24 +57,6 @@ bool StartPrivateTalk(const std::string& name)
     return chat != nullptr;
 }
 
-bool InviteToTeam([[maybe_unused]] const std::string& name)
-{
-    // TODO(CTeamDataMgr): CTeamDataMgr::TeamCatchReq(name), the team request to that player.
-    return true;
-}
-
-bool AddFriend([[maybe_unused]] const std::string& name)
-{
-    // TODO(CFriendDataMgr): CFriendDataMgr::ReqForAddFriend(name).
-    return true;
-}
-
-bool AddToBlackList([[maybe_unused]] const std::string& name)
-{
-    // TODO(CFriendDataMgr): CFriendDataMgr::ReqForAddBlackList(name).
-    return true;
-}
-
 /// Unlike other texts, these two travel as UTF-8.
 bool Lua_SendGMCommand(std::string_view command, std::string_view parameters)
 {

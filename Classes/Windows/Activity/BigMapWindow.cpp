@@ -5,6 +5,7 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/TerrainCL.h"
 #include "Foundation/Resources/ConvertImageId.h"
@@ -17,7 +18,9 @@
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Core/CanvasTransform.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -55,8 +58,44 @@ BigMapWindow::BigMapWindow(const std::string& name)
     BuildScript("BigMapWindow");
     BindControls();
     SetTabPushed();
-    // TODO(OtherHeaderMenu): make the player menu (items 0 to 8: texts 309, 326, 325, 308, 324, 323, 307, 322, 306,
-    // image 1900340224), close it with the window, and open it on the list's RButtonUp for the player of that row.
+
+    static constexpr int kMenuTexts[] = {309, 326, 325, 308, 324, 323, 307, 322, 306};
+    static int s_menus = 0;
+    auto* menu = new OtherHeaderMenu("OtherHeaderMenu" + std::to_string(++s_menus), kMenuTexts);
+    menu->AttachNode(OtherHeaderMenu::kZOrder);
+    m_playerMenu = menu;
+    Bind("MonsNPCNearbyPlayerLB", WndEvent::RButtonUp, &BigMapWindow::List_OnRButtonUp);
+    // A touch screen has no right button: there a tap on a nearby player offers the menu.
+    Bind("MonsNPCNearbyPlayerLB", WndEvent::LButtonUp, &BigMapWindow::List_OnRButtonUp);
+}
+
+void BigMapWindow::CloseM()
+{
+    if (OtherHeaderMenu* menu = m_playerMenu.GetLive()) {
+        if (RDGetUIManager()->GetPopupMenu() == menu)
+            RDGetUIManager()->SetPopupMenu(nullptr, true);
+        menu->CloseM();
+    }
+    m_playerMenu.Reset();
+    GameWnd::CloseM();
+}
+
+void BigMapWindow::List_OnRButtonUp()
+{
+    const auto* list = Child<RDWnd2DListBoxCL>("MonsNPCNearbyPlayerLB");
+    OtherHeaderMenu* menu = m_playerMenu.GetLive();
+    if (m_tab != Tab::NearbyPlayers || !list || !menu)
+        return;
+    const int row = list->GetCurSel().row;
+    if (row < 0 || row >= list->GetStrNum())
+        return;
+    const std::string name = list->GetString(row);
+    for (const auto& player : GameSence::GetInstance()->GetNearbyPlayers()) {
+        if (player->GetPlayerName() == name) {
+            menu->Open(player->GetID(), false);
+            return;
+        }
+    }
 }
 
 void BigMapWindow::BindControls()

@@ -10,6 +10,8 @@
 
 class RDWnd2DListBoxCL;
 
+class OtherHeaderMenu;
+
 class BigMapWindow : public GameWnd {
 public:
     /// Opens the window if need be, on that map or else the player's.
@@ -29,6 +31,7 @@ public:
 
     void UpDatedataM() override;
     bool DrawM(ICanvas* canvas) override;
+    void CloseM() override;
 
 private:
     enum class Tab { Places = 0, NearbyPlayers = 2 };
@@ -86,6 +89,8 @@ private:
     void NearbyPlayerFilterBtn_OnLButtonUp();
     void SetTabPushed();
     void List_OnLButtonDbClick();
+    /// The player menu on a nearby player.
+    void List_OnRButtonUp();
     bool WalkToJump(std::string_view row, std::string_view suffix);
     void WalkToNpc(const NpcRow& npc);
 
@@ -121,6 +126,7 @@ private:
     std::string m_monsterMapKey;  // the map that m_monsters stand on
 
     Tab m_tab = Tab::Places;
+    WndHandle<OtherHeaderMenu> m_playerMenu;
     std::bitset<6> m_shownRegions;  // by MapRegion::Kind
     std::optional<Touch> m_touch;
     std::optional<WalkTarget> m_walkTarget;

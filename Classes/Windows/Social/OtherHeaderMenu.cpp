@@ -42,6 +42,14 @@ OtherHeaderMenu::OtherHeaderMenu(const std::string& name) : RDWnd2DPopupMenuCL(n
         AddItem(entry.item, entry.text, 0, -1, kItemImage);
 }
 
+OtherHeaderMenu::OtherHeaderMenu(const std::string& name, std::span<const int> textNumbers)
+    : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+{
+    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
+    for (size_t i = 0; i < std::size(kEntries) && i < textNumbers.size(); ++i)
+        AddItem(kEntries[i].item, Text(textNumbers[i]), 0, -1, kItemImage);
+}
+
 void OtherHeaderMenu::Open(uint64_t target, bool ofHero)
 {
     m_targetId = target;

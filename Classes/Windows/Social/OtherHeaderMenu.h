@@ -5,6 +5,8 @@
 
 #include "QVGUI/Controls/RDWnd2DPopupMenuCL.h"
 
+#include <span>
+
 class OtherHeaderMenu : public RDWnd2DPopupMenuCL {
 public:
     enum Item : int {
@@ -24,6 +26,8 @@ public:
 
     /// On the desktop, with its nine items.
     explicit OtherHeaderMenu(const std::string& name);
+    /// The same items, worded by the texts of these numbers (UTF-8), such as the big map's.
+    OtherHeaderMenu(const std::string& name, std::span<const int> textNumbers);
 
     void SetTargetID(uint64_t id) { m_targetId = id; }
     uint64_t GetTargetID() const { return m_targetId; }

@@ -4,8 +4,10 @@ local bar = Widgets.Root {}
 Hud.PassTouches(bar)
 
 -- The menu fills the room between the mini-map and the target panel, row by row.
-local STEP_X, STEP_Y, BUTTON_SIZE, TARGET_PANEL_WIDTH = 64, 76, 56, 290
-local columns = math.max(1, math.floor(((bar.w - TARGET_PANEL_WIDTH) / 2 - Hud.MapWidth) / STEP_X))
+-- On a narrow screen it rather reaches over the target panel's edge than down to the skill bar.
+local STEP_X, STEP_Y, BUTTON_SIZE, TARGET_PANEL_WIDTH, MOST_ROWS = 64, 76, 56, 290, 4
+local columns = math.max(1, math.floor(((bar.w - TARGET_PANEL_WIDTH) / 2 - Hud.MapWidth) / STEP_X),
+    math.ceil(#Hud.MenuButtons / MOST_ROWS))
 for index, spec in ipairs(Hud.MenuButtons) do
     local right = Hud.MapWidth + 6 + (index - 1) % columns * STEP_X
     local y = 6 + math.floor((index - 1) / columns) * STEP_Y

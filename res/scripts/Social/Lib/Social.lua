@@ -9,6 +9,6 @@ LuaGlobal.TeamMemberWindowRows = 5
 Hud.AddMenuButton { "TeamBtn", text = "Team", icon = HudIcon.team, order = 40, onTap = function()
     CL:OnTeamBtn()
 end }
-Hud.AddMenuButton { "FriendWindowBtn", text = "Friends", icon = HudIcon.heart, order = 45, onTap = function()
+Hud.AddMenuButton { "FriendWindowBtn", text = "Social", icon = HudIcon.heart, order = 45, onTap = function()
     CL:OnFriendWindow()
 end }

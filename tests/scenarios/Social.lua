@@ -48,7 +48,16 @@ expect_equal(eval("return GUI:ListBoxGetString(" .. control("FriendWindow/Friend
     "the friend list")
 screenshot("friends")
 
--- The menu on a listed friend takes the friend off the list.
+-- The menu on a listed friend: the player card beside the window, then off the list.
+tap_text("Bob")
+wait_until(function() return find_text("查看资料") end, nil, "the friend menu")
+tap_text("查看资料")
+wait_for("FriendWindow/FriendInfoWnd")
+wait_until(function() return text_of("FriendInfoWnd/IsOnlineEdit") == "Online" end, nil, "the card's details")
+expect_equal(text_of("FriendInfoWnd/Profession"), "Mage", "the card's profession")
+screenshot("player-card")
+tap("FriendInfoWnd/CloseBtn")
+wait_gone("FriendWindow/FriendInfoWnd")
 tap_text("Bob")
 wait_until(function() return find_text("删除好友") end, nil, "the friend menu")
 screenshot("friend-menu")

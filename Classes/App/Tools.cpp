@@ -14,7 +14,7 @@ constexpr int kTextUnknown = 197;
 constexpr int kTextMale = 337;
 constexpr int kTextFemale = 338;
 
-constexpr int kTextFirstJob = 477;  // then the others, in the order of RoleJob
+constexpr int kTextFirstJob = 413;  // then the others, in the order of RoleJob
 
 constexpr int kMale = 1;
 constexpr int kFemale = 2;

@@ -6,6 +6,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
@@ -208,7 +209,8 @@ void GameItemData::UpdataEquiment()
     }
     for (const auto& [name, guid, itemId, site] : putOn)
         OnGameLuaEvent(LuaEvent::ItemEquipped, StringHelper::convertGBKToUTF8(name), guid, itemId, site);
-    // TODO(RoleGUI): UpdateDataTOGUI when it is open.
+    if (RoleGUI* panel = GetWnd<RoleGUI>())
+        panel->UpdateDataTOGUI();
 }
 
 void GameItemData::UpdataHeroEquiment()

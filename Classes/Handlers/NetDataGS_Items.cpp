@@ -7,6 +7,9 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SkillBar.h"
 #include "Classes/Windows/Hud/SkillBar2.h"
+#include "Classes/Windows/Item/PlayerTitle.h"
+#include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
@@ -27,7 +30,9 @@ void DestroyItem(uint64_t guid)
 
 void RefreshTitlePage()
 {
-    // TODO(PlayerTitle): TitleDataUpdata, when RoleGUI is open and has that page.
+    const RoleGUI* panel = GetWnd<RoleGUI>();
+    if (PlayerTitle* titles = panel ? panel->GetPlayerTitle() : nullptr)
+        titles->TitleDataUpdata();
 }
 
 }  // namespace
@@ -118,7 +123,9 @@ void NetDataGS::OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message)
 void NetDataGS::OnRecv_ShortcutNtf(Proto::ShortcutNtf& message)
 {
     GUIDataManager::GetInstance()->GetSkillHotKeyData() = std::bit_cast<SkillHotKeyData>(message.hotKeys);
-    // TODO(RoleSkill): UpdataSkillHotKey, when RoleGUI is open and has that page.
+    const RoleGUI* panel = GetWnd<RoleGUI>();
+    if (RoleSkill* skills = panel ? panel->GetRoleSkill() : nullptr)
+        skills->UpdataSkillHotKey();
 }
 
 void NetDataGS::OnRecv_TitleAddAck(Proto::TitleAddAck& message)

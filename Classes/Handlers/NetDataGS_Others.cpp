@@ -8,6 +8,9 @@
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
+#include "Classes/Windows/Item/RoleEquiment.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
@@ -16,6 +19,8 @@
 #include "Network/Protocol/Messages/TeamMessages.h"
 
 namespace {
+
+constexpr int kEquipmentViewZOrder = 50;
 
 void SetFamily(CPlayer& player, const Proto::PlayerFamilyChangeNtf& message)
 {
@@ -54,16 +59,27 @@ CLuaValue DescribeTeam(const Proto::TEAM_MEMBER& leader)
 
 void NetDataGS::OnRecv_PlayerQueryNtf(Proto::PlayerQueryNtf& message)
 {
-    CPlayer* self = GameSence::GetInstance()->GetSelfRole();
-    if (self && self->GetID() == message.roleId && GUIFormManager::GetInstance()->Find("RoleGUI")) {
+    const GameSence& scene = *GameSence::GetInstance();
+    CPlayer* self = scene.GetSelfRole();
+    const bool own = self && self->GetID() == message.roleId;
+    if (const RoleGUI* panel = GetWnd<RoleGUI>(); own && panel) {
         self->SetFamilyTitle(message.familyTitle);
-        // TODO(RoleEquiment): UpdataRoleProperty, when RoleGUI has that page.
+        if (RoleEquiment* equipment = panel->GetRoleEquiment())
+            equipment->UpdataRoleProperty();
     }
-    // TODO(OtherRoleEquiment): for anyone but the local player, show it at z 50, SetPlayerInfo and SetEquiement; after
-    // the event, and unless it is the own hero, UpdataAvatarContainer.
+    OtherRoleEquiment* view = own ? nullptr : ShowWnd<OtherRoleEquiment>(kEquipmentViewZOrder);
+    if (view) {
+        view->SetPlayerInfo(message.roleId, message.name.Str(), static_cast<int>(message.level),
+                            message.familyName.Str(), message.familyTitle.Str(), message.avatarParam1,
+                            message.avatarParam2);
+        view->SetEquiement(message.equips.View(message.equipCount));
+    }
     // The two avatar parameters are the job and the gender.
     OnGameLuaEvent(LuaEvent::PlayerInspected, message.avatarParam1, StringHelper::convertGBKToUTF8(message.name),
                    message.level, message.avatarParam2, StringHelper::convertGBKToUTF8(message.familyName));
+    // The event's script may have closed it.
+    if (view = GetWnd<OtherRoleEquiment>(); view && message.roleId != scene.GetPlayerHeroGUID())
+        view->UpdataAvatarContainer();
 }
 
 void NetDataGS::OnRecv_PlayerFamilyChangeNtf(Proto::PlayerFamilyChangeNtf& message)

@@ -9,6 +9,9 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/DBManager.h"
@@ -135,7 +138,10 @@ void NetDataGS::OnRecv_SkillProficiencyNtf(Proto::SkillProficiencyNtf& message)
             info.proficiency = message.proficiency;
     }
     role->UpdataSwitchSkillStatus();
-    // TODO(RoleSkill): for the local player, UpdataSkill of the role window's skill page when it is open.
+    const RoleGUI* panel = GetWnd<RoleGUI>();
+    RoleSkill* skills = panel ? panel->GetRoleSkill() : nullptr;
+    if (skills && role == GameSence::GetInstance()->GetPlayerSelf())
+        skills->UpdataSkill();
 }
 
 void NetDataGS::OnRecv_HeroSkillSwitchAck(Proto::HeroSkillSwitchAck& message)

@@ -198,6 +198,7 @@ public:
 
     /// The current colour, and that of unknown colour names.
     void SetDefaultTextColor(RDColor color) { m_defaultColor = m_curColor = color; }
+    RDColor GetCurTextColor() const { return m_curColor; }
     /// Behind the texts that are added from now on; 0 is none.
     void SetTextBackColor(RDColor color) { m_textBackColor = color; }
     void SetUseTextGrow(bool glow) { m_textGlow = glow; }

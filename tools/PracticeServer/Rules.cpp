@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Rules.h"
 
+#include "tools/PracticeServer/Character/CharacterRules.h"
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
@@ -36,6 +37,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<UseRules>();
     server.AddRules<LootRules>();
     server.AddRules<QuickBarRules>();
+    server.AddRules<CharacterRules>();
     server.AddRules<ChatRules>();
     server.AddRules<TeamRules>();
     server.AddRules<FriendRules>();

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/RockerWnd.h"
 #include "Classes/Windows/Hud/SysMsgWindow2.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/World/GameSence.h"
 
 namespace {
@@ -50,9 +51,10 @@ void AddSystemMessage2(const std::string& text)
 
 }  // namespace
 
-void GameLuaAPI::OpenSkillSet([[maybe_unused]] int page)
+void GameLuaAPI::OpenSkillSet(int page)
 {
-    // TODO(RoleGUI): show it unless it is open, and SelectPage(page).
+    if (RoleGUI* panel = ShowWnd<RoleGUI>())
+        panel->SelectPage(page);
     if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
         player->SetPrepareSkillID(CPlayerSelf::kNoSkill);
 }

@@ -7,6 +7,7 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaColor.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/World/GameSence.h"
@@ -99,13 +100,11 @@ LUA_TOPIC(GameLuaAPI_Presentation)
     cl.Def("SetDropItemImageID", ImageSetter(ConvertImageId::m_DropItemImageIDMap));
     LUA_BIND(cl, SetItemEffect);
     cl.Def("SetUserRoleHurtImage", [](int index, uint32_t id) { Store(RoleCL::m_OtherAttachHurtImageID, index, id); });
-    cl.Def("SetWeapBigIconData",
-           []([[maybe_unused]] uint32_t key, [[maybe_unused]] int a, [[maybe_unused]] int b, [[maybe_unused]] int c) {
-               // TODO(AvatarShowContainer): AvatarShowContainer::m_WeapBigIconData[key] = {a, b, 0, 0, c}.
-           });
-    cl.Def("SetWeapBigIconDataEX", []([[maybe_unused]] uint32_t key, [[maybe_unused]] int a, [[maybe_unused]] int b,
-                                      [[maybe_unused]] int c, [[maybe_unused]] int d, [[maybe_unused]] int e) {
-        // TODO(AvatarShowContainer): AvatarShowContainer::m_WeapBigIconData[key] = {a, b, c, d, e}.
+    cl.Def("SetWeapBigIconData", [](uint32_t image, int x, int y, int scale) {
+        AvatarShowContainer::m_WeapBigIconData[image] = {x, y, 0, 0, scale};
+    });
+    cl.Def("SetWeapBigIconDataEX", [](uint32_t image, int x, int y, int containerX, int containerY, int scale) {
+        AvatarShowContainer::m_WeapBigIconData[image] = {x, y, containerX, containerY, scale};
     });
 
     LUA_BIND(cl, SetCurFont);

@@ -6,6 +6,7 @@
 #include "Classes/LuaCom/ItemProps.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
 
@@ -168,6 +169,8 @@ LUA_TOPIC(LuaApi_Items)
     ui.Def("Lua_GetPlayerHeroEquipData", [] { return PublishEquipment(Slots().GetHeroEquiment()); });
     LUA_BIND(ui, Lua_GetPlayerTargetEquipData);
     LUA_BIND(ui, Lua_GetBrokenEquiment);
-    // TODO(OtherRoleEquiment): bind Lua_GetViewEquipTarPlayerGUID, which publishes the GUID that the open window shows
-    // and is false without the window or for GUID 0.
+    ui.Def("Lua_GetViewEquipTarPlayerGUID", [] {
+        const OtherRoleEquiment* view = GetWnd<OtherRoleEquiment>();
+        return view && view->GetPlayerGUID() != 0 && SetLuaRet(view->GetPlayerGUID());
+    });
 }

@@ -4,6 +4,8 @@
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 
 #include <algorithm>
@@ -24,15 +26,21 @@ void ShowBigMap()
 
 void ShowSkills()
 {
-    GUIFormManager::GetInstance()->ShowWndByClassName("RoleGUI");
-    // TODO(RoleGUI): ShowRoleSkill on the window.
+    if (RoleGUI* panel = ShowWnd<RoleGUI>())
+        panel->ShowRoleSkill();
 }
 
 RDWnd2DBaseCL* GetSkills()
 {
     ShowSkills();
-    // TODO(RoleGUI): answer the window's GetRoleSkill.
-    return nullptr;
+    const RoleGUI* panel = GetWnd<RoleGUI>();
+    return panel ? panel->GetRoleSkill() : nullptr;
+}
+
+void ShowCharacter()
+{
+    if (RoleGUI* panel = ShowWnd<RoleGUI>())
+        panel->ShowEquipment();
 }
 
 /// The window opens when the answer arrives.
@@ -54,7 +62,7 @@ RDWnd2DBaseCL* GetTaskTracker()
 constexpr Panel kPanels[] = {
     {"包裹", "Package"},
     {"大地图", "BigMapWindow", ShowBigMap},
-    {"人物面板", "RoleGUI"},
+    {"人物面板", "RoleGUI", ShowCharacter},
     {"任务面板", "QuestDlg"},
     {"邮件", "MailWnd"},
     {"技能", "RoleGUI", ShowSkills, GetSkills},

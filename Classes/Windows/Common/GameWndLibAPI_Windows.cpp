@@ -118,8 +118,7 @@ void GameWndLibAPI::OnSkillWindow()
 
 void GameWndLibAPI::OnRoleWindow()
 {
-    GUIFormManager::GetInstance()->ShowWndByClassName("RoleGUI");
-    // TODO(RoleGUI): select the equipment page.
+    GUIFormManager::GetInstance()->ShowWndByName("人物面板");
 }
 
 void GameWndLibAPI::OnHeroPakageWindow()

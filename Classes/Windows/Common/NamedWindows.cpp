@@ -5,8 +5,11 @@
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/Windows/Item/EnhanceProperty.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/WareHouse.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
@@ -53,6 +56,9 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
         Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
+        Row<RoleGUI>("RoleGUI", {.event = LuaEvent::RoleGUIOpened}),
+        Row<EnhanceProperty>("EnhanceProperty"),
+        Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),
         Row<TeamWnd>("TeamWnd"),

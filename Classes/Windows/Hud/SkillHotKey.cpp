@@ -3,6 +3,8 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/RoleSkill.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
@@ -61,6 +63,9 @@ void SkillHotKey::Key_OnLButtonUp(const EventDataD& event)
             *former = 0;
         keys[key] = skillId;
     }
-    // TODO(RoleSkill): show RoleGUI unless it is open, and call UpdataSkillHotKey of its skill page.
+    if (const RoleGUI* panel = ShowWnd<RoleGUI>()) {
+        if (RoleSkill* skills = panel->GetRoleSkill())
+            skills->UpdataSkillHotKey();
+    }
     CloseM();
 }

@@ -10,6 +10,8 @@
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Item/RoleEquiment.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/FontKeeper.h"
@@ -223,9 +225,15 @@ void GUITipBase::OnSplit(EventDataD&)
 
 void GUITipBase::OnUnEquip(EventDataD&)
 {
-    // TODO(RoleEquiment): the equipment page of the open "RoleGUI" gets the cell instead, in its right-click handler.
+    RDWnd2DItemCtrl* cell = m_itemCtrl.Get();
+    const RoleGUI* panel = GetWnd<RoleGUI>();
+    if (RoleEquiment* equipment = panel ? panel->GetRoleEquiment() : nullptr; equipment && cell) {
+        EventDataD event(cell);
+        equipment->Equiment_OnRButtonUp(event);
+        return;
+    }
     // TODO(HeroEquiment): failing that, the equipment page of the open "HeroGUI".
-    if (RDWnd2DItemCtrl* cell = m_itemCtrl.Get())
+    if (cell)
         GameWndLibAPI::RoleEquimentOnRBtnUp(cell);
 }
 

@@ -48,6 +48,7 @@ public:
     void AddParam(const std::string& name, std::integral auto value) { AddParam(name, std::to_string(value)); }
     const std::string& GetParam(const std::string& name) { return m_params[name]; }
     void DelParam(const std::string& name) { m_params.erase(name); }
+    bool HasParams() const { return !m_params.empty(); }
 
     // Content comes from a script function or from a fixed text; setting one clears the other.
 

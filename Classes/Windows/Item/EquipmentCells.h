@@ -1,0 +1,25 @@
+// What the equipment windows of the player and of another player share: which site each cell shows, the cells that
+// make the figure, and the refine medal of the worn set.
+#pragma once
+
+#include <cstdint>
+
+class AvatarShowContainer;
+class GUITipBase;
+class RDWnd2DBaseCL;
+class RDWndBaseCL;
+
+namespace EquipmentCells {
+
+inline constexpr int kCellCount = 64;
+
+/// The equipment site that "Equiment<cell>" shows.
+int SiteOfCell(int cell);
+/// Hands the window's figure cells to the container, each only where the window has it.
+void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar);
+/// Shows "EnhanceLv" on "EnhanceMagic" when the refine table has a picture for the level; hides both otherwise.
+void ShowMedal(RDWnd2DBaseCL& window, int refineLevel);
+/// The medal's tip: the level and what that level of refining adds.
+void FillMedalTip(GUITipBase& tip, int refineLevel);
+
+}  // namespace EquipmentCells

@@ -1,0 +1,314 @@
+#include "Classes/Windows/Item/RoleSkill.h"
+
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/MouseManagerCL.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Hud/SkillHotKey.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/SkillConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
+
+namespace {
+
+constexpr char kClip[] = "RoleSkillClipWnd";
+constexpr char kHotKeyWindow[] = "SkillHotKey";
+constexpr int kPageLimit = 5;  ///< pages that the store of learned skills holds
+constexpr int kTextNotLearned = 110;
+constexpr int kTextProficiency = 111;
+constexpr uint32_t kNoKeyImage = 1930200099;
+constexpr uint32_t kFirstKeyImage = 1930200035;
+constexpr uint32_t kKeyImageStep = 4;
+constexpr uint32_t kRowTextFlags = 32;
+constexpr int kHotKeyColor = 28;
+constexpr RDColor kLearnedColor = 0xFFFFFFFF;
+constexpr RDColor kNotLearnedColor = 0xFF828282;
+constexpr int kHotKeyDialogGap = 20;
+constexpr uint8_t kPlayerPanel = 1;
+constexpr uint8_t kBothPanels = 3;
+
+RoleSkillData& Learned()
+{
+    return GUIDataManager::GetInstance()->GetRoleSkillData();
+}
+
+const DATA::SkillConfig* Skills()
+{
+    return DBManager::GetInstance()->GetSkillConfig();
+}
+
+}  // namespace
+
+RoleSkill::RoleSkill(const std::string& name, RDWndBaseCL* parent) : GameWnd(name, parent)
+{
+    ReadKeyImages();
+    if (!Build("RoleSkill"))
+        m_rowsPerPage = std::clamp(LuaAux::GetLuaGlobal("RoleSkillItemCount", 30), 1,
+                                   static_cast<int>(std::tuple_size_v<RoleSkillData>) / kPageLimit);
+    OnTap("LeftBtn", [this] {
+        if (m_curPage > 0)
+            --m_curPage;
+        UpdataPage(m_curPage);
+    });
+    OnTap("RightBtn", [this] {
+        if (m_curPage < m_pageCount - 1)
+            ++m_curPage;
+        UpdataPage(m_curPage);
+    });
+    if (FindChild("Close"))
+        OnTap("Close", [this] { CloseM(); });
+    MakeLabel("PageEdit");
+    PrepareRows();
+    UpdataSkill();
+    UpdataPage(0);
+}
+
+RoleSkill::~RoleSkill()
+{
+    OnGameLuaEvent(LuaEvent::RoleSkillClosed);
+    auto request = MakeMessage<Proto::ShortcutSet>();
+    request.hotKeys = std::bit_cast<decltype(request.hotKeys)>(GUIDataManager::GetInstance()->GetSkillHotKeyData());
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void RoleSkill::ReadKeyImages()
+{
+    m_keyImages[0] = kNoKeyImage;
+    for (int key = 1; key <= kKeyCount; ++key)
+        m_keyImages[key] = kFirstKeyImage + kKeyImageStep * static_cast<uint32_t>(key - 1);
+    const std::string custom = LuaAux::GetLuaGlobal("RoleSkillKeyImageStr", "");
+    const std::vector<std::string> numbers = StringHelper::stringSplit(custom, ',');
+    if (numbers.size() != m_keyImages.size())
+        return;
+    for (size_t index = 0; index < numbers.size(); ++index)
+        m_keyImages[index] = static_cast<uint32_t>(std::strtoul(numbers[index].c_str(), nullptr, 10));
+}
+
+RDWnd2DBaseCL* RoleSkill::RowChild(const char* stem, int row) const
+{
+    const RDWndBaseCL* clip = FindChildM(kClip);
+    return FindControl(clip ? clip : this, Format("%s%d", stem, row));
+}
+
+void RoleSkill::PrepareRows()
+{
+    for (int row = 0; row < m_rowsPerPage; ++row) {
+        for (const char* stem : {"Name", "Level"}) {
+            if (RDWnd2DBaseCL* label = RowChild(stem, row)) {
+                label->AddFlagsM(kRowTextFlags);
+                label->SetEnableM(false);
+            }
+        }
+        if (RDWnd2DBaseCL* edit = RowChild("Edit", row))
+            edit->SetEnableM(false);
+        if (RDWnd2DBaseCL* caption = RowChild("Des", row)) {
+            SetControlText(caption, GbkText(kTextProficiency));
+            caption->AddFlagsM(kRowTextFlags);
+            caption->SetEnableM(false);
+        }
+        if (auto* key = dynamic_cast<RDWnd2DEditCL*>(RowChild("HotKeyEdit", row))) {
+            key->SetEnableM(false);
+            key->SetTextColor(RDColor::COLORTABLE[kHotKeyColor]);
+        }
+        if (RDWnd2DBaseCL* button = RowChild("HotKey", row)) {
+            button->SetWndParam(row);
+            button->SetOnLButtonUp([this](EventDataD& event) { HotKey_OnLButtonUp(event); });
+        }
+        if (auto* bar = dynamic_cast<RDWnd2DImageCL*>(RowChild("Image", row)))
+            bar->SetDrawRect(0, 0, 0, 1);
+        if (RDWnd2DBaseCL* cell = RowChild("Skill", row))
+            cell->SetOnLButtonUp([this](EventDataD& event) { SkillItem_OnLButtonUp(event); });
+    }
+}
+
+void RoleSkill::UpdataSkill()
+{
+    const DATA::SkillConfig* skills = Skills();
+    if (!skills)
+        return;
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    int listed = 0;
+    if (player) {
+        std::vector<PlayerSkillInfo>& list = player->GetPlayerSkillList();
+        std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
+        listed = static_cast<int>(list.size());
+        size_t next = 0;
+        for (const PlayerSkillInfo& info : list) {
+            const DATA::Skill* skill = skills->Get(info.skillId);
+            if (!skill || skill->site == 0 || skill->site > m_rowsPerPage * kPageLimit || next >= Learned().size())
+                continue;
+            ItemGUIDataCL& slot = Learned()[next++];
+            slot.m_nKind = kItemDataSkill;
+            slot.m_nIconID = static_cast<uint32_t>(skill->icon);
+            slot.m_nConfigID = info.skillId;
+        }
+    }
+    UpdataUnknownSkill();
+    const int total = listed + static_cast<int>(m_unknownSkills.size());
+    m_pageCount = total == 0 ? 1 : (total + m_rowsPerPage - 1) / m_rowsPerPage;
+    UpdataPage(m_curPage);
+}
+
+void RoleSkill::UpdataUnknownSkill()
+{
+    m_unknownSkills.clear();
+    const DATA::SkillConfig* skills = Skills();
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!skills || !player)
+        return;
+    std::map<uint16_t, uint16_t> learnedLinkages;
+    const size_t walked = std::min<size_t>(static_cast<size_t>(m_rowsPerPage * kPageLimit), Learned().size());
+    for (size_t index = 0; index < walked; ++index) {
+        if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
+            learnedLinkages[skill->linkage] = skill->id;
+    }
+    const int job = player->GetRoleProperty()[RoleAttr::Job];
+    std::map<uint16_t, const DATA::Skill*> toLearn;
+    for (const DATA::Skill* skill : skills->records) {
+        const bool onPage = skill->heroOrMasterPanel == kPlayerPanel || skill->heroOrMasterPanel == kBothPanels;
+        if (skill->job == job && skill->level == 1 && onPage && !learnedLinkages.contains(skill->linkage))
+            toLearn[skill->linkage] = skill;
+    }
+    std::vector<const DATA::Skill*> sorted;
+    for (const DATA::Skill* skill : std::views::values(toLearn))
+        sorted.push_back(skill);
+    std::ranges::stable_sort(sorted, {}, &DATA::Skill::site);
+    for (const DATA::Skill* skill : sorted) {
+        ItemGUIDataCL& slot = m_unknownSkills.emplace_back();
+        slot.m_nKind = kItemDataSkill;
+        slot.m_nConfigID = skill->id;
+        slot.m_nIconID = static_cast<uint32_t>(skill->icon);
+    }
+}
+
+ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
+{
+    learned = false;
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    if (row < 0 || row >= m_rowsPerPage || !player)
+        return nullptr;
+    const auto listed = static_cast<int>(player->GetPlayerSkillList().size());
+    const int index = page * m_rowsPerPage + row;
+    if (index < listed) {
+        learned = true;
+        return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
+    }
+    if (index < listed + std::ssize(m_unknownSkills))
+        return &m_unknownSkills[index - listed];
+    if (listed < m_rowsPerPage * kPageLimit && listed < std::ssize(Learned())) {
+        ItemGUIDataCL& empty = Learned()[listed];
+        if (empty.m_nConfigID != 0)
+            empty.ClearData();
+        return &empty;
+    }
+    return nullptr;
+}
+
+void RoleSkill::UpdataPage(int page)
+{
+    for (int row = 0; row < m_rowsPerPage; ++row) {
+        bool learned = false;
+        if (ItemGUIData* model = GetItemGUIData(page, row, learned))
+            ShowRow(row, *model, learned);
+    }
+    SetChildText("PageEdit", Format("%d / %d", page + 1, m_pageCount));
+    m_curPage = page;
+    UpdataSkillHotKey();
+}
+
+void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
+{
+    if (auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(RowChild("Skill", row))) {
+        model.m_bFilled = true;
+        cell->SetItemInfo(&model);
+        cell->SetEnableSelect(learned);
+        cell->SetRBtnUse(learned);
+        cell->SetGrayImage(!learned);
+    }
+    for (const char* stem : {"Name", "Level", "Edit", "RateEdit"})
+        SetControlText(RowChild(stem, row), "");
+    auto* bar = dynamic_cast<RDWnd2DImageCL*>(RowChild("Image", row));
+    if (bar)
+        bar->SetDrawRect(0, 0, 0, 1);
+
+    const DATA::SkillConfig* skills = Skills();
+    const DATA::Skill* skill = skills && model.m_nConfigID != 0 ? skills->Get(model.m_nConfigID) : nullptr;
+    if (!skill)
+        return;
+    RDWnd2DBaseCL* name = RowChild("Name", row);
+    SetControlText(name, learned ? std::string(TextOf(skill->name))
+                                 : std::string(TextOf(skill->name)) + GbkText(kTextNotLearned));
+    if (auto* label = dynamic_cast<RDWnd2DEditCL*>(name))
+        label->SetTextColor(learned ? kLearnedColor : kNotLearnedColor);
+    if (!learned)
+        return;
+    SetControlText(RowChild("Level", row), Format("%d", std::max(skill->level - 1, 0)));
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    const auto& list = player->GetPlayerSkillList();
+    const auto info = std::ranges::find(list, model.m_nConfigID, &PlayerSkillInfo::skillId);
+    const int proficiency = info != list.end() ? info->proficiency : 0;
+    const int needed = skill->proficiency;
+    const float share = needed != 0 ? static_cast<float>(proficiency) / static_cast<float>(needed) : 0;
+    if (bar)
+        bar->SetDrawRect(0, std::clamp(share, 0.0f, 1.0f), 0, 1);
+    SetControlText(RowChild("Edit", row), Format("%d / %d", proficiency, needed));
+    SetControlText(RowChild("RateEdit", row), Format("%f", share));
+}
+
+void RoleSkill::UpdataSkillHotKey()
+{
+    const SkillHotKeyData& keys = GUIDataManager::GetInstance()->GetSkillHotKeyData();
+    for (int row = 0; row < m_rowsPerPage; ++row) {
+        RDWnd2DBaseCL* button = RowChild("HotKey", row);
+        if (!button)
+            continue;
+        bool learned = false;
+        const ItemGUIData* model = GetItemGUIData(m_curPage, row, learned);
+        uint32_t image = m_keyImages[0];
+        const uint16_t skillId = learned && model ? model->m_nConfigID : 0;
+        for (int key = 1; key <= kKeyCount && skillId != 0; ++key) {
+            if (keys[key - 1] == skillId)
+                image = m_keyImages[key];
+        }
+        button->SetImageID(image);
+        button->SetEnableM(learned);
+    }
+}
+
+void RoleSkill::HotKey_OnLButtonUp(EventDataD& event)
+{
+    if (!event.m_pWnd)
+        return;
+    const auto row = static_cast<int>(event.m_pWnd->GetWndParam());
+    bool learned = false;
+    const ItemGUIData* model = GetItemGUIData(m_curPage, row, learned);
+    if (!learned || !model)
+        return;
+    if (RDWnd2DBaseCL* open = FindChild(kHotKeyWindow)) {
+        open->CloseM();
+        return;
+    }
+    auto* dialog = new SkillHotKey(kHotKeyWindow, this);
+    dialog->AttachNode();
+    dialog->SetWndParam(model->m_nConfigID);
+    dialog->SetSkillImage(model->m_nIconID);
+    const auto* pressed = static_cast<RDWnd2DBaseCL*>(event.m_pWnd);
+    dialog->SetPosM(pressed->GetPosM().x, pressed->GetPosM().y + kHotKeyDialogGap);
+}
+
+void RoleSkill::SkillItem_OnLButtonUp(EventDataD& event)
+{
+    const auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(event.m_pWnd);
+    const ItemGUIData* model = cell ? cell->GetItemData() : nullptr;
+    if (cell && cell->EnableSelect() && model && model->m_nConfigID != 0)
+        MouseManagerCL::GetInstance()->SetMouseGUIItem(model);
+}

@@ -1,0 +1,20 @@
+// The page of the character panel, named "RoleStatus", with the player's class, prestige, recovery and bonus
+// percentages, the further status values, experience, health and mana.
+#pragma once
+
+#include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/Windows/Common/GameWnd.h"
+
+class RoleStatusGUI final : public GameWnd, public RolePropertyObsever {
+public:
+    RoleStatusGUI(const std::string& name, RDWndBaseCL* parent);
+
+    void UpdataRoleProperty() override;
+
+    /// The class's name, or nothing for a class without one. GBK.
+    static std::string JobName(int job);
+    /// "+5%" or "-7%".
+    static std::string SignedPercent(int value);
+    /// How far the player's recovery lies above or below the level's base, as SignedPercent does.
+    static std::string RecoveryPercent(int value, int base);
+};

@@ -1,0 +1,213 @@
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/EnhanceProperty.h"
+#include "Classes/Windows/Item/EquipmentCells.h"
+#include "Classes/Windows/Item/PlayerTitle.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Item/RoleEquiment.h"
+#include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/RoleSkill.h"
+#include "Classes/Windows/Item/RoleStatusGUI.h"
+#include "Classes/World/GameSence.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
+#include "tests/Classes/Support/ItemStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t kArmour = 201;
+constexpr int kFirstPointLine = EnhanceProperty::kFreePointsAttr + 1;
+
+SRoleProp& Role()
+{
+    return GameSence::GetInstance()->GetSelfRole()->GetRoleProperty();
+}
+
+int CountKind(int kind)
+{
+    const auto& windows = GUIFormManager::GetInstance()->GetItemwWindowList();
+    return static_cast<int>(std::ranges::count(windows, kind, &GUIFormManager::ItemWindow::kind));
+}
+
+class CharacterPanel : public testing::Test, public ItemStage {
+protected:
+    RoleGUI* panel = ShowWnd<RoleGUI>();
+};
+
+TEST_F(CharacterPanel, TakesItemsFromThePackageOnlyWhileTheEquipmentShows)
+{
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(CountKind(kItemWndRoleEquiment), 0);
+    panel->ShowEquipment();
+    panel->ShowEquipment();
+    EXPECT_EQ(GUIFormManager::GetInstance()->GetCurItemWindow(), kItemWndRoleEquiment);
+    EXPECT_EQ(CountKind(kItemWndRoleEquiment), 1) << "one entry, however often it is shown";
+
+    panel->SelectPage(RoleGUI::kSkill);
+    EXPECT_EQ(panel->GetActivePageIdx(), RoleGUI::kSkill);
+    EXPECT_EQ(CountKind(kItemWndRoleEquiment), 0);
+    EXPECT_TRUE(panel->GetRoleSkill()->GetVisibleM());
+    EXPECT_FALSE(panel->GetRoleEquiment()->GetVisibleM());
+    for (const int beyond : {-1, static_cast<int>(RoleGUI::kPageCount)}) {
+        panel->SelectPage(beyond);
+        EXPECT_EQ(panel->GetActivePageIdx(), RoleGUI::kSkill) << beyond;
+    }
+
+    panel->SelectPage(RoleGUI::kEquipment);
+    EXPECT_TRUE(panel->GetRoleEquiment()->GetVisibleM());
+    EXPECT_EQ(CountKind(kItemWndRoleEquiment), 0);
+    panel->CloseM();
+    client.Step();
+    EXPECT_EQ(GetWnd<RoleGUI>(), nullptr);
+}
+
+TEST_F(CharacterPanel, ShowsEachWornItemInTheCellOfItsSite)
+{
+    const struct {
+        int cell;
+        int site;
+    } cases[] = {{0, 2}, {13, 1}, {14, 5}, {20, 21}, {21, 411}, {63, 453}, {64, 0}, {-1, 0}};
+    for (const auto& [cell, site] : cases)
+        EXPECT_EQ(EquipmentCells::SiteOfCell(cell), site) << cell;
+
+    Add(Guid(1), kSword, 1);
+    Add(Guid(2), kArmour, 5);
+    client.Step();
+    const RoleEquiment* page = panel->GetRoleEquiment();
+    const auto shown = [&](const char* name) {
+        const auto* cell = dynamic_cast<RDItemCtrlCL*>(page->GetChildM(name));
+        const ItemGUIData* model = cell ? cell->GetItemData() : nullptr;
+        return model ? model->m_nGUID : 0;
+    };
+    EXPECT_EQ(shown("Equiment13"), Guid(1));
+    EXPECT_EQ(shown("WeapShow"), Guid(1));
+    EXPECT_EQ(shown("Equiment14"), Guid(2));
+    EXPECT_EQ(shown("BodyShow"), Guid(2));
+
+    Change(Guid(1), kItemFieldSite, 30);
+    client.Step();
+    EXPECT_EQ(shown("Equiment13"), 0u);
+}
+
+TEST(RoleStatusPage, ShowsSignedAndRecoveryPercentages)
+{
+    EXPECT_EQ(RoleStatusGUI::SignedPercent(12), "+12%");
+    EXPECT_EQ(RoleStatusGUI::SignedPercent(0), "+0%");
+    EXPECT_EQ(RoleStatusGUI::SignedPercent(-7), "-7%");
+    const struct {
+        int value, base;
+        const char* shown;
+    } cases[] = {{10, 10, "+0%"}, {5, 10, "-50%"}, {15, 10, "+50%"}, {0, 10, "-100%"}, {3, 0, "+0%"}};
+    for (const auto& [value, base, shown] : cases)
+        EXPECT_EQ(RoleStatusGUI::RecoveryPercent(value, base), shown) << value << " of " << base;
+}
+
+class AttributePoints : public testing::Test, public ItemStage {
+protected:
+    AttributePoints()
+    {
+        Role().attributes[EnhanceProperty::kFreePointsAttr] = 300;
+        Role().attributes[kFirstPointLine] = 2;
+        window = ShowWnd<EnhanceProperty>();
+    }
+
+    void Press(const std::string& button) { window->GetChildM(button)->RaiseEventM(WndEvent::LButtonUp); }
+
+    EnhanceProperty* window;
+};
+
+TEST_F(AttributePoints, PreparesWithinTheFreePointsAndNeverBelowThePlayersValue)
+{
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetPrepared(0), 2);
+    Press("Sub0");
+    EXPECT_EQ(window->GetPrepared(0), 2);
+    Press("Add0");
+    Press("Add0");
+    Press("Add0");
+    EXPECT_EQ(window->GetPrepared(0), 5);
+    EXPECT_EQ(window->GetPrepared(EnhanceProperty::kLineCount), 297);
+    // Gives back what was added, however many a quick step could take.
+    Press("ESub0");
+    EXPECT_EQ(window->GetPrepared(0), 2);
+    EXPECT_EQ(window->GetPrepared(EnhanceProperty::kLineCount), 300);
+
+    Press("Add3");
+    Role()[RoleAttr::Hp] -= 1;
+    GameDataObsever::GetInstance()->RolePropertyUpdata();
+    EXPECT_EQ(window->GetPrepared(3), 1) << "kept over an unrelated change";
+    Role().attributes[EnhanceProperty::kFreePointsAttr] = 0;
+    GameDataObsever::GetInstance()->RolePropertyUpdata();
+    EXPECT_EQ(window->GetPrepared(3), 0) << "dropped when the points change";
+    Press("Add3");
+    Press("EAdd3");
+    EXPECT_EQ(window->GetPrepared(3), 0);
+}
+
+TEST_F(AttributePoints, SendsTheDifferencesCutAndWhole)
+{
+    client.Server().ClearReceived();
+    ASSERT_EQ(window->GetPrepared(EnhanceProperty::kLineCount), 300);
+    for (int step = 0; step < 3; ++step)
+        Press("EAdd1");
+    Press("Add2");
+    Press("OK");
+    client.Wait(200);
+    ASSERT_TRUE(client.Server().LastReceived<Proto::RoleAddPoint>());
+    const Proto::RoleAddPoint brief = *client.Server().LastReceived<Proto::RoleAddPoint>();
+    const auto full = TakeSent<Proto::RoleAddPointEx>();
+    ASSERT_TRUE(full);
+    EXPECT_EQ(brief.points1, 0);
+    EXPECT_EQ(brief.points2, 300 % 256);
+    EXPECT_EQ(brief.points3, 0);
+    EXPECT_EQ(full->points2, 300);
+    EXPECT_EQ(full->points3, 0);
+}
+
+TEST_F(CharacterPanel, TheServerRefusesMorePointsThanAreFreeEvenWhenTheSumWraps)
+{
+    for (const int32_t each : {6, INT32_MAX}) {
+        auto request = MakeMessage<Proto::RoleAddPointEx>();
+        request.points1 = each;
+        request.points2 = each;
+        CNetMgr::GetInstance()->SendPkg(request);
+    }
+    auto negative = MakeMessage<Proto::RoleAddPointEx>();
+    negative.points1 = -4;
+    CNetMgr::GetInstance()->SendPkg(negative);
+    client.Wait(300);
+    auto fair = MakeMessage<Proto::RoleAddPointEx>();
+    fair.points4 = 2;
+    CNetMgr::GetInstance()->SendPkg(fair);
+    ASSERT_TRUE(client.WaitUntil([] { return Role().attributes[kFirstPointLine + 3] == 2; }));
+    EXPECT_EQ(Role().attributes[kFirstPointLine], 0);
+    EXPECT_EQ(Role().attributes[kFirstPointLine + 1], 0);
+    EXPECT_EQ(Role().attributes[EnhanceProperty::kFreePointsAttr], 3);
+}
+
+TEST_F(CharacterPanel, AppliesOnlyAnOwnedTitle)
+{
+    ASSERT_TRUE(client.WaitUntil([] { return !GUIDataManager::GetInstance()->GetPlayerTitles().empty(); }));
+    panel->SelectPage(RoleGUI::kTitle);
+    PlayerTitle* titles = panel->GetPlayerTitle();
+    titles->TitleDataUpdata();
+    const auto choose = [&](int button) {
+        RDWndBaseCL* control = titles->GetChildM("titleList")->GetChildM("TitleBtn" + std::to_string(button));
+        EventDataD event(control);
+        titles->TitleLB_OnSelectChange(event);
+        titles->ShowTitle_OnLButtonUp();
+    };
+    client.Server().ClearReceived();
+    choose(2);
+    EXPECT_EQ(titles->GetSelected(), 2);
+    EXPECT_FALSE(TakeSent<Proto::TitleApply>()) << "a title still to win";
+    choose(1);
+    const auto sent = TakeSent<Proto::TitleApply>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->titleId, 1);
+    ASSERT_TRUE(client.WaitUntil([] { return Role()[RoleAttr::TitleId] == 1; }));
+}
+
+}  // namespace

@@ -33,6 +33,9 @@ constexpr FigureCell kFigureCells[] = {
     {"ShieldShow", AvatarShowContainer::kShield, true},
 };
 
+constexpr std::pair<const char*, int> kFigureSites[] = {
+    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}};
+
 const DATA::ItemRefine* FindRefine(int level)
 {
     const DATA::ItemRefineConfig* table = DBManager::GetInstance()->GetItemRefineConfig();
@@ -46,6 +49,14 @@ int SiteOfCell(int cell)
     if (cell < 0 || cell >= kCellCount)
         return 0;
     return cell < std::ssize(kFirstSites) ? kFirstSites[cell] : cell + kMoreSitesOffset;
+}
+
+void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int site)>& modelOf)
+{
+    for (const auto& [name, site] : kFigureSites) {
+        if (auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(window.GetChildM(name)))
+            cell->SetItemInfo(modelOf(site));
+    }
 }
 
 void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class AvatarShowContainer;
 class GUITipBase;
+class ItemGUIData;
 class RDWnd2DBaseCL;
 class RDWndBaseCL;
 
@@ -15,6 +17,8 @@ inline constexpr int kCellCount = 64;
 
 /// The equipment site that "Equiment<cell>" shows.
 int SiteOfCell(int cell);
+/// Shows in the figure cells that show one site each ("WeapShow", "BodyShow", ...) the model of that site.
+void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int site)>& modelOf);
 /// Hands the window's figure cells to the container, each only where the window has it.
 void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar);
 /// Shows "EnhanceLv" on "EnhanceMagic" when the refine table has a picture for the level; hides both otherwise.

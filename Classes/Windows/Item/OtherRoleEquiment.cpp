@@ -31,9 +31,6 @@ constexpr uint32_t kBareBodyWoman = 1990401002;
 constexpr uint32_t kBareHeadMan = 1990401250;
 constexpr uint32_t kBareHeadWoman = 1990401251;
 
-constexpr std::pair<const char*, int> kFigureSites[] = {
-    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}};
-
 RoleEquimentData& Target()
 {
     return GUIDataManager::GetInstance()->GetTarRoleEquiment();
@@ -192,10 +189,7 @@ void OtherRoleEquiment::FillCells()
         Tools::UpdateRefineAnimate(cell);
         cell->SetRenderTipUI(true);
     }
-    for (const auto& [name, site] : kFigureSites) {
-        if (auto* cell = FindChild<RDWnd2DItemCtrl>(name))
-            cell->SetItemInfo(GetSiteCell(site));
-    }
+    EquipmentCells::ShowFigureSites(*this, [this](int site) { return GetSiteCell(site); });
 }
 
 void OtherRoleEquiment::OnInitTip(EventDataD& event)

@@ -24,10 +24,6 @@ namespace {
 constexpr int kTextFamilyLine = 112;
 constexpr uint32_t kNoTextLimitFlag = 0x200000;
 
-/// The cells that show one site each, for the figure.
-constexpr std::pair<const char*, int> kFigureSites[] = {
-    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}};
-
 RoleEquimentData& Worn()
 {
     return GUIDataManager::GetInstance()->GetRoleEquiment();
@@ -86,10 +82,7 @@ void RoleEquiment::UpdateDataTOGUI()
             Tools::UpdateRefineAnimate(cell);
         }
     }
-    for (const auto& [name, site] : kFigureSites) {
-        if (auto* cell = FindChild<RDWnd2DItemCtrl>(name))
-            cell->SetItemInfo(&Worn()[site]);
-    }
+    EquipmentCells::ShowFigureSites(*this, [](int site) { return &Worn()[site]; });
     EquipmentCells::ShowMedal(*this, LuaHelp::GetEquipedBaseRefineLevel(true));
     if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole()) {
         const SRoleProp& role = player->GetRoleProperty();

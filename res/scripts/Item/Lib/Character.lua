@@ -31,6 +31,34 @@ function Character.Field(page, spec)
     return page:Label { spec[1], x = spec.x + (spec.indent or 150), y = spec.y, w = spec.w or 220 }
 end
 
+--- The figure of an equipment window, at x, y: cells without a ground of their own, whose big icons lie over each
+--- other. Answers the cells by name.
+function Character.Figure(window, x, y)
+    window:Frame { x = x, y = y, w = 330, h = 330, skin = Skin.Card }
+    local LAYERS = {
+        { "WingShow", 110, 40 }, { "BodyShow", 110, 120 }, { "HairShow", 110, 40 },
+        { "WeapShow", 30, 100 }, { "ShieldShow", 190, 150 },
+    }
+    local cells = {}
+    for _, layer in ipairs(LAYERS) do
+        local cell = window:Slot { layer[1], image = 0, size = 112, x = x + layer[2], y = y + layer[3] }
+        GUI:ItemCtrlSetBigIcon(cell.handle, 1)
+        GUI:ItemCtrlSetBigIconOffset(cell.handle, cell.x, cell.y)
+        GUI:WndSetCanRevMsg(cell.handle, false)
+        cells[layer[1]] = cell
+    end
+    return cells
+end
+
+--- The worn items' cells "Equiment0" to "Equiment20", the main ones first, six to a row.
+function Character.WornCells(window, x, y, step)
+    local ORDER = { 13, 14, 0, 2, 6, 7, 5, 1, 8, 9, 10, 11, 12, 15, 16, 3, 4, 17, 18, 19, 20 }
+    for index, cell in ipairs(ORDER) do
+        local column, row = (index - 1) % 6, math.floor((index - 1) / 6)
+        window:Slot { "Equiment" .. cell, x = x + column * step, y = y + row * step }
+    end
+end
+
 --- The refine level of a worn set, which its medal shows: the lowest of the worn items', 0 when nothing is worn. The
 --- player's own set when `own`, else that of the player whose equipment is on view.
 function GetEquipedBaseRefineLevel(own)

@@ -1,6 +1,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/EquipmentCells.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
@@ -11,7 +12,9 @@
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "tests/Classes/Support/ItemStage.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +211,32 @@ TEST_F(CharacterPanel, AppliesOnlyAnOwnedTitle)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->titleId, 1);
     ASSERT_TRUE(client.WaitUntil([] { return Role()[RoleAttr::TitleId] == 1; }));
+}
+
+TEST_F(CharacterPanel, FiguresDrawnFromItemIdsRedrawOnlyOnAChange)
+{
+    client.Eval("figure = CL:AvatarContainerCreate(0, 'Figure', 100, 100, false)");
+    client.Eval("GUI:WndSetUserData(figure, 1990401001, 0)");
+    auto* figure = dynamic_cast<AvatarShowCtrl*>(FindWindow("Figure"));
+    ASSERT_NE(figure, nullptr);
+    client.Eval("CL:AvatarContainerSetInfo(figure, 1, 1)");
+    const auto layer = [&](int index) {
+        return dynamic_cast<RDWnd2DImageCL*>(figure->GetChildM("Avatar" + std::to_string(index)));
+    };
+    EXPECT_TRUE(layer(0)->GetVisibleM()) << "the bare body";
+    EXPECT_FALSE(layer(1)->GetVisibleM()) << "the empty hand";
+
+    const int before = figure->GetRedrawCount();
+    client.Eval("CL:AvatarContainerSetData(figure, 1, 101)");
+    client.Eval("CL:AvatarContainerSetData(figure, 1, 101)");
+    client.Eval("CL:AvatarContainerSetData(figure, 5, 101)");
+    EXPECT_EQ(figure->GetRedrawCount(), before + 1);
+    EXPECT_EQ(figure->GetAvatarItemID(1), 101);
+    EXPECT_TRUE(layer(1)->GetVisibleM());
+
+    client.Eval("CL:AvatarContainerSetWingData(figure, 15000, 0, 0)");
+    EXPECT_FLOAT_EQ(figure->GetWingScale(), 1.5f);
+    client.Eval("GUI:WndClose(figure)");
 }
 
 }  // namespace

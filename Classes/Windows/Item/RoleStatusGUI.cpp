@@ -22,16 +22,21 @@ std::string Edit(int index)
 
 }  // namespace
 
-RoleStatusGUI::RoleStatusGUI(const std::string& name, RDWndBaseCL* parent) : GameWnd(name, parent)
+RoleStatusGUI::RoleStatusGUI(const std::string& name, RDWndBaseCL* parent, const std::string& script)
+    : GameWnd(name, parent)
 {
     GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
-    Build("RoleStatus");
+    Build(script);
     for (int index = 0; index < kEditCount; ++index) {
         if (auto* edit = FindChild<RDWnd2DEditCL>(Edit(index))) {
             edit->SetEnableM(false);
             edit->SetLimitStringSize(false);
         }
     }
+}
+
+RoleStatusGUI::RoleStatusGUI(const std::string& name, RDWndBaseCL* parent) : RoleStatusGUI(name, parent, "RoleStatus")
+{
     UpdataRoleProperty();
 }
 
@@ -74,20 +79,26 @@ void RoleStatusGUI::UpdataRoleProperty()
     const DATA::Role* level = levels->Get(role[RoleAttr::Level], static_cast<uint8_t>(role[RoleAttr::Job]));
     if (!level)
         return;
+    ShowStatus(role, *level);
+    SetChildText(Edit(19), Format("%d / %d", role[RoleAttr::Hp], role[RoleAttr::MaxHp]));
+    SetChildText(Edit(20), Format("%d / %d", role[RoleAttr::Mp], role[RoleAttr::MaxMp]));
+}
+
+void RoleStatusGUI::ShowStatus(const SRoleProp& role, const DATA::Role& level)
+{
     if (const std::string job = JobName(role[RoleAttr::Job]); !job.empty())
         SetChildText(Edit(0), job);
+    // The hero shows its master's prestige.
     if (const auto self = GameSence::GetInstance()->GetPlayerSelf())
         SetChildText(Edit(1), Format("%d", self->GetPrestigeData()));
-    SetChildText(Edit(4), RecoveryPercent(role[RoleAttr::HpRecover], level->hpRec));
-    SetChildText(Edit(5), RecoveryPercent(role[RoleAttr::MpRecover], level->mpRec));
-    SetChildText(Edit(6), RecoveryPercent(role[RoleAttr::PoisonRecover], level->poison));
+    SetChildText(Edit(4), RecoveryPercent(role[RoleAttr::HpRecover], level.hpRec));
+    SetChildText(Edit(5), RecoveryPercent(role[RoleAttr::MpRecover], level.mpRec));
+    SetChildText(Edit(6), RecoveryPercent(role[RoleAttr::PoisonRecover], level.poison));
     SetChildText(Edit(7), SignedPercent(role[RoleAttr::BonusPercent2]));
     SetChildText(Edit(8), SignedPercent(role[RoleAttr::BonusPercent1]));
     const auto first = static_cast<int>(RoleAttr::FirstStatusValue);
     for (int index = 0; index <= static_cast<int>(RoleAttr::LastStatusValue) - first; ++index)
         SetChildText(Edit(9 + index), Format("%d", role.attributes[first + index]));
     SetChildText(Edit(2), Format("%llu / %llu", static_cast<unsigned long long>(role[RoleExtAttr::Exp]),
-                                 static_cast<unsigned long long>(level->upgradeExp)));
-    SetChildText(Edit(19), Format("%d / %d", role[RoleAttr::Hp], role[RoleAttr::MaxHp]));
-    SetChildText(Edit(20), Format("%d / %d", role[RoleAttr::Mp], role[RoleAttr::MaxMp]));
+                                 static_cast<unsigned long long>(level.upgradeExp)));
 }

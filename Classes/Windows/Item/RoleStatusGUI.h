@@ -5,7 +5,12 @@
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Windows/Common/GameWnd.h"
 
-class RoleStatusGUI final : public GameWnd, public RolePropertyObsever {
+namespace DATA {
+struct Role;
+}
+struct SRoleProp;
+
+class RoleStatusGUI : public GameWnd, public RolePropertyObsever {
 public:
     RoleStatusGUI(const std::string& name, RDWndBaseCL* parent);
 
@@ -17,4 +22,10 @@ public:
     static std::string SignedPercent(int value);
     /// How far the player's recovery lies above or below the level's base, as SignedPercent does.
     static std::string RecoveryPercent(int value, int base);
+
+protected:
+    /// Builds from the script, and leaves the first refresh to the page.
+    RoleStatusGUI(const std::string& name, RDWndBaseCL* parent, const std::string& script);
+    /// Class, prestige, recovery, bonuses, status values and experience of a role at its level.
+    void ShowStatus(const SRoleProp& role, const DATA::Role& level);
 };

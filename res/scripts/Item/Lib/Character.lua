@@ -31,6 +31,45 @@ function Character.Field(page, spec)
     return page:Label { spec[1], x = spec.x + (spec.indent or 150), y = spec.y, w = spec.w or 220 }
 end
 
+--- The status page of the player or, without health and mana, of its hero: class, prestige, recovery, bonuses and
+--- the further status values, in two columns.
+function Character.StatusPage(withHealth)
+    local page = Character.Page()
+    local left, top = Character.Left + 16, Character.Top + 16
+    local fields = {
+        { "Edit0", "Class" }, { "Edit1", "Prestige" }, { "Edit2", "Experience" }, { "Edit4", "Health recovery" },
+        { "Edit5", "Mana recovery" }, { "Edit6", "Poison recovery" }, { "Edit7", "Damage bonus" },
+        { "Edit8", "Defence bonus" },
+    }
+    if withHealth then
+        table.insert(fields, 4, { "Edit19", "Health" })
+        table.insert(fields, 5, { "Edit20", "Mana" })
+    end
+    for index, field in ipairs(fields) do
+        Character.Field(page, { field[1], text = field[2], x = left, y = top + (index - 1) * 44, indent = 190, w = 230 })
+    end
+    for number = 1, 10 do
+        Character.Field(page, {
+            "Edit" .. (8 + number), text = "Status " .. number, x = 500, y = top + (number - 1) * 44, indent = 150,
+            w = 200,
+        })
+    end
+    return page
+end
+
+--- A page of captions that its class writes, each with a value on a field: "TEXT<n>", "EditBK<n>", "Edit<n>".
+function Character.StandingPage(count)
+    local page = Character.Page()
+    local left, top = Character.Left + 16, Character.Top + 16
+    for index = 0, count - 1 do
+        local y = top + index * 60
+        page:Label { "TEXT" .. index, x = left, y = y + 4, w = 160 }
+        page:Frame { "EditBK" .. index, skin = Skin.Field, x = left + 170, y = y, w = 200, h = 42 }
+        page:Label { "Edit" .. index, x = left + 186, y = y + 4, w = 170 }
+    end
+    return page
+end
+
 --- The figure of an equipment window, at x, y: cells without a ground of their own, whose big icons lie over each
 --- other. Answers the cells by name.
 function Character.Figure(window, x, y)

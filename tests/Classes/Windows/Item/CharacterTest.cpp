@@ -1,9 +1,13 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/EquipmentCells.h"
+#include "Classes/Windows/Item/HeroOther.h"
+#include "Classes/Windows/Item/HeroPropertyGUI.h"
+#include "Classes/Windows/Item/HeroStatus.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Item/RoleEquiment.h"
@@ -11,6 +15,7 @@
 #include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/Format.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "tests/Classes/Support/ItemStage.h"
@@ -237,6 +242,28 @@ TEST_F(CharacterPanel, FiguresDrawnFromItemIdsRedrawOnlyOnAChange)
     client.Eval("CL:AvatarContainerSetWingData(figure, 15000, 0, 0)");
     EXPECT_FLOAT_EQ(figure->GetWingScale(), 1.5f);
     client.Eval("GUI:WndClose(figure)");
+}
+
+TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)
+{
+    SummonHero();
+    ASSERT_TRUE(client.WaitUntil([] { return GameSence::GetInstance()->GetHeroRole() != nullptr; }));
+    MissingControls::Take();
+    auto* status = new HeroStatus("HeroStatus", panel);
+    auto* numbers = new HeroPropertyGUI("HeroPropertyGUI", panel);
+    auto* other = new HeroOther("HeroOther", panel);
+    for (RDWnd2DBaseCL* page : std::initializer_list<RDWnd2DBaseCL*>{status, numbers, other})
+        page->AttachNode();
+    EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
+
+    SRoleProp& hero = GameSence::GetInstance()->GetHeroRole()->GetRoleProperty();
+    hero[RoleAttr::BonusPercent1] = -7;
+    hero[RoleAttr::Hp] = 12;
+    GameDataObsever::GetInstance()->HeroPropertyUpdata();
+    EXPECT_EQ(numbers->GetChildM("HPEdit")->GetTextM(), Format("12/%d", hero[RoleAttr::MaxHp]));
+    EXPECT_NE(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
+    GameDataObsever::GetInstance()->RolePropertyUpdata();
+    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the player's change";
 }
 
 }  // namespace

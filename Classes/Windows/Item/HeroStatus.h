@@ -1,0 +1,12 @@
+// The hero's twin of the status page: the hero's class, recovery, bonuses, status values and experience, with its
+// master's prestige. It follows the player's changes.
+#pragma once
+
+#include "Classes/Windows/Item/RoleStatusGUI.h"
+
+class HeroStatus final : public RoleStatusGUI {
+public:
+    HeroStatus(const std::string& name, RDWndBaseCL* parent);
+
+    void UpdataRoleProperty() override;
+};

@@ -1,0 +1,3 @@
+-- The hero's status page.
+
+Character.StatusPage(false)

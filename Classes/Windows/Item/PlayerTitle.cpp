@@ -29,13 +29,6 @@ uint16_t IdOf(int entry)
     return static_cast<uint16_t>(entry & 0xFFFF);
 }
 
-void SendTitle(uint16_t id)
-{
-    auto request = MakeMessage<Proto::TitleApply>();
-    request.titleId = id;
-    CNetMgr::GetInstance()->SendPkg(request);
-}
-
 }  // namespace
 
 PlayerTitle::PlayerTitle(const std::string& name, RDWndBaseCL* parent) : GameWnd(name, parent)
@@ -55,6 +48,20 @@ PlayerTitle::PlayerTitle(const std::string& name, RDWndBaseCL* parent) : GameWnd
 RDColor PlayerTitle::NotOwnedColor()
 {
     return RDColor::COLORTABLE[kNotOwnedColorIndex];
+}
+
+void PlayerTitle::SendTitle(uint16_t id)
+{
+    auto request = MakeMessage<Proto::TitleApply>();
+    request.titleId = id;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+std::string PlayerTitle::NameOf(int id)
+{
+    const DATA::TitleConfig* titles = Titles();
+    const DATA::Title* title = id != 0 && titles ? titles->Get(static_cast<uint16_t>(id)) : nullptr;
+    return title ? std::string(TextOf(title->name)) : std::string();
 }
 
 void PlayerTitle::TitleDataUpdata()
@@ -137,10 +144,7 @@ void PlayerTitle::HideTitle_OnLButtonUp()
 void PlayerTitle::UpDatedataM()
 {
     if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole()) {
-        const int id = player->GetRoleProperty()[RoleAttr::TitleId];
-        const DATA::TitleConfig* titles = Titles();
-        const DATA::Title* title = id != 0 && titles ? titles->Get(static_cast<uint16_t>(id)) : nullptr;
-        const std::string shown = title ? std::string(TextOf(title->name)) : std::string();
+        const std::string shown = NameOf(player->GetRoleProperty()[RoleAttr::TitleId]);
         if (GetChildText("CurTitleEdit") != shown)
             SetChildText("CurTitleEdit", shown);
     }

@@ -22,9 +22,16 @@ public:
 
     int GetSelected() const { return m_selected; }
 
-private:
-    /// A title drawn in this colour is one that the player does not own.
+    // What the hero's twin shares.
+
+    /// A title drawn in this colour is one that the role does not own.
     static RDColor NotOwnedColor();
+    /// Shows the title over the role, or with 0 hides the shown one.
+    static void SendTitle(uint16_t id);
+    /// The name of the title, or nothing for 0 and an unknown one. GBK.
+    static std::string NameOf(int id);
+
+private:
     bool IsNotOwned(int button) const;
 
     std::map<int, int> m_buttons;  ///< button number -> title entry; the low 16 bits are the title's id

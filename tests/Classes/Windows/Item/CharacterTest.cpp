@@ -8,6 +8,7 @@
 #include "Classes/Windows/Item/HeroOther.h"
 #include "Classes/Windows/Item/HeroPropertyGUI.h"
 #include "Classes/Windows/Item/HeroStatus.h"
+#include "Classes/Windows/Item/HeroTitle.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Item/RoleEquiment.h"
@@ -18,6 +19,7 @@
 #include "Foundation/Text/Format.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 
@@ -264,6 +266,32 @@ TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)
     EXPECT_NE(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
     GameDataObsever::GetInstance()->RolePropertyUpdata();
     EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the player's change";
+}
+
+TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)
+{
+    SummonHero();
+    ASSERT_TRUE(client.WaitUntil([] { return GameSence::GetInstance()->GetHeroRole() != nullptr; }));
+    GUIDataManager::GetInstance()->AddHeroTitle(2);
+    MissingControls::Take();
+    auto* titles = new HeroTitle("HeroTitle", panel);
+    titles->AttachNode();
+    EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
+    auto* list = dynamic_cast<RDWnd2DListBoxCL*>(titles->GetChildM("TitlesLB"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetStrNum(), 2);
+    EXPECT_EQ(list->GetTextID(0), 2u) << "the owned one first";
+    EXPECT_EQ(list->GetTextID(1), 1u);
+
+    client.Server().ClearReceived();
+    list->SetCurSel(1, 0);
+    titles->ShowTitle_OnLButtonUp();
+    EXPECT_FALSE(TakeSent<Proto::TitleApply>()) << "a title still to win";
+    list->SetCurSel(0, 0);
+    titles->ShowTitle_OnLButtonUp();
+    const auto sent = TakeSent<Proto::TitleApply>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->titleId, 2);
 }
 
 }  // namespace

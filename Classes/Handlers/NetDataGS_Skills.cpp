@@ -152,7 +152,7 @@ void NetDataGS::OnRecv_HeroSkillSwitchAck(Proto::HeroSkillSwitchAck& message)
     const auto linkages = message.skillIds.View(message.skillCount);
     for (PlayerSkillInfo& info : hero->GetPlayerSkillList())
         info.heroEnabled = info.linkage != 0 && std::ranges::count(linkages, info.linkage) > 0;
-    // TODO(HeroSkill): UpdataSkillStatus of the hero window's skill page when it is open.
+    // TODO(HeroGUI): UpdataSkillStatus of its skill page (HeroSkill), reached through GetHeroSkillGUI, when it is open.
 }
 
 void NetDataGS::OnRecv_BuffAddAck(Proto::BuffAddAck& message)

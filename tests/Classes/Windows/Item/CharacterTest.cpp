@@ -1,4 +1,5 @@
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
@@ -7,6 +8,7 @@
 #include "Classes/Windows/Item/EquipmentCells.h"
 #include "Classes/Windows/Item/HeroOther.h"
 #include "Classes/Windows/Item/HeroPropertyGUI.h"
+#include "Classes/Windows/Item/HeroSkill.h"
 #include "Classes/Windows/Item/HeroStatus.h"
 #include "Classes/Windows/Item/HeroTitle.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
@@ -17,6 +19,7 @@
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
@@ -292,6 +295,35 @@ TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)
     const auto sent = TakeSent<Proto::TitleApply>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->titleId, 2);
+}
+
+TEST_F(CharacterPanel, TheHerosSkillSwitchAsksForTheOtherState)
+{
+    const uint64_t heroId = SummonHero();
+    ASSERT_TRUE(client.WaitUntil([] {
+        const auto hero = GameSence::GetInstance()->GetPlayerHero();
+        return hero && !hero->GetPlayerSkillList().empty();
+    }));
+    MissingControls::Take();
+    auto* skills = new HeroSkill("HeroSkill", panel);
+    skills->AttachNode();
+    EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
+    bool learned = false;
+    const ItemGUIData* first = skills->GetItemGUIData(0, 0, learned);
+    ASSERT_TRUE(first && learned);
+    EXPECT_FALSE(skills->GetItemGUIData(0, HeroSkill::kRowsPerPage, learned));
+
+    const auto& list = GameSence::GetInstance()->GetPlayerHero()->GetPlayerSkillList();
+    const auto info = std::ranges::find(list, first->m_nConfigID, &PlayerSkillInfo::skillId);
+    ASSERT_NE(info, list.end());
+    const bool wasEnabled = info->heroEnabled;
+    client.Server().ClearReceived();
+    skills->GetChildM("SkillEnable0")->RaiseEventM(WndEvent::LButtonUp);
+    const auto sent = TakeSent<Proto::HeroSkillSwitchReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->heroId, heroId);
+    EXPECT_EQ(sent->skillId, first->m_nConfigID);
+    EXPECT_EQ(sent->enabled != 0, !wasEnabled);
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+#include "Classes/Windows/Item/HeroSkill.h"
+
+#include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
+
+namespace {
+
+constexpr uint32_t kPageFlags = 0x400000;
+constexpr uint32_t kRowTextFlags = 32;
+constexpr uint32_t kBackOn = 1906200019;
+constexpr uint32_t kBackOff = 1906200020;
+constexpr uint32_t kSwitchOn = 1906300133;
+constexpr uint32_t kSwitchOff = 1906300137;
+constexpr uint32_t kProficiencyBar = 1906200042;
+constexpr RDColor kLearnedColor = 0xFFC99655;
+constexpr RDColor kNotLearnedColor = 0xFF828282;
+constexpr uint8_t kHeroPanel = 2;
+constexpr uint8_t kBothPanels = 3;
+
+HeroSkillData& Learned()
+{
+    return GUIDataManager::GetInstance()->GetHeroSkillData();
+}
+
+const DATA::SkillConfig* Skills()
+{
+    return DBManager::GetInstance()->GetSkillConfig();
+}
+
+std::string Row(const char* stem, int row)
+{
+    return Format("%s%d", stem, row);
+}
+
+}  // namespace
+
+HeroSkill::HeroSkill(const std::string& name, RDWndBaseCL* parent) : GameWnd(name, parent)
+{
+    Build("HeroSkill");
+    OnTap("LeftBtn", [this] {
+        if (m_curPage > 0)
+            --m_curPage;
+        UpdataPage(m_curPage);
+    });
+    OnTap("RightBtn", [this] {
+        if (m_curPage < m_pageCount - 1)
+            ++m_curPage;
+        UpdataPage(m_curPage);
+    });
+    MakeLabel("PageEdit", kPageFlags);
+    for (int row = 0; row < kRowsPerPage; ++row) {
+        MakeLabel(Row("Name", row), kRowTextFlags);
+        MakeLabel(Row("Level", row), kRowTextFlags);
+        MakeLabel(Row("Edit", row), kPageFlags);
+        if (RDWnd2DBaseCL* button = OnTap(Row("SkillEnable", row), &HeroSkill::SkillEnble_OnLButtonUp))
+            button->SetWndParam(row);
+        if (auto* cell = Child<RDWnd2DItemCtrl>(Row("Skill", row))) {
+            cell->SetRBtnUse(false);
+            cell->SetWndParam(row);
+            cell->SetEnableSelect(false);
+        }
+    }
+    UpdataSkill();
+    UpdataPage(0);
+    UpdataSkillStatus();
+}
+
+void HeroSkill::UpdataSkill()
+{
+    const DATA::SkillConfig* skills = Skills();
+    if (!skills)
+        return;
+    const auto hero = GameSence::GetInstance()->GetPlayerHero();
+    int listed = 0;
+    if (hero) {
+        std::vector<PlayerSkillInfo>& list = hero->GetPlayerSkillList();
+        std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
+        listed = static_cast<int>(list.size());
+        size_t next = 0;
+        for (const PlayerSkillInfo& info : list) {
+            const DATA::Skill* skill = skills->Get(info.skillId);
+            if (!skill || skill->site == 0 || skill->site > std::ssize(Learned()) || next >= Learned().size())
+                continue;
+            ItemGUIDataCL& slot = Learned()[next++];
+            slot.m_nKind = kItemDataSkill;
+            slot.m_nIconID = static_cast<uint32_t>(skill->icon);
+            slot.m_nConfigID = info.skillId;
+        }
+    }
+    UpdataUnknownSkill();
+    const int total = listed + static_cast<int>(m_unknownSkills.size());
+    m_pageCount = total == 0 ? 1 : (total + kRowsPerPage - 1) / kRowsPerPage;
+    UpdataPage(m_curPage);
+}
+
+void HeroSkill::UpdataUnknownSkill()
+{
+    m_unknownSkills.clear();
+    const DATA::SkillConfig* skills = Skills();
+    const CPlayer* hero = GameSence::GetInstance()->GetHeroRole();
+    if (!skills || !hero)
+        return;
+    std::set<uint16_t> learnedLinkages;
+    for (const ItemGUIDataCL& slot : Learned()) {
+        if (const DATA::Skill* skill = skills->Get(slot.m_nConfigID))
+            learnedLinkages.insert(skill->linkage);
+    }
+    const int job = hero->GetRoleProperty()[RoleAttr::Job];
+    std::map<uint16_t, const DATA::Skill*> toLearn;
+    for (const DATA::Skill* skill : skills->records) {
+        const bool onPage = skill->heroOrMasterPanel == kHeroPanel || skill->heroOrMasterPanel == kBothPanels;
+        if (skill->job == job && skill->level == 1 && onPage && !learnedLinkages.contains(skill->linkage))
+            toLearn[skill->linkage] = skill;
+    }
+    std::vector<const DATA::Skill*> sorted;
+    for (const DATA::Skill* skill : std::views::values(toLearn))
+        sorted.push_back(skill);
+    std::ranges::stable_sort(sorted, {}, &DATA::Skill::site);
+    for (const DATA::Skill* skill : sorted) {
+        ItemGUIDataCL& slot = m_unknownSkills.emplace_back();
+        slot.m_nKind = kItemDataSkill;
+        slot.m_nConfigID = skill->id;
+        slot.m_nIconID = static_cast<uint32_t>(skill->icon);
+    }
+}
+
+ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
+{
+    learned = false;
+    const auto hero = GameSence::GetInstance()->GetPlayerHero();
+    if (row < 0 || row >= kRowsPerPage || !hero)
+        return nullptr;
+    const auto listed = static_cast<int>(hero->GetPlayerSkillList().size());
+    const int index = page * kRowsPerPage + row;
+    if (index < listed) {
+        learned = true;
+        return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
+    }
+    if (index < listed + std::ssize(m_unknownSkills))
+        return &m_unknownSkills[index - listed];
+    if (listed < std::ssize(Learned())) {
+        ItemGUIDataCL& empty = Learned()[listed];
+        if (empty.m_nConfigID != 0)
+            empty.ClearData();
+        return &empty;
+    }
+    return nullptr;
+}
+
+void HeroSkill::UpdataPage(int page)
+{
+    for (int row = 0; row < kRowsPerPage; ++row) {
+        bool learned = false;
+        if (ItemGUIData* model = GetItemGUIData(page, row, learned))
+            ShowRow(row, *model, learned);
+    }
+    SetChildText("PageEdit", Format("%d / %d", page + 1, m_pageCount));
+    m_curPage = page;
+}
+
+void HeroSkill::ShowRow(int row, ItemGUIData& model, bool learned)
+{
+    if (auto* cell = Child<RDWnd2DItemCtrl>(Row("Skill", row))) {
+        model.m_bFilled = true;
+        cell->SetItemInfo(&model);
+        cell->SetGrayImage(!learned);
+    }
+    for (const char* stem : {"Name", "Level", "Edit"})
+        SetChildText(Row(stem, row), "");
+    SetChildImage(Row("Back", row), kBackOn);
+    SetChildVisible(Row("Level", row), false);
+    SetChildVisible(Row("Image", row), false);
+
+    const auto hero = GameSence::GetInstance()->GetPlayerHero();
+    const DATA::SkillConfig* skills = Skills();
+    const DATA::Skill* skill = skills && model.m_nConfigID != 0 ? skills->Get(model.m_nConfigID) : nullptr;
+    const PlayerSkillInfo* info = nullptr;
+    if (hero && skill) {
+        const auto& list = hero->GetPlayerSkillList();
+        const auto found = std::ranges::find(list, model.m_nConfigID, &PlayerSkillInfo::skillId);
+        info = found != list.end() ? &*found : nullptr;
+    }
+    const bool switchedOff = info && !info->heroEnabled;
+    SetChildEnable(Row("SkillEnable", row), learned);
+    SetChildImage(Row("SkillEnable", row), learned && switchedOff ? kSwitchOff : kSwitchOn);
+    SetChildImage(Row("Back", row), !learned || switchedOff ? kBackOff : kBackOn);
+    SetChildVisible(Row("Level", row), learned && !switchedOff);
+    SetChildVisible(Row("Image", row), learned && !switchedOff);
+    if (!skill)
+        return;
+    SetChildText(Row("Name", row), std::string(TextOf(skill->name)));
+    if (auto* name = Child<RDWnd2DEditCL>(Row("Name", row)))
+        name->SetTextColor(learned ? kLearnedColor : kNotLearnedColor);
+    if (!learned)
+        return;
+    SetChildText(Row("Level", row), Format("%d", std::max(skill->level - 1, 0)));
+    const int proficiency = info ? info->proficiency : 0;
+    const int needed = skill->proficiency;
+    if (auto* bar = Child<RDWnd2DImageCL>(Row("Image", row))) {
+        bar->SetImageID(kProficiencyBar);
+        const float share = needed != 0 ? static_cast<float>(proficiency) / static_cast<float>(needed) : 0;
+        bar->SetDrawRect(0, std::clamp(share, 0.0f, 1.0f), 0, 1);
+        bar->SetHint(Format("%d / %d", proficiency, needed));
+    }
+    SetChildText(Row("Edit", row), Format("%d / %d", proficiency, needed));
+}
+
+void HeroSkill::SkillEnble_OnLButtonUp(EventDataD& event)
+{
+    const auto hero = GameSence::GetInstance()->GetPlayerHero();
+    if (!event.m_pWnd || !hero)
+        return;
+    const auto row = static_cast<int>(event.m_pWnd->GetWndParam());
+    auto* cell = Child<RDWnd2DItemCtrl>(Row("Skill", row));
+    const ItemGUIData* model = cell ? cell->GetItemData() : nullptr;
+    if (!model || model->m_nConfigID == 0)
+        return;
+    const auto& list = hero->GetPlayerSkillList();
+    const auto info = std::ranges::find(list, model->m_nConfigID, &PlayerSkillInfo::skillId);
+    if (info == list.end())
+        return;
+    auto request = MakeMessage<Proto::HeroSkillSwitchReq>();
+    request.heroId = hero->GetID();
+    request.skillId = model->m_nConfigID;
+    request.enabled = !info->heroEnabled;
+    CNetMgr::GetInstance()->SendPkg(request);
+}

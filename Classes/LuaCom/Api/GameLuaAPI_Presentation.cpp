@@ -6,10 +6,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaColor.h"
-#include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
-#include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/World/GameSence.h"
@@ -107,21 +105,6 @@ LUA_TOPIC(GameLuaAPI_Presentation)
     });
     cl.Def("SetWeapBigIconDataEX", [](uint32_t image, int x, int y, int containerX, int containerY, int scale) {
         AvatarShowContainer::m_WeapBigIconData[image] = {x, y, containerX, containerY, scale};
-    });
-    cl.Def("AvatarContainerCreate", [](int parent, const std::string& name, int x, int y, bool mirror) {
-        return CreateControlAtZ<AvatarShowCtrl>(1, parent, name, x, y, mirror);
-    });
-    cl.Def("AvatarContainerSetInfo", [](int handle, int sex, int job) {
-        if (auto* figure = dynamic_cast<AvatarShowCtrl*>(WndHandle<>::FromId(handle).GetLive()))
-            figure->SetShowPlayerInfo(sex, job);
-    });
-    cl.Def("AvatarContainerSetData", [](int handle, int layer, int itemId) {
-        if (auto* figure = dynamic_cast<AvatarShowCtrl*>(WndHandle<>::FromId(handle).GetLive()))
-            figure->SetAvatarItemID(layer, itemId);
-    });
-    cl.Def("AvatarContainerSetWingData", [](int handle, int scale, int x, int y) {
-        if (auto* figure = dynamic_cast<AvatarShowCtrl*>(WndHandle<>::FromId(handle).GetLive()))
-            figure->SetWingData(scale, x, y);
     });
 
     LUA_BIND(cl, SetCurFont);

@@ -7,6 +7,7 @@
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Platform/Engine/Window.h"
 
 namespace {
@@ -50,31 +51,32 @@ void SetGUIAnimate(int handle, bool show)
         GameWndLibAPI::SetGUIAnimate(window, show);
 }
 
-int AvatarContainerCreate(int parentHandle, [[maybe_unused]] const std::string& name, [[maybe_unused]] int x,
-                          [[maybe_unused]] int y, [[maybe_unused]] bool mirrored)
+int AvatarContainerCreate(int parentHandle, const std::string& name, int x, int y, bool mirrored)
 {
-    if (!WindowOrDesktop(parentHandle))
-        return 0;
-    // TODO(AvatarShowCtrl): create AvatarShowCtrl(name, parent, x, y, mirrored), attach its node to the parent's at
-    // z order 1, and answer its handle.
-    return 0;
+    return CreateControlAtZ<AvatarShowCtrl>(1, parentHandle, name, x, y, mirrored);
 }
 
-void AvatarContainerSetInfo([[maybe_unused]] int handle, [[maybe_unused]] int first, [[maybe_unused]] int second)
+AvatarShowCtrl* FindFigure(int handle)
 {
-    // TODO(AvatarShowCtrl): when the handle is one, SetShowPlayerInfo(first, second).
+    return dynamic_cast<AvatarShowCtrl*>(WndHandle<>::FromId(handle).GetLive());
 }
 
-void AvatarContainerSetData([[maybe_unused]] int handle, [[maybe_unused]] int part, [[maybe_unused]] int itemId)
+void AvatarContainerSetInfo(int handle, int first, int second)
 {
-    // TODO(AvatarShowCtrl): when the handle is one, SetAvatarItemID(part, itemId); a part beyond 0 to 4 changes
-    // nothing.
+    if (AvatarShowCtrl* figure = FindFigure(handle))
+        figure->SetShowPlayerInfo(first, second);
 }
 
-void AvatarContainerSetWingData([[maybe_unused]] int handle, [[maybe_unused]] int scaleTimes10000,
-                                [[maybe_unused]] int x, [[maybe_unused]] int y)
+void AvatarContainerSetData(int handle, int part, int itemId)
 {
-    // TODO(AvatarShowCtrl): when the handle is one, its wing picture lies at (x, y), scaled by scaleTimes10000 / 10000.
+    if (AvatarShowCtrl* figure = FindFigure(handle))
+        figure->SetAvatarItemID(part, itemId);
+}
+
+void AvatarContainerSetWingData(int handle, int scaleTimes10000, int x, int y)
+{
+    if (AvatarShowCtrl* figure = FindFigure(handle))
+        figure->SetWingData(scaleTimes10000, x, y);
 }
 
 void SetLittleMapMaskImage(uint32_t imageId, int x, int y)

@@ -90,6 +90,7 @@ wait_until(function() return server_received("QuickBarSet") >= 30 end, 3000, "th
 screenshot("skill-bar")
 
 -- Titles: the owned one shows; one still to win sends nothing.
+server("title", "Cara", "village_friend")
 tap("RoleTitlePage")
 wait_for("PlayerTitle/TitleBtn1")
 tap("PlayerTitle/TitleBtn2")

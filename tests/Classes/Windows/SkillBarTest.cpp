@@ -100,6 +100,9 @@ TEST_F(SkillBars, AMissingItemStaysOnTheMainBarButLeavesTheSecond)
     client.Eval("CL:SkillBarSetDataByPos(2, 1, 3) CL:SkillBarSetDataByPos(21, 1, 3)");
     client.Wait(300);
     client.Tap("Skill2");
+    // Tapped without the item, the main bar opens the skill page, which lies over the second bar.
+    GUIFormManager::GetInstance()->CloseWndByClassName("RoleGUI");
+    client.Step();
     client.Tap("Skill21");
     const SkillBarData& slots = GUIDataManager::GetInstance()->GetSkillBarData();
     EXPECT_EQ(slots[2].m_nConfigID, 3);

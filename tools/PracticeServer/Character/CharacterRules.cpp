@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Character/CharacterRules.h"
 
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/TitleConfig.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
@@ -41,6 +42,20 @@ CharacterRules::CharacterRules(PracticeServer& server) : WorldRules(server)
     // RoleAddPoint carries the same numbers cut to 8 bits, and is always followed by RoleAddPointEx.
     server.On<Proto::RoleAddPoint>([](Role&, const Proto::RoleAddPoint&) {});
     Get<AttributeRules>().onLevelChanged.Add(std::bind_front(&CharacterRules::OnLevelChanged, this));
+    server.AddCommand("title", [this](PracticeServer::Arguments words) {
+        if (words.size() != 2)
+            throw std::runtime_error("usage: title WHO KEY");
+        // By name, or by GUID.
+        const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
+        const bool digits = !words[0].empty() && words[0].size() < 20 &&
+                            std::ranges::all_of(words[0], [](char c) { return c >= '0' && c <= '9'; });
+        const uint64_t guid = role ? role->Guid() : digits ? std::stoull(words[0]) : 0;
+        auto* player = m_world.Find<Player>(guid);
+        const DATA::Title* title = FindRowByKey<DATA::TitleConfig>(words[1]);
+        if (!player || !title || !GiveTitle(*player, title->id))
+            throw std::runtime_error(words[0] + " is not in the world, or there is no title " + words[1]);
+        return std::to_string(title->id);
+    });
 }
 
 void CharacterRules::OnEnter(Role& role)
@@ -53,8 +68,6 @@ void CharacterRules::OnEnter(Role& role)
         for (int line = 0; line < kPointLines; ++line)
             Fixed(player, PointLine(line)) = 0;
         AttributeRules::Recompute(player);
-        if (const DATA::Title* title = FindRowByKey<DATA::TitleConfig>(kStarterTitle))
-            standing.titles.push_back(title->id);
     }
     SendTitles(role);
 }

@@ -1,5 +1,6 @@
 // The character panel's requests: spending attribute points, choosing the title shown, and looking at what a player
-// wears. A new role has a few points to spend and one title; each level gained brings more points.
+// wears. A new role has a few points to spend, and each level gained brings more; the command "title WHO KEY" gives a
+// title.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -11,7 +12,6 @@ public:
     static constexpr int kStarterPoints = 5;
     static constexpr int kPointsPerLevel = 2;
     static constexpr int kPointLines = 7;
-    static constexpr const char* kStarterTitle = "village_friend";
     static constexpr const char* kTooManyPoints = "You do not have that many points.";
     static constexpr const char* kNotOwned = "You have not won that title.";
 

@@ -202,6 +202,7 @@ TEST_F(CharacterPanel, TheServerRefusesMorePointsThanAreFreeEvenWhenTheSumWraps)
 
 TEST_F(CharacterPanel, AppliesOnlyAnOwnedTitle)
 {
+    client.Server().RunCommand("title", std::array{std::to_string(self), std::string("village_friend")});
     ASSERT_TRUE(client.WaitUntil([] { return !GUIDataManager::GetInstance()->GetPlayerTitles().empty(); }));
     panel->SelectPage(RoleGUI::kTitle);
     PlayerTitle* titles = panel->GetPlayerTitle();

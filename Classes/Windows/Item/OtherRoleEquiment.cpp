@@ -36,6 +36,13 @@ RoleEquimentData& Target()
     return GUIDataManager::GetInstance()->GetTarRoleEquiment();
 }
 
+/// Empties the shared model of the equipment on view; its sites stay.
+void ClearTarget()
+{
+    for (ItemGUIDataCL& slot : std::views::values(Target()))
+        slot.ClearData();
+}
+
 std::string CellName(int cell)
 {
     return Format("Equiment%d", cell);
@@ -95,7 +102,7 @@ OtherRoleEquiment::OtherRoleEquiment(const std::string& name) : GameWnd(name)
 OtherRoleEquiment::~OtherRoleEquiment()
 {
     ClearItem();
-    Target().clear();
+    ClearTarget();
 }
 
 ItemGUIDataCL* OtherRoleEquiment::GetSiteCell(int site)
@@ -157,7 +164,7 @@ void OtherRoleEquiment::ClearItem()
 void OtherRoleEquiment::SetEquiement(std::span<const Proto::ITEM_INFO> items)
 {
     ClearItem();
-    Target().clear();
+    ClearTarget();
     for (const Proto::ITEM_INFO& item : items) {
         ItemGUIDataCL* cell = GetSiteCell(item.position);
         if (!cell)

@@ -8,8 +8,8 @@
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/Package.h"
-#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Item/RoleGUI.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
@@ -24,11 +24,11 @@
 #include "Classes/Windows/Settings/GameSettingDlg.h"
 #include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
-#include "Classes/Windows/Trade/FixSellItemGUI.h"
-#include "Classes/Windows/Trade/NpcShop.h"
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/TeamWnd.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/NpcShop.h"
 
 namespace {
 

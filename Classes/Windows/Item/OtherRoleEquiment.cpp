@@ -3,6 +3,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
@@ -56,9 +57,7 @@ OtherRoleEquiment::OtherRoleEquiment(const std::string& name) : GameWnd(name)
     Build("OtherRoleEquiment");
     AddFlagsM(kWndTopOnActivate);
     CloseOnTap("Close");
-    OnTap("Friend", [] {
-        // TODO(CFriendDataMgr): ReqForAddFriend with m_strPlayerName.
-    });
+    OnTap("Friend", [this] { CFriendDataMgr::GetInstance()->ReqForAddFriend(m_strPlayerName); });
     OnTap("Trade", [] {
         // TODO(CTradeP2PDataMgr): DoTradeP2PRequest with m_nPlayerGUID.
     });

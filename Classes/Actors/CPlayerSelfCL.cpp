@@ -7,6 +7,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CMailDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameDataObsever.h"
@@ -113,7 +114,7 @@ void CPlayerSelfCL::OnQuiteGame()
     CChatDataMgr::GetInstance()->ClearData();
     // TODO(CFamilyDataMgr): ClearFamilyData(true).
     CFriendDataMgr::GetInstance()->ClearData();
-    // TODO(CMailDataMgr): ClearData.
+    CMailDataMgr::GetInstance()->ClearData();
     CTeamDataMgr::GetInstance()->ClearTeam();
     QuestData::GetInstance()->ClearData();
     // TODO(CAchieveDataMgr): ClearData.

@@ -29,6 +29,12 @@ public:
     // Families
 
     // Mail and rankings
+    void OnRecv_NewMailNtf(Proto::NewMailNtf& message) override;
+    void OnRecv_MaillistAck(Proto::MaillistAck& message) override;
+    void OnRecv_MailOpenAck(Proto::MailOpenAck& message) override;
+    void OnRecv_MailOpenAck2(Proto::MailOpenAck2& message) override;
+    void OnRecv_MailAttachmentGetAck(Proto::MailAttachmentGetAck& message) override;
+    void OnRecv_MailDeleteAck(Proto::MailDeleteAck&) override {}
 };
 
 /// Shows a system line of either server where its kind belongs.

@@ -14,6 +14,7 @@
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
+#include "tools/PracticeServer/Social/MailRules.h"
 #include "tools/PracticeServer/Social/TeamRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
@@ -41,6 +42,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ChatRules>();
     server.AddRules<TeamRules>();
     server.AddRules<FriendRules>();
+    server.AddRules<MailRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();

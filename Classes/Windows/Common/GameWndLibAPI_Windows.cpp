@@ -4,6 +4,7 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/FriendWindow.h"
+#include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/Gbk.h"
@@ -107,7 +108,8 @@ void GameWndLibAPI::OnMailWindow()
 {
     ZCallBackMgr::s_instance.ClearCallBack("New Mail Hint");
     if (Toggle("MailListWnd")) {
-        // TODO(MailListWnd): UpdateUI.
+        if (auto* window = GUIFormManager::GetInstance()->Get<MailListWnd>())
+            window->UpdateUI();
     }
 }
 

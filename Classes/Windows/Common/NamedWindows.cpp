@@ -27,6 +27,8 @@
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/TeamWnd.h"
+#include "Classes/Windows/Social/MailListWnd.h"
+#include "Classes/Windows/Social/MailWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 
@@ -63,6 +65,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),
         Row<TeamWnd>("TeamWnd"),
         Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
+        Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened}),
+        Row<MailWnd>("MailWnd"),
         Row<ProgressBar>("ProgressBar"),
         Row<SysAnnWindow>("SysAnnWindow"),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),

@@ -1,0 +1,66 @@
+-- A system mail with gold and ore: the list, reading it, taking what it brings, and deleting it.
+
+local ORE = 402
+
+quick_enter{name = "Ann", job = 1}
+
+local function gold()
+    return tonumber(server("gold", "Ann"))
+end
+
+local function mail_rows()
+    return eval(("GUI:ListBoxGetLineCount(%d)"):format(control("MailListWnd/GUI_LIST_MAIL").handle))
+end
+
+server("mail", "Ann", "Your first wages, and some ore for the smith.", "250", tostring(ORE), "3")
+tap("Mail")
+wait_for("MailListWnd")
+wait_until(function() return mail_rows() == 1 end, nil, "the mail listed")
+expect_equal(text_of("MailListWnd/GUI_PAGE"), "1/1")
+expect(not control("MailListWnd/GUI_NEXT").enabled, "a single page")
+screenshot("list")
+
+local list = control("MailListWnd/GUI_LIST_MAIL")
+tap(list.x - list.width / 2 + 100, list.y - list.height / 2 + 12)
+tap("MailListWnd/GUI_OPEN")
+wait_for("MailWnd")
+wait_for_text("Your first wages")
+expect_equal(text_of("MailWnd/GUI_EDT_GOLD"), "250")
+expect_equal(text_of("MailWnd/GUI_EDT_SENDER"), "System")
+expect(control("MailWnd/GETGOLD").enabled, "gold to take")
+expect(not control("MailWnd/GETYUANBAO").enabled, "no ingots")
+expect(not is_shown("MailWnd/ITEM1"), "one item")
+local id, count = cell_item("MailWnd/ITEM0")
+expect_equal(id, ORE)
+expect_equal(count, 3)
+screenshot("mail")
+
+local before = gold()
+tap("MailWnd/GETGOLD")
+wait_until(function() return gold() == before + 250 end, nil, "the gold")
+wait_until(function() return text_of("MailWnd/GUI_EDT_GOLD") == "0" end, nil, "the gold taken")
+expect(not control("MailWnd/GETGOLD").enabled, "no more gold")
+
+tap("MailWnd/ITEM0")
+wait_until(function() return server("count", "Ann", "iron_ore") == "3" end, nil, "the ore")
+wait_until(function() return select(2, cell_item("MailWnd/ITEM0")) == 0 end, nil, "the ore taken")
+tap("MailWnd/ITEM0")
+wait(300)
+expect_equal(server_received("MailAttachmentGetReq"), 2, "a taken item is not asked for again")
+screenshot("taken")
+-- A tap on a cell also shows the item's tip, which the next tap beside it closes.
+if is_shown("GUITipPanel") then
+    tap(20, 400)
+    wait_gone("GUITipPanel")
+end
+
+tap("MailWnd/DELETE")
+wait_gone("MailWnd")
+wait_until(function() return server("mails", "Ann") == "0" end, nil, "the mail deleted")
+expect_equal(mail_rows(), 0, "the list is empty")
+tap("MailListWnd/CLOSE")
+wait_gone("MailListWnd")
+
+open_package()
+wait_in_package(ORE, 3)
+screenshot("package")

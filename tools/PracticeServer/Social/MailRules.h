@@ -1,0 +1,56 @@
+// The players' mailboxes: mail that the practice command "mail" or another player sends, the list, opening, taking
+// the gold and items attached, and deleting. Mail lasts as long as the server.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Proto {
+struct MailAttachmentGetReq;
+struct MailDeleteReq;
+struct MailOpenReq;
+struct MaillistReq;
+struct MailSendReq;
+}  // namespace Proto
+
+namespace Practice {
+
+class MailRules final : public WorldRules {
+public:
+    struct Attachment {
+        uint16_t itemId = 0;
+        int count = 0;
+    };
+    struct Mail {
+        uint64_t id = 0;
+        uint32_t sentAt = 0;  // seconds since the epoch
+        std::string sender;   // GBK; empty from the system
+        std::string text;     // GBK
+        int32_t gold = 0;
+        std::vector<Attachment> items;  // at most five
+        uint32_t flags = 0;
+    };
+
+    explicit MailRules(PracticeServer& server);
+
+    /// Sends a mail to the role and tells its client, if it is in the world.
+    void Send(uint64_t roleGuid, Mail mail);
+
+private:
+    void OnList(Player& player, const Proto::MaillistReq& request);
+    void OnOpen(Player& player, const Proto::MailOpenReq& request);
+    void OnTake(Player& player, const Proto::MailAttachmentGetReq& request);
+    void OnDelete(Player& player, const Proto::MailDeleteReq& request);
+    void OnSend(Player& player, const Proto::MailSendReq& request);
+    Mail* Find(const Player& player, uint64_t id);
+    /// 0 when taken, else why not.
+    uint32_t Take(Player& player, Mail& mail, uint8_t attachment);
+
+    std::map<uint64_t, std::map<uint64_t, Mail>> m_boxes;  // by role, then by mail id
+    uint64_t m_lastId = 0;
+};
+
+}  // namespace Practice

@@ -8,6 +8,7 @@
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CMailDataMgr.h"
+#include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameDataObsever.h"
@@ -120,7 +121,7 @@ void CPlayerSelfCL::OnQuiteGame()
     // TODO(CAchieveDataMgr): ClearData.
     // TODO(CampaignDataMgr): ClearCampaignData.
     // TODO(CAnnPlayDataMgr): ClearData.
-    // TODO(CRankDataMgr): ClearData.
+    CRankDataMgr::GetInstance()->ClearData();
     GameItemData::GetInstance()->ResetData();
     GUIDataManager::GetInstance()->ResetData();
     // TODO(GameStallLog): ClearLog.

@@ -35,6 +35,7 @@ public:
     void OnRecv_MailOpenAck2(Proto::MailOpenAck2& message) override;
     void OnRecv_MailAttachmentGetAck(Proto::MailAttachmentGetAck& message) override;
     void OnRecv_MailDeleteAck(Proto::MailDeleteAck&) override {}
+    void OnRecv_ToplistAck(Proto::ToplistAck& message) override;
 };
 
 /// Shows a system line of either server where its kind belongs.

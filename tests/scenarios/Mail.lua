@@ -1,4 +1,4 @@
--- A system mail with gold and ore: the list, reading it, taking what it brings, and deleting it.
+-- A system mail with gold and ore: the list, reading it, taking what it brings, and deleting it. Then the top lists.
 
 local ORE = 402
 
@@ -64,3 +64,34 @@ wait_gone("MailListWnd")
 open_package()
 wait_in_package(ORE, 3)
 screenshot("package")
+
+-- The top lists open with the first answer, at the levels of all classes.
+tap("Package/Close")
+wait_gone("Package")
+bot_enter("Bo", {job = 2})
+tap("Ranks")
+wait_for("RankWnd")
+wait_until(function() return find_text("Bo") end, nil, "the second player listed")
+expect(find_text("Ann"), "the player listed")
+expect(is_shown("RankWnd/GUI_LEVEL") and not is_shown("RankWnd/GUI_BEAUTY"), "the level heading")
+expect(text_of("RankWnd/EDIT_MYRANK"):find("^Your place: %d"), "the own place")
+expect(is_shown("RankWnd/BTN_LEVEL_MAG"), "the level kinds open")
+screenshot("ranks")
+
+local asked = server_received("ToplistReq")
+tap("RankWnd/BTN_LEVEL_MAG")
+wait_until(function() return text_of("RankWnd/EDIT_MYRANK") == "Your place: not ranked" end, nil, "the mages only")
+expect(find_text("Bo"), "the mage listed")
+expect_equal(server_received("ToplistReq"), asked + 1)
+tap("RankWnd/BTN_LEVEL_TOTAL")
+wait_until(function() return text_of("RankWnd/EDIT_MYRANK"):find("^Your place: %d") end, nil, "all classes again")
+expect_equal(server_received("ToplistReq"), asked + 1, "a list still valid is not asked for again")
+
+tap("RankWnd/BTN_BEAUTY")
+wait_until(function() return is_shown("RankWnd/BTN_BEAUTY_MALE") end, nil, "the charm kinds")
+expect(not is_shown("RankWnd/BTN_LEVEL_MAG"), "the level kinds folded")
+tap("RankWnd/BTN_BEAUTY_TOTAL")
+wait_until(function() return is_shown("RankWnd/GUI_BEAUTY") end, nil, "the charm list")
+screenshot("charm")
+tap("RankWnd/BTN_CLOSE")
+wait_gone("RankWnd")

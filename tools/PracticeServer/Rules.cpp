@@ -15,6 +15,7 @@
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
 #include "tools/PracticeServer/Social/MailRules.h"
+#include "tools/PracticeServer/Social/RankRules.h"
 #include "tools/PracticeServer/Social/TeamRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
@@ -43,6 +44,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<TeamRules>();
     server.AddRules<FriendRules>();
     server.AddRules<MailRules>();
+    server.AddRules<RankRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();

@@ -1,5 +1,6 @@
 // The members of `CL` that open and close the activity windows, animate a window, place avatar previews, and set the
 // pictures over the mini-map and the health-and-mana bar.
+#include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -35,9 +36,8 @@ void OnOpenCampaign()
 /// The ranking window opens when the first page of ranks arrives.
 void OnOpenTop()
 {
-    if (!CloseIfHeld(kRanks)) {
-        // TODO(CRankDataMgr): ask for the first page, CRankDataMgr::FirstReq (the store is made on first use).
-    }
+    if (!CloseIfHeld(kRanks))
+        CRankDataMgr::GetInstance()->FirstReq();
 }
 
 void OnBindPhoneWnd2()

@@ -1,6 +1,7 @@
 // The main panels, by the names under which scripts and links know them.
 #include "Classes/Windows/Common/GUIFormManager.h"
 
+#include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
@@ -46,7 +47,7 @@ void ShowCharacter()
 /// The window opens when the answer arrives.
 void AskForRanks()
 {
-    // TODO(CRankDataMgr): FirstReq.
+    CRankDataMgr::GetInstance()->FirstReq();
 }
 
 RDWnd2DBaseCL* GetMainBar()

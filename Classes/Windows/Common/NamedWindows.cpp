@@ -29,6 +29,7 @@
 #include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/Windows/Social/MailWnd.h"
+#include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 
@@ -67,6 +68,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
         Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened}),
         Row<MailWnd>("MailWnd"),
+        Row<RankWnd>("RankWnd", {.event = LuaEvent::RankWndOpened}),
         Row<ProgressBar>("ProgressBar"),
         Row<SysAnnWindow>("SysAnnWindow"),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),

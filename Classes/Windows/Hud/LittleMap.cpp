@@ -2,6 +2,7 @@
 
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -69,9 +70,12 @@ int GetZoneText(const GameSence& scene, TerrainPoint cell)
 void ToggleRanks()
 {
     GUIFormManager& windows = *GUIFormManager::GetInstance();
-    if (windows.Find("RankWnd"))
+    if (windows.Find("RankWnd")) {
         windows.ToggleWnd("RankWnd");
-    // TODO(CRankDataMgr): else reset the rank page, and FirstReq.
+        return;
+    }
+    // The window opens at the first type when the answer arrives.
+    CRankDataMgr::GetInstance()->FirstReq();
 }
 
 }  // namespace

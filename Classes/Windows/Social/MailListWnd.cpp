@@ -3,6 +3,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/ListColumns.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -44,12 +45,7 @@ MailListWnd::MailListWnd(const std::string& name) : GameWnd(name)
     if (auto* tab = Child<RDWnd2DButtonCL>("GUI_1"))
         tab->SetIsActivePageBtn(true);
     Child("GUI_BTN_SYS");  // a tab without a page of its own
-    if (RDWnd2DListBoxCL* list = GetList()) {
-        list->SetColumnNum(static_cast<int>(std::size(kColumns)));
-        for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
-            list->SetColumnPos(column, kColumns[column]);
-        list->SetOffsetY(kRowOffset);
-    }
+    SetListColumns(GetList(), kColumns, kRowOffset);
     CloseOnTap("CLOSE");
     CloseOnTap("GUI_CLOSE");
     OnTap("GUI_OPEN", &MailListWnd::GUI_BTN_OPEN_OnLButtonUp);

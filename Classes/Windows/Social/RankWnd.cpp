@@ -3,6 +3,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
+#include "Classes/Windows/Social/ListColumns.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -69,12 +70,7 @@ RankWnd::RankWnd(const std::string& name) : GameWnd(name)
         }
     }
     CloseOnTap("BTN_CLOSE");
-    if (RDWnd2DListBoxCL* list = GetList()) {
-        list->SetColumnNum(static_cast<int>(std::size(kColumns)));
-        for (int column = 0; column < static_cast<int>(std::size(kColumns)); ++column)
-            list->SetColumnPos(column, kColumns[column]);
-        list->SetOffsetY(kRowOffset);
-    }
+    SetListColumns(GetList(), kColumns, kRowOffset);
     Bind("RANK_LIST", WndEvent::RButtonClick, &RankWnd::OnRanklistRButtonClick);
     MakeLabel("EDIT_MYRANK");
     for (std::string_view header : kHeaders)

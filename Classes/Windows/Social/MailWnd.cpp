@@ -68,10 +68,12 @@ MailWnd::~MailWnd()
 
 void MailWnd::ForgetItems()
 {
-    if (m_mailId == 0)
+    // Peeks, since the window may outlive the store at the exit.
+    GameItemData* store = GameItemData::PeekInstance();
+    if (m_mailId == 0 || !store)
         return;
     for (const Proto::ITEM_INFO& item : m_body->items.View(m_body->itemCount))
-        GameItemData::GetInstance()->DelTempItem(item.itemGuid);
+        store->DelTempItem(item.itemGuid);
 }
 
 void MailWnd::UpdateUI(uint64_t mailId, const Proto::MAIL_BODY_INFO& body)

@@ -5,7 +5,6 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/ListColumns.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MailMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -103,8 +102,9 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
         const Proto::MAIL_HEADER_INFO& header = mail->second;
         const RDColor color =
             RDColor::COLORTABLE[(header.param2 & CMailDataMgr::kUnread) != 0 ? kUnreadColor : kReadColor];
-        // Each text fills the next cell of the row.
-        list->ListAddString(header.fromPlayer != 0 ? Gbk("玩家") : Gbk("系统"), color);
+        // Each text fills the next cell of the row. The kind goes in as UTF-8: the drawing takes a text that reads as
+        // UTF-8 for UTF-8, and the GBK bytes of "系统" happen to.
+        list->ListAddString(header.fromPlayer != 0 ? "玩家" : "系统", color);
         list->ListAddString(header.text1.Str(), color);
         list->ListAddString(Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), color);
         list->ListAddString(Tools::GetTimeDesc(header.param1), color);

@@ -25,11 +25,11 @@
 #include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
-#include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/Windows/Social/MailWnd.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/RankWnd.h"
+#include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 

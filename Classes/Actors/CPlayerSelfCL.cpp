@@ -5,11 +5,14 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CAchieveDataMgr.h"
+#include "Classes/DataMgr/CAnnPlayDataMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CMailDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/GameItemData.h"
@@ -118,9 +121,9 @@ void CPlayerSelfCL::OnQuiteGame()
     CMailDataMgr::GetInstance()->ClearData();
     CTeamDataMgr::GetInstance()->ClearTeam();
     QuestData::GetInstance()->ClearData();
-    // TODO(CAchieveDataMgr): ClearData.
-    // TODO(CampaignDataMgr): ClearCampaignData.
-    // TODO(CAnnPlayDataMgr): ClearData.
+    CAchieveDataMgr::GetInstance()->ClearData();
+    CampaignDataMgr::GetInstance()->ClearCampaignData();
+    CAnnPlayDataMgr::GetInstance()->ClearData();
     CRankDataMgr::GetInstance()->ClearData();
     GameItemData::GetInstance()->ResetData();
     GUIDataManager::GetInstance()->ResetData();

@@ -5,6 +5,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CAnnPlayDataMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -179,7 +180,7 @@ void NetDataGL::OnRecv_PopDlgMsgNtf(Proto::PopDlgMsgNtf& message)
     MessageBoxCL::Show(message.text.Str())->SetIsESCClose(true);
 }
 
-void NetDataGL::OnRecv_BoardMsgNtf([[maybe_unused]] Proto::BoardMsgNtf& message)
+void NetDataGL::OnRecv_BoardMsgNtf(Proto::BoardMsgNtf& message)
 {
-    // TODO(CAnnPlayDataMgr): pass the message to its OnRecv_BoardMsgNtf
+    CAnnPlayDataMgr::GetInstance()->OnRecv_BoardMsgNtf(message);
 }

@@ -2,6 +2,8 @@
 #include "Classes/Handlers/NetDataGS.h"
 
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CAchieveDataMgr.h"
+#include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -44,20 +46,21 @@ void OnVipPurchase(uint32_t result)
 
 }  // namespace
 
-void NetDataGS::OnRecv_CampaignListAck(Proto::CampaignListAck&)
+void NetDataGS::OnRecv_CampaignListAck(Proto::CampaignListAck& message)
 {
-    // TODO(CampaignDataMgr): OnRecv_CampaignListAck.
+    CampaignDataMgr::GetInstance()->OnRecv_CampaignListAck(message);
 }
 
-void NetDataGS::OnRecv_CampaignDetailAck(Proto::CampaignDetailAck&)
+void NetDataGS::OnRecv_CampaignDetailAck(Proto::CampaignDetailAck& message)
 {
-    // TODO(CampaignDataMgr): OnRecv_CampaignDetailAck.
+    CampaignDataMgr::GetInstance()->OnRecv_CampaignDetailAck(message);
 }
 
 void NetDataGS::OnRecv_CampaignRunNtf(Proto::CampaignRunNtf&)
 {
     if (IsOpen("Campaign")) {
-        // TODO(CampaignDataMgr): ClearCampaignData, then SendCampaignListReq.
+        CampaignDataMgr::GetInstance()->ClearCampaignData();
+        CampaignDataMgr::SendCampaignListReq();
         return;
     }
     CallBackFunData reminder;
@@ -65,14 +68,14 @@ void NetDataGS::OnRecv_CampaignRunNtf(Proto::CampaignRunNtf&)
     ZCallBackMgr::s_instance.AddCallBack(kNewCampaignQueue, reminder);
 }
 
-void NetDataGS::OnRecv_GloryFinishNtf(Proto::GloryFinishNtf&)
+void NetDataGS::OnRecv_GloryFinishNtf(Proto::GloryFinishNtf& message)
 {
-    // TODO(CAchieveDataMgr): OnRecv_GloryFinishNtf.
+    CAchieveDataMgr::GetInstance()->OnRecv_GloryFinishNtf(message);
 }
 
-void NetDataGS::OnRecv_GloryStateAck(Proto::GloryStateAck&)
+void NetDataGS::OnRecv_GloryStateAck(Proto::GloryStateAck& message)
 {
-    // TODO(CAchieveDataMgr): OnRecv_GloryStateAck.
+    CAchieveDataMgr::GetInstance()->OnRecv_GloryStateAck(message);
 }
 
 void NetDataGS::OnRecv_VipLevelBuyAck(Proto::VipLevelBuyAck& message)

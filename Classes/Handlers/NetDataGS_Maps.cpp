@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -102,7 +103,7 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
         status.m_campaignPopup = true;
     }
     // TODO(CFamilyDataMgr): InitFamilyData.
-    // TODO(CAchieveDataMgr): AchieveStateQueryReq.
+    CAchieveDataMgr::AchieveStateQueryReq();
     QueryAcceptableQuests();
 }
 

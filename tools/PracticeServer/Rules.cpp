@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Quests/ActivityRules.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
@@ -52,5 +53,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();
     server.AddRules<ShopRules>();
+    server.AddRules<ActivityRules>();
     server.AddRules<CommandRules>();
 }

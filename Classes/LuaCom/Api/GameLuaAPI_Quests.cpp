@@ -2,7 +2,10 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CAchieveDataMgr.h"
+#include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
+#include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
@@ -40,6 +43,13 @@ bool TaskQueryAccepted(uint32_t questId)
 bool TaskQueryReady(uint32_t questId)
 {
     return QuestData::GetInstance()->IsQuestReady(static_cast<uint16_t>(questId));
+}
+
+/// The answer runs `function` through the callback of tag 22.
+void GetCampaignDetail(uint32_t campaignId, const std::string& key, const std::string& function)
+{
+    CampaignDataMgr::SendCampaignDetailReq(campaignId);
+    CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::CampaignDetail, key, function);
 }
 
 /// Always false: scripts learn the outcome from the server's answer.
@@ -96,7 +106,11 @@ LUA_TOPIC(GameLuaAPI_Quests)
     cl.Def("DropQuestByID", SendAboutQuest<Proto::QuestDrop>);
     LUA_BIND(cl, TaskQueryAccepted);
     LUA_BIND(cl, TaskQueryReady);
-    // TODO(CampaignDataMgr): bind CampaignJoin(campaign id) to SendCampaignJoinNtf.
+    cl.Def("CampaignJoin", [](uint32_t campaignId) { CampaignDataMgr::SendCampaignJoinNtf(campaignId); });
+    LUA_BIND(cl, GetCampaignDetail);
+    cl.Def("GetGloryList", [] { CAchieveDataMgr::AchieveStateQueryReq(); });
+    cl.Def("GetGloryAward",
+           [](int achieveId) { CAchieveDataMgr::AchieveAwardGetReq(static_cast<uint16_t>(achieveId)); });
     LUA_BIND(cl, DoSubmitForm);
     LUA_BIND(cl, AutoFindPathByNPCKeyName);
     LUA_BIND(cl, AutoRunByPos);

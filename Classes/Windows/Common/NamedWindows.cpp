@@ -1,6 +1,8 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 
+#include "Classes/Windows/Activity/AchieveWnd.h"
 #include "Classes/Windows/Activity/BigMapWindow.h"
+#include "Classes/Windows/Activity/Campaign.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -76,6 +78,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<NpcTalk>("NpcTalk"),
         Row<AutoPathWnd>("AutoPathWnd", {.zOrder = 0}),
         Row<BigMapWindow>("BigMapWindow", {.event = LuaEvent::BigMapOpened}),
+        Row<AchieveWnd>("AchieveWnd"),
+        Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened}),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

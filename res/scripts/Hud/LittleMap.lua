@@ -16,3 +16,7 @@ map:Image { "NetworkStatus", x = 184, y = 182 }
 -- Over the overview, which the class draws.
 local bigMap = map:Button { "BigMap", image = MapArt.Open, x = 168, y = 136 }
 GUI:SetLocalZOrder(bigMap.handle, 10)
+local achieve = map:Button { "Achieve", image = ActivityArt.Achieve, x = 168, y = 92 }
+GUI:SetLocalZOrder(achieve.handle, 10)
+local campaign = map:Button { "Campaign", image = ActivityArt.Campaign, x = 168, y = 48 }
+GUI:SetLocalZOrder(campaign.handle, 10)

@@ -9,12 +9,13 @@ class ChatRules final : public WorldRules {
 public:
     explicit ChatRules(PracticeServer& server);
 
+    void TellSystemLine(const Player& player, std::string_view text);
+
 private:
     void OnChat(Player& player, const Proto::RelationChatReq& request);
     void OnPrivateChat(Player& player, const Proto::PrivateChatNtf& request);
     void OnSpeaker(Player& player, const Proto::SpeakerMsgReq& request);
     void OnGMCommand(Player& player, const Proto::GMCommandReq& request);
-    void TellSystemLine(const Player& player, std::string_view text);
 };
 
 }  // namespace Practice

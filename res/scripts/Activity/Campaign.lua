@@ -1,0 +1,92 @@
+-- The activities: the server's campaigns on the left, which the script lists from the store's event, and the chosen
+-- one's character, description and rewards on the right. Its class keeps the pages and the pop-up switch.
+
+local Color = Widgets.Color
+
+local wnd = Widgets.Window { title = "Activities", w = 1040, h = 620, close = "CloseBtn", nativeClose = true }
+wnd:Label { "CampaignListTitleEdit", x = 28, y = 20, w = 200, h = 32 }
+wnd:Tabs { tabs = { { "BtnPageFirst", "Today" }, { "BtnPageSecond", "Reminders" } }, x = 28, y = Widgets.Top }
+
+local LIST_W = 600
+wnd:Frame { x = 24, y = Widgets.Top + 54, w = LIST_W, bottom = 84 }
+local HEADINGS = { { "Activity", 16 }, { "Time", 214 }, { "Level", 330 }, { "Times", 414 } }
+for _, heading in ipairs(HEADINGS) do
+    wnd:Label { text = heading[1], font = "small", color = Color.muted, x = 24 + heading[2], y = Widgets.Top + 62, w = 110, h = 24 }
+end
+
+local RIGHT = LIST_W + 40
+wnd:Frame { x = RIGHT, right = 24, y = Widgets.Top, bottom = 84 }
+wnd:Label { text = "Host", color = Color.muted, x = RIGHT + 16, y = Widgets.Top + 12, w = 70, h = 30 }
+local host = wnd:Label { "CampaignNPCEdit", x = RIGHT + 86, y = Widgets.Top + 12, right = 40, h = 30 }
+wnd:Heading { text = "About", x = RIGHT + 16, y = Widgets.Top + 52, w = 330 }
+local about = wnd:RichText { "CampaignDescRE", x = RIGHT + 16, y = Widgets.Top + 92, right = 40, h = 150 }
+wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 252, w = 330 }
+local rewards = wnd:RichText { "CampaignAwardRE", x = RIGHT + 16, y = Widgets.Top + 292, right = 40, h = 120 }
+
+local STATES = { [0] = "Soon", [1] = "Later", [2] = "Open", [3] = "Ended" }
+
+--- "2016-01-02 12:30:00" gives "12:30".
+local function Clock(text)
+    return (text:match("(%d+:%d+)") or text)
+end
+
+local function Times(entry)
+    local most = entry[8] == 0 and "No limit" or tostring(entry[8])
+    return entry[7] .. "/" .. most
+end
+
+local function ShowDetail(npc, description, award)
+    host:SetText(npc or "")
+    about:SetText(description or "")
+    rewards:SetText(award or "")
+end
+
+CampaignWindow = CampaignWindow or {}
+function CampaignWindow.OnDetail()
+    ShowDetail(LuaParam[2], LuaParam[3], LuaParam[4])
+end
+
+local list
+list = wnd:List {
+    "CampaignList", x = 30, y = Widgets.Top + 90, w = LIST_W - 12, bottom = 92, rowHeight = 56,
+    row = function(row, entry, index)
+        row:Label { "Name", text = entry[2], x = 10, y = 12, w = 196, h = 32 }
+        row:Label { "Time", text = Clock(entry[3]) .. "-" .. Clock(entry[4]), font = "small", x = 206, y = 14, w = 116, h = 28 }
+        row:Label { "Level", text = entry[5] .. "-" .. entry[6], font = "small", x = 322, y = 14, w = 80, h = 28 }
+        row:Label { "Times", text = Times(entry), font = "small", x = 406, y = 14, w = 80, h = 28 }
+        local open = entry[9] == 2 and (entry[8] == 0 or entry[7] < entry[8])
+        if open then
+            row:Button {
+                "Join", text = "Join", size = "small", style = "green", right = 8, y = 8,
+                onTap = function()
+                    CL:CampaignJoin(entry[1])
+                end,
+            }
+        else
+            row:Label { "State", text = STATES[entry[9]] or "", color = Color.muted, right = 8, y = 12, w = 90, h = 32, align = "center" }
+        end
+    end,
+    onSelect = function(entry)
+        ShowDetail()
+        CL:GetCampaignDetail(entry[1], "Campaign", "CampaignWindow.OnDetail")
+    end,
+}
+
+GameEvent.On("CampaignList", "CampaignWindow", function(campaigns)
+    if list:IsOpen() then
+        list:SetRows(campaigns)
+    end
+end)
+
+
+wnd:Check { "AutoPopTipCB", text = "Don't open on entering", x = 28, bottom = 30 }
+wnd:RichText { "AutoPopTipRE", text = "", x = 330, bottom = 30, w = 300, h = 30 }
+
+-- The class's join buttons and icons, which it shows for the entries it counts itself: none so far.
+for index = 0, 9 do
+    wnd:Button { "Btn1Join" .. index, text = "Join", size = "small", right = 28, bottom = 24, visible = false }
+end
+for index = 0, 5 do
+    wnd:Button { "Btn2Join" .. index, text = "Join", size = "small", right = 28, bottom = 24, visible = false }
+    wnd:Image { "Icon" .. index, x = 28, bottom = 24, w = 40, h = 40, visible = false }
+end

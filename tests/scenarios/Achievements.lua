@@ -1,0 +1,63 @@
+-- Achievements earned by a level and by a kill, their window with its progress and a claimed reward, and the list of
+-- activities with one joined.
+
+quick_enter{name = "Ann", job = 1}
+server("clear_monsters", "village")
+place("Ann", "village", 30, 30)
+
+local function gold()
+    return tonumber(server("gold", "Ann"))
+end
+
+-- Level 5 earns "First Steps", which the chat announces.
+server("set", "Ann", "level", 5)
+wait_for_text("First Steps")
+
+tap("Achieve")
+wait_for("AchieveWnd")
+wait_until(function() return text_of("AchieveWnd/AllTypeProcRto") == "1/4" end, nil, "one of four finished")
+expect_equal(text_of("AchieveWnd/TypeNameED"), "Growth")
+expect_equal(text_of("AchieveWnd/ExpAwardED"), "100")
+expect_equal(text_of("AchieveWnd/GoldAwardED"), "200")
+expect_equal(text_of("AchieveWnd/ItemNum0"), "×5")
+wait_until(function() return find_text("First Steps(未领取)") end, nil, "the unclaimed mark")
+expect(control("AchieveWnd/GetAwardBtn").enabled, "the claim button")
+screenshot("earned")
+
+local before = gold()
+tap("AchieveWnd/GetAwardBtn")
+wait_until(function() return gold() == before + 200 end, nil, "the gold of the reward")
+wait_until(function() return find_text("First Steps(已领取)") end, nil, "the claimed mark")
+expect(not control("AchieveWnd/GetAwardBtn").enabled, "nothing more to claim")
+
+-- A slime's death earns "Slime Squasher"; the open window turns to it.
+local slime = server("spawn", "slime", "village", 33, 30)
+wait_until(function() return role(slime) end, nil, "the monster")
+-- Ann's blow, struck past the open window.
+server("hurt", slime, 1000, "Ann")
+wait_dead(slime)
+wait_until(function() return text_of("AchieveWnd/AllTypeProcRto") == "2/4" end, nil, "two of four finished")
+expect_equal(text_of("AchieveWnd/TypeNameED"), "Hunting")
+expect_equal(text_of("AchieveWnd/GoldAwardED"), "100")
+wait_until(function() return find_text("Slime Squasher(未领取)") end, nil, "the new achievement's mark")
+expect(control("AchieveWnd/GetAwardBtn").enabled, "its claim button")
+screenshot("killed")
+tap("AchieveWnd/Close")
+wait_gone("AchieveWnd")
+
+-- The activities: the running one first, its details on a tap, and a join that counts.
+tap("Campaign")
+wait_for("Campaign/CloseBtn")
+wait_for_text("Slime Roundup")
+expect(find_text("Treant Hunt"), "the one about to start")
+expect(find_text("Dawn Patrol"), "the one that is over")
+expect_equal(text_of("Campaign/Row1/Times"), "0/3")
+expect(find_text("0/No limit"), "the one without a limit")
+tap("Campaign/Row1/Name")
+wait_until(function() return text_of("Campaign/CampaignNPCEdit") == "Mira" end, nil, "the details")
+screenshot("campaigns")
+tap("Campaign/Row1/Join")
+wait_until(function() return text_of("Campaign/Row1/Times") == "1/3" end, nil, "the join to count")
+screenshot("joined")
+tap("Campaign/CloseBtn")
+wait_gone("Campaign/CloseBtn")

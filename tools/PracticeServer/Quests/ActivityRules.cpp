@@ -1,0 +1,219 @@
+#include "tools/PracticeServer/Quests/ActivityRules.h"
+
+#include "Foundation/Text/FixedText.h"
+#include "GameData/Tables/AchievementConfig.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/CombatRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+#include <array>
+#include <map>
+
+namespace Practice {
+
+namespace {
+
+constexpr int kMinute = 60;
+
+enum CampaignState : uint8_t { kWaiting = 1, kRunning = 2, kEnded = 3 };
+
+struct CampaignPlan {
+    uint32_t id;
+    const char* name;
+    int startMinutes;  // from now
+    int lengthMinutes;
+    CampaignState state;
+    uint32_t lowestLevel, highestLevel;
+    uint8_t mostTimes;  // 0 for no limit
+    const char* host;
+    const char* description;
+    const char* award;
+};
+
+constexpr CampaignPlan kCampaigns[] = {
+    {1, "Slime Roundup", -30, 120, kRunning, 1, 99, 3, "Mira",
+     "The slimes have crept into the village.\\nClear the fields around the well.", "Experience and a healing potion."},
+    {2, "Treant Hunt", 3, 60, kWaiting, 5, 99, 1, "Captain Hale", "The Old Treant walks the forest again.",
+     "Gold and iron ore."},
+    {3, "Harvest Fair", 240, 120, kWaiting, 1, 99, 0, "Mira", "Stalls, games and music on the village green.",
+     "Whatever you win."},
+    {4, "Dawn Patrol", -300, 60, kEnded, 1, 99, 1, "Captain Hale", "Walk the walls before sunrise.", "Experience."},
+};
+
+/// What one role has earned and joined.
+struct Honours {
+    std::map<uint16_t, uint8_t> glories;  // achievement -> GloryState; missing is kNotFinished
+    std::map<uint32_t, uint8_t> joined;   // campaign -> times
+};
+
+Honours& HonoursOf(const Player& player)
+{
+    return player.role->State<Honours>();
+}
+
+uint8_t StateOf(const Player& player, uint16_t achieveId)
+{
+    const auto& glories = HonoursOf(player).glories;
+    const auto found = glories.find(achieveId);
+    return found == glories.end() ? uint8_t{ActivityRules::kNotFinished} : found->second;
+}
+
+std::string TimeText(std::time_t time)
+{
+    std::tm local{};
+    localtime_r(&time, &local);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+    return text.data();
+}
+
+const CampaignPlan* FindCampaign(uint32_t id)
+{
+    for (const CampaignPlan& plan : kCampaigns) {
+        if (plan.id == id)
+            return &plan;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ActivityRules::ActivityRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&ActivityRules::OnGloryQuery);
+    On(&ActivityRules::OnGloryAward);
+    On(&ActivityRules::OnCampaignList);
+    On(&ActivityRules::OnCampaignDetail);
+    On(&ActivityRules::OnCampaignJoin);
+    Get<AttributeRules>().onLevelChanged.Add(std::bind_front(&ActivityRules::OnLevelChanged, this));
+    Get<CombatRules>().onKilled.Add(std::bind_front(&ActivityRules::OnKilled, this));
+}
+
+std::time_t ActivityRules::Now() const
+{
+    return m_now != 0 ? m_now : std::time(nullptr);
+}
+
+void ActivityRules::OnGloryQuery(Player& player, const Proto::GloryStateQuery&)
+{
+    auto answer = MakeMessage<Proto::GloryStateAck>();
+    for (const DATA::Achievement* achievement : AllRows<DATA::AchievementConfig>()) {
+        const auto id = static_cast<uint16_t>(achievement->id);
+        if (achievement->gloryOpen != 0 && !answer.glories.Append(answer.gloryCount, {id, StateOf(player, id)}))
+            break;
+    }
+    m_world.Tell(player, answer);
+}
+
+void ActivityRules::OnLevelChanged(Avatar& avatar)
+{
+    if (avatar.owner != &avatar)
+        return;  // a hero's level earns nothing
+    Player& player = *avatar.owner;
+    for (const DATA::Achievement* achievement : AllRows<DATA::AchievementConfig>()) {
+        if (achievement->triggerLevel != 0 && player.attributes[RoleAttr::Level] >= achievement->triggerLevel)
+            Finish(player, static_cast<uint16_t>(achievement->id));
+    }
+}
+
+void ActivityRules::OnKilled(Player& player, const Monster& monster)
+{
+    for (const DATA::Achievement* achievement : AllRows<DATA::AchievementConfig>()) {
+        if (achievement->trigger1 != 0 && achievement->trigger1 == monster.templateId)
+            Finish(player, static_cast<uint16_t>(achievement->id));
+    }
+}
+
+void ActivityRules::Finish(Player& player, uint16_t achieveId)
+{
+    if (StateOf(player, achieveId) != kNotFinished)
+        return;
+    HonoursOf(player).glories[achieveId] = kFinished;
+    auto notice = MakeMessage<Proto::GloryFinishNtf>();
+    notice.glory = {achieveId, kFinished};
+    m_world.Tell(player, notice);
+}
+
+void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& request)
+{
+    const DATA::Achievement* achievement = FindRow<DATA::AchievementConfig>(uint32_t{request.gloryId});
+    if (!achievement || StateOf(player, request.gloryId) != kFinished)
+        return Get<ChatRules>().TellSystemLine(player, "There is no reward to claim.");
+    if (player.attributes[RoleAttr::Level] < achievement->awardLevel)
+        return Get<ChatRules>().TellSystemLine(player, "Your level is too low for this reward.");
+
+    HonoursOf(player).glories[request.gloryId] = kClaimed;
+    Get<AttributeRules>().GiveExperience(player, achievement->expAward);
+    Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, achievement->goldAward);
+    Get<AttributeRules>().AddWealth(player, RoleExtAttr::BoundGold, achievement->bindGoldAward);
+    const std::pair<const char*, int> items[] = {{achievement->itemAward1, achievement->itemAward1Num},
+                                                 {achievement->itemAward2, achievement->itemAward2Num},
+                                                 {achievement->itemAward3, achievement->itemAward3Num},
+                                                 {achievement->itemAward4, achievement->itemAward4Num}};
+    const uint8_t bound[] = {achievement->bind1, achievement->bind2, achievement->bind3, achievement->bind4};
+    for (size_t k = 0; k < std::size(items); ++k) {
+        const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(items[k].first);
+        if (item && items[k].second > 0)
+            Get<ItemRules>().Give(player, item->id, items[k].second, bound[k] != 0);
+    }
+    auto notice = MakeMessage<Proto::GloryFinishNtf>();
+    notice.glory = {request.gloryId, kClaimed};
+    m_world.Tell(player, notice);
+}
+
+void ActivityRules::SendCampaigns(Player& player)
+{
+    const std::time_t now = Now();
+    const Honours& honours = HonoursOf(player);
+    auto answer = MakeMessage<Proto::CampaignListAck>();
+    answer->param1 = static_cast<uint32_t>(now);
+    for (const CampaignPlan& plan : kCampaigns) {
+        Proto::CAMPAIGN_INFO info{};
+        info.param1 = plan.id;
+        info.text1 = plan.name;
+        const std::time_t start = now + plan.startMinutes * kMinute;
+        info.text2 = TimeText(start);
+        info.text3 = TimeText(start + plan.lengthMinutes * kMinute);
+        info.param3 = plan.lowestLevel;
+        info.param4 = plan.highestLevel;
+        const auto joined = honours.joined.find(plan.id);
+        info.param5 = joined == honours.joined.end() ? 0 : joined->second;
+        info.param6 = plan.mostTimes;
+        info.param7 = plan.state;
+        answer->campaigns.Append(answer->campaignCount, info);
+    }
+    m_world.Tell(player, *answer);
+}
+
+void ActivityRules::OnCampaignDetail(Player& player, const Proto::CampaignDetailReq& request)
+{
+    const CampaignPlan* plan = FindCampaign(request.campaignId);
+    if (!plan)
+        return;
+    auto answer = MakeMessage<Proto::CampaignDetailAck>();
+    answer.campaignId = plan->id;
+    answer.text1 = plan->host;
+    answer.text2 = plan->description;
+    answer.text3 = plan->award;
+    m_world.Tell(player, answer);
+}
+
+void ActivityRules::OnCampaignJoin(Player& player, const Proto::CampaignJoinNtf& request)
+{
+    const CampaignPlan* plan = FindCampaign(request.campaignId);
+    const auto level = static_cast<uint32_t>(player.attributes[RoleAttr::Level]);
+    uint8_t& joined = HonoursOf(player).joined[request.campaignId];
+    const bool open = plan && plan->state == kRunning && plan->lowestLevel <= level && level <= plan->highestLevel &&
+                      (plan->mostTimes == 0 || joined < plan->mostTimes);
+    if (!open)
+        return Get<ChatRules>().TellSystemLine(player, "This activity cannot be joined now.");
+    ++joined;
+    Get<ChatRules>().TellSystemLine(player, std::string("You have joined ") + plan->name + ".");
+    SendCampaigns(player);
+}
+
+}  // namespace Practice

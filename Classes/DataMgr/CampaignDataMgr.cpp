@@ -5,6 +5,7 @@
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Activity/Campaign.h"
+#include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
@@ -160,7 +161,8 @@ void CampaignDataMgr::OnRecv_CampaignListAck(const Proto::CampaignListAck& messa
     }
     if (Campaign* window = GetWnd<Campaign>())
         window->UpdateUI();
-    // TODO(CampaignLeft): UpdateUI, when the quit panel is open.
+    if (CampaignLeft* panel = GetWnd<CampaignLeft>())
+        panel->UpdateUI();
 
     std::vector<Proto::CAMPAIGN_INFO> sorted(campaigns.begin(), campaigns.end());
     std::ranges::sort(sorted, &CampaignSort);
@@ -171,7 +173,8 @@ void CampaignDataMgr::OnRecv_CampaignDetailAck(const Proto::CampaignDetailAck& m
 {
     if (Campaign* window = GetWnd<Campaign>())
         window->UpdateUI_Campaign(message);
-    // TODO(CampaignLeft): UpdateUI_Campaign(message), when the quit panel is open.
+    if (CampaignLeft* panel = GetWnd<CampaignLeft>())
+        panel->UpdateUI_Campaign(message);
     CLuaScriptCallBack::GetInstance()->Call(
         LuaScriptCallbackTag::CampaignDetail, message.campaignId, StringHelper::convertGBKToUTF8(message.text1),
         StringHelper::convertGBKToUTF8(message.text2), StringHelper::convertGBKToUTF8(message.text3));

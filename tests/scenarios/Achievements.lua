@@ -61,3 +61,22 @@ wait_until(function() return text_of("Campaign/Row1/Times") == "1/3" end, nil, "
 screenshot("joined")
 tap("Campaign/CloseBtn")
 wait_gone("Campaign/CloseBtn")
+
+-- Without the script's own question, leaving shows the activities still open; the way back keeps the game, the way
+-- on ends it.
+eval("LuaGlobal.ModifyQuiteGameMethod = false")
+tap("Options")
+tap("QiuteGame")
+wait_for("CampaignLeft/ExitGame")
+wait_until(function() return text_of("CampaignLeft/ExitGame") == "Quit the game" end, nil, "the leaving button")
+wait_until(function() return is_shown("CampaignLeft/BtnJoin0") end, nil, "the join buttons")
+expect(control("CampaignLeft/BtnJoin0").enabled, "the running activity to be open")
+expect(not control("CampaignLeft/BtnJoin2").enabled, "a later one to be closed")
+expect(not is_shown("CampaignLeft/BtnJoin4"), "no button without a row")
+screenshot("leaving")
+tap("CampaignLeft/ReturnGame")
+wait_gone("CampaignLeft/ExitGame")
+expect(not is_quitting(), "the game to go on")
+tap("QiuteGame") -- the menu is still open
+tap("CampaignLeft/ExitGame")
+wait_until(is_quitting, 5000, "the client to end")

@@ -108,11 +108,16 @@ void Campaign::UpdateUI()
     UpdatePageAndBtns();
 }
 
+void ShowCampaignDetail(const RDWndBaseCL& window, const Proto::CampaignDetailAck& detail)
+{
+    SetControlText(FindControl(&window, "CampaignNPCEdit"), detail.text1.Str());
+    SetControlText(FindControl(&window, "CampaignDescRE"), WithLineBreaks(detail.text2.Str()));
+    SetControlText(FindControl(&window, "CampaignAwardRE"), WithLineBreaks(detail.text3.Str()));
+}
+
 void Campaign::UpdateUI_Campaign(const Proto::CampaignDetailAck& detail)
 {
-    SetChildText("CampaignNPCEdit", detail.text1.Str());
-    SetChildText("CampaignDescRE", WithLineBreaks(detail.text2.Str()));
-    SetChildText("CampaignAwardRE", WithLineBreaks(detail.text3.Str()));
+    ShowCampaignDetail(*this, detail);
 }
 
 void Campaign::AutoPopTipCB_OnCheckChange()

@@ -10,6 +10,9 @@ namespace Proto {
 struct CampaignDetailAck;
 }  // namespace Proto
 
+/// Fills "CampaignNPCEdit", "CampaignDescRE" and "CampaignAwardRE"; the server writes a line break as "\\n".
+void ShowCampaignDetail(const RDWndBaseCL& window, const Proto::CampaignDetailAck& detail);
+
 class Campaign final : public GameWnd {
 public:
     static constexpr int kFirstPageButtons = 10;

@@ -12,6 +12,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/SkillBar.h"
@@ -41,7 +42,8 @@ void AskToQuit(QuitQuestion question)
         CallLua("OnQuiteGame", static_cast<int>(question));
         return;
     }
-    // TODO(CampaignLeft): show it, and SetQuiteType(question == QuitQuestion::Game).
+    if (CampaignLeft* panel = ShowWnd<CampaignLeft>())
+        panel->SetQuiteType(question == QuitQuestion::Game);
 }
 
 void SaveSkillBar()

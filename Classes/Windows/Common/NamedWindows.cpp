@@ -3,6 +3,7 @@
 #include "Classes/Windows/Activity/AchieveWnd.h"
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Activity/Campaign.h"
+#include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -80,6 +81,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<BigMapWindow>("BigMapWindow", {.event = LuaEvent::BigMapOpened}),
         Row<AchieveWnd>("AchieveWnd"),
         Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened}),
+        Row<CampaignLeft>("CampaignLeft"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

@@ -3,8 +3,11 @@
 #include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/Windows/Activity/AchieveWnd.h"
+#include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -217,6 +220,51 @@ TEST_F(ActivityStores, TheWindowClaimsOnlyFromTheAwardLevel)
     const auto claim = TakeSent<Proto::GloryAwardGet>();
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->gloryId, kFirstSteps);
+}
+
+TEST_F(ActivityStores, TheQuitPanelListsANameOnceWithItsFirstJoinableCampaign)
+{
+    auto* panel = ShowWnd<CampaignLeft>();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(TakeSent<Proto::CampaignListReq>()) << "opening asks for the list";
+    auto answer = MakeMessage<Proto::CampaignListAck>();
+    const auto add = [&](uint32_t id, const char* name, uint8_t state, uint8_t joined, uint8_t most, uint32_t lowest) {
+        Proto::CAMPAIGN_INFO info{};
+        info.param1 = id;
+        info.text1 = name;
+        info.text2 = "10:00:00";
+        info.text3 = "11:00:00";
+        info.param3 = lowest;
+        info.param4 = 99;
+        info.param5 = joined;
+        info.param6 = most;
+        info.param7 = state;
+        answer->campaigns.Append(answer->campaignCount, info);
+    };
+    add(11, "Fair", 3, 0, 1, 1);   // over: listed, not joinable
+    add(12, "Fair", 2, 2, 5, 1);   // running: the name's join
+    add(13, "Hunt", 2, 3, 0, 1);   // no limit
+    add(14, "Raid", 2, 0, 0, 50);  // above the player's level: left out
+    handlers.OnRecv_CampaignListAck(*answer);
+
+    const auto* list = FindWindow("CampaignLeft/CampaignList");
+    ASSERT_TRUE(list);
+    const auto& rows = dynamic_cast<const RDWnd2DListBoxCL&>(*list);
+    ASSERT_EQ(rows.GetStrNum(), 2);
+    // Of the running two, which start together, the later in the message comes first.
+    EXPECT_EQ(rows.GetString(0, 0), "Hunt");
+    EXPECT_EQ(rows.GetString(0, 1), "3/" + Gbk("无限制"));
+    EXPECT_EQ(rows.GetString(1, 0), "Fair");
+    EXPECT_EQ(rows.GetString(1, 1), "2/5" + Gbk(" 次"));
+    EXPECT_EQ(panel->JoinableIdOf("Fair"), 12u);
+    EXPECT_EQ(panel->GetRowCount(), 2);
+    EXPECT_TRUE(FindWindow("CampaignLeft/BtnJoin1")->GetVisibleM());
+    EXPECT_FALSE(FindWindow("CampaignLeft/BtnJoin2")->GetVisibleM());
+
+    panel->JoinBtn_OnLButtonUp(1);
+    const auto join = TakeSent<Proto::CampaignJoinNtf>();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->campaignId, 12u);
 }
 
 }  // namespace

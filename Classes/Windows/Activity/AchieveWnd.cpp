@@ -63,9 +63,7 @@ const DATA::Achievement* FindAchievement(int achieveId)
 std::string WithLineBreaks(const char* text)
 {
     std::string result = text;
-    for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at + 1))
-        result.replace(at, 2, "\n");
-    return result;
+    return StringHelper::replace_all_distinct(result, "\\n", "\n");
 }
 
 }  // namespace
@@ -318,48 +316,53 @@ void AchieveWnd::Tree_OnClick()
     UpdateCtrls();
 }
 
-void AchieveWnd::Tree_OnTopChange()
+int AchieveWnd::ScrollTopLine(int hidden, int position, int low, int high)
 {
-    RDWnd2DTreeCtrlCL* tree = Tree();
-    auto* bar = Child<RDWnd2DScrollBarVCL>("Scrollbar");
+    if (high <= low)
+        high = low + kScrollRange;
+    if (position >= high)
+        return hidden;
+    const int span = high - low;
+    // The nearest line; halves round down.
+    return (2 * hidden * (position - low) + span - 1) / (2 * span);
+}
+
+int AchieveWnd::HiddenTreeLines(RDWnd2DTreeCtrlCL*& tree, RDWnd2DScrollBarVCL*& bar) const
+{
+    tree = Tree();
+    bar = Child<RDWnd2DScrollBarVCL>("Scrollbar");
     if (!tree || !bar)
-        return;
-    const int visible = tree->GetLineNum();
-    const int total = tree->GetTotalLineNum();
-    if (total <= visible) {
+        return 0;
+    const int hidden = tree->GetTotalLineNum() - tree->GetLineNum();
+    if (hidden <= 0) {
         bar->SetCurPosNoEvent(0);
         tree->SetCurTopPos(0, false);
-        return;
     }
+    return std::max(hidden, 0);
+}
+
+void AchieveWnd::Tree_OnTopChange()
+{
+    RDWnd2DTreeCtrlCL* tree = nullptr;
+    RDWnd2DScrollBarVCL* bar = nullptr;
+    const int hidden = HiddenTreeLines(tree, bar);
+    if (hidden == 0)
+        return;
     const int top = tree->GetTopLineIdx();
-    const int hidden = total - visible;
     bar->SetCurPosNoEvent(top >= hidden ? kScrollRange : top * kScrollRange / hidden);
 }
 
 void AchieveWnd::Tree_OnScrollChange()
 {
-    RDWnd2DTreeCtrlCL* tree = Tree();
-    auto* bar = Child<RDWnd2DScrollBarVCL>("Scrollbar");
-    if (!tree || !bar)
+    RDWnd2DTreeCtrlCL* tree = nullptr;
+    RDWnd2DScrollBarVCL* bar = nullptr;
+    const int hidden = HiddenTreeLines(tree, bar);
+    if (hidden == 0)
         return;
-    const int visible = tree->GetLineNum();
-    const int total = tree->GetTotalLineNum();
-    if (total <= visible) {
-        bar->SetCurPosNoEvent(0);
-        tree->SetCurTopPos(0, false);
-        return;
-    }
     int low = 0;
     int high = 0;
     bar->GetRengeM(&low, &high);
-    if (high <= low)
-        high = low + kScrollRange;
-    const int position = bar->GetCurPos();
-    const int hidden = total - visible;
-    const int span = high - low;
-    // The nearest line; halves round down.
-    const int top = position >= high ? hidden : (2 * hidden * (position - low) + span - 1) / (2 * span);
-    tree->SetCurTopPos(top, false);
+    tree->SetCurTopPos(ScrollTopLine(hidden, bar->GetCurPos(), low, high), false);
 }
 
 void AchieveWnd::OnTimer(int timerId)

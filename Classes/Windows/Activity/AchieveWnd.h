@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+class RDWnd2DScrollBarVCL;
 class RDWnd2DTreeCtrlCL;
 class RDWnd2DTreeCtrlItem;
 
@@ -25,6 +26,8 @@ public:
     /// The type of the first group that holds the achievement; -1 when none does.
     static int GetGroupIdByAchieveId(int achieveId);
     void InitSelect();
+    /// The tree's top line for the bar's position, with `hidden` lines below the view.
+    static int ScrollTopLine(int hidden, int position, int low, int high);
 
     int GetSelectedType() const { return m_selectedType; }
     int GetSelectedAchieve() const { return m_selectedAchieve; }
@@ -44,6 +47,8 @@ private:
     void ShowItemAward(int index, const char* itemName, int count, int bind);
     RDWnd2DTreeCtrlItem* NodeAt(RDWnd2DTreeCtrlItem& parent, int index);
     RDWnd2DTreeCtrlCL* Tree() const;
+    /// The lines below the tree's view; with none, both go back to the top.
+    int HiddenTreeLines(RDWnd2DTreeCtrlCL*& tree, RDWnd2DScrollBarVCL*& bar) const;
 
     std::array<ItemGUIDataCL, kItemAwards> m_items;
     std::map<const RDWnd2DTreeCtrlItem*, int> m_nodeValues;  // a type's key, or an achievement's id

@@ -2,6 +2,7 @@
 
 #include "Classes/App/GameStatus.h"
 #include "Classes/DataMgr/CampaignDataMgr.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -25,9 +26,7 @@ std::string ButtonName(int page, int index)
 /// The server writes a line break as the two characters "\n".
 std::string WithLineBreaks(std::string text)
 {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+    return StringHelper::replace_all_distinct(text, "\\n", "\n");
 }
 
 }  // namespace

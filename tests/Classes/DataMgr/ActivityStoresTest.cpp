@@ -9,6 +9,7 @@
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/SentRequests.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -59,11 +60,7 @@ protected:
     template <class Request>
     std::optional<Request> TakeSent()
     {
-        client.Wait(200);
-        const Request* sent = client.Server().LastReceived<Request>();
-        const std::optional<Request> copy = sent ? std::optional(*sent) : std::nullopt;
-        client.Server().ClearReceived();
-        return copy;
+        return ::TakeSent<Request>(client);
     }
 
     TestClient client;
@@ -220,6 +217,17 @@ TEST_F(ActivityStores, TheWindowClaimsOnlyFromTheAwardLevel)
     const auto claim = TakeSent<Proto::GloryAwardGet>();
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->gloryId, kFirstSteps);
+}
+
+TEST(AchieveTreeScroll, TakesTheNearestLineHalvesDown)
+{
+    // 12 lines, 7 in view.
+    const struct {
+        int position, top;
+    } cases[] = {{0, 0}, {50, 2}, {60, 3}, {99, 5}, {100, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AchieveWnd::ScrollTopLine(5, c.position, 0, 100), c.top) << c.position;
+    EXPECT_EQ(AchieveWnd::ScrollTopLine(5, 50, 0, 0), 2) << "an empty range counts as 100 wide";
 }
 
 TEST_F(ActivityStores, TheQuitPanelListsANameOnceWithItsFirstJoinableCampaign)

@@ -6,6 +6,7 @@
 #include "Classes/Handlers/NetDataGS.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "tests/Classes/Support/SentRequests.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -36,11 +37,7 @@ public:
     template <class Request>
     std::optional<Request> TakeSent()
     {
-        client.Wait(200);
-        const Request* sent = client.Server().LastReceived<Request>();
-        const std::optional<Request> copy = sent ? std::optional(*sent) : std::nullopt;
-        client.Server().ClearReceived();
-        return copy;
+        return ::TakeSent<Request>(client);
     }
 
     TestClient client;

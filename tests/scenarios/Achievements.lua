@@ -11,9 +11,9 @@ end
 
 -- Level 5 earns "First Steps", which the chat announces.
 server("set", "Ann", "level", 5)
+-- Its link in the chat opens the window at it.
 wait_for_text("First Steps")
-
-tap("Achieve")
+tap_text("First Steps")
 wait_for("AchieveWnd")
 wait_until(function() return text_of("AchieveWnd/AllTypeProcRto") == "1/4" end, nil, "one of four finished")
 expect_equal(text_of("AchieveWnd/TypeNameED"), "Growth")
@@ -42,6 +42,10 @@ expect_equal(text_of("AchieveWnd/GoldAwardED"), "100")
 wait_until(function() return find_text("Slime Squasher(未领取)") end, nil, "the new achievement's mark")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "its claim button")
 screenshot("killed")
+tap("AchieveWnd/Close")
+wait_gone("AchieveWnd")
+tap("Achieve")
+wait_for("AchieveWnd")
 tap("AchieveWnd/Close")
 wait_gone("AchieveWnd")
 

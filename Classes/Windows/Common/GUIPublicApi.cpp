@@ -11,6 +11,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Activity/AchieveWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/ScriptForm.h"
 #include "Classes/World/AutoFindPathObject.h"
@@ -287,8 +288,12 @@ void GUIPublicApi::OnRichEditUILinkControl(const Link* link)
     const std::string text = StringHelper::convertGBKToUTF8(link->Text("STR"));
     bool handled = true;
     if (window == Gbk("成就")) {
-        GUIFormManager::GetInstance()->ShowWndByClassName("AchieveWnd");
-        // TODO(AchieveWnd): SetOpenUILinkParam(param), and UpdateUI when it was open before.
+        const bool wasOpen = GetWnd<AchieveWnd>() != nullptr;
+        if (AchieveWnd* achievements = ShowWnd<AchieveWnd>()) {
+            achievements->SetOpenUILinkParam(param);
+            if (wasOpen)
+                achievements->UpdateUI();
+        }
     } else if (window == Gbk("提交表单")) {
         SubmitLinkedForm(param);
     } else {

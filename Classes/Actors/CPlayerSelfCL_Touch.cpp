@@ -5,7 +5,9 @@
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -157,7 +159,8 @@ void CPlayerSelfCL::SelectNPC(uint64_t guid)
     const RDSmartPtr<CNpc> npc = GameSence::GetInstance()->GetNPC(guid);
     if (!npc)
         return;
-    // TODO(TradeP2PWnd): do nothing while a trade window is open.
+    if (GetWnd<ItemExchange>())
+        return;
     m_selectedNpc = guid;
     if (IsAlive() && !IsBusy())
         TurnTo(npc->GetCurPos());

@@ -127,6 +127,15 @@ public:
     void OnRecv_TradeNpcValueAck(Proto::TradeNpcValueAck& message) override;
     void OnRecv_TaobaoNpcShopAck(Proto::TaobaoNpcShopAck& message) override;
 
+    // Trade between two players
+    void OnRecv_TradeP2PRequestNtf(Proto::TradeP2PRequestNtf& message) override;
+    void OnRecv_TradeP2POpenNtf(Proto::TradeP2POpenNtf& message) override;
+    void OnRecv_TradeP2PArrangeNtf(Proto::TradeP2PArrangeNtf& message) override;
+    void OnRecv_TradeP2PGoldNtf(Proto::TradeP2PGoldNtf& message) override;
+    void OnRecv_TradeP2PLockNtf(Proto::TradeP2PLockNtf& message) override;
+    void OnRecv_TradeP2PConfirmeNtf(Proto::TradeP2PConfirmeNtf& message) override;
+    void OnRecv_TradeP2PCloseNtf(Proto::TradeP2PCloseNtf& message) override;
+
     // Quick bar and titles
     void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
     void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;

@@ -6,6 +6,7 @@
 #include "tools/PracticeServer/Items/LootRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
 #include "tools/PracticeServer/Items/ShopRules.h"
+#include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -54,5 +55,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<TalkRules>();
     server.AddRules<ShopRules>();
     server.AddRules<ActivityRules>();
+    server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
 }

@@ -4,6 +4,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -222,7 +223,7 @@ void GameWndLibAPI::OnTradeBtn()
     if (ShowNextRequest("交易请求消息") || !player)
         return;
     if (const RDSmartPtr<RoleCL> partner = FindFacingPlayer(*player)) {
-        // TODO(CTradeP2PDataMgr): DoTradeP2PRequest(partner->GetID()).
+        CTradeP2PDataMgr::GetInstance()->DoTradeP2PRequest(partner->GetID());
         return;
     }
     MessageBoxCL::Show(Text(kTextFaceTradePartner))->SetIsESCClose(true);

@@ -34,6 +34,7 @@
 #include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 
 namespace {
@@ -92,6 +93,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
         Row<TaskOperationDlg>("TaskOperationDlg"),
         Row<NpcShop>("NpcShop"),
+        Row<ItemExchange>("ItemExchange"),
         Row<FixSellItemGUI>("FixSellItemGUI"),
         Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
         Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),

@@ -4,6 +4,7 @@
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
@@ -58,9 +59,7 @@ OtherRoleEquiment::OtherRoleEquiment(const std::string& name) : GameWnd(name)
     AddFlagsM(kWndTopOnActivate);
     CloseOnTap("Close");
     OnTap("Friend", [this] { CFriendDataMgr::GetInstance()->ReqForAddFriend(m_strPlayerName); });
-    OnTap("Trade", [] {
-        // TODO(CTradeP2PDataMgr): DoTradeP2PRequest with m_nPlayerGUID.
-    });
+    OnTap("Trade", [this] { CTradeP2PDataMgr::GetInstance()->DoTradeP2PRequest(m_nPlayerGUID); });
     OnTap("PrivateTalk", [this] { Tools::StartPrivateChat(m_strPlayerName); });
     // Only a server that ships the fashion view offers its button.
     if (FindChild("FashionBtn"))

@@ -6,6 +6,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
@@ -77,7 +78,7 @@ void OtherHeaderMenu::OnMenuItemClick(const EventDataD& event)
         Tools::StartPrivateChat(name);
         break;
     case kTrade:
-        // TODO(CTradeP2PDataMgr): DoTradeP2PRequest(m_targetId).
+        CTradeP2PDataMgr::GetInstance()->DoTradeP2PRequest(m_targetId);
         break;
     case kTeamInvite:
         CTeamDataMgr::GetInstance()->TeamCatchReq(name);

@@ -1,0 +1,345 @@
+#include "Classes/Windows/Trade/ItemExchange.h"
+
+#include "Classes/Actors/CPlayer.h"
+#include "Classes/App/MouseManagerCL.h"
+#include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/Format.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr int kPromptNoGold = 1503;
+constexpr int kPromptTooFar = 100072;
+constexpr int kPromptNotAlive = 100145;
+constexpr int kPromptLocked = 100149;
+constexpr int kPromptPartnerGone = 100159;
+
+constexpr int kTextLock = 154;
+constexpr int kTextUnlock = 155;
+
+constexpr uint8_t kPutIn = 0;
+constexpr uint8_t kTakeOut = 1;
+/// Where the partner's items lie in the item store while the trade shows them.
+constexpr uint16_t kPartnerItemSite = 1;
+constexpr size_t kPartnerFirst = 0;
+constexpr size_t kSelfFirst = kTradeSlotsPerSide;
+
+ItemTradeData& Slots()
+{
+    return GUIDataManager::GetInstance()->GetItemTradeData();
+}
+
+bool IsSelf(uint64_t role)
+{
+    return role == GameSence::GetInstance()->GetPlayerSelfID();
+}
+
+void SendArrange(uint8_t direction, uint64_t guid)
+{
+    auto request = MakeMessage<Proto::TradeP2PArrange>();
+    request.arrangeType = direction;
+    request.itemGuid = guid;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void PrepareCell(RDItemCtrlCL* cell, int index, ItemGUIData& slot)
+{
+    if (!cell)
+        return;
+    cell->SetWndParam(static_cast<uint32_t>(index));
+    cell->SetRBtnUse(false);
+    cell->SetDBLBtnUse(false);
+    cell->SetItemInfo(&slot);
+}
+
+}  // namespace
+
+ItemExchange::ItemExchange(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndItemExchange)
+{
+    PlayOpenAndCloseSounds();
+    BuildScript();
+    const auto cancel = [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); };
+    OnTap("Close", cancel);
+    OnTap("ExchangeCancel", cancel);
+    OnTap("ExchangeOk", [this] { ConfirmTrade(); });
+    OnTap("SelfLock", [this] { ToggleLock(); });
+    OnTap("InputMoneyOK", [this] { OfferGold(); });
+    IgnoreTouches("TargetLock");
+    SetChildEnable("TargetLock", false);
+    for (const char* label : {"SelfGold", "TargetGold", "EditTargetName"})
+        MakeLabel(label);
+
+    for (int index = 0; index < kSlots; ++index) {
+        ItemGUIDataCL& partner = Slots()[kPartnerFirst + static_cast<size_t>(index)];
+        ItemGUIDataCL& own = Slots()[kSelfFirst + static_cast<size_t>(index)];
+        partner.ClearData();
+        own.ClearData();
+        partner.m_bFilled = own.m_bFilled = true;
+        PrepareCell(Child<RDItemCtrlCL>(Format("TargetItem%d", index + 1)), index, partner);
+        const std::string path = Format("SelfItem%d", index + 1);
+        PrepareCell(Child<RDItemCtrlCL>(path), index, own);
+        Bind(path, WndEvent::LButtonUp, &ItemExchange::TakeBack);
+    }
+    SetChildText("SelfGold", "0");
+    SetChildText("TargetGold", "0");
+    SetChildText("SelfLock", Text(kTextLock));
+    SetChildEnable("ExchangeOk", false);
+    // Items are offered from the package beside the window, which hands them on to the item window in front.
+    ShowWnd<Package>();
+    GUIFormManager::GetInstance()->OpenItemWindow(kItemWndItemExchange);
+}
+
+ItemExchange::~ItemExchange()
+{
+    if (GameItemData* items = GameItemData::PeekInstance()) {
+        for (const uint64_t guid : m_tempItems)
+            items->DelTempItem(guid);
+        for (size_t index = kPartnerFirst; index < kPartnerFirst + kSlots; ++index) {
+            if (Slots()[index].HasData())
+                items->DelTempItem(Slots()[index].m_nGUID);
+        }
+        items->InvalidateGUIData();
+    }
+    if (GUIDataManager* data = GUIDataManager::PeekInstance()) {
+        for (ItemGUIDataCL& slot : data->GetItemTradeData())
+            slot.ClearData();
+    }
+    if (GUIFormManager* windows = GUIFormManager::PeekInstance())
+        windows->CloseItemWindow(kItemWndItemExchange);
+}
+
+void ItemExchange::SetTarPlayerInfo(uint64_t partner, const std::string& gbkName)
+{
+    m_partner = partner;
+    SetChildText("EditTargetName", gbkName);
+}
+
+void ItemExchange::ItemExchangeArrange(const Proto::TradeP2PArrangeNtf& notice)
+{
+    const bool self = IsSelf(notice.playerId);
+    if (!self && notice.playerId != m_partner)
+        return;
+    const size_t first = self ? kSelfFirst : kPartnerFirst;
+    GameItemData& items = *GameItemData::GetInstance();
+
+    if (notice.arrangeType == kTakeOut) {
+        for (size_t index = first; index < first + kSlots; ++index) {
+            if (!Slots()[index].HasData() || Slots()[index].m_nGUID != notice.itemGuid)
+                continue;
+            if (self)
+                DelTradeTempItem(notice.itemGuid);
+            else
+                items.DelTempItem(notice.itemGuid);
+            Slots()[index].ClearData();
+            Slots()[index].m_bFilled = true;
+            break;
+        }
+        items.InvalidateGUIData();
+        return;
+    }
+
+    Proto::ITEM_INFO info{};
+    const auto shipped = notice.item.View(notice.itemCount);
+    if (!self && !shipped.empty()) {
+        info = shipped.front();
+        info.position = kPartnerItemSite;
+        items.AddTempItem(info);
+    } else if (self) {
+        const Proto::ITEM_INFO* own = items.GetItemInfoByID(notice.itemGuid);
+        if (!own)
+            return;
+        info = *own;
+        uint32_t since = 0;
+        if (info.lifeTime != 0 && items.GetItemTime(info.itemGuid, since)) {
+            const uint32_t elapsed = (RDGetTickCount() - since) / 1000;
+            info.lifeTime = info.lifeTime > elapsed ? info.lifeTime - elapsed : 0;
+            AddTradeTempItem(info);
+        }
+    } else {
+        return;
+    }
+
+    const DATA::Item* itemTemplate = DBManager::GetInstance()->GetItemData(info.itemId);
+    if (!itemTemplate)
+        return;
+    for (size_t index = first; index < first + kSlots; ++index) {
+        ItemGUIDataCL& slot = Slots()[index];
+        if (slot.HasData())
+            continue;
+        slot.m_bFilled = true;
+        slot.m_nKind = kItemDataItem;
+        slot.m_nIconID = itemTemplate->icon != 0 ? itemTemplate->icon : kPlaceholderItemIcon;
+        slot.m_nCount = info.amount;
+        slot.m_nGUID = info.itemGuid;
+        slot.m_nPos = info.position;
+        slot.m_nConfigID = info.itemId;
+        if (self)
+            MouseManagerCL::GetInstance()->PutMouseGUIItem(&slot);
+        break;
+    }
+    items.InvalidateGUIData();
+}
+
+void ItemExchange::SetPlayerGold(uint64_t role, int64_t amount)
+{
+    SetChildText(IsSelf(role) ? "SelfGold" : "TargetGold", Format("%lld", static_cast<long long>(amount)));
+}
+
+void ItemExchange::Lock(uint64_t role, bool locked)
+{
+    if (IsSelf(role)) {
+        m_selfLocked = locked;
+        SetChildText("SelfLock", Text(locked ? kTextUnlock : kTextLock));
+        return;
+    }
+    SetChildEnable("TargetLock", locked);
+}
+
+void ItemExchange::CanConfirm(bool enabled)
+{
+    SetChildEnable("ExchangeOk", enabled);
+}
+
+void ItemExchange::Confirm(uint64_t role, bool)
+{
+    if (IsSelf(role))
+        SetChildEnable("ExchangeOk", false);
+}
+
+int ItemExchange::NoUseSiteIndex()
+{
+    for (int index = 0; index < kSlots; ++index) {
+        const ItemGUIDataCL& slot = Slots()[kSelfFirst + static_cast<size_t>(index)];
+        if (slot.m_bFilled && !slot.HasData())
+            return index;
+    }
+    return -1;
+}
+
+std::vector<uint64_t> ItemExchange::GetHeldItems() const
+{
+    std::vector<uint64_t> held;
+    for (size_t index = kSelfFirst; index < kSelfFirst + kSlots; ++index) {
+        if (Slots()[index].HasData())
+            held.push_back(Slots()[index].m_nGUID);
+    }
+    return held;
+}
+
+int ItemExchange::MoveItemIn(ItemGUIData* item)
+{
+    if (m_selfLocked) {
+        Tools::ShowMessage(kPromptLocked);
+        return 0;
+    }
+    return ItemWindowBase::MoveItemIn(item);
+}
+
+void ItemExchange::TakeBack(EventDataD& event)
+{
+    const uint32_t index = event.m_pWnd ? event.m_pWnd->GetWndParam() : kSlots;
+    if (index >= static_cast<uint32_t>(kSlots))
+        return;
+    const ItemGUIDataCL& slot = Slots()[kSelfFirst + index];
+    if (!slot.HasData())
+        return;
+    if (m_selfLocked) {
+        Tools::ShowMessage(kPromptLocked);
+        return;
+    }
+    SendArrange(kTakeOut, slot.m_nGUID);
+}
+
+void ItemExchange::OfferGold()
+{
+    const std::string text = GetChildText("WndInputMoney");
+    if (text.empty())
+        return;
+    if (m_selfLocked) {
+        Tools::ShowMessage(kPromptLocked);
+        return;
+    }
+    int32_t amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    const int64_t carried = player ? player->GetRoleProperty()[RoleExtAttr::Gold] : 0;
+    // A negative offer would take gold from the partner.
+    if (error != std::errc() || end != text.data() + text.size() || amount < 0 || carried < amount) {
+        Tools::ShowMessage(kPromptNoGold);
+        return;
+    }
+    auto request = MakeMessage<Proto::TradeP2PGold>();
+    request.gold = amount;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void ItemExchange::ToggleLock()
+{
+    auto request = MakeMessage<Proto::TradeP2PLock>();
+    request.lockState = m_selfLocked ? 0 : 1;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void ItemExchange::ConfirmTrade()
+{
+    if (!m_selfLocked) {
+        Tools::ShowMessage(kPromptLocked);
+        return;
+    }
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::TradeP2PConfirme>());
+}
+
+void ItemExchange::AddTradeTempItem(const Proto::ITEM_INFO& info)
+{
+    if (std::ranges::find(m_tempItems, info.itemGuid) == m_tempItems.end())
+        m_tempItems.push_back(info.itemGuid);
+    Proto::ITEM_INFO copy = info;
+    GameItemData::GetInstance()->AddTempItem(copy);
+}
+
+void ItemExchange::DelTradeTempItem(uint64_t guid)
+{
+    std::erase(m_tempItems, guid);
+    GameItemData::GetInstance()->DelTempItem(guid);
+}
+
+void ItemExchange::UpDatedataM()
+{
+    Tools::UpdateItemGUIDataIconArray(Slots().data(), static_cast<int>(Slots().size()));
+    int prompt = 0;
+    if (m_partner != 0 && !GameSence::GetInstance()->GetOtherPlayer(m_partner))
+        prompt = kPromptPartnerGone;
+    else if (m_partner != 0 && !Tools::IsTarAndSelfAlive(m_partner))
+        prompt = kPromptNotAlive;
+    else if (const int distance = m_partner != 0 ? Tools::GetPlayerGridDisToSelf(m_partner) : 0;
+             distance < 0 || distance > CTradeP2PDataMgr::kMaxDistance)
+        prompt = kPromptTooFar;
+    if (prompt != 0) {
+        Tools::ShowMessage(prompt);
+        CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P();
+        return;
+    }
+    GameWnd::UpDatedataM();
+}
+
+int ItemExchange::OnActiveM(bool active)
+{
+    if (active)
+        GUIFormManager::GetInstance()->ActiveItemWindow(kItemWndItemExchange);
+    return GameWnd::OnActiveM(active);
+}

@@ -8,6 +8,8 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SysMsgWindow.h"
+#include "Classes/Windows/Social/FriendChatMinWnd.h"
+#include "Classes/Windows/Social/FriendChatWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
@@ -27,6 +29,12 @@ constexpr uint32_t kHeadsOfOthers = 1989905000;
 
 enum FriendChange : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
 enum FriendListMode : uint8_t { kRemoveFriend = 0, kMoveToBlackList = 1 };
+
+FriendChatMinWnd* ChatMinWnd()
+{
+    const GameMainInterface* main = GetWnd<GameMainInterface>();
+    return main ? main->GetChatMinWnd() : nullptr;
+}
 
 void SendDelete(const std::string& name, uint8_t mode)
 {
@@ -170,7 +178,8 @@ void CFriendDataMgr::DelFriend(bool blackList, const CFriendData& data)
 void CFriendDataMgr::AddFriendDetailData(const CFriendDetailData& detail)
 {
     m_details.emplace(detail.data.name, detail);
-    // TODO(FriendChatWnd): when a chat window with detail.data.name is open, its UpdateUI(detail).
+    if (FriendChatWnd* chat = GetFriendChatWnd(detail.data.name))
+        chat->UpdateUI(detail);
     if (FriendWindow* window = GetWnd<FriendWindow>())
         window->UpdatePlayerInfo(detail);
 }
@@ -185,7 +194,12 @@ void CFriendDataMgr::AddToRecentContact(const std::string& name)
 
 void CFriendDataMgr::ClearData()
 {
-    // TODO(FriendChatWnd): close every open chat window.
+    // Closing ends in the windows' destructors, which find nothing left to forget.
+    const auto windows = std::exchange(m_chatWindows, {});
+    for (const auto& [name, handle] : windows) {
+        if (FriendChatWnd* window = handle.GetLive())
+            window->CloseM();
+    }
     m_friends.clear();
     m_details.clear();
     m_recentContacts.clear();
@@ -213,24 +227,71 @@ void CFriendDataMgr::FriendDetailToFriendDetailData(const Proto::FRIEND_DETAIL& 
     data.teamSize = detail.param7;
 }
 
-void CFriendDataMgr::ShowFriendChatWnd([[maybe_unused]] const std::string& name)
+FriendChatWnd* CFriendDataMgr::CreateFriendChatWnd(const std::string& name)
 {
-    // TODO(FriendChatWnd): the window recorded for the name, else a new "FriendChatWnd_" + name on the desktop.
+    RDUIManagerCL* ui = RDGetUIManager();
+    RDWndBaseCL* desktop = ui ? ui->GetDeskTopM() : nullptr;
+    if (!desktop)
+        return nullptr;
+    FriendChatWndDelete(name);
+    auto* window = new FriendChatWnd(name.c_str(), ("FriendChatWnd_" + name).c_str(), desktop);
+    window->AttachNode();
+    m_chatWindows[name] = window;
+    return window;
 }
 
-void CFriendDataMgr::FriendChatWndDelete([[maybe_unused]] const std::string& name)
+FriendChatWnd* CFriendDataMgr::ShowFriendChatWnd(const std::string& name)
 {
-    // TODO(FriendChatWnd): close and forget the window recorded for the name.
+    if (FriendChatWnd* open = GetFriendChatWnd(name))
+        return open;
+    return CreateFriendChatWnd(name);
 }
 
-void CFriendDataMgr::FriendChatMiniWndDelete([[maybe_unused]] const std::string& name)
+FriendChatWnd* CFriendDataMgr::GetFriendChatWnd(const std::string& name) const
 {
-    // TODO(FriendChatMinWnd): take the name off the minimised-chat bar of the main interface.
+    const auto found = m_chatWindows.find(name);
+    return found != m_chatWindows.end() ? found->second.GetLive() : nullptr;
 }
 
-void CFriendDataMgr::TwinklingFriendChatWnd([[maybe_unused]] const std::string& name)
+bool CFriendDataMgr::HoldsFriendChatWnd(const FriendChatWnd& window) const
 {
-    // TODO(FriendChatMinWnd): make the name's entry on the minimised-chat bar blink.
+    const auto found = m_chatWindows.find(window.GetPlayerName());
+    return found != m_chatWindows.end() && found->second.Id() == window.GetGUIID();
+}
+
+void CFriendDataMgr::MinimizeFriendChatWnd(FriendChatWnd* window)
+{
+    if (!window || !window->IsLiveM() || !HoldsFriendChatWnd(*window))
+        return;
+    const std::string name = window->GetPlayerName();
+    m_chatWindows.erase(name);
+    window->CloseM();
+    if (FriendChatMinWnd* bar = ChatMinWnd())
+        bar->MinimizeWnd(name);
+}
+
+void CFriendDataMgr::FriendChatWndDelete(const std::string& name)
+{
+    const auto found = m_chatWindows.find(name);
+    if (found == m_chatWindows.end())
+        return;
+    // A window that is already closing, such as one being destroyed, is only forgotten.
+    FriendChatWnd* window = found->second.GetLive();
+    m_chatWindows.erase(found);
+    if (window)
+        window->CloseM();
+}
+
+void CFriendDataMgr::FriendChatMiniWndDelete(const std::string& name)
+{
+    if (FriendChatMinWnd* bar = ChatMinWnd())
+        bar->MiniWndDelete(name);
+}
+
+void CFriendDataMgr::TwinklingFriendChatWnd(const std::string& name)
+{
+    if (FriendChatMinWnd* bar = ChatMinWnd())
+        bar->TwinklingWnd(name);
 }
 
 void CFriendDataMgr::ShowHideFriendWindow()
@@ -280,9 +341,10 @@ void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
 
 void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::string& text)
 {
-    // TODO(FriendChatWnd): with a chat window recorded for the name, its AddChatContent(name, "", text) in place of
-    // the blinking.
-    TwinklingFriendChatWnd(name);
+    if (FriendChatWnd* chat = GetFriendChatWnd(name))
+        chat->AddChatContent(name, "", text);
+    else
+        TwinklingFriendChatWnd(name);
     if (const CPlayer* self = GameSence::GetInstance()->GetSelfRole()) {
         const CFriendChatRecord record(name, self->GetPlayerName(), text, Tools::GetCurTime());
         CFriendChatRecordMgr::GetInstance()->AddRecord(record, true);

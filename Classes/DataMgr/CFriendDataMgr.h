@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
+#include "QVGUI/Core/WndHandle.h"
 
 #include <cstdint>
 #include <map>
@@ -15,6 +16,8 @@ struct FRIEND_DETAIL;
 struct FriendAddReqVerify;
 struct FriendListChg;
 }  // namespace Proto
+
+class FriendChatWnd;
 
 struct CFriendData {
     static constexpr int16_t kBlackList = -1;
@@ -84,7 +87,17 @@ public:
 
     // The one-to-one chat windows.
 
-    void ShowFriendChatWnd(const std::string& name);
+    /// A new window for the name on the desktop, in place of the one recorded.
+    FriendChatWnd* CreateFriendChatWnd(const std::string& name);
+    /// The recorded window, else a new one.
+    FriendChatWnd* ShowFriendChatWnd(const std::string& name);
+    /// The open window of the name, or null.
+    FriendChatWnd* GetFriendChatWnd(const std::string& name) const;
+    /// Whether the store records this window, open or closing.
+    bool HoldsFriendChatWnd(const FriendChatWnd& window) const;
+    /// Closes a recorded window and puts its partner on the bar of minimised chats.
+    void MinimizeFriendChatWnd(FriendChatWnd* window);
+    /// Closes and forgets the name's window.
     void FriendChatWndDelete(const std::string& name);
     void FriendChatMiniWndDelete(const std::string& name);
     void TwinklingFriendChatWnd(const std::string& name);
@@ -101,6 +114,7 @@ private:
     void RefreshFriendWindow() const;
     void CloseChatWith(const std::string& name);
 
+    std::map<std::string, WndHandle<FriendChatWnd>> m_chatWindows;
     std::map<std::string, CFriendData> m_friends;
     std::map<std::string, CFriendDetailData> m_details;
     std::vector<std::string> m_recentContacts;

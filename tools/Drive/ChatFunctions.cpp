@@ -33,6 +33,17 @@ CLuaValue BotSay(Driver& driver, const CLuaValue& arguments)
     return {};
 }
 
+/// A line to a friend's chat window, in place of the chat's private channel.
+CLuaValue BotFriendSay(Driver& driver, const CLuaValue& arguments)
+{
+    auto request = MakeMessage<Proto::PrivateChatNtf>();
+    request.channel = kWireFriendChat;
+    request.msg.senderName = Gbk(arguments[2].GetString());
+    request.msg.text = Gbk(arguments[3].GetString());
+    driver.Client().Bot(arguments[1].GetString()).Send(request);
+    return {};
+}
+
 template <class Notice>
 CLuaValue LastText(PracticeBot& bot, auto textOf)
 {
@@ -57,6 +68,7 @@ CLuaValue BotHeard(Driver& driver, const CLuaValue& arguments)
 
 const DriverFunctions kFunctions = {
     {"bot_say", BotSay},
+    {"bot_friend_say", BotFriendSay},
     {"bot_heard", BotHeard},
 };
 

@@ -27,6 +27,8 @@
 #include "Classes/Windows/Settings/GameSettingDlg.h"
 #include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
+#include "Classes/Windows/Social/FriendChatRecordWnd.h"
+#include "Classes/Windows/Social/FriendChatWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/Windows/Social/MailWnd.h"
@@ -36,6 +38,7 @@
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/Windows/Trade/NpcShop.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -53,6 +56,23 @@ NamedWindow Row(std::string_view name, const Options& options = {})
     return {name, typeid(Window), make, options.event, options.zOrder, options.hidesOnClose, options.inNameMap};
 }
 
+/// A window that the game makes itself, with arguments of its own: the row builds it bare, for the window test.
+template <class Window, RDWnd2DBaseCL* (*Make)(const std::string&)>
+NamedWindow OwnRow(std::string_view name)
+{
+    return {name, typeid(Window), Make, std::nullopt, 1, false, false};
+}
+
+RDWnd2DBaseCL* MakeFriendChatWnd(const std::string& name)
+{
+    return new FriendChatWnd("", name.c_str(), RDGetUIManager()->GetRootWnd());
+}
+
+RDWnd2DBaseCL* MakeFriendChatRecordWnd(const std::string& name)
+{
+    return new FriendChatRecordWnd(name.c_str(), RDGetUIManager()->GetRootWnd());
+}
+
 }  // namespace
 
 std::span<const NamedWindow> GetNamedWindows()
@@ -68,6 +88,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),
+        OwnRow<FriendChatWnd, MakeFriendChatWnd>("FriendChatWnd"),
+        OwnRow<FriendChatRecordWnd, MakeFriendChatRecordWnd>("FriendChatRecordWnd"),
         Row<TeamWnd>("TeamWnd"),
         Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
         Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened}),

@@ -16,6 +16,7 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
+#include "Classes/Windows/Social/FriendChatMinWnd.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Foundation/Drawing/ICanvas.h"
@@ -97,6 +98,7 @@ void GameMainInterface::CreateControls()
     AddOnDesktop<GameMainBar>("GameMainBar", 0);
 
     AddOnDesktop<ChatWindow>("ChatWindow", kChatZ);
+    Add<FriendChatMinWnd>("FriendChatMinWnd", kPanelZ);
 
     // TODO(DownLoadWnd): Add "DownLoadWnd" at kPanelZ.
 
@@ -160,6 +162,11 @@ BubbleTooltips* GameMainInterface::GetBubbleTooltips() const
 ChatWindow* GameMainInterface::GetChatWindow() const
 {
     return FindLive<ChatWindow>("ChatWindow");
+}
+
+FriendChatMinWnd* GameMainInterface::GetChatMinWnd() const
+{
+    return FindLive<FriendChatMinWnd>("FriendChatMinWnd");
 }
 
 SpeakerWindow* GameMainInterface::GetSpeakerWindow() const

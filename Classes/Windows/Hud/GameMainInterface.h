@@ -6,6 +6,7 @@
 
 class BubbleTooltips;
 class ChatWindow;
+class FriendChatMinWnd;
 class GameMainBar;
 class LittleMap;
 class PlayerHeaderInfo;
@@ -43,6 +44,8 @@ public:
     TeamMemberWindow* GetTeamMemberWindow() const;
 
     ChatWindow* GetChatWindow() const;
+    /// The bar of minimised friend chats.
+    FriendChatMinWnd* GetChatMinWnd() const;
     SpeakerWindow* GetSpeakerWindow() const;
 
     // TODO(HeroHeaderInfo): GetHeroHeaderInfo.

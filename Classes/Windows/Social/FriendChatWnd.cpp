@@ -69,9 +69,9 @@ FriendChatWnd::FriendChatWnd(const char* partner, const char* name, RDWndBaseCL*
         input->SetRememberStrNum(kRememberedLines);
         input->SetMaxCharNum(kMaxInputBytes);
     }
-    Bind(kInput, WndEvent::EditKeyEnter, &FriendChatWnd::SendChatMessage);
+    Bind(kInput, WndEvent::EditKeyEnter, &FriendChatWnd::InputEdit_OnEnter);
     OnTap("ChatRecordBtn", &FriendChatWnd::ChatRecordBtn_OnLButtonUp);
-    OnTap("ChatSendBtn", &FriendChatWnd::SendChatMessage);
+    OnTap("ChatSendBtn", &FriendChatWnd::ChatSendBtn_OnLButtonUp);
     AddTimer(kRedrawTimer, kRedrawMs, [this](int id) { OnTimer(id); });
 
     CFriendDataMgr::GetInstance()->ReqForFriendDetail(m_playerName);

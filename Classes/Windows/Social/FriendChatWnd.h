@@ -28,6 +28,8 @@ private:
     void MinBtn_OnLButtonUp();
     void CloseBtn_OnLButtonUp();
     void ChatRecordBtn_OnLButtonUp();
+    void ChatSendBtn_OnLButtonUp() { SendChatMessage(); }
+    void InputEdit_OnEnter() { SendChatMessage(); }
     void RichEdit_OnPosChange();
     void RichEdit_OnScrollChange();
     void OnTimer(int id);

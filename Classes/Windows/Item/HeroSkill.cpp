@@ -3,6 +3,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/Windows/Item/SkillPageRows.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
@@ -24,8 +25,6 @@ constexpr uint32_t kSwitchOff = 1906300137;
 constexpr uint32_t kProficiencyBar = 1906200042;
 constexpr RDColor kLearnedColor = 0xFFC99655;
 constexpr RDColor kNotLearnedColor = 0xFF828282;
-constexpr uint8_t kHeroPanel = 2;
-constexpr uint8_t kBothPanels = 3;
 
 HeroSkillData& Learned()
 {
@@ -115,23 +114,8 @@ void HeroSkill::UpdataUnknownSkill()
         if (const DATA::Skill* skill = skills->Get(slot.m_nConfigID))
             learnedLinkages.insert(skill->linkage);
     }
-    const int job = hero->GetRoleProperty()[RoleAttr::Job];
-    std::map<uint16_t, const DATA::Skill*> toLearn;
-    for (const DATA::Skill* skill : skills->records) {
-        const bool onPage = skill->heroOrMasterPanel == kHeroPanel || skill->heroOrMasterPanel == kBothPanels;
-        if (skill->job == job && skill->level == 1 && onPage && !learnedLinkages.contains(skill->linkage))
-            toLearn[skill->linkage] = skill;
-    }
-    std::vector<const DATA::Skill*> sorted;
-    for (const DATA::Skill* skill : std::views::values(toLearn))
-        sorted.push_back(skill);
-    std::ranges::stable_sort(sorted, {}, &DATA::Skill::site);
-    for (const DATA::Skill* skill : sorted) {
-        ItemGUIDataCL& slot = m_unknownSkills.emplace_back();
-        slot.m_nKind = kItemDataSkill;
-        slot.m_nConfigID = skill->id;
-        slot.m_nIconID = static_cast<uint32_t>(skill->icon);
-    }
+    m_unknownSkills =
+        UnlearnedSkillSlots(*skills, hero->GetRoleProperty()[RoleAttr::Job], SkillPanel::Hero, learnedLinkages);
 }
 
 ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)

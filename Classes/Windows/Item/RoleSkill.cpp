@@ -7,6 +7,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Hud/SkillHotKey.h"
+#include "Classes/Windows/Item/SkillPageRows.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
@@ -33,8 +34,6 @@ constexpr int kHotKeyColor = 28;
 constexpr RDColor kLearnedColor = 0xFFFFFFFF;
 constexpr RDColor kNotLearnedColor = 0xFF828282;
 constexpr int kHotKeyDialogGap = 20;
-constexpr uint8_t kPlayerPanel = 1;
-constexpr uint8_t kBothPanels = 3;
 
 RoleSkillData& Learned()
 {
@@ -165,29 +164,14 @@ void RoleSkill::UpdataUnknownSkill()
     const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
     if (!skills || !player)
         return;
-    std::map<uint16_t, uint16_t> learnedLinkages;
+    std::set<uint16_t> learnedLinkages;
     const size_t walked = std::min<size_t>(static_cast<size_t>(m_rowsPerPage * kPageLimit), Learned().size());
     for (size_t index = 0; index < walked; ++index) {
         if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
-            learnedLinkages[skill->linkage] = skill->id;
+            learnedLinkages.insert(skill->linkage);
     }
-    const int job = player->GetRoleProperty()[RoleAttr::Job];
-    std::map<uint16_t, const DATA::Skill*> toLearn;
-    for (const DATA::Skill* skill : skills->records) {
-        const bool onPage = skill->heroOrMasterPanel == kPlayerPanel || skill->heroOrMasterPanel == kBothPanels;
-        if (skill->job == job && skill->level == 1 && onPage && !learnedLinkages.contains(skill->linkage))
-            toLearn[skill->linkage] = skill;
-    }
-    std::vector<const DATA::Skill*> sorted;
-    for (const DATA::Skill* skill : std::views::values(toLearn))
-        sorted.push_back(skill);
-    std::ranges::stable_sort(sorted, {}, &DATA::Skill::site);
-    for (const DATA::Skill* skill : sorted) {
-        ItemGUIDataCL& slot = m_unknownSkills.emplace_back();
-        slot.m_nKind = kItemDataSkill;
-        slot.m_nConfigID = skill->id;
-        slot.m_nIconID = static_cast<uint32_t>(skill->icon);
-    }
+    m_unknownSkills =
+        UnlearnedSkillSlots(*skills, player->GetRoleProperty()[RoleAttr::Job], SkillPanel::Player, learnedLinkages);
 }
 
 ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)

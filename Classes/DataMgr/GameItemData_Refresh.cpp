@@ -5,6 +5,9 @@
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/HeroEquiment.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/HeroPackage.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
@@ -157,7 +160,8 @@ void GameItemData::UpdataHeroPackge()
     if (const RDSmartPtr<PlayerHeroCL> hero = GameSence::GetInstance()->GetPlayerHero())
         OpenFirst(slots, hero->GetPakageSiteCount());
     m_nCurHeroPakageSize = Rebuild(slots, kHeroPackageSites, Owner::Hero(), m_ItemList, GetCarriedGuid());
-    // TODO(HeroPackage): UpdateDataTOGUI when it is open.
+    if (auto* package = GetWnd<HeroPackage>())
+        package->UpdateDataTOGUI();
 }
 
 void GameItemData::UpdataWareHouse()
@@ -228,7 +232,10 @@ void GameItemData::UpdataHeroEquiment()
             hero.Fill(slots[item.position], item);
         }
     }
-    // TODO(HeroGUI): UpdateDataTOGUI of its equipment page when it is open.
+    if (HeroGUI* panel = GetWnd<HeroGUI>()) {
+        if (HeroEquiment* equipment = panel->GetHeroEquiment())
+            equipment->UpdateDataTOGUI();
+    }
 }
 
 void GameItemData::UpdataSkillBar()

@@ -62,6 +62,9 @@ void NetDataGS::OnRecv_HeroDestroyNtf(Proto::HeroDestroyNtf& message)
     }
     OnGameLuaEvent(LuaEvent::HeroDestroyed, message.heroId);
     scene->DestroyHero();
+    // Only now is the hero gone, and its head panel closes.
+    if (auto* hud = GetWnd<GameMainInterface>())
+        hud->UpdateHeroHeaderInfo();
     ClearHeroWindowData();
 }
 

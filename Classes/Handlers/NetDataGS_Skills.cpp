@@ -10,6 +10,8 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/HeroSkill.h"
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/World/GameSence.h"
@@ -152,7 +154,9 @@ void NetDataGS::OnRecv_HeroSkillSwitchAck(Proto::HeroSkillSwitchAck& message)
     const auto linkages = message.skillIds.View(message.skillCount);
     for (PlayerSkillInfo& info : hero->GetPlayerSkillList())
         info.heroEnabled = info.linkage != 0 && std::ranges::count(linkages, info.linkage) > 0;
-    // TODO(HeroGUI): UpdataSkillStatus of its skill page (HeroSkill), reached through GetHeroSkillGUI, when it is open.
+    const HeroGUI* panel = GetWnd<HeroGUI>();
+    if (HeroSkill* skills = panel ? panel->GetHeroSkillGUI() : nullptr)
+        skills->UpdataSkillStatus();
 }
 
 void NetDataGS::OnRecv_BuffAddAck(Proto::BuffAddAck& message)

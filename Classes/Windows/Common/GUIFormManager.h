@@ -36,6 +36,7 @@ enum ItemWindowKind : int {
     kItemWndEquimentEnhance2 = 14,
     kItemWndHeroPackage = 15,
     kItemWndRoleEquiment = 16,
+    kItemWndHeroEquiment = 17,
 };
 
 class GUIFormManager : public T_Singleton<GUIFormManager> {

@@ -3,6 +3,7 @@
 
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/HeroGUI.h"
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/World/GameSence.h"
@@ -131,8 +132,13 @@ void GameWndLibAPI::OnHeroPakageWindow()
 
 void GameWndLibAPI::OnHeroPropWindow()
 {
-    // TODO(HeroGUI): it opens at page 0; when it is open at another page, select page 0 instead of closing it.
-    if (HasHero())
+    if (!HasHero())
+        return;
+    // Open at another page, it turns to the first; only at the first does it close.
+    if (HeroGUI* panel = GUIFormManager::GetInstance()->Get<HeroGUI>();
+        panel && panel->IsLiveM() && panel->GetActivePageIdx() != HeroGUI::kProperty)
+        panel->SelectPage(HeroGUI::kProperty);
+    else
         Toggle("HeroGUI");
 }
 

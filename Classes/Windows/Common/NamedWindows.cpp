@@ -9,6 +9,8 @@
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/HeroPackage.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RoleGUI.h"
@@ -84,6 +86,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
         Row<RoleGUI>("RoleGUI", {.event = LuaEvent::RoleGUIOpened}),
+        Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened}),
+        Row<HeroPackage>("HeroPackage", {.event = LuaEvent::HeroPackageOpened}),
         Row<EnhanceProperty>("EnhanceProperty"),
         Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),

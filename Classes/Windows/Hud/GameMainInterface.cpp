@@ -1,5 +1,6 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 
+#include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/EquimentNoticWindow.h"
@@ -13,12 +14,14 @@
 #include "Classes/Windows/Hud/SkillBar.h"
 #include "Classes/Windows/Hud/SkillBar2.h"
 #include "Classes/Windows/Hud/SysMsgWindow2.h"
+#include "Classes/Windows/Item/HeroHeaderInfo.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/Windows/Social/FriendChatMinWnd.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "QVGUI/Controls/BubbleTooltips.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -32,7 +35,8 @@ constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
 constexpr int kSkillBarLift = 90;
-constexpr int kTeamPanelY = 290;  // below the quest tracker
+constexpr int kTeamPanelY = 290;
+constexpr int kHeroPanelX = 330;  // beside the player's own panel  // below the quest tracker
 constexpr int kEquipmentNoticeY = 102;
 constexpr int kMessagesY = 230;
 constexpr int kMessagesFromRight = 300;
@@ -154,6 +158,11 @@ PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const
     return FindLive<PlayerHeaderInfo>("PlayerHeaderInfo");
 }
 
+HeroHeaderInfo* GameMainInterface::GetHeroHeaderInfo() const
+{
+    return FindLive<HeroHeaderInfo>("HeroHeadInfo");
+}
+
 BubbleTooltips* GameMainInterface::GetBubbleTooltips() const
 {
     return FindLive<BubbleTooltips>("BubbleTooltips");
@@ -213,8 +222,17 @@ void GameMainInterface::ReCreateSkillBar()
 
 void GameMainInterface::UpdateHeroHeaderInfo()
 {
-    // TODO(HeroHeaderInfo): close "HeroHeadInfo" when the scene's GetPlayerHeroGUID is 0, else Add it unless it is
-    // there; it is visible exactly while the game status has m_heroHeadShown.
+    HeroHeaderInfo* head = GetHeroHeaderInfo();
+    if (GameSence::GetInstance()->GetPlayerHeroGUID() == 0) {
+        if (head)
+            head->CloseM();
+        return;
+    }
+    if (!head) {
+        head = Add<HeroHeaderInfo>("HeroHeadInfo", kPanelZ);
+        head->SetPosM(kHeroPanelX, 0);
+    }
+    head->SetVisibleM(GameStatus::GetInstance()->m_heroHeadShown);
 }
 
 void GameMainInterface::OnPlayerAppeared()

@@ -7,6 +7,7 @@
 class BubbleTooltips;
 class ChatWindow;
 class FriendChatMinWnd;
+class HeroHeaderInfo;
 class GameMainBar;
 class LittleMap;
 class PlayerHeaderInfo;
@@ -48,7 +49,7 @@ public:
     FriendChatMinWnd* GetChatMinWnd() const;
     SpeakerWindow* GetSpeakerWindow() const;
 
-    // TODO(HeroHeaderInfo): GetHeroHeaderInfo.
+    HeroHeaderInfo* GetHeroHeaderInfo() const;
 
     /// After the player has chosen another kind of skill bar.
     void ReCreateSkillBar();

@@ -7,6 +7,9 @@
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/GUITipPanel.h"
+#include "Classes/Windows/Item/HeroEquiment.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/HeroPackage.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
@@ -180,12 +183,24 @@ void GUITipBase::SetItemCtrl(const RDWnd2DItemCtrl* cell)
     m_itemCtrl = cell;
 }
 
+bool GUITipBase::IsHeroItem() const
+{
+    const RDWnd2DItemCtrl* cell = m_itemCtrl.Get();
+    const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
+    return item && item->m_nKind == kItemDataHeroItem;
+}
+
 void GUITipBase::OnUse(EventDataD& event)
 {
     EventDataD fromTip(this, event.m_lParam, event.m_nX, event.m_nY);
-    if (auto* package = GetWnd<Package>())
+    // Both bags may be open: the tip's item says whose cell it stands for.
+    auto* heroPackage = GetWnd<HeroPackage>();
+    if (heroPackage && IsHeroItem())
+        heroPackage->PackItem_OnRButtonUp(fromTip);
+    else if (auto* package = GetWnd<Package>())
         package->PackItem_OnRButtonUp(fromTip);
-    // TODO(HeroPackage): else hand `fromTip` to the item right-click handler of the open hero package.
+    else if (heroPackage)
+        heroPackage->PackItem_OnRButtonUp(fromTip);
 }
 
 void GUITipBase::OnDrop(EventDataD&)
@@ -227,12 +242,18 @@ void GUITipBase::OnUnEquip(EventDataD&)
 {
     RDWnd2DItemCtrl* cell = m_itemCtrl.Get();
     const RoleGUI* panel = GetWnd<RoleGUI>();
-    if (RoleEquiment* equipment = panel ? panel->GetRoleEquiment() : nullptr; equipment && cell) {
+    RoleEquiment* equipment = panel && !IsHeroItem() ? panel->GetRoleEquiment() : nullptr;
+    if (equipment && cell) {
         EventDataD event(cell);
         equipment->Equiment_OnRButtonUp(event);
         return;
     }
-    // TODO(HeroEquiment): failing that, the equipment page of the open "HeroGUI".
+    const HeroGUI* heroPanel = GetWnd<HeroGUI>();
+    if (HeroEquiment* heroEquipment = heroPanel ? heroPanel->GetHeroEquiment() : nullptr; heroEquipment && cell) {
+        EventDataD event(cell);
+        heroEquipment->Equiment_OnRButtonUp(event);
+        return;
+    }
     if (cell)
         GameWndLibAPI::RoleEquimentOnRBtnUp(cell);
 }

@@ -107,6 +107,8 @@ protected:
 private:
     void BindButtons();
     const ItemGUIData* GetItem();
+    /// Whether the tip stands for a cell of the hero's.
+    bool IsHeroItem() const;
 
     std::vector<DrawEntry> m_drawList;
     RDPoint m_drawOffset;

@@ -7,10 +7,12 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Common/ProgressBarBox.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PKNotice.h"
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Item/ExtPakageDlg.h"
+#include "Classes/Windows/Item/HeroHeaderInfo.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Quest/ServerReqMessageBox.h"
@@ -20,6 +22,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,7 @@ std::vector<WindowCase> AllWindows()
         {"SkillHotKey", [] { return Attached(new SkillHotKey("SkillHotKey", RDGetWndDeskTop())); }},
         {"GameMallBulkBuy", [] { return Attached(new GameMallBulkBuy(GameMallBulkBuy::kName)); }},
         {"WareHouseMoney", [] { return OpenMoneyDialog(); }},
+        {"HeroHeadInfo", [] { return static_cast<RDWnd2DBaseCL*>(GetWnd<GameMainInterface>()->GetHeroHeaderInfo()); }},
         // clang-format on
     };
     for (const NamedWindow& row : GetNamedWindows())
@@ -109,6 +113,9 @@ const std::set<std::string> kOutsideTheWorld = {
     "AutoLoginWnd",     "PhoneLoginWnd",     "QuickRegWnd", "RegisterAccountWnd",
     "RegisterPhoneWnd", "RetakePasswordWnd",
 };
+
+/// These live only while the player's hero is out.
+const std::set<std::string> kWithTheHero = {"HeroGUI", "HeroPackage", "HeroHeadInfo"};
 
 void ExpectPicturesExist(RDWndBaseCL& window)
 {
@@ -132,6 +139,10 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     TestClient client;
     if (!kOutsideTheWorld.contains(GetParam().name))
         client.EnterWorld();
+    if (kWithTheHero.contains(GetParam().name)) {
+        client.Server().RunCommand("hero", std::vector<std::string>{"Hero"});
+        ASSERT_TRUE(client.WaitUntil([] { return GameSence::GetInstance()->GetHeroRole() != nullptr; }));
+    }
     // Or the warehouses close at once, far from any keeper.
     GameStatus::GetInstance()->m_remoteWarehouse = true;
 

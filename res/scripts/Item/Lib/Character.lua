@@ -89,12 +89,13 @@ function Character.Figure(window, x, y)
     return cells
 end
 
---- The worn items' cells "Equiment0" to "Equiment20", the main ones first, six to a row.
-function Character.WornCells(window, x, y, step)
+--- The worn items' cells "Equiment0" to "Equiment20", the main ones first, `columns` (6) to a row, each `size` large.
+function Character.WornCells(window, x, y, step, columns, size)
     local ORDER = { 13, 14, 0, 2, 6, 7, 5, 1, 8, 9, 10, 11, 12, 15, 16, 3, 4, 17, 18, 19, 20 }
+    columns = columns or 6
     for index, cell in ipairs(ORDER) do
-        local column, row = (index - 1) % 6, math.floor((index - 1) / 6)
-        window:Slot { "Equiment" .. cell, x = x + column * step, y = y + row * step }
+        local column, row = (index - 1) % columns, math.floor((index - 1) / columns)
+        window:Slot { "Equiment" .. cell, size = size, x = x + column * step, y = y + row * step }
     end
 end
 

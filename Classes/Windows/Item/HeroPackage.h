@@ -1,0 +1,43 @@
+// The hero's bag: 40 item cells on one page. While it is open, the player's package hands items to it; a tap moves
+// an item back to the player, the hero uses an item, and the server sorts the bag.
+#pragma once
+
+#include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
+
+class RDItemCtrlCL;
+
+class HeroPackage final : public GameWnd, public RolePropertyObsever, public ItemWindowBase {
+public:
+    static constexpr int kCellCount = 40;
+
+    explicit HeroPackage(const std::string& name);
+
+    /// After the hero's package has changed; closes the window once the hero has gone.
+    void UpdateDataTOGUI();
+    /// Only page 0 exists.
+    void OnActivePage(int page);
+    int GetCurPage() const { return m_curPage; }
+
+    void PackItem_OnLButtonUp(EventDataD& event);
+    /// Uses the cell's item, marks it for enhancement, or moves it to the player in that mode; the item tip's use
+    /// button comes here too.
+    void PackItem_OnRButtonUp(EventDataD& event);
+    static void SettlePackage_OnLButtonUp();
+
+    int NoUseSiteIndex() override;
+    static void LockItem(uint64_t itemId, bool lock);
+    void UpdataRoleProperty() override {}
+    /// Opens the cells that the hero's first three package pages allow.
+    void UpdataHeroProperty() override;
+    void UpDatedataM() override;
+    void CloseM() override;
+
+private:
+    RDItemCtrlCL* GetItemCtrl(int cell) const;
+    void ShowCells();
+    static void LockHeldItems();
+
+    int m_curPage = -1;
+};

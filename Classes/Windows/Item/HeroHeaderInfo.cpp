@@ -194,4 +194,5 @@ void HeroHeaderInfo::HeaderImage_OnLButtonUp()
         return;
     }
     MouseManagerCL::GetInstance()->PutMouseGUIItem(nullptr);
+    MouseManagerCL::GetInstance()->GetMouseGUIItemData().ClearData();
 }

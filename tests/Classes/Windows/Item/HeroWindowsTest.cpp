@@ -1,0 +1,186 @@
+#include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/App/MouseManagerCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Item/HeroEquiment.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/HeroHeaderInfo.h"
+#include "Classes/Windows/Item/HeroPackage.h"
+#include "Classes/Windows/Item/HeroPropertyGUI.h"
+#include "Classes/Windows/Item/HeroProtectSetting.h"
+#include "Classes/Windows/Item/HeroSkill.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Settings/GameProtectSettingData.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/RDWnd2DCheckCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "tests/Classes/Support/ItemStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Holds one item, which the hero's bag locks meanwhile.
+struct Workbench : ItemWindowBase {
+    Workbench() : ItemWindowBase(kItemWndEquimentEnhance) {}
+    std::vector<uint64_t> GetHeldItems() const override { return held; }
+
+    std::vector<uint64_t> held;
+};
+
+class HeroWindows : public testing::Test, public ItemStage {
+protected:
+    HeroWindows() { heroGuid = SummonHero(); }
+
+    static SRoleProp& Hero() { return GameSence::GetInstance()->GetHeroRole()->GetRoleProperty(); }
+
+    /// An item in the hero's bag, at a cell of it.
+    void AddToHero(uint64_t guid, uint16_t itemId, int cell)
+    {
+        Add(guid, itemId, kHeroPackageSites.SiteOf(cell), 1,
+            [this](Proto::ITEM_INFO& item) { item.param1 = heroGuid; });
+        client.Wait(100);
+    }
+
+    uint64_t heroGuid = 0;
+};
+
+bool Shows(const RDWndBaseCL* window)
+{
+    return window && window->GetVisibleM();
+}
+
+TEST_F(HeroWindows, PanelShowsTheEquipmentBesideOnePageButTheProtectionAlone)
+{
+    auto* panel = ShowWnd<HeroGUI>();
+    ASSERT_TRUE(panel);
+    auto* protect = panel->FindChild<HeroProtectSetting>("HeroProtectSetting");
+    const auto marked = [panel](const char* button) {
+        return panel->FindChild<RDWnd2DButtonCL>(button)->GetIsActivePageBtn();
+    };
+    EXPECT_TRUE(Shows(panel->GetHeroEquiment()) && Shows(panel->GetHeroPropertyGUI()));
+
+    panel->SelectPage(HeroGUI::kProtect);
+    EXPECT_TRUE(Shows(protect));
+    EXPECT_FALSE(Shows(panel->GetHeroEquiment()) || Shows(panel->GetHeroPropertyGUI()));
+
+    client.Tap("HeroGUI/HeroPackagePage");
+    EXPECT_TRUE(Shows(panel->GetHeroEquiment()));
+    EXPECT_FALSE(Shows(protect) || Shows(panel->GetHeroSkillGUI()) || Shows(panel->GetHeroPropertyGUI()));
+    EXPECT_TRUE(marked("HeroProtectPage"));
+    EXPECT_FALSE(marked("HeroPackagePage"));
+
+    panel->SelectPage(7);
+    EXPECT_EQ(panel->GetActivePageIdx(), HeroGUI::kProtect);
+
+    // The menu command turns to the first page, and closes only from there.
+    panel->SelectPage(HeroGUI::kSkill);
+    GameWndLibAPI::OnHeroPropWindow();
+    EXPECT_EQ(panel->GetActivePageIdx(), HeroGUI::kProperty);
+    EXPECT_TRUE(Shows(panel->GetHeroPropertyGUI()));
+    GameWndLibAPI::OnHeroPropWindow();
+    EXPECT_TRUE(client.WaitUntil([] { return !GetWnd<HeroGUI>(); }));
+}
+
+TEST_F(HeroWindows, BagOpensTheFirstThreePagesCountsAndLocksHeldItems)
+{
+    auto* bag = ShowWnd<HeroPackage>();
+    ASSERT_TRUE(bag);
+    std::ranges::copy(std::array{10, 10, 4, 40, 40}, &Hero()[RoleAttr::FirstPackageSlotCount]);
+    GameDataObsever::GetInstance()->HeroPropertyUpdata();
+    for (const auto& [cell, open] : {std::pair{0, true}, {23, true}, {24, false}, {39, false}})
+        EXPECT_EQ(Slots().GetHeroPackageData()[cell].m_bFilled, open) << cell;
+
+    AddToHero(Guid(1), kSword, 0);
+    EXPECT_EQ(bag->NoUseSiteIndex(), 1);
+    Workbench bench;
+    bench.held = {Guid(1)};
+    client.Wait(100);
+    EXPECT_TRUE(Slots().GetHeroPackageData()[0].m_bLocked);
+    bench.held.clear();
+    client.Wait(100);
+    EXPECT_FALSE(Slots().GetHeroPackageData()[0].m_bLocked);
+
+    // Once the hero has gone, the next update closes the bag.
+    auto gone = MakeMessage<Proto::HeroDestroyNtf>();
+    gone.heroId = heroGuid;
+    handlers.OnRecv_HeroDestroyNtf(gone);
+    EXPECT_TRUE(client.WaitUntil([] { return !GetWnd<HeroPackage>(); }));
+}
+
+TEST_F(HeroWindows, ProtectionWritesTheHerosRowsAndCutsPercentages)
+{
+    auto* panel = ShowWnd<HeroGUI>();
+    ASSERT_TRUE(panel);
+    panel->SelectPage(HeroGUI::kProtect);
+    auto* page = panel->FindChild<HeroProtectSetting>("HeroProtectSetting");
+    GameProtectSettingData& data = *GameSettingParse::GetInstance()->GetHeroProtectSettingData();
+    ASSERT_TRUE(data.m_UseHPRate);
+    const auto edit = [page](const char* name) { return page->FindChild<RDWnd2DEditCL>(name); };
+
+    page->FindChild<RDWnd2DCheckCL>("Check0")->SetCheckM(true);
+    page->FindChild<RDWnd2DCheckCL>("Check1")->SetCheckM(false);
+    edit("DelayEdit0")->SetInt(20);
+    edit("HPEdit0")->SetInt(150);
+    page->UpdataPlayerProtectData();
+
+    const ProtectDataList& rows = GameSence::GetInstance()->GetPlayerHero()->GetProtectData();
+    EXPECT_EQ(edit("HPEdit0")->GetInt(), 100);
+    EXPECT_EQ(data.m_HPRateData[0], 100);
+    EXPECT_TRUE(MessageBoxCL::Find("ProtectHint"));
+    EXPECT_EQ(rows[0].kind, ProtectData::kHealth);
+    EXPECT_EQ(rows[0].interval, ProtectData::kMinInterval);
+    EXPECT_EQ(rows[0].rate, 100);
+    EXPECT_EQ(rows[1].kind, ProtectData::kOff);
+
+    // A hero cannot flee: its last two rows guard health and mana.
+    for (const char* check : {"Check8", "Check9"})
+        page->FindChild<RDWnd2DCheckCL>(check)->SetCheckM(true);
+    page->UpdataPlayerProtectData();
+    EXPECT_EQ(rows[8].kind, ProtectData::kHealth);
+    EXPECT_EQ(rows[9].kind, ProtectData::kMana);
+}
+
+TEST_F(HeroWindows, HeadPanelTakesTouchesOnItsPictureAndDropsOnlyOwnItems)
+{
+    auto* head = GetWnd<GameMainInterface>()->GetHeroHeaderInfo();
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->PtInWindowM(30, 20));
+    EXPECT_FALSE(head->PtInWindowM(60, 20));
+
+    std::vector<std::string> lines;
+    head->GetHintMessage(lines);
+    EXPECT_EQ(lines.size(), 3u);
+    Hero()[RoleAttr::MaxMp] = 0;
+    lines.clear();
+    head->GetHintMessage(lines);
+    EXPECT_TRUE(lines.empty());
+
+    // The hero's own item, carried onto its head, stays where it is.
+    AddToHero(Guid(2), kSword, 3);
+    ASSERT_EQ(Slots().GetHeroPackageData()[3].m_nGUID, Guid(2));
+    ItemGUIDataCL& carried = MouseManagerCL::GetInstance()->GetMouseGUIItemData();
+    carried = Slots().GetHeroPackageData()[3];
+    head->HeaderImage_OnLButtonUp();
+    EXPECT_FALSE(TakeSent<Proto::DummyItemMove>());
+
+    Add(Guid(3), kSword, 22);
+    client.Wait(100);
+    carried = Slots().GetPackageData()[0];
+    head->HeaderImage_OnLButtonUp();
+    const auto sent = TakeSent<Proto::DummyItemMove>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fromRoleId, self);
+    EXPECT_EQ(sent->toRoleId, heroGuid);
+    EXPECT_EQ(sent->itemId, Guid(3));
+    EXPECT_EQ(sent->toSlot, kHeroPackageSites.SiteOf(0));
+    EXPECT_FALSE(carried.HasData());
+}
+
+}  // namespace

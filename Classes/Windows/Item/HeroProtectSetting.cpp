@@ -2,11 +2,10 @@
 
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Settings/GameProtectSetting.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameSettingParse.h"
-#include "GameData/Tables/DBManager.h"
-#include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
@@ -31,11 +30,6 @@ Data* GetData()
     if (data)
         data->FillRows();
     return data;
-}
-
-std::string ThresholdText(const Data& data, size_t row)
-{
-    return std::to_string(data.m_UseHPRate ? data.m_HPRateData[row] : data.m_HPData[row]);
 }
 
 /// A hero cannot flee: its last two rows guard its health and its mana.
@@ -77,30 +71,17 @@ void HeroProtectSetting::BindRow(const Data& data, size_t row)
             UpdataPlayerProtectData();
     };
     BindCheck(Numbered("Check", row), data.m_CheckData[row], update);
-    BindText(Numbered("HPEdit", row), ThresholdText(data, row), update);
+    BindText(Numbered("HPEdit", row), GameProtectSetting::ThresholdText(data, row), update);
     BindNumber(Numbered("DelayEdit", row), data.m_DelayTime[row], update);
 }
 
-/// An item that the table lacks gets no line, so each line's id is its place among the candidates.
 void HeroProtectSetting::BindCandidates(const Data& data, size_t row)
 {
     RDWnd2DComboBoxCL* combo = BindCombo(Numbered("Combox", row), [this](int) { UpdataPlayerProtectData(); });
     if (!combo)
         return;
     combo->SetListFillImage(row < kFirstEscapeRow ? kHealthListImage : kEscapeListImage, 1);
-    const std::vector<int>& candidates = data.Candidates(row);
-    int lines = 0;
-    int chosenLine = 0;
-    for (int place = 0; place < std::ssize(candidates); ++place) {
-        const DATA::Item* item = DBManager::GetInstance()->GetItemData(static_cast<uint16_t>(candidates[place]));
-        if (!item)
-            continue;
-        if (place == data.m_SelectDataIndex[row])
-            chosenLine = lines;
-        combo->AddString(std::string(TextOf(item->name)), place);
-        ++lines;
-    }
-    combo->SetCurSelect(chosenLine);
+    GameProtectSetting::AddCandidates(*combo, data, row);
 }
 
 void HeroProtectSetting::DataTypeCheckChange()
@@ -112,7 +93,7 @@ void HeroProtectSetting::DataTypeCheckChange()
     m_refilling = true;
     data->m_UseHPRate = !data->m_UseHPRate;
     for (size_t row = 0; row < Data::kRowCount; ++row)
-        SetChildText(Numbered("HPEdit", row), ThresholdText(*data, row));
+        SetChildText(Numbered("HPEdit", row), GameProtectSetting::ThresholdText(*data, row));
     UpdataPlayerProtectData();
     m_refilling = false;
 }

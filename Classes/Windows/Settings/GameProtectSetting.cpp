@@ -23,11 +23,6 @@ Data* GetData()
     return data;
 }
 
-std::string ThresholdText(const Data& data, size_t row)
-{
-    return std::to_string(data.m_UseHPRate ? data.m_HPRateData[row] : data.m_HPData[row]);
-}
-
 }  // namespace
 
 GameProtectSetting::GameProtectSetting(const std::string& name, RDWnd2DBaseCL* parent) : SettingPage(name, parent)
@@ -57,12 +52,20 @@ void GameProtectSetting::BindRow(const Data& data, size_t row)
     BindNumber(Numbered("DelayEdit", row), data.m_DelayTime[row], update);
 }
 
-/// An item that the table lacks gets no line, so each line's id is its place among the candidates.
+std::string GameProtectSetting::ThresholdText(const Data& data, size_t row)
+{
+    return std::to_string(data.m_UseHPRate ? data.m_HPRateData[row] : data.m_HPData[row]);
+}
+
 void GameProtectSetting::BindCandidates(const Data& data, size_t row)
 {
-    RDWnd2DComboBoxCL* combo = BindCombo(Numbered("Combox", row), [this](int) { UpdataPlayerProtectData(); });
-    if (!combo)
-        return;
+    if (RDWnd2DComboBoxCL* combo = BindCombo(Numbered("Combox", row), [this](int) { UpdataPlayerProtectData(); }))
+        AddCandidates(*combo, data, row);
+}
+
+/// An item that the table lacks gets no line, so each line's id is its place among the candidates.
+void GameProtectSetting::AddCandidates(RDWnd2DComboBoxCL& combo, const Data& data, size_t row)
+{
     const std::vector<int>& candidates = data.Candidates(row);
     int lines = 0;
     int chosenLine = 0;
@@ -72,10 +75,10 @@ void GameProtectSetting::BindCandidates(const Data& data, size_t row)
             continue;
         if (place == data.m_SelectDataIndex[row])
             chosenLine = lines;
-        combo->AddString(std::string(TextOf(item->name)), place);
+        combo.AddString(std::string(TextOf(item->name)), place);
         ++lines;
     }
-    combo->SetCurSelect(chosenLine);
+    combo.SetCurSelect(chosenLine);
 }
 
 void GameProtectSetting::DataTypeCheckChange()

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Settings/SettingPage.h"
 
 class GameProtectSettingData;
+class RDWnd2DComboBoxCL;
 
 class GameProtectSetting final : public SettingPage {
 public:
@@ -14,6 +15,12 @@ public:
 
     /// Hands the rows to the local player.
     void UpdataPlayerProtectData();
+
+    // What the hero's protection page shares.
+    /// The row's candidates that the item table knows, each line's id its place among them; selects the chosen one.
+    static void AddCandidates(RDWnd2DComboBoxCL& combo, const GameProtectSettingData& data, size_t row);
+    /// The row's threshold in the mode that the settings are in.
+    static std::string ThresholdText(const GameProtectSettingData& data, size_t row);
 
 private:
     void BindRow(const GameProtectSettingData& data, size_t row);

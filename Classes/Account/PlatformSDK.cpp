@@ -1,6 +1,7 @@
 #include "Classes/Account/PlatformSDK.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Java/JavaHost.h"
 
 PlatformSDK::PlatformSDK()
@@ -9,4 +10,90 @@ PlatformSDK::PlatformSDK()
 {
     if (const auto uuid = Java::CallStatic(m_classPath, "getUUID", "()Ljava/lang/String;"))
         m_deviceUuid = std::get<std::string>(*uuid);
+}
+
+void PlatformSDK::CallVoid(const char* method, const char* missing) const
+{
+    if (!Java::CallStatic(m_classPath, method, "()V"))
+        LogInfo(missing, m_classPath.c_str());
+}
+
+void PlatformSDK::zorLogout() const
+{
+    CallVoid("zorLogout", "%s zorLogout not found");
+}
+
+void PlatformSDK::yijieLogout() const
+{
+    CallVoid("yijieLogout", "%s yijieLogout function not found");
+}
+
+void PlatformSDK::quickLogout() const
+{
+    CallVoid("quickLogout", "%s quickLogout function not found");
+}
+
+void PlatformSDK::ucLogout() const
+{
+    CallVoid("ucLogout", "%s ucLogout function not found");
+}
+
+void PlatformSDK::logout() const
+{
+    CallVoid("logout", "%s logout function not found");
+}
+
+void PlatformSDK::yijieExit() const
+{
+    CallVoid("yijieExit", "%s yijieExit function not found");
+}
+
+void PlatformSDK::quickExit() const
+{
+    CallVoid("quickExit", "%s quickExit function not found");
+}
+
+void PlatformSDK::ucExit() const
+{
+    CallVoid("ucExit", "%s ucExit function not found");
+}
+
+void PlatformSDK::sdkExit() const
+{
+    CallVoid("sdkExit", "%s sdkExit function not found");
+}
+
+bool PlatformSDK::tupakIsSupportExit() const
+{
+    const auto supported = Java::CallStatic(m_classPath, "tupakIsSupportExit", "()Z");
+    if (!supported) {
+        LogInfo("%s tupakIsSupportExit funtion not found", m_classPath.c_str());
+        return false;
+    }
+    const bool* value = std::get_if<bool>(&*supported);
+    return value && *value;
+}
+
+bool PlatformSDK::hasPayPlatform(PAY_PLATFORM platform) const
+{
+    const auto has = Java::CallStatic(m_classPath, "hasPayPlatform", "(I)Z", {int32_t{platform}});
+    if (!has) {
+        LogInfo("%s hasPayPlatform funtion not found", m_classPath.c_str());
+        return false;
+    }
+    const bool* value = std::get_if<bool>(&*has);
+    return value && *value;
+}
+
+void PlatformSDK::tupakSetData(int32_t kind, int32_t power, int32_t third, int32_t vipLevel, const std::string& first,
+                               const std::string& second, const std::string& areaId, const std::string& serverName,
+                               const std::string& roleId, const std::string& roleName, const std::string& level,
+                               const std::string& familyName) const
+{
+    constexpr char kSignature[] = "(IIIILjava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+                                  "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    if (!Java::CallStatic(
+            m_classPath, "tupakSetData", kSignature,
+            {kind, power, third, vipLevel, first, second, areaId, serverName, roleId, roleName, level, familyName}))
+        LogInfo("%s tupakSetData not found", m_classPath.c_str());
 }

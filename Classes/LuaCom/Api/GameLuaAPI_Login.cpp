@@ -1,5 +1,6 @@
 // Choosing a server and a role, and leaving the game.
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
@@ -118,11 +119,23 @@ void DoChangeAccount()
     GameWndLibAPI::DoQuiteToServerSelect();
 }
 
+/// A channel whose SDK has an exit dialog of its own shows that one; the others show the game's quit panel.
 void QuiteGame()
 {
-    // TODO(PlatformSDK): a channel's own exit dialog: "quick" and "quick2" quickExit, "uc" ucExit, "yijie" yijieExit,
-    // "tupak" sdkExit if tupakIsSupportExit, any other but "vostrel" and "huawei" sdkExit.
-    GameWndLibAPI::QuiteGame();
+    const std::string& channel = GameStatus::GetInstance()->m_channelTag;
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    if (channel == "quick" || channel == "quick2")
+        sdk.quickExit();
+    else if (channel == "uc")
+        sdk.ucExit();
+    else if (channel == "yijie")
+        sdk.yijieExit();
+    else if (channel == "tupak" && sdk.tupakIsSupportExit())
+        sdk.sdkExit();
+    else if (channel == "tupak" || channel == "vostrel" || channel == "huawei" || channel.empty())
+        GameWndLibAPI::QuiteGame();
+    else
+        sdk.sdkExit();
 }
 
 bool Lua_QuiteGame()

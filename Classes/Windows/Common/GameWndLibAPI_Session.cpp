@@ -1,6 +1,7 @@
 // Creating a role, and the three ways out of the game.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
@@ -19,6 +20,7 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -26,6 +28,22 @@
 #include "Platform/Engine/Scheduler.h"
 
 namespace {
+
+/// Tells the channel whose SDK wants to know that the role leaves the game, when there is a role and a server list.
+void ReportLeavingRole()
+{
+    constexpr int32_t kLeavingGame = 4;
+    const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!servers || !player)
+        return;
+    const SRoleProp& role = player->GetRoleProperty();
+    const auto utf8 = [](const std::string& gbk) { return StringHelper::convertGBKToUTF8(gbk); };
+    PlatformSDK::GetInstance()->tupakSetData(
+        kLeavingGame, static_cast<int32_t>(role[RoleExtAttr::Power]), 0, role[RoleAttr::VipLevel], "0", "0",
+        servers->m_AreaID, utf8(GameStatus::GetInstance()->m_serverName), StringHelper::uint64ToString(role.roleId),
+        utf8(player->GetPlayerName()), std::to_string(role[RoleAttr::Level]), utf8(player->GetFamilyName()));
+}
 
 constexpr int kTextBadRoleName = 184;
 constexpr int kTextQuitting = 187;
@@ -108,8 +126,18 @@ bool GameWndLibAPI::CreateRole(const std::string& name, int job, int gender, int
 
 void GameWndLibAPI::ClearPlatformAccount()
 {
-    // TODO(PlatformSDK): by the channel tag: "zorb" zorLogout, "yijie" yijieLogout, "quick" and "quick2" quickLogout,
-    // "uc" ucLogout, any other but the empty one logout.
+    const std::string& channel = GameStatus::GetInstance()->m_channelTag;
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    if (channel == "zorb")
+        sdk.zorLogout();
+    else if (channel == "yijie")
+        sdk.yijieLogout();
+    else if (channel == "quick" || channel == "quick2")
+        sdk.quickLogout();
+    else if (channel == "uc")
+        sdk.ucLogout();
+    else if (!channel.empty())
+        sdk.logout();
 }
 
 void GameWndLibAPI::QuiteGame()
@@ -138,7 +166,8 @@ void GameWndLibAPI::DoQuiteToLogin()
 void GameWndLibAPI::DoQuiteGame()
 {
     GameStatus& status = *GameStatus::GetInstance();
-    // TODO(PlatformSDK): for "tupak", with a server list and a local player, tupakSetData of kind 4.
+    if (status.m_channelTag == "tupak")
+        ReportLeavingRole();
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
     GUIDataManager::GetInstance()->OnQuteGame(false);
     status.m_quitTick = RDGetTickCount();

@@ -2,6 +2,7 @@
 #include "Classes/Windows/Login/ServerSelect.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Foundation/Core/FileBase.h"
@@ -92,10 +93,11 @@ void ServerSelect::QQLogin()
 
 void ServerSelect::WXLogin()
 {
-    // TODO(PlatformSDK): where hasPayPlatform(1), check the saved token (Register::sendWXToken) or sign in
-    // (WXAuthLogin), and Await(Awaited::WeChat); texts 97 to 100 tell the failures.
     m_awaited = Awaited::Nothing;
-    ShowMessageBox(Text(kTextNoWeChat));
+    if (!PlatformSDK::GetInstance()->hasPayPlatform(PlatformSDK::kWeChatPay))
+        return ShowMessageBox(Text(kTextNoWeChat));
+    // TODO(Register): with a saved m_WXToken, Register::sendWXToken and Await(Awaited::WeChat); without one,
+    // WXAuthLogin, whose PlatformSDK::wechatAuth sends Register::sendWXAuthCode; texts 97 to 100 tell the failures.
 }
 
 void ServerSelect::OfferPhoneLogin()

@@ -2,15 +2,13 @@
 
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/FriendWindow.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
-FriendWndMenu::FriendWndMenu(const std::string& name) : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+FriendWndMenu::FriendWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
-    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
     static constexpr const char* kTexts[kItemCount] = {"信 件",    "添加好友", "设为私聊", "查看资料",
                                                        "移除名单", "删除好友", "邀请入队", "加为仇人"};
     for (int item = 0; item < kItemCount; ++item)
-        AddItem(item, kTexts[item], 0, -1, kItemImage);
+        AddMenuItem(item, kTexts[item]);
 }
 
 void FriendWndMenu::OnMenuItemClick(const EventDataD& event)

@@ -1,9 +1,9 @@
 // The menu of the friend window, on the player selected in its current list.
 #pragma once
 
-#include "QVGUI/Controls/RDWnd2DPopupMenuCL.h"
+#include "Classes/Windows/Common/DesktopMenu.h"
 
-class FriendWndMenu : public RDWnd2DPopupMenuCL {
+class FriendWndMenu : public DesktopMenu {
 public:
     enum Item : int {
         kChat = 0,
@@ -21,5 +21,5 @@ public:
     /// On the desktop, with its eight items.
     explicit FriendWndMenu(const std::string& name);
 
-    void OnMenuItemClick(const EventDataD& event);
+    void OnMenuItemClick(const EventDataD& event) override;
 };

@@ -11,7 +11,6 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Platform/Engine/Log.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -36,19 +35,17 @@ constexpr MenuEntry kEntries[] = {
 
 }  // namespace
 
-OtherHeaderMenu::OtherHeaderMenu(const std::string& name) : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+OtherHeaderMenu::OtherHeaderMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
-    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
     for (const MenuEntry& entry : kEntries)
-        AddItem(entry.item, entry.text, 0, -1, kItemImage);
+        AddMenuItem(entry.item, entry.text);
 }
 
 OtherHeaderMenu::OtherHeaderMenu(const std::string& name, std::span<const int> textNumbers)
-    : RDWnd2DPopupMenuCL(name, RDGetWndDeskTop())
+    : DesktopMenu(name, kItemImage)
 {
-    SetEventM(WndEvent::MenuItemClick, [this](EventDataD& event) { OnMenuItemClick(event); });
     for (size_t i = 0; i < std::size(kEntries) && i < textNumbers.size(); ++i)
-        AddItem(kEntries[i].item, Text(textNumbers[i]), 0, -1, kItemImage);
+        AddMenuItem(kEntries[i].item, Text(textNumbers[i]));
 }
 
 void OtherHeaderMenu::Open(uint64_t target, bool ofHero)

@@ -3,11 +3,11 @@
 // is in the scene.
 #pragma once
 
-#include "QVGUI/Controls/RDWnd2DPopupMenuCL.h"
+#include "Classes/Windows/Common/DesktopMenu.h"
 
 #include <span>
 
-class OtherHeaderMenu : public RDWnd2DPopupMenuCL {
+class OtherHeaderMenu : public DesktopMenu {
 public:
     enum Item : int {
         kLookAt = 0,
@@ -34,7 +34,7 @@ public:
     /// Shows the menu at the pointer; a hero is offered only what does not need a player.
     void Open(uint64_t target, bool ofHero);
 
-    void OnMenuItemClick(const EventDataD& event);
+    void OnMenuItemClick(const EventDataD& event) override;
 
 private:
     uint64_t m_targetId = 0;

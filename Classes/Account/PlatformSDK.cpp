@@ -18,6 +18,16 @@ void PlatformSDK::CallVoid(const char* method, const char* missing) const
         LogInfo(missing, m_classPath.c_str());
 }
 
+bool PlatformSDK::CallBool(const char* method, const char* signature, const std::vector<Java::Value>& arguments,
+                           const char* missing) const
+{
+    const auto answer = Java::CallStatic(m_classPath, method, signature, arguments);
+    if (!answer)
+        LogInfo(missing, m_classPath.c_str());
+    const bool* value = answer ? std::get_if<bool>(&*answer) : nullptr;
+    return value && *value;
+}
+
 void PlatformSDK::zorLogout() const
 {
     CallVoid("zorLogout", "%s zorLogout not found");
@@ -65,24 +75,12 @@ void PlatformSDK::sdkExit() const
 
 bool PlatformSDK::tupakIsSupportExit() const
 {
-    const auto supported = Java::CallStatic(m_classPath, "tupakIsSupportExit", "()Z");
-    if (!supported) {
-        LogInfo("%s tupakIsSupportExit funtion not found", m_classPath.c_str());
-        return false;
-    }
-    const bool* value = std::get_if<bool>(&*supported);
-    return value && *value;
+    return CallBool("tupakIsSupportExit", "()Z", {}, "%s tupakIsSupportExit funtion not found");
 }
 
 bool PlatformSDK::hasPayPlatform(PAY_PLATFORM platform) const
 {
-    const auto has = Java::CallStatic(m_classPath, "hasPayPlatform", "(I)Z", {int32_t{platform}});
-    if (!has) {
-        LogInfo("%s hasPayPlatform funtion not found", m_classPath.c_str());
-        return false;
-    }
-    const bool* value = std::get_if<bool>(&*has);
-    return value && *value;
+    return CallBool("hasPayPlatform", "(I)Z", {int32_t{platform}}, "%s hasPayPlatform funtion not found");
 }
 
 void PlatformSDK::tupakSetData(int32_t kind, int32_t power, int32_t third, int32_t vipLevel, const std::string& first,

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
+#include "Platform/Java/JavaHost.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class PlatformSDK final : public T_Singleton<PlatformSDK> {
 public:
@@ -41,6 +43,9 @@ public:
 private:
     /// A method of signature "()V"; `missing` is the line logged, with the class path, when there is none.
     void CallVoid(const char* method, const char* missing) const;
+    /// A method with a boolean result; false when there is none.
+    bool CallBool(const char* method, const char* signature, const std::vector<Java::Value>& arguments,
+                  const char* missing) const;
 
     std::string m_classPath;
     std::string m_deviceUuid;

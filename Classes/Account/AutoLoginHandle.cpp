@@ -89,7 +89,8 @@ void AutoLoginHandle::DoServerSelect(int index)
 {
     if (m_serverNames.empty())
         return;
-    // TODO(PlatformSDK): a known channel tag starts that channel's own login instead
+    // TODO(PlatformSDK): a known channel tag starts that channel's own login instead (zorLogin, yijieLogin,
+    // quickLogin, ucLogin or login, whose callbacks the Java host answers through).
     const std::string& name = m_serverNames[index >= 0 && index < std::ssize(m_serverNames) ? index : 0];
     GameStatus::GetInstance()->m_serverName = name;
     CNetMgr::GetInstance()->TestInitialize(name, CNetMgr::kTestRunning);

@@ -150,7 +150,8 @@ void PlaceSelf(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, con
     }
     if (self)
         self->LoadProtectSettingData();
-    // TODO(PlatformSDK): report the role to the distribution channel; some channels only for Version::Third.
+    // TODO(PlatformSDK): report the role to the distribution channel through its role-data operation (yijieSetRoleData,
+    // quickSetData, tupakSetData, huaweiSetData, zuntSetData, ostrelSetData); some channels only for Version::Third.
 }
 
 void PlaceOther(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, const CCustomMap& custom)

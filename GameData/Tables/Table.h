@@ -98,8 +98,12 @@ private:
     std::deque<Record> m_storage;
 };
 
+// The number's key type is deduced from a body, so that a text field never names make_unsigned of its array type.
 template <class Record, std::integral Field>
-std::make_unsigned_t<Field> KeyOfField(Field Record::*);
+auto KeyOfField(Field Record::*)
+{
+    return std::make_unsigned_t<Field>{};
+}
 template <class Record, size_t N>
 std::string KeyOfField(char (Record::*)[N]);
 

@@ -8,7 +8,7 @@ constexpr int kSide = 32;
 constexpr uint32_t kBackImage = 1904500013;
 constexpr int kBackOverhang = 6;
 constexpr RDSize kUnscaledSize{33, 32};
-constexpr int kTagBack = 900;
+constexpr int kTagOverhangBack = 900;
 constexpr int kTagDefault = 901;
 
 }  // namespace
@@ -25,10 +25,10 @@ RDItemCtrlBackImage::RDItemCtrlBackImage(std::string name, RDWndBaseCL* parent)
 bool RDItemCtrlBackImage::DrawM(ICanvas* canvas)
 {
     const bool empty = !GetItemData() || !GetItemData()->HasData();
-    HidePart(kTagBack);
+    HidePart(kTagOverhangBack);
     HidePart(kTagDefault);
     if (m_useBack && empty)
-        canvas->Draw(-kBackOverhang, -kBackOverhang, kBackImage, kTagBack, GetNode());
+        canvas->Draw(-kBackOverhang, -kBackOverhang, kBackImage, kTagOverhangBack, GetNode());
     const bool drawChildren = RDItemCtrlCL::DrawM(canvas);
     if (m_nDefaultImage != 0 && empty)
         DrawDefaultImage(canvas);

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace DATA {
-struct SkillConfig;
+class SkillConfig;
 }
 
 /// Which page a skill of the table is offered on.

@@ -32,7 +32,6 @@ constexpr int kPromptPartnerGone = 100159;
 constexpr int kTextLock = 154;
 constexpr int kTextUnlock = 155;
 
-constexpr uint8_t kPutIn = 0;
 constexpr uint8_t kTakeOut = 1;
 /// Where the partner's items lie in the item store while the trade shows them.
 constexpr uint16_t kPartnerItemSite = 1;

@@ -53,7 +53,7 @@ void NetDataGS::OnRecv_TradeNpcShopNumNtf(Proto::TradeNpcShopNumNtf& message)
     NpcShop* shop = GetWnd<NpcShop>();
     if (!shop)
         return;
-    for (size_t slot = 0; slot < NpcShop::kPageSize; ++slot) {
+    for (size_t slot = 0; slot < NpcShop::kShopGoods; ++slot) {
         ItemGUIData& model = Slots()[slot];
         if (model.HasData() && static_cast<uint16_t>(model.m_nMarker) == message.goodsIndex)
             model.m_nCount = message.count;

@@ -34,17 +34,11 @@ constexpr char kAmount[] = "amount";
 constexpr int kTextNothingChosen = 125;
 constexpr uint32_t kSelectedCellImage = 1901040008;
 constexpr uint32_t kPageLabelFlags = 0x400000;
-constexpr int kFirstPageLabelCount = 12;
 constexpr int kMaxAmount = 100;
 
 NpcShopData& Slots()
 {
     return GUIDataManager::GetInstance()->GetNpcShopData();
-}
-
-int PagesFor(unsigned count)
-{
-    return static_cast<int>((count + NpcShop::kPageSize - 1) / NpcShop::kPageSize);
 }
 
 int WholeNumber(const std::string& text)
@@ -75,8 +69,13 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
     OnTap("TaobaoPage", &NpcShop::TaobaoPage_OnLButtonUp);
     if (auto* slider = Child<RDWnd2DSlideCL>(kSlider))
         slider->SetPercent(1);
-    MakeLabel("PageEdit", kPageLabelFlags);
-    ShowPageLabel(0, kFirstPageLabelCount);
+    m_pager.Bind(*this,
+                 {.previous = "PageLeft",
+                  .next = "PageRight",
+                  .label = "PageEdit",
+                  .empty = "0 / 0",
+                  .labelFlags = kPageLabelFlags},
+                 [this] { OnPageTurned(); });
 
     for (int cell = 0; cell < kPageSize; ++cell) {
         if (auto* item = Child<RDItemCtrlCL>(InList("Item%d", cell))) {
@@ -143,9 +142,10 @@ void NpcShop::UpDatedataM()
 
 void NpcShop::SetItemCount(unsigned count)
 {
-    m_nPageCount = PagesFor(count);
+    const int entries = static_cast<int>(std::min<unsigned>(count, m_nShopMode == kTaobaoPage ? 0xFFFF : kShopGoods));
+    m_pager.SetCount(entries);
     if (m_nShopMode != kTaobaoPage)
-        m_nShopPageCount = m_nPageCount;
+        m_nShopGoodsCount = entries;
 }
 
 void NpcShop::SetItemPrice(const uint32_t* prices)
@@ -170,37 +170,59 @@ void NpcShop::UpdataByShopID(int shopId)
         SetChildEnable("TitleImage", false);
         SetChildImage("TitleImage", icon);
     }
-    ShowPageLabel(m_nCurPage, m_nPageCount);
+    m_pager.Refresh();
     UpdataShopByData();
 }
 
-void NpcShop::ShowPageLabel(int page, int count)
+int NpcShop::SlotOfCell(int cell) const
 {
-    SetChildText("PageEdit", Format("%d / %d", m_nPageCount != 0 ? page + 1 : 0, count));
+    const int entry = m_pager.EntryOfCell(cell);
+    if (entry < 0)
+        return -1;
+    // The taobao slots hold only the page shown.
+    const int slot = m_nShopMode == kTaobaoPage ? kShopGoods + cell : entry;
+    return slot < static_cast<int>(m_Prices.size()) ? slot : -1;
+}
+
+ItemGUIData* NpcShop::GoodsOfCell(int cell) const
+{
+    const int slot = SlotOfCell(cell);
+    ItemGUIData* goods = slot >= 0 ? &Slots()[static_cast<size_t>(slot)] : nullptr;
+    return goods && goods->HasData() ? goods : nullptr;
 }
 
 void NpcShop::UpdataShopByData()
 {
-    const bool taobao = m_nShopMode == kTaobaoPage;
     for (int cell = 0; cell < kPageSize; ++cell) {
-        const int entry = taobao ? kShopGoods + cell : m_nCurPage * kPageSize + cell;
-        if (entry >= static_cast<int>(Slots().size()))
-            continue;
-        ShowCell(cell, taobao ? cell : entry, Slots()[entry], m_Prices[entry]);
+        const int slot = SlotOfCell(cell);
+        ShowCell(cell, slot >= 0 ? &Slots()[static_cast<size_t>(slot)] : nullptr,
+                 slot >= 0 ? m_Prices[static_cast<size_t>(slot)] : 0);
     }
     if (std::exchange(m_bFirstUpdate, false))
         MobileShowUpByShopID(0);
 }
 
-void NpcShop::ShowCell(int cell, int entry, ItemGUIData& slot, uint32_t price)
+void NpcShop::OnPageTurned()
 {
-    const bool goods = slot.HasData();
-    const DATA::Item* item = goods ? DBManager::GetInstance()->GetItemData(slot.m_nConfigID) : nullptr;
+    ClearSelect();
+    if (m_nShopMode == kTaobaoPage) {
+        // The answer fills the page.
+        TaobaoNpcShopPageReq(m_nShopID, m_pager.First(), kPageSize);
+        return;
+    }
+    UpdataShopByData();
+    MobileShowUpByShopID(0);
+}
+
+void NpcShop::ShowCell(int cell, ItemGUIData* slot, uint32_t price)
+{
+    const bool goods = slot && slot->HasData();
+    const DATA::Item* item = goods ? DBManager::GetInstance()->GetItemData(slot->m_nConfigID) : nullptr;
     const std::string button = InList("ItemBtn%d", cell);
     SetChildVisible(button, goods);
     if (item) {
         if (RDWnd2DBaseCL* control = Child(button))
-            control->SetWndParam(entry % kPageSize);
+            control->SetWndParam(cell);
         OnTap(button, &NpcShop::Mobile_OnLButtonUp);
     }
     SetChildVisible(InList("Image%d", cell), goods);
@@ -212,18 +234,9 @@ void NpcShop::ShowCell(int cell, int entry, ItemGUIData& slot, uint32_t price)
     SetChildText(InList("Price%d", cell), Format("%d", price));
     SetChildVisible(InList("Item%d", cell), goods);
     if (auto* control = Child<RDItemCtrlCL>(InList("Item%d", cell)))
-        control->SetItemInfo(&slot);
+        control->SetItemInfo(goods ? slot : nullptr);
     SetChildVisible(InList("lineImg%d", cell), goods);
     SetChildVisible(InList("JBPrice%d", cell), goods);
-}
-
-ItemGUIData* NpcShop::GoodsOfCell(int cell) const
-{
-    if (cell < 0 || cell >= kPageSize)
-        return nullptr;
-    auto* control = Child<RDItemCtrlCL>(InList("Item%d", cell));
-    ItemGUIData* goods = control ? control->GetGUIInfo() : nullptr;
-    return goods && goods->HasData() ? goods : nullptr;
 }
 
 void NpcShop::Mobile_OnLButtonUp(EventDataD& event)
@@ -240,13 +253,14 @@ void NpcShop::Item_OnLButtonUp(EventDataD& event)
 
 void NpcShop::MobileShowUpByShopID(int index)
 {
-    if (index < 0 || index >= kPageSize)
+    const int slot = SlotOfCell(index);
+    if (slot < 0)
         return;
     ClearSelect();
     m_nSelectIndex = index;
     SetChildImage(InList("Image%d", index), kSelectedCellImage);
 
-    ItemGUIData& entry = Slots()[static_cast<size_t>(m_nShopMode == kTaobaoPage ? kShopGoods + index : index)];
+    ItemGUIData& entry = Slots()[static_cast<size_t>(slot)];
     if (const DATA::Item* item = DBManager::GetInstance()->GetItemData(entry.m_nConfigID)) {
         SetChildText("name", std::string(TextOf(item->name)));
         if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
@@ -255,7 +269,7 @@ void NpcShop::MobileShowUpByShopID(int index)
             if (CPP_AUX::StrToAll<int>(description) > 0)
                 info->AppendString(description, 1.0f);
         }
-        SetChildText("price", Format("%d", m_Prices[static_cast<size_t>(index)]));
+        SetChildText("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
         SetAmount(1);
     }
     if (auto* control = Child<RDItemCtrlCL>("itemCtrl"))
@@ -353,7 +367,7 @@ void NpcShop::OpenBulkBuy(unsigned priceType)
         return;
     auto* dialog = new GameMallBulkBuy(kBulkBuyName, this);
     dialog->AttachNode(kBulkBuyZOrder);
-    dialog->SetUnitPrice(m_Prices[static_cast<size_t>(m_nCurPage * kPageSize + m_nSelectIndex)], priceType);
+    dialog->SetUnitPrice(m_Prices[static_cast<size_t>(SlotOfCell(m_nSelectIndex))], priceType);
     dialog->SetItemInfo(goods);
     if (RDWnd2DBaseCL* purchase = dialog->GetPurchaseButton()) {
         WndHandle<NpcShop> self(this);
@@ -391,7 +405,8 @@ void NpcShop::TaobaoPage_OnLButtonUp()
     if (m_nShopMode != kNormalPage)
         return;
     SetPageButtons(false);
-    m_nCurPage = 0;
+    m_pager.TurnTo(0);
+    UpdataShopByData();
     TaobaoNpcShopPageReq(m_nShopID, 0, kPageSize);
 }
 
@@ -413,9 +428,7 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     SetPageButtons(false);
     ClearSelect();
     SetItemCount(static_cast<unsigned>(std::max(total, 0)));
-    m_nCurPage = start / kPageSize;
-    SetChildEnable("PageLeft", m_nPageCount > 0 && m_nCurPage != 0);
-    SetChildEnable("PageRight", m_nPageCount > 0 && m_nCurPage < m_nPageCount - 1);
+    m_pager.TurnTo(start / kPageSize);
     for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy"})
         SetChildEnable(button, false);
 }
@@ -427,10 +440,9 @@ void NpcShop::ShopPage_OnLButtonUp()
     m_nShopMode = kNormalPage;
     SetPageButtons(true);
     ClearSelect();
-    m_nCurPage = 0;
-    m_nPageCount = m_nShopPageCount;
-    ShowPageLabel(0, m_nPageCount);
-    for (const char* button : {"PageLeft", "PageRight", "BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy"})
+    m_pager.SetCount(m_nShopGoodsCount);
+    m_pager.TurnTo(0);
+    for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy"})
         SetChildEnable(button, true);
     UpdataByShopID(m_nShopID);
     ClearTaobaoItem();

@@ -5,6 +5,7 @@
 
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/ListPager.h"
 
 #include <array>
 
@@ -34,13 +35,14 @@ public:
     void SetTaobaoInfo(int total, int start, int count);
     void AddTaobaoItem(int count, Proto::TAOBAO_ITEM_INFO* items);
     void ClearTaobaoItem();
-    bool IsSameTaobaoPageIdx(int index) const { return index / kPageSize == m_nCurPage; }
+    bool IsSameTaobaoPageIdx(int index) const { return index / kPageSize == m_pager.Position(); }
     static void TaobaoNpcShopPageReq(int shopId, int start, int count);
 
     int GetShopID() const { return m_nShopID; }
     int GetShopMode() const { return m_nShopMode; }
-    int GetCurPage() const { return m_nCurPage; }
-    int GetPageCount() const { return m_nPageCount; }
+    int GetCurPage() const { return m_pager.Position(); }
+    int GetPageCount() const { return m_pager.PageCount(); }
+    const ListPager& GetPager() const { return m_pager; }
     int GetSelectIndex() const { return m_nSelectIndex; }
 
     void UpdataRoleProperty() override;
@@ -64,17 +66,21 @@ public:
     void Item_OnLButtonUp(EventDataD& event);
     void Image_OnLButtonUp(EventDataD& event) { Item_OnLButtonUp(event); }
     void Purchase_OnLButtonUp(EventDataD& event);
-    /// The details of cell i, whatever page is shown.
+    /// Chooses cell i of the page shown and shows its details.
     void MobileShowUpByShopID(int index);
     void ClearSelect();
 
 private:
     std::string InList(const char* format, int index) const;
-    /// The slot of a cell on the page shown; null for an empty one.
+    /// The slot model's index of what a cell of the page shown holds, which is also the index of its price; -1 for a
+    /// cell past the list.
+    int SlotOfCell(int cell) const;
+    /// The goods of a cell of the page shown; null for an empty one.
     ItemGUIData* GoodsOfCell(int cell) const;
     void UpdataShopByData();
-    void ShowCell(int cell, int entry, ItemGUIData& slot, uint32_t price);
-    void ShowPageLabel(int page, int count);
+    /// A null slot empties the cell.
+    void ShowCell(int cell, ItemGUIData* slot, uint32_t price);
+    void OnPageTurned();
     void SetAmount(int amount);
     bool TellNothingChosen() const;
     void BuyOne(uint8_t currency);
@@ -85,10 +91,12 @@ private:
 
     int m_nShopID = 0;
     int m_nShopMode = kNormalPage;
-    int m_nCurPage = 0;
-    int m_nPageCount = 10;
+    /// The goods of the normal shop, or the entries that the server holds for the taobao page, forty a page.
+    ListPager m_pager{kPageSize};
+    /// A cell of the page shown; -1 for none.
     int m_nSelectIndex = -1;
-    int m_nShopPageCount = 0;
+    /// The number of goods of the normal shop, held while the taobao page is shown.
+    int m_nShopGoodsCount = 0;
     std::array<uint32_t, kShopGoods + kPageSize> m_Prices{};
     int m_nTaobaoTotal = 0;
     int m_nTaobaoStart = 0;

@@ -159,6 +159,50 @@ TEST_F(TradeWindows, TheShopPagesItsGoodsAndBuysTheChosenOnes)
     EXPECT_FALSE(TakeSent<Proto::TradeNpcBuy>());
 }
 
+TEST_F(TradeWindows, EveryPageOfTheShopShowsPricesAndBuysItsOwnGoods)
+{
+    NpcShop* shop = OpenShop(81);  // the last of three pages holds one
+    ASSERT_TRUE(shop);
+    const auto enabled = [&](std::string_view path) { return shop->Child(path)->GetEnableM(); };
+    EXPECT_FALSE(enabled("PageLeft"));
+    client.Tap("NpcShop/PageRight");
+    client.Tap("NpcShop/PageRight");
+    EXPECT_EQ(TextOf(*shop, "PageEdit"), "3 / 3");
+    EXPECT_FALSE(enabled("PageRight"));
+    EXPECT_TRUE(enabled("PageLeft"));
+    EXPECT_TRUE(shop->Child("ItemList\\Name0")->GetVisibleM());
+    EXPECT_FALSE(shop->Child("ItemList\\Name1")->GetVisibleM()) << "past the last entry";
+    EXPECT_EQ(TextOf(*shop, "ItemList\\Price0"), "90");
+
+    client.Tap("NpcShop/ItemBtn0");
+    EXPECT_EQ(shop->GetSelectIndex(), 0);
+    EXPECT_EQ(TextOf(*shop, "price"), "90");
+    shop->GlodBuy_OnLButtonUp();
+    const auto bought = TakeSent<Proto::TradeNpcBuy>();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->itemId, 81) << "the shop row of the last entry";
+    shop->GlodBulkBuy_OnLButtonUp();
+    auto* dialog = shop->FindChild<GameMallBulkBuy>(NpcShop::kBulkBuyName);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetUnitPrice(), 90u);
+    dialog->CloseM();
+    client.Wait(100);
+
+    client.Tap("NpcShop/PageLeft");
+    EXPECT_EQ(TextOf(*shop, "PageEdit"), "2 / 3");
+    EXPECT_EQ(TextOf(*shop, "ItemList\\Price39"), "89");
+}
+
+TEST_F(TradeWindows, AShopWithoutGoodsShowsNoCellAndNoPage)
+{
+    NpcShop* shop = OpenShop(0);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->GetPageCount(), 0);
+    EXPECT_EQ(TextOf(*shop, "PageEdit"), "0 / 0");
+    EXPECT_FALSE(shop->Child("ItemList\\Name0")->GetVisibleM());
+    EXPECT_FALSE(shop->Child("PageRight")->GetEnableM());
+}
+
 TEST_F(TradeWindows, TheBulkBuyDialogOfTheShopBuysItsCount)
 {
     NpcShop* shop = OpenShop(6);
@@ -202,6 +246,7 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     EXPECT_EQ(shop->GetShopMode(), NpcShop::kTaobaoPage);
     EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(2)));
     shop->MobileShowUpByShopID(1);
+    EXPECT_EQ(TextOf(*shop, "price"), "77") << "its own price, not the shop's";
     shop->BindGlodBuy_OnLButtonUp();
     EXPECT_FALSE(Peek<Proto::TaobaoNpcBuy>());
     shop->GlodBuy_OnLButtonUp();
@@ -209,6 +254,20 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->itemId, Guid(2));
     EXPECT_TRUE(Peek<Proto::TaobaoNpcShopReq>()) << "the page again";
+
+    Answer(41, 0, {Guid(1), Guid(2)});
+    EXPECT_EQ(TextOf(*shop, "PageEdit"), "1 / 2");
+    client.Tap("NpcShop/PageRight");
+    const auto turned = TakeSent<Proto::TaobaoNpcShopReq>();
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->startIndex, 40);
+    Answer(41, 40, {Guid(3)});
+    EXPECT_EQ(TextOf(*shop, "PageEdit"), "2 / 2");
+    client.Tap("NpcShop/ItemBtn0");
+    shop->GlodBuy_OnLButtonUp();
+    const auto last = Peek<Proto::TaobaoNpcBuy>();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->itemId, Guid(3)) << "the last entry";
 
     shop->ShopPage_OnLButtonUp();
     EXPECT_EQ(shop->GetShopMode(), NpcShop::kNormalPage);

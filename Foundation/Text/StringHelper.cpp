@@ -1,7 +1,8 @@
 #include "Foundation/Text/StringHelper.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <limits>
 
 namespace {
 
@@ -29,9 +30,34 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA)
     return result;
 }
 
+constexpr std::string_view kSpaces = " \t\n\v\f\r";
+
+/// The digits of a leading number, with a minus sign when it has one: the spaces and a plus sign go.
+std::string_view LeadingDigits(std::string_view text)
+{
+    const size_t start = text.find_first_not_of(kSpaces);
+    if (start == npos)
+        return {};
+    text.remove_prefix(start);
+    if (text.starts_with('+') && !text.substr(1).starts_with('-'))
+        text.remove_prefix(1);
+    return text;
+}
+
+template <class T>
+T LeadingNumber(std::string_view text)
+{
+    text = LeadingDigits(text);
+    T value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    return error == std::errc() ? value : 0;
+}
+
 int64_t LeadingNumber(std::string_view text)
 {
-    return std::strtoll(std::string(text).c_str(), nullptr, 10);
+    return LeadingNumber<int64_t>(text);
 }
 
 }  // namespace
@@ -51,7 +77,20 @@ uint32_t StringHelper::stringToUint(std::string_view text)
 
 uint64_t StringHelper::stringToUint64(std::string_view text)
 {
-    return std::strtoull(std::string(text).c_str(), nullptr, 10);
+    // As strtoull: a minus sign wraps the magnitude, which the scripts' signed 64-bit numbers rely on.
+    const std::string_view digits = LeadingDigits(text);
+    if (digits.starts_with('-') && (digits.size() < 2 || digits[1] < '0' || digits[1] > '9'))
+        return 0;
+    const uint64_t magnitude = LeadingNumber<uint64_t>(digits.starts_with('-') ? digits.substr(1) : digits);
+    return digits.starts_with('-') && magnitude != UINT64_MAX ? 0 - magnitude : magnitude;
+}
+
+std::string_view StringHelper::TrimSpaces(std::string_view text)
+{
+    const size_t start = text.find_first_not_of(kSpaces);
+    if (start == npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(kSpaces) - start + 1);
 }
 
 std::string StringHelper::intToString(int value)

@@ -2,16 +2,35 @@
 // Splitting and replacing go byte by byte; for a separator that can be a GBK trail byte, see Gbk.h.
 #pragma once
 
+#include <charconv>
+#include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class StringHelper {
 public:
-    /// The leading decimal number; 0 when there is none, the nearest limit when it is too large.
+    /// The whole text, spaces around it aside, as a decimal number that fits a T; nothing when it is not one. The
+    /// caller says what a text that is no number does.
+    template <std::integral T>
+    static std::optional<T> ParseNumber(std::string_view text)
+    {
+        text = TrimSpaces(text);
+        T value{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+        return value;
+    }
+    static std::string_view TrimSpaces(std::string_view text);
+
+    /// The leading decimal number, after spaces and a sign; 0 when there is none, the nearest limit when it is too
+    /// large. For a text that must be a number, use ParseNumber.
     static int stringToInt(std::string_view text);
     static uint32_t stringToUint(std::string_view text);
+    /// A minus sign wraps the value, as for stringToUint.
     static uint64_t stringToUint64(std::string_view text);
     static std::string intToString(int value);
     static std::string uintToString(uint32_t value);

@@ -91,6 +91,34 @@ TEST(Numbers, AreReadLenientlyAndWithinTheirWidth)
     EXPECT_EQ(CPP_AUX::AllToStr(12345678.f), "1.23457e+07");
 }
 
+TEST(Numbers, ThatMustBeWholeSayWhenTheyAreNot)
+{
+    const struct {
+        std::string_view text;
+        std::optional<int> asInt;
+        std::optional<uint8_t> asByte;
+    } cases[] = {
+        {"42", 42, 42},
+        {" 7 ", 7, 7},               // spaces around
+        {"-3", -3, std::nullopt},    // no sign for an unsigned
+        {"256", 256, std::nullopt},  // too large for a byte
+        {"12abc", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"+5", std::nullopt, std::nullopt},
+        {"9999999999", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringHelper::ParseNumber<int>(c.text), c.asInt);
+        EXPECT_EQ(StringHelper::ParseNumber<uint8_t>(c.text), c.asByte);
+    }
+    EXPECT_EQ(StringHelper::ParseNumber<uint64_t>("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(StringHelper::stringToUint64("-5"), UINT64_MAX - 4) << "wraps, as the scripts' signed numbers need";
+    EXPECT_EQ(StringHelper::stringToUint64("-99999999999999999999"), UINT64_MAX);
+    EXPECT_EQ(StringHelper::stringToInt("+-5"), 0);
+    EXPECT_EQ(StringHelper::stringToInt("-99999999999"), INT32_MIN);
+}
+
 TEST(Numbers, RandomOnesCoverTheirSpanWithinOneSecond)
 {
     std::set<int> seen;

@@ -9,17 +9,36 @@
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/MailMessages.h"
 
-namespace {
+using Proto::MAIL_HEADER_INFO;
 
-constexpr uint8_t kLastAttachment = 8;
+void CMailDataMgr::OpenMail(uint64_t id)
+{
+    auto request = MakeMessage<Proto::MailOpenReq>();
+    request.mailGuid = id;
+    CNetMgr::GetInstance()->SendPkg(request);
+    MarkRead(id);
+}
 
-}  // namespace
+void CMailDataMgr::TakeAttachment(uint64_t id, uint8_t attachment)
+{
+    auto request = MakeMessage<Proto::MailAttachmentGetReq>();
+    request.mailGuid = id;
+    request.attachment = attachment;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CMailDataMgr::DeleteMail(uint64_t id)
+{
+    auto request = MakeMessage<Proto::MailDeleteReq>();
+    request.mailGuid = id;
+    CNetMgr::GetInstance()->SendPkg(request);
+    DelMail(id);
+}
 
 void CMailDataMgr::ReceiveMails(std::span<const Proto::MAIL_HEADER_INFO> headers)
 {
-    if (headers.empty())
-        return;
-    const uint8_t kind = headers.front().fromPlayer;
+    // An empty answer has no header to tell its kind: it answers the last question.
+    const uint8_t kind = headers.empty() ? m_askedKind : headers.front().fromPlayer;
     MailHeaders& mails = MapOf(kind);
     for (const Proto::MAIL_HEADER_INFO& header : headers)
         mails[header.mailGuid] = header;
@@ -36,7 +55,7 @@ void CMailDataMgr::TellLua() const
         for (const auto& [id, header] : *kind) {
             mails[++row] =
                 LuaList(id, Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), Tools::GetTimeDesc(header.param1),
-                        StringHelper::convertGBKToUTF8(header.text1.View()), (header.param2 & kUnread) != 0);
+                        StringHelper::convertGBKToUTF8(header.text1.View()), header.Has(MAIL_HEADER_INFO::kUnread));
         }
     }
     OnGameLuaEvent(LuaEvent::MailList, mails);
@@ -44,6 +63,7 @@ void CMailDataMgr::TellLua() const
 
 void CMailDataMgr::RefreshMails(uint8_t kind)
 {
+    m_askedKind = kind;
     const MailHeaders& mails = GetMails(kind);
     auto request = MakeMessage<Proto::MaillistReq>();
     request.param1 = kind;
@@ -70,17 +90,18 @@ void CMailDataMgr::MarkRead(uint64_t id)
     Proto::MAIL_HEADER_INFO* header = FindHeader(id);
     if (!header)
         return;
-    header->param2 &= ~kUnread;
+    header->param2 &= ~MAIL_HEADER_INFO::kUnread;
     if (auto* window = GUIFormManager::GetInstance()->Get<MailListWnd>())
-        window->UpdateUI(GetMails(m_systemMails.contains(id) ? 0 : 1));
+        window->UpdateUI(m_systemMails.contains(id) ? m_systemMails : m_playerMails);
 }
 
 void CMailDataMgr::DelAttach(uint64_t id, uint8_t index)
 {
     Proto::MAIL_HEADER_INFO* header = FindHeader(id);
-    if (!header || index < 1 || index > kLastAttachment)
+    const uint32_t flag = MAIL_HEADER_INFO::FlagOf(index);
+    if (!header || flag == 0)
         return;
-    header->param2 &= ~(1u << index);
+    header->param2 &= ~flag;
     if (auto* window = GUIFormManager::GetInstance()->Get<MailWnd>())
         window->UpdateUI();
 }
@@ -95,4 +116,5 @@ void CMailDataMgr::ClearData()
 {
     m_systemMails.clear();
     m_playerMails.clear();
+    m_askedKind = Proto::MAIL_HEADER_INFO::kSystemMail;
 }

@@ -13,33 +13,47 @@ using MailHeaders = std::map<uint64_t, Proto::MAIL_HEADER_INFO>;
 
 class CMailDataMgr : public T_Singleton<CMailDataMgr> {
 public:
-    // The flag bits of a header.
-    static constexpr uint32_t kUnread = 1;
-    static constexpr uint32_t kGold = 2;
-    static constexpr uint32_t kYuanbao = 4;
-    static constexpr uint32_t kFirstItem = 8;  // then one bit for each of the five items
-    static constexpr uint32_t kThirdValue = 256;
-    static constexpr int kMaxItems = 5;
+    // The requests, for the windows and the scripts alike.
 
-    /// The kind of the first header decides the map of all of them. Refreshes the list window and tells Lua.
+    /// Asks for the mail's body, and counts it as read at once.
+    void OpenMail(uint64_t id);
+    /// Asks for one attachment, by its MailAttachment number; the answer clears its flag.
+    void TakeAttachment(uint64_t id, uint8_t attachment);
+    /// Asks the server to delete the mail, and forgets it at once.
+    void DeleteMail(uint64_t id);
+
+    /// The kind of the first header decides the map of all of them; an empty list answers the kind last asked for.
+    /// Refreshes the list window and tells Lua.
     void ReceiveMails(std::span<const Proto::MAIL_HEADER_INFO> headers);
     /// Asks for the mail of that kind newer than the newest held.
     void RefreshMails(uint8_t kind);
 
     /// Null when neither kind holds it.
     const Proto::MAIL_HEADER_INFO* GetMailHeader(uint64_t id) const;
-    const MailHeaders& GetMails(uint8_t kind) const { return kind == 0 ? m_systemMails : m_playerMails; }
+    const MailHeaders& GetMails(uint8_t kind) const
+    {
+        return kind == Proto::MAIL_HEADER_INFO::kSystemMail ? m_systemMails : m_playerMails;
+    }
+    /// The kind of the map, MAIL_HEADER_INFO::kSystemMail or kPlayerMail.
+    uint8_t KindOf(const MailHeaders& mails) const
+    {
+        return &mails == &m_systemMails ? Proto::MAIL_HEADER_INFO::kSystemMail : Proto::MAIL_HEADER_INFO::kPlayerMail;
+    }
     void MarkRead(uint64_t id);
-    /// Clears flag bit `index` (1 gold, 2 yuanbao, 3 to 7 the items, 8 the third value) and refreshes the mail window.
+    /// Clears the flag of attachment `index` (a MailAttachment number) and refreshes the mail window.
     void DelAttach(uint64_t id, uint8_t index);
     void DelMail(uint64_t id);
     void ClearData();
 
 private:
     Proto::MAIL_HEADER_INFO* FindHeader(uint64_t id);
-    MailHeaders& MapOf(uint8_t kind) { return kind == 0 ? m_systemMails : m_playerMails; }
+    MailHeaders& MapOf(uint8_t kind)
+    {
+        return kind == Proto::MAIL_HEADER_INFO::kSystemMail ? m_systemMails : m_playerMails;
+    }
     void TellLua() const;
 
     MailHeaders m_systemMails;
     MailHeaders m_playerMails;
+    uint8_t m_askedKind = Proto::MAIL_HEADER_INFO::kSystemMail;
 };

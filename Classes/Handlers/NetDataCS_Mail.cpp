@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kFirstItemBit = 3;
+using Proto::MAIL_HEADER_INFO;
 
-bool HasFlag(const Proto::MAIL_HEADER_INFO* header, uint32_t flag)
+bool HasFlag(const MAIL_HEADER_INFO* header, uint32_t flag)
 {
-    return header && (header->param2 & flag) != 0;
+    return header && header->Has(flag);
 }
 
 /// Shows the mail and hands it to Lua as {id, text, yuanbao, gold, count, items}; the caller may add more.
@@ -38,13 +38,13 @@ CLuaValue ShowMail(uint64_t id, const Body& body)
     CLuaValue items = CLuaValue::EmptyTable();
     int index = 0;
     for (const Proto::ITEM_INFO& item : body.items.View(body.itemCount)) {
-        ++index;
-        items[index] = LuaList(int{item.itemId}, int{item.amount}, int{item.bindState});
+        items[index + 1] = LuaList(int{item.itemId}, int{item.amount}, int{item.bindState});
         if (header)
-            items[index][4] = HasFlag(header, 1u << (index + kFirstItemBit - 1));
+            items[index + 1][4] = header->Has(MAIL_HEADER_INFO::ItemFlag(index));
+        ++index;
     }
-    CLuaValue mail = LuaList(id, body.text, HasFlag(header, CMailDataMgr::kYuanbao) ? body.yuanbao : 0,
-                             HasFlag(header, CMailDataMgr::kGold) ? body.gold : 0, int{body.itemCount}, items);
+    CLuaValue mail = LuaList(id, body.text, HasFlag(header, MAIL_HEADER_INFO::kYuanbao) ? body.yuanbao : 0,
+                             HasFlag(header, MAIL_HEADER_INFO::kGold) ? body.gold : 0, int{body.itemCount}, items);
     return mail;
 }
 
@@ -68,14 +68,14 @@ void NetDataCS::OnRecv_MailOpenAck(Proto::MailOpenAck& message)
 void NetDataCS::OnRecv_MailOpenAck2(Proto::MailOpenAck2& message)
 {
     CLuaValue mail = ShowMail(message.mailGuid, message.body);
-    const Proto::MAIL_HEADER_INFO* header = CMailDataMgr::GetInstance()->GetMailHeader(message.mailGuid);
-    mail[7] = HasFlag(header, CMailDataMgr::kThirdValue) ? message.body.param1 : 0;
+    const MAIL_HEADER_INFO* header = CMailDataMgr::GetInstance()->GetMailHeader(message.mailGuid);
+    mail[7] = HasFlag(header, MAIL_HEADER_INFO::kThirdValue) ? message.body.param1 : 0;
     OnGameLuaEvent(LuaEvent::MailOpened, mail);
 }
 
 void NetDataCS::OnRecv_MailAttachmentGetAck(Proto::MailAttachmentGetAck& message)
 {
-    if (message.result != 0) {
+    if (message.result != Proto::MailResult::kDone) {
         Tools::AddSysMsg(CErrInfo::GetText(message.result));
         return;
     }

@@ -1,39 +1,32 @@
 // The members of `CL` that open a mail, take an attachment and delete a mail. Mail ids cross as decimal text.
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CMailDataMgr.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Foundation/Text/StringHelper.h"
-#include "Network/Protocol/Messages/MailMessages.h"
 
 namespace {
 
+/// A text that is no mail id asks for mail 0, which no mailbox holds.
 uint64_t MailId(std::string_view text)
 {
-    return StringHelper::stringToUint64(text);
+    return StringHelper::ParseNumber<uint64_t>(text).value_or(0);
 }
 
 void OpenMail(std::string_view id)
 {
-    auto request = MakeMessage<Proto::MailOpenReq>();
-    request.mailGuid = MailId(id);
-    CNetMgr::GetInstance()->SendPkg(request);
-    CMailDataMgr::GetInstance()->MarkRead(request.mailGuid);
+    CMailDataMgr::GetInstance()->OpenMail(MailId(id));
 }
 
+/// An index that no byte holds names no attachment, and asks for nothing.
 void AttachmentMail(std::string_view id, int index)
 {
-    auto request = MakeMessage<Proto::MailAttachmentGetReq>();
-    request.mailGuid = MailId(id);
-    request.attachment = static_cast<uint8_t>(index);
-    CNetMgr::GetInstance()->SendPkg(request);
+    if (index < 0 || index > UINT8_MAX)
+        return;
+    CMailDataMgr::GetInstance()->TakeAttachment(MailId(id), static_cast<uint8_t>(index));
 }
 
 void DeleteMail(std::string_view id)
 {
-    auto request = MakeMessage<Proto::MailDeleteReq>();
-    request.mailGuid = MailId(id);
-    CNetMgr::GetInstance()->SendPkg(request);
-    CMailDataMgr::GetInstance()->DelMail(request.mailGuid);
+    CMailDataMgr::GetInstance()->DeleteMail(MailId(id));
 }
 
 }  // namespace

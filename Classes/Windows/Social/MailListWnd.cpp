@@ -1,19 +1,18 @@
 #include "Classes/Windows/Social/MailListWnd.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/ListColumns.h"
-#include "Foundation/Text/Format.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/MailMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace {
+
+using Proto::MAIL_HEADER_INFO;
 
 constexpr int kTextDeleteAll = 132;
 constexpr int kTextDeleteOne = 133;
@@ -22,28 +21,28 @@ constexpr int kReadColor = 0;
 constexpr int kColumns[] = {0, 72, 250, 372};
 constexpr int kRowOffset = 15;
 constexpr RDPoint kPlace{108, 80};
+constexpr int kTextNoMail = 11100;
 
-void SendDelete(uint64_t id)
-{
-    auto request = MakeMessage<Proto::MailDeleteReq>();
-    request.mailGuid = id;
-    CNetMgr::GetInstance()->SendPkg(request);
-    CMailDataMgr::GetInstance()->DelMail(id);
-}
+/// The tab of each kind of mail.
+constexpr std::pair<const char*, uint8_t> kTabs[] = {
+    {"GUI_1", MAIL_HEADER_INFO::kPlayerMail},
+    {"GUI_BTN_SYS", MAIL_HEADER_INFO::kSystemMail},
+};
 
 }  // namespace
 
-MailListWnd::MailListWnd(const std::string& name) : GameWnd(name)
+MailListWnd::MailListWnd(const std::string& name) : BackdropWnd(name)
 {
     PlayOpenAndCloseSounds();
     if (Build("MailListWnd"))
         Tools::ModifyWndProperty(this, Tools::kWndMove | Tools::kWndEscCloses | Tools::kWndDraggable, kPlace);
     else
         Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
+    KeepOwnSize();
 
-    if (auto* tab = Child<RDWnd2DButtonCL>("GUI_1"))
-        tab->SetIsActivePageBtn(true);
-    Child("GUI_BTN_SYS");  // a tab without a page of its own
+    // The tab of the kind shown is the active one.
+    for (const auto& [tab, kind] : kTabs)
+        OnTap(tab, [this, kind] { ShowKind(kind); });
     SetListColumns(GetList(), kColumns, kRowOffset);
     CloseOnTap("CLOSE");
     CloseOnTap("GUI_CLOSE");
@@ -57,11 +56,16 @@ MailListWnd::MailListWnd(const std::string& name) : GameWnd(name)
         if (!m_shownMails.empty())
             Confirm(Text(kTextDeleteAll), [this] { DeleteAllMail(); });
     });
-    OnTap("GUI_PREV", &MailListWnd::GUI_BTN_PREV_OnLButtonUp);
-    OnTap("GUI_NEXT", &MailListWnd::GUI_BTN_NEXT_OnLButtonUp);
-    SetChildEnable("GUI_PREV", false);
-    SetChildEnable("GUI_NEXT", false);
-    MakeLabel("GUI_PAGE", RDWnd2DEditCL::kCenterHorizontally);
+    m_pager.Bind(*this,
+                 {.previous = "GUI_PREV",
+                  .next = "GUI_NEXT",
+                  .label = "GUI_PAGE",
+                  .format = "%d/%d",
+                  .empty = "1/1",
+                  .labelFlags = RDWnd2DEditCL::kCenterHorizontally,
+                  .notice = "GUI_EMPTY",
+                  .noticeText = Text(kTextNoMail)},
+                 [this] { Redraw(); });
     Redraw();
 }
 
@@ -74,7 +78,13 @@ RDWnd2DListBoxCL* MailListWnd::GetList() const
 
 void MailListWnd::UpdateUI()
 {
-    CMailDataMgr::GetInstance()->RefreshMails(0);
+    CMailDataMgr::GetInstance()->RefreshMails(m_kind);
+}
+
+void MailListWnd::ShowKind(uint8_t kind)
+{
+    UpdateUI(CMailDataMgr::GetInstance()->GetMails(kind));
+    UpdateUI();
 }
 
 void MailListWnd::UpdateUI(const MailHeaders& mails)
@@ -82,26 +92,21 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
     RDWnd2DListBoxCL* list = GetList();
     if (!list || !Child("GUI_PREV") || !Child("GUI_NEXT"))
         return;
-    m_kind = &mails == &CMailDataMgr::GetInstance()->GetMails(1) ? 1 : 0;
+    m_kind = CMailDataMgr::GetInstance()->KindOf(mails);
+    for (const auto& [tab, kind] : kTabs) {
+        if (auto* button = Child<RDWnd2DButtonCL>(tab))
+            button->SetIsActivePageBtn(kind == m_kind);
+    }
     list->Clear();
     m_shownMails.clear();
 
-    const int count = static_cast<int>(mails.size());
-    const int pages = count > 0 ? (count - 1) / kRowsPerPage + 1 : 1;
-    m_page = std::clamp(m_page, 0, pages - 1);
-    SetChildEnable("GUI_PREV", m_page > 0);
-    SetChildEnable("GUI_NEXT", m_page < pages - 1);
-    SetChildText("GUI_PAGE", Format("%d/%d", m_page + 1, pages));
-
-    int skip = m_page * kRowsPerPage;
-    for (auto mail = mails.rbegin(); mail != mails.rend() && m_shownMails.size() < kRowsPerPage; ++mail) {
-        if (skip > 0) {
-            --skip;
-            continue;
-        }
-        const Proto::MAIL_HEADER_INFO& header = mail->second;
-        const RDColor color =
-            RDColor::COLORTABLE[(header.param2 & CMailDataMgr::kUnread) != 0 ? kUnreadColor : kReadColor];
+    m_pager.SetCount(static_cast<int>(mails.size()));
+    // The newest first: entry 0 is the highest id.
+    auto mail = mails.rbegin();
+    std::advance(mail, m_pager.First());
+    for (int entry = m_pager.First(); entry < m_pager.End(); ++entry, ++mail) {
+        const MAIL_HEADER_INFO& header = mail->second;
+        const RDColor color = RDColor::COLORTABLE[header.Has(MAIL_HEADER_INFO::kUnread) ? kUnreadColor : kReadColor];
         // Each text fills the next cell of the row. The kind goes in as UTF-8: the drawing takes a text that reads as
         // UTF-8 for UTF-8, and the GBK bytes of "系统" happen to.
         list->ListAddString(header.fromPlayer != 0 ? "玩家" : "系统", color);
@@ -129,10 +134,7 @@ void MailListWnd::GUI_BTN_OPEN_OnLButtonUp()
     const uint64_t id = SelectedMail();
     if (id == 0)
         return;
-    auto request = MakeMessage<Proto::MailOpenReq>();
-    request.mailGuid = id;
-    CNetMgr::GetInstance()->SendPkg(request);
-    CMailDataMgr::GetInstance()->MarkRead(id);
+    CMailDataMgr::GetInstance()->OpenMail(id);
 }
 
 void MailListWnd::DeleteMail()
@@ -140,25 +142,13 @@ void MailListWnd::DeleteMail()
     const uint64_t id = SelectedMail();
     if (id == 0)
         return;
-    SendDelete(id);
+    CMailDataMgr::GetInstance()->DeleteMail(id);
     Redraw();
 }
 
 void MailListWnd::DeleteAllMail()
 {
     for (const uint64_t id : std::vector(m_shownMails))
-        SendDelete(id);
-    Redraw();
-}
-
-void MailListWnd::GUI_BTN_PREV_OnLButtonUp()
-{
-    m_page = std::max(m_page - 1, 0);
-    Redraw();
-}
-
-void MailListWnd::GUI_BTN_NEXT_OnLButtonUp()
-{
-    ++m_page;
+        CMailDataMgr::GetInstance()->DeleteMail(id);
     Redraw();
 }

@@ -1,7 +1,6 @@
 #include "Classes/Windows/Social/MailWnd.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
@@ -11,17 +10,16 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/MailMessages.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 #include <algorithm>
 
 namespace {
 
+using Proto::MAIL_HEADER_INFO;
+using Proto::MailAttachment;
+
 constexpr int kTextNoSender = 131;
-constexpr uint8_t kAttachGold = 1;
-constexpr uint8_t kAttachYuanbao = 2;
-constexpr uint8_t kAttachFirstItem = 3;
 
 std::string ItemCell(size_t index)
 {
@@ -30,21 +28,22 @@ std::string ItemCell(size_t index)
 
 }  // namespace
 
-MailWnd::MailWnd(const std::string& name) : GameWnd(name)
+MailWnd::MailWnd(const std::string& name) : BackdropWnd(name)
 {
     PlayOpenAndCloseSounds();
     Build("MailWnd");
     Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
+    KeepOwnSize();
     CloseOnTap("CLOSE");
     CloseOnTap("CLOSE2");
     OnTap("DELETE", &MailWnd::GUI_BTN_DELETE_OnLButtonUp);
     OnTap("GETGOLD", [this] {
         if (StringHelper::stringToInt(GetChildText("GUI_EDT_GOLD")) >= 1)
-            TakeAttachment(kAttachGold);
+            TakeAttachment(MailAttachment::kGold);
     });
     OnTap("GETYUANBAO", [this] {
         if (StringHelper::stringToInt(GetChildText("GUI_EDT_YUANBAO")) >= 1)
-            TakeAttachment(kAttachYuanbao);
+            TakeAttachment(MailAttachment::kYuanbao);
     });
     MakeReadOnly("GUI_EDT_TEXT");
     for (const char* edit : {"GUI_EDT_SENDER", "GUI_EDT_GOLD", "GUI_EDT_YUANBAO"})
@@ -89,16 +88,15 @@ void MailWnd::UpdateUI()
     const Proto::MAIL_HEADER_INFO* header = CMailDataMgr::GetInstance()->GetMailHeader(m_mailId);
     if (!header)
         return;
-    const uint32_t flags = header->param2;
     SetChildText("GUI_EDT_TEXT", "");
     if (auto* text = Child<RDWnd2DRichEditCL>("GUI_EDT_TEXT"))
         text->AppendString(m_body->text.Str());
     SetChildText("GUI_EDT_SENDER", header->text1.View().empty() ? Text(kTextNoSender) : header->text1.Str());
 
-    const bool hasGold = (flags & CMailDataMgr::kGold) != 0;
+    const bool hasGold = header->Has(MAIL_HEADER_INFO::kGold);
     SetChildText("GUI_EDT_GOLD", hasGold ? Format("%d", m_body->gold) : "0");
     SetChildEnable("GETGOLD", hasGold);
-    const bool hasYuanbao = (flags & CMailDataMgr::kYuanbao) != 0;
+    const bool hasYuanbao = header->Has(MAIL_HEADER_INFO::kYuanbao);
     SetChildText("GUI_EDT_YUANBAO", hasYuanbao ? Format("%d", m_body->yuanbao) : "0");
     SetChildEnable("GETYUANBAO", hasYuanbao);
 
@@ -111,7 +109,7 @@ void MailWnd::UpdateUI()
             continue;
         Proto::ITEM_INFO& item = items[index];
         GameItemData::GetInstance()->AddTempItem(item);
-        const bool attached = (flags & (CMailDataMgr::kFirstItem << index)) != 0;
+        const bool attached = header->Has(MAIL_HEADER_INFO::ItemFlag(static_cast<int>(index)));
         slot.m_bFilled = true;
         slot.m_nGUID = item.itemGuid;
         slot.m_nConfigID = item.itemId;
@@ -123,12 +121,9 @@ void MailWnd::UpdateUI()
     }
 }
 
-void MailWnd::TakeAttachment(uint8_t index)
+void MailWnd::TakeAttachment(uint8_t attachment)
 {
-    auto request = MakeMessage<Proto::MailAttachmentGetReq>();
-    request.mailGuid = m_mailId;
-    request.attachment = index;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CMailDataMgr::GetInstance()->TakeAttachment(m_mailId, attachment);
 }
 
 void MailWnd::Item_OnLButtonUp(EventDataD& event)
@@ -137,16 +132,13 @@ void MailWnd::Item_OnLButtonUp(EventDataD& event)
     const ItemGUIData* slot = cell ? cell->GetGUIInfo() : nullptr;
     if (!slot || slot->m_nCount == 0)
         return;
-    TakeAttachment(static_cast<uint8_t>(kAttachFirstItem + cell->GetWndParam()));
+    TakeAttachment(MailAttachment::Item(static_cast<int>(cell->GetWndParam())));
 }
 
 void MailWnd::GUI_BTN_DELETE_OnLButtonUp()
 {
-    auto request = MakeMessage<Proto::MailDeleteReq>();
-    request.mailGuid = m_mailId;
-    CNetMgr::GetInstance()->SendPkg(request);
-    CMailDataMgr::GetInstance()->DelMail(m_mailId);
+    CMailDataMgr::GetInstance()->DeleteMail(m_mailId);
     if (auto* list = GUIFormManager::GetInstance()->Get<MailListWnd>())
-        list->UpdateUI(CMailDataMgr::GetInstance()->GetMails(0));
+        list->UpdateUI(CMailDataMgr::GetInstance()->GetMails(Proto::MAIL_HEADER_INFO::kSystemMail));
     CloseM();
 }

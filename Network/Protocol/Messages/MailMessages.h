@@ -11,8 +11,8 @@ struct NewMailNtf : Message {};
 
 /// Asks for the mail list.
 struct MaillistReq : Message {
-    uint8_t param1;
-    uint64_t param2;
+    uint8_t param1;   // the kind, MAIL_HEADER_INFO::kSystemMail or kPlayerMail
+    uint64_t param2;  // the newest mail of that kind held, or 0
 
     bool Fields(auto& wire) { return wire(param1, param2); }
 };
@@ -51,7 +51,7 @@ struct MailOpenAck2 : Message {
 /// Takes one attachment.
 struct MailAttachmentGetReq : Message {
     uint64_t mailGuid;
-    uint8_t attachment;  // the gold, the premium currency or one item
+    uint8_t attachment;  // a MailAttachment number
 
     bool Fields(auto& wire) { return wire(mailGuid, attachment); }
 };
@@ -60,7 +60,7 @@ struct MailAttachmentGetReq : Message {
 struct MailAttachmentGetAck : Message {
     uint64_t mailGuid;
     uint8_t attachment;
-    uint32_t result;
+    uint32_t result;  // a MailResult
 
     bool Fields(auto& wire) { return wire(mailGuid, attachment, result); }
 };

@@ -1,7 +1,8 @@
--- The mail list: ten mails a page, the newest first, with the buttons that open, delete and page.
+-- The mail list: system mail and player mail on a tab each, ten mails a page, the newest first, with the buttons that
+-- open, delete and page. The window writes the line that says the list is empty.
 
 local wnd = Widgets.Window { title = "Mail", w = 560, h = 600, close = "CLOSE", nativeClose = true }
-wnd:Tabs { tabs = { { "GUI_1", "Inbox" }, { "GUI_BTN_SYS", "System" } }, x = 28, y = Widgets.Top }
+wnd:Tabs { tabs = { { "GUI_BTN_SYS", "System" }, { "GUI_1", "Players" } }, x = 28, y = Widgets.Top }
 wnd:Frame { x = 28, right = 28, y = Widgets.Top + 56, h = 300 }
 local top = Widgets.Top + 66
 for _, column in ipairs { { "From", 0 }, { "Sender", 72 }, { "Sent", 250 }, { "Expires", 372 } } do
@@ -10,6 +11,7 @@ end
 local list = GUI:ListBoxCreate(wnd.handle, "GUI_LIST_MAIL", 42, top + 28, 476, 252)
 GUI:ListBoxSetFillAllLineBack(list, false)
 GUI:ListBoxSetScrollBarImage(list, Skin.ScrollUp, Skin.ScrollDown, Skin.ScrollThumb, Skin.ScrollTrack)
+wnd:Label { "GUI_EMPTY", align = "center", color = Widgets.Color.muted, x = 42, y = top + 120, w = 476 }
 
 local row = Widgets.Top + 368
 wnd:Button { "GUI_PREV", text = "<", style = "secondary", size = "small", x = 28, y = row }

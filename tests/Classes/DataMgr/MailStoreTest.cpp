@@ -8,6 +8,8 @@
 #include "Classes/Windows/Social/MailWnd.h"
 #include "Network/Protocol/Messages/MailMessages.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Core/GUIAPI.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -17,9 +19,16 @@
 
 namespace {
 
-constexpr uint32_t kUnread = CMailDataMgr::kUnread;
-constexpr uint32_t kGold = CMailDataMgr::kGold;
-constexpr uint32_t kFirstItem = CMailDataMgr::kFirstItem;
+using Proto::MAIL_HEADER_INFO;
+using Proto::MailAttachment;
+
+constexpr uint32_t kUnread = MAIL_HEADER_INFO::kUnread;
+constexpr uint32_t kGold = MAIL_HEADER_INFO::kGold;
+constexpr uint32_t kThirdValue = MAIL_HEADER_INFO::kThirdValue;
+constexpr uint32_t ItemFlag(int index)
+{
+    return MAIL_HEADER_INFO::ItemFlag(index);
+}
 
 class MailStore : public testing::Test {
 protected:
@@ -46,6 +55,23 @@ protected:
             header->fromPlayer = kind;
         }
         m_handlers.OnRecv_MaillistAck(answer);
+    }
+
+    /// An opened mail with `items` single items of the first template.
+    void Open(uint64_t id, int items)
+    {
+        auto answer = MakeMessage<Proto::MailOpenAck>();
+        answer->mailGuid = id;
+        answer->body.text = "Goods";
+        answer->body.itemCount = 0;
+        for (int index = 0; index < items; ++index) {
+            Proto::ITEM_INFO* item = answer->body.items.Append(answer->body.itemCount);
+            item->itemGuid = id * 100 + static_cast<uint64_t>(index);
+            item->itemId = 1;
+            item->amount = 1;
+        }
+        m_handlers.OnRecv_MailOpenAck(*answer);
+        m_client.Step(2);
     }
 
     /// The last request of that type that reached the server within a moment.
@@ -88,13 +114,65 @@ TEST_F(MailStore, TheFirstHeaderChoosesTheKindAndLuaHearsSystemMailFirst)
     EXPECT_EQ(std::pair(int{request->param1}, request->param2), std::pair(1, uint64_t{0}));
 }
 
+TEST_F(MailStore, AnEmptyListAnswersTheKindLastAskedFor)
+{
+    auto* window = GUIFormManager::GetInstance()->Show<MailListWnd>();
+    ASSERT_NE(window, nullptr);
+    List({{4, MAIL_HEADER_INFO::kPlayerMail, 0}});
+    TestLua::TakeEvents(LuaEvent::MailList);
+    Store().RefreshMails(MAIL_HEADER_INFO::kSystemMail);
+    List({});
+    EXPECT_EQ(window->GetKind(), MAIL_HEADER_INFO::kSystemMail) << "shown as the system mail it answers";
+    EXPECT_TRUE(window->GetShownMails().empty());
+    EXPECT_EQ(Store().GetMails(MAIL_HEADER_INFO::kPlayerMail).size(), 1u) << "nothing stored";
+    const auto events = TestLua::TakeEvents(LuaEvent::MailList);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0][1][1][1], CLuaValue("4"));
+
+    Store().RefreshMails(MAIL_HEADER_INFO::kPlayerMail);
+    List({});
+    EXPECT_EQ(window->GetKind(), MAIL_HEADER_INFO::kPlayerMail);
+    EXPECT_EQ(window->GetShownMails(), std::vector<uint64_t>{4});
+}
+
+TEST_F(MailStore, TheScriptsAskThroughTheStore)
+{
+    List({{7, 0, kUnread}});
+    ASSERT_TRUE(TestLua::Run(R"(CL:OpenMail("7"))"));
+    auto opened = TakeSent<Proto::MailOpenReq>();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->mailGuid, 7u);
+    EXPECT_FALSE(Store().GetMailHeader(7)->Has(kUnread));
+
+    ASSERT_TRUE(TestLua::Run(R"(CL:AttachmentMail("7", 259))"));
+    EXPECT_FALSE(TakeSent<Proto::MailAttachmentGetReq>()) << "no byte holds 259";
+    ASSERT_TRUE(TestLua::Run(R"(CL:AttachmentMail("7", 1))"));
+    const auto taken = TakeSent<Proto::MailAttachmentGetReq>();
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(std::pair(taken->mailGuid, taken->attachment), std::pair(uint64_t{7}, MailAttachment::kGold));
+
+    ASSERT_TRUE(TestLua::Run(R"(CL:OpenMail("7x"))"));
+    opened = TakeSent<Proto::MailOpenReq>();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->mailGuid, 0u) << "a text that is no id asks for no mail";
+    ASSERT_TRUE(TestLua::Run(R"(CL:DeleteMail("7"))"));
+    EXPECT_TRUE(TakeSent<Proto::MailDeleteReq>());
+    EXPECT_EQ(Store().GetMailHeader(7), nullptr);
+}
+
 TEST_F(MailStore, MarksReadAndTakesOnlyTheNamedAttachment)
 {
-    const uint32_t all = kUnread | kGold | kFirstItem | 256;
+    const uint32_t all = kUnread | kGold | ItemFlag(0) | kThirdValue;
     const struct {
         uint8_t index;
         uint32_t flags;
-    } cases[] = {{9, all}, {0, all}, {1, all & ~kGold}, {3, all & ~kFirstItem}, {8, all & ~256u}};
+    } cases[] = {
+        {9, all},  // no attachment has that number
+        {0, all},
+        {MailAttachment::kGold, all & ~kGold},
+        {MailAttachment::Item(0), all & ~ItemFlag(0)},
+        {MailAttachment::kThirdValue, all & ~kThirdValue},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.index});
         List({{7, 0, all}});
@@ -111,7 +189,7 @@ TEST_F(MailStore, MarksReadAndTakesOnlyTheNamedAttachment)
 
 TEST_F(MailStore, AnOpenedMailShowsWhatIsStillAttached)
 {
-    List({{7, 0, kGold | kFirstItem | (kFirstItem << 2)}});
+    List({{7, 0, kGold | ItemFlag(0) | ItemFlag(2)}});
     auto answer = MakeMessage<Proto::MailOpenAck2>();
     answer->mailGuid = 7;
     answer->body.text = "Wages";
@@ -157,7 +235,7 @@ TEST_F(MailStore, AnOpenedMailShowsWhatIsStillAttached)
     m_client.Tap("MailWnd/ITEM2");
     const auto request = TakeSent<Proto::MailAttachmentGetReq>();
     ASSERT_TRUE(request);
-    EXPECT_EQ(int{request->attachment}, 5);
+    EXPECT_EQ(request->attachment, MailAttachment::Item(2));
     m_client.Tap({4, 400});
     m_client.Wait(200);
     m_client.Tap("MailWnd/ITEM1");
@@ -165,7 +243,7 @@ TEST_F(MailStore, AnOpenedMailShowsWhatIsStillAttached)
 
     auto taken = MakeMessage<Proto::MailAttachmentGetAck>();
     taken.mailGuid = 7;
-    taken.attachment = 5;
+    taken.attachment = MailAttachment::Item(2);
     taken.result = 0;
     m_handlers.OnRecv_MailAttachmentGetAck(taken);
     EXPECT_EQ(count(2), 0);
@@ -175,6 +253,39 @@ TEST_F(MailStore, AnOpenedMailShowsWhatIsStillAttached)
     window->CloseM();
     m_client.Step(30);
     EXPECT_EQ(GameItemData::GetInstance()->GetTempItemInfoByID(1000), nullptr) << "the mail's items are forgotten";
+}
+
+TEST_F(MailStore, TheNextMailShowsTheItemCellsThatTheLastOneHid)
+{
+    List({{7, 0, ItemFlag(0)}, {8, 0, ItemFlag(0) | ItemFlag(1) | ItemFlag(2)}});
+    Open(7, 1);
+    auto* window = GUIFormManager::GetInstance()->Get<MailWnd>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Child("ITEM1")->GetVisibleM());
+    Open(8, 3);
+    for (const char* cell : {"ITEM0", "ITEM1", "ITEM2"})
+        EXPECT_TRUE(IsShown(window->Child(cell))) << cell;
+    EXPECT_FALSE(window->Child("ITEM3")->GetVisibleM());
+}
+
+TEST_F(MailStore, TheMailWindowsTakeTheirSizeFromABackgroundPicture)
+{
+    constexpr uint32_t kPicture = 1901040008;  // a picture of the starter content
+    auto* list = GUIFormManager::GetInstance()->Show<MailListWnd>();
+    auto* mail = GUIFormManager::GetInstance()->Show<MailWnd>();
+    ASSERT_TRUE(list && mail);
+    const std::optional<RDSize> picture = GUIAPI::GetImageSize(RDGetUIManager()->GetCanvas(), kPicture);
+    ASSERT_TRUE(picture);
+    for (RDWnd2DBaseCL* window : std::initializer_list<RDWnd2DBaseCL*>{list, mail}) {
+        SCOPED_TRACE(window->GetIDM());
+        const RDSize own = window->GetSizeM();
+        window->SetImageID(kPicture);
+        EXPECT_EQ(window->GetImageID(), kPicture);
+        EXPECT_EQ(window->GetSizeM(), *picture);
+        window->SetImageID(1899900001);  // none such
+        EXPECT_EQ(window->GetImageID(), 0u);
+        EXPECT_EQ(window->GetSizeM(), own);
+    }
 }
 
 TEST_F(MailStore, TheListPagesTenAtATimeNewestFirst)
@@ -202,6 +313,7 @@ TEST_F(MailStore, TheListPagesTenAtATimeNewestFirst)
     m_client.Tap("MailListWnd/GUI_NEXT");
     EXPECT_EQ(window->Child("GUI_PAGE")->GetTextM(), "3/3");
     EXPECT_EQ(list->GetStrNum(), 5);
+    EXPECT_EQ(window->GetShownMails().back(), 1u) << "the oldest, last";
     EXPECT_FALSE(window->Child("GUI_NEXT")->GetEnableM());
 
     window->DeleteAllMail();

@@ -3,38 +3,45 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/MailMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace Practice {
 
 namespace {
 
-constexpr uint32_t kUnread = 1;
-constexpr uint32_t kGold = 2;
-constexpr uint32_t kFirstItem = 8;
-constexpr uint8_t kAttachGold = 1;
-constexpr uint8_t kAttachFirstItem = 3;
-constexpr size_t kMaxItems = 5;
-constexpr uint32_t kLifeTime = 30 * 24 * 3600;
-constexpr uint32_t kPackageFull = 1001;
-constexpr uint32_t kNoSuchAttachment = 3102;
-constexpr uint32_t kNoSuchPlayer = 3103;
+using Proto::MAIL_HEADER_INFO;
+using Proto::MailAttachment;
+using Proto::MailResult;
 
+constexpr size_t kMaxItems = MailAttachment::kItems;
+constexpr uint32_t kLifeTime = 30 * 24 * 3600;
+constexpr int kMillisecondsASecond = 1000;
+
+/// Seconds since the epoch, of the clock that the tests step.
 uint32_t Now()
 {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    return static_cast<uint32_t>(Engine::Clock::Milliseconds() / kMillisecondsASecond);
 }
 
 uint8_t KindOf(const MailRules::Mail& mail)
 {
-    return mail.sender.empty() ? 0 : 1;
+    return mail.sender.empty() ? MAIL_HEADER_INFO::kSystemMail : MAIL_HEADER_INFO::kPlayerMail;
+}
+
+/// A word of the "mail" command that must be a number of T.
+template <class T>
+T NumberOf(std::string_view word, const char* what)
+{
+    const std::optional<T> number = StringHelper::ParseNumber<T>(word);
+    if (!number)
+        throw std::runtime_error(std::string("not a number of ") + what + ": " + std::string(word));
+    return *number;
 }
 
 }  // namespace
@@ -57,11 +64,9 @@ MailRules::MailRules(PracticeServer& server) : WorldRules(server)
         Mail mail;
         mail.text = StringHelper::convertUTF8ToGBK(words[1]);
         if (words.size() > 2)
-            mail.gold = StringHelper::stringToInt(words[2]);
-        for (size_t word = 3; word + 1 < words.size(); word += 2) {
-            mail.items.push_back({static_cast<uint16_t>(StringHelper::stringToInt(words[word])),
-                                  StringHelper::stringToInt(words[word + 1])});
-        }
+            mail.gold = NumberOf<int32_t>(words[2], "gold");
+        for (size_t word = 3; word + 1 < words.size(); word += 2)
+            mail.items.push_back({NumberOf<uint16_t>(words[word], "item"), NumberOf<int>(words[word + 1], "count")});
         Send(role->Guid(), std::move(mail));
         return std::to_string(m_lastId);
     });
@@ -69,7 +74,8 @@ MailRules::MailRules(PracticeServer& server) : WorldRules(server)
         if (words.size() != 1)
             throw std::runtime_error("usage: mails WHO");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
-        return role ? std::to_string(m_boxes[role->Guid()].size()) : "0";
+        const auto box = role ? m_boxes.find(role->Guid()) : m_boxes.end();
+        return std::to_string(box != m_boxes.end() ? box->second.size() : 0);
     });
 }
 
@@ -79,19 +85,27 @@ void MailRules::Send(uint64_t roleGuid, Mail mail)
     mail.sentAt = Now();
     if (mail.items.size() > kMaxItems)
         mail.items.resize(kMaxItems);
-    mail.flags = kUnread | (mail.gold > 0 ? kGold : 0);
+    mail.flags = MAIL_HEADER_INFO::kUnread | (mail.gold > 0 ? MAIL_HEADER_INFO::kGold : 0);
     for (size_t index = 0; index < mail.items.size(); ++index)
-        mail.flags |= kFirstItem << index;
+        mail.flags |= MAIL_HEADER_INFO::ItemFlag(static_cast<int>(index));
     m_boxes[roleGuid][mail.id] = std::move(mail);
     if (Player* player = m_world.Find<Player>(roleGuid))
         m_world.Tell(*player, MakeMessage<Proto::NewMailNtf>());
 }
 
+std::map<uint64_t, MailRules::Mail>* MailRules::BoxOf(const Player& player)
+{
+    const auto box = m_boxes.find(player.guid);
+    return box != m_boxes.end() ? &box->second : nullptr;
+}
+
 MailRules::Mail* MailRules::Find(const Player& player, uint64_t id)
 {
-    auto& box = m_boxes[player.guid];
-    const auto found = box.find(id);
-    return found != box.end() ? &found->second : nullptr;
+    auto* box = BoxOf(player);
+    if (!box)
+        return nullptr;
+    const auto found = box->find(id);
+    return found != box->end() ? &found->second : nullptr;
 }
 
 void MailRules::OnList(Player& player, const Proto::MaillistReq& request)
@@ -99,7 +113,9 @@ void MailRules::OnList(Player& player, const Proto::MaillistReq& request)
     auto answer = MakeMessage<Proto::MaillistAck>();
     answer.mailCount = 0;
     const uint32_t now = Now();
-    for (const auto& [id, mail] : m_boxes[player.guid]) {
+    static const std::map<uint64_t, Mail> kNoMail;
+    const auto* box = BoxOf(player);
+    for (const auto& [id, mail] : box ? *box : kNoMail) {
         if (id <= request.param2 || KindOf(mail) != request.param1)
             continue;
         Proto::MAIL_HEADER_INFO* header = answer.mails.Append(answer.mailCount);
@@ -120,7 +136,7 @@ void MailRules::OnOpen(Player& player, const Proto::MailOpenReq& request)
     Mail* mail = Find(player, request.mailGuid);
     if (!mail)
         return;
-    mail->flags &= ~kUnread;
+    mail->flags &= ~MAIL_HEADER_INFO::kUnread;
     auto message = MakeMessage<Proto::MailOpenAck>();
     Proto::MailOpenAck& answer = *message;
     answer.mailGuid = mail->id;
@@ -143,21 +159,21 @@ void MailRules::OnOpen(Player& player, const Proto::MailOpenReq& request)
 
 uint32_t MailRules::Take(Player& player, Mail& mail, uint8_t attachment)
 {
-    if (attachment == kAttachGold) {
-        if ((mail.flags & kGold) == 0)
-            return kNoSuchAttachment;
+    const uint32_t flag = MAIL_HEADER_INFO::FlagOf(attachment);
+    if ((mail.flags & flag) == 0)
+        return MailResult::kNoSuchAttachment;
+    if (attachment == MailAttachment::kGold) {
         Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, mail.gold);
-        mail.flags &= ~kGold;
-        return 0;
+    } else {
+        const size_t index = static_cast<size_t>(MailAttachment::ItemIndex(attachment));
+        if (!MailAttachment::IsItem(attachment) || index >= mail.items.size())
+            return MailResult::kNoSuchAttachment;
+        const Attachment& item = mail.items[index];
+        if (!Get<ItemRules>().Give(player, item.itemId, item.count))
+            return MailResult::kPackageFull;
     }
-    const size_t index = attachment - kAttachFirstItem;
-    if (attachment < kAttachFirstItem || index >= mail.items.size() || (mail.flags & (kFirstItem << index)) == 0)
-        return kNoSuchAttachment;
-    const Attachment& item = mail.items[index];
-    if (!Get<ItemRules>().Give(player, item.itemId, item.count))
-        return kPackageFull;
-    mail.flags &= ~(kFirstItem << index);
-    return 0;
+    mail.flags &= ~flag;
+    return MailResult::kDone;
 }
 
 void MailRules::OnTake(Player& player, const Proto::MailAttachmentGetReq& request)
@@ -166,7 +182,7 @@ void MailRules::OnTake(Player& player, const Proto::MailAttachmentGetReq& reques
     answer.mailGuid = request.mailGuid;
     answer.attachment = request.attachment;
     Mail* mail = Find(player, request.mailGuid);
-    answer.result = mail ? Take(player, *mail, request.attachment) : kNoSuchAttachment;
+    answer.result = mail ? Take(player, *mail, request.attachment) : MailResult::kNoSuchMail;
     m_world.Tell(player, answer);
 }
 
@@ -174,7 +190,8 @@ void MailRules::OnDelete(Player& player, const Proto::MailDeleteReq& request)
 {
     auto answer = MakeMessage<Proto::MailDeleteAck>();
     answer.mailGuid = request.mailGuid;
-    answer.result = m_boxes[player.guid].erase(request.mailGuid) != 0 ? 0 : kNoSuchAttachment;
+    auto* box = BoxOf(player);
+    answer.result = box && box->erase(request.mailGuid) != 0 ? MailResult::kDone : MailResult::kNoSuchMail;
     m_world.Tell(player, answer);
 }
 
@@ -183,7 +200,7 @@ void MailRules::OnSend(Player& player, const Proto::MailSendReq& request)
 {
     auto answer = MakeMessage<Proto::MailSendAck>();
     const Role* role = m_server.GetAccounts().FindRole(request.receiverName.View());
-    answer.result = role ? 0 : kNoSuchPlayer;
+    answer.result = role ? MailResult::kDone : MailResult::kNoSuchPlayer;
     if (role)
         Send(role->Guid(), {.sender = player.name, .text = request.text.Str()});
     m_world.Tell(player, answer);

@@ -45,6 +45,8 @@ private:
     void OnTake(Player& player, const Proto::MailAttachmentGetReq& request);
     void OnDelete(Player& player, const Proto::MailDeleteReq& request);
     void OnSend(Player& player, const Proto::MailSendReq& request);
+    /// Null for a role that has never had mail; a look-up makes no mailbox.
+    std::map<uint64_t, Mail>* BoxOf(const Player& player);
     Mail* Find(const Player& player, uint64_t id);
     /// 0 when taken, else why not.
     uint32_t Take(Player& player, Mail& mail, uint8_t attachment);

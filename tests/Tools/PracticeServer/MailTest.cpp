@@ -1,0 +1,65 @@
+#include "Network/Protocol/Messages/MailMessages.h"
+#include "Platform/Engine/Clock.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Proto::MAIL_HEADER_INFO;
+using Proto::MailAttachment;
+using Proto::MailResult;
+using PracticeMail = WorldFixture;
+
+TEST_F(PracticeMail, AnswersWhatTheMailboxHoldsWithoutMakingOne)
+{
+    Visitor& ann = Enter("Ann");
+    const auto take = [&](uint64_t mail, uint8_t attachment) {
+        auto request = MakeMessage<Proto::MailAttachmentGetReq>();
+        request.mailGuid = mail;
+        request.attachment = attachment;
+        Send(ann, request);
+        const auto* answer = ann.bot.LastReceived<Proto::MailAttachmentGetAck>();
+        return answer ? answer->result : UINT32_MAX;
+    };
+    EXPECT_EQ(take(1, MailAttachment::kGold), MailResult::kNoSuchMail) << "no mailbox yet";
+    auto remove = MakeMessage<Proto::MailDeleteReq>();
+    remove.mailGuid = 1;
+    Send(ann, remove);
+    EXPECT_EQ(ann.bot.LastReceived<Proto::MailDeleteAck>()->result, MailResult::kNoSuchMail);
+    EXPECT_EQ(Run("mails Ann"), "0");
+
+    const int64_t sentAt = Engine::Clock::Milliseconds() / 1000;
+    const uint64_t id = RunForGuid("mail Ann Wages 250 402 3");
+    auto list = MakeMessage<Proto::MaillistReq>();
+    list.param1 = MAIL_HEADER_INFO::kSystemMail;
+    list.param2 = 0;
+    Send(ann, list);
+    const auto* headers = ann.bot.LastReceived<Proto::MaillistAck>();
+    ASSERT_NE(headers, nullptr);
+    ASSERT_EQ(headers->mailCount, 1);
+    const MAIL_HEADER_INFO& header = headers->mails.View(1)[0];
+    EXPECT_EQ(header.sendTime, static_cast<uint32_t>(sentAt)) << "the stepped clock's time";
+    EXPECT_EQ(header.param2, MAIL_HEADER_INFO::kUnread | MAIL_HEADER_INFO::kGold | MAIL_HEADER_INFO::ItemFlag(0));
+
+    EXPECT_EQ(take(id, MailAttachment::kYuanbao), MailResult::kNoSuchAttachment);
+    EXPECT_EQ(take(id, MailAttachment::Item(1)), MailResult::kNoSuchAttachment);
+    EXPECT_EQ(take(id, MailAttachment::kGold), MailResult::kDone);
+    EXPECT_EQ(take(id, MailAttachment::kGold), MailResult::kNoSuchAttachment) << "taken already";
+    EXPECT_EQ(take(id, MailAttachment::Item(0)), MailResult::kDone);
+    EXPECT_EQ(ann.CountItems(402), 3);
+}
+
+TEST_F(PracticeMail, TheMailCommandRefusesWordsThatAreNoNumbers)
+{
+    Enter("Ann");
+    for (const char* line :
+         {"mail Ann Hi lots", "mail Ann Hi 5 ore 3", "mail Ann Hi 5 402 x", "mail Ann Hi 5 70000 1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_THROW(Run(line), std::runtime_error);
+    }
+    EXPECT_EQ(Run("mails Ann"), "0");
+    EXPECT_EQ(Run("mails Nobody"), "0");
+}
+
+}  // namespace

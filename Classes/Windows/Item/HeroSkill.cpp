@@ -46,17 +46,10 @@ std::string Row(const char* stem, int row)
 HeroSkill::HeroSkill(const std::string& name, RDWndBaseCL* parent) : GameWnd(name, parent)
 {
     Build("HeroSkill");
-    OnTap("LeftBtn", [this] {
-        if (m_curPage > 0)
-            --m_curPage;
-        UpdataPage(m_curPage);
-    });
-    OnTap("RightBtn", [this] {
-        if (m_curPage < m_pageCount - 1)
-            ++m_curPage;
-        UpdataPage(m_curPage);
-    });
-    MakeLabel("PageEdit", kPageFlags);
+    m_pager.Bind(
+        *this,
+        {.previous = "LeftBtn", .next = "RightBtn", .label = "PageEdit", .empty = "1 / 1", .labelFlags = kPageFlags},
+        [this] { UpdataPage(m_pager.Position()); });
     for (int row = 0; row < kRowsPerPage; ++row) {
         MakeLabel(Row("Name", row), kRowTextFlags);
         MakeLabel(Row("Level", row), kRowTextFlags);
@@ -97,9 +90,8 @@ void HeroSkill::UpdataSkill()
         }
     }
     UpdataUnknownSkill();
-    const int total = listed + static_cast<int>(m_unknownSkills.size());
-    m_pageCount = total == 0 ? 1 : (total + kRowsPerPage - 1) / kRowsPerPage;
-    UpdataPage(m_curPage);
+    m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
+    UpdataPage(m_pager.Position());
 }
 
 void HeroSkill::UpdataUnknownSkill()
@@ -125,7 +117,7 @@ ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
     if (row < 0 || row >= kRowsPerPage || !hero)
         return nullptr;
     const auto listed = static_cast<int>(hero->GetPlayerSkillList().size());
-    const int index = page * kRowsPerPage + row;
+    const int index = page * m_pager.Capacity() + row;
     if (index < listed) {
         learned = true;
         return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
@@ -143,13 +135,12 @@ ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
 
 void HeroSkill::UpdataPage(int page)
 {
+    m_pager.TurnTo(page);
     for (int row = 0; row < kRowsPerPage; ++row) {
         bool learned = false;
-        if (ItemGUIData* model = GetItemGUIData(page, row, learned))
+        if (ItemGUIData* model = GetItemGUIData(m_pager.Position(), row, learned))
             ShowRow(row, *model, learned);
     }
-    SetChildText("PageEdit", Format("%d / %d", page + 1, m_pageCount));
-    m_curPage = page;
 }
 
 void HeroSkill::ShowRow(int row, ItemGUIData& model, bool learned)

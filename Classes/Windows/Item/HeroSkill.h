@@ -4,6 +4,9 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/ListPager.h"
+
+#include <algorithm>
 
 class HeroSkill final : public GameWnd {
 public:
@@ -13,7 +16,7 @@ public:
 
     void UpdataSkill();
     /// After the server has told which skills are switched on.
-    void UpdataSkillStatus() { UpdataPage(m_curPage); }
+    void UpdataSkillStatus() { UpdataPage(m_pager.Position()); }
     void UpdataPage(int page);
     void UpdataUnknownSkill();
     ItemGUIData* GetItemGUIData(int page, int row, bool& learned);
@@ -21,12 +24,13 @@ public:
     void SkillEnble_OnLButtonUp(EventDataD& event);
     void SkillRightBtnUp(EventDataD&) {}
 
-    int GetPageCount() const { return m_pageCount; }
+    int GetPageCount() const { return std::max(m_pager.PageCount(), 1); }
+    int GetCurPage() const { return m_pager.Position(); }
 
 private:
     void ShowRow(int row, ItemGUIData& model, bool learned);
 
-    int m_curPage = 0;
-    int m_pageCount = 6;
+    /// The learned skills, then the others.
+    ListPager m_pager{kRowsPerPage};
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

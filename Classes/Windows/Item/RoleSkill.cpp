@@ -51,21 +51,12 @@ RoleSkill::RoleSkill(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
 {
     ReadKeyImages();
     if (!Build("RoleSkill"))
-        m_rowsPerPage = std::clamp(LuaAux::GetLuaGlobal("RoleSkillItemCount", 30), 1,
-                                   static_cast<int>(std::tuple_size_v<RoleSkillData>) / kPageLimit);
-    OnTap("LeftBtn", [this] {
-        if (m_curPage > 0)
-            --m_curPage;
-        UpdataPage(m_curPage);
-    });
-    OnTap("RightBtn", [this] {
-        if (m_curPage < m_pageCount - 1)
-            ++m_curPage;
-        UpdataPage(m_curPage);
-    });
+        m_pager.SetCapacity(std::clamp(LuaAux::GetLuaGlobal("RoleSkillItemCount", 30), 1,
+                                       static_cast<int>(std::tuple_size_v<RoleSkillData>) / kPageLimit));
+    m_pager.Bind(*this, {.previous = "LeftBtn", .next = "RightBtn", .label = "PageEdit", .empty = "1 / 1"},
+                 [this] { UpdataPage(m_pager.Position()); });
     if (FindChild("Close"))
         OnTap("Close", [this] { CloseM(); });
-    MakeLabel("PageEdit");
     PrepareRows();
     UpdataSkill();
     UpdataPage(0);
@@ -88,8 +79,15 @@ void RoleSkill::ReadKeyImages()
     const std::vector<std::string> numbers = StringHelper::stringSplit(custom, ',');
     if (numbers.size() != m_keyImages.size())
         return;
-    for (size_t index = 0; index < numbers.size(); ++index)
-        m_keyImages[index] = static_cast<uint32_t>(std::strtoul(numbers[index].c_str(), nullptr, 10));
+    // Only seventeen numbers replace the images; anything else keeps them all.
+    std::array<uint32_t, kKeyCount + 1> images{};
+    for (size_t index = 0; index < numbers.size(); ++index) {
+        const std::optional<uint32_t> image = StringHelper::ParseNumber<uint32_t>(numbers[index]);
+        if (!image)
+            return;
+        images[index] = *image;
+    }
+    m_keyImages = images;
 }
 
 RDWnd2DBaseCL* RoleSkill::RowChild(const char* stem, int row) const
@@ -100,7 +98,7 @@ RDWnd2DBaseCL* RoleSkill::RowChild(const char* stem, int row) const
 
 void RoleSkill::PrepareRows()
 {
-    for (int row = 0; row < m_rowsPerPage; ++row) {
+    for (int row = 0; row < m_pager.Capacity(); ++row) {
         for (const char* stem : {"Name", "Level"}) {
             if (RDWnd2DBaseCL* label = RowChild(stem, row)) {
                 label->AddFlagsM(kRowTextFlags);
@@ -143,7 +141,7 @@ void RoleSkill::UpdataSkill()
         size_t next = 0;
         for (const PlayerSkillInfo& info : list) {
             const DATA::Skill* skill = skills->Get(info.skillId);
-            if (!skill || skill->site == 0 || skill->site > m_rowsPerPage * kPageLimit || next >= Learned().size())
+            if (!skill || skill->site == 0 || skill->site > m_pager.Capacity() * kPageLimit || next >= Learned().size())
                 continue;
             ItemGUIDataCL& slot = Learned()[next++];
             slot.m_nKind = kItemDataSkill;
@@ -152,9 +150,8 @@ void RoleSkill::UpdataSkill()
         }
     }
     UpdataUnknownSkill();
-    const int total = listed + static_cast<int>(m_unknownSkills.size());
-    m_pageCount = total == 0 ? 1 : (total + m_rowsPerPage - 1) / m_rowsPerPage;
-    UpdataPage(m_curPage);
+    m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
+    UpdataPage(m_pager.Position());
 }
 
 void RoleSkill::UpdataUnknownSkill()
@@ -165,7 +162,7 @@ void RoleSkill::UpdataUnknownSkill()
     if (!skills || !player)
         return;
     std::set<uint16_t> learnedLinkages;
-    const size_t walked = std::min<size_t>(static_cast<size_t>(m_rowsPerPage * kPageLimit), Learned().size());
+    const size_t walked = std::min<size_t>(static_cast<size_t>(m_pager.Capacity() * kPageLimit), Learned().size());
     for (size_t index = 0; index < walked; ++index) {
         if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
             learnedLinkages.insert(skill->linkage);
@@ -178,17 +175,17 @@ ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
 {
     learned = false;
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
-    if (row < 0 || row >= m_rowsPerPage || !player)
+    if (row < 0 || row >= m_pager.Capacity() || !player)
         return nullptr;
     const auto listed = static_cast<int>(player->GetPlayerSkillList().size());
-    const int index = page * m_rowsPerPage + row;
+    const int index = page * m_pager.Capacity() + row;
     if (index < listed) {
         learned = true;
         return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
     }
     if (index < listed + std::ssize(m_unknownSkills))
         return &m_unknownSkills[index - listed];
-    if (listed < m_rowsPerPage * kPageLimit && listed < std::ssize(Learned())) {
+    if (listed < m_pager.Capacity() * kPageLimit && listed < std::ssize(Learned())) {
         ItemGUIDataCL& empty = Learned()[listed];
         if (empty.m_nConfigID != 0)
             empty.ClearData();
@@ -199,13 +196,12 @@ ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
 
 void RoleSkill::UpdataPage(int page)
 {
-    for (int row = 0; row < m_rowsPerPage; ++row) {
+    m_pager.TurnTo(page);
+    for (int row = 0; row < m_pager.Capacity(); ++row) {
         bool learned = false;
-        if (ItemGUIData* model = GetItemGUIData(page, row, learned))
+        if (ItemGUIData* model = GetItemGUIData(m_pager.Position(), row, learned))
             ShowRow(row, *model, learned);
     }
-    SetChildText("PageEdit", Format("%d / %d", page + 1, m_pageCount));
-    m_curPage = page;
     UpdataSkillHotKey();
 }
 
@@ -251,12 +247,12 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
 void RoleSkill::UpdataSkillHotKey()
 {
     const SkillHotKeyData& keys = GUIDataManager::GetInstance()->GetSkillHotKeyData();
-    for (int row = 0; row < m_rowsPerPage; ++row) {
+    for (int row = 0; row < m_pager.Capacity(); ++row) {
         RDWnd2DBaseCL* button = RowChild("HotKey", row);
         if (!button)
             continue;
         bool learned = false;
-        const ItemGUIData* model = GetItemGUIData(m_curPage, row, learned);
+        const ItemGUIData* model = GetItemGUIData(m_pager.Position(), row, learned);
         uint32_t image = m_keyImages[0];
         const uint16_t skillId = learned && model ? model->m_nConfigID : 0;
         for (int key = 1; key <= kKeyCount && skillId != 0; ++key) {
@@ -274,7 +270,7 @@ void RoleSkill::HotKey_OnLButtonUp(EventDataD& event)
         return;
     const auto row = static_cast<int>(event.m_pWnd->GetWndParam());
     bool learned = false;
-    const ItemGUIData* model = GetItemGUIData(m_curPage, row, learned);
+    const ItemGUIData* model = GetItemGUIData(m_pager.Position(), row, learned);
     if (!learned || !model)
         return;
     if (RDWnd2DBaseCL* open = FindChild(kHotKeyWindow)) {

@@ -5,6 +5,9 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/ListPager.h"
+
+#include <algorithm>
 
 class RoleSkill final : public GameWnd {
 public:
@@ -21,9 +24,9 @@ public:
     ItemGUIData* GetItemGUIData(int page, int row, bool& learned);
     void UpdataUnknownSkill();
 
-    int GetPageCount() const { return m_pageCount; }
-    int GetCurPage() const { return m_curPage; }
-    int GetRowsPerPage() const { return m_rowsPerPage; }
+    int GetPageCount() const { return std::max(m_pager.PageCount(), 1); }
+    int GetCurPage() const { return m_pager.Position(); }
+    int GetRowsPerPage() const { return m_pager.Capacity(); }
 
 private:
     void ReadKeyImages();
@@ -33,9 +36,8 @@ private:
     void ShowRow(int row, ItemGUIData& model, bool learned);
     RDWnd2DBaseCL* RowChild(const char* stem, int row) const;
 
-    int m_curPage = 0;
-    int m_pageCount = 5;
-    int m_rowsPerPage = 30;
+    /// The learned skills, then the others; a page is a number of rows.
+    ListPager m_pager{30};
     std::array<uint32_t, kKeyCount + 1> m_keyImages{};
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

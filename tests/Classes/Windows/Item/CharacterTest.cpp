@@ -1,6 +1,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
@@ -22,6 +23,7 @@
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
@@ -48,6 +50,39 @@ class CharacterPanel : public testing::Test, public ItemStage {
 protected:
     RoleGUI* panel = ShowWnd<RoleGUI>();
 };
+
+/// The skills of every row that the page buttons reach, in order, and whether the last page was reached.
+template <class Page>
+std::pair<std::vector<uint16_t>, bool> SkillsByTheButtons(Page& page, int rows, const std::string& rowPrefix)
+{
+    std::vector<uint16_t> shown;
+    for (int turned = 0; turned < page.GetPageCount(); ++turned) {
+        for (int row = 0; row < rows; ++row) {
+            auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(page.GetChildM(rowPrefix + "Skill" + std::to_string(row)));
+            const ItemGUIData* model = cell ? cell->GetItemData() : nullptr;
+            if (model && model->m_nConfigID != 0)
+                shown.push_back(static_cast<uint16_t>(model->m_nConfigID));
+        }
+        if (turned + 1 < page.GetPageCount())
+            page.GetChildM("RightBtn")->RaiseEventM(WndEvent::LButtonUp);
+    }
+    const bool atTheEnd = page.GetCurPage() == page.GetPageCount() - 1 && !page.GetChildM("RightBtn")->GetEnableM();
+    return {shown, atTheEnd};
+}
+
+/// The same, from the page's model.
+template <class Page>
+std::vector<uint16_t> SkillsOfTheModel(Page& page, int rows)
+{
+    std::vector<uint16_t> listed;
+    for (int index = 0; index < page.GetPageCount() * rows; ++index) {
+        bool learned = false;
+        const ItemGUIData* model = page.GetItemGUIData(index / rows, index % rows, learned);
+        if (model && model->m_nConfigID != 0)
+            listed.push_back(static_cast<uint16_t>(model->m_nConfigID));
+    }
+    return listed;
+}
 
 TEST_F(CharacterPanel, TakesItemsFromThePackageOnlyWhileTheEquipmentShows)
 {
@@ -296,6 +331,35 @@ TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)
     const auto sent = TakeSent<Proto::TitleApply>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->titleId, 2);
+}
+
+TEST_F(CharacterPanel, TheSkillPagesReachTheirLastSkill)
+{
+    LuaAux::SetLuaGlobal("RoleSkillItemCount", 1);
+    auto* skills = new RoleSkill("RoleSkill", panel);
+    skills->AttachNode();
+    ASSERT_EQ(skills->GetRowsPerPage(), 1);
+    ASSERT_GE(skills->GetPageCount(), 3) << "pages enough to turn";
+    const std::vector<uint16_t> listed = SkillsOfTheModel(*skills, 1);
+    const auto [shown, atTheEnd] = SkillsByTheButtons(*skills, 1, "RoleSkillClipWnd\\");
+    EXPECT_EQ(shown, listed);
+    EXPECT_TRUE(atTheEnd);
+    EXPECT_EQ(skills->GetChildM("PageEdit")->GetTextM(),
+              Format("%d / %d", skills->GetPageCount(), skills->GetPageCount()));
+    skills->GetChildM("RightBtn")->RaiseEventM(WndEvent::LButtonUp);
+    EXPECT_EQ(skills->GetCurPage(), skills->GetPageCount() - 1) << "no page past the last";
+
+    SummonHero();
+    ASSERT_TRUE(client.WaitUntil([] {
+        const auto hero = GameSence::GetInstance()->GetPlayerHero();
+        return hero && !hero->GetPlayerSkillList().empty();
+    }));
+    auto* heroSkills = new HeroSkill("HeroSkill", panel);
+    heroSkills->AttachNode();
+    const auto [heroShown, heroAtTheEnd] = SkillsByTheButtons(*heroSkills, HeroSkill::kRowsPerPage, "");
+    EXPECT_EQ(heroShown, SkillsOfTheModel(*heroSkills, HeroSkill::kRowsPerPage));
+    EXPECT_FALSE(heroShown.empty());
+    EXPECT_TRUE(heroAtTheEnd);
 }
 
 TEST_F(CharacterPanel, TheHerosSkillSwitchAsksForTheOtherState)

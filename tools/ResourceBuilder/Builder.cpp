@@ -11,10 +11,12 @@ constexpr void (*kSteps[])(BuildContext&) = {
 };
 
 /// Stands for the sources and this program without reading them, which keeps an idle run short.
-std::string DigestInputs(const fs::path& sources)
+std::string DigestInputs(const fs::path& sources, const fs::path& luaEvents)
 {
     std::vector<fs::path> files = ListFiles(sources);
     files.emplace_back("/proc/self/exe");
+    if (!luaEvents.empty())
+        files.push_back(luaEvents);
     std::string listing;
     for (const auto& file : files) {
         listing += file.native();
@@ -26,16 +28,18 @@ std::string DigestInputs(const fs::path& sources)
 
 }  // namespace
 
-int Build(const fs::path& sources, const fs::path& target, const Cache& cache)
+int Build(const fs::path& sources, const fs::path& target, const Cache& cache, const fs::path& luaEvents)
 {
     if (!fs::is_directory(sources))
         throw BuildError({sources}, "no such folder");
+    if (!luaEvents.empty() && !fs::is_regular_file(luaEvents))
+        throw BuildError({luaEvents}, "no such file");
     OutputTree output(target);
-    const std::string inputDigest = DigestInputs(sources);
+    const std::string inputDigest = DigestInputs(sources, luaEvents);
     if (output.IsCurrent(inputDigest))
         return 0;
 
-    BuildContext context{sources, output, cache};
+    BuildContext context{.sources = sources, .output = output, .cache = cache, .luaEvents = luaEvents};
     for (const auto step : kSteps)
         step(context);
     cache.Prune();

@@ -6,6 +6,7 @@
 namespace Resources {
 
 /// Brings `target` up to date and gives the number of files written or removed. Throws BuildError for a bad source.
-int Build(const fs::path& sources, const fs::path& target, const Cache& cache);
+/// `luaEvents`, the client's header of its Lua event numbers, gives the scripts their GameEventId; none when empty.
+int Build(const fs::path& sources, const fs::path& target, const Cache& cache, const fs::path& luaEvents = {});
 
 }  // namespace Resources

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: tarnix-resources SOURCE_DIR OUT_DIR\n"
+constexpr char kUsage[] = "usage: tarnix-resources SOURCE_DIR OUT_DIR [LUA_EVENTS_HEADER]\n"
                           "       tarnix-resources --contact SOURCE_DIR SHEET|ID_PREFIX OUT_PNG\n";
 
 }  // namespace
@@ -17,8 +17,9 @@ try {
     const Resources::Cache cache(Resources::Cache::UserFolder());
     if (arguments.size() == 4 && arguments[0] == "--contact") {
         Resources::WriteContactSheet(arguments[1], arguments[2], arguments[3], cache);
-    } else if (arguments.size() == 2 && !arguments[0].starts_with('-')) {
-        if (const int changed = Resources::Build(arguments[0], arguments[1], cache))
+    } else if ((arguments.size() == 2 || arguments.size() == 3) && !arguments[0].starts_with('-')) {
+        const Resources::fs::path luaEvents = arguments.size() == 3 ? arguments[2] : "";
+        if (const int changed = Resources::Build(arguments[0], arguments[1], cache, luaEvents))
             std::cout << "Content: " << changed << " files changed\n";
     } else {
         std::cerr << kUsage;

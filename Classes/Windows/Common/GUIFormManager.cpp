@@ -10,22 +10,6 @@
 
 namespace {
 
-/// What leaving the world closes, in this order.
-// clang-format off
-constexpr std::string_view kSceneWindows[] = {
-    "CreateRole", "SelectRole", "QuestDlg", "RoleGUI", "GameMainInterface", "Package", "BigMapWindow", "NpcTalk",
-    "NpcShop", "TeamWnd", "OtherRoleHeadInfo", "WareHouse", "AdvWareHouse", "FriendWindow", "ChatBlockListWnd",
-    "ItemExchange", "FamilyWnd", "FamilyApplierWnd", "FamilyNoticeEditWnd", "FamilyTitleWnd", "FamilyListWnd", "VipWnd",
-    "RankWnd", "GameSettingDlg", "WorldMapWnd", "MailListWnd", "MailWnd", "MarketBuy", "MarketSell", "DelegateBuy",
-    "DelegateSell", "GameMall", "GameStall", "DealerWnd", "Campaign", "EquimentEnhance", "EquimentIdentify",
-    "GodsMagicBox", "LuckyMagicBox", "EnhanceTransfer", "HorseIdentify", "HorseRestore", "EnhanceChange", "AchieveWnd",
-    "TaskOperationDlg", "CampaignLeft", "EquimentEnhance2", "FixSellItemGUI", "HeroGUI", "PaymentWnd",
-    "GameStallUpload", "AutoPathWnd", "RegisterAccountWnd", "RegisterPhoneWnd", "BindPhoneWnd", "RetakePasswordWnd",
-    "SysAnnWindow", "QuickRegWnd", "PhoneLoginWnd", "MOBASelectRole", "MOBALobby", "MOBALobbyChatWindow",
-    "MOBALoadingUI", "MOBAFriendUI", "AutoLoginWnd", "LoadingUI", "BindPhoneWnd2",
-};
-// clang-format on
-
 std::map<int, RDColor> StartColors()
 {
     return {
@@ -62,7 +46,7 @@ RDWnd2DBaseCL* FindLingering(const NamedWindow& row)
 
 GUIFormManager::GUIFormManager() : GUIFormManager(GetNamedWindows()) {}
 
-GUIFormManager::GUIFormManager(std::span<const NamedWindow> table) : m_colors(StartColors())
+GUIFormManager::GUIFormManager(std::span<const NamedWindow> table) : m_colors(StartColors()), m_table(table)
 {
     for (const NamedWindow& row : table)
         m_entriesByName[row.name] = &(m_entries[row.type] = {&row, {}});
@@ -140,8 +124,10 @@ bool GUIFormManager::ToggleWnd(std::string_view name)
 void GUIFormManager::CloseAllSenceGUI()
 {
     CloseAllPopUpDialog();
-    for (const std::string_view name : kSceneWindows)
-        Close(EntryOf(name));
+    for (const NamedWindow& row : m_table) {
+        if (row.closesOnLeaving)
+            Close(EntryOf(row.name));
+    }
     for (const std::string_view name : {"GUITipPanel", "TimerGift"}) {
         if (RDWndBaseCL* window = FindOnDesktop(name))
             window->CloseM();

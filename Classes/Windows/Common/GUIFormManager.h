@@ -133,6 +133,7 @@ private:
     std::map<std::string_view, Entry*> m_entriesByName;
     std::vector<WndHandle<>> m_sceneClickWindows;
     std::map<int, RDColor> m_colors;
+    std::span<const NamedWindow> m_table;
     std::list<ItemWindow> m_itemWindows;
 };
 

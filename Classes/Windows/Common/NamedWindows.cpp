@@ -49,13 +49,21 @@ struct Options {
     int zOrder = 1;
     bool hidesOnClose = false;
     bool inNameMap = true;
+    bool closesOnLeaving = false;
 };
 
 template <class Window>
 NamedWindow Row(std::string_view name, const Options& options = {})
 {
     const auto make = [](const std::string& windowName) -> RDWnd2DBaseCL* { return new Window(windowName); };
-    return {name, typeid(Window), make, options.event, options.zOrder, options.hidesOnClose, options.inNameMap};
+    return {name,
+            typeid(Window),
+            make,
+            options.event,
+            options.zOrder,
+            options.hidesOnClose,
+            options.inNameMap,
+            options.closesOnLeaving};
 }
 
 /// A window that the game makes itself, with arguments of its own: the row builds it bare, for the window test.
@@ -79,50 +87,51 @@ RDWnd2DBaseCL* MakeFriendChatRecordWnd(const std::string& name)
 
 std::span<const NamedWindow> GetNamedWindows()
 {
-    // One line a window, in any order: Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
+    // One line a window, in any order: Row<Package>("Package", {.event = LuaEvent::PackageOpened}). Leaving the world
+    // closes those marked closesOnLeaving, from the first line down.
     static const NamedWindow kWindows[] = {
         // clang-format off
-        Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
-        Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
-        Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
-        Row<RoleGUI>("RoleGUI", {.event = LuaEvent::RoleGUIOpened}),
-        Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened}),
+        Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened, .closesOnLeaving = true}),
+        Row<OtherRoleHeadInfo>("OtherRoleHeadInfo", {.closesOnLeaving = true}),
+        Row<Package>("Package", {.event = LuaEvent::PackageOpened, .closesOnLeaving = true}),
+        Row<RoleGUI>("RoleGUI", {.event = LuaEvent::RoleGUIOpened, .closesOnLeaving = true}),
+        Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened, .closesOnLeaving = true}),
         Row<HeroPackage>("HeroPackage", {.event = LuaEvent::HeroPackageOpened}),
         Row<EnhanceProperty>("EnhanceProperty"),
         Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
-        Row<ChatBlockListWnd>("ChatBlockListWnd"),
-        Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),
+        Row<ChatBlockListWnd>("ChatBlockListWnd", {.closesOnLeaving = true}),
+        Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened, .closesOnLeaving = true}),
         OwnRow<FriendChatWnd, MakeFriendChatWnd>("FriendChatWnd"),
         OwnRow<FriendChatRecordWnd, MakeFriendChatRecordWnd>("FriendChatRecordWnd"),
-        Row<TeamWnd>("TeamWnd"),
+        Row<TeamWnd>("TeamWnd", {.closesOnLeaving = true}),
         Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
-        Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened}),
-        Row<MailWnd>("MailWnd"),
-        Row<RankWnd>("RankWnd", {.event = LuaEvent::RankWndOpened}),
+        Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened, .closesOnLeaving = true}),
+        Row<MailWnd>("MailWnd", {.closesOnLeaving = true}),
+        Row<RankWnd>("RankWnd", {.event = LuaEvent::RankWndOpened, .closesOnLeaving = true}),
         Row<ProgressBar>("ProgressBar"),
-        Row<SysAnnWindow>("SysAnnWindow"),
+        Row<SysAnnWindow>("SysAnnWindow", {.closesOnLeaving = true}),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),
-        Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened}),
-        Row<NpcTalk>("NpcTalk"),
-        Row<AutoPathWnd>("AutoPathWnd", {.zOrder = 0}),
-        Row<BigMapWindow>("BigMapWindow", {.event = LuaEvent::BigMapOpened}),
-        Row<AchieveWnd>("AchieveWnd"),
-        Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened}),
-        Row<CampaignLeft>("CampaignLeft"),
-        Row<LoadingUI>("LoadingUI"),
+        Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened, .closesOnLeaving = true}),
+        Row<NpcTalk>("NpcTalk", {.closesOnLeaving = true}),
+        Row<AutoPathWnd>("AutoPathWnd", {.zOrder = 0, .closesOnLeaving = true}),
+        Row<BigMapWindow>("BigMapWindow", {.event = LuaEvent::BigMapOpened, .closesOnLeaving = true}),
+        Row<AchieveWnd>("AchieveWnd", {.closesOnLeaving = true}),
+        Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened, .closesOnLeaving = true}),
+        Row<CampaignLeft>("CampaignLeft", {.closesOnLeaving = true}),
+        Row<LoadingUI>("LoadingUI", {.closesOnLeaving = true}),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),
         Row<LoginGUI>("LoginGUI"),
-        Row<AutoLoginWnd>("AutoLoginWnd"),
-        Row<SelectRole>("SelectRole"),
-        Row<CreateRole>("CreateRole"),
-        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
-        Row<TaskOperationDlg>("TaskOperationDlg"),
-        Row<NpcShop>("NpcShop"),
-        Row<ItemExchange>("ItemExchange"),
-        Row<FixSellItemGUI>("FixSellItemGUI"),
-        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
-        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
+        Row<AutoLoginWnd>("AutoLoginWnd", {.closesOnLeaving = true}),
+        Row<SelectRole>("SelectRole", {.closesOnLeaving = true}),
+        Row<CreateRole>("CreateRole", {.closesOnLeaving = true}),
+        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened, .closesOnLeaving = true}),
+        Row<TaskOperationDlg>("TaskOperationDlg", {.closesOnLeaving = true}),
+        Row<NpcShop>("NpcShop", {.closesOnLeaving = true}),
+        Row<ItemExchange>("ItemExchange", {.closesOnLeaving = true}),
+        Row<FixSellItemGUI>("FixSellItemGUI", {.closesOnLeaving = true}),
+        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened, .closesOnLeaving = true}),
+        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened, .closesOnLeaving = true}),
         // clang-format on
     };
     return kWindows;

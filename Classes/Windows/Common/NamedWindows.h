@@ -22,6 +22,8 @@ struct NamedWindow {
     bool hidesOnClose = false;
     /// Whether the operations that take a class name reach it.
     bool inNameMap = true;
+    /// Leaving the world closes it.
+    bool closesOnLeaving = false;
 };
 
 std::span<const NamedWindow> GetNamedWindows();

@@ -1,4 +1,5 @@
--- Lets any number of scripts hear the game's events, by the names of "GameEventDefine.lua".
+-- Lets any number of scripts hear the game's events, by the names of "GameEventDefine.lua", which the resource
+-- builder writes from the client's list of events.
 --
 --     GameEvent.On("LevelUp", "Hud", function(level) ... end)
 

@@ -61,7 +61,11 @@ struct FadingPanel : GameWnd {
 TEST_F(CommonWindows, TheRegistryTakesAClosingMainWindowBackAndForgetsADeletedOne)
 {
     const auto make = [](const std::string& name) -> RDWnd2DBaseCL* { return new FadingPanel(name); };
-    const NamedWindow table[] = {{"Package", typeid(FadingPanel), make, LuaEvent::PackageOpened}};
+    const NamedWindow table[] = {{.name = "Package",
+                                  .type = typeid(FadingPanel),
+                                  .make = make,
+                                  .openedEvent = LuaEvent::PackageOpened,
+                                  .closesOnLeaving = true}};
     GUIFormManager registry(table);
     TestLua::RecordEvents();
 

@@ -10,6 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 using ResourceBuilder = BuilderFixture;
@@ -77,6 +78,40 @@ TEST_F(ResourceBuilder, SortsScriptsIntoTheTwoArchives)
     EXPECT_EQ(layouts->Read("Bar.lay"), kGbkDeclaration + "<w t='\xB3\xC9'/>");
     EXPECT_EQ(scripts->Read("Bar.lua"), "return 2");
     EXPECT_THAT(scripts->Read("ImageNames.lua").value(), HasSubstr("Hud = Hud or {}\nHud.Dot = 1800000001\n"));
+}
+
+TEST_F(ResourceBuilder, WritesTheScriptsEventNumbersFromTheClientsHeader)
+{
+    m_dir.Write("LuaEvents.h", "enum class Other : int {\n    Not = 9,\n};\n"
+                               "enum class LuaEvent : int {\n    // Entering\n    EnterGame = 2,\n\n"
+                               "    EnterMap = 4,  // key name\n};\n");
+    const std::string header = m_dir.Path("LuaEvents.h");
+    Write("scripts/Hud/Bar.lua", "return 1");
+    Resources::Build(m_dir.Path("src"), OutputPath(), m_cache, header);
+    const auto scripts = Engine::ZipArchive::Open(OutputPath("GUIScript.zip"));
+    ASSERT_TRUE(scripts);
+    const std::string events = scripts->Read("GameEventDefine.lua").value();
+    EXPECT_THAT(
+        events,
+        HasSubstr("GameEventId = {\n    -- Entering\n    EnterGame = 2,\n\n    EnterMap = 4,  -- key name\n}\n"));
+    EXPECT_THAT(events, Not(HasSubstr("Not")));
+    EXPECT_THAT(scripts->Read("LibraryList.lua").value(), HasSubstr("[[GameEventDefine.lua]]"));
+
+    const auto failure = [&] {
+        try {
+            Resources::Build(m_dir.Path("src"), OutputPath(), m_cache, header);
+            return std::string();
+        } catch (const Resources::BuildError& error) {
+            return std::string(error.what());
+        }
+    };
+    m_dir.Write("LuaEvents.h", "enum class LuaEvent : int {\n    EnterGame = 1 << 1,\n};\n");
+    EXPECT_THAT(failure(), HasSubstr("LuaEvents.h:2: error:")) << "a row that the script could not read";
+    m_dir.Write("LuaEvents.h", "enum class LuaEvent : int {\n    EnterGame = 2,\n");
+    EXPECT_THAT(failure(), HasSubstr("no complete"));
+    m_dir.Write("LuaEvents.h", "enum class LuaEvent : int {\n};\n");
+    Write("scripts/Lib/GameEventDefine.lua", "GameEventId = {}");
+    EXPECT_THAT(failure(), HasSubstr("the event numbers come from")) << "no hand-written copy";
 }
 
 TEST_F(ResourceBuilder, SynthesisesNotesAndRestsIntoABankThatTheMixerLoads)

@@ -13,6 +13,7 @@ struct BuildContext {
     const Cache& cache;
     std::vector<MapSource> maps;                ///< From the map step, for the art step.
     std::map<std::string, int64_t> imageNames;  ///< From the art step, for those after it.
+    fs::path luaEvents;                         ///< The client's header of its Lua event numbers; may be empty.
 };
 
 }  // namespace Resources

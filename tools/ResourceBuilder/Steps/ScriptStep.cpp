@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <regex>
+#include <sstream>
 
 namespace Resources {
 namespace {
+
+constexpr char kEventScript[] = "GameEventDefine.lua";
 
 std::string ReadCheckedScript(const fs::path& path)
 {
@@ -46,6 +50,33 @@ std::string MakeLibraryListScript(const std::vector<fs::path>& names)
     return script + "}\n";
 }
 
+/// GameEventId from the rows of the header's `enum class LuaEvent`: its comments too, and nothing else.
+std::string MakeEventScript(const fs::path& header)
+{
+    static const std::regex kRow(R"(\s*\w+ = \d+,\s*(//.*)?)");
+    static const std::regex kComment(R"(\s*(//.*)?)");
+    std::string script = "-- Made by tarnix-resources from " + header.filename().string() +
+                         ": the numbers of the game's events, with their arguments.\n\nGameEventId = {\n";
+    std::istringstream lines(ReadFile(header));
+    bool inside = false;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!inside) {
+            inside = line.starts_with("enum class LuaEvent ");
+            continue;
+        }
+        if (line.starts_with("};"))
+            return script + "}\n";
+        if (!std::regex_match(line, kRow) && !std::regex_match(line, kComment))
+            throw BuildError({header, number}, "expected 'Name = number,' with a comment or none");
+        if (const size_t comment = line.find("//"); comment != line.npos)
+            line.replace(comment, 2, "--");
+        script += line + "\n";
+    }
+    throw BuildError({header}, "no complete 'enum class LuaEvent'");
+}
+
 }  // namespace
 
 void BuildScripts(BuildContext& context)
@@ -57,11 +88,17 @@ void BuildScripts(BuildContext& context)
 
     std::vector<fs::path> startLibraries;
     for (const auto& path : ListFiles(folder, ".lua")) {
+        if (path.filename() == kEventScript && !context.luaEvents.empty())
+            throw BuildError({path}, "the event numbers come from " + context.luaEvents.string());
         const fs::path relative = path.lexically_relative(folder);
         const bool isLibrary = std::ranges::count(relative, fs::path("Lib")) > 0;
         (isLibrary ? libraries : layouts).Add(path.filename(), ReadCheckedScript(path), {path});
         if (isLibrary && std::ranges::count(relative, fs::path("OnDemand")) == 0)
             startLibraries.push_back(path.filename());
+    }
+    if (!context.luaEvents.empty()) {
+        libraries.Add(kEventScript, MakeEventScript(context.luaEvents), {context.luaEvents});
+        startLibraries.emplace_back(kEventScript);
     }
     libraries.Add("LibraryList.lua", MakeLibraryListScript(startLibraries), {folder});
     for (const auto& path : ListFiles(folder, ".lay"))

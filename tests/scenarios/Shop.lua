@@ -29,6 +29,21 @@ expect_equal(text_of("NpcShop/Name0"), "Small Health Potion")
 expect_equal(text_of("NpcShop/PageEdit"), "1 / 1")
 expect(not is_shown("NpcShop/ItemBtn6"), "no seventh goods")
 expect_equal(text_of("NpcShop/GlodEdit"), "500")
+expect_equal(text_of("NpcShop/Level0"), "", "a potion has no level to show")
+expect(not is_shown("NpcShop/EmptyNotice"), "goods to show")
+
+-- The buttons of the chosen goods: each buys in its own way, and none covers another.
+local buttons = { "buyGold_Btn", "buyBindGold_Btn", "GoldBulkBuy", "BindGoldBulkBuy" }
+for i, name in ipairs(buttons) do
+    local a = control("NpcShop/" .. name)
+    expect(a and a.shown, name .. " shown")
+    for j = i + 1, #buttons do
+        local b = control("NpcShop/" .. buttons[j])
+        local apart = math.abs(a.x - b.x) * 2 >= a.width + b.width or math.abs(a.y - b.y) * 2 >= a.height + b.height
+        expect(apart, name .. " clear of " .. buttons[j])
+    end
+end
+expect(not is_shown("NpcShop/GoldBuy") and not is_shown("NpcShop/BindGoldBuy"), "no second Buy button")
 
 -- One piece
 local before = gold()
@@ -36,7 +51,7 @@ tap("NpcShop/ItemBtn0")
 expect_equal(text_of("NpcShop/name"), "Small Health Potion")
 expect_equal(text_of("NpcShop/price"), "10")
 screenshot("shop")
-tap("NpcShop/GoldBuy")
+tap("NpcShop/buyGold_Btn")
 wait_until(function() return gold() == before - 10 end, nil, "the price to be paid")
 wait_until(function() return text_of("NpcShop/GlodEdit") == tostring(before - 10) end, nil, "the gold shown")
 expect_equal(server("count", "Ann", "health_potion_s"), "11")
@@ -57,9 +72,13 @@ expect_equal(server("count", "Ann", "mana_potion_s"), "15")
 tap("NpcShop/TaobaoPage")
 wait_until(function() return not is_shown("NpcShop/ItemBtn0") end, nil, "the empty second-hand page")
 expect_equal(text_of("NpcShop/PageEdit"), "0 / 0")
+expect(is_shown("NpcShop/EmptyNotice"), "the empty page says so")
+expect_equal(text_of("NpcShop/EmptyNotice"), "Nothing second-hand is for sale here.")
+screenshot("second-hand")
 tap("NpcShop/ShopPage")
 wait_until(function() return is_shown("NpcShop/ItemBtn0") end, nil, "the goods again")
 expect_equal(text_of("NpcShop/PageEdit"), "1 / 1")
+expect(not is_shown("NpcShop/EmptyNotice"), "the goods again, without the notice")
 tap("NpcShop/Close")
 wait_gone("NpcShop")
 open_package()

@@ -62,12 +62,11 @@ GameMallBulkBuy* OpenBulkBuy(const std::string& keyName, unsigned priceType, int
     return dialog;
 }
 
-/// The script joins those of the purchase button.
+/// The script takes the place of the one that an earlier call gave the purchase button.
 bool Lua_ShowBulkBuyWnd(const std::string& keyName, int priceType, int unitPrice, const std::string& script)
 {
-    GameMallBulkBuy* dialog = OpenBulkBuy(keyName, static_cast<unsigned>(priceType), unitPrice);
-    if (RDWnd2DBaseCL* purchase = dialog ? dialog->GetPurchaseButton() : nullptr)
-        purchase->RegistScriptEvent(WndEvent::LButtonClick, script);
+    if (GameMallBulkBuy* dialog = OpenBulkBuy(keyName, static_cast<unsigned>(priceType), unitPrice))
+        dialog->SetPurchaseScript(script);
     return true;
 }
 

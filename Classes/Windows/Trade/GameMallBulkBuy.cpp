@@ -267,3 +267,13 @@ void GameMallBulkBuy::Edit_OnStringChange()
     }
     UpdateBulkData();
 }
+
+void GameMallBulkBuy::SetPurchaseScript(const std::string& script)
+{
+    RDWnd2DBaseCL* purchase = GetPurchaseButton();
+    if (!purchase)
+        return;
+    purchase->UnRegistScriptEvent(WndEvent::LButtonClick, m_purchaseScript);
+    purchase->RegistScriptEvent(WndEvent::LButtonClick, script);
+    m_purchaseScript = script;
+}

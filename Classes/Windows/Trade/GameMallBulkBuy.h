@@ -46,6 +46,8 @@ public:
     uint64_t GetPlayerMoney() const;
     bool IsEnough() const;
     RDWnd2DBaseCL* GetPurchaseButton() const { return Child("Purchase"); }
+    /// A script's own purchase: it replaces the one that a script gave before, and leaves the button's others.
+    void SetPurchaseScript(const std::string& script);
     /// GBK; empty for an unknown type.
     static std::string GetUnitString(unsigned type);
 
@@ -63,4 +65,5 @@ private:
     unsigned m_nPriceType = kPriceNone;
     unsigned m_nMaxCount = kNoLimit;
     long m_UserData = 0;
+    std::string m_purchaseScript;
 };

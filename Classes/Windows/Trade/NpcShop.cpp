@@ -35,6 +35,9 @@ constexpr int kTextNothingChosen = 125;
 constexpr uint32_t kSelectedCellImage = 1901040008;
 constexpr uint32_t kPageLabelFlags = 0x400000;
 constexpr int kMaxAmount = 100;
+constexpr char kEmptyNotice[] = "EmptyNotice";
+constexpr int kTextNoGoods = 11101;
+constexpr int kTextNoSecondHand = 11102;
 
 NpcShopData& Slots()
 {
@@ -74,7 +77,8 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
                   .next = "PageRight",
                   .label = "PageEdit",
                   .empty = "0 / 0",
-                  .labelFlags = kPageLabelFlags},
+                  .labelFlags = kPageLabelFlags,
+                  .notice = kEmptyNotice},
                  [this] { OnPageTurned(); });
 
     for (int cell = 0; cell < kPageSize; ++cell) {
@@ -97,6 +101,7 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
         }
     }
     SetPageButtons(true);
+    SetChildText(kEmptyNotice, Text(kTextNoGoods));
 
     if (auto* chosen = Child<RDItemCtrlCL>("itemCtrl"))
         chosen->SetShowItemCount(false);
@@ -200,6 +205,18 @@ void NpcShop::UpdataShopByData()
     }
     if (std::exchange(m_bFirstUpdate, false))
         MobileShowUpByShopID(0);
+    if (m_pager.IsEmpty())
+        ClearDetails();
+}
+
+void NpcShop::ClearDetails()
+{
+    for (const char* label : {"name", "price", "totalPrice"})
+        SetChildText(label, "");
+    if (auto* info = Child<RDWnd2DRichEditCL>("info"))
+        info->Clear();
+    if (auto* control = Child<RDItemCtrlCL>("itemCtrl"))
+        control->SetItemInfo(nullptr);
 }
 
 void NpcShop::OnPageTurned()
@@ -229,7 +246,8 @@ void NpcShop::ShowCell(int cell, ItemGUIData* slot, uint32_t price)
     SetChildVisible(InList("Name%d", cell), goods);
     SetChildText(InList("Name%d", cell), item ? std::string(TextOf(item->name)) : std::string());
     SetChildVisible(InList("Level%d", cell), goods);
-    SetChildText(InList("Level%d", cell), item ? Format("Lv.%d", item->level) : std::string());
+    // Goods without a level of their own show none.
+    SetChildText(InList("Level%d", cell), item && item->level > 0 ? Format("Lv.%d", item->level) : std::string());
     SetChildVisible(InList("Price%d", cell), goods);
     SetChildText(InList("Price%d", cell), Format("%d", price));
     SetChildVisible(InList("Item%d", cell), goods);
@@ -265,8 +283,7 @@ void NpcShop::MobileShowUpByShopID(int index)
         SetChildText("name", std::string(TextOf(item->name)));
         if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
             info->Clear();
-            const std::string description(TextOf(item->desc));
-            if (CPP_AUX::StrToAll<int>(description) > 0)
+            if (const std::string description(TextOf(item->desc)); !description.empty())
                 info->AppendString(description, 1.0f);
         }
         SetChildText("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
@@ -322,6 +339,12 @@ void NpcShop::BuyOne(uint8_t currency)
 
 void NpcShop::BuyAmount(uint8_t currency)
 {
+    // A second-hand entry is one item, which only gold buys.
+    if (m_nShopMode == kTaobaoPage) {
+        if (currency == 0)
+            BuyOne(currency);
+        return;
+    }
     const int amount = FindChild(kAmount) ? WholeNumber(GetChildText(kAmount)) : 1;
     if (amount < 1 || !Child(kList) || TellNothingChosen())
         return;
@@ -425,6 +448,7 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     m_nTaobaoStart = start;
     m_nTaobaoCount = count;
     m_nShopMode = kTaobaoPage;
+    SetChildText(kEmptyNotice, Text(kTextNoSecondHand));
     SetPageButtons(false);
     ClearSelect();
     SetItemCount(static_cast<unsigned>(std::max(total, 0)));
@@ -438,6 +462,7 @@ void NpcShop::ShopPage_OnLButtonUp()
     if (m_nShopMode != kTaobaoPage)
         return;
     m_nShopMode = kNormalPage;
+    SetChildText(kEmptyNotice, Text(kTextNoGoods));
     SetPageButtons(true);
     ClearSelect();
     m_pager.SetCount(m_nShopGoodsCount);

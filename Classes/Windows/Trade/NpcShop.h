@@ -81,6 +81,8 @@ private:
     /// A null slot empties the cell.
     void ShowCell(int cell, ItemGUIData* slot, uint32_t price);
     void OnPageTurned();
+    /// For an empty list: no goods are chosen.
+    void ClearDetails();
     void SetAmount(int amount);
     bool TellNothingChosen() const;
     void BuyOne(uint8_t currency);

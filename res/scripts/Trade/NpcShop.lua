@@ -22,6 +22,9 @@ for cell = 0, 39 do
     list:Image { "ItemBtn" .. cell, x = x, y = y, w = CELL_W, h = CELL_H, touch = true }
 end
 
+-- Over the empty list; the window writes it.
+wnd:Label { "EmptyNotice", align = "center", color = Color.muted, x = 36, y = 320, w = 632 }
+
 wnd:Button { "PageLeft", image = Skin.Left, x = 28, y = 594 }
 wnd:Label { "PageEdit", x = 80, y = 598, w = 100, h = 36, align = "center" }
 wnd:Button { "PageRight", image = Skin.Right, x = 188, y = 594 }
@@ -46,8 +49,9 @@ wnd:Label { "totalPrice", x = 832, y = 412, w = 200, color = Color.gold }
 wnd:Button { "buyGold_Btn", text = "Buy", x = 712, y = 508 }
 wnd:Button { "buyBindGold_Btn", text = "Bound gold", style = "secondary", x = 868, y = 508 }
 
--- One piece, or a counted purchase
-wnd:Button { "GoldBuy", text = "Buy one", size = "small", x = 700, bottom = 28 }
-wnd:Button { "BindGoldBuy", text = "One, bound", size = "small", style = "secondary", x = 796, bottom = 28 }
-wnd:Button { "GoldBulkBuy", text = "Buy many", size = "small", x = 892, bottom = 28 }
-wnd:Button { "BindGoldBulkBuy", text = "Bound many", size = "small", style = "secondary", x = 988, bottom = 28 }
+-- A counted purchase, in its dialog
+wnd:Button { "GoldBulkBuy", text = "Bulk buy", style = "secondary", x = 712, bottom = 28 }
+wnd:Button { "BindGoldBulkBuy", text = "Bulk, bound", style = "secondary", x = 868, bottom = 28 }
+-- One piece is "Buy" with the amount 1, so these stay out of sight; the window still answers them.
+wnd:Button { "GoldBuy", text = "Buy one", size = "small", x = 712, bottom = 28, visible = false }
+wnd:Button { "BindGoldBuy", text = "One, bound", size = "small", x = 868, bottom = 28, visible = false }

@@ -177,6 +177,8 @@ TEST_F(TradeWindows, EveryPageOfTheShopShowsPricesAndBuysItsOwnGoods)
     client.Tap("NpcShop/ItemBtn0");
     EXPECT_EQ(shop->GetSelectIndex(), 0);
     EXPECT_EQ(TextOf(*shop, "price"), "90");
+    EXPECT_EQ(TextOf(*shop, "ItemList\\Level0"), "") << "a potion has no level";
+    EXPECT_NE(TextOf(*shop, "info"), "") << "an ordinary description shows";
     shop->GlodBuy_OnLButtonUp();
     const auto bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
@@ -200,6 +202,8 @@ TEST_F(TradeWindows, AShopWithoutGoodsShowsNoCellAndNoPage)
     EXPECT_EQ(shop->GetPageCount(), 0);
     EXPECT_EQ(TextOf(*shop, "PageEdit"), "0 / 0");
     EXPECT_FALSE(shop->Child("ItemList\\Name0")->GetVisibleM());
+    EXPECT_EQ(TextOf(*shop, "EmptyNotice"), "This shop has no goods.");
+    EXPECT_TRUE(shop->Child("EmptyNotice")->GetVisibleM());
     EXPECT_FALSE(shop->Child("PageRight")->GetEnableM());
 }
 
@@ -247,8 +251,14 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(2)));
     shop->MobileShowUpByShopID(1);
     EXPECT_EQ(TextOf(*shop, "price"), "77") << "its own price, not the shop's";
+    EXPECT_EQ(TextOf(*shop, "ItemList\\Level1"), "Lv.1");
     shop->BindGlodBuy_OnLButtonUp();
+    shop->Mobile_BindGoldShopBuy();
     EXPECT_FALSE(Peek<Proto::TaobaoNpcBuy>());
+    EXPECT_FALSE(Peek<Proto::TradeNpcBuy>()) << "no goods of the shop for a second-hand entry";
+    shop->Mobile_GoldShopBuy();
+    EXPECT_EQ(Peek<Proto::TaobaoNpcBuy>()->itemId, Guid(2)) << "the amount's Buy buys the entry";
+    TakeSent<Proto::TaobaoNpcShopReq>();
     shop->GlodBuy_OnLButtonUp();
     const auto bought = Peek<Proto::TaobaoNpcBuy>();
     ASSERT_TRUE(bought);
@@ -269,9 +279,15 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     ASSERT_TRUE(last);
     EXPECT_EQ(last->itemId, Guid(3)) << "the last entry";
 
+    client.Tap("NpcShop/PageLeft");
+    Answer(0, 0, {});  // all sold meanwhile
+    EXPECT_TRUE(shop->Child("EmptyNotice")->GetVisibleM());
+    EXPECT_EQ(TextOf(*shop, "EmptyNotice"), "Nothing second-hand is for sale here.");
+
     shop->ShopPage_OnLButtonUp();
     EXPECT_EQ(shop->GetShopMode(), NpcShop::kNormalPage);
     EXPECT_EQ(TextOf(*shop, "PageEdit"), "1 / 1");
+    EXPECT_FALSE(shop->Child("EmptyNotice")->GetVisibleM());
     EXPECT_FALSE(Store().GetTempItemInfoByID(Guid(2)));
 }
 
@@ -408,6 +424,12 @@ TEST_F(TradeWindows, ScriptsMoveWarehouseGoldAndOpenTheBulkBuyDialogOnce)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->GetItemInfo()->m_nConfigID, kPotion);
     EXPECT_EQ(std::tuple(dialog->GetUnitPrice(), dialog->GetPriceType()), std::tuple(10u, 1u));
+
+    client.Eval("UI:Lua_ShowBulkBuyWnd('iron_sword', 2, 99, 'Fourth')");
+    const auto scripts = dialog->GetPurchaseButton()->GetScriptList();
+    const auto click = scripts.find(WndEvent::LButtonClick);
+    ASSERT_NE(click, scripts.end());
+    EXPECT_EQ(click->second, std::vector<std::string>{"Fourth"}) << "one purchase a click";
 }
 
 }  // namespace

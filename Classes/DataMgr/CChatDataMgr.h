@@ -28,6 +28,9 @@ public:
 
     CChatDataMgr();
 
+    /// A game master's command with its arguments; for the chat window and the scripts alike.
+    static void SendGMCommand(const std::string& command, const std::string& arguments);
+
     // The switches. A number that is no channel is neither open nor shown.
 
     void SetChannelOpen(int channel, bool open) { m_open.Set(channel, open); }

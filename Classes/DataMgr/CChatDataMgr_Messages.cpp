@@ -3,6 +3,7 @@
 
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
@@ -95,4 +96,12 @@ void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord&)
 {
     // TODO(CFamilyDataMgr): AddMessage(text) when the record has no sender.
     // TODO(FamilyChatWnd): AddFamilyChatContent(record) on the open family window's child "FamilyChat".
+}
+
+void CChatDataMgr::SendGMCommand(const std::string& command, const std::string& arguments)
+{
+    auto request = MakeMessage<Proto::GMCommandReq>();
+    request.command = command;
+    request.args = arguments;
+    CNetMgr::GetInstance()->SendPkg(request);
 }

@@ -15,6 +15,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
@@ -28,20 +29,11 @@ constexpr uint32_t kHeadsOfSexOne = 1989900000;
 constexpr uint32_t kHeadsOfOthers = 1989905000;
 
 enum FriendChange : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
-enum FriendListMode : uint8_t { kRemoveFriend = 0, kMoveToBlackList = 1 };
 
 FriendChatMinWnd* ChatMinWnd()
 {
     const GameMainInterface* main = GetWnd<GameMainInterface>();
     return main ? main->GetChatMinWnd() : nullptr;
-}
-
-void SendDelete(const std::string& name, uint8_t mode)
-{
-    auto request = MakeMessage<Proto::FriendDelReq>();
-    request.roleName = name;
-    request.listType = mode;
-    CNetMgr::GetInstance()->SendPkg(request);
 }
 
 }  // namespace
@@ -72,7 +64,22 @@ void CFriendDataMgr::ReqForAddBlackList(const std::string& name)
         Tools::ShowMessage(kPromptBlackListSelf);
         return;
     }
-    SendDelete(name, kMoveToBlackList);
+    ReqForDelFriend(name, true);
+}
+
+void CFriendDataMgr::ReqForDelFriend(const std::string& name, bool toBlackList)
+{
+    auto request = MakeMessage<Proto::FriendDelReq>();
+    request.roleName = name;
+    request.listType = toBlackList ? Proto::FriendDelReq::kMoveToBlackList : Proto::FriendDelReq::kRemoveFriend;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CFriendDataMgr::ReqForPlayerInfo(const std::string& name)
+{
+    auto request = MakeMessage<Proto::PlayerQuery>();
+    request.playerName = name;
+    CNetMgr::GetInstance()->SendPkg(request);
 }
 
 void CFriendDataMgr::ReqForFriendDetail(const std::string& name)

@@ -53,6 +53,10 @@ public:
     void ReqForAddFriend(const std::string& name);
     /// The server takes the player off the friend list and onto the black list.
     void ReqForAddBlackList(const std::string& name);
+    /// Takes the player off the friend list, and onto the black list when `toBlackList`. GBK name.
+    static void ReqForDelFriend(const std::string& name, bool toBlackList);
+    /// Asks for what any player wears and is, by the GBK name; the answer shows it.
+    static void ReqForPlayerInfo(const std::string& name);
     void ReqForFriendDetail(const std::string& name);
 
     // Queries.

@@ -92,8 +92,32 @@ void CTradeP2PDataMgr::DoTradeP2PRequest(uint64_t target)
 
 void CTradeP2PDataMgr::InterruptTradeP2P()
 {
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::TradeP2PClose>());
+    SendClose();
     CloseWnd<ItemExchange>();
+}
+
+void CTradeP2PDataMgr::SendGold(int64_t amount)
+{
+    auto request = MakeMessage<Proto::TradeP2PGold>();
+    request.gold = amount;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CTradeP2PDataMgr::SendLock(uint8_t state)
+{
+    auto request = MakeMessage<Proto::TradeP2PLock>();
+    request.lockState = state;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CTradeP2PDataMgr::SendConfirm()
+{
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::TradeP2PConfirme>());
+}
+
+void CTradeP2PDataMgr::SendClose()
+{
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::TradeP2PClose>());
 }
 
 void CTradeP2PDataMgr::ResetTradeP2P()

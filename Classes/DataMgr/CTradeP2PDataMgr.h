@@ -51,6 +51,14 @@ public:
     /// Sends the answer of the oldest request when `requester` is a player nearby; else says it cannot.
     static void SendResponse(uint64_t requester, uint8_t answer);
 
+    // The requests of a trade under way, for its window and the scripts alike.
+
+    static void SendGold(int64_t amount);
+    /// 1 locks the offer, 0 unlocks it.
+    static void SendLock(uint8_t state);
+    static void SendConfirm();
+    static void SendClose();
+
 private:
     bool m_selfConfirmed = false;
     bool m_partnerConfirmed = false;

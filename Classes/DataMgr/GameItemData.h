@@ -118,6 +118,9 @@ public:
     /// Drops an item on the ground, or says why not; a bound one is destroyed, after a question.
     void OnReqItem(uint64_t guid);
 
+    /// Takes gold out of the warehouse, or puts it in; the result of the send. For the window and the scripts alike.
+    static int MoveWarehouseGold(bool take, int64_t gold);
+
     /// Marks an item that is being picked up, so that it joins a stack of its kind if it arrives soon.
     void AddItemOverlap(uint64_t guid);
     /// Takes the mark away.

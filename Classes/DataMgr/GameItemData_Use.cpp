@@ -185,3 +185,15 @@ void GameItemData::DoItemOverlap(const ITEM_INFO* item)
     request.position = stack->position;
     player->SendPkg(request);
 }
+
+int GameItemData::MoveWarehouseGold(bool take, int64_t gold)
+{
+    if (take) {
+        auto request = MakeMessage<Proto::GoldTake>();
+        request.gold = gold;
+        return CNetMgr::GetInstance()->SendPkg(request);
+    }
+    auto request = MakeMessage<Proto::GoldDeposit>();
+    request.gold = gold;
+    return CNetMgr::GetInstance()->SendPkg(request);
+}

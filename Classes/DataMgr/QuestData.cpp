@@ -1,5 +1,7 @@
 #include "Classes/DataMgr/QuestData.h"
 
+#include "Classes/Connection/CNetMgr.h"
+
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Foundation/Text/Gbk.h"
@@ -252,4 +254,11 @@ int QuestData::IsToken(std::string_view text, std::string_view keyword, int& ind
         return 0;
     index = StringHelper::stringToInt(token.substr(keyword.size()));
     return static_cast<int>(token.size()) + 2;
+}
+
+void QuestData::AcceptQuest(uint16_t questId)
+{
+    auto request = MakeMessage<Proto::QuestAccept>();
+    request.questId = questId;
+    CNetMgr::GetInstance()->SendPkg(request);
 }

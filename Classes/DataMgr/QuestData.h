@@ -64,6 +64,9 @@ public:
 
     void ClearData();
 
+    /// Asks the server for the quest; for the quest windows and the scripts alike.
+    static void AcceptQuest(uint16_t questId);
+
     // The quests taken. In both lists the main line stands first.
 
     void AddQuestRecord(const QuestHolder& quest);

@@ -54,19 +54,14 @@ void LogicLookInfo(Text name)
     const std::string gbk = Gbk(name);
     if (gbk.empty() || gbk == Tools::GetPlayerSelfName())
         return;
-    auto request = MakeMessage<Proto::PlayerQuery>();
-    request.playerName = gbk;
-    Send(request);
+    CFriendDataMgr::ReqForPlayerInfo(gbk);
 }
 
 // Friends
 
 void LogicDelFriend(Text name)
 {
-    auto request = MakeMessage<Proto::FriendDelReq>();
-    request.roleName = Gbk(name);
-    request.listType = 0;
-    Send(request);
+    CFriendDataMgr::ReqForDelFriend(Gbk(name), false);
 }
 
 // Teams

@@ -1,6 +1,7 @@
 // The game's main panels, which scripts open by their display names, and the requests of the shop and warehouse.
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -8,6 +9,7 @@
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
@@ -78,20 +80,12 @@ void ShowBulkBuyWnd(const std::string& keyName, unsigned priceType, int unitPric
         purchase->NewRegistScriptEvent(WndEvent::LButtonClick, function);
 }
 
-/// Nonzero `take` takes gold out of the warehouse, else puts it in. The amount is signed decimal text.
+/// Nonzero `take` takes gold out of the warehouse, else puts it in. The amount is signed decimal text; any other
+/// text sends nothing.
 int WareHouseSetGold(int take, const std::string& amount)
 {
-    if (amount.empty())
-        return 0;
-    const int64_t gold = std::strtoll(amount.c_str(), nullptr, 10);
-    if (take != 0) {
-        auto request = MakeMessage<Proto::GoldTake>();
-        request.gold = gold;
-        return CNetMgr::GetInstance()->SendPkg(request);
-    }
-    auto request = MakeMessage<Proto::GoldDeposit>();
-    request.gold = gold;
-    return CNetMgr::GetInstance()->SendPkg(request);
+    const std::optional<int64_t> gold = StringHelper::ParseNumber<int64_t>(amount);
+    return gold ? GameItemData::MoveWarehouseGold(take != 0, *gold) : 0;
 }
 
 void DoItemArrange(int kind)

@@ -2,8 +2,10 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/ChatWindow.h"
@@ -25,9 +27,7 @@ auto AboutOtherPlayer(bool (*request)(const std::string& name))
 
 bool LookAt(const std::string& name)
 {
-    auto request = MakeMessage<Proto::PlayerQuery>();
-    request.playerName = name;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CFriendDataMgr::ReqForPlayerInfo(name);
     return true;
 }
 
@@ -60,19 +60,14 @@ bool StartPrivateTalk(const std::string& name)
 /// Unlike other texts, these two travel as UTF-8.
 bool Lua_SendGMCommand(std::string_view command, std::string_view parameters)
 {
-    auto request = MakeMessage<Proto::GMCommandReq>();
-    request.command = StringHelper::convertGBKToUTF8(command);
-    request.args = StringHelper::convertGBKToUTF8(parameters);
-    CNetMgr::GetInstance()->SendPkg(request);
+    CChatDataMgr::SendGMCommand(StringHelper::convertGBKToUTF8(command), StringHelper::convertGBKToUTF8(parameters));
     return true;
 }
 
 bool Lua_AcceptFirstTask()
 {
     constexpr uint16_t kFirstQuest = 3006;
-    auto request = MakeMessage<Proto::QuestAccept>();
-    request.questId = kFirstQuest;
-    CNetMgr::GetInstance()->SendPkg(request);
+    QuestData::AcceptQuest(kFirstQuest);
     return true;
 }
 

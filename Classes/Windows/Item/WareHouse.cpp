@@ -5,6 +5,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
@@ -374,15 +375,6 @@ void WareHouseMoney::Ok_OnLButtonUp()
                            "WareHouseMoney_MessageBox");
         return;
     }
-    const auto amount = static_cast<int64_t>(value);
-    if (m_save) {
-        auto request = MakeMessage<Proto::GoldDeposit>();
-        request.gold = amount;
-        CNetMgr::GetInstance()->SendPkg(request);
-    } else {
-        auto request = MakeMessage<Proto::GoldTake>();
-        request.gold = amount;
-        CNetMgr::GetInstance()->SendPkg(request);
-    }
+    GameItemData::MoveWarehouseGold(!m_save, static_cast<int64_t>(value));
     CloseM();
 }

@@ -181,9 +181,7 @@ uint64_t TaskOperationDlg::GetNpcGUID() const
 
 void TaskOperationDlg::SendAccept()
 {
-    auto request = MakeMessage<Proto::QuestAccept>();
-    request.questId = static_cast<uint16_t>(m_QuestInfo.m_nQuestID);
-    CNetMgr::GetInstance()->SendPkg(request);
+    QuestData::AcceptQuest(static_cast<uint16_t>(m_QuestInfo.m_nQuestID));
     m_bAccepted = true;
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
@@ -150,9 +151,7 @@ bool ChatWindow::IsGMCommand(std::string_view text)
 void ChatWindow::GMCommandHandler(std::string_view text)
 {
     const size_t space = text.find(' ');
-    auto request = MakeMessage<Proto::GMCommandReq>();
-    request.command = GbkPrefix(text.substr(1, space - 1), CChatRecord::kMaxTextBytes);
-    if (space != text.npos)
-        request.args = GbkPrefix(text.substr(space + 1), CChatRecord::kMaxTextBytes);
-    CNetMgr::GetInstance()->SendPkg(request);
+    const std::string_view arguments = space != text.npos ? text.substr(space + 1) : std::string_view();
+    CChatDataMgr::SendGMCommand(std::string(GbkPrefix(text.substr(1, space - 1), CChatRecord::kMaxTextBytes)),
+                                std::string(GbkPrefix(arguments, CChatRecord::kMaxTextBytes)));
 }

@@ -175,10 +175,7 @@ void FriendWindow::FriendDelHandler(bool fromMenu, const std::string& name, bool
         const std::string selected = LBGetCurSelStr();
         if (selected.empty())
             return;
-        auto request = MakeMessage<Proto::FriendDelReq>();
-        request.roleName = selected;
-        request.listType = toBlackList ? 1 : 0;
-        CNetMgr::GetInstance()->SendPkg(request);
+        CFriendDataMgr::ReqForDelFriend(selected, toBlackList);
         return;
     }
     for (const int tab : {kFriends, kBlackList}) {

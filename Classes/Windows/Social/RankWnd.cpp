@@ -2,6 +2,7 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/Windows/Social/ListColumns.h"
 #include "Foundation/Text/Format.h"
@@ -191,12 +192,9 @@ void RankWnd::OnMenuItemClick(int item)
                                      StringHelper::convertGBKToUTF8(list->GetString(row, kGuildColumn)),
                                  RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
-    case 2: {
-        auto request = MakeMessage<Proto::PlayerQuery>();
-        request.playerName = name;
-        CNetMgr::GetInstance()->SendPkg(request);
+    case 2:
+        CFriendDataMgr::ReqForPlayerInfo(name);
         break;
-    }
     default:
         break;
     }

@@ -282,16 +282,12 @@ void ItemExchange::OfferGold()
         Tools::ShowMessage(kPromptNoGold);
         return;
     }
-    auto request = MakeMessage<Proto::TradeP2PGold>();
-    request.gold = amount;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CTradeP2PDataMgr::SendGold(amount);
 }
 
 void ItemExchange::ToggleLock()
 {
-    auto request = MakeMessage<Proto::TradeP2PLock>();
-    request.lockState = m_selfLocked ? 0 : 1;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CTradeP2PDataMgr::SendLock(m_selfLocked ? 0 : 1);
 }
 
 void ItemExchange::ConfirmTrade()
@@ -300,7 +296,7 @@ void ItemExchange::ConfirmTrade()
         Tools::ShowMessage(kPromptLocked);
         return;
     }
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::TradeP2PConfirme>());
+    CTradeP2PDataMgr::SendConfirm();
 }
 
 void ItemExchange::AddTradeTempItem(const Proto::ITEM_INFO& info)

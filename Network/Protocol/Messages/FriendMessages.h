@@ -30,8 +30,10 @@ struct FriendAddReqAck : Message {
 
 /// Deletes a friend, or moves a player to the black list.
 struct FriendDelReq : Message {
+    enum ListType : uint8_t { kRemoveFriend = 0, kMoveToBlackList = 1 };
+
     Text<32> roleName;
-    uint8_t listType;
+    uint8_t listType;  // the ListType
 
     bool Fields(auto& wire) { return wire(roleName, listType); }
 };

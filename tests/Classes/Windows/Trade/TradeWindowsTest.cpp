@@ -409,7 +409,8 @@ TEST_F(TradeWindows, GoldMovesOnlyWithinWhatIsThere)
 TEST_F(TradeWindows, ScriptsMoveWarehouseGoldAndOpenTheBulkBuyDialogOnce)
 {
     client.Eval("CL:WareHouseSetGold(0, '')");
-    EXPECT_FALSE(TakeSent<Proto::GoldDeposit>());
+    client.Eval("CL:WareHouseSetGold(0, 'lots')");
+    EXPECT_FALSE(TakeSent<Proto::GoldDeposit>()) << "no number, no gold";
     client.Eval("CL:WareHouseSetGold(0, '-5')");
     const auto deposit = TakeSent<Proto::GoldDeposit>();
     ASSERT_TRUE(deposit);

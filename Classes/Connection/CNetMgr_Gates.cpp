@@ -13,6 +13,13 @@
 
 namespace {
 
+/// A gate's port of the settings; one that is no port reads as 0, where no gate answers, so that the gate counts as
+/// down.
+int PortOf(const std::string& text)
+{
+    return StringHelper::ParseNumber<uint16_t>(text).value_or(0);
+}
+
 // Loads, in percent
 constexpr uint32_t kGoodEnoughLoad = 80;  // the first gate below this ends the test
 constexpr uint32_t kCrowdedLoad = 95;
@@ -97,7 +104,7 @@ std::vector<TestNetGate> CNetMgr::MakeGateProbes() const
 {
     std::vector<TestNetGate> probes;
     for (const TestServerInfo& gate : m_gates) {
-        probes.emplace_back().SetConnectGateInfo(gate.host, StringHelper::stringToInt(gate.port),
+        probes.emplace_back().SetConnectGateInfo(gate.host, PortOf(gate.port),
                                                  StringHelper::stringToInt(gate.handshakeValue), gate.backup);
     }
     return probes;
@@ -160,7 +167,7 @@ void CNetMgr::ConnectToGate(int index)
     GameStatus::GetInstance()->m_gateHost = gate.host;
     GameStatus::GetInstance()->m_gatePort = gate.port;
     m_NetStatus = kNetConnected;
-    NetInit(gate.host, StringHelper::stringToInt(gate.port), StringHelper::stringToInt(gate.handshakeValue));
+    NetInit(gate.host, PortOf(gate.port), StringHelper::stringToInt(gate.handshakeValue));
     ConnectToServer(m_host, m_port);
 }
 

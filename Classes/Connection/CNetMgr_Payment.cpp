@@ -31,7 +31,8 @@ void CNetMgr::PayTestInitialize()
         TestNetGate& probe = m_payProbes.emplace_back();
         std::vector<std::string> pieces;
         if (StringHelper::split_by(entry, pieces, ':') == 2)
-            probe.SetConnectGateInfo(pieces[0], StringHelper::stringToInt(pieces[1]), 0, false);
+            // A port that is no number is no gate: the probe of port 0 fails like one that is down.
+            probe.SetConnectGateInfo(pieces[0], StringHelper::ParseNumber<uint16_t>(pieces[1]).value_or(0), 0, false);
     }
     const std::string& defaultHost = KeySettings::GetInstance()->m_defaultPayGate;
     m_payProbes.emplace_back().SetConnectGateInfo(defaultHost, kDefaultPayPort, 0, false);

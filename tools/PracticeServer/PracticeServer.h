@@ -2,6 +2,7 @@
 // This is its core, which knows connections and who is in the world; what messages mean is up to its Rules.
 #pragma once
 
+#include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Transport/CListenNetManager.h"
 #include "Network/Transport/CPacketParser.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace Practice {
@@ -42,6 +44,16 @@ public:
     using Arguments = std::span<const std::string>;
     /// Gives its answer as text, and throws std::runtime_error when it cannot be done.
     using Command = std::function<std::string(Arguments)>;
+
+    /// A word of a command that must be a whole number of T; a command fails on any other.
+    template <std::integral T = int>
+    static T NumberOf(std::string_view word)
+    {
+        const std::optional<T> value = StringHelper::ParseNumber<T>(word);
+        if (!value)
+            throw std::runtime_error(std::string(word) + " is not a number, or is out of range");
+        return *value;
+    }
 
     explicit PracticeServer(Practice::Options options = {});
     ~PracticeServer() override;

@@ -69,8 +69,8 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
         Account* account = accounts.Find(arguments[0]);
         Brief wanted{};
         wanted.roleName = StringHelper::convertUTF8ToGBK(arguments[1]);
-        wanted.job = static_cast<uint8_t>(StringHelper::stringToInt(arguments[2]));
-        wanted.gender = static_cast<uint8_t>(StringHelper::stringToInt(arguments[3]));
+        wanted.job = PracticeServer::NumberOf<uint8_t>(arguments[2]);
+        wanted.gender = PracticeServer::NumberOf<uint8_t>(arguments[3]);
         if (const char* reason = WhyNotCreate(accounts, account, wanted))
             throw std::runtime_error(account ? reason : "There is no such account.");
         return std::to_string(accounts.AddRole(*account, wanted.roleName, wanted.job, wanted.gender).Guid());

@@ -13,7 +13,8 @@ bool Lua_FindDBE(std::string_view table, std::string_view field, std::string_vie
     SetLuaRet("");
     if (table != "item" || field != "ItemIdentifier")
         return true;
-    const DATA::Item* item = DBManager::GetInstance()->GetItemData(StringHelper::stringToInt(key));
+    const std::optional<int> id = StringHelper::ParseNumber<int>(key);
+    const DATA::Item* item = id ? DBManager::GetInstance()->GetItemData(*id) : nullptr;
     if (!item) {
         LogLuaBridgeFailure("Lua_FindDBE");
         return false;

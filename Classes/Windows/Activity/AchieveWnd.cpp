@@ -162,8 +162,11 @@ void AchieveWnd::InitSelect()
 
 void AchieveWnd::SetOpenUILinkParam(const std::string& param)
 {
-    m_selectedAchieve = std::atoi(param.c_str());
-    m_selectedType = GetGroupIdByAchieveId(m_selectedAchieve);
+    // A link that names no achievement opens the window where it stood.
+    if (const std::optional<int> achieve = StringHelper::ParseNumber<int>(param)) {
+        m_selectedAchieve = *achieve;
+        m_selectedType = GetGroupIdByAchieveId(m_selectedAchieve);
+    }
     UpdateCtrls();
 }
 

@@ -50,11 +50,11 @@ TEST_F(PracticeMail, AnswersWhatTheMailboxHoldsWithoutMakingOne)
     EXPECT_EQ(ann.CountItems(402), 3);
 }
 
-TEST_F(PracticeMail, TheMailCommandRefusesWordsThatAreNoNumbers)
+TEST_F(PracticeMail, CommandsRefuseWordsThatAreNoNumbers)
 {
     Enter("Ann");
-    for (const char* line :
-         {"mail Ann Hi lots", "mail Ann Hi 5 ore 3", "mail Ann Hi 5 402 x", "mail Ann Hi 5 70000 1"}) {
+    for (const char* line : {"mail Ann Hi lots", "mail Ann Hi 5 ore 3", "mail Ann Hi 5 402 x", "mail Ann Hi 5 70000 1",
+                             "wear Ann five 10", "wear Ann 1 lots", "add_role ann Bo 1 x"}) {
         SCOPED_TRACE(line);
         EXPECT_THROW(Run(line), std::runtime_error);
     }

@@ -47,9 +47,7 @@ CharacterRules::CharacterRules(PracticeServer& server) : WorldRules(server)
             throw std::runtime_error("usage: title WHO KEY");
         // By name, or by GUID.
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
-        const bool digits = !words[0].empty() && words[0].size() < 20 &&
-                            std::ranges::all_of(words[0], [](char c) { return c >= '0' && c <= '9'; });
-        const uint64_t guid = role ? role->Guid() : digits ? std::stoull(words[0]) : 0;
+        const uint64_t guid = role ? role->Guid() : StringHelper::ParseNumber<uint64_t>(words[0]).value_or(0);
         auto* player = m_world.Find<Player>(guid);
         const DATA::Title* title = FindRowByKey<DATA::TitleConfig>(words[1]);
         if (!player || !title || !GiveTitle(*player, title->id))

@@ -65,10 +65,10 @@ ShopRules::ShopRules(PracticeServer& server) : WorldRules(server)
             throw std::runtime_error("usage: wear WHO SITE DURABILITY");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
         auto* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
-        Item* item = player ? player->items.At(StringHelper::stringToInt(words[1])) : nullptr;
+        Item* item = player ? player->items.At(PracticeServer::NumberOf(words[1])) : nullptr;
         if (!item)
             throw std::runtime_error("nothing is worn there");
-        SetDurability(*player, *item, StringHelper::stringToInt(words[2]));
+        SetDurability(*player, *item, PracticeServer::NumberOf(words[2]));
         return "";
     });
 }

@@ -25,11 +25,7 @@ int FreeSites(const Inventory& items)
 
 int64_t Number(const std::string& text)
 {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw std::runtime_error("not a number: " + text);
-    return value;
+    return PracticeServer::NumberOf<int64_t>(text);
 }
 
 }  // namespace

@@ -192,8 +192,12 @@ void TalkRules::OnTeleport(Player& player, const Proto::SubmitForm& form)
 {
     const std::string npcKey = ParamOf(form, 0);
     if (npcKey.empty()) {
-        const Cell cell{StringHelper::stringToInt(ParamOf(form, 2)), StringHelper::stringToInt(ParamOf(form, 3))};
-        return Travel(player, ParamOf(form, 1), cell);
+        // A place that is no pair of numbers sends nobody anywhere.
+        const std::optional<int> x = StringHelper::ParseNumber<int>(ParamOf(form, 2));
+        const std::optional<int> y = StringHelper::ParseNumber<int>(ParamOf(form, 3));
+        if (!x || !y)
+            return;
+        return Travel(player, ParamOf(form, 1), {*x, *y});
     }
     for (const DATA::NpcGen* stand : AllRows<DATA::NpcGenConfig>()) {
         if (TextOf(stand->keyName) == npcKey)

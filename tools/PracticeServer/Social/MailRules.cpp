@@ -34,16 +34,6 @@ uint8_t KindOf(const MailRules::Mail& mail)
     return mail.sender.empty() ? MAIL_HEADER_INFO::kSystemMail : MAIL_HEADER_INFO::kPlayerMail;
 }
 
-/// A word of the "mail" command that must be a number of T.
-template <class T>
-T NumberOf(std::string_view word, const char* what)
-{
-    const std::optional<T> number = StringHelper::ParseNumber<T>(word);
-    if (!number)
-        throw std::runtime_error(std::string("not a number of ") + what + ": " + std::string(word));
-    return *number;
-}
-
 }  // namespace
 
 MailRules::MailRules(PracticeServer& server) : WorldRules(server)
@@ -64,9 +54,10 @@ MailRules::MailRules(PracticeServer& server) : WorldRules(server)
         Mail mail;
         mail.text = StringHelper::convertUTF8ToGBK(words[1]);
         if (words.size() > 2)
-            mail.gold = NumberOf<int32_t>(words[2], "gold");
+            mail.gold = PracticeServer::NumberOf<int32_t>(words[2]);
         for (size_t word = 3; word + 1 < words.size(); word += 2)
-            mail.items.push_back({NumberOf<uint16_t>(words[word], "item"), NumberOf<int>(words[word + 1], "count")});
+            mail.items.push_back(
+                {PracticeServer::NumberOf<uint16_t>(words[word]), PracticeServer::NumberOf<int>(words[word + 1])});
         Send(role->Guid(), std::move(mail));
         return std::to_string(m_lastId);
     });

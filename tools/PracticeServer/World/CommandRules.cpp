@@ -31,17 +31,13 @@ std::string Require(bool condition, const std::string& failure)
 template <class T>
 std::optional<T> Parse(const std::string& word)
 {
-    T value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
+    return StringHelper::ParseNumber<T>(word);
 }
 
 template <class T = int>
 T Number(const std::string& word)
 {
-    const std::optional<T> value = Parse<T>(word);
-    Require(value.has_value(), word + " is not a number, or is out of range");
-    return *value;
+    return PracticeServer::NumberOf<T>(word);
 }
 
 int NumberOr(PracticeServer::Arguments words, size_t index, int absent)

@@ -321,7 +321,8 @@ void NpcShop::SendBuy(const ItemGUIData& goods, int count, uint8_t currency) con
 void NpcShop::BuyOne(uint8_t currency)
 {
     if (m_nShopMode == kTaobaoPage) {
-        const ItemGUIData* entry = currency == 0 && m_nSelectIndex >= 0 ? GoodsOfCell(m_nSelectIndex) : nullptr;
+        const ItemGUIData* entry =
+            currency == Proto::TradeNpcBuy::kGold && m_nSelectIndex >= 0 ? GoodsOfCell(m_nSelectIndex) : nullptr;
         if (!entry)
             return;
         auto request = MakeMessage<Proto::TaobaoNpcBuy>();
@@ -341,7 +342,7 @@ void NpcShop::BuyAmount(uint8_t currency)
 {
     // A second-hand entry is one item, which only gold buys.
     if (m_nShopMode == kTaobaoPage) {
-        if (currency == 0)
+        if (currency == Proto::TradeNpcBuy::kGold)
             BuyOne(currency);
         return;
     }
@@ -412,7 +413,7 @@ void NpcShop::Purchase_OnLButtonUp(EventDataD& event)
     const std::optional<ItemGUIDataCL> goods = item ? std::optional<ItemGUIDataCL>(*item) : std::nullopt;
     dialog->CloseM();
     if (goods)
-        SendBuy(*goods, static_cast<int>(count), bound ? 1 : 0);
+        SendBuy(*goods, static_cast<int>(count), bound ? Proto::TradeNpcBuy::kBoundGold : Proto::TradeNpcBuy::kGold);
 }
 
 void NpcShop::SetPageButtons(bool shopActive)

@@ -6,12 +6,10 @@
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Common/ListPager.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
 
 #include <array>
 
-namespace Proto {
-struct TAOBAO_ITEM_INFO;
-}
 class ItemGUIData;
 
 class NpcShop : public GameWnd, public RolePropertyObsever {
@@ -50,12 +48,12 @@ public:
 
     // Handlers, public for the tests and the dialog.
 
-    void GlodBuy_OnLButtonUp() { BuyOne(0); }
-    void BindGlodBuy_OnLButtonUp() { BuyOne(1); }
+    void GlodBuy_OnLButtonUp() { BuyOne(Proto::TradeNpcBuy::kGold); }
+    void BindGlodBuy_OnLButtonUp() { BuyOne(Proto::TradeNpcBuy::kBoundGold); }
     void GlodBulkBuy_OnLButtonUp() { OpenBulkBuy(1); }
     void BindGlodBulkBuy_OnLButtonUp() { OpenBulkBuy(2); }
-    void Mobile_GoldShopBuy() { BuyAmount(0); }
-    void Mobile_BindGoldShopBuy() { BuyAmount(1); }
+    void Mobile_GoldShopBuy() { BuyAmount(Proto::TradeNpcBuy::kGold); }
+    void Mobile_BindGoldShopBuy() { BuyAmount(Proto::TradeNpcBuy::kBoundGold); }
     void IncreaseLButtonUp();
     void DecreaseLButtonUp();
     void SlideOnLButtonUp();

@@ -26,10 +26,13 @@ struct TradeNpcShopNumNtf : Message {
 
 /// Buys from the open shop.
 struct TradeNpcBuy : Message {
+    /// What `bindGold` pays with; the shop's own numbering, unlike the bulk-buy dialog's and the mall's.
+    enum Currency : uint8_t { kGold = 0, kBoundGold = 1 };
+
     uint16_t shopId;
     uint16_t itemId;
     uint16_t count;
-    uint8_t bindGold;  // 1 pays with bound gold
+    uint8_t bindGold;  // the Currency
 
     bool Fields(auto& wire) { return wire(shopId, itemId, count, bindGold); }
 };

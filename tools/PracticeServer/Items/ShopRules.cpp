@@ -20,7 +20,6 @@ namespace {
 
 constexpr uint32_t kDurabilityProperty = 2;
 constexpr int kRepairShare = 3;  // a full repair costs a third of the price
-constexpr uint8_t kPayWithBoundGold = 1;
 
 /// The character who last offered each service to the player.
 struct Services {
@@ -146,7 +145,8 @@ void ShopRules::OnBuy(Player& player, const Proto::TradeNpcBuy& request)
         request.count == 0)
         return;
 
-    const RoleExtAttr purse = request.bindGold == kPayWithBoundGold ? RoleExtAttr::BoundGold : RoleExtAttr::Gold;
+    const RoleExtAttr purse =
+        request.bindGold == Proto::TradeNpcBuy::kBoundGold ? RoleExtAttr::BoundGold : RoleExtAttr::Gold;
     const int64_t total = int64_t{item->buyPrice} * row->discount / 100 * request.count;
     if (player.GetWealth(purse) < total)
         return m_world.TellError(player, "You cannot afford that.");

@@ -137,7 +137,8 @@ TEST_F(TradeWindows, TheShopPagesItsGoodsAndBuysTheChosenOnes)
     shop->BindGlodBuy_OnLButtonUp();
     auto bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
-    EXPECT_EQ(std::tuple(bought->shopId, bought->itemId, bought->count, bought->bindGold), std::tuple(1, 3, 1, 1));
+    EXPECT_EQ(std::tuple(bought->shopId, bought->itemId, bought->count, bought->bindGold),
+              std::tuple(1, 3, 1, Proto::TradeNpcBuy::kBoundGold));
 
     shop->Child<RDWnd2DSlideCL>("slide")->SetPercent(100);
     shop->IncreaseLButtonUp();
@@ -153,7 +154,7 @@ TEST_F(TradeWindows, TheShopPagesItsGoodsAndBuysTheChosenOnes)
     shop->Mobile_GoldShopBuy();
     bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
-    EXPECT_EQ(std::tuple(bought->count, bought->bindGold), std::tuple(7, 0));
+    EXPECT_EQ(std::tuple(bought->count, bought->bindGold), std::tuple(7, Proto::TradeNpcBuy::kGold));
     Type(*shop, "amount", "0");
     shop->Mobile_GoldShopBuy();
     EXPECT_FALSE(TakeSent<Proto::TradeNpcBuy>());
@@ -228,7 +229,8 @@ TEST_F(TradeWindows, TheBulkBuyDialogOfTheShopBuysItsCount)
     shop->Purchase_OnLButtonUp(press);
     const auto bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
-    EXPECT_EQ(std::tuple(bought->itemId, bought->count, bought->bindGold), std::tuple(2, 12, 1));
+    EXPECT_EQ(std::tuple(bought->itemId, bought->count, bought->bindGold),
+              std::tuple(2, 12, Proto::TradeNpcBuy::kBoundGold));
     client.Wait(100);
     EXPECT_FALSE(shop->FindChild(NpcShop::kBulkBuyName));
 }

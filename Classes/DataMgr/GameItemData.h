@@ -120,6 +120,8 @@ public:
 
     /// Takes gold out of the warehouse, or puts it in; the result of the send. For the window and the scripts alike.
     static int MoveWarehouseGold(bool take, int64_t gold);
+    /// Asks the server to sort a container, an ItemArrange::Container, over the connection of the local player.
+    static void ArrangeItems(uint8_t container);
 
     /// Marks an item that is being picked up, so that it joins a stack of its kind if it arrives soon.
     void AddItemOverlap(uint64_t guid);

@@ -197,3 +197,10 @@ int GameItemData::MoveWarehouseGold(bool take, int64_t gold)
     request.gold = gold;
     return CNetMgr::GetInstance()->SendPkg(request);
 }
+
+void GameItemData::ArrangeItems(uint8_t container)
+{
+    auto request = MakeMessage<Proto::ItemArrange>();
+    request.arrangeType = container;
+    CNetMgr::GetInstance()->SendPkg(request);
+}

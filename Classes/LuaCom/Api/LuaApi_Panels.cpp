@@ -90,9 +90,7 @@ int WareHouseSetGold(int take, const std::string& amount)
 
 void DoItemArrange(int kind)
 {
-    auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = static_cast<uint8_t>(kind);
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::ArrangeItems(static_cast<uint8_t>(kind));
 }
 
 void PlayerMoveItem(uint64_t guid, int site)

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kArrangePackage = 0;
 /// The hero's first three package pages count; the other two are the player's business.
 constexpr int kOpenPageCount = 3;
 
@@ -159,7 +158,7 @@ void HeroPackage::SettlePackage_OnLButtonUp()
         return;
     // The server sorts; the cells refresh when its item notices arrive.
     auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = kArrangePackage;
+    request.arrangeType = Proto::ItemArrange::kPackage;
     hero->SendPkg(request);
 }
 

@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kPagedView[] = "PakageView";
 constexpr char kStallWindow[] = "GameStall";
-constexpr uint8_t kArrangePackage = 0;
 constexpr int kExtensionZOrder = 1000;
 
 constexpr std::pair<const char*, RoleExtAttr> kMoneyFields[] = {
@@ -299,7 +298,7 @@ void Package::RearrangePackage()
         return;
     // The server sorts; the cells refresh when its item notices arrive.
     auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = kArrangePackage;
+    request.arrangeType = Proto::ItemArrange::kPackage;
     player->SendPkg(request);
 }
 

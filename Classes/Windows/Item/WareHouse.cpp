@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr uint8_t kArrangeWareHouse = 1;
-constexpr uint8_t kArrangeAdvWareHouse = 2;
 constexpr int kMoneyZOrder = 1;
 
 constexpr int kTextTakeLimit = 75;
@@ -48,13 +46,6 @@ void AskForRange(const SiteRange& range)
     auto request = MakeMessage<Proto::ItemSeg>();
     request.firstPosition = static_cast<uint16_t>(range.first);
     request.lastPosition = static_cast<uint16_t>(range.first + range.count);
-    CNetMgr::GetInstance()->SendPkg(request);
-}
-
-void Arrange(uint8_t container)
-{
-    auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = container;
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
@@ -104,7 +95,7 @@ WareHouse::WareHouse(const std::string& name) : GameWnd(name), ItemWindowBase(kI
     CloseOnTap("Close");
     OnTap("OutMoney", [this] { OpenMoneyDialog(false); });
     OnTap("SaveMoney", [this] { OpenMoneyDialog(true); });
-    OnTap("SortOut", [] { Arrange(kArrangeWareHouse); });
+    OnTap("SortOut", [] { GameItemData::ArrangeItems(Proto::ItemArrange::kWareHouse); });
     OnTap("ToShopMall", [] { GUIFormManager::GetInstance()->ShowWndByClassName("GameMall"); });
     MakeLabel("CountEdit");
     UpdataRoleProperty();
@@ -201,7 +192,7 @@ AdvWareHouse::AdvWareHouse(const std::string& name) : GameWnd(name), ItemWindowB
     IgnoreTouches("GUI_2");
     Tools::ModifyWndProperty(this, Tools::kWndDraggable | Tools::kWndEscCloses);
     CloseOnTap("Close");
-    OnTap("SortOut", [] { Arrange(kArrangeAdvWareHouse); });
+    OnTap("SortOut", [] { GameItemData::ArrangeItems(Proto::ItemArrange::kAdvWareHouse); });
     OnTap("ToShopMall", [] { GUIFormManager::GetInstance()->ShowWndByClassName("GameMall"); });
 
     if (const SRoleProp* role = OwnRole())

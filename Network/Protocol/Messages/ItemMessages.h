@@ -95,7 +95,10 @@ struct ItemApplyOnTarget : Message {
 
 /// Sorts a container.
 struct ItemArrange : Message {
-    uint8_t arrangeType;  // 0 package, 2 warehouse
+    /// What `arrangeType` sorts.
+    enum Container : uint8_t { kPackage = 0, kWareHouse = 1, kAdvWareHouse = 2 };
+
+    uint8_t arrangeType;  // the Container
 
     bool Fields(auto& wire) { return wire(arrangeType); }
 };

@@ -260,7 +260,9 @@ void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
 
 void ItemRules::OnArrange(Avatar& avatar, const Proto::ItemArrange& request)
 {
+    // By ItemArrange::Container, each up to the next.
     constexpr uint16_t kContainers[] = {Site::kPackage, Site::kWarehouse, Site::kLargeWarehouse, Site::kToolBar};
+    static_assert(kContainers[Proto::ItemArrange::kAdvWareHouse] == Site::kLargeWarehouse);
     if (request.arrangeType + 1u >= std::size(kContainers))
         return;
     uint16_t site = kContainers[request.arrangeType];

@@ -47,7 +47,9 @@ void Lua_RDItemCtrlShowTipUIByItemID(int handle, uint64_t guid, uint64_t ownerGu
     Cell* cell = WndHandle<Cell>::FromId(handle).Get();
     if (!cell)
         return;
-    if (cell->SetItemInfoByID(guid, ownerGuid, static_cast<uint16_t>(StringHelper::stringToInt(templateId)))) {
+    // A template that is no number shows no item: the cell waits for the item's own record.
+    const uint16_t itemId = StringHelper::ParseNumber<uint16_t>(templateId).value_or(0);
+    if (cell->SetItemInfoByID(guid, ownerGuid, itemId)) {
         cell->RequestTip();
         cell->SetRenderTipUI(true);
     } else {

@@ -139,6 +139,6 @@ void MailWnd::GUI_BTN_DELETE_OnLButtonUp()
 {
     CMailDataMgr::GetInstance()->DeleteMail(m_mailId);
     if (auto* list = GUIFormManager::GetInstance()->Get<MailListWnd>())
-        list->UpdateUI(CMailDataMgr::GetInstance()->GetMails(Proto::MAIL_HEADER_INFO::kSystemMail));
+        list->UpdateUI(CMailDataMgr::GetInstance()->GetMails(list->GetKind()));
     CloseM();
 }

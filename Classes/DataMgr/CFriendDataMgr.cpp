@@ -282,6 +282,13 @@ void CFriendDataMgr::FriendChatWndDelete(const std::string& name)
         window->CloseM();
 }
 
+void CFriendDataMgr::ForgetFriendChatWnd(const FriendChatWnd& window)
+{
+    // A newer window for the same partner may have taken this one's place by now.
+    if (HoldsFriendChatWnd(window))
+        m_chatWindows.erase(window.GetPlayerName());
+}
+
 void CFriendDataMgr::FriendChatMiniWndDelete(const std::string& name)
 {
     if (FriendChatMinWnd* bar = ChatMinWnd())

@@ -70,7 +70,12 @@ Package::Package(const std::string& name)
     PrepareCells();
     OnActivePage(0);
     UpdateDataTOGUI();
-    GUIFormManager::GetInstance()->OpenItemWindow(kItemWndPackage);
+    // A window that was open before the bag, such as the warehouse, still takes the items used in the bag.
+    GUIFormManager& windows = *GUIFormManager::GetInstance();
+    const int receiving = windows.GetCurItemWindow();
+    windows.OpenItemWindow(kItemWndPackage);
+    if (receiving != kItemWndNone)
+        windows.ActiveItemWindow(receiving);
 }
 
 void Package::BindControls()

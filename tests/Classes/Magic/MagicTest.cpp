@@ -186,7 +186,7 @@ TEST_F(Magic, ScriptsReadBuffsSuitsAndAttributes)
 {
     TestLua lua;
     const std::pair<const char*, CLuaValue> cases[] = {
-        {"BuffProp(4, 1)", "狼形 Wolf Form"},
+        {"BuffProp(4, 1)", "Wolf Form"},
         {"BuffProp(3, 11)", -3},
         {"BuffProp(2, 30)", true},
         {"BuffProp(2, 36)", 2031},

@@ -3,6 +3,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
+#include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/EquipmentCells.h"
@@ -248,6 +249,57 @@ TEST_F(CharacterPanel, FiguresDrawnFromItemIdsRedrawOnlyOnAChange)
     client.Eval("CL:AvatarContainerSetWingData(figure, 15000, 0, 0)");
     EXPECT_FLOAT_EQ(figure->GetWingScale(), 1.5f);
     client.Eval("GUI:WndClose(figure)");
+}
+
+TEST_F(CharacterPanel, TheLaidOutFigureScalesEachLayerByTheKindsOfItsPictures)
+{
+    constexpr uint32_t kTallBody = 1890900500;   // pack types by the pack key: 2
+    constexpr uint32_t kWideBody = 1894600500;   // 4
+    constexpr uint32_t kSmallHair = 1894800500;  // 6
+    constexpr uint16_t kSword = 101;             // a big icon of no listed kind
+    std::array<RDItemCtrlCL*, AvatarShowContainer::kLayerCount> cells{};
+    AvatarShowContainer figure;
+    figure.SetAutoPos(true);
+    for (int layer = 0; layer < AvatarShowContainer::kLayerCount; ++layer) {
+        cells[layer] = new RDItemCtrlCL("Layer" + std::to_string(layer), panel, 0, kOpaqueWhite, 0, 0, 72, 72, 0);
+        cells[layer]->SetBigIconType(1);
+        figure.SetItemCtrl(cells[layer], layer);
+    }
+    const auto scales = [&] {
+        for (RDItemCtrlCL* cell : cells)
+            cell->UpDatedataM();
+        figure.UpdataCtr();
+        std::vector<float> seen;
+        for (const RDItemCtrlCL* cell : cells)
+            seen.push_back(cell->GetImageScaleX());
+        return seen;
+    };
+    using Layer = AvatarShowContainer::Layer;
+    const auto at = [](const std::vector<float>& seen, Layer layer) { return seen[layer]; };
+
+    cells[Layer::kBody]->SetDefaultID(kTallBody);
+    std::vector<float> seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.0f) << "an empty hand";
+    EXPECT_FLOAT_EQ(at(seen, Layer::kShield), 1.0f);
+
+    cells[Layer::kBody]->SetDefaultID(kWideBody);
+    ASSERT_TRUE(cells[Layer::kWeapon]->SetItemInfoByID(0, 0, kSword));
+    seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.5f) << "an unlisted weapon";
+
+    // A body of no kind of its own: the small hair keeps its size, a listed weapon takes the scale of its row.
+    cells[Layer::kBody]->SetDefaultID(0);
+    cells[Layer::kHair]->SetDefaultID(kSmallHair);
+    client.Eval(Format("CL:SetWeapBigIconData(%u, 0, 0, 12000)", cells[Layer::kWeapon]->GetBigIconImageID()));
+    seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.2f);
+    AvatarShowContainer::m_WeapBigIconData.clear();
 }
 
 TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)

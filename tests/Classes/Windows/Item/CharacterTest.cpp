@@ -319,9 +319,10 @@ TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)
     hero[RoleAttr::Hp] = 12;
     GameDataObsever::GetInstance()->HeroPropertyUpdata();
     EXPECT_EQ(numbers->GetChildM("HPEdit")->GetTextM(), Format("12/%d", hero[RoleAttr::MaxHp]));
-    EXPECT_NE(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
+    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
+    hero[RoleAttr::BonusPercent1] = 4;
     GameDataObsever::GetInstance()->RolePropertyUpdata();
-    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the player's change";
+    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "+4%") << "the player's change";
 }
 
 TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)

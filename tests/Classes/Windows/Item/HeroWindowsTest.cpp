@@ -16,6 +16,8 @@
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameProtectSettingData.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/HeroConfig.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
@@ -157,6 +159,15 @@ TEST_F(HeroWindows, HeadPanelTakesTouchesOnItsPictureAndDropsOnlyOwnItems)
     std::vector<std::string> lines;
     head->GetHintMessage(lines);
     EXPECT_EQ(lines.size(), 3u);
+    // A level that leads nowhere shows none of the way, and still its health and mana.
+    auto& level = const_cast<DATA::Hero&>(
+        *DBManager::GetInstance()->GetHeroConfig()->Get(Hero()[RoleAttr::Level], Hero()[RoleAttr::Job]));
+    const auto needed = std::exchange(level.upgradeExp, 0);
+    lines.clear();
+    head->GetHintMessage(lines);
+    level.upgradeExp = needed;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[2].ends_with("0.00%")) << lines[2];
     Hero()[RoleAttr::MaxMp] = 0;
     lines.clear();
     head->GetHintMessage(lines);

@@ -28,5 +28,6 @@ private:
 
     int m_curPage = 0;
     int m_pageCount = 6;
+    int m_learnedCount = 0;  ///< the learned skills that got an entry
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

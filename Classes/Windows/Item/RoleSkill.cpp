@@ -139,7 +139,6 @@ void RoleSkill::UpdataSkill()
     if (player) {
         std::vector<PlayerSkillInfo>& list = player->GetPlayerSkillList();
         std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
-        listed = static_cast<int>(list.size());
         size_t next = 0;
         for (const PlayerSkillInfo& info : list) {
             const DATA::Skill* skill = skills->Get(info.skillId);
@@ -150,7 +149,10 @@ void RoleSkill::UpdataSkill()
             slot.m_nIconID = static_cast<uint32_t>(skill->icon);
             slot.m_nConfigID = info.skillId;
         }
+        // Skills that the table lacks or places nowhere get no entry, and so no row.
+        listed = static_cast<int>(next);
     }
+    m_learnedCount = listed;
     UpdataUnknownSkill();
     const int total = listed + static_cast<int>(m_unknownSkills.size());
     m_pageCount = total == 0 ? 1 : (total + m_rowsPerPage - 1) / m_rowsPerPage;
@@ -165,7 +167,7 @@ void RoleSkill::UpdataUnknownSkill()
     if (!skills || !player)
         return;
     std::set<uint16_t> learnedLinkages;
-    const size_t walked = std::min<size_t>(static_cast<size_t>(m_rowsPerPage * kPageLimit), Learned().size());
+    const size_t walked = std::min<size_t>(static_cast<size_t>(m_learnedCount), Learned().size());
     for (size_t index = 0; index < walked; ++index) {
         if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
             learnedLinkages.insert(skill->linkage);
@@ -180,7 +182,7 @@ ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
     if (row < 0 || row >= m_rowsPerPage || !player)
         return nullptr;
-    const auto listed = static_cast<int>(player->GetPlayerSkillList().size());
+    const int listed = m_learnedCount;
     const int index = page * m_rowsPerPage + row;
     if (index < listed) {
         learned = true;

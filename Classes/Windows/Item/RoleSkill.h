@@ -37,5 +37,6 @@ private:
     int m_pageCount = 5;
     int m_rowsPerPage = 30;
     std::array<uint32_t, kKeyCount + 1> m_keyImages{};
+    int m_learnedCount = 0;  ///< the learned skills that got an entry
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

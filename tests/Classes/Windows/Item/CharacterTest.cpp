@@ -1,4 +1,5 @@
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -349,6 +350,33 @@ TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)
     const auto sent = TakeSent<Proto::TitleApply>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->titleId, 2);
+}
+
+TEST_F(CharacterPanel, ASkillThatTheTableLacksTakesNoRowMarkedLearned)
+{
+    MissingControls::Take();
+    auto* skills = new RoleSkill("RoleSkill", panel);
+    skills->AttachNode();
+    MissingControls::Take();
+    const auto learnedRows = [&] {
+        skills->UpdataSkill();
+        int rows = 0;
+        for (bool learned = true; learned; ++rows) {
+            const ItemGUIData* model = skills->GetItemGUIData(0, rows, learned);
+            if (learned) {
+                EXPECT_TRUE(model && model->m_nConfigID != 0) << rows;
+            }
+        }
+        return rows - 1;
+    };
+    const int known = learnedRows();
+    ASSERT_GT(known, 0);
+
+    auto& list = GameSence::GetInstance()->GetPlayerSelf()->GetPlayerSkillList();
+    PlayerSkillInfo unknown;
+    unknown.skillId = 60000;
+    list.insert(list.begin(), unknown);
+    EXPECT_EQ(learnedRows(), known);
 }
 
 TEST_F(CharacterPanel, TheHerosSkillSwitchAsksForTheOtherState)

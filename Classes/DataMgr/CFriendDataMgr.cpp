@@ -318,7 +318,7 @@ void CFriendDataMgr::RecvAddFriendReq(const Proto::FriendAddReqVerify& message)
     if (!lines)
         return;
     // The name is the server's, and the wording a format: the checked formatter keeps the two apart.
-    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str());
+    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str(), true);
     lines->AddContent(Text(kTextWantsToAddYou, name));
 }
 
@@ -343,7 +343,7 @@ void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
     default:
         return;
     }
-    OnGameLuaEvent(event, StringHelper::convertGBKToUTF8(data.name), int{data.online}, int{data.relation});
+    OnGameLuaEvent(event, StringHelper::convertGBKToUTF8(data.name, true), int{data.online}, int{data.relation});
 }
 
 void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::string& text)

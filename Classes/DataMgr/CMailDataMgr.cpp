@@ -36,7 +36,7 @@ void CMailDataMgr::TellLua() const
         for (const auto& [id, header] : *kind) {
             mails[++row] =
                 LuaList(id, Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), Tools::GetTimeDesc(header.param1),
-                        StringHelper::convertGBKToUTF8(header.text1.View()), (header.param2 & kUnread) != 0);
+                        StringHelper::convertGBKToUTF8(header.text1.View(), true), (header.param2 & kUnread) != 0);
         }
     }
     OnGameLuaEvent(LuaEvent::MailList, mails);

@@ -106,7 +106,7 @@ void TeamWnd::UpdateUI_Members(bool joined)
         Tools::ShowMessage(kPromptTeamFormed);
     else if (joined)
         Tools::AddTempSystemInfo(
-            Text(kTextJoinedTeamOf, StringHelper::convertGBKToUTF8(PlainPlayerName(team.text1.View()))));
+            Text(kTextJoinedTeamOf, StringHelper::convertGBKToUTF8(PlainPlayerName(team.text1.View()), true)));
 
     if (!list)
         return;

@@ -9,6 +9,7 @@
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
@@ -110,6 +111,16 @@ TEST_F(SocialStores, AskingKeepsFiveInvitationsAndRefusesTheOldest)
     const auto* last = LastSent<Proto::PlayerSwitch>();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(std::tuple(last->switchType, last->switchValue), std::tuple(1, 1));
+}
+
+TEST_F(SocialStores, ANameFromTheServerIsReadAsGbkEvenWhenItPassesForUtf8)
+{
+    auto notice = MakeMessage<Proto::TeamJoinNtf>();
+    notice.roleName = Gbk("系统");
+    Teams().OnRecv_TeamJoinNtf(notice);
+    const auto events = TestLua::TakeEvents(LuaEvent::TeamJoinRequested);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front(), LuaList("系统"));
 }
 
 TEST_F(SocialStores, AnInvitationWhileAcceptingAllIsTakenAtOnce)

@@ -2,6 +2,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
@@ -13,6 +14,7 @@
 #include "Classes/Windows/Item/HeroSkill.h"
 #include "Classes/Windows/Item/HeroStatus.h"
 #include "Classes/Windows/Item/HeroTitle.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Item/RoleEquiment.h"
@@ -377,6 +379,29 @@ TEST_F(CharacterPanel, ASkillThatTheTableLacksTakesNoRowMarkedLearned)
     unknown.skillId = 60000;
     list.insert(list.begin(), unknown);
     EXPECT_EQ(learnedRows(), known);
+}
+
+TEST_F(CharacterPanel, AnotherPlayersNextItemsLeaveTheEarlierOnesToTheirNewHolders)
+{
+    auto* window = ShowWnd<OtherRoleEquiment>();
+    ASSERT_TRUE(window);
+    GameItemData& store = *GameItemData::GetInstance();
+    Proto::ITEM_INFO first{};
+    first.itemGuid = Guid(71);
+    first.itemId = kArmour;
+    first.position = 5;
+    Proto::ITEM_INFO second = first;
+    second.itemGuid = Guid(72);
+    window->SetEquiement(std::span(&first, 1));
+    window->SetEquiement(std::span(&second, 1));
+    EXPECT_FALSE(store.GetItemInfoByID(Guid(71))) << "the earlier item leaves with its answer";
+    EXPECT_TRUE(store.GetItemInfoByID(Guid(72)));
+
+    // Another window holds the first item now; the next answer does not take it from there.
+    Proto::ITEM_INFO held = first;
+    store.AddTempItem(held);
+    window->SetEquiement(std::span(&second, 1));
+    EXPECT_TRUE(store.GetItemInfoByID(Guid(71)));
 }
 
 TEST_F(CharacterPanel, TheHerosSkillSwitchAsksForTheOtherState)

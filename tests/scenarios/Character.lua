@@ -26,6 +26,10 @@ local function attack()
     return shown
 end
 local unarmed = attack()
+tap("RolePropertyPage")
+wait_for("RolePropertyGUI/PhyAttacEdit")
+screenshot("numbers")
+tap("RoleEquimentPage")
 
 -- The panel lies over the bag's button.
 local function open_bag()

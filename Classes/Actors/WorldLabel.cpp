@@ -17,8 +17,9 @@ Engine::Label* AddWorldLabel(Engine::Node& parent, std::string_view text, RDColo
 {
     const FontChoice& choice = kFonts[static_cast<size_t>(font)];
     const IRDFont* listed = FontSetting::GetInstance()->getFontSetByUseName(choice.useName);
-    const auto label = Engine::MakeRef<Engine::Label>(
-        StringHelper::convertGBKToUTF8(text), listed ? listed->FontName : "", listed ? listed->FontWidth : choice.size);
+    const auto label =
+        Engine::MakeRef<Engine::Label>(StringHelper::convertGBKToUTF8(text, true), listed ? listed->FontName : "",
+                                       listed ? listed->FontWidth : choice.size);
     label->SetTextColor(Engine::Color::FromArgb(color));
     label->SetOutline(Engine::Color::FromArgb(0xFF101010));
     parent.AddChild(label, 1);

@@ -161,7 +161,7 @@ void HeroQuite(uint64_t heroGuid);
 bool MoveItemToPakage(const ItemGUIData* item);
 /// Asks for the move between the packages of the player and its hero.
 void MoveItemToRole(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRoleId, int packageIndex);
-/// The same to the first empty one of the receiver's slots; false when there is none.
+/// The same to the first open, empty one of the receiver's slots; false when there is none.
 bool MoveItemToEmptySlot(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRoleId,
                          std::span<const ItemGUIDataCL> package);
 /// Gives the slots that still show the placeholder their item's icon, once that has loaded.

@@ -71,7 +71,9 @@ void Tools::MoveItemToRole(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRo
 bool Tools::MoveItemToEmptySlot(uint64_t itemGuid, uint64_t fromRoleId, uint64_t toRoleId,
                                 std::span<const ItemGUIDataCL> package)
 {
-    const auto empty = std::ranges::find_if_not(package, &ItemGUIData::HasData);
+    // A closed cell is no room, empty or not.
+    const auto empty =
+        std::ranges::find_if(package, [](const ItemGUIData& slot) { return slot.m_bFilled && !slot.HasData(); });
     if (empty == package.end())
         return false;
     MoveItemToRole(itemGuid, fromRoleId, toRoleId, static_cast<int>(empty - package.begin()));

@@ -92,7 +92,7 @@ void CChatDataMgr::AddChatRecord(CChatRecord& record, bool fresh)
     // AddRecord unless it is a speaker or system line, and stop.
     if (record.kind == kLineSystem && GameStatus::GetInstance()->m_inGame && LuaAux::FunctionExist(kSystemLineHook)) {
         CallLua(kSystemLineHook, StringHelper::convertGBKToUTF8(record.text),
-                StringHelper::convertGBKToUTF8(record.sender));
+                StringHelper::convertGBKToUTF8(record.sender, true));
     }
     if (const std::string ownName = Tools::GetPlayerSelfName(); fresh && !ownName.empty())
         OfferToScript(record, ReadSender(record, ownName));

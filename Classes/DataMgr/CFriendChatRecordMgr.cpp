@@ -36,16 +36,27 @@ CFriendChatRecordMgr::~CFriendChatRecordMgr()
     SaveToFile(-1);
 }
 
+bool CFriendChatRecordMgr::TakeOwnFile()
+{
+    const uint64_t own = GameSence::GetInstance()->GetPlayerSelfID();
+    if (own == 0 || (own == m_ownerId && !m_path.empty()))
+        return false;
+    // What the last player said stays in that player's file.
+    SaveToFile(-1);
+    m_ownerId = own;
+    // The folder has no separator at its end, so the file lies beside "chat", its name beginning with it.
+    const std::string folder = FileBase::GetInstance()->GetCurWorkPath() + "/res/data/friend/chat";
+    RDCreateDirectory(folder);
+    m_path = Format("%sfriend_chat_%lld", folder, static_cast<long long>(own));
+    return true;
+}
+
 void CFriendChatRecordMgr::LoadFromFile()
 {
-    if (m_path.empty()) {
-        // The folder has no separator at its end, so the file lies beside "chat", its name beginning with it.
-        const std::string folder = FileBase::GetInstance()->GetCurWorkPath() + "/res/data/friend/chat";
-        RDCreateDirectory(folder);
-        m_path =
-            Format("%sfriend_chat_%lld", folder, static_cast<long long>(GameSence::GetInstance()->GetPlayerSelfID()));
-    }
+    TakeOwnFile();
     m_records.clear();
+    if (m_path.empty())
+        return;
     const auto bytes = ReadDiskFile(m_path);
     if (!bytes)
         return;
@@ -64,6 +75,8 @@ void CFriendChatRecordMgr::LoadFromFile()
 
 void CFriendChatRecordMgr::AddRecord(const CFriendChatRecord& record, bool save)
 {
+    if (TakeOwnFile())
+        LoadFromFile();
     m_records.push_back(record);
     if (save)
         SaveToFile(kKeptInFile);

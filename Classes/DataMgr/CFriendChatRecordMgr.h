@@ -36,8 +36,9 @@ public:
 
     ~CFriendChatRecordMgr();
 
-    /// Fixes the file's path at the first call, which needs the own player; then reads the file anew.
+    /// Takes the own player's file, then reads it anew. Needs the own player.
     void LoadFromFile();
+    /// Reads the own player's file first when it is not the one in use, so that a saving add keeps earlier lines.
     void AddRecord(const CFriendChatRecord& record, bool save);
     /// Writes the last `keep` records, or all for -1; false when there is none or the file cannot be written.
     bool SaveToFile(int keep);
@@ -52,6 +53,11 @@ public:
     static CFriendChatRecord Decrypt(const CFriendChatRecord& record) { return record; }
 
 private:
+    /// Makes the own player's file the one in use; a change of player drops the other player's lines. False when
+    /// the file in use stays (also when there is no own player).
+    bool TakeOwnFile();
+
     std::string m_path;
+    uint64_t m_ownerId = 0;
     std::vector<CFriendChatRecord> m_records;
 };

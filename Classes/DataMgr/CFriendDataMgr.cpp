@@ -289,6 +289,13 @@ void CFriendDataMgr::FriendChatWndDelete(const std::string& name)
         window->CloseM();
 }
 
+void CFriendDataMgr::ForgetFriendChatWnd(const FriendChatWnd& window)
+{
+    // A newer window for the same partner may have taken this one's place by now.
+    if (HoldsFriendChatWnd(window))
+        m_chatWindows.erase(window.GetPlayerName());
+}
+
 void CFriendDataMgr::FriendChatMiniWndDelete(const std::string& name)
 {
     if (FriendChatMinWnd* bar = ChatMinWnd())
@@ -318,7 +325,7 @@ void CFriendDataMgr::RecvAddFriendReq(const Proto::FriendAddReqVerify& message)
     if (!lines)
         return;
     // The name is the server's, and the wording a format: the checked formatter keeps the two apart.
-    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str());
+    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str(), true);
     lines->AddContent(Text(kTextWantsToAddYou, name));
 }
 
@@ -343,7 +350,7 @@ void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
     default:
         return;
     }
-    OnGameLuaEvent(event, StringHelper::convertGBKToUTF8(data.name), int{data.online}, int{data.relation});
+    OnGameLuaEvent(event, StringHelper::convertGBKToUTF8(data.name, true), int{data.online}, int{data.relation});
 }
 
 void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::string& text)

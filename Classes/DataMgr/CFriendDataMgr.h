@@ -103,6 +103,8 @@ public:
     void MinimizeFriendChatWnd(FriendChatWnd* window);
     /// Closes and forgets the name's window.
     void FriendChatWndDelete(const std::string& name);
+    /// Forgets a window that is being destroyed, when it is the one recorded; it is never closed again.
+    void ForgetFriendChatWnd(const FriendChatWnd& window);
     void FriendChatMiniWndDelete(const std::string& name);
     void TwinklingFriendChatWnd(const std::string& name);
     void ShowHideFriendWindow();

@@ -55,7 +55,7 @@ void CMailDataMgr::TellLua() const
         for (const auto& [id, header] : *kind) {
             mails[++row] =
                 LuaList(id, Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), Tools::GetTimeDesc(header.param1),
-                        StringHelper::convertGBKToUTF8(header.text1.View()), header.Has(MAIL_HEADER_INFO::kUnread));
+                        StringHelper::convertGBKToUTF8(header.text1.View(), true), header.Has(MAIL_HEADER_INFO::kUnread));
         }
     }
     OnGameLuaEvent(LuaEvent::MailList, mails);

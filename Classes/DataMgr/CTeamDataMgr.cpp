@@ -180,7 +180,7 @@ void CTeamDataMgr::TeamCatchReq(const std::string& name)
         SendInvite(name);
         return;
     }
-    MessageBoxCL::Ask(Text(kTextSwitchOnToInvite, StringHelper::convertGBKToUTF8(PlainPlayerName(name))), [name] {
+    MessageBoxCL::Ask(Text(kTextSwitchOnToInvite, StringHelper::convertGBKToUTF8(PlainPlayerName(name), true)), [name] {
         SendTeamSwitch(true);
         CTeamDataMgr::GetInstance()->SendInvite(name);
     });
@@ -232,7 +232,7 @@ void CTeamDataMgr::OnRecv_TeamInviteNtf(const Proto::TeamInviteNtf& message)
 
 bool CTeamDataMgr::OnCallBack_TeamInviteNtf(const std::string& inviter)
 {
-    const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(inviter));
+    const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(inviter), true);
     const auto answer = [inviter](bool accept) {
         if (CTeamDataMgr* teams = CTeamDataMgr::PeekInstance())
             teams->TeamInviteNtfOKCancel(inviter, accept);
@@ -388,7 +388,7 @@ void CTeamDataMgr::OnRecv_TeamMemberNtf(const Proto::TeamMemberNtf& message)
 
 void CTeamDataMgr::OnRecv_TeamJoinNtf(const Proto::TeamJoinNtf& message)
 {
-    OnGameLuaEvent(LuaEvent::TeamJoinRequested, StringHelper::convertGBKToUTF8(message.roleName.View()));
+    OnGameLuaEvent(LuaEvent::TeamJoinRequested, StringHelper::convertGBKToUTF8(message.roleName.View(), true));
 }
 
 void CTeamDataMgr::ClearTeam()

@@ -140,7 +140,7 @@ void CTradeP2PDataMgr::OnRecv_TradeP2PRequestNtf(const Proto::TradeP2PRequestNtf
             SendAnswer(std::stoull(oldest.m_subKey), 0);
         }
     }
-    OnGameLuaEvent(LuaEvent::TradeRequested, key, StringHelper::convertGBKToUTF8(name));
+    OnGameLuaEvent(LuaEvent::TradeRequested, key, StringHelper::convertGBKToUTF8(name, true));
 }
 
 bool CTradeP2PDataMgr::OnCallBack_TradeP2PRequestNtf(uint64_t requester, const std::string& name)
@@ -150,7 +150,7 @@ bool CTradeP2PDataMgr::OnCallBack_TradeP2PRequestNtf(uint64_t requester, const s
             trades->TradeP2PRequestNtfOKCancel(requester, name, accept);
     };
     MessageBoxCL::Ask(
-        Text(kTextAskedBefore) + " " + StringHelper::convertGBKToUTF8(name) + Text(kTextAskedAfter),
+        Text(kTextAskedBefore) + " " + StringHelper::convertGBKToUTF8(name, true) + Text(kTextAskedAfter),
         [answer] { answer(true); }, [answer] { answer(false); });
     Queue().ClearCallBack(kRequestQueue, std::to_string(requester));
     return true;
@@ -166,7 +166,7 @@ void CTradeP2PDataMgr::TradeP2PRequestNtfOKCancel(uint64_t requester, const std:
         }
         Tools::ShowMessage(prompt);
     }
-    Tools::AddTempSystemInfo(GbkText(kTextRefused, StringHelper::convertGBKToUTF8(name)));
+    Tools::AddTempSystemInfo(GbkText(kTextRefused, StringHelper::convertGBKToUTF8(name, true)));
     SendAnswer(requester, 0);
 }
 

@@ -59,7 +59,7 @@ bool CanJoin(const Proto::CAMPAIGN_INFO& info, uint32_t level)
 
 CLuaValue Describe(const Proto::CAMPAIGN_INFO& info)
 {
-    return LuaList(info.param1, StringHelper::convertGBKToUTF8(info.text1), info.text2.Str(), info.text3.Str(),
+    return LuaList(info.param1, StringHelper::convertGBKToUTF8(info.text1, true), info.text2.Str(), info.text3.Str(),
                    info.param3, info.param4, info.param5, info.param6, info.param7);
 }
 
@@ -176,6 +176,6 @@ void CampaignDataMgr::OnRecv_CampaignDetailAck(const Proto::CampaignDetailAck& m
     if (CampaignLeft* panel = GetWnd<CampaignLeft>())
         panel->UpdateUI_Campaign(message);
     CLuaScriptCallBack::GetInstance()->Call(
-        LuaScriptCallbackTag::CampaignDetail, message.campaignId, StringHelper::convertGBKToUTF8(message.text1),
+        LuaScriptCallbackTag::CampaignDetail, message.campaignId, StringHelper::convertGBKToUTF8(message.text1, true),
         StringHelper::convertGBKToUTF8(message.text2), StringHelper::convertGBKToUTF8(message.text3));
 }

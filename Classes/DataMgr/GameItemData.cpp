@@ -149,7 +149,7 @@ void GameItemData::OnOwnItemArrived(const ITEM_INFO& item)
     if (!GameStatus::GetInstance()->m_mapEntered || !itemTemplate || !kPackageSites.Contains(item.position))
         return;
 
-    const std::string name = StringHelper::convertGBKToUTF8(TextOf(itemTemplate->name));
+    const std::string name = StringHelper::convertGBKToUTF8(TextOf(itemTemplate->name), true);
     if (IsPlayers(item))
         OnGameLuaEvent(LuaEvent::ItemAdded, name, item.itemGuid, item.itemId, item.amount);
     else

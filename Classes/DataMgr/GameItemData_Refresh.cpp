@@ -212,7 +212,7 @@ void GameItemData::UpdataEquiment()
             OnGameLuaEvent(LuaEvent::ItemUnequipped, takenOff);
     }
     for (const auto& [name, guid, itemId, site] : putOn)
-        OnGameLuaEvent(LuaEvent::ItemEquipped, StringHelper::convertGBKToUTF8(name), guid, itemId, site);
+        OnGameLuaEvent(LuaEvent::ItemEquipped, StringHelper::convertGBKToUTF8(name, true), guid, itemId, site);
     if (RoleGUI* panel = GetWnd<RoleGUI>())
         panel->UpdateDataTOGUI();
 }

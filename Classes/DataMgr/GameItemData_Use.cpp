@@ -59,7 +59,7 @@ void Drop(uint64_t guid, const DATA::Item* itemTemplate)
     if (CPlayer* player = GameSence::GetInstance()->GetSelfRole(); player && guid != 0)
         player->PlayItemSound(kItemSoundPutDown, itemTemplate);
     // Last, since a script may reload the tables.
-    OnGameLuaEvent(LuaEvent::ItemDropped, StringHelper::convertGBKToUTF8(TextOf(itemTemplate->name)), guid, guid);
+    OnGameLuaEvent(LuaEvent::ItemDropped, StringHelper::convertGBKToUTF8(TextOf(itemTemplate->name), true), guid, guid);
 }
 
 }  // namespace

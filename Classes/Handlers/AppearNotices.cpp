@@ -41,7 +41,7 @@ std::string GetMonsterNotice(int templateId, TerrainPoint cell, std::optional<Te
     if (!monster || !monster->announce)
         return {};
     const std::string arrow = GetArrow(playerCell, cell);
-    return CutLine(StringHelper::convertGBKToUTF8(monster->name) + Text(kTextMonsterAppeared) +
+    return CutLine(StringHelper::convertGBKToUTF8(monster->name, true) + Text(kTextMonsterAppeared) +
                    Format("(%d, %d)", cell.x, cell.y) + (arrow.empty() ? "" : " " + arrow));
 }
 
@@ -51,6 +51,6 @@ std::string GetItemNotice(int templateId, TerrainPoint cell, std::optional<Terra
     const DATA::Item* item = DBManager::GetInstance()->GetItemData(templateId);
     if (listed == SenceItem::m_HighLevelItemMap.end() || !listed->second || !item)
         return {};
-    return CutLine(StringHelper::convertGBKToUTF8(item->name) + Text(kTextItemDropped) +
+    return CutLine(StringHelper::convertGBKToUTF8(item->name, true) + Text(kTextItemDropped) +
                    Format("（%d，%d）", cell.x, cell.y) + GetArrow(playerCell, cell));
 }

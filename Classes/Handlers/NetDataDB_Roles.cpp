@@ -45,8 +45,8 @@ void ShowRoles(RoleList roles, uint64_t lastPlayed)
             selection->AddRecoverRole(role);
         } else if (role.IsListed()) {
             selection->AddSelectRole(role);
-            table[position] = LuaList(StringHelper::convertGBKToUTF8(role.roleName), role.level, role.job, role.gender,
-                                      role.roleGuid == lastPlayed ? 1 : 0);
+            table[position] = LuaList(StringHelper::convertGBKToUTF8(role.roleName, true), role.level, role.job,
+                                      role.gender, role.roleGuid == lastPlayed ? 1 : 0);
         }
     }
     selection->SetSelectRoleGUID(lastPlayed);

@@ -116,7 +116,7 @@ void ApplyStall(CPlayer& player, const Proto::PlayerAppearNtf& message)
         return;
     player.SetInStallState(true);
     player.StartToStall();
-    std::string name = StringHelper::convertGBKToUTF8(message.stallName);
+    std::string name = StringHelper::convertGBKToUTF8(message.stallName, true);
     player.SetStallName(StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(name)));
 }
 

@@ -62,8 +62,8 @@ void ShowMapName(const std::string& mapKey)
 
 void EnterMap(const DATA::Map& map)
 {
-    Tools::ShowTypeMessage(Tools::kMessageSystemChat, Text(kTextEnteredMap) + StringHelper::convertGBKToUTF8(map.name),
-                           false, true);
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat,
+                           Text(kTextEnteredMap) + StringHelper::convertGBKToUTF8(map.name, true), false, true);
     GameSence& scene = *GameSence::GetInstance();
     scene.LoadTerrain(map.keyName);
     scene.PlayBGM(map.soundInfo);
@@ -72,13 +72,13 @@ void EnterMap(const DATA::Map& map)
 
     GameStatus& status = *GameStatus::GetInstance();
     status.m_mapEntered = true;
-    ShowMapName(StringHelper::convertGBKToUTF8(map.keyName));
+    ShowMapName(StringHelper::convertGBKToUTF8(map.keyName, true));
     status.m_miniMapImageId = static_cast<int>(ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map.miniMap)));
     status.m_customMiniMap = map.customMiniMap;
     if (auto* bigMap = GetWnd<BigMapWindow>())
         bigMap->UpdateBigMapUI();
     CPlayerSelfCL::ADDKILLERTO_BLACKLIST = map.pKeffectsocial == 0;
-    OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName), 0, 0);
+    OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName, true), 0, 0);
 }
 
 }  // namespace

@@ -75,8 +75,8 @@ void NetDataGS::OnRecv_PlayerQueryNtf(Proto::PlayerQueryNtf& message)
         view->SetEquiement(message.equips.View(message.equipCount));
     }
     // The two avatar parameters are the job and the gender.
-    OnGameLuaEvent(LuaEvent::PlayerInspected, message.avatarParam1, StringHelper::convertGBKToUTF8(message.name),
-                   message.level, message.avatarParam2, StringHelper::convertGBKToUTF8(message.familyName));
+    OnGameLuaEvent(LuaEvent::PlayerInspected, message.avatarParam1, StringHelper::convertGBKToUTF8(message.name, true),
+                   message.level, message.avatarParam2, StringHelper::convertGBKToUTF8(message.familyName, true));
     // The event's script may have closed it.
     if (view = GetWnd<OtherRoleEquiment>(); view && message.roleId != scene.GetPlayerHeroGUID())
         view->UpdataAvatarContainer();

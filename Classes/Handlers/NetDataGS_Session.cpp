@@ -94,14 +94,14 @@ void EnterByJump()
 
 void OnEntryRefused(const Proto::EnterGSAck& message)
 {
-    LogInfo("进入游戏场景失败：%s", StringHelper::convertGBKToUTF8(message.reason.View()).c_str());
+    LogInfo("进入游戏场景失败：%s", StringHelper::convertGBKToUTF8(message.reason.View(), true).c_str());
     GameStatus& status = *GameStatus::GetInstance();
     status.m_mapEntered = false;
     status.m_roleEntrySent = false;
     status.m_autoReconnect = false;
     CNetMgr::GetInstance()->Disconnect();
 
-    std::string text = Text(kTextEntryFailed, StringHelper::convertGBKToUTF8(message.reason.View()));
+    std::string text = Text(kTextEntryFailed, StringHelper::convertGBKToUTF8(message.reason.View(), true));
     if (text.size() > kMaxBoxText) {
         // Half a character would make the rest pass for GBK.
         size_t end = kMaxBoxText;
@@ -169,7 +169,7 @@ void NetDataGS::OnRecv_ExitGSAck(Proto::ExitGSAck& message)
     GameStatus& status = *GameStatus::GetInstance();
     status.m_autoReconnect = false;
     if (message.result != 0) {
-        LogInfo("%s", StringHelper::convertGBKToUTF8(message.message.View()).c_str());
+        LogInfo("%s", StringHelper::convertGBKToUTF8(message.message.View(), true).c_str());
         ReturnToRoleSelection();
     } else {
         status.m_inGame = false;
@@ -197,8 +197,8 @@ void NetDataGS::OnRecv_MigrateRoleDataNtf(Proto::MigrateRoleDataNtf& message)
     if (message.state != kMigrationDone)
         return;
     if (message.result != 0) {
-        MessageBoxCL::Show("跳服失败" + StringHelper::convertGBKToUTF8(message.message.View()), MessageBoxCL::kPlain,
-                           MessageBoxCL::kOkCancel);
+        MessageBoxCL::Show("跳服失败" + StringHelper::convertGBKToUTF8(message.message.View(), true),
+                           MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
         return;
     }
     AutoLoginHandle::GetInstance()->SetSelectRoleGUID(message.roleId);

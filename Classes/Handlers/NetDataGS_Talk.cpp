@@ -84,7 +84,7 @@ bool ShowTalk(const Proto::NpcTalkAck& message, const GameStatus::CheckBlock& ch
         GameStatus::GetInstance()->m_talkCheck = check;
     }
     if (const DATA::Npc* npc = NpcTalk::FindTemplate(message.npcId)) {
-        OnGameLuaEvent(LuaEvent::NpcTalkShown, StringHelper::convertGBKToUTF8(npc->keyName), message.npcId,
+        OnGameLuaEvent(LuaEvent::NpcTalkShown, StringHelper::convertGBKToUTF8(npc->keyName, true), message.npcId,
                        StringHelper::convertGBKToUTF8(*text));
     }
     return true;

@@ -133,7 +133,7 @@ void GameSence::OnMonsterServant(uint64_t guid, const std::string& masterName, i
         return;
     monster->SetMasterName(masterName);
     monster->SetMonsterLevel(level);
-    OnGameLuaEvent(LuaEvent::MonsterServant, guid, StringHelper::convertGBKToUTF8(masterName));
+    OnGameLuaEvent(LuaEvent::MonsterServant, guid, StringHelper::convertGBKToUTF8(masterName, true));
 }
 
 void GameSence::DelPlayerByID(uint64_t guid, bool heroView)

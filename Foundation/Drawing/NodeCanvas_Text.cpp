@@ -24,7 +24,7 @@ public:
     {
         if (gbk != m_gbk) {
             m_gbk = gbk;
-            m_utf8 = StringHelper::convertGBKToUTF8(gbk);
+            m_utf8 = StringHelper::convertGBKToUTF8(gbk, true);
         }
         return m_utf8;
     }

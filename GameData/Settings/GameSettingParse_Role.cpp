@@ -133,7 +133,11 @@ GameBattleSettingData* GameSettingParse::GetGameBattleSettingData()
 {
     if (m_battle.object)
         return m_battle.object.get();
-    return HoldForRole(m_battle, kBattleFile, ShippedDefault(kBattleFile), LoadBattle);
+    GameBattleSettingData* battle = HoldForRole(m_battle, kBattleFile, ShippedDefault(kBattleFile), LoadBattle);
+    // The object read without a player, too, holds a switch for every check box.
+    if (battle && battle->m_BattleSettingData.size() < GameBattleSettingData::kSwitchCount)
+        battle->m_BattleSettingData.resize(GameBattleSettingData::kSwitchCount);
+    return battle;
 }
 
 GameAutoChatSetting* GameSettingParse::GetGameAutoChatSetting()

@@ -129,6 +129,17 @@ std::optional<std::string> ReadAll(int file)
     return bytes;
 }
 
+/// A failure here leaves a file that is whole under one name or the other, so it is not reported.
+void SyncFolderOf(const std::string& path)
+{
+    const std::string folder = fs::path(path).parent_path().string();
+    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
 }  // namespace
 
 void SetResourcePath(std::string_view folder)
@@ -238,9 +249,13 @@ bool WriteFile(std::string_view path, std::string_view bytes, Access access)
     const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)
         return false;
-    const bool written = WriteAll(file, bytes);
-    if (::close(file) == 0 && written && ::rename(beside.c_str(), target.c_str()) == 0)
+    // The bytes reach the disk before the name does, and the name before the call returns, so that a power cut
+    // leaves the old file or the new one.
+    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
+    if (::close(file) == 0 && written && ::rename(beside.c_str(), target.c_str()) == 0) {
+        SyncFolderOf(target);
         return true;
+    }
     ::unlink(beside.c_str());
     return false;
 }

@@ -179,7 +179,7 @@ void RDWnd2DButtonCL::DrawTitleAcross(ICanvas* canvas, const IRDFont& font)
 int RDWnd2DButtonCL::DrawTitleDownwards(ICanvas* canvas, const IRDFont& font)
 {
     std::vector<std::string> characters;
-    StringHelper::Utf8ToCharset(StringHelper::convertGBKToUTF8(m_strText), characters);
+    StringHelper::Utf8ToCharset(StringHelper::convertGBKToUTF8(m_strText, true), characters);
     int row = 0;
     for (const std::string& character : characters) {
         const int y = m_nWndTextOffsetY + row * (font.FontHeight + m_nTextLineSpace);

@@ -4,6 +4,7 @@
 #include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/Label.h"
 #include "Platform/Engine/Sprite.h"
@@ -193,6 +194,10 @@ TEST_F(Canvas, DrawsTextInTheCurrentFont)
     EXPECT_EQ(label->GetAnchor(), Engine::Vec2(0.5, 0.5));
     canvas.TextOut(10, 10, Gbk("成就a"), kRed, parent, 1);
     EXPECT_EQ(label->GetText(), "成就a");
+    // A GBK text whose bytes also make UTF-8 is still read as the GBK that the caller says it is.
+    ASSERT_TRUE(StringHelper::isUTF8(Gbk("系统")));
+    canvas.TextOut(10, 10, Gbk("系统"), kRed, parent, 1);
+    EXPECT_EQ(label->GetText(), "系统");
 }
 
 TEST_F(Canvas, DrawsShapesAndShowsANewFillColor)

@@ -9,6 +9,12 @@ wait_for("RoleGUI/RoleEquiment")
 wait_until(function() return cell_item("RoleEquiment/Equiment14") == ARMOUR end, 3000, "the armour worn")
 expect_equal(cell_item("RoleEquiment/Equiment13"), 0, "the empty hand")
 expect_equal(text_of("RoleEquiment/RoleLevel"), "1", "the level")
+-- The worn items make one figure: their layers lie on one another.
+local body = control("RoleEquiment/BodyShow")
+for _, layer in ipairs { "WingShow", "HairShow", "WeapShow", "ShieldShow" } do
+    local cell = control("RoleEquiment/" .. layer)
+    expect(cell.x == body.x and cell.y == body.y, layer .. " on the figure")
+end
 screenshot("equipment")
 
 -- The attack before and after the sword, on the numbers page.
@@ -20,6 +26,10 @@ local function attack()
     return shown
 end
 local unarmed = attack()
+tap("RolePropertyPage")
+wait_for("RolePropertyGUI/PhyAttacEdit")
+screenshot("numbers")
+tap("RoleEquimentPage")
 
 -- The panel lies over the bag's button.
 local function open_bag()
@@ -49,6 +59,16 @@ tap("Package/Close")
 tap("RoleStatusPage")
 wait_for("RoleStatus/AddPoints")
 screenshot("status")
+for _, caption in ipairs { "Endurance", "Life steal" } do
+    expect(find_text(caption), "the status caption " .. caption)
+end
+expect(not find_text("Status 1"), "no numbered placeholder")
+tap("RoleOtherPage")
+wait_for("RoleOther/TEXT0")
+expect(find_text("Glory won in battle"), "what the glory line counts")
+screenshot("other-standing")
+tap("RoleStatusPage")
+wait_for("RoleStatus/AddPoints")
 tap("RoleStatus/AddPoints")
 wait_for("EnhanceProperty/Edit7")
 expect_equal(text_of("EnhanceProperty/Edit7"), "5", "the free points")

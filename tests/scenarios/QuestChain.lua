@@ -55,3 +55,10 @@ wait_for("TaskWindow/NoQuest")
 expect_equal(server("count", "Ann", "ember_staff"), "1", "the chosen reward")
 expect_equal(server("count", "Ann", "warden_sword"), "0", "the other reward")
 screenshot("end")
+
+-- The log after the chain says that it is empty.
+open_quest_log()
+wait_for("QuestDlg/NoQuestLine")
+expect(find_text("No quests yet"), "the empty log's line")
+screenshot("empty-log")
+tap("QuestDlg/Close")

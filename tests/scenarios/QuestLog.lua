@@ -23,6 +23,7 @@ expect(is_shown("TaskWindow/NoQuest"), "the quest to stay off the tracker")
 screenshot("untracked")
 tap("QuestDlg/DropQuest")
 wait_gone("QuestDlg/QuestBtn0")
+wait_for("QuestDlg/NoQuestLine")
 tap("QuestDlg/Close")
 
 take_first_quest()

@@ -34,6 +34,9 @@ tap("SelectRole/DeleteRole1")
 tap("MessageBox/MessageBox_OK")
 expect_slots("Garth", "云长风", "")
 expect_equal(server_received("DeleteRoleReq"), 1)
+wait(300) -- the list that the script asks for again
+expect(is_shown("SelectRole/SelectMark1") and not is_shown("SelectRole/SelectMark0"),
+       "the role that took the deleted one's slot stays chosen")
 expect(not find_text("Mage"), "the jobs to move with their roles")
 
 tap("SelectRole/DeleteRole0")

@@ -132,13 +132,18 @@ wait_until(function() return text_of("FixSellItemGUI/Edit") == "Repair costs: 0"
 tap("FixSellItemGUI/Close")
 wait_gone("FixSellItemGUI")
 
--- The warehouse takes a package item and gold, and gives them back.
-open_package()
+-- The warehouse takes a package item and gold, and gives them back; the bag may be opened after the talk.
 talk_to("merchant", "Open my storage chest")
 wait_for("WareHouse")
 wait(600) -- as long as the talk rests after the tap that chose the storage
+open_package()
 expect_equal(text_of("WareHouse/CountEdit"), "0")
-tap_tip_button(wait_in_package(IRON_SWORD), "Use")
+tap(wait_in_package(IRON_SWORD))
+wait_for("GUITipBase0/Use")
+expect_equal(text_of("GUITipBase0/Use"), "Store")
+screenshot("store")
+tap("GUITipBase0/Use")
+wait_gone("GUITipPanel")
 wait_until(function() return cell_item("WareHouse/Item0") == IRON_SWORD end, nil, "the sword in the warehouse")
 expect_equal(find_in_package(IRON_SWORD), nil, "the sword has left the package")
 

@@ -47,7 +47,7 @@ bool Lua_GetItemEntityCustomVarInt(int handle, std::string_view name)
 bool Lua_GetItemEntityCustomVarStr(int handle, std::string_view name)
 {
     const std::optional<CCustomMap> variables = CustomVarsOf(handle);
-    return variables && SetLuaRet(StringHelper::convertGBKToUTF8(variables->GetVarStr(name)));
+    return variables && SetLuaRet(StringHelper::convertGBKToUTF8(variables->GetVarStr(name), true));
 }
 
 int GetItemEntityCustomVarInt(int handle, std::string_view name)
@@ -57,7 +57,7 @@ int GetItemEntityCustomVarInt(int handle, std::string_view name)
 
 std::string GetItemEntityCustomVarStr(int handle, std::string_view name)
 {
-    return StringHelper::convertGBKToUTF8(CustomVarsOf(handle).value_or(CCustomMap()).GetVarStr(name));
+    return StringHelper::convertGBKToUTF8(CustomVarsOf(handle).value_or(CCustomMap()).GetVarStr(name), true);
 }
 
 /// Publishes what `describe` gives for each item of the package, and tells whether there is any.

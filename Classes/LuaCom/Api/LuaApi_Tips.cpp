@@ -2,6 +2,7 @@
 #include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/LuaCom/WndBinder.h"
 #include "Classes/Windows/Item/GUITipBase.h"
+#include "Foundation/Text/StringHelper.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ void AddLine(Tip& tip, Pixels x, Pixels y, Pixels length, int thickness, RDColor
 
 void AddText(Tip& tip, const std::string& text, Pixels x, Pixels y, RDColor color, const std::string& font)
 {
-    tip.AddText(text, x, y, color, font);
+    // The tip draws GBK, as the window texts are; scripts hold UTF-8.
+    tip.AddText(StringHelper::convertUTF8ToGBK(text), x, y, color, font);
 }
 
 void AddImage(Tip& tip, uint32_t image, Pixels x, Pixels y, RDColor color, int gray, Pixels size)

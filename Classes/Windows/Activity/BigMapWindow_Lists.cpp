@@ -127,11 +127,11 @@ std::vector<std::string> BigMapWindow::GetJumpAndNPCStringList() const
     std::vector<std::string> rows;
     for (const JumpRow& jump : m_jumps) {
         if (jump.listed)
-            rows.push_back(StringHelper::convertGBKToUTF8(jump.targetName + JumpSuffix()));
+            rows.push_back(StringHelper::convertGBKToUTF8(jump.targetName + JumpSuffix(), true));
     }
     if (!m_showNpcSubName) {
         for (const NpcRow& npc : m_npcs)
-            rows.push_back(StringHelper::convertGBKToUTF8(npc.subname));
+            rows.push_back(StringHelper::convertGBKToUTF8(npc.subname, true));
     }
     return rows;
 }

@@ -109,7 +109,8 @@ void QuitTo(ExitType destination)
 
 bool GameWndLibAPI::CreateRole(const std::string& name, int job, int gender, int third, int fourth, int fifth)
 {
-    if (name.empty() || ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(StringHelper::convertGBKToUTF8(name))) {
+    if (name.empty() ||
+        ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(StringHelper::convertGBKToUTF8(name, true))) {
         MessageBoxCL::Show(Text(kTextBadRoleName));
         return false;
     }

@@ -59,7 +59,7 @@ SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetW
 void SysAnnWindow::OnRecv_CSSysMsgNtf(const Proto::TopMsgNtf& message)
 {
     if (m_notices.size() < kMaxNotices)
-        m_notices.push_back({StringHelper::convertGBKToUTF8(message.text.View()), message.param3});
+        m_notices.push_back({StringHelper::convertGBKToUTF8(message.text.View(), true), message.param3});
 }
 
 void SysAnnWindow::UpDatedataM()

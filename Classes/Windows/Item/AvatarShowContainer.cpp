@@ -13,6 +13,13 @@ constexpr int kWideBody = 4;
 constexpr int kWideBody2 = 5;
 constexpr int kPreviewWeapon = 8;
 constexpr int kBigShield = 9;
+/// Hair of these pack types keeps its own size beside a body of another kind.
+constexpr int kSmallHair = 6;
+constexpr int kSmallHair2 = 7;
+
+/// The auto layout draws most layers half as large again; weapon scales are stored times 10000.
+constexpr float kLargeScale = 1.5f;
+constexpr float kScaleUnit = 10000.0f;
 
 constexpr uint32_t kTallHairMan = 1890900000;
 constexpr uint32_t kTallHairWoman = 1890900001;
@@ -117,6 +124,8 @@ void AvatarShowContainer::UpdataAutoLayoutPos()
     const int body = PackTypeOf(kBody);
     const int hairType = PackTypeOf(kHair);
     Offset bodyAt, shieldAt, weaponBase, hairAt;
+    float bodyScale = kLargeScale;
+    float hairScale = kLargeScale;
     uint32_t hairImage = 0;
     switch (body) {
     case kTallBody:
@@ -131,36 +140,51 @@ void AvatarShowContainer::UpdataAutoLayoutPos()
         shieldAt = {48, 23};
         weaponBase = body == kWideBody ? Offset{-21, 1} : Offset{-10, 2};
         hairAt = {17, 48};
+        bodyScale = hairScale = 1.0f;
         hairImage = body == kWideBody ? kWideHair : kWideHair2;
         break;
     default:
         if (hairType == kTallBody)
             hairAt = {0, 7};
+        else if (hairType == kSmallHair || hairType == kSmallHair2)
+            hairScale = 1.0f;
         break;
     }
 
     Offset weaponOffset;
+    float weaponScale = 1.0f;
     RDWnd2DItemCtrl* weapon = m_Ctrls[kWeapon];
     const uint32_t weaponImage = weapon ? weapon->GetBigIconImageID() : 0;
     const auto listed = m_WeapBigIconData.find(weaponImage);
     const bool isListed = weaponImage != 0 && listed != m_WeapBigIconData.end();
+    if (isListed)
+        weaponScale = static_cast<float>(listed->second.nScale) / kScaleUnit;
     if (weaponImage != 0 && MPKFileData::GetMpkTypeInfoByImageID(weaponImage) == kPreviewWeapon)
         weaponOffset = {m_nNewWeapOffsetX, m_nNewWeapOffsetY};
+    else if (weaponImage != 0 && !isListed)
+        weaponScale = kLargeScale;
     if (isListed) {
         weaponOffset.x += listed->second.nContainerX;
         weaponOffset.y += listed->second.nContainerY;
     }
 
-    if (RDWnd2DItemCtrl* ctrl = m_Ctrls[kBody])
+    if (RDWnd2DItemCtrl* ctrl = m_Ctrls[kBody]) {
         ctrl->SetBigIconInnerOffset(bodyAt.x, bodyAt.y);
-    if (weapon)
+        ctrl->SetImageScale(bodyScale, bodyScale, 0);
+    }
+    if (weapon) {
         weapon->SetBigIconInnerOffset(weaponBase.x + weaponOffset.x, weaponBase.y + weaponOffset.y);
+        weapon->SetImageScale(weaponScale, weaponScale, 0);
+    }
     if (RDWnd2DItemCtrl* shield = m_Ctrls[kShield]) {
         const bool big = PackTypeOf(kShield) == kBigShield;
         shield->SetBigIconInnerOffset(shieldAt.x + (big ? -24 : 0), shieldAt.y + (big ? -15 : 0));
+        shield->SetImageScale(1.0f, 1.0f, 0);
+        shield->SetDrawCenter(true);
     }
     if (RDWnd2DItemCtrl* hair = m_Ctrls[kHair]) {
         hair->SetBigIconInnerOffset(hairAt.x, hairAt.y);
+        hair->SetImageScale(hairScale, hairScale, 0);
         if (hairImage != 0)
             hair->SetDefaultID(hairImage);
     }

@@ -91,7 +91,12 @@ void HeroGUI::SelectPage(int index)
 
 void HeroGUI::ShowPackagePage()
 {
+    // The index stays that of the protection page, but the button pressed is the one marked.
     OnActivePage(kProtect);
+    if (auto* protect = FindChild<RDWnd2DButtonCL>(kPageButtons[kProtect]))
+        protect->SetIsActivePageBtn(false);
+    if (auto* button = FindChild<RDWnd2DButtonCL>(kPackagePageButton))
+        button->SetIsActivePageBtn(true);
     HideAllChildDlg();
     Show(m_equipment, true);
 }

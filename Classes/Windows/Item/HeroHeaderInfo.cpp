@@ -117,12 +117,14 @@ void HeroHeaderInfo::GetHintMessage(std::vector<std::string>& lines) const
         return;
     const SRoleProp& role = hero->GetRoleProperty();
     const DATA::Hero* level = LevelOf(role);
-    if (role[RoleAttr::MaxHp] == 0 || role[RoleAttr::MaxMp] == 0 || !level || level->upgradeExp == 0)
+    if (role[RoleAttr::MaxHp] == 0 || role[RoleAttr::MaxMp] == 0 || !level)
         return;
     lines.push_back(Format("%s %d / %d", GbkText(kTextHp), role[RoleAttr::Hp], role[RoleAttr::MaxHp]));
     lines.push_back(Format("%s %d / %d", GbkText(kTextMp), role[RoleAttr::Mp], role[RoleAttr::MaxMp]));
-    lines.push_back(Format("%s%0.2f%%", GbkText(kTextExp),
-                           static_cast<double>(role[RoleExtAttr::Exp]) * 100.0 / level->upgradeExp));
+    // A level without a next one counts as none of the way.
+    const double percent =
+        level->upgradeExp != 0 ? static_cast<double>(role[RoleExtAttr::Exp]) * 100.0 / level->upgradeExp : 0.0;
+    lines.push_back(Format("%s%0.2f%%", GbkText(kTextExp), percent));
 }
 
 void HeroHeaderInfo::UpDatedataM()

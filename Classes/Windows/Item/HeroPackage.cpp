@@ -165,7 +165,7 @@ void HeroPackage::SettlePackage_OnLButtonUp()
 int HeroPackage::NoUseSiteIndex()
 {
     for (int index = 0; index < kCellCount; ++index) {
-        if (Records()[index].m_nGUID == 0)
+        if (Records()[index].m_bFilled && Records()[index].m_nGUID == 0)
             return index;
     }
     return -1;

@@ -77,7 +77,6 @@ void HeroSkill::UpdataSkill()
     if (hero) {
         std::vector<PlayerSkillInfo>& list = hero->GetPlayerSkillList();
         std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
-        listed = static_cast<int>(list.size());
         size_t next = 0;
         for (const PlayerSkillInfo& info : list) {
             const DATA::Skill* skill = skills->Get(info.skillId);
@@ -88,7 +87,10 @@ void HeroSkill::UpdataSkill()
             slot.m_nIconID = static_cast<uint32_t>(skill->icon);
             slot.m_nConfigID = info.skillId;
         }
+        // Skills that the table lacks or places nowhere get no entry, and so no row.
+        listed = static_cast<int>(next);
     }
+    m_learnedCount = listed;
     UpdataUnknownSkill();
     m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
     UpdataPage(m_pager.Position());
@@ -102,8 +104,8 @@ void HeroSkill::UpdataUnknownSkill()
     if (!skills || !hero)
         return;
     std::set<uint16_t> learnedLinkages;
-    for (const ItemGUIDataCL& slot : Learned()) {
-        if (const DATA::Skill* skill = skills->Get(slot.m_nConfigID))
+    for (int index = 0; index < std::min<int>(m_learnedCount, static_cast<int>(Learned().size())); ++index) {
+        if (const DATA::Skill* skill = skills->Get(Learned()[static_cast<size_t>(index)].m_nConfigID))
             learnedLinkages.insert(skill->linkage);
     }
     m_unknownSkills =
@@ -116,7 +118,7 @@ ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
     const auto hero = GameSence::GetInstance()->GetPlayerHero();
     if (row < 0 || row >= kRowsPerPage || !hero)
         return nullptr;
-    const auto listed = static_cast<int>(hero->GetPlayerSkillList().size());
+    const int listed = m_learnedCount;
     const int index = page * m_pager.Capacity() + row;
     if (index < listed) {
         learned = true;

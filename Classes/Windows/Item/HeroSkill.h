@@ -32,5 +32,6 @@ private:
 
     /// The learned skills, then the others.
     ListPager m_pager{kRowsPerPage};
+    int m_learnedCount = 0;  ///< the learned skills that got an entry
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

@@ -69,7 +69,13 @@ Package::Package(const std::string& name)
     PrepareCells();
     OnActivePage(0);
     UpdateDataTOGUI();
-    GUIFormManager::GetInstance()->OpenItemWindow(kItemWndPackage);
+    // A window that was open before the bag, such as the warehouse, still takes the items used in the bag. The
+    // equipment pages take none: with them the bag uses its items.
+    GUIFormManager& windows = *GUIFormManager::GetInstance();
+    const int receiving = windows.GetCurItemWindow();
+    windows.OpenItemWindow(kItemWndPackage);
+    if (receiving != kItemWndNone && receiving != kItemWndRoleEquiment && receiving != kItemWndHeroEquiment)
+        windows.ActiveItemWindow(receiving);
 }
 
 void Package::BindControls()

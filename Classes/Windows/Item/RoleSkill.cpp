@@ -137,7 +137,6 @@ void RoleSkill::UpdataSkill()
     if (player) {
         std::vector<PlayerSkillInfo>& list = player->GetPlayerSkillList();
         std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
-        listed = static_cast<int>(list.size());
         size_t next = 0;
         for (const PlayerSkillInfo& info : list) {
             const DATA::Skill* skill = skills->Get(info.skillId);
@@ -148,7 +147,10 @@ void RoleSkill::UpdataSkill()
             slot.m_nIconID = static_cast<uint32_t>(skill->icon);
             slot.m_nConfigID = info.skillId;
         }
+        // Skills that the table lacks or places nowhere get no entry, and so no row.
+        listed = static_cast<int>(next);
     }
+    m_learnedCount = listed;
     UpdataUnknownSkill();
     m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
     UpdataPage(m_pager.Position());
@@ -162,7 +164,7 @@ void RoleSkill::UpdataUnknownSkill()
     if (!skills || !player)
         return;
     std::set<uint16_t> learnedLinkages;
-    const size_t walked = std::min<size_t>(static_cast<size_t>(m_pager.Capacity() * kPageLimit), Learned().size());
+    const size_t walked = std::min<size_t>(static_cast<size_t>(m_learnedCount), Learned().size());
     for (size_t index = 0; index < walked; ++index) {
         if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
             learnedLinkages.insert(skill->linkage);
@@ -177,7 +179,7 @@ ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
     if (row < 0 || row >= m_pager.Capacity() || !player)
         return nullptr;
-    const auto listed = static_cast<int>(player->GetPlayerSkillList().size());
+    const int listed = m_learnedCount;
     const int index = page * m_pager.Capacity() + row;
     if (index < listed) {
         learned = true;

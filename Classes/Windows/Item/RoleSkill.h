@@ -39,5 +39,6 @@ private:
     /// The learned skills, then the others; a page is a number of rows.
     ListPager m_pager{30};
     std::array<uint32_t, kKeyCount + 1> m_keyImages{};
+    int m_learnedCount = 0;  ///< the learned skills that got an entry
     std::vector<ItemGUIDataCL> m_unknownSkills;
 };

@@ -266,7 +266,8 @@ void AdvWareHouse::UpDatedataM()
     if (const SRoleProp* role = OwnRole(); role && (*role)[RoleAttr::AdvWareHouseSize] != m_openCells) {
         m_openCells = (*role)[RoleAttr::AdvWareHouseSize];
         MarkOpenCells();
-        ShowAllCells();
+        // The cells go on showing the page that is shown.
+        UpdateDataTOGUI();
     }
     GameWnd::UpDatedataM();
 }

@@ -155,7 +155,7 @@ void SelectRole::HideRole(int slot) const
 
 void SelectRole::FillSlot(int slot, const Role* role) const
 {
-    SetChildText(InSlot("PlayerName", slot), role ? StringHelper::convertGBKToUTF8(role->roleName) : "");
+    SetChildText(InSlot("PlayerName", slot), role ? StringHelper::convertGBKToUTF8(role->roleName, true) : "");
     SetChildText(InSlot("PlayerLevel", slot), role ? std::to_string(static_cast<int32_t>(role->level)) : "");
     for (const char* control : {"NameBack", "DeleteRole", "RoleButton", "PlayerName", "PlayerLevel"})
         SetChildVisible(InSlot(control, slot), role != nullptr);
@@ -200,7 +200,7 @@ void SelectRole::OnDeletRole(int slot)
 {
     OnSelect(slot);
     if (HasRole(slot)) {
-        Confirm(Text(kTextDeleteQuestion) + StringHelper::convertGBKToUTF8(m_roles[slot].roleName) + " ?",
+        Confirm(Text(kTextDeleteQuestion) + StringHelper::convertGBKToUTF8(m_roles[slot].roleName, true) + " ?",
                 [this, guid = m_roles[slot].roleGuid] { RequestDeletion(guid); });
     }
 }

@@ -214,7 +214,7 @@ void NpcTalk::Choose(CNPCScriptItem option)
     request.link = option.function;
     CNetMgr::GetInstance()->SendPkg(request);
     if (const DATA::Npc* npc = FindTemplate(m_npcGuid)) {
-        OnGameLuaEvent(LuaEvent::NpcTalkChosen, StringHelper::convertGBKToUTF8(npc->keyName),
+        OnGameLuaEvent(LuaEvent::NpcTalkChosen, StringHelper::convertGBKToUTF8(npc->keyName, true),
                        StringHelper::convertGBKToUTF8(option.text));
     }
 }

@@ -189,6 +189,7 @@ void QuestDlg::ShowSelection()
         }
     }
     SetChildVisible("DropQuest", m_nSelQuestID != 0);
+    SetChildVisible("NoQuestLine", quests.empty());
     UpdateTraceButton();
 }
 

@@ -28,7 +28,7 @@ void TellScripts(uint32_t kind, const RichEditScripData& link)
     if (kind == kLinkPosition && link.Has("MAP"))
         OnGameLuaEvent(LuaEvent::QuestMapLink, StringHelper::convertGBKToUTF8(link.Text("MAP")));
     else if (const auto keyName = kind == kLinkNpc ? NpcKeyNameOf(link) : std::nullopt)
-        OnGameLuaEvent(LuaEvent::QuestNpcLink, StringHelper::convertGBKToUTF8(*keyName));
+        OnGameLuaEvent(LuaEvent::QuestNpcLink, StringHelper::convertGBKToUTF8(*keyName, true));
 }
 
 }  // namespace

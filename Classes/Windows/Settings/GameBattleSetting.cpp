@@ -56,7 +56,7 @@ void GameBattleSetting::BindSwitch(size_t index, bool on, bool fromLayout)
         SetControlText(check, kTitles[index]);
     BindCheck(name, on, [index](bool checked) {
         Change([=](Data& data) {
-            data.m_BattleSettingData.resize(std::max(data.m_BattleSettingData.size(), index + 1));
+            data.m_BattleSettingData.resize(std::max(data.m_BattleSettingData.size(), Data::kSwitchCount));
             data.m_BattleSettingData[index] = checked;
         });
     });

@@ -10,6 +10,7 @@
 #include "Classes/Windows/Social/FriendChatLine.h"
 #include "Classes/Windows/Social/FriendChatRecordWnd.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
@@ -82,10 +83,7 @@ FriendChatWnd::FriendChatWnd(const char* partner, const char* name, RDWndBaseCL*
 
 FriendChatWnd::~FriendChatWnd()
 {
-    CFriendDataMgr& friends = *CFriendDataMgr::GetInstance();
-    // A newer window for the same partner may have taken this one's place in the store by now.
-    if (friends.HoldsFriendChatWnd(*this))
-        friends.FriendChatWndDelete(m_playerName);
+    CFriendDataMgr::GetInstance()->ForgetFriendChatWnd(*this);
 }
 
 void FriendChatWnd::UpdateUI(const CFriendDetailData& detail)
@@ -145,8 +143,10 @@ void FriendChatWnd::SendChatMessage()
     if (text.empty())
         return;
     SetChildText(kInput, "");
-    std::string words = StringHelper::convertGBKToUTF8(text);
+    std::string words = StringHelper::convertGBKToUTF8(text, true);
     text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(words));
+    // The record and the wire hold 255 bytes: the line shown is the one stored and sent.
+    text = std::string(GbkPrefix(text, kMaxInputBytes));
 
     const CPlayer* self = GameSence::GetInstance()->GetSelfRole();
     if (!self)

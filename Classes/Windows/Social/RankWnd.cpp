@@ -184,8 +184,8 @@ void RankWnd::OnMenuItemClick(int item)
     const std::string name = list->GetString(row, kNameColumn);
     switch (item) {
     case 0:
-        Tools::AddTempSystemInfo(Text(kTextNameCopied) + StringHelper::convertGBKToUTF8(name), RDColor::COLORTABLE[0],
-                                 RDColor::COLORTABLE[kMenuLineColor]);
+        Tools::AddTempSystemInfo(Text(kTextNameCopied) + StringHelper::convertGBKToUTF8(name, true),
+                                 RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
     case 1:
         Tools::AddTempSystemInfo(Text(kTextGuildCopied) +

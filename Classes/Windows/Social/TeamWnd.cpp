@@ -85,6 +85,9 @@ void TeamWnd::UpdateUI_Members(bool joined)
 
     const CTeamDataMgr& teams = *CTeamDataMgr::GetInstance();
     const Proto::TEAM_INFO& team = teams.GetTeamInfo();
+    // An empty list says why it is empty.
+    SetChildVisible("NoTeamLine", !teams.HasTeam());
+    SetChildVisible("NoMemberLine", false);
     if (!teams.HasTeam()) {
         SetChildEnable("NewBtn", true);
         SetChildEnable("AddBtn", false);
@@ -103,7 +106,7 @@ void TeamWnd::UpdateUI_Members(bool joined)
         Tools::ShowMessage(kPromptTeamFormed);
     else if (joined)
         Tools::AddTempSystemInfo(
-            Text(kTextJoinedTeamOf, StringHelper::convertGBKToUTF8(PlainPlayerName(team.text1.View()))));
+            Text(kTextJoinedTeamOf, StringHelper::convertGBKToUTF8(PlainPlayerName(team.text1.View()), true)));
 
     if (!list)
         return;
@@ -113,6 +116,7 @@ void TeamWnd::UpdateUI_Members(bool joined)
         list->ListAddString(member.roleName.Str());
         list->SetSelectImage(list->GetStrNum() - 1, kImageMemberSelected);
     }
+    SetChildVisible("NoMemberLine", list->GetStrNum() == 0);
     if (auto* bar = Child<RDWnd2DScrollBarVCL>("VScrollBar"))
         list->makeExternalScrollBar(bar);
 }

@@ -13,6 +13,17 @@ local function DiscardQuestion()
     return item.dropable and not item.bound and "Drop " .. item.name .. " on the ground?" or nil
 end
 
+--- The item windows that take a package item when it is used: the warehouse and the vault.
+local STORING_WINDOWS = { [1] = true, [2] = true }
+
+local function UseLabel()
+    UI:Lua_WndGetCurItemWindow()
+    if STORING_WINDOWS[LuaRet] then
+        return "Store"
+    end
+    return item.type == Items.Type.equipment and "Wear" or "Use"
+end
+
 --- The tip's class binds these buttons by their names.
 local function Actions()
     local isOwn = item and item.guid and tonumber(TipParam.GUIDATA) ~= ItemTips.linkSlot and tip.name:sub(-1) == "0"
@@ -22,7 +33,7 @@ local function Actions()
         if item.count > 1 then
             table.insert(actions, { "Split", text = "Split", style = "secondary" })
         end
-        table.insert(actions, { "Use", text = item.type == Items.Type.equipment and "Wear" or "Use" })
+        table.insert(actions, { "Use", text = UseLabel() })
         return actions
     end
     return ({

@@ -5,9 +5,9 @@ local page = Character.Page()
 local left, top = Character.Left, Character.Top
 
 local FIGURE = { x = left + 16, y = top + 16, w = 330, h = 330 }
-local figure = Character.Figure(page, FIGURE.x, FIGURE.y)
--- A bare figure still shows where the body goes.
-GUI:ItemCtrlSetDefaultImage(figure.BodyShow.handle, Skin.UnknownIcon)
+local SEX = 181 -- the role attribute
+UI:Lua_GetPlayerSelfProperty32(SEX)
+Character.Figure(page, FIGURE.x, FIGURE.y, LuaRet)
 
 local below = FIGURE.y + FIGURE.h + 16
 page:Label { text = "Level", x = FIGURE.x, y = below, w = 80, color = Widgets.Color.muted }

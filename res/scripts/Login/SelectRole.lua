@@ -8,6 +8,8 @@ local screen = LoginScreens.OpenHall("Choose a character")
 local cards = {}
 local awaitingList = false
 local cursor = 0 -- the slot that the keys act on
+local names = {} -- by slot, as the last list gave them
+local refreshing = false -- the list is asked again after a deletion or a recovery
 
 local function Select(selected)
     cursor = selected or 0
@@ -41,7 +43,9 @@ local function AddCard(slot)
     plate:Label { text = "Level", x = 144, y = 46, w = 50, color = Widgets.Color.muted }
     local name = Label("PlayerName", { x = x, y = y + 360, w = 260, h = 34, align = "center", font = "large", color = Widgets.Color.heading })
     Label("PlayerLevel", { x = x + 198, y = y + 396, w = 56 })
-    local mark = screen:Frame { skin = Skin.Selection, x = x - 10, y = y - 10, w = 280, h = 454, visible = false }
+    local mark = screen:Frame {
+        "SelectMark" .. slot, skin = Skin.Selection, x = x - 10, y = y - 10, w = 280, h = 454, visible = false,
+    }
     screen:Button {
         "DeleteRole" .. slot, image = Login.Delete, x = x + 206, y = y + 10, visible = false,
         onTap = function()
@@ -51,7 +55,10 @@ local function AddCard(slot)
     }
 
     -- A deletion or a recovery changes the slots without telling the script who stands where now.
-    name:On(VISIBLE_EVENT, AskForList)
+    name:On(VISIBLE_EVENT, function()
+        refreshing = refreshing or not awaitingList
+        AskForList()
+    end)
     cards[slot] = { create = create, portrait = portrait, job = job, mark = mark }
 end
 
@@ -70,16 +77,26 @@ function LoginScreens.OnRoleList()
     if not screen:IsOpen() then
         return
     end
+    local keptName, kept = refreshing and names[cursor], refreshing and cursor
+    refreshing = false
     local newest, lastPlayed
+    names = {}
     for slot = 0, math.min(#roles, SLOTS) - 1 do
         local role = roles[slot + 1]
         cards[slot].portrait:SetImage(LoginScreens.Portrait(role[JOB], role[GENDER]))
         cards[slot].job:SetText((LoginScreens.Jobs[role[JOB]] or {}).name or "")
         newest = role[NAME] == LoginScreens.newestRole and slot or newest
         lastPlayed = role[LAST_PLAYED] == 1 and slot or lastPlayed
+        names[slot] = role[NAME]
+        kept = role[NAME] == keptName and slot or kept
     end
     LoginScreens.newestRole = nil
-    Select(newest or lastPlayed or roles[1] and 0)
+    if keptName then
+        -- The choice stays: the same role, or after a deletion the one now in its slot, else the first.
+        Select(names[kept] and kept or roles[1] and 0)
+    else
+        Select(newest or lastPlayed or roles[1] and 0)
+    end
 end
 
 for slot = 0, SLOTS - 1 do

@@ -6,3 +6,8 @@ wnd:Frame { x = 362, right = 28, y = Widgets.Top, bottom = 92 }
 wnd:Scroll { "QuestList", x = 34, y = 78, w = 312, bottom = 98 }
 wnd:Button { "DropQuest", text = "Give up", style = "secondary", x = 40, bottom = 26, visible = false }
 wnd:Button { "TraceQuest", text = "Untrack", style = "secondary", x = 200, bottom = 26 }
+-- The class shows this while the log holds no quest.
+wnd:RichText {
+    "NoQuestLine", text = "No quests yet. People marked with ! have work for you.", x = 44, y = 96, w = 292, h = 90,
+    color = Widgets.Color.muted, visible = false,
+}

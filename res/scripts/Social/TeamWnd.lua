@@ -12,6 +12,15 @@ GUI:ListBoxCreate(wnd.handle, "MemberLB", 40, LIST_Y + 10, 362, 230)
 GUI:ScrollBarVCreate(wnd.handle, "VScrollBar", Skin.ScrollUp, Skin.ScrollDown, Skin.ScrollThumb, Skin.ScrollTrack,
     412, LIST_Y + 10, 230)
 
+-- The class shows one of these while the list is empty.
+for _, line in ipairs {
+    { "NoTeamLine", "You are in no team. Form one, or accept an invitation." },
+    { "NoMemberLine", "No one else is in the team yet. Invite the players near you." },
+} do
+    wnd:RichText { line[1], text = line[2], x = 48, y = LIST_Y + 20, w = 350, h = 80, color = Widgets.Color.muted,
+                   visible = false }
+end
+
 local ROW_Y = LIST_Y + 266
 wnd:Check { "AllowCB", text = "Accept team invitations", x = 36, y = ROW_Y }
 local BUTTONS_Y = ROW_Y + 56

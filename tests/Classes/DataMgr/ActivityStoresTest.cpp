@@ -1,4 +1,5 @@
 // The achievement and campaign stores, fed by hand in a client in the world, and the achievement window's claim.
+#include "Classes/App/GameStatus.h"
 #include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
@@ -7,7 +8,9 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/SentRequests.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -217,6 +220,35 @@ TEST_F(ActivityStores, TheWindowClaimsOnlyFromTheAwardLevel)
     const auto claim = TakeSent<Proto::GloryAwardGet>();
     ASSERT_TRUE(claim);
     EXPECT_EQ(claim->gloryId, kFirstSteps);
+}
+
+TEST_F(ActivityStores, AWindowOfTheLooseLayoutClaimsAndScrollsToo)
+{
+    const std::string folder = GameStatus::GetInstance()->GetExteraDataPath() + "/GUILayout/";
+    Engine::FileSystem::CreateDirectories(folder);
+    Engine::FileSystem::WriteFile(folder + "AchieveWnd.lay", R"(<Root><Wnd UIType="14" SizeX="600" SizeY="400">
+        <C UIType="11" UIID="Tree" SizeX="300" SizeY="40"/> <C UIType="10" UIID="Scrollbar" PosX="300" Length="300"/>
+        <C UIType="2" UIID="GetAwardBtn" PosX="400" PosY="340" SizeX="100" SizeY="40"/>
+        </Wnd></Root>)");
+    const std::vector<std::string> words = {"Hero", "level", "19"};
+    client.Server().RunCommand("set", words);
+    client.Wait(300);
+    auto* window = ShowWnd<AchieveWnd>();
+    ASSERT_TRUE(window);
+    client.Wait(300);
+    window->SetOpenUILinkParam(std::to_string(kFirstSteps));
+    ASSERT_TRUE(FindWindow("AchieveWnd/GetAwardBtn")->GetEnableM());
+    FindWindow("AchieveWnd/GetAwardBtn")->RaiseEventM(WndEvent::LButtonUp);
+    const auto claim = TakeSent<Proto::GloryAwardGet>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->gloryId, kFirstSteps);
+
+    auto* bar = dynamic_cast<RDWnd2DScrollBarVCL*>(FindWindow("AchieveWnd/Scrollbar"));
+    ASSERT_TRUE(bar);
+    int low = -1;
+    int high = -1;
+    bar->GetRengeM(&low, &high);
+    EXPECT_EQ(std::pair(low, high), std::pair(0, 100));
 }
 
 TEST(AchieveTreeScroll, TakesTheNearestLineHalvesDown)

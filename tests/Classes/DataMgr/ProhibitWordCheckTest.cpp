@@ -19,7 +19,8 @@ TEST(WordFilter, JoinsTheShippedTheAreasAndTheAddedWords)
     const WorkPath work;
     work.Write("res/Setting/prohibitword.xml", ReadWholeFile(SourceDir() + "res/tree/Setting/prohibitword.xml"));
     work.Write("res/extra/7/Setting/prohibitword.xml",
-               "<ProhibitWord><Chat><ChatWord>area</ChatWord><ChatWord/></Chat></ProhibitWord>");
+               "<ProhibitWord><Account><AccountWord>管理员</AccountWord></Account>"
+               "<Chat><ChatWord>area</ChatWord><ChatWord>外挂</ChatWord><ChatWord/></Chat></ProhibitWord>");
     GameStatus::GetInstance()->SetExteraDataPath("7");
     ProhibitWordCheck* filter = ProhibitWordCheck::GetInstance();
     filter->AddUserDFAWord({"old"});
@@ -27,6 +28,7 @@ TEST(WordFilter, JoinsTheShippedTheAreasAndTheAddedWords)
 
     EXPECT_EQ(Masked("卖外挂 area old new"), "卖****** **** old ***");
     EXPECT_TRUE(filter->IsBanChatWord("buy cheapgold"));
+    EXPECT_TRUE(filter->IsBanAccountWordRegex("Game-Master"));
     EXPECT_FALSE(filter->IsBanChatWord("hello"));
     EXPECT_TRUE(filter->IsBanAccountWordRegex("大管-理x员"));
 }

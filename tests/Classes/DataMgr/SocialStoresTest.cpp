@@ -5,8 +5,11 @@
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/DiskFile.h"
+#include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -107,6 +111,16 @@ TEST_F(SocialStores, AskingKeepsFiveInvitationsAndRefusesTheOldest)
     const auto* last = LastSent<Proto::PlayerSwitch>();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(std::tuple(last->switchType, last->switchValue), std::tuple(1, 1));
+}
+
+TEST_F(SocialStores, ANameFromTheServerIsReadAsGbkEvenWhenItPassesForUtf8)
+{
+    auto notice = MakeMessage<Proto::TeamJoinNtf>();
+    notice.roleName = Gbk("系统");
+    Teams().OnRecv_TeamJoinNtf(notice);
+    const auto events = TestLua::TakeEvents(LuaEvent::TeamJoinRequested);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front(), LuaList("系统"));
 }
 
 TEST_F(SocialStores, AnInvitationWhileAcceptingAllIsTakenAtOnce)
@@ -260,6 +274,38 @@ TEST_F(SocialStores, TheHistoryFileKeepsTheLastTwentyLines)
     history.LoadFromFile();
     ASSERT_EQ(history.GetAllRecords().size(), 21u);
     EXPECT_EQ(history.GetAllRecords().back().Text(), "last");
+}
+
+TEST_F(SocialStores, EachRoleKeepsItsOwnHistoryFromItsFirstLine)
+{
+    CFriendChatRecordMgr& history = *CFriendChatRecordMgr::GetInstance();
+    const auto fileOf = [](uint64_t role) {
+        const std::string folder = FileBase::GetInstance()->GetCurWorkPath() + "/res/data/friend/";
+        return ReadDiskFile(folder + "chatfriend_chat_" + std::to_string(role)).value_or("");
+    };
+    // The friend window has not been opened: the line still reaches the file, with the time it came.
+    Friends().OnRecvFriendChatMsg("Ann", "before the window");
+    std::string first = fileOf(m_self);
+    ASSERT_EQ(first.size(), 776u);
+    EXPECT_STREQ(first.c_str() + 512, "before the window");
+    int64_t stamp = 0;
+    std::memcpy(&stamp, first.data() + 768, sizeof stamp);
+    EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(Tools::GetCurTime()), 5.0);
+    history.LoadFromFile();
+    EXPECT_EQ(history.GetAllRecords().size(), 1u);
+
+    // Another role neither sees nor overwrites the first one's lines.
+    const uint64_t second = m_self + 1;
+    GameSence::GetInstance()->SetPlayerSelfID(second);
+    Friends().OnRecvFriendChatMsg("Bob", "to the second");
+    EXPECT_EQ(history.GetAllRecords().size(), 1u);
+    EXPECT_EQ(fileOf(second).size(), 776u);
+    EXPECT_EQ(fileOf(m_self), first);
+
+    GameSence::GetInstance()->SetPlayerSelfID(m_self);
+    history.LoadFromFile();
+    ASSERT_EQ(history.GetAllRecords().size(), 1u);
+    EXPECT_EQ(history.GetAllRecords().front().Text(), "before the window");
 }
 
 TEST_F(SocialStores, FriendAnswersShowTheirLineAndNothingPastTheTable)

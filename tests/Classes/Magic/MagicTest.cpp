@@ -186,21 +186,11 @@ TEST_F(Magic, ScriptsReadBuffsSuitsAndAttributes)
 {
     TestLua lua;
     const std::pair<const char*, CLuaValue> cases[] = {
-        {"BuffProp(4, 1)", "狼形 Wolf Form"},
-        {"BuffProp(3, 11)", -3},
-        {"BuffProp(2, 30)", true},
-        {"BuffProp(2, 36)", 2031},
-        {"BuffProp(2, 40)", 33},
-        {"BuffProp(4, 49)", 1},
-        {"BuffProp(4, 50)", 0},
-        {"BuffProp(4, 51)", {}},
-        {"BuffProp(4, -1)", {}},
-        {"SuitPropByID(1, 2)", 2},
-        {"SuitPropByID(1, 31)", 0},
-        {"SuitPropByID(1, 32)", {}},
-        {"AttrProp(65538, 0)", 2},
-        {"AttrProp(2, 4)", {}},
-        {"AttrProp(9999, 0)", {}},
+        {"BuffProp(4, 1)", "Wolf Form"}, {"BuffProp(3, 11)", -3},    {"BuffProp(2, 30)", true},
+        {"BuffProp(2, 36)", 2031},       {"BuffProp(2, 40)", 33},    {"BuffProp(4, 49)", 1},
+        {"BuffProp(4, 50)", 0},          {"BuffProp(4, 51)", {}},    {"BuffProp(4, -1)", {}},
+        {"SuitPropByID(1, 2)", 2},       {"SuitPropByID(1, 31)", 0}, {"SuitPropByID(1, 32)", {}},
+        {"AttrProp(65538, 0)", 2},       {"AttrProp(2, 4)", {}},     {"AttrProp(9999, 0)", {}},
     };
     for (const auto& [call, value] : cases)
         EXPECT_EQ(lua.Ret(std::string("UI:Lua_Get") + call), value) << call;

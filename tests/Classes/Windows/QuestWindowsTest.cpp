@@ -266,7 +266,7 @@ TEST_F(QuestWindows, ThePendingMoveWaitsForTheOffers)
     Offer({});
     Tell<Proto::QuestCompleteNtf>(10);
     EXPECT_EQ(store->GetNextMoveType(), QuestNextAutoMoveData::kOpenAfterTeleport);
-    EXPECT_EQ(store->GetNextAutoMoveData().target, Gbk("#NPCLINK<NPCKEYNAME:smith, QUESTID : 2, STR : 铁匠 Borin>#"));
+    EXPECT_EQ(store->GetNextAutoMoveData().target, "#NPCLINK<NPCKEYNAME:smith, QUESTID : 2, STR : Borin>#");
     Offer({1});
     EXPECT_EQ(store->GetNextMoveType(), QuestNextAutoMoveData::kNone);
 

@@ -134,6 +134,10 @@ TEST_F(RoleSettings, ABattleFileOfAnotherLengthGivesWayToTheShippedOne)
     EXPECT_EQ(Store().GetGameBattleSettingData()->m_DelayTime, 2);
     EXPECT_THAT(Store().GetGameBattleSettingData()->m_BattleSettingData, ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
 
+    // Without a player the shorter shipped file is read as it is, then filled up to a switch per check box.
+    EnterAs(std::nullopt);
+    EXPECT_THAT(Store().GetGameBattleSettingData()->m_BattleSettingData, ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0));
+
     EnterAs(11);
     m_work.Write(own, "damaged");
     m_work.Write(shipped, "damaged");

@@ -1,5 +1,4 @@
 #include "Foundation/Serialize/Xml.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/AllTables.h"
 #include "GameData/Tables/DBManager.h"
 #include "tests/GameData/Support/TableFiles.h"
@@ -71,7 +70,7 @@ TEST(StarterTables, EveryReferenceResolves)
     const auto* maps = tables->GetMapConfig();
     const auto* buffs = tables->GetBuffConfig();
 
-    EXPECT_EQ(maps->GetByKeyName("forest")->name, Gbk("雾林 Mistwood"));
+    EXPECT_STREQ(maps->GetByKeyName("forest")->name, "Mistwood");
     ExpectResolves(items, &Item::suit, tables->GetSuitConfig());
     ExpectResolves(items, &Item::buffId1, buffs);
     ExpectResolves(items, &Item::fashionId, tables->GetFashionConfig());

@@ -224,11 +224,83 @@ void PaintBust(Gallery& gallery, int64_t id, const Modeller& modeller)
     });
 }
 
+// The figure on the equipment pages: layers of one standing player, each of one canvas, that the page lays over each
+// other. Worn items show as their big icons, so the clothes and weapons paint theirs here.
+constexpr int kPreviewSide = 300;
+constexpr FigureCamera kPreviewCamera{kPreviewSide / 2.0f, kPreviewSide * 0.95f, 3.0f, 10};
+constexpr int64_t kBigIcons = 1891000000;
+/// The bare man and woman, then their hair, for a page to take as its cells' default pictures.
+constexpr int64_t kBareFigures = 1891100000;
+
+constexpr struct {
+    int item;
+    int part;
+} kWornLooks[] = {
+    {101, 9101}, {102, 9102}, {103, 9103}, {111, 9111}, {112, 9112},
+    {113, 9113}, {201, 8101}, {202, 8102}, {203, 8103}, {204, 8104},
+};
+
+void PaintPreview(Gallery& gallery, int64_t id, const Dresser& dress, bool onBody)
+{
+    gallery.Paint(id, kPreviewSide, kPreviewSide, [=](cairo_t* cairo) {
+        constexpr float kHalfTurned = 3.55f;
+        FigureModel model;
+        const Skeleton skeleton(FigureModel::Facing(kHalfTurned), {});
+        if (onBody) {
+            AddBody(model, skeleton, kPlainMan);
+            model.KeepAsMask();
+        }
+        dress(model, skeleton);
+        model.Draw(cairo, kPreviewSide, kPreviewSide, kPreviewCamera);
+    });
+}
+
+void PaintPreviews(Gallery& gallery)
+{
+    for (const auto& [item, part] : kWornLooks) {
+        for (const auto& clothes : kClothes) {
+            if (clothes.part == part)
+                PaintPreview(
+                    gallery, kBigIcons + item,
+                    [&clothes](auto& model, const auto& skeleton) { AddBody(model, skeleton, clothes.outfit); }, false);
+        }
+        for (const auto& weapon : kWeapons) {
+            if (weapon.part == part)
+                PaintPreview(
+                    gallery, kBigIcons + item,
+                    [&weapon](auto& model, const auto& skeleton) {
+                        AddWeapon(model, skeleton, weapon.kind, weapon.color, weapon.accent);
+                    },
+                    true);
+        }
+    }
+    constexpr int kBareParts[] = {8100, 8150};
+    constexpr int kBareHair[] = {7000, 7050};
+    for (int sex = 0; sex < 2; ++sex) {
+        for (const auto& clothes : kClothes) {
+            if (clothes.part == kBareParts[sex])
+                PaintPreview(
+                    gallery, kBareFigures + sex,
+                    [&clothes](auto& model, const auto& skeleton) { AddBody(model, skeleton, clothes.outfit); }, false);
+        }
+        for (const auto& hair : kHair) {
+            if (hair.part == kBareHair[sex])
+                PaintPreview(
+                    gallery, kBareFigures + 2 + sex,
+                    [&hair](auto& model, const auto& skeleton) {
+                        AddHair(model, skeleton, hair.style, hair.color, hair.ribbon);
+                    },
+                    true);
+        }
+    }
+}
+
 }  // namespace
 
 void PaintFigures(Gallery& gallery)
 {
     PaintPlayers(gallery);
+    PaintPreviews(gallery);
     for (int number = 1; const auto& monster : kMonsters) {
         PaintPart(gallery, kMonsterParts + number, kMonsterActions, monster.add);
         PaintHead(gallery, kMonsterHeads + 100 * number, monster.portrait, monster.add);

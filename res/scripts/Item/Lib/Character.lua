@@ -48,10 +48,14 @@ function Character.StatusPage(withHealth)
     for index, field in ipairs(fields) do
         Character.Field(page, { field[1], text = field[2], x = left, y = top + (index - 1) * 44, indent = 190, w = 230 })
     end
-    for number = 1, 10 do
+    -- The ten status values, role attributes 34 to 43; the first two are the last lines of the attribute points.
+    local STATUS = {
+        "Endurance", "Fortune", "Fire resist", "Frost resist", "Poison resist", "Stun resist", "Holy damage",
+        "Armour pierce", "Damage reflect", "Life steal",
+    }
+    for number, caption in ipairs(STATUS) do
         Character.Field(page, {
-            "Edit" .. (8 + number), text = "Status " .. number, x = 500, y = top + (number - 1) * 44, indent = 150,
-            w = 200,
+            "Edit" .. (8 + number), text = caption, x = 500, y = top + (number - 1) * 44, indent = 170, w = 220,
         })
     end
     return page
@@ -70,22 +74,27 @@ function Character.StandingPage(count)
     return page
 end
 
---- The figure of an equipment window, at x, y: cells without a ground of their own, whose big icons lie over each
---- other. Answers the cells by name.
-function Character.Figure(window, x, y)
-    window:Frame { x = x, y = y, w = 330, h = 330, skin = Skin.Card }
-    local LAYERS = {
-        { "WingShow", 110, 40 }, { "BodyShow", 110, 120 }, { "HairShow", 110, 40 },
-        { "WeapShow", 30, 100 }, { "ShieldShow", 190, 150 },
-    }
+--- The bare figures and their hair, by the role's sex (1 man, 2 woman): the figure's look while nothing is worn.
+local BARE_BODY = { 1891100000, 1891100001 }
+local BARE_HAIR = { 1891100002, 1891100003 }
+local FIGURE_SIDE, FIGURE_PICTURE = 330, 300
+
+--- The figure of an equipment window, at x, y: cells without a ground of their own, whose big icons are layers of
+--- one canvas, laid over each other, the wing behind all. Answers the cells by name.
+function Character.Figure(window, x, y, sex)
+    window:Frame { x = x, y = y, w = FIGURE_SIDE, h = FIGURE_SIDE, skin = Skin.Card }
+    local inset = (FIGURE_SIDE - FIGURE_PICTURE) / 2
     local cells = {}
-    for _, layer in ipairs(LAYERS) do
-        local cell = window:Slot { layer[1], image = 0, size = 112, x = x + layer[2], y = y + layer[3] }
+    for _, name in ipairs { "WingShow", "BodyShow", "HairShow", "WeapShow", "ShieldShow" } do
+        local cell = window:Slot { name, image = 0, size = 112, x = x + 109, y = y + 109 }
         GUI:ItemCtrlSetBigIcon(cell.handle, 1)
-        GUI:ItemCtrlSetBigIconOffset(cell.handle, cell.x, cell.y)
+        GUI:ItemCtrlSetBigIconOffset(cell.handle, x + inset, y + inset)
         GUI:WndSetCanRevMsg(cell.handle, false)
-        cells[layer[1]] = cell
+        cells[name] = cell
     end
+    local look = sex == 2 and 2 or 1
+    GUI:ItemCtrlSetDefaultImage(cells.BodyShow.handle, BARE_BODY[look])
+    GUI:ItemCtrlSetDefaultImage(cells.HairShow.handle, BARE_HAIR[look])
     return cells
 end
 

@@ -1,9 +1,12 @@
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
+#include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/EquipmentCells.h"
@@ -12,6 +15,7 @@
 #include "Classes/Windows/Item/HeroSkill.h"
 #include "Classes/Windows/Item/HeroStatus.h"
 #include "Classes/Windows/Item/HeroTitle.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/PlayerTitle.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Item/RoleEquiment.h"
@@ -285,6 +289,57 @@ TEST_F(CharacterPanel, FiguresDrawnFromItemIdsRedrawOnlyOnAChange)
     client.Eval("GUI:WndClose(figure)");
 }
 
+TEST_F(CharacterPanel, TheLaidOutFigureScalesEachLayerByTheKindsOfItsPictures)
+{
+    constexpr uint32_t kTallBody = 1890900500;   // pack types by the pack key: 2
+    constexpr uint32_t kWideBody = 1894600500;   // 4
+    constexpr uint32_t kSmallHair = 1894800500;  // 6
+    constexpr uint16_t kSword = 101;             // a big icon of no listed kind
+    std::array<RDItemCtrlCL*, AvatarShowContainer::kLayerCount> cells{};
+    AvatarShowContainer figure;
+    figure.SetAutoPos(true);
+    for (int layer = 0; layer < AvatarShowContainer::kLayerCount; ++layer) {
+        cells[layer] = new RDItemCtrlCL("Layer" + std::to_string(layer), panel, 0, kOpaqueWhite, 0, 0, 72, 72, 0);
+        cells[layer]->SetBigIconType(1);
+        figure.SetItemCtrl(cells[layer], layer);
+    }
+    const auto scales = [&] {
+        for (RDItemCtrlCL* cell : cells)
+            cell->UpDatedataM();
+        figure.UpdataCtr();
+        std::vector<float> seen;
+        for (const RDItemCtrlCL* cell : cells)
+            seen.push_back(cell->GetImageScaleX());
+        return seen;
+    };
+    using Layer = AvatarShowContainer::Layer;
+    const auto at = [](const std::vector<float>& seen, Layer layer) { return seen[layer]; };
+
+    cells[Layer::kBody]->SetDefaultID(kTallBody);
+    std::vector<float> seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.0f) << "an empty hand";
+    EXPECT_FLOAT_EQ(at(seen, Layer::kShield), 1.0f);
+
+    cells[Layer::kBody]->SetDefaultID(kWideBody);
+    ASSERT_TRUE(cells[Layer::kWeapon]->SetItemInfoByID(0, 0, kSword));
+    seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.5f) << "an unlisted weapon";
+
+    // A body of no kind of its own: the small hair keeps its size, a listed weapon takes the scale of its row.
+    cells[Layer::kBody]->SetDefaultID(0);
+    cells[Layer::kHair]->SetDefaultID(kSmallHair);
+    client.Eval(Format("CL:SetWeapBigIconData(%u, 0, 0, 12000)", cells[Layer::kWeapon]->GetBigIconImageID()));
+    seen = scales();
+    EXPECT_FLOAT_EQ(at(seen, Layer::kBody), 1.5f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kHair), 1.0f);
+    EXPECT_FLOAT_EQ(at(seen, Layer::kWeapon), 1.2f);
+    AvatarShowContainer::m_WeapBigIconData.clear();
+}
+
 TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)
 {
     SummonHero();
@@ -302,9 +357,10 @@ TEST_F(CharacterPanel, HeroPagesShowTheHeroWhenTheirOwnRoleChanges)
     hero[RoleAttr::Hp] = 12;
     GameDataObsever::GetInstance()->HeroPropertyUpdata();
     EXPECT_EQ(numbers->GetChildM("HPEdit")->GetTextM(), Format("12/%d", hero[RoleAttr::MaxHp]));
-    EXPECT_NE(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
+    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the hero's own change";
+    hero[RoleAttr::BonusPercent1] = 4;
     GameDataObsever::GetInstance()->RolePropertyUpdata();
-    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "-7%") << "the player's change";
+    EXPECT_EQ(status->GetChildM("Edit8")->GetTextM(), "+4%") << "the player's change";
 }
 
 TEST_F(CharacterPanel, TheHerosTitleListAppliesOnlyAnOwnedTitle)
@@ -360,6 +416,56 @@ TEST_F(CharacterPanel, TheSkillPagesReachTheirLastSkill)
     EXPECT_EQ(heroShown, SkillsOfTheModel(*heroSkills, HeroSkill::kRowsPerPage));
     EXPECT_FALSE(heroShown.empty());
     EXPECT_TRUE(heroAtTheEnd);
+}
+
+TEST_F(CharacterPanel, ASkillThatTheTableLacksTakesNoRowMarkedLearned)
+{
+    MissingControls::Take();
+    auto* skills = new RoleSkill("RoleSkill", panel);
+    skills->AttachNode();
+    MissingControls::Take();
+    const auto learnedRows = [&] {
+        skills->UpdataSkill();
+        int rows = 0;
+        for (bool learned = true; learned; ++rows) {
+            const ItemGUIData* model = skills->GetItemGUIData(0, rows, learned);
+            if (learned) {
+                EXPECT_TRUE(model && model->m_nConfigID != 0) << rows;
+            }
+        }
+        return rows - 1;
+    };
+    const int known = learnedRows();
+    ASSERT_GT(known, 0);
+
+    auto& list = GameSence::GetInstance()->GetPlayerSelf()->GetPlayerSkillList();
+    PlayerSkillInfo unknown;
+    unknown.skillId = 60000;
+    list.insert(list.begin(), unknown);
+    EXPECT_EQ(learnedRows(), known);
+}
+
+TEST_F(CharacterPanel, AnotherPlayersNextItemsLeaveTheEarlierOnesToTheirNewHolders)
+{
+    auto* window = ShowWnd<OtherRoleEquiment>();
+    ASSERT_TRUE(window);
+    GameItemData& store = *GameItemData::GetInstance();
+    Proto::ITEM_INFO first{};
+    first.itemGuid = Guid(71);
+    first.itemId = kArmour;
+    first.position = 5;
+    Proto::ITEM_INFO second = first;
+    second.itemGuid = Guid(72);
+    window->SetEquiement(std::span(&first, 1));
+    window->SetEquiement(std::span(&second, 1));
+    EXPECT_FALSE(store.GetItemInfoByID(Guid(71))) << "the earlier item leaves with its answer";
+    EXPECT_TRUE(store.GetItemInfoByID(Guid(72)));
+
+    // Another window holds the first item now; the next answer does not take it from there.
+    Proto::ITEM_INFO held = first;
+    store.AddTempItem(held);
+    window->SetEquiement(std::span(&second, 1));
+    EXPECT_TRUE(store.GetItemInfoByID(Guid(71)));
 }
 
 TEST_F(CharacterPanel, TheHerosSkillSwitchAsksForTheOtherState)

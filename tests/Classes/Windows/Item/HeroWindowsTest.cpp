@@ -1,5 +1,7 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/MouseManagerCL.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -16,6 +18,8 @@
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameProtectSettingData.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/HeroConfig.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
@@ -73,8 +77,9 @@ TEST_F(HeroWindows, PanelShowsTheEquipmentBesideOnePageButTheProtectionAlone)
     client.Tap("HeroGUI/HeroPackagePage");
     EXPECT_TRUE(Shows(panel->GetHeroEquiment()));
     EXPECT_FALSE(Shows(protect) || Shows(panel->GetHeroSkillGUI()) || Shows(panel->GetHeroPropertyGUI()));
-    EXPECT_TRUE(marked("HeroProtectPage"));
-    EXPECT_FALSE(marked("HeroPackagePage"));
+    EXPECT_FALSE(marked("HeroProtectPage"));
+    EXPECT_TRUE(marked("HeroPackagePage"));
+    EXPECT_EQ(panel->GetActivePageIdx(), HeroGUI::kProtect);
 
     panel->SelectPage(7);
     EXPECT_EQ(panel->GetActivePageIdx(), HeroGUI::kProtect);
@@ -99,6 +104,19 @@ TEST_F(HeroWindows, BagOpensTheFirstThreePagesCountsAndLocksHeldItems)
 
     AddToHero(Guid(1), kSword, 0);
     EXPECT_EQ(bag->NoUseSiteIndex(), 1);
+    // Only open cells count: with the first one closed and the second full, the third is the first free one.
+    Slots().GetHeroPackageData()[1].m_bFilled = false;
+    EXPECT_EQ(bag->NoUseSiteIndex(), 2);
+    std::vector<ItemGUIDataCL> closed(3);
+    closed[2].m_bFilled = true;
+    client.Server().ClearReceived();
+    EXPECT_TRUE(Tools::MoveItemToEmptySlot(Guid(1), 1, 2, closed));
+    const auto moved = TakeSent<Proto::DummyItemMove>();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->toSlot, kPackageSites.SiteOf(2));
+    closed[2].m_bFilled = false;
+    EXPECT_FALSE(Tools::MoveItemToEmptySlot(Guid(1), 1, 2, closed)) << "closed cells are no room";
+    Slots().GetHeroPackageData()[1].m_bFilled = true;
     Workbench bench;
     bench.held = {Guid(1)};
     client.Wait(100);
@@ -157,6 +175,15 @@ TEST_F(HeroWindows, HeadPanelTakesTouchesOnItsPictureAndDropsOnlyOwnItems)
     std::vector<std::string> lines;
     head->GetHintMessage(lines);
     EXPECT_EQ(lines.size(), 3u);
+    // A level that leads nowhere shows none of the way, and still its health and mana.
+    auto& level = const_cast<DATA::Hero&>(
+        *DBManager::GetInstance()->GetHeroConfig()->Get(Hero()[RoleAttr::Level], Hero()[RoleAttr::Job]));
+    const auto needed = std::exchange(level.upgradeExp, 0);
+    lines.clear();
+    head->GetHintMessage(lines);
+    level.upgradeExp = needed;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[2].ends_with("0.00%")) << lines[2];
     Hero()[RoleAttr::MaxMp] = 0;
     lines.clear();
     head->GetHintMessage(lines);

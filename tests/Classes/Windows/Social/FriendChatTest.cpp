@@ -8,8 +8,10 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Social/FriendChatMinWnd.h"
 #include "Classes/Windows/Social/FriendChatRecordWnd.h"
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -131,6 +133,44 @@ TEST_F(FriendChat, SendsToFriendsOnlineAndToStrangersButNotToTheBlackList)
         EXPECT_EQ(Friends().GetRecentContacts().back(), c.partner);
         EXPECT_EQ(CFriendChatRecordMgr::GetInstance()->GetRecords("Hero", c.partner).size(), 1u);
     }
+}
+
+TEST_F(FriendChat, ALongLineIsCutAtAWholeCharacterAndShownStoredAndSentAlike)
+{
+    FriendChatWnd* window = Friends().ShowFriendChatWnd("Ann");
+    ASSERT_TRUE(window);
+    std::string typed = "a";
+    for (int character = 0; character < 200; ++character)
+        typed += "木";
+    // The edit's own limit is the script's to change; the line is cut whatever it lets through.
+    auto* input = window->Child<RDWnd2DEditCL>("FriendChatWndInputEdit");
+    input->SetMaxCharNum(0);
+    SetControlText(input, typed);
+    window->SendChatMessage();
+    m_client.Step(3);
+    // One byte and 127 characters of two reach 255; the 128th would not fit whole.
+    const std::string cut = Gbk(typed).substr(0, 255);
+    const auto* sent = m_client.Server().LastReceived<Proto::PrivateChatNtf>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->msg.text.View(), cut);
+    const auto stored = CFriendChatRecordMgr::GetInstance()->GetRecords("Hero", "Ann");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().Text(), cut);
+    std::string shown = Shown(*window, "ContentRE");
+    std::erase(shown, '\n');  // where the lines wrap
+    EXPECT_TRUE(shown.ends_with(cut));
+}
+
+TEST_F(FriendChat, ADestroyedWindowIsForgottenAndItsPartnerGetsANewOne)
+{
+    FriendChatWnd* window = Friends().ShowFriendChatWnd("Ann");
+    ASSERT_TRUE(window);
+    RDWndBaseCL::SafeDelete(window);
+    EXPECT_EQ(Friends().GetFriendChatWnd("Ann"), nullptr);
+    FriendChatWnd* again = Friends().ShowFriendChatWnd("Ann");
+    ASSERT_TRUE(again);
+    m_client.Step(3);
+    EXPECT_TRUE(again->IsLiveM());
 }
 
 TEST_F(FriendChat, TheBarShowsTheNewestLowestOncePastFiveNames)

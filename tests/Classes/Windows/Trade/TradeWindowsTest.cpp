@@ -381,6 +381,13 @@ TEST_F(TradeWindows, TheAdvancedWarehouseShowsThePageThatItsScriptNames)
     EXPECT_EQ(shown(0), &Slots().GetAdvWareHouseData()[120]);
     EXPECT_EQ(shown(23), &Slots().GetAdvWareHouseData()[143]);
     EXPECT_EQ(shown(24)->m_nPos, -1) << "beyond the last record";
+
+    // More open cells keep the page in its cells, now marked open.
+    Role()[RoleAttr::AdvWareHouseSize] = 130;
+    client.Wait(100);
+    EXPECT_EQ(shown(0), &Slots().GetAdvWareHouseData()[120]);
+    EXPECT_TRUE(shown(9)->m_bFilled);
+    EXPECT_FALSE(shown(10)->m_bFilled);
 }
 
 TEST_F(TradeWindows, GoldMovesOnlyWithinWhatIsThere)

@@ -1,0 +1,42 @@
+// The starter content speaks one language. The Chinese that stays is what the client shows or matches as it stands.
+#include "tests/Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The registry's name of the quest panel, and the mark that the big map's list matches jump rows by.
+const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "跳转点"};
+
+TEST(StarterContent, SpeaksEnglishSaveWhatTheClientMatches)
+{
+    const fs::path root = SourceDir() + "res";
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string kind = entry.path().extension().string();
+        if (!entry.is_regular_file() || (kind != ".xml" && kind != ".txt" && kind != ".lua" && kind != ".lay"))
+            continue;
+        ++files;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        std::string rest = text.str();
+        for (const std::string& kept : kKeptAsTheClientNeedsThem) {
+            for (size_t at = rest.find(kept); at != std::string::npos; at = rest.find(kept, at))
+                rest.erase(at, kept.size());
+        }
+        const auto foreign =
+            std::ranges::find_if(rest, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+        EXPECT_EQ(foreign, rest.end()) << fs::relative(entry.path(), root).string() << ": "
+                                       << std::string(foreign, std::min(foreign + 40, rest.end()));
+    }
+    EXPECT_GT(files, 100);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // How the servers' chat messages become lines.
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
@@ -91,8 +92,9 @@ void CChatDataMgr::OnRecvCurrentChannelMsg(const CChatRecord& record)
     speaker->SetRoleTalkString(words);
 }
 
-void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord&)
+void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord& record)
 {
-    // TODO(CFamilyDataMgr): AddMessage(text) when the record has no sender.
+    if (record.sender[0] == '\0')
+        CFamilyDataMgr::GetInstance()->AddMessage(record.text);
     // TODO(FamilyChatWnd): AddFamilyChatContent(record) on the open family window's child "FamilyChat".
 }

@@ -1,11 +1,14 @@
 // How the servers' chat messages become lines.
 #include "Classes/DataMgr/CChatDataMgr.h"
-#include "Classes/DataMgr/CFamilyDataMgr.h"
 
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/ChatWindow.h"
+#include "Classes/Windows/Social/FamilyChatWnd.h"
+#include "Classes/Windows/Social/FamilyWnd.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -96,5 +99,6 @@ void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord& record)
 {
     if (record.sender[0] == '\0')
         CFamilyDataMgr::GetInstance()->AddMessage(record.text);
-    // TODO(FamilyChatWnd): AddFamilyChatContent(record) on the open family window's child "FamilyChat".
+    if (const FamilyWnd* window = GetWnd<FamilyWnd>(); window && window->GetChatPage())
+        window->GetChatPage()->AddFamilyChatContent(record);
 }

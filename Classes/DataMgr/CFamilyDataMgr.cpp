@@ -10,6 +10,11 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Social/FamilyApplierWnd.h"
+#include "Classes/Windows/Social/FamilyListWnd.h"
+#include "Classes/Windows/Social/FamilyMemberWnd.h"
+#include "Classes/Windows/Social/FamilyTitleWnd.h"
+#include "Classes/Windows/Social/FamilyWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Text/CVarTypeCvt.h"
@@ -426,12 +431,16 @@ void CFamilyDataMgr::OnRecv_FamilyInfoChgNtf(uint32_t flags)
         FamilyInfoReqSend(kFamilyInfoRelations, nullptr);
     if (flags & kFamilyInfoApplicantCount)
         FamilyInfoReqSend(kFamilyInfoApplicantCount, nullptr);
-    // TODO(FamilyWnd): the rest only while the family window is open.
+    const FamilyWnd* window = GetWnd<FamilyWnd>();
+    if (!window)
+        return;
     if (flags & kFamilyInfoNotice)
         FamilyInfoReqSend(kFamilyInfoNotice, nullptr);
     if (flags & kFamilyInfoTitles)
         FamilyInfoReqSend(kFamilyInfoTitles, nullptr);
-    // TODO(FamilyApplierWnd): flag 8 makes the open applier window GetAppliersByPage while the member page exists.
+    if (FamilyApplierWnd* appliers = GetWnd<FamilyApplierWnd>();
+        (flags & kFamilyInfoMembers) && appliers && window->GetMemberPage())
+        appliers->GetAppliersByPage();
     if ((flags & kFamilyInfoApplicants) && !m_clearing)
         FamilyInfoReqSend(kFamilyInfoApplicants, nullptr);
 }
@@ -439,7 +448,11 @@ void CFamilyDataMgr::OnRecv_FamilyInfoChgNtf(uint32_t flags)
 void CFamilyDataMgr::OnRecv_FamilyBaseInfoAck(const Proto::FamilyBaseInfoAck& message)
 {
     m_base = {message.familyGuid, message.familyName.Str(), message.param1, message.param2, message.param3};
-    // TODO(FamilyWnd): UpdateUI_BasicInfo, and UpdateUI_MemberBasic of its member page.
+    if (FamilyWnd* window = GetWnd<FamilyWnd>()) {
+        window->UpdateUI_BasicInfo();
+        if (FamilyMemberWnd* members = window->GetMemberPage())
+            members->UpdateUI_MemberBasic();
+    }
     RunCallback(LuaScriptCallbackTag::FamilyBaseInfo, m_base.foundedAt, std::to_string(m_base.familyId),
                 m_base.memberCount, Utf8(m_base.familyName), int{m_base.selfTitle});
 }
@@ -455,8 +468,10 @@ void CFamilyDataMgr::OnRecv_FamilyTitlesAck(const Proto::FamilyTitlesAck& messag
     }
     if (CPlayer* self = GameSence::GetInstance()->GetSelfRole())
         self->SetFamilyTitle(GetSelfTitleName());
-    // TODO(FamilyMemberWnd): UpdateUI_Titles on the open family window's member page.
-    // TODO(FamilyTitleWnd): UpdateUI_Titles on the open title dialog.
+    if (const FamilyWnd* window = GetWnd<FamilyWnd>(); window && window->GetMemberPage())
+        window->GetMemberPage()->UpdateUI_Titles();
+    if (FamilyTitleWnd* dialog = GetWnd<FamilyTitleWnd>())
+        dialog->UpdateUI_Titles();
     for (const auto tag : {LuaScriptCallbackTag::FamilyTitles, LuaScriptCallbackTag::FamilyCreateTitle,
                            LuaScriptCallbackTag::FamilyEditTitle, LuaScriptCallbackTag::FamilyDeleteTitle})
         RunCallback(tag, titles);
@@ -482,7 +497,8 @@ void CFamilyDataMgr::OnRecv_FamilyMemberAck(const Proto::FamilyMembersAck& messa
         if (count > kMembersShown)
             MessageBoxCL::Show(Text(kTextTooManyMembers));
     }
-    // TODO(FamilyMemberWnd): UpdateUI_Members on the open family window's member page.
+    if (const FamilyWnd* window = GetWnd<FamilyWnd>(); window && window->GetMemberPage())
+        window->GetMemberPage()->UpdateUI_Members();
     for (const auto tag : {LuaScriptCallbackTag::FamilyOnlineMembers, LuaScriptCallbackTag::FamilyMembers,
                            LuaScriptCallbackTag::FamilyAllMembers})
         RunCallback(tag, message.param2, count, message.param1, rows);
@@ -498,7 +514,8 @@ void CFamilyDataMgr::OnRecv_FamilyApplierAck(const Proto::FamilyJoinListAck& mes
         rows[++row] = LuaList(std::to_string(applicant.roleGuid), Utf8(applicant.roleName.View()), applicant.param1,
                               int{applicant.param2});
     }
-    // TODO(FamilyApplierWnd): UpdateUI_Appliers on the open applier window.
+    if (FamilyApplierWnd* window = GetWnd<FamilyApplierWnd>())
+        window->UpdateUI_Appliers();
     RunCallback(LuaScriptCallbackTag::FamilyAppliers, message.param1, message.param2, int{m_applicants->applicantCount},
                 rows);
 }
@@ -532,7 +549,8 @@ void CFamilyDataMgr::OnRecv_FamilyListNtfAck(const Proto::FamilyListNtfAck& mess
                                      int{family.param2}, std::to_string(family.familyGuid));
         }
     }
-    // TODO(FamilyListWnd): UpdateUI_FamilyList on the open family list.
+    if (FamilyListWnd* window = GetWnd<FamilyListWnd>())
+        window->UpdateUI_FamilyList();
     RunCallback(LuaScriptCallbackTag::FamilyList, message.param1, message.param2, count, rows);
 }
 
@@ -548,7 +566,10 @@ void CFamilyDataMgr::OnRecv_FamilyAllyAck(const Proto::FamilyAllyAck& message)
         m_allies.try_emplace(family.familyName.Str(), family);
         m_enemies.erase(family.familyName.Str());
     }
-    // TODO(FamilyWnd): UpdateUI_Allys and UpdateUI_Enemies.
+    if (FamilyWnd* window = GetWnd<FamilyWnd>()) {
+        window->UpdateUI_Allys();
+        window->UpdateUI_Enemies();
+    }
 }
 
 void CFamilyDataMgr::OnRecv_FamilyEnemyAck(const Proto::FamilyEnemyAck& message)
@@ -558,7 +579,10 @@ void CFamilyDataMgr::OnRecv_FamilyEnemyAck(const Proto::FamilyEnemyAck& message)
         m_enemies.try_emplace(family.familyName.Str(), family);
         m_allies.erase(family.familyName.Str());
     }
-    // TODO(FamilyWnd): UpdateUI_Enemies and UpdateUI_Allys.
+    if (FamilyWnd* window = GetWnd<FamilyWnd>()) {
+        window->UpdateUI_Enemies();
+        window->UpdateUI_Allys();
+    }
 }
 
 void CFamilyDataMgr::OnRecv_FamilyLeaveNtf(const Proto::FamilyLeaveNtf& message)
@@ -577,14 +601,16 @@ void CFamilyDataMgr::OnRecv_FamilyLeaveNtf(const Proto::FamilyLeaveNtf& message)
 void CFamilyDataMgr::InitMessage(const std::string& text)
 {
     m_messages = text;
-    // TODO(FamilyWnd): UpdateUI_FamilyInfo.
+    if (FamilyWnd* window = GetWnd<FamilyWnd>())
+        window->UpdateUI_FamilyInfo();
     RunCallback(LuaScriptCallbackTag::FamilyMessages, Utf8(m_messages));
 }
 
 void CFamilyDataMgr::UpdateNotice(const std::string& text)
 {
     m_notice = text;
-    // TODO(FamilyWnd): UpdateUI_Notice.
+    if (FamilyWnd* window = GetWnd<FamilyWnd>())
+        window->UpdateUI_Notice();
     RunCallback(LuaScriptCallbackTag::FamilyNotice, m_notice);
 }
 
@@ -616,8 +642,10 @@ bool CFamilyDataMgr::CheckHasFamily(bool toggleList)
 {
     if (m_base.familyId != 0)
         return true;
-    // TODO(FamilyListWnd): with toggleList, toggle the family list and on opening ask for its first page.
-    (void)toggleList;
+    if (toggleList && GUIFormManager::GetInstance()->ToggleWnd("FamilyListWnd")) {
+        const FamilyInfoReqParamD first;
+        FamilyInfoReqSend(Proto::kFamilyInfoList, &first);
+    }
     return false;
 }
 
@@ -684,5 +712,6 @@ uint64_t CFamilyDataMgr::GetFamilyGUIDByName(const std::string& name) const
 
 void CFamilyDataMgr::CloseFamilyPanel() const
 {
-    // TODO(FamilyWnd): close the family window when it is open.
+    if (GUIFormManager* registry = GUIFormManager::PeekInstance())
+        registry->Close<FamilyWnd>();
 }

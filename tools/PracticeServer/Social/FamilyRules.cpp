@@ -64,7 +64,7 @@ FamilyRules::FamilyRules(PracticeServer& server) : WorldRules(server)
     On(&FamilyRules::OnEndRelation);
 
     // The family list's button: the server asks for the name.
-    Get<FormRules>().OnForm("创建行会", [this](Player& player, const Proto::SubmitForm&) {
+    Get<FormRules>().OnForm("FoundFamily", [this](Player& player, const Proto::SubmitForm&) {
         if (FamilyOf(player.guid))
             return TellLine(player, "You are in a family already.");
         m_world.Tell(player, MakeMessage<Proto::FamilyNameInputReq>());
@@ -539,7 +539,8 @@ void FamilyRules::Join(Family& family, const Player& player, uint8_t title)
         other.applicants.erase(player.guid);
     ShowOnHead(player.guid);
     SendWars(player);
-    AddNews(family, player.name + " has joined the family.");
+    if (title != kLeaderTitle)
+        AddNews(family, player.name + " has joined the family.");
     TellChange(family, Proto::kFamilyInfoTitles);
 }
 

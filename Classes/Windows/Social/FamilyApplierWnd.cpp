@@ -28,7 +28,7 @@ FamilyApplierWnd::FamilyApplierWnd(const std::string& name) : GameWnd(name)
     IgnoreTouches("GUI_2");
     CloseOnTap("CloseBtn");
     CloseOnTap("CloseList");
-    OnTap("ClearList", [] { CFamilyDataMgr::GetInstance()->FamilyClearApplierListReq(); });
+    OnTap("ClearList", &FamilyApplierWnd::ClearList_OnLButtonUp);
     MakeLabel("NumEdit");
     if (auto* list = Child<RDWnd2DListBoxCL>("ApplierLB")) {
         list->SetFillAllLineBack(false);
@@ -94,6 +94,11 @@ const Proto::APPLICANTS_INFO* FamilyApplierWnd::GetCurSelItem(const RDWndBaseCL*
         return nullptr;
     const Proto::APPLICANTS_INFO& applicant = page.applicants.View(page.applicantCount)[row];
     return applicant.roleName.empty() ? nullptr : &applicant;
+}
+
+void FamilyApplierWnd::ClearList_OnLButtonUp()
+{
+    CFamilyDataMgr::GetInstance()->FamilyClearApplierListReq();
 }
 
 void FamilyApplierWnd::AcceptBtns_OnLButtonUp(const EventDataD& event)

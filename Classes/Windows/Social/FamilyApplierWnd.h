@@ -24,6 +24,7 @@ public:
     const Proto::APPLICANTS_INFO* GetCurSelItem(const RDWndBaseCL* button) const;
     const ListPager& GetPager() const { return m_pager; }
 
+    void ClearList_OnLButtonUp();
     void AcceptBtns_OnLButtonUp(const EventDataD& event);
     void RefuseBtns_OnLButtonUp(const EventDataD& event);
 

@@ -3,7 +3,6 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
 FamilyNoticeEditWnd::FamilyNoticeEditWnd(const std::string& name) : GameWnd(name)
@@ -19,7 +18,7 @@ FamilyNoticeEditWnd::FamilyNoticeEditWnd(const std::string& name) : GameWnd(name
     if (auto* notice = Child<RDWnd2DEditCL>("NoticeRE")) {
         notice->SetIsMultipleLine(true);
         notice->SetMaxCharNum(kNoticeChars);
-        notice->SetTextM(StringHelper::convertUTF8ToGBK(CFamilyDataMgr::GetInstance()->GetNotice()));
+        notice->SetTextM(CFamilyDataMgr::GetInstance()->GetNotice());
         notice->SetActiveM(true);
     }
     SetChildVisible("NotiVScrBar", false);

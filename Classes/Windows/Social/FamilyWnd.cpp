@@ -72,8 +72,10 @@ FamilyWnd::FamilyWnd(const std::string& name) : GameWnd(name)
     m_pages[kChatPage] = AddPage<FamilyChatWnd>(*this, kChatPage);
 
     CloseOnTap("CloseBtn");
-    for (int page = kMainPage; page < kPageCount; ++page)
-        OnTap(kPageButtons[page], [this, page] { SelectPage(page); });
+    OnTap(kPageButtons[kMainPage], &FamilyWnd::FamilyMainPage_OnLButtonUp);
+    OnTap(kPageButtons[kRelationPage], &FamilyWnd::FamilyRelationPage_OnLButtonUp);
+    OnTap(kPageButtons[kMemberPage], &FamilyWnd::FamilyMemberPage_OnLButtonUp);
+    OnTap(kPageButtons[kChatPage], &FamilyWnd::FamilyChatPage_OnLButtonUp);
     if (auto* family = Child<RDWnd2DEditCL>("NameEdit")) {
         family->SetTextColorM(kNameColor);
         family->SetFontIDM(kNameFont);

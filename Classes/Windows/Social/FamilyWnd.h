@@ -42,6 +42,10 @@ public:
     bool IsShowOnlineChecked() const;
 
 private:
+    void FamilyMainPage_OnLButtonUp() { SelectPage(kMainPage); }
+    void FamilyRelationPage_OnLButtonUp() { SelectPage(kRelationPage); }
+    void FamilyMemberPage_OnLButtonUp() { SelectPage(kMemberPage); }
+    void FamilyChatPage_OnLButtonUp() { SelectPage(kChatPage); }
     void NoticeEditBtn_OnLButtonUp();
     void FamilyDismissBtn_OnLButtonUp();
     void AllyAddBtn_OnLButtonUp();

@@ -408,7 +408,7 @@ void CFamilyDataMgr::OnRecv_FamilyInviteNtf(uint64_t inviter, const std::string&
             families->FamilyInviteOKCancel(inviter, accept);
     };
     MessageBoxCL::Ask(
-        PlainPlayerName(family) + GbkText(kTextInvitedTo), [answer] { answer(true); }, [answer] { answer(false); });
+        GbkText(kTextInvitedTo, PlainPlayerName(family)), [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 void CFamilyDataMgr::OnRecv_FamilyAddAllyVerify(const std::string& family)
@@ -418,7 +418,7 @@ void CFamilyDataMgr::OnRecv_FamilyAddAllyVerify(const std::string& family)
             families->AddAllyConfirmMsgBoxOKCancel(family, accept);
     };
     MessageBoxCL::Ask(
-        PlainPlayerName(family) + GbkText(kTextAllianceProposed), [answer] { answer(true); },
+        GbkText(kTextAllianceProposed, PlainPlayerName(family)), [answer] { answer(true); },
         [answer] { answer(false); });
 }
 
@@ -593,8 +593,8 @@ void CFamilyDataMgr::OnRecv_FamilyLeaveNtf(const Proto::FamilyLeaveNtf& message)
     if (message.roleName.empty())
         return;
     InputBoxCL* box = AskText(InputBoxCL::kFamilyLeave, Text(kTextPartingTitle), kPartingChars);
-    box->SetInputBoxTitle(GbkText(kTextRemovedBefore) + PlainPlayerName(message.familyName.View()) +
-                          GbkText(kTextRemovedBetween) + PlainPlayerName(message.roleName.View()) +
+    box->SetInputBoxTitle(GbkText(kTextRemovedBefore, PlainPlayerName(message.familyName.View())) +
+                          GbkText(kTextRemovedBetween, PlainPlayerName(message.roleName.View())) +
                           GbkText(kTextRemovedAfter));
 }
 

@@ -134,9 +134,24 @@ wait_until(function() return role(bob).column == here.column - 2 end, nil, "Bob 
 wait(600)
 screenshot("war-colours")
 
+-- The castle changes hands: its name stands beside the owners' family.
+server("castle_owner", "Oak")
+wait_until(function() return find_text("Stone Keep") end, nil, "the castle over the heads")
+screenshot("castle")
+server("castle_owner")
+wait_until(function() return not find_text("Stone Keep") end, nil, "the castle to go")
+
 -- Ann leaves; the leader ends the war and dismisses the family.
 bot_family("Ann", "quit", "Farewell, all")
 wait_server("family_of", "Ann", "")
+
+-- The menu on her head invites her back.
+tap(role(ann))
+wait_for("OtherRoleHeadInfo")
+tap("OtherRoleHeadInfo/HeaderImage")
+wait_until(function() return find_text("邀请加入行会") end, nil, "the player menu")
+tap_text("邀请加入行会")
+wait_until(function() return bot_received("Ann", "FamilyInviteVerify") == 1 end, nil, "the invitation")
 tap("GameMainBar/FamilyBtn")
 wait_for("FamilyWnd/FamilyRelationPage")
 tap("FamilyWnd/FamilyRelationPage")

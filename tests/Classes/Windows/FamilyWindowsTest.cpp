@@ -57,6 +57,17 @@ protected:
         Families().OnRecv_FamilyMemberAck(page);
     }
 
+    static void ReceiveTitles()
+    {
+        auto titles = MakeMessage<Proto::FamilyTitlesAck>();
+        for (const char* name : {"Member", "Leader", "Elder", "Officer"}) {
+            Proto::FAMILY_TITLE* title = titles.titles.Append(titles.titleCount);
+            title->titleId = static_cast<uint8_t>(titles.titleCount - 1);
+            title->titleName = name;
+        }
+        Families().OnRecv_FamilyTitlesAck(titles);
+    }
+
     static bool Enabled(std::string_view path)
     {
         const RDWnd2DBaseCL* control = FindWindow(path);
@@ -129,6 +140,31 @@ TEST_F(FamilyWindows, AMemberWhoLeftThePageIsNoLongerSelected)
     EXPECT_EQ(Sent<Proto::FamilyExpellReq>(), removed);
 }
 
+TEST_F(FamilyWindows, MembersPageByTheTitleToTheLastAndTheOnlineBoxAsksForThoseOnline)
+{
+    FamilyWnd& window = Open(FamilyWnd::kMemberPage);
+    ReceiveBase(1, 49);
+    ReceiveTitles();
+    // The lowest id is the last row, and chosen.
+    EXPECT_EQ(window.GetMemberPage()->TitlesLBGetCurStr(), "Member");
+    ReceiveMembers({{501, "Ann", 1}}, 49);
+    const ListPager& pager = window.GetMemberPage()->GetPager();
+    EXPECT_EQ(pager.PageCount(), 3);
+    EXPECT_FALSE(Enabled("FamilyWnd/FamilyMember/PrevBtn"));
+    m_client.Tap("FamilyWnd/FamilyMember/NextBtn");
+    m_client.Tap("FamilyWnd/FamilyMember/NextBtn");
+    const auto* asked = LastSent<Proto::GetFamilyInfoReq>();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(std::tuple(asked->infoType, asked->param1, asked->param2, asked->param3), std::tuple(8u, 48u, 24u, 0u));
+    ReceiveMembers({{549, "Zed", 1}}, 49);
+    EXPECT_FALSE(Enabled("FamilyWnd/FamilyMember/NextBtn"));
+    EXPECT_EQ(FindWindow("FamilyWnd/FamilyMember/PageEdit")->GetTextM(), "3/3");
+
+    m_client.Tap("FamilyWnd/ShowOnlineCB");
+    asked = LastSent<Proto::GetFamilyInfoReq>();
+    EXPECT_EQ(std::tuple(asked->infoType, asked->param1), std::tuple(512u, 0u));
+}
+
 TEST_F(FamilyWindows, AMembersChatLineKeepsOnlyItsItemLinks)
 {
     FamilyWnd& window = Open(FamilyWnd::kChatPage);
@@ -167,13 +203,7 @@ TEST_F(FamilyWindows, TheApplicantsPageThroughToTheLastAndAcceptanceAsksAgain)
 {
     Open(FamilyWnd::kMemberPage);
     ReceiveBase(1);
-    auto titles = MakeMessage<Proto::FamilyTitlesAck>();
-    for (const char* name : {"Member", "Leader", "Elder", "Officer"}) {
-        Proto::FAMILY_TITLE* title = titles.titles.Append(titles.titleCount);
-        title->titleId = static_cast<uint8_t>(titles.titleCount - 1);
-        title->titleName = name;
-    }
-    Families().OnRecv_FamilyTitlesAck(titles);
+    ReceiveTitles();
     auto* appliers = ShowWnd<FamilyApplierWnd>();
     const auto receive = [](int total, int rows) {
         auto page = MakeMessage<Proto::FamilyJoinListAck>();

@@ -3,8 +3,10 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/FamilyApplierWnd.h"
 #include "Classes/Windows/Social/FamilyChatWnd.h"
+#include "Classes/Windows/Social/FamilyListWnd.h"
 #include "Classes/Windows/Social/FamilyMemberWnd.h"
 #include "Classes/Windows/Social/FamilyNoticeEditWnd.h"
+#include "Classes/Windows/Social/FamilyTitleWnd.h"
 #include "Classes/Windows/Social/FamilyWnd.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
@@ -238,6 +240,68 @@ TEST_F(FamilyWindows, TheApplicantsPageThroughToTheLastAndAcceptanceAsksAgain)
     ASSERT_NE(accepted, nullptr);
     EXPECT_EQ(std::tuple(accepted->roleGuid, accepted->accept), std::tuple(uint64_t{902}, uint8_t{1}));
     EXPECT_GE(Sent<Proto::GetFamilyInfoReq>(), asks + 2);  // the base and titles, then the first member page
+}
+
+TEST_F(FamilyWindows, AFamilyThatTakesNobodyOffersNoApplication)
+{
+    Families().ClearFamilyData(false);  // no family
+    auto* list = ShowWnd<FamilyListWnd>();
+    auto page = MakeMessage<Proto::FamilyListNtfAck>();
+    page.param1 = 2;
+    for (const uint8_t blocked : {0, 1}) {
+        Proto::FAMILY_APPLY_INFO* family = page.families.Append(page.familyCount);
+        family->familyGuid = 70 + blocked;
+        family->familyName = blocked ? "Full" : "Open";
+        family->param2 = blocked;
+    }
+    Families().OnRecv_FamilyListNtfAck(page);
+    int open = -1;
+    for (int row = 0; row < 2; ++row) {
+        const Proto::FAMILY_APPLY_INFO* family =
+            list->GetCurSelItem(FindWindow("FamilyListWnd/ApplyBtn_" + std::to_string(row)));
+        ASSERT_NE(family, nullptr);
+        EXPECT_EQ(Enabled("FamilyListWnd/ApplyBtn_" + std::to_string(row)), family->param2 == 0);
+        if (family->param2 == 0)
+            open = row;
+    }
+    EXPECT_FALSE(FindWindow("FamilyListWnd/ApplyBtn_2")->GetVisibleM());
+    const std::string button = "FamilyListWnd/ApplyBtn_" + std::to_string(open);
+    m_client.Tap(button);
+    EXPECT_EQ(LastSent<Proto::FamilyJoinReq>()->familyGuid, 70u);
+    EXPECT_FALSE(Enabled(button));  // until the list is rebuilt
+}
+
+TEST_F(FamilyWindows, TheTitleDialogHandsOverAndKeepsTheFixedTitles)
+{
+    Open(FamilyWnd::kMemberPage);
+    ReceiveBase(1);
+    ReceiveTitles();
+    ReceiveMembers({{501, "Ann", 1}});
+    auto* dialog = ShowWnd<FamilyTitleWnd>();
+    Proto::MEMBER_INFO ann{};
+    ann.roleGuid = 501;
+    dialog->SetInfo(FamilyTitleWnd::kGiveTitle, &ann);
+    EXPECT_TRUE(FindWindow("FamilyTitleWnd/SetBtn")->GetVisibleM());
+    EXPECT_FALSE(FindWindow("FamilyTitleWnd/DelBtn")->GetVisibleM());
+    auto* titles = dynamic_cast<RDWnd2DListBoxCL*>(FindWindow("FamilyTitleWnd/TitlesLB"));
+    ASSERT_NE(titles, nullptr);
+    titles->SetCurSel(0, 0);  // "Leader": the family changes hands
+    const int asks = Sent<Proto::GetFamilyInfoReq>();
+    dialog->SetBtn_OnLButtonUp();
+    const auto* award = LastSent<Proto::FamilyTitleAwardReq>();
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(std::tuple(award->roleGuid, award->titleId), std::tuple(uint64_t{501}, uint8_t{1}));
+    // The base and the titles, then the member page again.
+    EXPECT_GE(Sent<Proto::GetFamilyInfoReq>(), asks + 2);
+    EXPECT_EQ(LastSent<Proto::GetFamilyInfoReq>()->infoType, Proto::kFamilyInfoMembers);
+    EXPECT_EQ(GetWnd<FamilyTitleWnd>(), nullptr);
+
+    dialog = ShowWnd<FamilyTitleWnd>();
+    dialog->SetInfo(FamilyTitleWnd::kEditTitles, nullptr);
+    dynamic_cast<RDWnd2DListBoxCL*>(FindWindow("FamilyTitleWnd/TitlesLB"))->SetCurSel(1, 0);  // "Elder"
+    const int modified = Sent<Proto::FamilyTitleModifyReq>();
+    dialog->DelBtn_OnLButtonUp();
+    EXPECT_EQ(Sent<Proto::FamilyTitleModifyReq>(), modified);
 }
 
 TEST_F(FamilyWindows, TheServerRefusesAMemberWithoutTheRightAndThePlayerReadsWhy)

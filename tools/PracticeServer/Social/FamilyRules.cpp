@@ -663,21 +663,23 @@ void FamilyRules::SendMembers(const Player& player, const Family& family, const 
 
 void FamilyRules::SendApplicants(const Player& player, const Family& family, uint32_t start, uint32_t count)
 {
+    // Only those in the world can be taken in, so only they are listed.
+    std::vector<const Player*> waiting;
+    for (const uint64_t guid : family.applicants) {
+        if (const Player* applicant = FindOnline(guid))
+            waiting.push_back(applicant);
+    }
     auto message = MakeMessage<Proto::FamilyJoinListAck>();
     Proto::FamilyJoinListAck& notice = message;
-    notice.param1 = static_cast<int32_t>(family.applicants.size());
-    uint32_t index = 0;
-    for (const uint64_t guid : family.applicants) {
-        if (index++ < start)
-            continue;
-        const Player* applicant = FindOnline(guid);
-        if (notice.applicantCount >= std::min<uint32_t>(count, kMaxApplicants) || !applicant)
-            continue;
+    notice.param1 = static_cast<int32_t>(waiting.size());
+    const size_t first = std::min<size_t>(start, waiting.size());
+    const size_t end = std::min(waiting.size(), first + std::min<size_t>(count, kMaxApplicants));
+    for (size_t index = first; index < end; ++index) {
         Proto::APPLICANTS_INFO* row = notice.applicants.Append(notice.applicantCount);
-        row->roleGuid = guid;
-        row->roleName = applicant->name;
-        row->param1 = static_cast<uint32_t>(applicant->attributes[RoleAttr::Level]);
-        row->param2 = static_cast<uint8_t>(applicant->attributes[RoleAttr::Job]);
+        row->roleGuid = waiting[index]->guid;
+        row->roleName = waiting[index]->name;
+        row->param1 = static_cast<uint32_t>(waiting[index]->attributes[RoleAttr::Level]);
+        row->param2 = static_cast<uint8_t>(waiting[index]->attributes[RoleAttr::Job]);
     }
     notice.param2 = notice.applicantCount;
     m_world.Tell(player, notice);

@@ -8,6 +8,7 @@
 #include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/CAnnPlayDataMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CMailDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
@@ -116,7 +117,7 @@ void CPlayerSelfCL::OnQuiteGame()
     OnPlayerDisAppear();
 
     CChatDataMgr::GetInstance()->ClearData();
-    // TODO(CFamilyDataMgr): ClearFamilyData(true).
+    CFamilyDataMgr::GetInstance()->ClearFamilyData(true);
     CFriendDataMgr::GetInstance()->ClearData();
     CMailDataMgr::GetInstance()->ClearData();
     CTeamDataMgr::GetInstance()->ClearTeam();

@@ -14,7 +14,7 @@ constexpr int kTextUnknown = 197;
 constexpr int kTextMale = 337;
 constexpr int kTextFemale = 338;
 
-constexpr int kTextFirstJob = 413;  // then the others, in the order of RoleJob
+constexpr int kTextWarrior = 109;  // then the others downwards, in the order of RoleJob
 
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
@@ -39,7 +39,7 @@ std::string Tools::GetPlayerGender(int sex)
 
 std::string Tools::GetPlayerProfession(int job)
 {
-    return Text(job >= kJobWarrior && job <= kJobTaoist ? kTextFirstJob + job - kJobWarrior : kTextUnknown);
+    return Text(job >= kJobWarrior && job <= kJobTaoist ? kTextWarrior - (job - kJobWarrior) : kTextUnknown);
 }
 
 bool Tools::CopyFile(const std::string& source, const std::string& target)

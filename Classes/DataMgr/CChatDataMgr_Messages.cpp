@@ -4,8 +4,12 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/ChatWindow.h"
+#include "Classes/Windows/Social/FamilyChatWnd.h"
+#include "Classes/Windows/Social/FamilyWnd.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -92,10 +96,12 @@ void CChatDataMgr::OnRecvCurrentChannelMsg(const CChatRecord& record)
     speaker->SetRoleTalkString(words);
 }
 
-void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord&)
+void CChatDataMgr::OnRecvFamilyMsg(const CChatRecord& record)
 {
-    // TODO(CFamilyDataMgr): AddMessage(text) when the record has no sender.
-    // TODO(FamilyChatWnd): AddFamilyChatContent(record) on the open family window's child "FamilyChat".
+    if (record.sender[0] == '\0')
+        CFamilyDataMgr::GetInstance()->AddMessage(record.text);
+    if (const FamilyWnd* window = GetWnd<FamilyWnd>(); window && window->GetChatPage())
+        window->GetChatPage()->AddFamilyChatContent(record);
 }
 
 void CChatDataMgr::SendGMCommand(const std::string& command, const std::string& arguments)

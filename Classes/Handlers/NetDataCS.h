@@ -27,6 +27,22 @@ public:
     void OnRecv_FriendDetailAck(Proto::FriendDetailAck& message) override;
 
     // Families
+    void OnRecv_FamilyInviteVerify(Proto::FamilyInviteVerify& message) override;
+    void OnRecv_FamilyNoticeAck(Proto::FamilyNoticeAck& message) override;
+    void OnRecv_FamilyMsgAck(Proto::FamilyMsgAck& message) override;
+    void OnRecv_FamilyTitlesAck(Proto::FamilyTitlesAck& message) override;
+    void OnRecv_FamilyMembersAck(Proto::FamilyMembersAck& message) override;
+    void OnRecv_FamilyEnemyAck(Proto::FamilyEnemyAck& message) override;
+    void OnRecv_FamilyAllyAck(Proto::FamilyAllyAck& message) override;
+    void OnRecv_FamilyJoinListAck(Proto::FamilyJoinListAck& message) override;
+    void OnRecv_FamilyLeaveNtf(Proto::FamilyLeaveNtf& message) override;
+    void OnRecv_FamilyAddAllyVerify(Proto::FamilyAddAllyVerify& message) override;
+    void OnRecv_FamilyAddAllyAck(Proto::FamilyAddAllyAck&) override {}
+    void OnRecv_FamilyNameInputReq(Proto::FamilyNameInputReq& message) override;
+    void OnRecv_FamilyListNtfAck(Proto::FamilyListNtfAck& message) override;
+    void OnRecv_FamilyInfoNtf(Proto::FamilyInfoNtf& message) override;
+    void OnRecv_FamilyBaseInfoAck(Proto::FamilyBaseInfoAck& message) override;
+    void OnRecv_CancelFamilyJoinAck(Proto::CancelFamilyJoinAck& message) override;
 
     // Mail and rankings
     void OnRecv_NewMailNtf(Proto::NewMailNtf& message) override;

@@ -149,7 +149,8 @@ public:
     void OnRecv_GetAroundTeamAck(Proto::GetAroundTeamAck& message) override;
     void OnRecv_TeamMemberNtf(Proto::TeamMemberNtf& message) override;
     void OnRecv_BeServantNtf(Proto::BeServantNtf& message) override;
-    // TODO(CFamilyDataMgr): pass FamilyAllyTableNtf on to it, and CastleNtf to its OnRecv_CastleWarNtf.
+    void OnRecv_FamilyAllyTableNtf(Proto::FamilyAllyTableNtf& message) override;
+    void OnRecv_CastleNtf(Proto::CastleNtf& message) override;
     // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
     // TODO(Payment): pass the key of AgentKeyAck to decodeKey.
 

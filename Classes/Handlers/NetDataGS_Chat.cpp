@@ -3,6 +3,7 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
@@ -32,7 +33,7 @@ void NetDataGS::OnRecv_RelationChatNtf(Proto::RelationChatNtf& message)
 
 void NetDataGS::OnRecv_RunningFamilyWarNtf(Proto::RunningFamilyWarNtf& message)
 {
-    // TODO(CFamilyDataMgr): OnRecv_FamilyWarNtf(message).
+    CFamilyDataMgr::GetInstance()->OnRecv_FamilyWarNtf(message);
     if (message.warCount != 0)
         CChatDataMgr::GetInstance()->OnRecv_RunningFamilyWarNtf(message);
 }

@@ -3,6 +3,7 @@
 #include "Classes/Handlers/NetDataGS.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
@@ -70,6 +71,16 @@ void WalkAutomatically(const std::string& payload)
         api.AutoFindPathByMapPos(pieces[1], StringHelper::stringToInt(pieces[2]), StringHelper::stringToInt(pieces[3]));
 }
 
+void AskFamilyWar(const std::string&)
+{
+    CFamilyDataMgr::GetInstance()->OnRecv_FamilyWarShowFormNtf();
+}
+
+void AskCastleWar(const std::string&)
+{
+    CFamilyDataMgr::GetInstance()->OnRecv_CastleWarShowFormNtf();
+}
+
 constexpr ServerForm kForms[] = {
     // TODO(EquimentEnhance): a form whose name ends in "Ex" also clears its window's tie to the character; likewise
     // for EquimentEnhance2, EquimentIdentify, EnhanceTransfer, EnhanceChange and HorseIdentify.
@@ -99,9 +110,8 @@ constexpr ServerForm kForms[] = {
     {"天机宝箱大转盘", "GodsMagicBox"},
     {"幸运转盘", "LuckyMagicBox"},
 
-    // TODO(CFamilyDataMgr): OnRecv_FamilyWarShowFormNtf and OnRecv_CastleWarShowFormNtf.
-    {"行会战申请表单"},
-    {"攻城战申请表单"},
+    {"行会战申请表单", {}, AskFamilyWar},
+    {"攻城战申请表单", {}, AskCastleWar},
     // TODO(CShowFromDataMgr): ReqMaster, ReqMarry and AckMarry(payload).
     {"拜师表单"},
     {"求婚表单"},

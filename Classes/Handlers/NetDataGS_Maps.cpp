@@ -4,6 +4,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CAchieveDataMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -102,7 +103,7 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
         status.m_campaignPending = false;
         status.m_campaignPopup = true;
     }
-    // TODO(CFamilyDataMgr): InitFamilyData.
+    CFamilyDataMgr::GetInstance()->InitFamilyData();
     CAchieveDataMgr::AchieveStateQueryReq();
     QueryAcceptableQuests();
 }

@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/GameEventToLua.h"
@@ -30,15 +31,22 @@ void SetFamily(CPlayer& player, const Proto::PlayerFamilyChangeNtf& message)
 
 void ChangeOwnFamily(CPlayer& self, const Proto::PlayerFamilyChangeNtf& message)
 {
+    CFamilyDataMgr& families = *CFamilyDataMgr::GetInstance();
     SetFamily(self, message);
     OnGameLuaEvent(message.castleName.empty() ? LuaEvent::CastleNotOwned : LuaEvent::CastleOwned);
     if (!message.familyName.empty()) {
         OnGameLuaEvent(LuaEvent::FamilyJoined);
-        // TODO(CFamilyDataMgr): while its family id is 0, ClearFamilyData(false) and InitFamilyData.
+        if (families.GetFamilyID() == 0) {
+            families.ClearFamilyData(false);
+            families.InitFamilyData();
+        }
         return;
     }
-    // TODO(CFamilyDataMgr): the tag is FamilyDismiss when GetSelfTitleID is 1; then ClearFamilyData(false).
-    CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::FamilyQuit);
+    // The leader's family has ended; anybody else has left it.
+    CLuaScriptCallBack::GetInstance()->Call(families.GetSelfTitleID() == CFamilyDataMgr::kLeaderTitle
+                                                ? LuaScriptCallbackTag::FamilyDismiss
+                                                : LuaScriptCallbackTag::FamilyQuit);
+    families.ClearFamilyData(false);
     self.SetFamilyTitle({});
     OnGameLuaEvent(LuaEvent::FamilyLeft);
 }
@@ -109,4 +117,15 @@ void NetDataGS::OnRecv_BeServantNtf(Proto::BeServantNtf& message)
 {
     if (!CNetMgr::GetInstance()->IsHeroPackage())
         GameSence::GetInstance()->OnMonsterServant(message.objectId, message.masterName.Str(), message.servantType);
+}
+
+void NetDataGS::OnRecv_FamilyAllyTableNtf(Proto::FamilyAllyTableNtf& message)
+{
+    CFamilyDataMgr::GetInstance()->OnRecv_FamilyAllyTableNtf(message);
+}
+
+void NetDataGS::OnRecv_CastleNtf(Proto::CastleNtf& message)
+{
+    // The chat store takes no line of the sieges.
+    CFamilyDataMgr::GetInstance()->OnRecv_CastleWarNtf(message);
 }

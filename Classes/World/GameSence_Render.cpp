@@ -5,11 +5,15 @@
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
+#include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Classes/World/SenceView.h"
 #include "Classes/World/TerrainCL.h"
 #include "Foundation/Drawing/DrawInfo.h"
+#include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameBasicSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 
@@ -172,18 +176,28 @@ void GameSence::SetHeroNameColor(RDColor color)
         m_self->SetPlayerNameColor(color);
 }
 
-RDColor GameSence::GetCastleWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
+RDColor GameSence::GetCastleWarPlayerNameColor(const CPlayer& player, const std::string& family) const
 {
-    // TODO(CFamilyDataMgr): while IsCastleWarRunning(m_mapKey), LuaHelp::GetColorByName of the side: own for
-    // IsMyCastleWarAlly(family), enemy for IsCastleWarEnemy(m_mapKey, the own family, family), else third.
-    return player.GetSourceNameColor();
+    const CFamilyDataMgr& families = *CFamilyDataMgr::GetInstance();
+    if (!families.IsCastleWarRunning(m_mapKey))
+        return player.GetSourceNameColor();
+    if (families.IsMyCastleWarAlly(family))
+        return LuaHelp::GetColorByName(Gbk("攻城战我方"));
+    if (families.IsCastleWarEnemy(m_mapKey, Tools::GetPlayerSelfFamilyName(), family))
+        return LuaHelp::GetColorByName(Gbk("攻城战敌方"));
+    return LuaHelp::GetColorByName(Gbk("攻城战第三方"));
 }
 
-RDColor GameSence::GetFamilyWarPlayerNameColor(const CPlayer& player, [[maybe_unused]] const std::string& family) const
+RDColor GameSence::GetFamilyWarPlayerNameColor(const CPlayer& player, const std::string& family) const
 {
-    // TODO(CFamilyDataMgr): while IsFamilyWarRunning, LuaHelp::GetColorByName of the side: own for the own family and
-    // IsFamilyWarAlly(family), enemy for IsFamilyWarEnemy(family), else third.
-    return player.GetSourceNameColor();
+    const CFamilyDataMgr& families = *CFamilyDataMgr::GetInstance();
+    if (!families.IsFamilyWarRunning())
+        return player.GetSourceNameColor();
+    if (family == Tools::GetPlayerSelfFamilyName() || families.IsFamilyWarAlly(family))
+        return LuaHelp::GetColorByName(Gbk("行会战我方"));
+    if (families.IsFamilyWarEnemy(family))
+        return LuaHelp::GetColorByName(Gbk("行会战敌方"));
+    return LuaHelp::GetColorByName(Gbk("行会战第三方"));
 }
 
 void GameSence::SetDownLoadMessageInfo(int x, int y, const std::string& colorText)

@@ -15,6 +15,7 @@
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
+#include "tools/PracticeServer/Social/FamilyRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
 #include "tools/PracticeServer/Social/MailRules.h"
 #include "tools/PracticeServer/Social/RankRules.h"
@@ -50,6 +51,7 @@ void Practice::AddAllRules(PracticeServer& server)
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
     server.AddRules<FormRules>();
+    server.AddRules<FamilyRules>();
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();

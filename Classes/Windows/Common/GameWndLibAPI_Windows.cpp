@@ -1,6 +1,7 @@
 // The commands that open and close windows.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/HeroGUI.h"
@@ -101,8 +102,8 @@ void GameWndLibAPI::OnFriendWindow()
 
 void GameWndLibAPI::OnFamilyWindow()
 {
-    // TODO(CFamilyDataMgr): go on only when CheckHasFamily(1) reports a family.
-    Toggle("FamilyWnd");
+    if (CFamilyDataMgr::GetInstance()->CheckHasFamily(true))
+        Toggle("FamilyWnd");
 }
 
 void GameWndLibAPI::OnMailWindow()

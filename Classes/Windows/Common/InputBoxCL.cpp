@@ -2,6 +2,7 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -81,22 +82,22 @@ bool InputBoxCL::Submit(const std::string& text)
 {
     switch (m_type) {
     case kFamilyAlly:
+        return CFamilyDataMgr::GetInstance()->FamilyAddAllyOrEnemyReq(Proto::kFamilyAlly, text);
     case kFamilyEnemy:
-        // TODO(CFamilyDataMgr): answer FamilyAddAllyOrEnemyReq(1 for an ally or 2 for an enemy, text).
+        return CFamilyDataMgr::GetInstance()->FamilyAddAllyOrEnemyReq(Proto::kFamilyEnemy, text);
     case kFamilyCreate:
-        // TODO(CFamilyDataMgr): answer FamilyCreateReq(text).
+        return CFamilyDataMgr::GetInstance()->FamilyCreateReq(text);
     case kFamilyTitleCreate:
-        // TODO(CFamilyDataMgr): answer FamilyTitleCreateReq(text).
+        return CFamilyDataMgr::GetInstance()->FamilyTitleCreateReq(text);
     case kFamilyTitleEdit:
-        // TODO(CFamilyDataMgr): answer FamilyTitleEditReq(GetWndParam(), text).
+        return CFamilyDataMgr::GetInstance()->FamilyTitleEditReq(static_cast<int>(GetWndParam()), text);
     case kFamilyLeave:
-        // TODO(CFamilyDataMgr): answer FamilyQuitReqEx(text).
-        return false;
+        return CFamilyDataMgr::GetInstance()->FamilyQuitReqEx(text);
     case kFamilyInvite:
-        // TODO(CFamilyDataMgr): FamilyInviteReqSend(text).
+        CFamilyDataMgr::GetInstance()->FamilyInviteReqSend(text);
         break;
     case kFamilyQuit:
-        // TODO(CFamilyDataMgr): FamilyQuitReqEx(text).
+        CFamilyDataMgr::GetInstance()->FamilyQuitReqEx(text);
         break;
     case kAddFriend:
         CFriendDataMgr::GetInstance()->ReqForAddFriend(text);

@@ -29,6 +29,11 @@
 #include "Classes/Windows/Settings/GameSettingDlg.h"
 #include "Classes/Windows/Settings/SystemSet.h"
 #include "Classes/Windows/Social/ChatBlockListWnd.h"
+#include "Classes/Windows/Social/FamilyApplierWnd.h"
+#include "Classes/Windows/Social/FamilyListWnd.h"
+#include "Classes/Windows/Social/FamilyNoticeEditWnd.h"
+#include "Classes/Windows/Social/FamilyTitleWnd.h"
+#include "Classes/Windows/Social/FamilyWnd.h"
 #include "Classes/Windows/Social/FriendChatRecordWnd.h"
 #include "Classes/Windows/Social/FriendChatWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
@@ -104,6 +109,12 @@ std::span<const NamedWindow> GetNamedWindows()
         OwnRow<FriendChatWnd, MakeFriendChatWnd>("FriendChatWnd"),
         OwnRow<FriendChatRecordWnd, MakeFriendChatRecordWnd>("FriendChatRecordWnd"),
         Row<TeamWnd>("TeamWnd", {.closesOnLeaving = true}),
+        Row<TeamWnd>("TeamWnd"),
+        Row<FamilyWnd>("FamilyWnd", {.event = LuaEvent::FamilyWndOpened}),
+        Row<FamilyApplierWnd>("FamilyApplierWnd"),
+        Row<FamilyNoticeEditWnd>("FamilyNoticeEditWnd"),
+        Row<FamilyTitleWnd>("FamilyTitleWnd"),
+        Row<FamilyListWnd>("FamilyListWnd"),
         Row<OtherHeaderMenu>("OtherHeaderMenu", {.zOrder = OtherHeaderMenu::kZOrder, .inNameMap = false}),
         Row<MailListWnd>("MailListWnd", {.event = LuaEvent::MailListOpened, .closesOnLeaving = true}),
         Row<MailWnd>("MailWnd", {.closesOnLeaving = true}),

@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
@@ -88,7 +89,7 @@ void OtherHeaderMenu::OnMenuItemClick(const EventDataD& event)
         CFriendDataMgr::GetInstance()->ReqForAddFriend(name);
         break;
     case kFamilyInvite:
-        // TODO(CFamilyDataMgr): FamilyInviteReqSend(name).
+        CFamilyDataMgr::GetInstance()->FamilyInviteReqSend(name);
         break;
     case kEnemy:
         CFriendDataMgr::GetInstance()->ReqForAddBlackList(name);

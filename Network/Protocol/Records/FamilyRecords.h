@@ -147,4 +147,28 @@ struct CASTLE_INFO {
     }
 };
 
+/// What GetFamilyInfoReq asks for, as bits; FamilyInfoNtf names what has changed with the same bits.
+enum FamilyInfoKind : uint32_t {
+    kFamilyInfoNotice = 1,
+    kFamilyInfoMessages = 2,
+    kFamilyInfoTitles = 4,
+    kFamilyInfoMembers = 8,     // a page: start, count, title id, or a name to look for
+    kFamilyInfoRelations = 16,  // allies and enemies
+    kFamilyInfoApplicantCount = 32,
+    kFamilyInfoApplicants = 64,  // a page: start, count
+    kFamilyInfoBase = 128,
+    kFamilyInfoList = 256,           // a page of the families that can be joined: start, count
+    kFamilyInfoOnlineMembers = 512,  // as kFamilyInfoMembers, the members online only
+    /// Everything that the family window shows at first.
+    kFamilyInfoAll = kFamilyInfoBase | kFamilyInfoApplicantCount | kFamilyInfoRelations | kFamilyInfoTitles |
+                     kFamilyInfoMessages | kFamilyInfoNotice,
+    kFamilyInfoBaseAndTitles = kFamilyInfoBase | kFamilyInfoTitles,
+};
+
+/// FamilyAddAllyEnemyReq's relation.
+enum FamilyRelation : uint8_t { kFamilyAlly = 1, kFamilyEnemy = 2 };
+
+/// MEMBER_INFO's online byte.
+inline constexpr uint8_t kMemberOnline = 1;
+
 }  // namespace Proto

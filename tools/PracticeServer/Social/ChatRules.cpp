@@ -2,6 +2,7 @@
 
 #include "Foundation/Text/Format.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
+#include "tools/PracticeServer/Social/FamilyRules.h"
 
 namespace Practice {
 namespace {
@@ -52,9 +53,14 @@ void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
     case kTeam:
         TellSystemLine(player, "You are not in a team.");
         break;
-    case kFamily:
-        TellSystemLine(player, "You are not in a guild.");
+    case kFamily: {
+        const std::vector<const Player*> members = Get<FamilyRules>().OnlineMembersOf(player.guid);
+        if (members.empty())
+            TellSystemLine(player, "You are not in a guild.");
+        for (const Player* member : members)
+            m_world.Tell(*member, MakeLine(&Proto::RelationChatAck::msg, kFamily, player, text));
         break;
+    }
     }
 }
 

@@ -32,6 +32,9 @@ auto Describe(const Avatar& avatar)
     auto notice = MakeMessage<Proto::PlayerAppearNtf>();
     SetFighter(*notice, avatar);
     notice->name = avatar.name;
+    notice->text1 = avatar.familyName;
+    notice->text2 = avatar.castleName;
+    notice->text3 = avatar.familyTitle;
     notice->param1 = static_cast<uint8_t>(attributes[RoleAttr::Sex]);
     notice->param2 = static_cast<uint8_t>(attributes[RoleAttr::Job]);
     notice->param3 = !avatar.IsAlive();

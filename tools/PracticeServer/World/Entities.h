@@ -82,6 +82,7 @@ struct Avatar : Fighter {
     std::map<RoleAttr, int32_t> fixedAttributes;      // these hold over the tables
     Timer regeneration;
     bool mounted = false;
+    std::string familyName, familyTitle, castleName;  // GBK, as its head shows them
 
     int64_t GetWealth(RoleExtAttr id) const { return wealth[static_cast<size_t>(id)]; }
 };

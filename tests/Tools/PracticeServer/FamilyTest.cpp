@@ -1,0 +1,164 @@
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/FamilyMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PracticeFamily : public WorldFixture {
+protected:
+    /// Ann founds "Oak" and takes Bob in.
+    void FoundWithMember(Visitor& leader, Visitor& member)
+    {
+        auto create = MakeMessage<Proto::FamilyNameInputAck>();
+        create.familyName = "Oak";
+        Send(leader, create);
+        auto apply = MakeMessage<Proto::FamilyJoinReq>();
+        apply.familyGuid = std::stoull(Run("family_id Oak"));
+        Send(member, apply);
+        auto accept = MakeMessage<Proto::FamilyJoinAck>();
+        accept.roleGuid = member.Guid();
+        accept.accept = 1;
+        Send(leader, accept);
+    }
+
+    static std::string LastLine(Visitor& visitor)
+    {
+        const auto* line = visitor.bot.LastReceived<Proto::CSSysMsgNtf>();
+        return line ? line->text.Str() : std::string();
+    }
+};
+
+TEST_F(PracticeFamily, AMemberIsTakenInOnlyByAnAcceptedApplication)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = bob.Guid();
+    accept.accept = 1;
+    auto create = MakeMessage<Proto::FamilyNameInputAck>();
+    create.familyName = "Oak";
+    Send(ann, create);
+    // Nobody applied.
+    Send(ann, accept);
+    EXPECT_EQ(Run("family_of Bob"), "");
+
+    FoundWithMember(ann, bob);
+    EXPECT_EQ(Run("family_of Bob"), "Oak");
+    EXPECT_EQ(Run("family_title_of Ann"), "Leader");
+    const auto* seen = ann.bot.LastReceived<Proto::PlayerFamilyChangeNtf>();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(std::tuple(seen->roleId, seen->familyName.Str()), std::tuple(bob.Guid(), std::string("Oak")));
+
+    // One family at most: a second founding and a second application are refused.
+    create.familyName = "Elm";
+    Send(bob, create);
+    EXPECT_EQ(LastLine(bob), "You are in a family already.");
+    EXPECT_THROW(Run("family_id Elm"), std::runtime_error);
+}
+
+TEST_F(PracticeFamily, RefusesEachGuardedActionWithoutTheRight)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    FoundWithMember(ann, bob);
+    auto apply = MakeMessage<Proto::FamilyJoinReq>();
+    apply.familyGuid = std::stoull(Run("family_id Oak"));
+    Send(cy, apply);
+
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = cy.Guid();
+    accept.accept = 1;
+    auto kick = MakeMessage<Proto::FamilyExpellReq>();
+    kick.roleGuid = ann.Guid();
+    auto notice = MakeMessage<Proto::FamilyNoticeEditReq>();
+    notice.notice.Assign(notice.noticeLength, std::string_view("Mine\0", 5));
+    auto title = MakeMessage<Proto::FamilyTitleModifyReq>();
+    title.titleId = 4;
+    title.titleName = "Boss";
+    auto award = MakeMessage<Proto::FamilyTitleAwardReq>();
+    award.roleGuid = bob.Guid();
+    award.titleId = 1;
+    auto invite = MakeMessage<Proto::FamilyInviteReq>();
+    invite.roleName = "Cy";
+    auto enemy = MakeMessage<Proto::FamilyAddAllyEnemyReq>();
+    enemy.relation = Proto::kFamilyEnemy;
+    enemy.familyName = "Oak";
+    const std::pair<const char*, const Proto::Message*> guarded[] = {
+        {"accept", &accept}, {"kick", &kick},     {"notice", &notice}, {"title", &title},
+        {"award", &award},   {"invite", &invite}, {"enemy", &enemy},
+    };
+    for (const auto& [what, request] : guarded) {
+        SCOPED_TRACE(what);
+        Send(bob, *request);
+        EXPECT_EQ(LastLine(bob), "Your title does not allow that.");
+    }
+    Send(bob, MakeMessage<Proto::FamilyDestroyReq>());
+    EXPECT_EQ(LastLine(bob), "Your title does not allow that.");
+
+    EXPECT_EQ(Run("family_of Cy"), "");
+    EXPECT_EQ(Run("family_of Ann"), "Oak");
+    EXPECT_EQ(Run("family_title_of Bob"), "Member");
+    EXPECT_EQ(cy.bot.CountReceived("FamilyInviteVerify"), 0);
+
+    // The leader may, but not dismiss a family that has members.
+    Send(ann, MakeMessage<Proto::FamilyDestroyReq>());
+    EXPECT_EQ(LastLine(ann), "A family with members cannot be dismissed.");
+    Send(ann, accept);
+    EXPECT_EQ(Run("family_of Cy"), "Oak");
+}
+
+TEST_F(PracticeFamily, NamesTitlesAndNoticesAreBounded)
+{
+    Visitor& ann = Enter("Ann");
+    auto create = MakeMessage<Proto::FamilyNameInputAck>();
+    create.familyName = std::string(21, 'x');
+    Send(ann, create);
+    EXPECT_EQ(LastLine(ann), "A family's name has 1 to 20 letters.");
+    create.familyName = "Oak";
+    Send(ann, create);
+
+    auto title = MakeMessage<Proto::FamilyTitleModifyReq>();
+    title.titleId = 4;
+    title.titleName = std::string(17, 't');
+    Send(ann, title);
+    EXPECT_EQ(LastLine(ann), "A title has at most 16 letters.");
+    title.titleId = 2;
+    title.titleName = "";
+    Send(ann, title);
+    EXPECT_EQ(LastLine(ann), "That title cannot be deleted.");
+
+    auto notice = MakeMessage<Proto::FamilyNoticeEditReq>();
+    notice.notice.Assign(notice.noticeLength, std::string(1000, 'n'));
+    Send(ann, notice);
+    EXPECT_EQ(LastLine(ann), "The notice is too long.");
+    notice.notice.Assign(notice.noticeLength, std::string_view("Hello\0junk", 10));
+    Send(ann, notice);
+    const auto* answer = ann.bot.LastReceived<Proto::FamilyNoticeAck>();
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->notice.Chars(answer->noticeLength), std::string_view("Hello\0", 6));
+}
+
+TEST_F(PracticeFamily, FamilyChatReachesTheMembersOnly)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    FoundWithMember(ann, bob);
+    auto line = MakeMessage<Proto::RelationChatReq>();
+    line.channel = 3;
+    line.text = "Hi all";
+    Send(bob, line);
+    for (Visitor* member : {&ann, &bob}) {
+        const auto* heard = member->bot.LastReceived<Proto::RelationChatAck>();
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->msg.text.Str(), "Hi all");
+    }
+    EXPECT_EQ(cy.bot.CountReceived("RelationChatAck"), 0);
+    Send(cy, line);
+    EXPECT_EQ(LastLine(cy), "You are not in a guild.");
+}
+
+}  // namespace

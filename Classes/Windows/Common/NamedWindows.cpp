@@ -6,6 +6,7 @@
 #include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
+#include "Classes/Windows/Hud/PaymentWnd.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
@@ -16,9 +17,15 @@
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
+#include "Classes/Windows/Login/BindPhoneWnd.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
 #include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
+#include "Classes/Windows/Login/QuickRegWnd.h"
+#include "Classes/Windows/Login/RegisterAccountWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Classes/Windows/Login/RetakePasswordWnd.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
@@ -113,6 +120,14 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),
         Row<LoginGUI>("LoginGUI"),
+        Row<RegisterAccountWnd>("RegisterAccountWnd"),
+        Row<RegisterPhoneWnd>("RegisterPhoneWnd"),
+        Row<QuickRegWnd>("QuickRegWnd"),
+        Row<RetakePasswordWnd>("RetakePasswordWnd"),
+        Row<BindPhoneWnd>("BindPhoneWnd"),
+        Row<BindPhoneWnd2>("BindPhoneWnd2"),
+        Row<PhoneLoginWnd>("PhoneLoginWnd"),
+        Row<PaymentWnd>("PaymentWnd"),
         Row<AutoLoginWnd>("AutoLoginWnd"),
         Row<SelectRole>("SelectRole"),
         Row<CreateRole>("CreateRole"),

@@ -9,6 +9,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/BindPhoneWnd.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
 #include "Classes/Windows/Login/QuickRegWnd.h"
 #include "Classes/Windows/Login/RegisterAccountWnd.h"
 #include "Classes/Windows/Login/RegisterPhoneWnd.h"
@@ -167,6 +168,14 @@ void LoginGUI::BuildForm()
              });
          }},
         {"LoginBack\\QuickRegister", [] { OpenAccountWindow([] { ShowWnd<QuickRegWnd>(); }); }},
+        // The phone login connects anew, and its login window sends the platform login.
+        {"LoginBack\\PhoneLogin",
+         [] {
+             OpenAccountWindow([] {
+                 CloseWnd<LoginGUI>();
+                 ShowWnd<PhoneLoginWnd>();
+             });
+         }},
     };
     for (const auto& [path, open] : accountWindows) {
         if (FindChild(path))

@@ -65,14 +65,14 @@ PaymentWnd::PaymentWnd(const std::string& name) : GameWnd(name)
 {
     BuildScript("PaymentWnd");
     m_chargeCount = GetUserData(0) != 0 ? GetUserData(0) : kDefaultChargeButtons;
-    if (!FindChild("PaymentWnd") || !FindChild("PaymentWnd\\BackWnd"))
+    if (!Optional("PaymentWnd\\BackWnd"))
         return;
-    if (FindChild(Path("ChargeWnd"))) {
+    if (Optional(Path("ChargeWnd"))) {
         for (int i = 1; i <= m_chargeCount; ++i) {
             const std::string background = Path("ChargeWnd\\BtnBg" + std::to_string(i));
-            if (!FindChild(background))
+            if (!Optional(background))
                 return;
-            if (RDWnd2DBaseCL* button = FindChild(background + "\\BtnCharge")) {
+            if (RDWnd2DBaseCL* button = Optional(background + "\\BtnCharge")) {
                 button->AddWndProperty("id", std::to_string(i));
                 OnTap(background + "\\BtnCharge", &PaymentWnd::ClickCharge_OnLButtonUp);
             }
@@ -136,8 +136,8 @@ void PaymentWnd::updateBonusPercentUI()
 {
     for (int i = 1; i <= m_chargeCount; ++i) {
         const std::string background = Path("ChargeWnd\\BtnBg" + std::to_string(i));
-        RDWnd2DBaseCL* backgroundWnd = FindChild(background);
-        const RDWnd2DBaseCL* button = backgroundWnd ? FindChild(background + "\\BtnCharge") : nullptr;
+        RDWnd2DBaseCL* backgroundWnd = Optional(background);
+        const RDWnd2DBaseCL* button = backgroundWnd ? Optional(background + "\\BtnCharge") : nullptr;
         if (!button)
             return;
         const uint32_t amount = LabelAmount(button->GetTextM());

@@ -44,6 +44,7 @@ public:
 private:
     std::string Path(std::string_view child) const { return "PaymentWnd\\BackWnd\\" + std::string(child); }
     void ShowDigits(RDWnd2DBaseCL& background, uint32_t percent);
+    RDWnd2DBaseCL* Optional(std::string_view path) const { return dynamic_cast<RDWnd2DBaseCL*>(GetChildM(path)); }
 
     int m_payMethod = 0;
     uint32_t m_payValue = 0;

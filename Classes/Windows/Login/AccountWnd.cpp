@@ -17,7 +17,7 @@ AccountWnd::AccountWnd(const std::string& name, const std::string& script, std::
     : GameWnd(name), m_root(std::move(root)), m_replyIn(replyIn)
 {
     BuildScript(script);
-    if (RDWnd2DBaseCL* rootWnd = FindChild(m_root))
+    if (RDWnd2DBaseCL* rootWnd = Optional(m_root))
         Tools::ModifyWndProperty(rootWnd, Tools::kWndMove | Tools::kWndDraggable | Tools::kWndModal,
                                  rootWnd->GetPosM());
 }
@@ -60,7 +60,7 @@ void AccountWnd::ShowPromptMessage(const std::string& text)
 
 void AccountWnd::HideHintOnTap(std::string_view edit, std::string_view hint)
 {
-    if (FindChild(edit))
+    if (Optional(edit))
         OnTap(edit, [this, hint = std::string(hint)] { SetChildVisible(hint, false); });
 }
 

@@ -35,13 +35,15 @@ protected:
 
     /// The window's root child, or a path below it.
     std::string Path(std::string_view child) const { return m_root + "\\" + std::string(child); }
-    bool HasRoot() const { return FindChild(m_root) != nullptr; }
+    bool HasRoot() const { return Optional(m_root) != nullptr; }
+    /// A descendant by a path, or null; unlike Child, its absence is no fault of the script.
+    RDWnd2DBaseCL* Optional(std::string_view path) const { return dynamic_cast<RDWnd2DBaseCL*>(GetChildM(path)); }
     /// Binds the press of each path that exists; the others are skipped.
     template <class Handler>
     void TapEach(std::initializer_list<std::string_view> paths, Handler handler)
     {
         for (std::string_view path : paths) {
-            if (FindChild(path))
+            if (Optional(path))
                 OnTap(path, handler);
         }
     }

@@ -46,7 +46,7 @@ BindPhoneBase::BindPhoneBase(const std::string& name, const std::string& script)
 void BindPhoneBase::ShowRememberedName()
 {
     if (Start() && Start()->m_SaveLoginName)
-        FillFixed(Child<RDWnd2DEditCL>(Path("Account")), FindChild(Path("AccountHint")), Start()->m_LoginName);
+        FillFixed(Child<RDWnd2DEditCL>(Path("Account")), Optional(Path("AccountHint")), Start()->m_LoginName);
 }
 
 void BindPhoneBase::SendCode_OnLButtonUp(EventDataD& event)
@@ -104,7 +104,7 @@ BindPhoneWnd::BindPhoneWnd(const std::string& name) : BindPhoneBase(name, "BindP
     if (auto* password = Child<RDWnd2DEditCL>(Path("Password"))) {
         password->SetIsPassWord(true);
         password->SetActiveM(true);
-        FillFixed(password, FindChild(Path("PasswordHint")), AutoLoginHandle::GetInstance()->GetPwd());
+        FillFixed(password, Optional(Path("PasswordHint")), AutoLoginHandle::GetInstance()->GetPwd());
     }
 }
 

@@ -154,7 +154,7 @@ void LoginGUI::BuildForm()
         {"ChangePassWordBtn\\ClickWnd", FindPassword},
     };
     for (const auto& [path, open] : accountPages) {
-        if (FindChild(path))
+        if (GetChildM(path))
             OnTap(path, open);
     }
     const std::pair<const char*, void (*)()> accountWindows[] = {
@@ -178,11 +178,11 @@ void LoginGUI::BuildForm()
          }},
     };
     for (const auto& [path, open] : accountWindows) {
-        if (FindChild(path))
+        if (GetChildM(path))
             OnTap(path, open);
     }
     if (FindChild("AccountRegWnd")) {
-        if (FindChild("AccountRegWnd\\Register"))
+        if (GetChildM("AccountRegWnd\\Register"))
             OnTap("AccountRegWnd\\Register", &LoginGUI::RegisterFromForm);
         SetChildVisible("AccountRegWnd", false);
     }
@@ -261,7 +261,7 @@ void LoginGUI::OnRecv(SessionHandle session, const char* data, int length)
     m_register->OnRecv(session, data, length);
     if (!m_register->m_replyReceived)
         return;
-    if (m_bindCheckPending && m_register->m_state != ::Register::kStateSuccess && FindChild("LoginBack\\BindPhone"))
+    if (m_bindCheckPending && m_register->m_state != ::Register::kStateSuccess && GetChildM("LoginBack\\BindPhone"))
         SetChildVisible("LoginBack\\BindPhone", true);
     if (!m_bindCheckPending && m_register->m_state != ::Register::kStateSuccess)
         ShowMessageBox(m_register->m_message);

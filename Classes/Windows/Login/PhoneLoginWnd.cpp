@@ -70,14 +70,14 @@ void PhoneLoginWnd::InputVerifyCode_OnLButtonUp()
 
 RDWnd2DBaseCL* PhoneLoginWnd::GetAutoLoginWnd()
 {
-    if (!FindChild(kPanel)) {
+    if (!Optional(kPanel)) {
         BuildFromScript(*this, "AutoLoginGUI2");
-        if (FindChild(kPanel)) {
+        if (Optional(kPanel)) {
             SetChildVisible(std::string(kPanel) + "\\GotoLogin", false);
             SetChildText(std::string(kPanel) + "\\LoginName", m_phone);
         }
     }
-    return FindChild(kPanel);
+    return Optional(kPanel);
 }
 
 void PhoneLoginWnd::SetAutoLoginWndVisible(bool visible)

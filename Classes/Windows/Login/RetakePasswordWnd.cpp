@@ -33,17 +33,17 @@ RetakePasswordWnd::RetakePasswordWnd(const std::string& name)
     HideHintOnTap(code + "Account", code + "AccountHint");
     HideHintOnTap(code + "VerifyCode", code + "VerifyCodeHint");
     HideHintOnTap(code + "Password", code + "PasswordHint");
-    if (FindChild(reset + "Password")) {
+    if (Optional(reset + "Password")) {
         OnTap(reset + "Password", [this, code, reset] {
             SetChildVisible(reset + "NewPwHint", false);
-            if (FindChild(code + "PasswordHint"))
+            if (Optional(code + "PasswordHint"))
                 SetChildVisible(code + "PasswordHint", false);
         });
     }
     HideHintOnTap(reset + "Password2", reset + "ConfirmPWHint");
 
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
-    if (start && start->m_SaveLoginName && FindChild(code + "Account")) {
+    if (start && start->m_SaveLoginName && Optional(code + "Account")) {
         SetChildText(code + "Account", start->m_LoginName);
         SetChildVisible(code + "AccountHint", start->m_LoginName.empty());
     }
@@ -81,7 +81,7 @@ void RetakePasswordWnd::Reset_OnLButtonUp()
     const std::string reset = Path(kResetPanel) + "\\";
     const std::string code = Path(kCodePanel) + "\\";
     std::string password;
-    if (FindChild(Path(kResetPanel))) {
+    if (Optional(Path(kResetPanel))) {
         password = GetChildText(reset + "Password");
         if (!Tools::CheckPassword(password))
             return;
@@ -90,11 +90,11 @@ void RetakePasswordWnd::Reset_OnLButtonUp()
             return;
         }
     }
-    if (FindChild(Path(kCodePanel))) {
+    if (Optional(Path(kCodePanel))) {
         const std::string account = GetChildText(code + "Account");
         if (!Tools::CheckAccount(account))
             return;
-        if (FindChild(code + "Password")) {
+        if (Optional(code + "Password")) {
             password = GetChildText(code + "Password");
             if (!Tools::CheckPassword(password))
                 return;

@@ -29,9 +29,31 @@ function AccountScreens.Field(panel, row, spec)
         max = spec.max,
     }
     if spec.hint then
-        panel:Label { spec[1] .. "Hint", text = spec.hint, x = 52 + LABEL_W, y = y, w = (spec.w or FIELD_W) - 24, h = 42, color = Widgets.Color.muted }
+        local hint = panel:Label { spec[1] .. "Hint", text = spec.hint, x = 52 + LABEL_W, y = y, w = (spec.w or FIELD_W) - 24, h = 42, color = Widgets.Color.muted }
+        AccountScreens.Hint(panel, edit, hint)
     end
     return edit
+end
+
+local hints = {}
+
+--- Keeps the hint hidden while the edit holds text, whoever put it there.
+function AccountScreens.Hint(panel, edit, hint)
+    hints[#hints + 1] = { edit = edit, hint = hint }
+    GUI:WndAddTimer(panel.handle, 7, 100, "AccountScreens.SyncHints")
+end
+
+function AccountScreens.SyncHints()
+    local open = {}
+    for _, pair in ipairs(hints) do
+        if pair.edit:IsOpen() then
+            open[#open + 1] = pair
+            if pair.edit:GetText() ~= "" then
+                pair.hint:Show(false)
+            end
+        end
+    end
+    hints = open
 end
 
 --- The rows of buttons at the foot of a panel.

@@ -41,7 +41,10 @@ void LoginRules::OnLogin(Link& link, const Proto::LoginReq& request)
 /// the payment gate, as "M^token^bundle".
 void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
 {
-    Account* account = m_server.GetAccounts().Find(request.account.View());
+    Accounts& accounts = m_server.GetAccounts();
+    Account* account = accounts.Find(request.account.View());
+    if (!account)
+        account = accounts.FindByPhone(request.account.View());
     const std::string_view token = request.token.Chars(request.tokenLength);
     const bool byPhone = account && !account->loginToken.empty() && token.starts_with("M^" + account->loginToken + "^");
     AnswerLogin(link, account && (byPhone || account->HasPassword(token)) ? account : nullptr);

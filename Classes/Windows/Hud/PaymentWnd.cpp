@@ -140,7 +140,8 @@ void PaymentWnd::updateBonusPercentUI()
         const RDWnd2DBaseCL* button = backgroundWnd ? Optional(background + "\\BtnCharge") : nullptr;
         if (!button)
             return;
-        const uint32_t amount = LabelAmount(button->GetTextM());
+        // The script's label is UTF-8; the currency sign is two bytes in GBK.
+        const uint32_t amount = LabelAmount(StringHelper::convertUTF8ToGBK(button->GetTextM()));
         const uint32_t percent = DataManager::getInstance()->getBonus(amount);
         SetChildVisible(background + "\\percent", percent != 0);
         SetChildVisible(background + "\\bonus", percent != 0);
@@ -158,7 +159,7 @@ void PaymentWnd::ShowDigits(RDWnd2DBaseCL& background, uint32_t percent)
         auto* image = dynamic_cast<RDWnd2DImageCL*>(background.FindChildM(name));
         if (!image) {
             image = new RDWnd2DImageCL(name, &background, 0, 0, 0);
-            image->GetNode()->SetZOrder(1);
+            image->AttachNode(1);
             image->SetEnableM(false);
         }
         image->SetPosM(kDigitStep * j - kDigitStep * count + kDigitX, kDigitY);

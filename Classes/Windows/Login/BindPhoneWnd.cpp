@@ -24,6 +24,17 @@ const GameStartSetting* Start()
     return GameSettingParse::GetInstance()->GetGameStartSetting();
 }
 
+constexpr char kTopLineHook[] = "mobile_syschat_to_topwnd";
+
+/// The scripts' line at the top of the screen. Without it, the account windows' own prompt serves.
+void ShowAtTop(const std::string& text)
+{
+    if (LuaAux::FunctionExist(kTopLineHook))
+        CallLua(kTopLineHook, text);
+    else
+        CallLua("win_msg_up", text);
+}
+
 /// Shows the text and lets it be changed only when it is empty; the hint shows only then.
 void FillFixed(RDWnd2DEditCL* edit, RDWnd2DBaseCL* hint, const std::string& text)
 {
@@ -110,7 +121,7 @@ BindPhoneWnd::BindPhoneWnd(const std::string& name) : BindPhoneBase(name, "BindP
 
 void BindPhoneWnd::ShowMessageBox(const std::string& text)
 {
-    CallLua("mobile_syschat_to_topwnd", text);
+    ShowAtTop(text);
 }
 
 void BindPhoneWnd::Login_OnLButtonUp()
@@ -157,7 +168,7 @@ BindPhoneWnd2::BindPhoneWnd2(const std::string& name) : BindPhoneBase(name, "Bin
 
 void BindPhoneWnd2::ShowPromptMessage(const std::string& text)
 {
-    CallLua("mobile_syschat_to_topwnd", text);
+    ShowAtTop(text);
 }
 
 void BindPhoneWnd2::Bind_OnLButtonUp()

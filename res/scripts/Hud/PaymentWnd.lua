@@ -11,11 +11,13 @@ local charge = back:Group { "ChargeWnd", x = 28, y = Widgets.Top, w = 704, h = 2
 local order = back:Group { "OrderWnd", x = 28, y = Widgets.Top + 10, w = 704, h = 400, visible = false }
 local other = back:Group { "OtherWnd", x = 28, y = Widgets.Top + 280, w = 704, h = 90 }
 
+local rmb
+
 local function ShowOrder(amount)
     charge:Show(false)
     other:Show(false)
     order:Show(true)
-    order:Find("RMB"):SetText(tostring(amount))
+    rmb:SetText(tostring(amount))
 end
 
 local COLUMNS = 4
@@ -46,7 +48,7 @@ end)
 
 order:Label { text = "Amount", x = 40, y = 20, w = 160, h = 42 }
 order:Label { text = CURRENCY, x = 200, y = 20, w = 24, h = 42, color = Widgets.Color.gold }
-order:Label { "RMB", text = "", x = 226, y = 20, w = 200, h = 42, color = Widgets.Color.gold }
+rmb = order:Label { "RMB", text = "", x = 226, y = 20, w = 200, h = 42, color = Widgets.Color.gold }
 order:Label { "Text7", text = "Bonus ingots", x = 40, y = 72, w = 160, h = 42, visible = false }
 order:Label { "BonusPercent", text = "", x = 226, y = 72, w = 200, h = 42, color = Widgets.Color.good, visible = false }
 order:Label { "CompanyName", text = "", x = 40, y = 124, right = 40, h = 42, color = Widgets.Color.muted }

@@ -267,10 +267,15 @@ std::string PayGateRules::Register(const Query& query)
         return Refuse("The code is wrong or has expired.");
     // A phone account without a password logs in by code only.
     Account& account = accounts.Add(name, password.empty() ? NewToken() : password);
-    if (byPhone)
-        account.phone = name;
     Json::Value extra;
     extra["userid"] = account.userId;
+    if (byPhone) {
+        account.phone = name;
+        // As a phone login would: the number is proven by its code.
+        const std::string token = NewToken();
+        m_authTokens[token] = account.name;
+        extra["authtoken"] = token;
+    }
     return Json(kSuccess, "", extra);
 }
 
@@ -294,7 +299,7 @@ std::string PayGateRules::SendCode(const Query& query)
         target = account->name;
     } else if (!IsPhone(phone)) {
         return Refuse("That is not a mobile phone number.");
-    } else if (purpose == "4" && !accounts.Find(phone) && !accounts.FindByPhone(phone)) {
+    } else if (purpose == "4" && !accounts.FindByPhone(phone)) {
         return Refuse("This phone has no account yet.", kNoSuchPhone);
     } else if (purpose == "1" && !accounts.Find(name)) {
         return Refuse("There is no such account.");
@@ -354,12 +359,13 @@ std::string PayGateRules::ResetPassword(const Query& query)
 std::string PayGateRules::PhoneLogin(const Query& query)
 {
     const std::string& phone = Value(query, "username");
-    if (!m_server.GetAccounts().Find(phone))
+    const Account* account = m_server.GetAccounts().FindByPhone(phone);
+    if (!account)
         return Refuse("This phone has no account yet.", kNoSuchPhone);
     if (!TakeCode("4", phone, Value(query, "verycode")))
         return Refuse("The code is wrong or has expired.");
     const std::string token = NewToken();
-    m_authTokens[token] = phone;
+    m_authTokens[token] = account->name;
     Json::Value extra;
     extra["authtoken"] = token;
     return Json(kSuccess, "", extra);
@@ -370,7 +376,7 @@ std::string PayGateRules::LoginToken(const Query& query)
     const std::optional<Json::Value> request = ParseObject(Value(query, "buspara"));
     if (!request)
         return Refuse("The request cannot be read.");
-    Account* account = m_server.GetAccounts().Find(Member(*request, "username"));
+    Account* account = m_server.GetAccounts().FindByPhone(Member(*request, "username"));
     const std::string authToken = Member(*request, "authtoken");
     const auto granted = m_authTokens.find(authToken);
     const bool byCode =

@@ -2,6 +2,7 @@
 -- that the windows show at the top of the screen.
 
 Import("WidgetControls")
+Import("LoginScreens")
 
 AccountScreens = {}
 
@@ -9,10 +10,16 @@ local LABEL_W = 150
 local FIELD_W = 300
 local ROW = 58
 
---- The running script's window over the whole screen, darkened, with the panel `name` in its middle.
-function AccountScreens.Open(name, title, h)
-    local screen = Widgets.Root {}
-    screen:Image { image = Skin.Veil, x = 0, y = 0, w = screen.w, h = screen.h }
+--- The running script's window over the whole screen, darkened or, for a window that stands alone, on the title's
+--- backdrop, with the panel `name` in its middle.
+function AccountScreens.Open(name, title, h, alone)
+    local screen
+    if alone then
+        screen = LoginScreens.Open(Login.Title)
+    else
+        screen = Widgets.Root {}
+        screen:Image { image = Skin.Veil, x = 0, y = 0, w = screen.w, h = screen.h }
+    end
     local panel = screen:Group { name, x = "center", y = "center", w = 560, h = h, solid = true }
     panel:Frame { skin = Skin.Panel }
     panel:Heading { text = title, x = "center", y = 22 }
@@ -90,4 +97,4 @@ function AccountScreens.ClosePrompt()
     end
 end
 
-mobile_syschat_to_topwnd = win_msg_up
+

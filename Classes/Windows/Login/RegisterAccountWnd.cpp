@@ -1,9 +1,9 @@
 #include "Classes/Windows/Login/RegisterAccountWnd.h"
 
 #include "Classes/App/Tools.h"
-#include "Foundation/Core/FileBase.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Foundation/Core/FileBase.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {

@@ -80,7 +80,7 @@ bool Payment::CanOrder()
     return GameSettingParse::GetInstance()->GetServerList() != nullptr;
 }
 
-bool Payment::BuyProduct(const char* payType, uint32_t amount)
+bool Payment::BuyProduct(const char* payPair, const char* payType, uint32_t amount)
 {
     init();
     if (!CanOrder())
@@ -90,7 +90,7 @@ bool Payment::BuyProduct(const char* payType, uint32_t amount)
     const std::string& bundle = GameStatus::GetInstance()->m_bundleId;
     const std::string price = std::to_string(amount);
     const std::string now = UnixTime();
-    m_requestText = "act=apppay&zoneid=" + zone + "&userid=" + user + "&paytype=" + payType +
+    m_requestText = "act=apppay&zoneid=" + zone + "&userid=" + user + payPair +
                     "&clienttype=" + kClientType + "&bundleid=" + bundle + "&rechargeamount=" + price +
                     "&clientip=" + PlatformSDK::GetInstance()->GetDeviceUUID() + "&unixtime=" + now +
                     "&sign=" + Tools::GetMD5(zone + user + payType + kClientType + bundle + price + now + AgentKey());
@@ -100,12 +100,12 @@ bool Payment::BuyProduct(const char* payType, uint32_t amount)
 
 bool Payment::buyProductUseAli(uint32_t amount)
 {
-    return BuyProduct("alipay", amount);
+    return BuyProduct("&paytype=alipay", "alipay", amount);
 }
 
 bool Payment::buyProductUseWechat(uint32_t amount)
 {
-    return BuyProduct("wechatpay", amount);
+    return BuyProduct("&paytype=wechatpay", "wechatpay", amount);
 }
 
 bool Payment::buyProductUseAppStore(uint32_t amount, const std::string& receipt)

@@ -27,7 +27,8 @@ public:
     void release() {}
 
 private:
-    bool BuyProduct(const char* payType, uint32_t amount);
+    /// `payPair` is the pair that names the pay type in the text, `payType` the name that the signature covers.
+    bool BuyProduct(const char* payPair, const char* payType, uint32_t amount);
     /// False, and logged, when an order cannot be made.
     static bool CanOrder();
 

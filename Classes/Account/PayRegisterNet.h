@@ -83,7 +83,8 @@ private:
     /// The connection ended, or gave up, before a reply came; tells the player when the request asked for that.
     void OnLost(bool connected);
 
-    static constexpr float kReplyLimitSeconds = 10.0f;
+    /// Longer than the waits of the owners that give up by themselves, and tell the player so.
+    static constexpr float kReplyLimitSeconds = 15.0f;
 
     IPayListener& m_owner;
     SessionHandle m_session = nullptr;

@@ -90,8 +90,8 @@ bool Payment::BuyProduct(const char* payPair, const char* payType, uint32_t amou
     const std::string& bundle = GameStatus::GetInstance()->m_bundleId;
     const std::string price = std::to_string(amount);
     const std::string now = UnixTime();
-    m_requestText = "act=apppay&zoneid=" + zone + "&userid=" + user + payPair +
-                    "&clienttype=" + kClientType + "&bundleid=" + bundle + "&rechargeamount=" + price +
+    m_requestText = "act=apppay&zoneid=" + zone + "&userid=" + user + payPair + "&clienttype=" + kClientType +
+                    "&bundleid=" + bundle + "&rechargeamount=" + price +
                     "&clientip=" + PlatformSDK::GetInstance()->GetDeviceUUID() + "&unixtime=" + now +
                     "&sign=" + Tools::GetMD5(zone + user + payType + kClientType + bundle + price + now + AgentKey());
     SendNetData(true);

@@ -1,6 +1,7 @@
 -- New accounts from the login window: the form's refusals, a registration and the login that follows it, a quick
 -- account, a forgotten password reset by a code, and a phone bound to an account.
 
+forbid_keys()
 forbid_in_log("newpass123")
 forbid_in_log("reset4567")
 

@@ -1,6 +1,7 @@
 -- A payment gate that misbehaves: a reply that cannot be read, of the wrong types, cut short or broken off, a greeting
 -- that is not a check code, and a gate that says nothing. Each tells the player, and the login still works.
 
+forbid_keys()
 wait(600)
 open_login_window()
 tap("LoginGUI/Register")
@@ -21,7 +22,7 @@ local cases = {
 for _, case in ipairs(cases) do
     server("paygate", case[1])
     tap("RegisterAccountWnd/Register")
-    wait_for_text(case[2], 15000)
+    wait_for_text(case[2], 20000)
     screenshot(case[1])
     tap("MessageBox/MessageBox_OK")
     wait_gone("MessageBox")

@@ -1,7 +1,9 @@
 -- The recharge from the main bar: the bonus of each amount, the order panel, the refusals of the free amount, and the
 -- ingots that arrive once the practice gate has confirmed the order.
 
+forbid_keys()
 quick_enter { name = "Ann", job = 1 }
+forbid_in_log(server("agentkey"))
 
 local function ingots()
     return text_of("Package/YuanBao")

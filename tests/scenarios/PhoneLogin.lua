@@ -1,6 +1,7 @@
 -- Logging in by phone: a number without an account is registered on the way, and the login token that the first
 -- login earns lets the next one go without a code.
 
+forbid_keys()
 wait(600)
 open_login_window()
 tap("LoginGUI/PhoneLogin")
@@ -27,6 +28,7 @@ screenshot("2-code")
 tap("PhoneLoginWnd/Login")
 wait_for_roles()
 screenshot("3-roles")
+forbid_in_log(server("logintoken", "13900002222"))
 expect_equal(server_received("LoginReq3rd"), 1)
 
 -- Next time the saved token stands in for the code.
@@ -40,3 +42,4 @@ screenshot("4-saved-token")
 tap("PhoneLoginWnd/Login")
 wait_for_roles()
 expect_equal(server_received("LoginReq3rd"), 2)
+forbid_in_log(server("logintoken", "13900002222"))

@@ -18,6 +18,7 @@
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/Windows/Login/BindPhoneWnd.h"
+#include "Classes/Windows/Login/BindPhoneWnd2.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
 #include "Classes/Windows/Login/LoginGUI.h"

@@ -7,7 +7,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/Gauges.h"
 #include "Classes/Windows/Hud/LittleMap.h"
-#include "Classes/Windows/Login/BindPhoneWnd.h"
+#include "Classes/Windows/Login/BindPhoneWnd2.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Drawing/ICanvas.h"

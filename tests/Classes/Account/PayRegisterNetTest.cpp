@@ -221,7 +221,7 @@ TEST_F(PaySocket, AGateThatStaysSilentIsLeftAfterItsTime)
     Gate().SetMode(Practice::PayGateRules::Mode::Silent);
     Owner<Register> owner;
     owner.request.checkBindPhone("tester");  // asks for no text on failure
-    for (int second = 0; second < 11; ++second) {
+    for (int second = 0; second < 16; ++second) {
         Wait(1000, 500);
         Engine::Scheduler::Get().Update();
     }

@@ -139,7 +139,15 @@ PayGateRules::PayGateRules(PracticeServer& server) : WorldRules(server), m_dice(
         m_mode = found->second;
         return std::string();
     });
+    // For the tests that make sure that no secret reaches the client's log.
     server.AddCommand("lastcode", [this](PracticeServer::Arguments) { return m_lastCode; });
+    server.AddCommand("agentkey", [this](PracticeServer::Arguments) { return m_agentKey; });
+    server.AddCommand("logintoken", [this](PracticeServer::Arguments arguments) {
+        const Account* account = arguments.empty() ? nullptr : m_server.GetAccounts().FindByPhone(arguments[0]);
+        if (!account)
+            throw std::runtime_error("usage: logintoken PHONE");
+        return account->loginToken;
+    });
 }
 
 PayGateRules::~PayGateRules()

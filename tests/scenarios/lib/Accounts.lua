@@ -11,3 +11,13 @@ function forbid_keys()
         forbid_in_log(key)
     end
 end
+
+-- The code of the payment gate's next text message, once it differs from `previous`; it is then kept out of the log.
+function await_code(previous)
+    local code = wait_until(function()
+        local ok, last = pcall(server_last_code)
+        return ok and last ~= previous and last
+    end, nil, "a new code")
+    forbid_in_log(code)
+    return code
+end

@@ -240,7 +240,9 @@ std::string PayGateRules::Answer(const Query& query)
     if (act == "getmobilelogintoken")
         return LoginToken(query);
     if (act == "checkexist")
-        return accounts.Find(Value(query, "username")) ? Refuse("That name is taken.", kNameTaken) : Json(kSuccess, "");
+        return accounts.Find(Value(query, "username")) || accounts.FindByPhone(Value(query, "username"))
+                   ? Refuse("That name is taken.", kNameTaken)
+                   : Json(kSuccess, "");
     if (act == "checkbindphone") {
         const Account* account = accounts.Find(Value(query, "username"));
         return account && !account->phone.empty() ? Json(kSuccess, "") : Refuse("No phone is bound.");

@@ -16,7 +16,9 @@ screenshot("2-register")
 local refusals = {
     { "ab", "newpass123", "newpass123", "An account name has 4 to 26" },
     { "bad name!", "newpass123", "newpass123", "An account name has 4 to 26" },
+    { string.rep("a", 27), "newpass123", "newpass123", "An account name has 4 to 26" },
     { "newcomer", "short", "short", "A password has 6 to 16" },
+    { "newcomer", "newpass123456789x", "newpass123456789x", "A password has 6 to 16" },
     { "newcomer", "newpass123!", "newpass123!", "A password has 6 to 16" },
 }
 for _, case in ipairs(refusals) do

@@ -111,7 +111,7 @@ const std::set<std::string> kOutsideTheWorld = {
     "WidgetGallery",    "ProgressBar",       "LoadingUI",   "WebViewWnd",
     "ServerSelect",     "LoginGUI",          "SelectRole",  "CreateRole",
     "AutoLoginWnd",     "PhoneLoginWnd",     "QuickRegWnd", "RegisterAccountWnd",
-    "RegisterPhoneWnd", "RetakePasswordWnd", "BindPhoneWnd",
+    "RegisterPhoneWnd", "RetakePasswordWnd",
 };
 
 /// These live only while the player's hero is out.

@@ -9,11 +9,12 @@
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT]
+constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--pay-gate HOST:PORT]
 
   --data DIR          where settings and the installed resources are kept (default: tarnix in the XDG data folder)
   --res DIR           the resource tree (default: ../res beside the program)
   --server HOST:PORT  the gate to connect to, in place of those in the tree's server list
+  --pay-gate HOST:PORT  the payment and account gate, in place of those in the tree's server list
   --help              show this text
 )";
 constexpr int kExitUsage = 2;
@@ -32,6 +33,8 @@ bool ApplyOption(std::string_view name, const char* value, LaunchOptions& option
         options.resourcePath = value;
     else if (const auto gate = ServerAddress::Parse(value); gate && name == "--server")
         options.gates.push_back(*gate);
+    else if (gate && name == "--pay-gate")
+        options.payGates.push_back(*gate);
     else
         return false;
     return true;

@@ -96,6 +96,26 @@ void AutoLoginHandle::DoServerSelect(int index)
     CNetMgr::GetInstance()->TestInitialize(name, CNetMgr::kTestRunning);
 }
 
+void AutoLoginHandle::OnRecv(SessionHandle session, const char* data, int length)
+{
+    m_register.OnRecv(session, data, length);
+}
+
+void AutoLoginHandle::OnError(SessionHandle session, int code, int status)
+{
+    m_register.OnError(session, code, status);
+}
+
+void AutoLoginHandle::OnTerminate(SessionHandle session)
+{
+    m_register.OnTerminate(session);
+    if (!m_register.m_replyReceived)
+        return;
+    // TODO(PlatformSDK): a channel's token conversion (Register::convertTokenToMD5) ends here: with state 1 its
+    // "data" becomes the login token of the channel's login.
+    m_register.init();
+}
+
 void AutoLoginHandle::SetUserNameAndPwd(const std::string& name, const std::string& password)
 {
     m_userName = name;

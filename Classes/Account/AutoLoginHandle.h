@@ -2,6 +2,8 @@
 // It owns no window; it also keeps the saved account name and password.
 #pragma once
 
+#include "Classes/Account/Register.h"
+#include "Classes/Connection/IPayListener.h"
 #include "Foundation/Core/T_Singleton.h"
 #include "GameData/Settings/GameSettingParse.h"
 
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class AutoLoginHandle final : public T_Singleton<AutoLoginHandle> {
+class AutoLoginHandle final : public T_Singleton<AutoLoginHandle>, public IPayListener {
 public:
     enum ReloginMode : int {
         kNoRelogin = 0,
@@ -26,7 +28,13 @@ public:
     /// An index out of range stands for the first server.
     void DoServerSelect(int index);
 
-    // TODO(Register): own the account request object, and pass it the events of its connection as an IPayListener
+    // The account request of a channel's token conversion
+
+    Register& GetRegister() { return m_register; }
+    void OnEstablish(SessionHandle session) { m_register.OnEstablish(session); }
+    void OnRecv(SessionHandle session, const char* data, int length) override;
+    void OnError(SessionHandle session, int code, int status) override;
+    void OnTerminate(SessionHandle session) override;
 
     // Logging in
 
@@ -84,4 +92,5 @@ private:
     ReloginMode m_reloginMode = kNoRelogin;
     std::vector<std::string> m_serverNames;
     std::vector<LoginServerInfo> m_servers;
+    Register m_register{*this};
 };

@@ -126,6 +126,14 @@ void ReplaceGates(const std::vector<ServerAddress>& gates)
         entries.push_back(name + '|' + gate.host + '|' + std::to_string(gate.port));
 }
 
+void ReplacePayGates(const std::vector<ServerAddress>& gates)
+{
+    std::string& list = GameSettingParse::GetInstance()->GetServerList()->m_CloudGateList;
+    list.clear();
+    for (const ServerAddress& gate : gates)
+        list += (list.empty() ? "" : ";") + gate.host + ':' + std::to_string(gate.port);
+}
+
 }  // namespace
 
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view text)
@@ -181,6 +189,8 @@ bool GameApp::Launch(const LaunchOptions& options)
     SetUpStatus(config, *start);
     if (!options.gates.empty())
         ReplaceGates(options.gates);
+    if (!options.payGates.empty())
+        ReplacePayGates(options.payGates);
 
     RDSetTickCount(SystemUtil::getTime());
     Engine::MainLoop::Get().RunScene(Engine::MakeRef<SceneLoadingDb>());

@@ -22,10 +22,11 @@ struct ServerAddress {
 };
 
 struct LaunchOptions {
-    std::string resourcePath;          ///< The shipped tree.
-    std::string dataPath;              ///< The writable folder; empty for the user's usual one.
-    std::vector<ServerAddress> gates;  ///< In place of the server list's, unless empty.
-    bool headless = false;             ///< No display, debug console or crash reports.
+    std::string resourcePath;                  ///< The shipped tree.
+    std::string dataPath;                      ///< The writable folder; empty for the user's usual one.
+    std::vector<ServerAddress> gates;          ///< In place of the server list's, unless empty.
+    std::vector<ServerAddress> payGates = {};  ///< In place of the server list's payment gates, unless empty.
+    bool headless = false;                     ///< No display, debug console or crash reports.
 };
 
 class GameApp {

@@ -9,6 +9,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/SystemUtil.h"
@@ -39,7 +40,7 @@ void ShowConnectionLost()
 void CloseWindowsBeforeLogin()
 {
     CloseWnd<ServerSelect>();
-    // TODO(PhoneLoginWnd): close it.
+    CloseWnd<PhoneLoginWnd>();
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/BindPhoneWnd.h"
 #include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
+#include "Classes/Windows/Login/RegisterAccountWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Classes/Windows/Login/RetakePasswordWnd.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
@@ -58,10 +63,18 @@ void OfferAnotherTry(const LoginAck& answer)
     LoginRoad::Reconnect();
 }
 
+void CloseAccountWindows()
+{
+    CloseWnd<RegisterAccountWnd>();
+    CloseWnd<RegisterPhoneWnd>();
+    CloseWnd<BindPhoneWnd>();
+    CloseWnd<RetakePasswordWnd>();
+}
+
 void BackToServerSelection()
 {
     CNetMgr::GetInstance()->Disconnect();
-    // TODO(RegisterAccountWnd): close the registration, phone-registration, phone-binding and password-recovery windows
+    CloseAccountWindows();
     CloseWnd<SelectRole>();
     CloseWnd<LoginGUI>();
     ShowWnd<ServerSelect>();
@@ -106,8 +119,8 @@ void OnLoginAccepted(uint32_t userId)
         login.SaveUserName();
     }
     status.m_userId = userId;
-    // TODO(RegisterAccountWnd): close the registration, phone-registration, phone-binding, password-recovery and
-    // phone-login windows
+    CloseAccountWindows();
+    CloseWnd<PhoneLoginWnd>();
     CloseWnd<WebViewWnd>();
 
     if (login.DOJumpServerState()) {
@@ -145,7 +158,9 @@ void NetDataDB::OnRecv_RandKeyNtf(Proto::RandKeyNtf& message)
     if (login.IsLoginPending()) {
         login.Login();
         login.SetLoginPending(false);
-        // TODO(RegisterAccountWnd): close the registration, phone-registration and password-recovery windows
+        CloseWnd<RegisterAccountWnd>();
+        CloseWnd<RegisterPhoneWnd>();
+        CloseWnd<RetakePasswordWnd>();
     }
 }
 

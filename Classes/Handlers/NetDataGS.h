@@ -29,6 +29,7 @@ public:
     void OnRecv_ClientKeepAliveRet(Proto::ClientKeepAliveRet& message) override;
     void OnRecv_NetDelayReq(Proto::NetDelayReq& message) override;
     void OnRecv_ErrorNtf(Proto::ErrorNtf& message) override;
+    void OnRecv_AgentKeyAck(Proto::AgentKeyAck& message) override;
 
     // Appearing and vanishing
     void OnRecv_PlayerAppearNtf(Proto::PlayerAppearNtf& message) override;
@@ -152,7 +153,6 @@ public:
     void OnRecv_FamilyAllyTableNtf(Proto::FamilyAllyTableNtf& message) override;
     void OnRecv_CastleNtf(Proto::CastleNtf& message) override;
     // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
-    // TODO(Payment): pass the key of AgentKeyAck to decodeKey.
 
     // Scripts and switches of the server
     void OnRecv_RunClientScriptNtf(Proto::RunClientScriptNtf& message) override;

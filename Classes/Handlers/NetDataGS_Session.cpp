@@ -1,5 +1,6 @@
 // The stay on a game server: entering, leaving, jumping to another, and what the server asks in between.
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/Payment.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
@@ -162,6 +163,11 @@ void NetDataGS::OnRecv_EnterGSAck(Proto::EnterGSAck& message)
         EnterFromRoleSelection(message.roleId);
     status.m_roleEntrySent = false;
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::AgentKeyReq>());
+}
+
+void NetDataGS::OnRecv_AgentKeyAck(Proto::AgentKeyAck& message)
+{
+    Payment::decodeKey(std::string(message.agentKey.View()));
 }
 
 void NetDataGS::OnRecv_ExitGSAck(Proto::ExitGSAck& message)

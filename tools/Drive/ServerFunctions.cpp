@@ -4,6 +4,7 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
@@ -49,6 +50,15 @@ CLuaValue SendBytes(Driver& driver, const CLuaValue& arguments)
 {
     driver.Client().Server().SendBytesToAll(arguments[1].GetString());
     return {};
+}
+
+/// The code of the payment gate's last text message, as a player would read it on the phone.
+CLuaValue LastCode(Driver& driver, const CLuaValue& arguments)
+{
+    const std::string& code = Gate(driver, arguments, 1).GetRules<Practice::PayGateRules>().GetLastCode();
+    if (code.empty())
+        throw StepFailure("the payment gate has sent no code");
+    return code;
 }
 
 CLuaValue Command(Driver& driver, const CLuaValue& arguments)
@@ -137,6 +147,7 @@ const DriverFunctions kFunctions = {
     {"server_silence", OnServer<&PracticeServer::SilenceLinks>},
     {"server_delay", Delay},
     {"server_send_bytes", SendBytes},
+    {"server_last_code", LastCode},
     {"server_received", Received},
     {"quick_log_in", QuickLogIn},
     {"quick_enter", QuickEnter},

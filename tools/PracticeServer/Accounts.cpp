@@ -34,6 +34,11 @@ bool Account::HasPassword(std::string_view password) const
     return digest == Digest(name, password);
 }
 
+void Account::SetPassword(std::string_view password)
+{
+    digest = Digest(name, password);
+}
+
 std::string Account::Proof(std::string_view randomKey) const
 {
     return Digest(digest, randomKey);
@@ -62,6 +67,11 @@ Account* Accounts::Find(std::string_view name)
 Account* Accounts::Find(uint32_t userId)
 {
     return FindBy(m_accounts, userId, &Account::userId);
+}
+
+Account* Accounts::FindByPhone(std::string_view phone)
+{
+    return phone.empty() ? nullptr : FindBy(m_accounts, phone, &Account::phone);
 }
 
 Role& Accounts::AddRole(Account& account, std::string_view name, uint8_t job, uint8_t gender)

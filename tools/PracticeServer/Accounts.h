@@ -45,8 +45,10 @@ private:
 
 struct Account {
     uint32_t userId = 0;
-    std::string name;    // in lower case
-    std::string digest;  // MD5 of the name and the password
+    std::string name;        // in lower case
+    std::string digest;      // MD5 of the name and the password
+    std::string phone;       // bound to it, or empty
+    std::string loginToken;  // of its latest phone login, or empty
     std::deque<Role> roles;
     uint64_t lastPlayed = 0;
 
@@ -58,6 +60,7 @@ struct Account {
 
     Role* FindRole(uint64_t guid);
     bool HasPassword(std::string_view password) const;
+    void SetPassword(std::string_view password);
     /// What a client that knows the password answers to `randomKey`.
     std::string Proof(std::string_view randomKey) const;
 };
@@ -70,6 +73,7 @@ public:
     Account& Add(std::string_view name, std::string_view password);
     Account* Find(std::string_view name);
     Account* Find(uint32_t userId);
+    Account* FindByPhone(std::string_view phone);
     std::deque<Account>& All() { return m_accounts; }
 
     /// Checks nothing. The name is GBK.

@@ -37,11 +37,17 @@ void LoginRules::OnLogin(Link& link, const Proto::LoginReq& request)
         AnswerLogin(link, nullptr);
 }
 
-/// There are no channels here, so an account's password serves as its token.
+/// There are no channels here, so an account's password serves as its token; a phone login brings the login token of
+/// the payment gate, as "M^token^bundle".
 void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
 {
-    Account* account = m_server.GetAccounts().Find(request.account.View());
-    AnswerLogin(link, account && account->HasPassword(request.token.Chars(request.tokenLength)) ? account : nullptr);
+    Accounts& accounts = m_server.GetAccounts();
+    Account* account = accounts.Find(request.account.View());
+    if (!account)
+        account = accounts.FindByPhone(request.account.View());
+    const std::string_view token = request.token.Chars(request.tokenLength);
+    const bool byPhone = account && !account->loginToken.empty() && token.starts_with("M^" + account->loginToken + "^");
+    AnswerLogin(link, account && (byPhone || account->HasPassword(token)) ? account : nullptr);
 }
 
 void LoginRules::AnswerLogin(Link& link, Account* proven)

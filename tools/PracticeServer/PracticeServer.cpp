@@ -4,6 +4,7 @@
 #include "Foundation/Text/Format.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "tools/PracticeServer/Payment/PayGateRules.h"
 
 #include <random>
 #include <ranges>
@@ -45,12 +46,19 @@ bool PracticeServer::Start(uint16_t port)
     if (!m_transport.Listen("127.0.0.1", port != 0 ? port : m_port, kReceiveLimit, 0, &m_parser))
         return false;
     m_port = m_transport.GetListenPort();
+    // The payment gate listens beside it: on the next port, or where it listened before.
+    auto& payGate = GetRules<Practice::PayGateRules>();
+    const uint16_t payPort = m_payPort != 0 ? m_payPort : port != 0 ? static_cast<uint16_t>(port + 1) : 0;
+    if (!payGate.Listen(payPort))
+        return false;
+    m_payPort = payGate.GetPort();
     return true;
 }
 
 void PracticeServer::Stop()
 {
     m_transport.StopListening();
+    GetRules<Practice::PayGateRules>().StopListening();
     DropLinks();
 }
 

@@ -32,7 +32,8 @@ struct Options {
     uint32_t replyDelayMs = 0;
     HandshakeReply gate;  // what every handshake is answered with
     bool keepReceived = true;
-    uint32_t seed = 1;  // of the world's dice; read once, at construction
+    uint32_t seed = 1;        // of the world's dice; read once, at construction
+    bool printCodes = false;  // the payment gate prints the codes of its text messages
 };
 
 }  // namespace Practice
@@ -63,6 +64,8 @@ public:
     /// Drops every connection and refuses new ones. Accounts and the world stay.
     void Stop();
     uint16_t GetPort() const { return m_port; }
+    /// The payment gate's, which Start opens too.
+    uint16_t GetPayPort() const { return m_payPort; }
     /// Handles what has arrived, ticks the rules and sends what is due; waits up to `waitMs` for something to arrive.
     void Pump(uint32_t waitMs = 0);
 
@@ -192,6 +195,7 @@ private:
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;
+    uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
     std::deque<Outgoing> m_outbox;
     std::vector<std::string> m_received;

@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
+#include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
@@ -59,4 +60,5 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ActivityRules>();
     server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
+    server.AddRules<PayGateRules>();
 }

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage = "Usage: tarnix-server [--port PORT] [--res DIR]\n"
-                               "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one\n"
+                               "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate\n"
+                               "               listens on the next port\n"
                                "  --res DIR    the built content; ../res beside the program by default\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
@@ -71,6 +72,7 @@ void Serve(const CommandLine& line)
     Practice::Options options;
     options.resourceDir = fs::canonical(line.resources).string() + "/";
     options.keepReceived = false;
+    options.printCodes = true;
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;
@@ -86,6 +88,7 @@ void Serve(const CommandLine& line)
     if (!server.Start(line.port))
         throw std::runtime_error("cannot listen on port " + std::to_string(line.port));
     std::printf("Listening on 127.0.0.1:%u\n", server.GetPort());
+    std::printf("Payment gate on 127.0.0.1:%u\n", server.GetPayPort());
     for (const auto& [name, password] : Practice::kSampleAccounts)
         std::printf("Sample account: %s / %s\n", name, password);
     std::fflush(stdout);

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
+#include "Classes/Windows/Hud/PaymentWnd.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
@@ -16,9 +17,16 @@
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
+#include "Classes/Windows/Login/BindPhoneWnd.h"
+#include "Classes/Windows/Login/BindPhoneWnd2.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoadingUI.h"
 #include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
+#include "Classes/Windows/Login/QuickRegWnd.h"
+#include "Classes/Windows/Login/RegisterAccountWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Classes/Windows/Login/RetakePasswordWnd.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
@@ -143,6 +151,24 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<FixSellItemGUI>("FixSellItemGUI", {.closesOnLeaving = true}),
         Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened, .closesOnLeaving = true}),
         Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened, .closesOnLeaving = true}),
+        Row<RegisterAccountWnd>("RegisterAccountWnd"),
+        Row<RegisterPhoneWnd>("RegisterPhoneWnd"),
+        Row<QuickRegWnd>("QuickRegWnd"),
+        Row<RetakePasswordWnd>("RetakePasswordWnd"),
+        Row<BindPhoneWnd>("BindPhoneWnd"),
+        Row<BindPhoneWnd2>("BindPhoneWnd2"),
+        Row<PhoneLoginWnd>("PhoneLoginWnd"),
+        Row<PaymentWnd>("PaymentWnd"),
+        Row<AutoLoginWnd>("AutoLoginWnd"),
+        Row<SelectRole>("SelectRole"),
+        Row<CreateRole>("CreateRole"),
+        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
+        Row<TaskOperationDlg>("TaskOperationDlg"),
+        Row<NpcShop>("NpcShop"),
+        Row<ItemExchange>("ItemExchange"),
+        Row<FixSellItemGUI>("FixSellItemGUI"),
+        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
+        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
         // clang-format on
     };
     return kWindows;

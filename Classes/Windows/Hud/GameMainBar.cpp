@@ -1,15 +1,20 @@
 #include "Classes/Windows/Hud/GameMainBar.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/Gauges.h"
 #include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Login/BindPhoneWnd2.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/RoleConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -54,8 +59,19 @@ GameMainBar::GameMainBar(const std::string& name, RDWndBaseCL* parent) : GameWnd
         image->GetNode()->SetZOrder(kBigImageZ);
     UpdateHeroState();
     UpdataRoleProperty();
-    // TODO(BindPhoneWnd2): show it when the game status has no m_channelTag and no m_phoneBound, the account
-    // setting's m_LastLoginAccoutType is 1 or 2, and the option "ShowBindPhoneWnd" is true.
+    OfferPhoneBinding();
+}
+
+void GameMainBar::OfferPhoneBinding()
+{
+    const GameStatus& status = *GameStatus::GetInstance();
+    const AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    if (!status.m_channelTag.empty() || status.m_phoneBound || !account ||
+        (account->m_LastLoginAccoutType != AccountSetting::kPasswordLogin &&
+         account->m_LastLoginAccoutType != AccountSetting::kWeChatLogin) ||
+        !LuaAux::GetLuaGlobal("ShowBindPhoneWnd", false))
+        return;
+    ShowWnd<BindPhoneWnd2>();
 }
 
 RDWnd2DImageCL* GameMainBar::Image(std::string_view name) const

@@ -32,6 +32,8 @@ public:
     bool DrawM(ICanvas* canvas) override;
 
 private:
+    /// The binding window, for an account of the game that has no phone yet, where the scripts ask for it.
+    void OfferPhoneBinding();
     static constexpr int kNoAttackMode = 255;
     static constexpr int kNoSlotCount = 0xFFFF;
 

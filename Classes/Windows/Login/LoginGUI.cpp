@@ -8,6 +8,12 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/BindPhoneWnd.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
+#include "Classes/Windows/Login/QuickRegWnd.h"
+#include "Classes/Windows/Login/RegisterAccountWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Classes/Windows/Login/RetakePasswordWnd.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
 #include "Foundation/Core/FileBase.h"
@@ -45,6 +51,7 @@ constexpr int kTextAccountCharacters = 141;
 constexpr int kTextAccountLength = 142;
 constexpr int kTextEmptyAccount = 143;
 constexpr int kTextPasswordLength = 145;
+constexpr int kTextPasswordsDiffer = 148;
 constexpr int kTextSecondsLeft = 454;
 constexpr int kTextLastSecond = 455;
 
@@ -83,6 +90,7 @@ LoginGUI::LoginGUI(const std::string& name) : GameWnd(name)
         ShowPlatformAccount();
         SendPlatformLogin();
     } else {
+        m_register = std::make_unique<::Register>(*this);
         BuildForm();
         StartHeartbeat();
     }
@@ -146,12 +154,41 @@ void LoginGUI::BuildForm()
         {"ChangePassWordBtn\\ClickWnd", FindPassword},
     };
     for (const auto& [path, open] : accountPages) {
-        if (FindChild(path))
+        if (GetChildM(path))
             OnTap(path, open);
     }
-    // TODO(RegisterAccountWnd): bind "LoginBack\PhoneRegister" and "LoginBack\QuickRegister", and the form
-    // "AccountRegWnd"; show "Trial" only with a registration address.
-    // TODO(BindPhoneWnd): bind "LoginBack\Trial" and "LoginBack\BindPhone".
+    const std::pair<const char*, void (*)()> accountWindows[] = {
+        {"LoginBack\\Trial", [] { OpenAccountWindow([] { ShowWnd<BindPhoneWnd>(); }); }},
+        {"LoginBack\\BindPhone", [] { OpenAccountWindow([] { ShowWnd<BindPhoneWnd>(); }); }},
+        {"LoginBack\\PhoneRegister",
+         [] {
+             OpenAccountWindow([] {
+                 ShowWnd<RegisterPhoneWnd>();
+                 CloseWnd<RegisterAccountWnd>();
+             });
+         }},
+        {"LoginBack\\QuickRegister", [] { OpenAccountWindow([] { ShowWnd<QuickRegWnd>(); }); }},
+        // The phone login connects anew, and its login window sends the platform login.
+        {"LoginBack\\PhoneLogin",
+         [] {
+             OpenAccountWindow([] {
+                 CloseWnd<LoginGUI>();
+                 ShowWnd<PhoneLoginWnd>();
+             });
+         }},
+    };
+    for (const auto& [path, open] : accountWindows) {
+        if (GetChildM(path))
+            OnTap(path, open);
+    }
+    if (FindChild("AccountRegWnd")) {
+        if (GetChildM("AccountRegWnd\\Register"))
+            OnTap("AccountRegWnd\\Register", &LoginGUI::RegisterFromForm);
+        SetChildVisible("AccountRegWnd", false);
+    }
+    const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+    if (FindChild("Trial"))
+        SetChildVisible("Trial", servers && !servers->m_RegisterUrl.empty());
     SetUpField(kName, false);
     SetUpField(kPassword, true);
     FillInSavedAccount();
@@ -164,7 +201,7 @@ void LoginGUI::BuildForm()
         SetChildVisible("AutoLoginWnd\\GotoLogin", false);
     SoundNameTable::GetInstance()->PlaySoundByID(SoundNameTable::kTitleMusic);
     ShowPanel(false);
-    // TODO(Register): CheckBindPhone.
+    CheckBindPhone();
 }
 
 void LoginGUI::SetUpField(std::string_view name, bool password)
@@ -196,7 +233,75 @@ void LoginGUI::FillInSavedAccount()
 void LoginGUI::ResetAccoutAndPwd()
 {
     FillInSavedAccount();
-    // TODO(Register): CheckBindPhone.
+    CheckBindPhone();
+}
+
+void LoginGUI::CheckBindPhone()
+{
+    if (!m_register || !FindChild(kName))
+        return;
+    const std::string name = GetChildText(kName);
+    if (name.empty())
+        return;
+    m_register->init();
+    m_register->checkBindPhone(name);
+    m_bindCheckPending = true;
+}
+
+void LoginGUI::OnEstablish(SessionHandle session)
+{
+    if (m_register)
+        m_register->OnEstablish(session);
+}
+
+void LoginGUI::OnRecv(SessionHandle session, const char* data, int length)
+{
+    if (!m_register)
+        return;
+    m_register->OnRecv(session, data, length);
+    if (!m_register->m_replyReceived)
+        return;
+    if (m_bindCheckPending && m_register->m_state != ::Register::kStateSuccess && GetChildM("LoginBack\\BindPhone"))
+        SetChildVisible("LoginBack\\BindPhone", true);
+    if (!m_bindCheckPending && m_register->m_state != ::Register::kStateSuccess)
+        ShowMessageBox(m_register->m_message);
+    m_bindCheckPending = false;
+    m_register->init();
+}
+
+void LoginGUI::OnError(SessionHandle session, int code, int status)
+{
+    if (!m_register)
+        return;
+    m_register->OnError(session, code, status);
+    m_register->closeSocket();
+}
+
+void LoginGUI::OnTerminate(SessionHandle session)
+{
+    if (m_register)
+        m_register->OnTerminate(session);
+}
+
+void LoginGUI::OpenAccountWindow(void (*open)())
+{
+    open();
+    CNetMgr::GetInstance()->Disconnect();
+}
+
+void LoginGUI::RegisterFromForm()
+{
+    const std::string account = GetChildText("AccountRegWnd\\Account");
+    if (!m_register || !CheckRegisterAccount(account))
+        return;
+    const std::string password = GetChildText("AccountRegWnd\\Password");
+    if (!CheckRegisterPassword(password))
+        return;
+    if (password != GetChildText("AccountRegWnd\\Password2"))
+        return ShowMessageBox(GbkText(kTextPasswordsDiffer));
+    m_register->init();
+    m_register->initData(account, {}, {}, password, GetChildText("AccountRegWnd\\Password2"));
+    m_register->sendData(::Register::kAccount);
 }
 
 void LoginGUI::Register()
@@ -207,7 +312,8 @@ void LoginGUI::Register()
     RDLog("register btn");
     if (!servers->m_RegisterUrl.empty())
         WebViewWnd::Toggle(Gbk("注册帐号"), servers->m_RegisterUrl);
-    // TODO(RegisterAccountWnd): else open it, and disconnect.
+    else
+        OpenAccountWindow([] { ShowWnd<RegisterAccountWnd>(); });
 }
 
 void LoginGUI::FindPassword()
@@ -216,7 +322,8 @@ void LoginGUI::FindPassword()
     // The registration address decides, not the recovery address.
     if (servers && !servers->m_RegisterUrl.empty())
         WebViewWnd::Toggle(Gbk("找回密码"), servers->m_FindPswdUrl);
-    // TODO(RetakePasswordWnd): else open it, and disconnect.
+    else
+        OpenAccountWindow([] { ShowWnd<RetakePasswordWnd>(); });
 }
 
 void LoginGUI::LoginIN()

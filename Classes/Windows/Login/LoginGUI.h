@@ -2,10 +2,14 @@
 // already, it only shows who is logging in.
 #pragma once
 
+#include "Classes/Account/Register.h"
+#include "Classes/Connection/IPayListener.h"
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Login/LoginRoad.h"
 
-class LoginGUI final : public GameWnd {
+#include <memory>
+
+class LoginGUI final : public GameWnd, public IPayListener {
 public:
     explicit LoginGUI(const std::string& name);
 
@@ -20,6 +24,8 @@ public:
     /// With a registration address in the server list, each opens its page in the game.
     static void Register();
     static void FindPassword();
+    /// Asks the account service whether the account in the name field has a phone, and offers to bind one if not.
+    void CheckBindPhone();
 
     // The checks of a new account. Each tells the player when it refuses; texts are GBK.
 
@@ -31,6 +37,12 @@ public:
     void UpDatedataM() override;
     void CloseM() override;
 
+    bool IsListening() const override { return IsLiveM(); }
+    void OnEstablish(SessionHandle session);
+    void OnRecv(SessionHandle session, const char* data, int length) override;
+    void OnError(SessionHandle session, int code, int status) override;
+    void OnTerminate(SessionHandle session) override;
+
 private:
     void SendPlatformLogin();
     void ShowPlatformAccount() const;
@@ -38,6 +50,8 @@ private:
     void SetUpField(std::string_view name, bool password);
     void FillInSavedAccount();
     static void BackToServerSelect();
+    static void OpenAccountWindow(void (*open)());
+    void RegisterFromForm();
     void RestartPlatformLogin();
 
     void SetLoginWndVisible(bool visible) const;
@@ -49,5 +63,6 @@ private:
 
     bool m_autoLogin = false;
     LoginRoad::Countdown m_countdown;
-    // TODO(Register): own the account request object, and pass it the events of its connection as an IPayListener.
+    std::unique_ptr<::Register> m_register;  // only for the game's own accounts
+    bool m_bindCheckPending = false;
 };

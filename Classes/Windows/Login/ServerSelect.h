@@ -1,10 +1,12 @@
 // The title screen, where the player chooses a server and a way to log in.
 #pragma once
 
+#include "Classes/Account/Register.h"
+#include "Classes/Connection/IPayListener.h"
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Login/LoginRoad.h"
 
-class ServerSelect final : public GameWnd {
+class ServerSelect final : public GameWnd, public IPayListener {
 public:
     explicit ServerSelect(const std::string& name);
 
@@ -24,6 +26,13 @@ public:
 
     void UpDatedataM() override;
     void DrawPostM(ICanvas* canvas) override;
+
+    bool IsListening() const override { return IsLiveM(); }
+    void OnEstablish(SessionHandle session) { m_register.OnEstablish(session); }
+    /// Turns the account service's answer to a phone or WeChat token into a login.
+    void OnRecv(SessionHandle session, const char* data, int length) override;
+    void OnError(SessionHandle session, int code, int status) override;
+    void OnTerminate(SessionHandle session) override { m_register.OnTerminate(session); }
 
 private:
     /// The account service's answer that the window is waiting for.
@@ -49,6 +58,9 @@ private:
     void UpdateAutoLogin();
     void UpdateCountdown(int loginType);
     void UpdateWaits();
+    void OnPhoneTokenReply();
+    void OnWeChatReply();
+    void GiveUpRequest();
 
     bool m_usePlatformLogin;
     std::optional<uint32_t> m_choiceTick;  // while the server button is hidden
@@ -62,5 +74,5 @@ private:
     Awaited m_awaited = Awaited::Nothing;
     uint32_t m_requestTick = 0;
     uint32_t m_waitLimit = 0;
-    // TODO(Register): own the account request object, and pass it the events of its connection as an IPayListener.
+    ::Register m_register{*this};
 };

@@ -4,10 +4,15 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/PhoneLoginWnd.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/AccountSetting.h"
+#include "GameData/Settings/GameServerList.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
@@ -17,6 +22,7 @@ constexpr char kPanel[] = "AutoLoginWnd";
 constexpr int kTextNoQQ = 93;
 constexpr int kTextLoggingIn = 94;
 constexpr int kTextNoWeChat = 96;
+constexpr int kTextWeChatNotSent = 97;
 constexpr int kTextOtherNumber = 101;
 constexpr int kTextPhoneTimedOut = 102;
 constexpr int kTextWeChatTimedOut = 103;
@@ -24,6 +30,8 @@ constexpr int kTextSecondsLeft = 450;
 constexpr int kTextLastSecond = 451;
 
 constexpr uint32_t kPhoneOfferMs = 3000;
+constexpr char kPhonePlatform[] = "rozer";
+constexpr char kWeChatPlatform[] = "re_darero";
 
 const AccountSetting* Account()
 {
@@ -96,8 +104,21 @@ void ServerSelect::WXLogin()
     m_awaited = Awaited::Nothing;
     if (!PlatformSDK::GetInstance()->hasPayPlatform(PlatformSDK::kWeChatPay))
         return ShowMessageBox(Text(kTextNoWeChat));
-    // TODO(Register): with a saved m_WXToken, Register::sendWXToken and Await(Awaited::WeChat); without one,
-    // WXAuthLogin, whose PlatformSDK::wechatAuth sends Register::sendWXAuthCode; texts 97 to 100 tell the failures.
+    const AccountSetting* account = Account();
+    if (!account)
+        return;
+    // TODO(PlatformSDK): without a saved m_WXToken, WXAuthLogin, whose wechatAuth callback sends
+    // Register::sendWXAuthCode; texts 98 to 100 tell its failures.
+    if (account->m_WXToken.empty())
+        return;
+    SetControlText(FindControl(GetAutoLoginWnd(), "LoginName"), account->m_WXNickName);
+    if (!m_register.sendWXToken(account->m_WXToken)) {
+        m_requestTick = 0;
+        ShowPanel(false);
+        return ShowMessageBox(Text(kTextWeChatNotSent));
+    }
+    Await(Awaited::WeChat);
+    ShowPanel(true);
 }
 
 void ServerSelect::OfferPhoneLogin()
@@ -118,13 +139,87 @@ void ServerSelect::PhoneLogin()
     if (!Account() || Account()->m_PhoneNum.empty() || Account()->m_PhoneLoginToken.empty())
         return OpenPhoneLoginWnd();
     Await(Awaited::Phone);
-    // TODO(Register): refreshPhoneLoginToken; OnRecv turns this reply, and WeChat's, into a call of Login.
+    m_register.refreshPhoneLoginToken(Account()->m_PhoneNum, Account()->m_PhoneLoginToken);
+}
+
+void ServerSelect::OnRecv(SessionHandle session, const char* data, int length)
+{
+    m_register.OnRecv(session, data, length);
+    if (!m_register.m_replyReceived)
+        return;
+    const Awaited answered = std::exchange(m_awaited, Awaited::Nothing);
+    if (answered == Awaited::Phone)
+        OnPhoneTokenReply();
+    else if (answered == Awaited::WeChat)
+        OnWeChatReply();
+    else
+        m_register.init();
+}
+
+void ServerSelect::OnError(SessionHandle session, int code, int status)
+{
+    m_register.OnError(session, code, status);
+    m_register.closeSocket();
+}
+
+void ServerSelect::OnPhoneTokenReply()
+{
+    AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    if (!account)
+        return;
+    if (m_register.m_state == ::Register::kStateSuccess) {
+        account->m_PhoneLoginToken = m_register.m_loginToken;
+        account->m_LastLoginAccoutType = AccountSetting::kPhoneLogin;
+        GameSettingParse::GetInstance()->SaveAccountSetting();
+        return Login(account->m_PhoneNum, "M^" + m_register.m_loginToken + "^" + GameStatus::GetInstance()->m_bundleId,
+                     kPhonePlatform);
+    }
+    ShowPanel(false);
+    if (m_register.m_state == ::Register::kStateNameTaken) {
+        account->m_PhoneLoginToken.clear();
+        account->m_LastLoginAccoutType = AccountSetting::kPhoneLogin;
+        GameSettingParse::GetInstance()->SaveAccountSetting();
+        m_register.init();
+        return OpenPhoneLoginWnd();
+    }
+    const std::string message = m_register.ReplyText();
+    m_register.init();
+    ShowMessageBox(message);
+}
+
+void ServerSelect::OnWeChatReply()
+{
+    AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    if (!account)
+        return;
+    if (m_register.m_state == ::Register::kStateSuccess) {
+        account->m_WXToken = m_register.m_accessToken;
+        account->m_LastLoginAccoutType = AccountSetting::kWeChatLogin;
+        account->m_WXNickName = StringHelper::convertGBKToUTF8(m_register.m_nickname);
+        GameSettingParse::GetInstance()->SaveAccountSetting();
+        const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+        const std::string token = "3^" + (servers ? servers->m_WXAPPID : std::string()) + "^" +
+                                  Tools::GetMD5(m_register.m_accessToken) + "^" + m_register.m_openId + "^" +
+                                  (servers ? servers->m_AgentID : std::string());
+        return Login(m_register.m_unionId, token, kWeChatPlatform);
+    }
+    ShowPanel(false);
+    const std::string message = m_register.ReplyText();
+    m_register.init();
+    // TODO(PlatformSDK): state 0 signs in through WXAuthLogin again.
+    ShowMessageBox(message);
+}
+
+void ServerSelect::GiveUpRequest()
+{
+    m_register.init();
+    m_register.Abandon();
 }
 
 void ServerSelect::OpenPhoneLoginWnd()
 {
     ShowPanel(false);
-    // TODO(PhoneLoginWnd): show it.
+    ShowWnd<PhoneLoginWnd>();
 }
 
 void ServerSelect::Await(Awaited answer)
@@ -142,7 +237,7 @@ void ServerSelect::Login(const std::string& account, const std::string& token, c
     RDLog("user name  = %s", account);
     RDLog("user token = %s", LoginRoad::kMaskedToken);
     RDLog("user plat  = %s", platform);
-    // TODO(Register): reset the request object and close its connection.
+    GiveUpRequest();
     SetCheckAccoutWndVisible(false);
 
     const std::vector<std::string>& servers = AutoLoginHandle::GetInstance()->GetSeverList();
@@ -194,7 +289,7 @@ void ServerSelect::UpdateWaits()
     if (m_awaited != Awaited::Nothing && now - m_requestTick > m_waitLimit) {
         const Awaited overdue = std::exchange(m_awaited, Awaited::Nothing);
         ShowPanel(false);
-        // TODO(Register): reset the request object and close its connection.
+        GiveUpRequest();
         ShowMessageBox(Text(overdue == Awaited::WeChat ? kTextWeChatTimedOut : kTextPhoneTimedOut));
     }
     if (m_phoneOfferTick && now - *m_phoneOfferTick > kPhoneOfferMs) {

@@ -3,18 +3,25 @@
 local screen = LoginScreens.Open(Login.Title)
 screen:Image { image = Login.Logo + 7, x = "center", y = screen.h / 2 - 350 }
 
-local panel = screen:Group { "LoginBack", x = "center", y = screen.h / 2 - 70, w = 500, h = 350 }
+local panel = screen:Group { "LoginBack", x = "center", y = screen.h / 2 - 160, w = 560, h = 450 }
 panel:Frame { skin = Skin.Panel }
 panel:Heading { text = "Log in", x = "center", y = 24 }
-panel:Label { text = "Account", x = 44, y = 84, w = 110, h = 42 }
-panel:Label { text = "Password", x = 44, y = 142, w = 110, h = 42 }
+panel:Label { text = "Account", x = 74, y = 84, w = 110, h = 42 }
+panel:Label { text = "Password", x = 74, y = 142, w = 110, h = 42 }
 panel:Label {
-    text = "Practice account: tester / secret123", x = "center", y = 206, w = 440, align = "center",
+    text = "Practice account: tester / secret123", x = "center", y = 196, w = 440, align = "center",
     color = Widgets.Color.muted,
 }
+-- The other ways in; "BindPhone" shows when the account in the field has no phone yet.
+panel:Button { "QuickRegister", text = "Quick account", style = "secondary", x = 34, y = 372 }
+panel:Button { "PhoneRegister", text = "Phone account", style = "secondary", x = 210, y = 372 }
+panel:Button { "PhoneLogin", text = "Phone login", style = "secondary", x = 386, y = 372 }
+panel:Button { "BindPhone", text = "Bind a phone", style = "secondary", x = 400, y = 14, visible = false }
 
 -- Neighbours, so that the tab key leads from one to the other.
-screen:Edit { "LoginName", x = panel.x + 156, y = panel.y + 84, w = 300 }
-screen:Edit { "LoginPassWord", x = panel.x + 156, y = panel.y + 142, w = 300 }
-screen:Button { "Back", text = "Back", style = "secondary", x = panel.x + 84, y = panel.y + 264 }
-screen:Button { "Confirm", text = "Log in", x = panel.x + 276, y = panel.y + 264 }
+screen:Edit { "LoginName", x = panel.x + 186, y = panel.y + 84, w = 300 }
+screen:Edit { "LoginPassWord", x = panel.x + 186, y = panel.y + 142, w = 300 }
+screen:Button { "Back", text = "Back", style = "secondary", x = panel.x + 110, y = panel.y + 244 }
+screen:Button { "Confirm", text = "Log in", x = panel.x + 310, y = panel.y + 244 }
+screen:Button { "Register", text = "New account", style = "secondary", x = panel.x + 110, y = panel.y + 308 }
+screen:Button { "ChangePassWordBtn", text = "Forgot password", style = "secondary", x = panel.x + 310, y = panel.y + 308 }

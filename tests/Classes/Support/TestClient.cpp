@@ -60,8 +60,10 @@ void TestClient::Launch()
     LaunchOptions launch{.resourcePath = m_options.resourcePath, .dataPath = DataPath(), .gates = {}, .headless = true};
     if (m_options.server)
         launch.gates.push_back(*m_options.server);
-    for (const auto& server : m_servers)
+    for (const auto& server : m_servers) {
         launch.gates.push_back({kLoopback, server->GetPort()});
+        launch.payGates.push_back({kLoopback, server->GetPayPort()});
+    }
 
     Engine::TakeShownMessages();
     m_app = std::make_unique<GameApp>();

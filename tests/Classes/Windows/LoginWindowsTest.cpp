@@ -18,6 +18,7 @@
 #include "Platform/Engine/Log.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,8 @@ TEST_F(LoginWindows, OnlyAPhoneLoginWithATokenCanTimeOut)
     constexpr int kTextTimedOut = 102;
     Account().m_LastLoginAccoutType = AccountSetting::kPhoneLogin;
     Account().m_PhoneNum = "13800000000";
+    // A payment gate that answers would refuse the token at once.
+    Server().GetRules<Practice::PayGateRules>().SetMode(Practice::PayGateRules::Mode::Silent);
     for (const std::string token : {"", "token"}) {
         Account().m_PhoneLoginToken = token;
         Status().m_autoLoginOffer = true;

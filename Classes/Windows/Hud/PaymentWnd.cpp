@@ -1,0 +1,279 @@
+#include "Classes/Windows/Hud/PaymentWnd.h"
+
+#include "Classes/Account/PlatformSDK.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
+#include "Classes/DataMgr/DataManager.h"
+#include "Foundation/Core/FileBase.h"
+#include "Foundation/Core/RandomGen.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Settings/GameServerList.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/Clock.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
+
+#include <charconv>
+#include <ctime>
+#include <limits>
+#include <span>
+
+namespace {
+
+constexpr int kTextCompany = 339;
+constexpr int kTextGoodsUnit = 438;
+constexpr int kTextReplyPending = 506;
+constexpr int kTextNoWeChatPay = 508;
+constexpr int kTextNoAmount = 509;
+constexpr int kTextAmountTooLarge = 510;
+constexpr int kTextAmountTooSmall = 511;
+
+constexpr int kDefaultChargeButtons = 7;
+constexpr int64_t kMaxFreeAmount = 100000000;
+constexpr int64_t kCentsPerUnit = 100;
+constexpr uint32_t kDigitImage = 1853200033;
+constexpr size_t kCurrencySignBytes = 2;
+constexpr char kMiniProgramMark[] = "mini_programid";
+
+/// The channels that take payments themselves; any other tag is the game's own accounts.
+constexpr std::string_view kChannels[] = {"zorb",  "roviva",  "yijie",  "quick", "quick2", "uc",      "tupak",  "cadro",
+                                          "pexil", "vostrel", "huawei", "k9",    "zunt",   "mirquas", "6464pod"};
+/// Those whose pay call takes the amount in cents as a 32-bit integer.
+constexpr std::string_view kCentChannels[] = {"zorb", "yijie", "quick", "quick2", "tupak", "pexil"};
+
+bool IsOneOf(std::span<const std::string_view> tags, std::string_view tag)
+{
+    return std::ranges::find(tags, tag) != tags.end();
+}
+
+const GameServerList* Servers()
+{
+    return GameSettingParse::GetInstance()->GetServerList();
+}
+
+uint32_t ReadAmount(std::string_view text)
+{
+    uint32_t amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    return error == std::errc() ? amount : 0;
+}
+
+}  // namespace
+
+PaymentWnd::PaymentWnd(const std::string& name) : GameWnd(name)
+{
+    BuildScript("PaymentWnd");
+    m_chargeCount = GetUserData(0) != 0 ? GetUserData(0) : kDefaultChargeButtons;
+    if (!Optional("PaymentWnd\\BackWnd"))
+        return;
+    if (Optional(Path("ChargeWnd"))) {
+        for (int i = 1; i <= m_chargeCount; ++i) {
+            const std::string background = Path("ChargeWnd\\BtnBg" + std::to_string(i));
+            if (!Optional(background))
+                return;
+            if (RDWnd2DBaseCL* button = Optional(background + "\\BtnCharge")) {
+                button->AddWndProperty("id", std::to_string(i));
+                OnTap(background + "\\BtnCharge", &PaymentWnd::ClickCharge_OnLButtonUp);
+            }
+        }
+    }
+    OnTap(Path("OrderWnd\\AliPayBG"), &PaymentWnd::AliPay_OnLButtonUp);
+    OnTap(Path("OrderWnd\\WechatBG"), &PaymentWnd::WechatPay_OnLButtonUp);
+    OnTap(Path("OrderWnd\\ConfirmBtn"), [] {});
+    SetChildText(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
+    OnTap(Path("OtherWnd\\Btn_Confirm"), &PaymentWnd::CustomPayValue_OnLButtonUp);
+    updateBonusPercentUI();
+    m_phase = kBonusQuery;
+    m_payment.queryBonus();
+}
+
+PaymentWnd::~PaymentWnd()
+{
+    m_payment.init();
+    m_payment.closeSocket();
+}
+
+void PaymentWnd::OnRecv(SessionHandle session, const char* data, int length)
+{
+    m_payment.OnRecv(session, data, length);
+}
+
+void PaymentWnd::OnError(SessionHandle session, int code, int status)
+{
+    m_payment.OnError(session, code, status);
+}
+
+void PaymentWnd::OnTerminate(SessionHandle session)
+{
+    m_payment.OnTerminate(session);
+    if (!m_payment.m_replyReceived)
+        return;
+    const bool success = m_payment.m_state == PayRegisterNet::kStateSuccess;
+    if (m_phase == kBonusQuery && success) {
+        if (!m_payment.m_data.empty()) {
+            DataManager::getInstance()->parseBonusStr(m_payment.m_data);
+            updateBonusPercentUI();
+        }
+    } else if (m_phase == kOrder && success) {
+        if (m_payMethod == PlatformSDK::kWeChatPay && m_payment.m_data.find(kMiniProgramMark) != std::string::npos)
+            m_payMethod = PlatformSDK::kWeChatMiniProgramPay;
+        // TODO(PlatformSDK): pay(m_payMethod, m_payment.m_data) hands the order to the Java pay SDK; then, with an
+        // order id, umengStartPay(user id, m_payment.m_orderId, GetGoodsName(m_payValue), m_payValue in decimal).
+        RDLog("order %s for %u", m_payment.m_orderId, m_payValue);
+    } else {
+        Tools::ShowDefaultMessageBox(m_payment.ReplyText());
+    }
+    m_payment.init();
+}
+
+uint32_t PaymentWnd::LabelAmount(std::string_view gbkLabel)
+{
+    return gbkLabel.size() < kCurrencySignBytes ? 0 : ReadAmount(gbkLabel.substr(kCurrencySignBytes));
+}
+
+void PaymentWnd::updateBonusPercentUI()
+{
+    for (int i = 1; i <= m_chargeCount; ++i) {
+        const std::string background = Path("ChargeWnd\\BtnBg" + std::to_string(i));
+        RDWnd2DBaseCL* backgroundWnd = Optional(background);
+        const RDWnd2DBaseCL* button = backgroundWnd ? Optional(background + "\\BtnCharge") : nullptr;
+        if (!button)
+            return;
+        // The script's label is UTF-8; the currency sign is two bytes in GBK.
+        const uint32_t amount = LabelAmount(StringHelper::convertUTF8ToGBK(button->GetTextM()));
+        const uint32_t percent = DataManager::getInstance()->getBonus(amount);
+        SetChildVisible(background + "\\percent", percent != 0);
+        SetChildVisible(background + "\\bonus", percent != 0);
+        ShowDigits(*backgroundWnd, percent);
+    }
+}
+
+void PaymentWnd::ShowDigits(RDWnd2DBaseCL& background, uint32_t percent)
+{
+    constexpr int kDigitStep = 10, kDigitX = 32, kDigitY = 37;
+    const std::string digits = std::to_string(percent);
+    const int count = static_cast<int>(digits.size());
+    for (int j = 0; j < count; ++j) {
+        const std::string name = "bonus_num" + std::to_string(j);
+        auto* image = dynamic_cast<RDWnd2DImageCL*>(background.FindChildM(name));
+        if (!image) {
+            image = new RDWnd2DImageCL(name, &background, 0, 0, 0);
+            image->AttachNode(1);
+            image->SetEnableM(false);
+        }
+        image->SetPosM(kDigitStep * j - kDigitStep * count + kDigitX, kDigitY);
+        image->SetImageID(kDigitImage + (digits[j] - '0'));
+        image->SetVisibleM(percent != 0);
+    }
+}
+
+void PaymentWnd::SetBonusValue(uint32_t percent)
+{
+    SetChildText(Path("OrderWnd\\BonusPercent"), std::to_string(percent) + "%");
+    SetChildVisible(Path("OrderWnd\\BonusPercent"), percent != 0);
+    SetChildVisible(Path("OrderWnd\\Text7"), percent != 0);
+}
+
+void PaymentWnd::GetPayValue()
+{
+    m_payValue = ReadAmount(GetChildText(Path("OrderWnd\\RMB")));
+}
+
+std::string PaymentWnd::GetGoodsName(uint32_t amount) const
+{
+    if (!m_goodsName.empty())
+        return m_goodsName;
+    return std::to_string(int64_t{amount} * kCentsPerUnit) + Text(kTextGoodsUnit);
+}
+
+std::string PaymentWnd::GetOrderNo()
+{
+    const std::time_t now = Engine::Clock::Milliseconds() / 1000;
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &local);
+    const int tail = std::abs(RandomGen::GetInstance()->GetOneRandNum(0) % 10000);
+    return stamp + std::to_string(tail);
+}
+
+void PaymentWnd::ClickCharge_OnLButtonUp(EventDataD& event)
+{
+    RDWndBaseCL* button = event.m_pWnd;
+    if (!button || !Servers())
+        return;
+    const uint32_t amount = button->GetWndParam();
+    m_goodsName = button->GetWndProperty("name");
+    m_productId = button->GetWndProperty("id");
+    m_description = button->GetWndProperty("desc");
+    RDLog("id = %s, name = %s, desc = %s", m_productId, m_goodsName, m_description);
+    if (amount < 1) {
+        RDLog("充值额度不能为0");
+        return;
+    }
+    startPay(Servers()->m_AreaID, amount, 1);
+}
+
+std::optional<int> PaymentWnd::RefuseFreeAmount(std::string_view text, int64_t& amount)
+{
+    amount = 0;
+    std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (amount < 1)
+        return kTextAmountTooSmall;
+    if (amount >= kMaxFreeAmount)
+        return kTextAmountTooLarge;
+    return std::nullopt;
+}
+
+void PaymentWnd::CustomPayValue_OnLButtonUp()
+{
+    int64_t amount = 0;
+    if (const std::optional<int> refusal = RefuseFreeAmount(GetChildText(Path("OtherWnd\\Cash")), amount))
+        return Tools::ShowDefaultMessageBox(Text(*refusal));
+    if (const GameServerList* servers = Servers())
+        startPay(servers->m_AreaID, static_cast<uint32_t>(amount), 1);
+}
+
+void PaymentWnd::AliPay_OnLButtonUp()
+{
+    if (m_payment.m_replyReceived)
+        return Tools::ShowDefaultMessageBox(Text(kTextReplyPending));
+    GetPayValue();
+    if (m_payValue == 0)
+        return Tools::ShowDefaultMessageBox(Text(kTextNoAmount));
+    m_payMethod = PlatformSDK::kAliPay;
+    m_phase = kOrder;
+    m_payment.buyProductUseAli(m_payValue);
+}
+
+void PaymentWnd::WechatPay_OnLButtonUp()
+{
+    if (m_payment.m_replyReceived)
+        return Tools::ShowDefaultMessageBox(Text(kTextReplyPending));
+    GetPayValue();
+    if (m_payValue == 0)
+        return Tools::ShowDefaultMessageBox(Text(kTextNoAmount));
+    if (!PlatformSDK::GetInstance()->hasPayPlatform(PlatformSDK::kWeChatPay))
+        return Tools::ShowDefaultMessageBox(Text(kTextNoWeChatPay));
+    m_payMethod = PlatformSDK::kWeChatPay;
+    m_phase = kOrder;
+    m_payment.buyProductUseWechat(m_payValue);
+}
+
+void PaymentWnd::startPay(const std::string& zoneId, uint32_t amount, int count)
+{
+    const std::string& channel = GameStatus::GetInstance()->m_channelTag;
+    if (!IsOneOf(kChannels, channel)) {
+        // The game's own accounts: the player pays from the order panel.
+        SetBonusValue(DataManager::getInstance()->getBonus(amount));
+        return;
+    }
+    const int64_t cents = int64_t{amount} * kCentsPerUnit;
+    if (IsOneOf(kCentChannels, channel) && cents > std::numeric_limits<int32_t>::max())
+        return Tools::ShowDefaultMessageBox(Text(kTextAmountTooLarge));
+    // TODO(PlatformSDK): the channel's pay call of this tag with GetGoodsName(amount), zoneId, cents, count,
+    // GetOrderNo() and the role's values; the channels that sign on the operator's endpoints go through
+    // TODO(PlatformServer) first.
+    RDLog("pay %s in zone %s, %lld cents, %d", GetGoodsName(amount), zoneId, static_cast<long long>(cents), count);
+}

@@ -1,0 +1,78 @@
+#include "Classes/Windows/Login/BindPhoneBase.h"
+
+#include "Classes/App/Tools.h"
+#include "Classes/LuaCom/LuaAux.h"
+#include "Foundation/Core/FileBase.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Settings/GameStartSetting.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+
+namespace {
+
+constexpr char kTopLineHook[] = "mobile_syschat_to_topwnd";
+
+}  // namespace
+
+void BindPhoneBase::ShowAtTop(const std::string& text)
+{
+    if (LuaAux::FunctionExist(kTopLineHook))
+        CallLua(kTopLineHook, text);
+    else
+        CallLua("win_msg_up", text);
+}
+
+void BindPhoneBase::FillFixed(RDWnd2DEditCL* edit, RDWnd2DBaseCL* hint, const std::string& text)
+{
+    if (edit) {
+        SetControlText(edit, text);
+        edit->SetCanEdit(text.empty());
+    }
+    if (hint)
+        hint->SetVisibleM(text.empty());
+}
+
+const std::string* BindPhoneBase::RememberedName()
+{
+    const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
+    return start && start->m_SaveLoginName ? &start->m_LoginName : nullptr;
+}
+
+BindPhoneBase::BindPhoneBase(const std::string& name, const std::string& script)
+    : AccountWnd(name, script, script, ReplyIn::Recv)
+{}
+
+void BindPhoneBase::ShowRememberedName()
+{
+    if (const std::string* name = RememberedName())
+        FillFixed(Child<RDWnd2DEditCL>(Path("Account")), Optional(Path("AccountHint")), *name);
+}
+
+void BindPhoneBase::SendCode_OnLButtonUp(EventDataD& event)
+{
+    RDLog("cpp 发送验证码");
+    m_phone.clear();
+    m_code.clear();
+    m_password.clear();
+    const std::string account = SiblingText(event, "Account");
+    const bool valid = Tools::CheckAccount(account) && Tools::CheckPhone(SiblingText(event, "Phone"));
+    MarkCodeButton(event, valid);
+    if (!valid)
+        return;
+    m_account = account;
+    m_phone = SiblingText(event, "Phone");
+    m_phase = kCodeRequested;
+    m_register.init();
+    m_register.initData(m_account, m_phone, {}, {}, {});
+    m_register.sendData(Register::kPhoneCode, Register::kCodeBindPhone);
+}
+
+void BindPhoneBase::SendBinding(const std::string& password)
+{
+    m_account = GetChildText(Path("Account"));
+    m_phone = GetChildText(Path("Phone"));
+    m_code = GetChildText(Path("VerifyCode"));
+    m_password = password;
+    m_register.init();
+    m_register.initData(m_account, m_phone, m_code, m_password, {});
+    m_register.sendData(Register::kBindPhone);
+}

@@ -1,0 +1,16 @@
+// Binds a phone number to an account on the login screen, and then logs in with it.
+#pragma once
+
+#include "Classes/Windows/Login/BindPhoneBase.h"
+
+class BindPhoneWnd final : public BindPhoneBase {
+public:
+    explicit BindPhoneWnd(const std::string& name);
+
+    void Login_OnLButtonUp();
+    /// Not in a box: at the top of the screen.
+    void ShowMessageBox(const std::string& text) override;
+
+private:
+    void OnReply() override;
+};

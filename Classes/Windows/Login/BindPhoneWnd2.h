@@ -1,0 +1,15 @@
+// Binds a phone number to the account that is playing, with its saved password.
+#pragma once
+
+#include "Classes/Windows/Login/BindPhoneBase.h"
+
+class BindPhoneWnd2 final : public BindPhoneBase {
+public:
+    explicit BindPhoneWnd2(const std::string& name);
+
+    void Bind_OnLButtonUp();
+    void ShowPromptMessage(const std::string& text) override;
+
+private:
+    void OnReply() override;
+};

@@ -1,0 +1,100 @@
+-- What the account windows share: a panel over the login screen, labelled fields with their hints, and the lines
+-- that the windows show at the top of the screen.
+
+Import("WidgetControls")
+Import("LoginScreens")
+
+AccountScreens = {}
+
+local LABEL_W = 150
+local FIELD_W = 300
+local ROW = 58
+
+--- The running script's window over the whole screen, darkened or, for a window that stands alone, on the title's
+--- backdrop, with the panel `name` in its middle.
+function AccountScreens.Open(name, title, h, alone)
+    local screen
+    if alone then
+        screen = LoginScreens.Open(Login.Title)
+    else
+        screen = Widgets.Root {}
+        screen:Image { image = Skin.Veil, x = 0, y = 0, w = screen.w, h = screen.h }
+    end
+    local panel = screen:Group { name, x = "center", y = "center", w = 560, h = h, solid = true }
+    panel:Frame { skin = Skin.Panel }
+    panel:Heading { text = title, x = "center", y = 22 }
+    return panel
+end
+
+--- The next row of a form: a label, the edit `name` and, over it, the hint `hint` that the class hides once it is
+--- tapped. Gives the edit.
+function AccountScreens.Field(panel, row, spec)
+    local y = 78 + (row - 1) * ROW
+    panel:Label { text = spec.label, x = 40, y = y, w = LABEL_W, h = 42 }
+    local edit = panel:Edit {
+        spec[1], x = 40 + LABEL_W, y = y, w = spec.w or FIELD_W, password = spec.password, number = spec.number,
+        max = spec.max,
+    }
+    if spec.hint then
+        local hint = panel:Label { spec[1] .. "Hint", text = spec.hint, x = 52 + LABEL_W, y = y, w = (spec.w or FIELD_W) - 24, h = 42, color = Widgets.Color.muted }
+        AccountScreens.Hint(panel, edit, hint)
+    end
+    return edit
+end
+
+local hints = {}
+
+--- Keeps the hint hidden while the edit holds text, whoever put it there.
+function AccountScreens.Hint(panel, edit, hint)
+    hints[#hints + 1] = { edit = edit, hint = hint }
+    GUI:WndAddTimer(panel.handle, 7, 100, "AccountScreens.SyncHints")
+end
+
+function AccountScreens.SyncHints()
+    local open = {}
+    for _, pair in ipairs(hints) do
+        if pair.edit:IsOpen() then
+            open[#open + 1] = pair
+            if pair.edit:GetText() ~= "" then
+                pair.hint:Show(false)
+            end
+        end
+    end
+    hints = open
+end
+
+--- The rows of buttons at the foot of a panel.
+function AccountScreens.Buttons(panel, buttons)
+    local spacing = panel.w / (#buttons + 1)
+    for index, spec in ipairs(buttons) do
+        spec.x = math.floor(spacing * index - 70)
+        spec.bottom = spec.bottom or 26
+        panel:Button(spec)
+    end
+end
+
+local PROMPT = "AccountPrompt"
+
+--- A line at the top of the screen for three seconds. The classes call it with UTF-8 texts.
+function win_msg_up(text)
+    local screen = Widgets.Screen()
+    local old = screen:Find(PROMPT)
+    if old then
+        old:Close()
+    end
+    local handle = GUI:WndCreateGUIItem(0, PROMPT, 0, 0, 0, 2000)
+    GUI:WndSetCanRevMsg(handle, false)
+    local line = screen:Adopt(handle, { x = "center", y = 60 }, 720, 48)
+    line:Frame { skin = Skin.Panel }
+    line:Label { "Text", text = text, x = 16, right = 16, y = 0, h = 48, align = "center", color = Widgets.Color.heading }
+    GUI:WndAddTimer(line.handle, 1, 3000, "AccountScreens.ClosePrompt")
+end
+
+function AccountScreens.ClosePrompt()
+    local line = Widgets.Screen():Find(PROMPT)
+    if line then
+        line:Close()
+    end
+end
+
+

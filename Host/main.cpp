@@ -9,11 +9,12 @@
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT]
+constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--web URL]
 
   --data DIR          where settings and the installed resources are kept (default: tarnix in the XDG data folder)
   --res DIR           the resource tree (default: ../res beside the program)
   --server HOST:PORT  the gate to connect to, in place of those in the tree's server list
+  --web URL           the web services for voice messages and resource downloads (http:// or https://)
   --help              show this text
 )";
 constexpr int kExitUsage = 2;
@@ -24,6 +25,11 @@ std::string DefaultResourcePath()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "res";
 }
 
+bool IsWebBase(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 bool ApplyOption(std::string_view name, const char* value, LaunchOptions& options)
 {
     if (name == "--data")
@@ -32,6 +38,8 @@ bool ApplyOption(std::string_view name, const char* value, LaunchOptions& option
         options.resourcePath = value;
     else if (const auto gate = ServerAddress::Parse(value); gate && name == "--server")
         options.gates.push_back(*gate);
+    else if (name == "--web" && IsWebBase(value))
+        options.webBase = std::string(value) + (std::string_view(value).ends_with('/') ? "" : "/");
     else
         return false;
     return true;

@@ -126,6 +126,14 @@ void ReplaceGates(const std::vector<ServerAddress>& gates)
         entries.push_back(name + '|' + gate.host + '|' + std::to_string(gate.port));
 }
 
+/// The voice clips and the content delivery of one web service, as the practice server offers them.
+void ReplaceWebBase(const std::string& base)
+{
+    GameServerList& servers = *GameSettingParse::GetInstance()->GetServerList();
+    servers.m_RecordUpDownloadUrl = base + "voice/";
+    servers.m_DownloadResUrl = base + "cdn/";
+}
+
 }  // namespace
 
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view text)
@@ -181,6 +189,8 @@ bool GameApp::Launch(const LaunchOptions& options)
     SetUpStatus(config, *start);
     if (!options.gates.empty())
         ReplaceGates(options.gates);
+    if (!options.webBase.empty())
+        ReplaceWebBase(options.webBase);
 
     RDSetTickCount(SystemUtil::getTime());
     Engine::MainLoop::Get().RunScene(Engine::MakeRef<SceneLoadingDb>());

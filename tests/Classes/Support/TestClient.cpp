@@ -62,6 +62,8 @@ void TestClient::Launch()
         launch.gates.push_back(*m_options.server);
     for (const auto& server : m_servers)
         launch.gates.push_back({kLoopback, server->GetPort()});
+    if (!m_servers.empty())
+        launch.webBase = m_servers.front()->GetWeb().GetBase();
 
     Engine::TakeShownMessages();
     m_app = std::make_unique<GameApp>();

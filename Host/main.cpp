@@ -9,13 +9,14 @@
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--pay-gate HOST:PORT]
+constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--pay-gate HOST:PORT] [--web URL]
 
-  --data DIR          where settings and the installed resources are kept (default: tarnix in the XDG data folder)
-  --res DIR           the resource tree (default: ../res beside the program)
-  --server HOST:PORT  the gate to connect to, in place of those in the tree's server list
+  --data DIR            where settings and the installed resources are kept (default: tarnix in the XDG data folder)
+  --res DIR             the resource tree (default: ../res beside the program)
+  --server HOST:PORT    the gate to connect to, in place of those in the tree's server list
   --pay-gate HOST:PORT  the payment and account gate, in place of those in the tree's server list
-  --help              show this text
+  --web URL             the web services for voice messages and resource downloads (http:// or https://)
+  --help                show this text
 )";
 constexpr int kExitUsage = 2;
 
@@ -23,6 +24,11 @@ std::string DefaultResourcePath()
 {
     std::error_code error;
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "res";
+}
+
+bool IsWebBase(std::string_view url)
+{
+    return url.starts_with("http://") || url.starts_with("https://");
 }
 
 bool ApplyOption(std::string_view name, const char* value, LaunchOptions& options)
@@ -35,6 +41,8 @@ bool ApplyOption(std::string_view name, const char* value, LaunchOptions& option
         options.gates.push_back(*gate);
     else if (gate && name == "--pay-gate")
         options.payGates.push_back(*gate);
+    else if (name == "--web" && IsWebBase(value))
+        options.webBase = std::string(value) + (std::string_view(value).ends_with('/') ? "" : "/");
     else
         return false;
     return true;

@@ -95,3 +95,8 @@ void PlatformSDK::tupakSetData(int32_t kind, int32_t power, int32_t third, int32
             {kind, power, third, vipLevel, first, second, areaId, serverName, roleId, roleName, level, familyName}))
         LogInfo("%s tupakSetData not found", m_classPath.c_str());
 }
+
+bool PlatformSDK::isWifiConnected() const
+{
+    return CallBool("isWifiConnected", "()Z", {}, "%s isWifiConnected function not found");
+}

@@ -33,6 +33,8 @@ public:
 
     /// False without the Java method.
     bool hasPayPlatform(PAY_PLATFORM platform) const;
+    /// False without the Java method, as on the desktop.
+    bool isWifiConnected() const;
 
     /// The role's data for the channel; texts in UTF-8.
     void tupakSetData(int32_t kind, int32_t power, int32_t third, int32_t vipLevel, const std::string& first,

@@ -8,6 +8,7 @@
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Foundation/Core/TickCount.h"
 
+#include "QVGUI/RichText/GUIStringParse.h"
 #include <algorithm>
 
 namespace {
@@ -91,5 +92,8 @@ void RoleCL::SetRoleTalkString(std::string_view text)
 
 std::string RoleCL::ParseTalkItem(std::string_view text)
 {
+    // A voice is heard in the chat; over the head it would show as its markup.
+    if (GUIStringParse::IsLinkControl(text, "VOICE"))
+        return {};
     return ChatFaceData::GetInstance()->ParseChatReqData(text);
 }

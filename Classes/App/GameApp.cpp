@@ -134,6 +134,14 @@ void ReplacePayGates(const std::vector<ServerAddress>& gates)
         list += (list.empty() ? "" : ";") + gate.host + ':' + std::to_string(gate.port);
 }
 
+/// The voice clips and the content delivery of one web service, as the practice server offers them.
+void ReplaceWebBase(const std::string& base)
+{
+    GameServerList& servers = *GameSettingParse::GetInstance()->GetServerList();
+    servers.m_RecordUpDownloadUrl = base + "voice/";
+    servers.m_DownloadResUrl = base + "cdn/";
+}
+
 }  // namespace
 
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view text)
@@ -191,6 +199,8 @@ bool GameApp::Launch(const LaunchOptions& options)
         ReplaceGates(options.gates);
     if (!options.payGates.empty())
         ReplacePayGates(options.payGates);
+    if (!options.webBase.empty())
+        ReplaceWebBase(options.webBase);
 
     RDSetTickCount(SystemUtil::getTime());
     Engine::MainLoop::Get().RunScene(Engine::MakeRef<SceneLoadingDb>());

@@ -26,7 +26,9 @@ struct LaunchOptions {
     std::string dataPath;                      ///< The writable folder; empty for the user's usual one.
     std::vector<ServerAddress> gates;          ///< In place of the server list's, unless empty.
     std::vector<ServerAddress> payGates = {};  ///< In place of the server list's payment gates, unless empty.
-    bool headless = false;                     ///< No display, debug console or crash reports.
+    /// The web services' base URL, with a trailing slash, in place of the server list's voice and download bases.
+    std::string webBase = {};
+    bool headless = false;  ///< No display, debug console or crash reports.
 };
 
 class GameApp {

@@ -1,6 +1,8 @@
 #include "Classes/App/GameMain.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/DownManager.h"
+#include "Classes/Account/RecordThread.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManagerCL.h"
@@ -32,6 +34,7 @@ constexpr uint32_t kIdleFrameMs = 34;
 constexpr int kMaxTickDriftMs = 35;
 constexpr uint32_t kIdleAfterMs = 1000;
 constexpr uint32_t kCollectionIntervalMs = 3000;
+constexpr uint32_t kVoiceUpdateMs = 300;
 constexpr uint32_t kDisconnectDelayMs = 5000;
 
 /// Even steps make even motion, so the tick follows the clock only once the two have drifted apart.
@@ -130,7 +133,7 @@ void GameMain::OnTimmer()
     RenderProcess();
     CheckPendingDisconnect();
     MPackDataGet::GetInstance()->Update();
-    // TODO(DownManager): update the downloader.
+    DownManager::getInstance()->Update();
     GameItemData::GetInstance()->ClearTempDecodeItemInfo();
 }
 
@@ -188,8 +191,23 @@ void GameMain::Render()
     ICanvas* canvas = CanvasManagerCL::GetInstance()->GetScreenCanvas();
     RDGuiRender(canvas);
     MouseManagerCL::GetInstance()->RenderMouseImg(canvas, kPointerImageTag, m_pointerLayer.Get());
-    // TODO(RecordThread): own the one instance (GetRecord) and Update it here, every 300 ms while the world exists.
+    UpdateVoice();
     UpdateAutoQuest();
+}
+
+RecordThread* GameMain::GetRecord()
+{
+    return RecordThread::GetInstance();
+}
+
+/// Voice messages are encoded and reported at most every 300 ms, and only in the world.
+void GameMain::UpdateVoice()
+{
+    const uint32_t now = SystemUtil::getTime();
+    if (!GameStatus::GetInstance()->m_inGame || now - m_lastVoiceUpdate <= kVoiceUpdateMs)
+        return;
+    m_lastVoiceUpdate = now;
+    GetRecord()->Update();
 }
 
 void GameMain::OnFirstFrame()

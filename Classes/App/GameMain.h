@@ -11,6 +11,7 @@
 #include <string>
 
 class CPlayer;
+class RecordThread;
 struct WndMsg;
 
 class GameMain final : public T_Singleton<GameMain>, private Engine::InputListener {
@@ -39,6 +40,9 @@ public:
 
     void TextureGC(bool force);
     void OnMemoryWarning() { TextureGC(true); }
+
+    /// The voice messages' recorder and player.
+    static RecordThread* GetRecord();
 
     // The soft keyboard (GameMain_Input.cpp)
 
@@ -81,6 +85,7 @@ private:
     void OnTimmer();
     void CheckPendingDisconnect();
     void RenderProcess();
+    void UpdateVoice();
     void ChooseFrameInterval();
     void Render();
     void OnFirstFrame();
@@ -104,6 +109,7 @@ private:
     AutoQuest m_autoQuest;
     uint32_t m_renderPasses = 0;
     uint32_t m_lastCollection = 0;
+    uint32_t m_lastVoiceUpdate = 0;
     uint32_t m_lastMovement = 0;
     Engine::Vec2 m_lastCameraPos;
 

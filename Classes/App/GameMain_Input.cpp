@@ -1,6 +1,7 @@
 // Turns the engine's touches and keys into window messages.
 #include "Classes/App/GameMain.h"
 
+#include "Classes/Account/RecordThread.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -13,6 +14,8 @@ namespace {
 /// No control acts on these two; they are for the scripts.
 constexpr int kKeyLeft = 26;
 constexpr int kKeyRight = 27;
+/// Pixels that a finger may rise between two moves before a recording is taken back.
+constexpr int kCancelRecordRise = 10;
 
 constexpr std::pair<Key, int> kWindowKeys[] = {
     {Key::Escape, kKeyEscape},    {Key::Tab, kKeyNextWindow}, {Key::Up, kKeyUp},
@@ -60,7 +63,9 @@ void GameMain::OnTouchMoved(const Engine::Touch& touch)
     if (m_trackedTouch != touch.id)
         return;
     const int rise = static_cast<int>(touch.previous.y - touch.position.y);
-    // TODO(RecordThread): CancelRecord when the rise is more than 10.
+    // A finger that slides up while holding the voice button takes the recording back.
+    if (rise > kCancelRecordRise)
+        GetRecord()->CancelRecord();
     WndProc(TouchMessage(WndMessage::MouseMove, touch, rise));
 }
 

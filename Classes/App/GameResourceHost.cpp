@@ -1,5 +1,6 @@
 #include "Classes/App/GameResourceHost.h"
 
+#include "Classes/Account/DownManager.h"
 #include "Classes/App/GameStatus.h"
 
 int GameResourceHost::GetAngleMode() const
@@ -17,13 +18,12 @@ std::string GameResourceHost::GetExtraDataPath() const
     return GameStatus::GetInstance()->GetExteraDataPath();
 }
 
-void GameResourceHost::RequestDownload(const std::string& relativePath, int64_t /*imageId*/, DownloadCallback done)
+void GameResourceHost::RequestDownload(const std::string& relativePath, int64_t imageId, DownloadCallback done)
 {
-    // TODO(DownManager): hand the request over instead of refusing it.
-    done(relativePath, false, false);
+    DownManager::getInstance()->requestAddWithCallBack(relativePath, imageId, std::move(done));
 }
 
 void GameResourceHost::DecreaseDownloadCount()
 {
-    // TODO(DownManager): count one download less.
+    DownManager::getInstance()->DecreaseCount();
 }

@@ -1,4 +1,7 @@
 #include "Classes/App/SceneLoadingDb.h"
+#include "Classes/Account/DownManager.h"
+#include "Classes/Account/RecordThread.h"
+#include "Classes/Account/ResourceDownload.h"
 
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"
@@ -24,8 +27,10 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/FontSetting.h"
+#include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Resources/ResourceSetup.h"
 #include "GameData/Settings/CModelSelectRangeMgr.h"
+#include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -45,6 +50,7 @@ namespace FileSystem = Engine::FileSystem;
 namespace {
 
 constexpr int kTextLoadingConfiguration = 422;
+constexpr int kTextLoadingDownload = 423;
 constexpr const char* kEssentialTables[] = {"item", "monster", "npc", "skill", "att", "buff", "map"};
 
 /// The server list names the area, and the area every further path.
@@ -95,7 +101,13 @@ void LoadResourceIndexes()
 {
     SetUpResources({.userResourceId = GameSettingParse::GetInstance()->GetServerList()->m_UserResourceID,
                     .newAvatar = GameStatus::GetInstance()->m_newAvatar});
-    // TODO(DownManager): set RES_PREFIX and the download folder's name for the map angle mode.
+    const int mode = GameStatus::GetInstance()->m_mapAngleMode;
+    if (mode == GameStatus::kAngle48 || mode == GameStatus::kAngle60) {
+        const std::string number = mode == GameStatus::kAngle48 ? "3" : "4";
+        DownManager::RES_PREFIX = "res/resource" + number + "/";
+        MPackDataServer::RESOURCE_FLODER_NAME = "resource" + number;
+        ResourceDownload::m_DownloadFolderName = "DownloadData" + number;
+    }
 }
 
 void LoadSound()
@@ -105,7 +117,10 @@ void LoadSound()
         CSoundManagerCL::GetInstance()->ApplySetting(*audio);
         CSoundHelp::GetInstance()->ApplySetting(*audio);
     }
-    // TODO(RecordThread): Init with the mixer, the work path's "/Temp/", m_RecordUpDownloadUrl and m_AreaID.
+    const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
+    RecordThread::GetInstance()->Init(CSoundManagerCL::GetInstance()->GetSystem(),
+                                      FileSystem::GetWritablePath() + "Temp/",
+                                      servers ? servers->m_RecordUpDownloadUrl : "", servers ? servers->m_AreaID : "");
 }
 
 void LoadSmallStores()
@@ -219,14 +234,22 @@ void SceneLoadingDb::ThreadFunc(const std::stop_token& stop)
 void SceneLoadingDb::Update()
 {
     const size_t finished = m_finishedSteps;
-    if (finished == m_steps.size())
-        return EnterMainScene();
+    const bool loaded = finished == m_steps.size();
+    if (loaded) {
+        DownManager::ALLOW_DOWN = true;
+        // What the loading steps asked for arrives before the world shows.
+        if (!DownManager::GetInstance()->isDownloadingRes())
+            return EnterMainScene();
+    }
 
     const std::unique_lock lock(m_canvasLock, std::try_to_lock);
     if (!lock)
         return;
     RDSetTickCount(SystemUtil::getTime());
-    UpdateLoadingBarPercent(static_cast<int>(finished * 100 / m_steps.size()));
+    if (loaded)
+        m_canvas->DrawProgerssInterFace(100, Text(kTextLoadingDownload), m_screen);
+    else
+        UpdateLoadingBarPercent(static_cast<int>(finished * 100 / m_steps.size()));
     if (m_scriptsReady)
         UpdateLoadingWindow();
 }
@@ -250,7 +273,6 @@ void SceneLoadingDb::UpdateLoadingWindow()
 
 void SceneLoadingDb::EnterMainScene()
 {
-    // TODO(DownManager): set ALLOW_DOWN, and stay here with text 423 until its resource check passes.
     Engine::Scheduler::Get().CancelAll(static_cast<Node*>(this));
     CloseWnd<LoadingUI>();
     Engine::MainLoop::Get().RunScene(GameMain::createScene());

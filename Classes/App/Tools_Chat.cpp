@@ -35,8 +35,7 @@ constexpr std::pair<std::string_view, int> kCodes[] = {
     {"NPCLINK", kOtherCode},
     {"CLOSE", kOtherCode},
     {"DELLINE", kOtherCode},
-    // TODO(RecordThread): let a voice code pass as kChatCode when all that its link does is play a clip.
-    {"VOICE", kOtherCode},
+    {"VOICE", kOtherCode},  // unless all that it does is play a clip
     {"FACE", kChatCode},
 };
 
@@ -45,13 +44,26 @@ struct Code {
     size_t length;  // with both '#', or to the end of the text
 };
 
+/// A voice link of a shown text and a plain clip, which opens nothing when tapped.
+bool OnlyPlaysAClip(std::string_view code)
+{
+    RichEditScripData link;
+    GUIStringParse::ParseControlCode(code, link);
+    const bool onlyTextAndClip = std::ranges::all_of(
+        link.params, [](const auto& param) { return param.first == "STR" || param.first == "PARAM"; });
+    return onlyTextAndClip && link.Has("STR") && ChatWindow::VoiceKeyOf(link.Text("PARAM")).has_value();
+}
+
 std::optional<Code> CodeAt(std::string_view text)
 {
     if (!text.starts_with('#'))
         return std::nullopt;
     for (const auto& [name, kind] : kCodes) {
-        if (GUIStringParse::IsLinkControl(text, name))
-            return Code{kind, std::min(text.find('#', 1), text.size() - 1) + 1};
+        if (!GUIStringParse::IsLinkControl(text, name))
+            continue;
+        const size_t length = std::min(text.find('#', 1), text.size() - 1) + 1;
+        const bool voice = name == "VOICE" && OnlyPlaysAClip(text.substr(0, length));
+        return Code{voice ? kChatCode : kind, length};
     }
     return std::nullopt;
 }

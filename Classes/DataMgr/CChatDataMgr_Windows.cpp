@@ -37,7 +37,8 @@ void CChatDataMgr::ShowInWindows(CChatRecord& record, bool fresh)
     if (m_shown.bits.all() || m_shown.Has(record.channel) ||
         (extended && isSystem && chat->GetCurrentChannel() == kChannelSystem))
         chat->AddContentToChatWindow(record, fresh);
-    // TODO(RecordThread): otherwise, when extended, ChatWindow::AutoPlayVoiceChat(record).
+    else if (extended)
+        chat->AutoPlayVoiceChat(record);  // a hidden channel's voice still plays when its channel plays by itself
 
     if (extended && record.channel == kChannelPrivate)
         OfferPrivatePage(SenderName(record.sender));

@@ -109,6 +109,8 @@ public:
     /// Drops the whole first line.
     void DeleteFirstItem();
     void DeleteLastItem();
+    /// Moves the last item down by `pixels`, within its line.
+    void MoveLastItemDown(int pixels);
 
     // Reading.
 

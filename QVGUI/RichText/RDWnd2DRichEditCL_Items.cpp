@@ -361,6 +361,15 @@ void RDWnd2DRichEditCL::DeleteFirstItem()
     m_write = {0, last.GetPosY() + last.GetHeight() + m_lineGap};
 }
 
+void RDWnd2DRichEditCL::MoveLastItemDown(int pixels)
+{
+    if (m_items.empty())
+        return;
+    RichEditRenderItem& last = *m_items.back();
+    last.SetPosY(last.GetPosY() + pixels);
+    Invalidate();
+}
+
 void RDWnd2DRichEditCL::DeleteLastItem()
 {
     if (m_items.empty())

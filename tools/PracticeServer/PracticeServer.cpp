@@ -28,7 +28,8 @@ bool HasHeader(std::string_view body, const Proto::Message& header)
 
 }  // namespace
 
-PracticeServer::PracticeServer(Practice::Options options) : m_options(std::move(options))
+PracticeServer::PracticeServer(Practice::Options options)
+    : m_options(std::move(options)), m_web(std::make_unique<Practice::WebServer>())
 {
     m_transport.Init(this);
     Practice::AddAllRules(*this);
@@ -41,8 +42,11 @@ PracticeServer::~PracticeServer()
         m_rules.pop_back();
 }
 
-bool PracticeServer::Start(uint16_t port)
+bool PracticeServer::Start(uint16_t port, uint16_t webPort)
 {
+    m_web->SetContentDir(m_options.resourceDir);
+    if (!m_web->Start(webPort))
+        return false;
     if (!m_transport.Listen("127.0.0.1", port != 0 ? port : m_port, kReceiveLimit, 0, &m_parser))
         return false;
     m_port = m_transport.GetListenPort();

@@ -9,6 +9,7 @@
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Rules.h"
+#include "tools/PracticeServer/Web/WebServer.h"
 
 #include <functional>
 #include <span>
@@ -59,8 +60,9 @@ public:
     explicit PracticeServer(Practice::Options options = {});
     ~PracticeServer() override;
 
-    /// Port 0 takes any free one or, after Stop, the same again.
-    bool Start(uint16_t port = 0);
+    /// Port 0 takes any free one or, after Stop, the same again. The web services start on the first Start, on
+    /// `webPort` (0 for any free one), and run until the server is destroyed.
+    bool Start(uint16_t port = 0, uint16_t webPort = 0);
     /// Drops every connection and refuses new ones. Accounts and the world stay.
     void Stop();
     uint16_t GetPort() const { return m_port; }
@@ -72,6 +74,7 @@ public:
     /// May be changed at any time.
     Practice::Options& GetOptions() { return m_options; }
     Practice::Accounts& GetAccounts() { return m_accounts; }
+    Practice::WebServer& GetWeb() { return *m_web; }
 
     // For rules
 
@@ -204,4 +207,5 @@ private:
     std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
     std::map<std::string, Command> m_commands;
     std::vector<std::unique_ptr<Practice::Rules>> m_rules;
+    std::unique_ptr<Practice::WebServer> m_web;
 };

@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kUsage = "Usage: tarnix-server [--port PORT] [--res DIR]\n"
-                               "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate\n"
-                               "               listens on the next port\n"
-                               "  --res DIR    the built content; ../res beside the program by default\n";
+constexpr const char* kUsage =
+    "Usage: tarnix-server [--port PORT] [--res DIR]\n"
+    "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate listens on the next port,\n"
+    "               the web services on the one after, and both on any free one with 0\n"
+    "  --res DIR    the built content; ../res beside the program by default\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 
@@ -85,9 +86,12 @@ void Serve(const CommandLine& line)
         QuestTemplate::sm_poInstance->parse(options.resourceDir + "task/" + name);
 
     PracticeServer server(options);
-    if (!server.Start(line.port))
-        throw std::runtime_error("cannot listen on port " + std::to_string(line.port));
+    const uint16_t webPort = line.port == 0 ? 0 : line.port + 2;
+    if (!server.Start(line.port, webPort))
+        throw std::runtime_error("cannot listen on port " + std::to_string(line.port) + " or " +
+                                 std::to_string(webPort));
     std::printf("Listening on 127.0.0.1:%u\n", server.GetPort());
+    std::printf("Web services on %s\n", server.GetWeb().GetBase().c_str());
     std::printf("Payment gate on 127.0.0.1:%u\n", server.GetPayPort());
     for (const auto& [name, password] : Practice::kSampleAccounts)
         std::printf("Sample account: %s / %s\n", name, password);

@@ -1,6 +1,8 @@
 // The commands to the local player and its hero, and the player's options.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
+#include "Classes/Account/DownManager.h"
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/Tools.h"
@@ -122,7 +124,7 @@ void ApplySwitch(GameBasicSetting& setting, int bit, bool on)
             hud->ReCreateSkillBar();
         break;
     case GameBasicSetting::kDownloadWithoutWifi:
-        // TODO(DownManager): ALLOW_DOWN = on || PlatformSDK::isWifiConnected().
+        DownManager::ALLOW_DOWN = PlatformSDK::GetInstance()->isWifiConnected() || on;
         break;
     }
 }

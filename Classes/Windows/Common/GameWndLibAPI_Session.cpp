@@ -1,6 +1,9 @@
 // Creating a role, and the three ways out of the game.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
+#include "Classes/Account/RecordThread.h"
+#include "Classes/App/GameMain.h"
+
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundHelp.h"
@@ -160,7 +163,7 @@ void GameWndLibAPI::DoQuiteToServerSelect()
 void GameWndLibAPI::DoQuiteToLogin()
 {
     QuitTo(kToLogin);
-    // TODO(RecordThread): ClearRecordFiles.
+    GameMain::GetRecord()->ClearRecordFiles();
     CChatDataMgr::GetInstance()->ClearRecord();
 }
 

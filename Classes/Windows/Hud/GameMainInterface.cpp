@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/DownLoadWnd.h"
 #include "Classes/Windows/Hud/EquimentNoticWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/LittleMap.h"
@@ -104,7 +105,7 @@ void GameMainInterface::CreateControls()
     AddOnDesktop<ChatWindow>("ChatWindow", kChatZ);
     Add<FriendChatMinWnd>("FriendChatMinWnd", kPanelZ);
 
-    // TODO(DownLoadWnd): Add "DownLoadWnd" at kPanelZ.
+    Add<DownLoadWnd>("DownLoadWnd", kPanelZ);
 
     // TODO(MenuWnd): Add "MenuWnd" at z 35.
 

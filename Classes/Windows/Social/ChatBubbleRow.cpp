@@ -1,10 +1,13 @@
 #include "Classes/Windows/Social/ChatBubbleRow.h"
 
+#include "Classes/Account/RecordThread.h"
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
@@ -34,6 +37,7 @@ constexpr int kArrowPiece = 9;
 constexpr float kHalfTurn = 3.1415f;
 constexpr int kBehindText = -1;
 constexpr uint32_t kDefaultBubbleImage = 1855033000;
+constexpr size_t kShortestVoiceLine = 5;
 
 int LevelTextX(int level)
 {
@@ -147,9 +151,28 @@ void ChatBubbleRow::AddHeader(const std::string& channelTag)
     header.EndLine();
 }
 
+int ChatBubbleRow::AddVoiceLine(RDColor textColor)
+{
+    m_box.SetTextLeftBorder(Get(kPortraitWidth));
+    ChatLineWriter(m_box, textColor).Words(m_record.text, ChatLineWriter::kColoredCodes);
+    if (m_own)
+        m_box.SetCurrentLineRightAlign();
+    ChatWindow* chat = ChatWindow::Find();
+    if (!m_own && chat && chat->GetAutoVoiceChat(m_record.channel)) {
+        if (GameMain::GetRecord()->IsPlayRecording())
+            chat->SetPendingVoiceBox(&m_box);
+        else if (!m_box.GetRenderItemList().empty())
+            chat->AutoPlayVoiceChat(&m_box, m_box.GetRenderItemList().back()->GetScripData());
+    }
+    return m_box.GetCurPosY() + m_box.TidyHeight();
+}
+
 int ChatBubbleRow::AddChatBubble(RDColor textColor)
 {
-    // TODO(RecordThread): a text with "#VOICE" gets no bubble, and plays at once on a channel with automatic play.
+    // A voice is its own bubble.
+    const std::string_view text = m_record.text;
+    if (text.size() > kShortestVoiceLine && text.find("#VOICE") != std::string_view::npos)
+        return AddVoiceLine(textColor);
     const int top = m_box.GetCurPosY() + m_content.GetOffsetHeight() / 2;
     const int inset = kBubbleBorder + Get(kBubbleMargin);
     int left = m_own ? kOwnBubbleRoom : Get(kPortraitX) + Get(kPortraitWidth) + Get(kBubbleX);

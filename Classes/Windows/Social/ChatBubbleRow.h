@@ -44,6 +44,8 @@ private:
     void AddHeader(const std::string& channelTag);
     /// Answers the bubble's bottom.
     int AddChatBubble(RDColor textColor);
+    /// A voice line has no bubble; answers its bottom.
+    int AddVoiceLine(RDColor textColor);
     void AddBubbleImages(const RDRect& bubble);
     RDWnd2DImageCL& AddImage(const char* name, uint32_t imageId, RDPoint position);
 

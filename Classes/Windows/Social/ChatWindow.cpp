@@ -184,7 +184,7 @@ bool ChatWindow::WantsPrefix(const CChatRecord& record) const
     return !m_bubbleMode || record.kind == kLineSystem || record.channel == kChannelSystem || !*record.sender;
 }
 
-void ChatWindow::WritePlayerLine(ChatLineWriter& line, const CChatRecord& record, bool /*isNew*/)
+void ChatWindow::WritePlayerLine(ChatLineWriter& line, const CChatRecord& record, bool isNew)
 {
     if (m_bubbleMode && *record.sender) {
         AddChatLine(record, line.GetTextColor());
@@ -193,6 +193,9 @@ void ChatWindow::WritePlayerLine(ChatLineWriter& line, const CChatRecord& record
     WriteSender(line, record, m_fillsBack ? line.GetTextColor() : RDColor::COLORTABLE[RDColor::kOrange], " ");
     line.Words(record.text, m_bubbleMode ? ChatLineWriter::kColoredCodes : ChatLineWriter::kPlainCodes);
     line.EndLine();
+    // A bubble row plays its own voice.
+    if (isNew)
+        AutoPlayVoiceChat(record);
 }
 
 void ChatWindow::AddChatLine(const CChatRecord& record, RDColor textColor)

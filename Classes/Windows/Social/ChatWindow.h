@@ -9,6 +9,7 @@
 class ChannelBar;
 class RDWnd2DButtonCL;
 class RDWnd2DEditCL;
+struct RichEditScripData;
 
 class ChatWindow : public ChatLinesWnd {
 public:
@@ -36,6 +37,20 @@ public:
 
     void SetAutoVoiceChat(bool play, int channel);
     bool GetAutoVoiceChat(int channel) const { return IsChatChannel(channel) && m_autoVoice[channel]; }
+
+    // Voice lines (ChatWindow_Auto.cpp).
+
+    /// Plays a new line's voice when its channel plays voices by itself; while a voice plays, the line waits.
+    void AutoPlayVoiceChat(const CChatRecord& record);
+    /// Plays the voice link of a bubble row through the link's handler, and remembers the row.
+    void AutoPlayVoiceChat(RDWnd2DRichEditCL* box, const RichEditScripData* link);
+    /// When a voice has ended: the one that waited for it.
+    void PlayLastVoiceChat();
+    /// A bubble row whose voice waits for the one that plays.
+    void SetPendingVoiceBox(RDWnd2DRichEditCL* box);
+    /// The clip that a voice link's parameter names: its text after the first character, up to the first '@'.
+    /// Nothing unless that is a plain file name, since it comes from another player.
+    static std::optional<std::string> VoiceKeyOf(std::string_view param);
 
     // Filters.
 
@@ -162,6 +177,10 @@ private:
     uint32_t m_lastWorldSendTime = 0;
     std::optional<uint32_t> m_lastAutoTime;  // of prepared lines and replies alike
     size_t m_lastAutoSlot = 0;
+
+    WndHandle<RDWnd2DRichEditCL> m_pendingVoiceBox;
+    WndHandle<RDWnd2DRichEditCL> m_lastVoiceBox;
+    std::optional<CChatRecord> m_pendingVoiceRecord;
 
     WndHandle<RDWnd2DRichEditCL> m_selectedLine;
     uint64_t m_hoveredItem = 0;

@@ -1,10 +1,16 @@
 // What the chat does by itself, as the role's chat setting says: prepared lines, and the reply to private ones.
 #include "Classes/Windows/Social/ChatWindow.h"
 
+#include "Classes/Account/RecordThread.h"
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "QVGUI/RichText/GUIStringParse.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
 
@@ -13,6 +19,9 @@ using Setting = GameAutoChatSetting;
 constexpr uint32_t kMsPerSecond = 1000;
 constexpr uint32_t kReplyRestMs = 15'000;
 constexpr char kMessageSound[] = "Sound/UI/mianbantanchu";
+constexpr char kVoiceCode[] = "VOICE";
+/// The script's function that follows a voice's download and playing.
+constexpr char kVoiceProgress[] = "PlayVocalProgress";
 
 constexpr struct {
     bool Setting::*inUse;
@@ -89,4 +98,62 @@ bool ChatWindow::SendMarkedLine(const std::string& line)
     m_privatePartner = std::move(partner);
     m_itemLink = std::move(link);
     return sent;
+}
+
+std::optional<std::string> ChatWindow::VoiceKeyOf(std::string_view param)
+{
+    if (param.empty())
+        return std::nullopt;
+    const std::string_view rest = param.substr(GbkCharAt(param, 0).size());
+    const std::string key(rest.substr(0, GbkFind(rest, '@')));
+    if (key.find("..") != std::string::npos || !RecordThread::IsPlainClipName(key))
+        return std::nullopt;
+    return key;
+}
+
+void ChatWindow::AutoPlayVoiceChat(const CChatRecord& record)
+{
+    if (!GetAutoVoiceChat(record.channel) || record.kind == kLineOwn)
+        return;
+    const std::string_view text = record.text;
+    if (!GUIStringParse::IsLinkControl(text, kVoiceCode))
+        return;
+    RichEditScripData link;
+    GUIStringParse::ParseControlCode(text, link);
+    if (!link.Has("STR"))
+        return;
+    RecordThread* voice = GameMain::GetRecord();
+    if (voice->IsPlayRecording()) {
+        m_pendingVoiceRecord = record;
+        return;
+    }
+    if (const auto key = VoiceKeyOf(link.Text("PARAM")))
+        voice->PlayRecord(*key, kVoiceProgress);
+}
+
+void ChatWindow::AutoPlayVoiceChat(RDWnd2DRichEditCL* box, const RichEditScripData* link)
+{
+    if (!box || !link || !VoiceKeyOf(link->Text("PARAM")))
+        return;
+    m_lastVoiceBox = box;
+    GUIPublicApi::GetInstance()->OnRichEditUILinkControl(link);
+}
+
+void ChatWindow::SetPendingVoiceBox(RDWnd2DRichEditCL* box)
+{
+    m_pendingVoiceBox = box;
+}
+
+void ChatWindow::PlayLastVoiceChat()
+{
+    RDWnd2DRichEditCL* box = m_pendingVoiceBox.Get();
+    if (!GetAutoVoiceChat(m_channel) || !box) {
+        if (const std::optional<CChatRecord> waiting = std::exchange(m_pendingVoiceRecord, std::nullopt))
+            AutoPlayVoiceChat(*waiting);
+        return;
+    }
+    m_pendingVoiceBox = nullptr;
+    const auto& items = box->GetRenderItemList();
+    if (!items.empty())
+        AutoPlayVoiceChat(box, items.back()->GetScripData());
 }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kDrawnPresentation = 1;
+constexpr int kVoiceBubbleDrop = 10;
 constexpr uint32_t kDefaultDisplayMs = 10000;
 
 constexpr int kMaxLines = 3;
@@ -68,7 +69,10 @@ void SpeakerWindow::ShowAsRichText(std::string_view sender, std::string_view con
     line.Words(std::string(sender) + ": ", 0);
     line.SetTextColor(edit->GetWndTextColor());
     line.Words(content, ChatLineWriter::kColoredCodes);
-    // TODO(RecordThread): when the last item is a voice bubble, move it 10 down.
+    // A voice bubble stands taller than the text beside it.
+    const auto& items = edit->GetRenderItemList();
+    if (!items.empty() && items.back()->GetType() == kRichBubble)
+        edit->MoveLastItemDown(kVoiceBubbleDrop);
 }
 
 void SpeakerWindow::UpDatedataM()

@@ -29,6 +29,11 @@ TEST(ChatMarkup, TheFilterLeavesNoWayToAnotherCode)
         {"#FACE #UILINK<STR:x>", "#FACE # UILINK<STR:x>"},
         {"\x81#UILINK<STR:x>#", ""},
         {"\x81\\n", "\x81\\n"},  // the backslash is a trail byte
+        // A voice stays when all that it does is play a plain clip.
+        {"#VOICE<STR:3s,PARAM:V1-7@3>#", "#VOICE<STR:3s,PARAM:V1-7@3>#"},
+        {"#VOICE<STR:3s,PARAM:V../x@3>#ok", "ok"},
+        {"#VOICE<STR:3s,PARAM:V@3>#ok", "ok"},
+        {"#VOICE<PARAM:V1-7@3>#ok", "ok"},
     };
     for (auto [text, kept] : cases) {
         Tools::RichEditLinkFilter(text, Tools::kCodeItemLink, Tools::kAllCodes);

@@ -64,6 +64,8 @@ void TestClient::Launch()
         launch.gates.push_back({kLoopback, server->GetPort()});
         launch.payGates.push_back({kLoopback, server->GetPayPort()});
     }
+    if (!m_servers.empty())
+        launch.webBase = m_servers.front()->GetWeb().GetBase();
 
     Engine::TakeShownMessages();
     m_app = std::make_unique<GameApp>();

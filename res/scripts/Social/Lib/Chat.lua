@@ -12,6 +12,8 @@ LuaGlobal.ChatContentFillBack = false
 LuaGlobal.CommonChatBreakTime = 1000
 LuaGlobal.WorldChatBreakTime = 5000
 
+Import("Voice")
+
 CL:SetEnableUseChatFace(true)
 CL:SetChatWindowIsWhite(false)
 
@@ -47,7 +49,8 @@ function Chat.BuildPanel()
         518, CONTENT.y, CONTENT.h)
     wnd:Button { "Close", image = Skin.Close, right = 12, y = 12, onTap = function() wnd:Show(false) end }
     wnd:Button { "ChatChannelBtn", image = ChatArt.Near, x = 24, bottom = 26 }
-    wnd:Edit { "ChatInputEdit", x = 128, w = 418, bottom = 25 }
+    Voice.Bind(wnd:Button { "VoiceBtn", image = ChatArt.Voice, x = 126, bottom = 24 })
+    wnd:Edit { "ChatInputEdit", x = 176, w = 370, bottom = 25 }
     wnd:Button { "BlockBtn", image = ChatArt.Block, x = Chat.ColumnX, bottom = 24 }
     wnd:Button { "ChatLock", image = ChatArt.Unlocked, x = Chat.ColumnX + 52, bottom = 24 }
     wnd:Show(false)

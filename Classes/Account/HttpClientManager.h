@@ -1,0 +1,38 @@
+// Asynchronous HTTP for the channel web services, on the engine's client. Completions arrive on the main thread.
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+#include "Platform/Http/Client.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class HttpClientManager final : public T_Singleton<HttpClientManager> {
+public:
+    /// (tag, URL, response text)
+    using Callback = std::function<void(const std::string&, const std::string&, const std::string&)>;
+
+    /// Creates the one instance if need be and sets the time-outs of the requests to come, in seconds.
+    static void init(int connectSeconds, int readSeconds);
+    /// The first call sets the time-outs to 5000 s for connecting and 100 s for reading.
+    static HttpClientManager* getInstance();
+    /// Cancels what is under way: no callback runs afterwards.
+    static void release();
+
+    /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400; a
+    /// failed request drops it.
+    void request(const std::string& url, const std::string& tag, Callback callback);
+    /// POST of `body` up to its first zero byte.
+    void request(const std::string& url, const std::string& body, const std::string& tag, Callback callback);
+
+private:
+    friend T_Singleton<HttpClientManager>;
+    HttpClientManager() = default;
+
+    static void onRequestDone(const std::string& tag, const std::string& url, const Http::Response& response,
+                              const Callback& callback);
+
+    std::unique_ptr<Http::Client> m_client = std::make_unique<Http::Client>();
+    bool m_timeoutsSet = false;
+};

@@ -1,0 +1,133 @@
+// Voice messages: records a short clip from the microphone, encodes it as AMR-NB, uploads it to the voice service,
+// fetches the clips of other players on demand, keeps them in a cache folder and plays them. Sound and Lua stay on
+// the main thread; the transfers run on one worker thread, started when there is something to send or fetch and
+// ended when both of its queues are empty.
+#pragma once
+
+#include "Foundation/Core/T_Singleton.h"
+#include "Platform/Sound/Mixer.h"
+#include "Platform/Sound/Recorder.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+class RecordThread final : public T_Singleton<RecordThread> {
+public:
+    /// What every clip file, upload and download starts with.
+    static constexpr std::string_view kClipMagic = "#!AMR\n";
+    static constexpr int kSampleRate = 8000;
+    static constexpr uint32_t kShortestClipMs = 800;
+
+    ~RecordThread() override;
+
+    /// Once, while loading: where clips are cached, the voice service and the zone. The folder and the base gain a
+    /// closing "/"; an empty base takes the default of the keys settings.
+    void Init(Sound::Mixer* mixer, std::string recordDirectory, std::string serverBase, std::string zone);
+
+    /// Registers the Lua function under the recording tag; false without a microphone or while recording.
+    bool StartRecord(const std::string& function);
+    /// With `upload` and a clip of at least 800 ms, queues the clip for the voice service.
+    bool StopRecord(bool upload);
+    /// Stops without sending; the recording tag hears (false).
+    void CancelRecord();
+    /// Plays a cached clip, or fetches it first. The Lua function hears (0, played) or (1, true) at once.
+    bool PlayRecord(const std::string& name, const std::string& function);
+    /// Decodes and plays a cached clip.
+    bool Play(const std::string& name);
+    bool StopPlayRecord();
+
+    bool IsRecording() const { return m_recorder.IsRecording(); }
+    bool IsPlayRecording() const { return m_playing; }
+    int GetRecordDevices() const { return Sound::Recorder::DeviceCount(); }
+
+    /// From the main scene's sound update: encodes what was recorded and hands results to Lua.
+    void Update();
+    /// Deletes every cached clip.
+    void ClearRecordFiles();
+
+    void StopMusic();
+    void ResumeMusic();
+
+    /// A clip name or key that may name a cache file and a download: not empty, not "." or "..", and no "/", "\" or
+    /// control byte.
+    static bool IsPlainClipName(std::string_view name);
+    /// The 16-bit samples of an AMR-NB clip file; none for anything else.
+    static std::vector<int16_t> DecodeClip(std::string_view file);
+
+    const std::string& GetRecordDirectory() const { return m_recordDirectory; }
+
+private:
+    friend T_Singleton<RecordThread>;
+    RecordThread();
+
+    using Bytes = std::vector<uint8_t>;
+
+    struct UPLOADPACKET {
+        std::shared_ptr<Bytes> clip;  ///< uploads only
+        std::string name;             ///< downloads only: the clip's key
+        uint32_t durationMs = 0;      ///< uploads only
+        // Taken on the main thread when the clip is queued: the world may change meanwhile.
+        uint64_t playerId = 0;
+        std::string playerName;  ///< GBK
+    };
+
+    enum Kind : int { kUpload = 1, kDownload = 2 };
+
+    struct FINISHEDPACKET {
+        std::string name;  ///< the key of an upload (empty when it failed), the name of a download
+        bool success = false;
+        Kind kind = kUpload;
+        uint32_t durationMs = 0;
+    };
+
+    void Clear();
+    void AppendRawData(const std::vector<int16_t>& samples);
+    void RecordingUpdate();
+    void ResultsUpdate();
+
+    void StartThread();
+    void Run();
+    FINISHEDPACKET Upload(const UPLOADPACKET& packet) const;
+    FINISHEDPACKET Download(const UPLOADPACKET& packet) const;
+    void SynchronizeStart() { m_mutex.lock(); }
+    void SynchronizeEnd() { m_mutex.unlock(); }
+    bool TakeFinished(Kind kind, FINISHEDPACKET& out);
+    /// Gives music back when nothing is recorded or played any more.
+    void ResumeMusicWhenIdle();
+
+    std::string m_recordDirectory;
+    std::string m_serverBase;
+    std::string m_zone;
+    Sound::Mixer* m_mixer = nullptr;
+
+    Sound::Recorder m_recorder;
+    void* m_encoder = nullptr;
+    Sound::Handle m_playback = 0;
+
+    std::deque<UPLOADPACKET> m_uploads;
+    std::deque<UPLOADPACKET> m_downloads;
+    std::vector<FINISHEDPACKET> m_finished;
+
+    std::shared_ptr<Bytes> m_clip = std::make_shared<Bytes>();
+    std::vector<int16_t> m_pending;  ///< recorded samples not yet encoded
+    uint64_t m_recordedBytes = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_worker;
+    bool m_workerRunning = false;
+    bool m_stopping = false;
+
+    bool m_playing = false;
+    std::string m_playingName;
+    bool m_musicStopped = false;
+    int m_downloadsInFlight = 0;  ///< queued by PlayRecord and not yet reported
+    int m_maxRecordSeconds = 60;
+};

@@ -1,0 +1,183 @@
+#include "Classes/Account/DownManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Foundation/Drawing/CanvasManagerCL.h"
+#include "Foundation/Drawing/ICanvas.h"
+#include "Foundation/Resources/MPackDataServer.h"
+#include "GameData/Settings/GameBasicSetting.h"
+#include "Platform/Engine/FileSystem.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
+/// A picture that nothing on the screen of a new player in the world draws: a chosen cell of the shop.
+constexpr int64_t kUndrawnImage = 1901040008;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+struct Heard {
+    int calls = 0;
+    bool success = false;
+    bool allowed = false;
+};
+
+/// A player in the world whose client lacks some of its packs; the practice server's content delivery has them.
+class Downloads : public testing::Test {
+protected:
+    struct Pack {
+        std::string key;  ///< "tex/..."
+        int64_t id = 0;   ///< as the file's name gives it
+        fs::path path;    ///< where the client keeps it
+        std::string bytes;
+    };
+
+    Downloads() { m_client.EnterWorld(); }
+    ~Downloads() override { DownManager::ALLOW_DOWN = true; }
+
+    static DownManager& Manager() { return *DownManager::getInstance(); }
+
+    /// Takes `count` packs out of the client's folder, none that a frame may be reading.
+    std::vector<Pack> RemovePacks(size_t count)
+    {
+        std::vector<Pack> packs;
+        const fs::path root = Engine::FileSystem::GetWritablePath() + "downres/res/resource/";
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "tex"))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::ranges::sort(files, std::greater{});  // the newest features' sheets, which the world draws least
+        for (const fs::path& file : files) {
+            Pack pack{.key = fs::relative(file, root).generic_string(), .path = file, .bytes = ReadFile(file)};
+            if (fs::path(Manager().GetDownLoadResourceSavePath(pack.key, pack.id)) != file)
+                continue;
+            fs::remove(file);
+            packs.push_back(std::move(pack));
+            if (packs.size() == count)
+                break;
+        }
+        EXPECT_EQ(packs.size(), count);
+        return packs;
+    }
+
+    void Request(const Pack& pack, Heard& heard)
+    {
+        Manager().requestAddWithCallBack(pack.key, pack.id, [&heard](const std::string&, bool success, bool allowed) {
+            ++heard.calls;
+            heard.success = success;
+            heard.allowed = allowed;
+        });
+    }
+
+    Practice::WebServer& Web() { return m_client.Server().GetWeb(); }
+
+    TestClient m_client;
+};
+
+TEST_F(Downloads, AMissingPackIsFetchedIntoItsPlace)
+{
+    const Pack pack = RemovePacks(1).front();
+    Heard heard;
+    Request(pack, heard);
+    EXPECT_TRUE(Manager().isDownloadingRes());
+    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    EXPECT_TRUE(heard.success);
+    EXPECT_TRUE(heard.allowed);
+    EXPECT_EQ(ReadFile(pack.path), pack.bytes);
+    EXPECT_FALSE(Manager().isDownloadingRes());
+    EXPECT_EQ(Manager().GetRunningCount(), 0u);
+
+    Heard again;
+    Request(pack, again);
+    EXPECT_EQ(again.calls, 1) << "a present file is answered at once";
+    EXPECT_EQ(Web().GetDownloadsAsked(), 1);
+}
+
+TEST_F(Downloads, AMissingPictureShowsOnceItsPackHasArrived)
+{
+    ICanvas& canvas = *CanvasManagerCL::GetInstance()->GetScreenCanvas();
+    const fs::path path = MPackDataServer::GetInstacne()->GetFileFullPath(kUndrawnImage);
+    ASSERT_TRUE(fs::remove(path));
+    EXPECT_FALSE(canvas.GetTexture(kUndrawnImage));
+    ASSERT_TRUE(m_client.WaitUntil([&] { return canvas.GetTexture(kUndrawnImage) != nullptr; }, kTransferLimit));
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(Downloads, ATransferCutOffLeavesNothingAndTheNextTryFetchesIt)
+{
+    const Pack pack = RemovePacks(1).front();
+    Web().CutDownloads(1);
+    const int site = DownManager::m_DownLoadSiteIndex;
+    Heard heard;
+    Request(pack, heard);
+    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    EXPECT_FALSE(heard.success);
+    EXPECT_FALSE(fs::exists(pack.path));
+    EXPECT_FALSE(fs::exists(pack.path.string() + ".tmp"));
+    EXPECT_EQ(DownManager::m_DownLoadSiteIndex, site + 1);
+
+    Heard retry;
+    Request(pack, retry);
+    ASSERT_TRUE(m_client.WaitUntil([&] { return retry.calls > 0; }, kTransferLimit));
+    EXPECT_TRUE(retry.success);
+    EXPECT_EQ(ReadFile(pack.path), pack.bytes);
+    EXPECT_EQ(Web().GetDownloadsAsked(), 2);
+    EXPECT_EQ(Web().GetDownloadsServed(), 1);
+}
+
+TEST_F(Downloads, NothingStartsWhileDownloadsAreSwitchedOff)
+{
+    const Pack pack = RemovePacks(1).front();
+    // Without Wi-Fi, as on the desktop, the player's setting decides.
+    GameWndLibAPI::BasicCheckChange(GameBasicSetting::kDownloadWithoutWifi, true);
+    EXPECT_TRUE(DownManager::ALLOW_DOWN);
+    GameWndLibAPI::BasicCheckChange(GameBasicSetting::kDownloadWithoutWifi, false);
+    ASSERT_FALSE(DownManager::ALLOW_DOWN);
+    Heard heard;
+    Request(pack, heard);
+    EXPECT_EQ(heard.calls, 1);
+    EXPECT_FALSE(heard.success);
+    EXPECT_FALSE(heard.allowed);
+    m_client.Wait(1000);
+    EXPECT_EQ(Web().GetDownloadsAsked(), 0);
+    EXPECT_EQ(Manager().GetRunningCount(), 0u);
+}
+
+TEST_F(Downloads, AtMostFiveRunAtOnceInTheWorldAndTheRestFollow)
+{
+    const std::vector<Pack> packs = RemovePacks(8);
+    std::vector<Heard> heard(packs.size());
+    for (size_t i = 0; i < packs.size(); ++i)
+        Request(packs[i], heard[i]);
+    EXPECT_EQ(Manager().GetRunningCount(), DownManager::kMaxRunning);
+    EXPECT_EQ(Manager().GetWaitingCount(), packs.size() - DownManager::kMaxRunning);
+
+    size_t mostRunning = 0;
+    ASSERT_TRUE(m_client.WaitUntil(
+        [&] {
+            mostRunning = std::max(mostRunning, Manager().GetRunningCount());
+            return std::ranges::all_of(heard, [](const Heard& one) { return one.calls == 1; });
+        },
+        kTransferLimit));
+    EXPECT_LE(mostRunning, DownManager::kMaxRunning);
+    EXPECT_TRUE(std::ranges::all_of(heard, &Heard::success));
+    for (const Pack& pack : packs)
+        EXPECT_EQ(ReadFile(pack.path), pack.bytes) << pack.key;
+    EXPECT_EQ(Manager().GetRunningCount(), 0u);
+}
+
+}  // namespace

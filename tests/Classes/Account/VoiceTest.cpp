@@ -1,0 +1,198 @@
+#include "Classes/Account/RecordThread.h"
+#include "Classes/App/CSoundManagerCL.h"
+#include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/Windows/Social/ChatWindow.h"
+#include "Platform/Sound/Mixer.h"
+#include "Platform/Sound/Recorder.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kToneHz = 440;
+constexpr int kOtherHz = 1250;
+constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
+
+std::vector<int16_t> Tone(int hz, int milliseconds, int rate = RecordThread::kSampleRate)
+{
+    std::vector<int16_t> samples(static_cast<size_t>(rate) * milliseconds / 1000);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(12000 * std::sin(2 * std::numbers::pi * hz * i / rate));
+    return samples;
+}
+
+/// The strength of one frequency in interleaved samples of the first channel.
+double Strength(const Sound::Pcm& pcm, int hz)
+{
+    double real = 0, imaginary = 0;
+    for (size_t i = 0, n = 0; i < pcm.samples.size(); i += pcm.channels, ++n) {
+        const double angle = 2 * std::numbers::pi * hz * n / pcm.rate;
+        real += pcm.samples[i] * std::cos(angle);
+        imaginary += pcm.samples[i] * std::sin(angle);
+    }
+    return std::hypot(real, imaginary);
+}
+
+/// A player in the world whose microphone hears what the test says, and whose voices play into memory.
+class Voice : public testing::Test {
+protected:
+    Voice()
+    {
+        Sound::Recorder::UseSpokenInput(true);
+        m_client.EnterWorld();
+        m_base = m_client.Server().GetWeb().GetBase() + "voice/";
+        Record().Init(&m_speaker, m_client.DataPath() + "Temp/", m_base, "1");
+        m_client.Eval(R"(
+            Heard = {}
+            function OnVoice(tag) return function() Heard[#Heard + 1] = { tag, LuaParam[1], LuaParam[2], LuaParam[3] } end end
+            Recorded, Played = OnVoice("recorded"), OnVoice("played")
+        )");
+    }
+    ~Voice() override { Sound::Recorder::UseSpokenInput(false); }
+
+    static RecordThread& Record() { return *RecordThread::GetInstance(); }
+
+    /// Speaks into the microphone in the pieces that the recorder would hear between two of its updates.
+    void Say(const std::vector<int16_t>& samples)
+    {
+        constexpr size_t kPiece = RecordThread::kSampleRate / 10;
+        for (size_t at = 0; at < samples.size(); at += kPiece) {
+            Sound::Recorder::Speak({samples.begin() + at, samples.begin() + std::min(at + kPiece, samples.size())});
+            m_client.Wait(100);
+        }
+        m_client.Wait(400);
+    }
+
+    /// The first entry that Lua heard under the tag with the given first value, as "value|value|value".
+    std::string Heard(const std::string& tag)
+    {
+        return m_client
+            .Eval("for _, h in ipairs(Heard) do if h[1] == '" + tag +
+                  "' then return tostring(h[2]) .. '|' .. tostring(h[3]) .. '|' .. tostring(h[4]) end end return ''")
+            .As<std::string>();
+    }
+
+    void ClearHeard() { m_client.Eval("Heard = {}"); }
+
+    /// The report of a fetch reaches a function registered after the report that the fetch has begun.
+    void ListenForTheFetch()
+    {
+        ClearHeard();
+        CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::VoicePlay, "Test", "Played");
+    }
+
+    TestClient m_client;
+    Sound::Mixer m_speaker{Sound::Mixer::Output::Loopback};
+    std::string m_base;
+};
+
+TEST(VoiceNames, OnlyPlainFileNamesNameAClip)
+{
+    const struct {
+        std::string_view name;
+        bool plain;
+    } cases[] = {
+        {"1-17", true}, {"a.amr", true}, {"", false},     {".", false},    {"..", false},
+        {"a/b", false}, {"a\\b", false}, {"a\nb", false}, {"\x7f", false}, {"../x", false},
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(RecordThread::IsPlainClipName(name), plain) << name;
+
+    EXPECT_EQ(ChatWindow::VoiceKeyOf("V1-17@3"), "1-17");
+    EXPECT_EQ(ChatWindow::VoiceKeyOf("V1-17"), "1-17");
+    EXPECT_EQ(ChatWindow::VoiceKeyOf("V@3"), std::nullopt);
+    EXPECT_EQ(ChatWindow::VoiceKeyOf("V..a@3"), std::nullopt);
+    EXPECT_EQ(ChatWindow::VoiceKeyOf("V../x@3"), std::nullopt);
+    EXPECT_EQ(ChatWindow::VoiceKeyOf(""), std::nullopt);
+}
+
+TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
+{
+    ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
+    Say(Tone(kToneHz, 1500));
+    ASSERT_TRUE(m_client.Eval("return CL:StopRecord()").As<bool>());
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("recorded").empty(); }, kTransferLimit));
+    const std::string heard = Heard("recorded");
+    ASSERT_TRUE(heard.starts_with("true|")) << heard;
+    const std::string key = heard.substr(5, heard.find('|', 5) - 5);
+    const int duration = std::stoi(heard.substr(heard.rfind('|') + 1));
+    EXPECT_NEAR(duration, 1500, 150);
+    EXPECT_EQ(m_client.Server().GetWeb().GetClipCount(), 1u);
+
+    // As another player would: nothing cached, so it is fetched first.
+    Record().ClearRecordFiles();
+    ClearHeard();
+    ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('" + key + "', 'Played')").As<bool>());
+    EXPECT_EQ(Heard("played"), "1|true|nil");  // fetching
+    ListenForTheFetch();
+    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    EXPECT_EQ(Heard("played"), "2|true|nil");
+    EXPECT_TRUE(fs::exists(Record().GetRecordDirectory() + key));
+
+    m_speaker.Render(2048);  // past the start
+    const Sound::Pcm heardPcm = m_speaker.Render(16384);
+    EXPECT_GT(Strength(heardPcm, kToneHz), 8 * Strength(heardPcm, kOtherHz));
+
+    // The speaker plays only as far as it is listened to.
+    ASSERT_TRUE(m_client.WaitUntil([&] { return m_speaker.Render(4096), !Record().IsPlayRecording(); }, 5000));
+    EXPECT_EQ(m_client.Eval("return Voice.lastFinished").As<std::string>(), key) << "the script hears the end";
+}
+
+TEST_F(Voice, AClipShorterThanTheShortestIsNotSent)
+{
+    ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
+    Say(Tone(kToneHz, 500));
+    EXPECT_FALSE(m_client.Eval("return CL:StopRecord()").As<bool>());
+    m_client.Wait(1000);
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 0);
+    EXPECT_EQ(Heard("recorded"), "");
+}
+
+TEST_F(Voice, ANameThatIsNoPlainFileTouchesNothingAndAsksNothing)
+{
+    const std::string outside = m_client.DataPath() + "outside";
+    for (const std::string name : {"../outside", "a/b", "..", ""}) {
+        EXPECT_FALSE(m_client.Eval("return CL:PlayRecord('" + name + "', 'Played')").As<bool>()) << name;
+        EXPECT_EQ(Heard("played"), "0|false|nil");
+        ClearHeard();
+    }
+    m_client.Wait(1000);
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 0);
+    EXPECT_FALSE(fs::exists(outside));
+}
+
+TEST_F(Voice, AnAnswerThatIsNoClipIsNeitherKeptNorPlayed)
+{
+    ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-999', 'Played')").As<bool>());
+    EXPECT_TRUE(CSoundManagerCL::GetInstance()->m_musicMute) << "music waits for the voice";
+    ListenForTheFetch();
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+    EXPECT_EQ(Heard("played"), "2|false|nil");
+    EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-999"));
+    EXPECT_FALSE(Record().IsPlayRecording());
+    EXPECT_FALSE(CSoundManagerCL::GetInstance()->m_musicMute) << "the music is back";
+    EXPECT_FALSE(CSoundManagerCL::GetInstance()->m_effectMute);
+}
+
+TEST_F(Voice, EveryQueuedTransferIsServedByOneWorker)
+{
+    ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
+    Say(Tone(kToneHz, 1000));
+    ASSERT_TRUE(m_client.Eval("return CL:StopRecord()").As<bool>());
+    // Queued while the first may still be on its way.
+    for (const std::string key : {"1-901", "1-902", "1-903"})
+        m_client.Eval("CL:PlayRecord('" + key + "', 'Played')");
+    ASSERT_TRUE(m_client.WaitUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }, kTransferLimit));
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("recorded").empty(); }, kTransferLimit));
+    EXPECT_TRUE(Heard("recorded").starts_with("true|"));
+}
+
+}  // namespace

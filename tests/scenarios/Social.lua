@@ -21,7 +21,7 @@ wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end
 expect_equal(server("team_of", "Hero"), "2", "the members")
 screenshot("team-panel")
 
-tap("GameMainBar/TeamBtn")
+tap_menu("TeamBtn")
 wait_for("TeamWnd")
 expect_equal(text_of("TeamWnd/LeaderEdit"), "Hero", "the leader")
 wait_for_text("Bob")
@@ -41,7 +41,7 @@ tap_text("加为好友")
 wait_until(function() return bot_received("Bob", "FriendAddReqVerify") == 1 end, nil, "Bob to hear of it")
 wait_for_text("You have added Bob to your friends.")
 
-tap("GameMainBar/FriendWindowBtn")
+tap_menu("FriendWindowBtn")
 wait_for("FriendWindow")
 expect_equal(text_of("FriendWindow/NameEdit"), "Hero", "the own card")
 expect_equal(eval("return GUI:ListBoxGetString(" .. control("FriendWindow/FriendLB").handle .. ", 0, 0)"), "Bob",

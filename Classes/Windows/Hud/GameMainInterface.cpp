@@ -6,6 +6,7 @@
 #include "Classes/Windows/Hud/EquimentNoticWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Hud/MenuWnd.h"
 #include "Classes/Windows/Hud/MobileBuffPanel.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PlayerHeaderInfo.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int kSkillBarZ = 28;
 constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
+constexpr int kMenuZ = 35;
 constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
@@ -106,7 +108,7 @@ void GameMainInterface::CreateControls()
 
     // TODO(DownLoadWnd): Add "DownLoadWnd" at kPanelZ.
 
-    // TODO(MenuWnd): Add "MenuWnd" at z 35.
+    Add<MenuWnd>("MenuWnd", kMenuZ);
 
     Add<SpeakerWindow>("SpeakerWindow");
 

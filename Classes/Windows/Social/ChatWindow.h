@@ -7,6 +7,7 @@
 #include <optional>
 
 class ChannelBar;
+class ChatWindowMenu;
 class RDWnd2DButtonCL;
 class RDWnd2DEditCL;
 
@@ -21,6 +22,7 @@ public:
     static inline int32_t WORLD_CHAT_BREAKTIME = 10000;
 
     ChatWindow(const std::string& name, RDWndBaseCL* parent);
+    ~ChatWindow() override;
     /// That of the open main interface, or null.
     static ChatWindow* Find();
 
@@ -163,6 +165,9 @@ private:
     std::optional<uint32_t> m_lastAutoTime;  // of prepared lines and replies alike
     size_t m_lastAutoSlot = 0;
 
+    void CloseMenu();
+
+    WndHandle<ChatWindowMenu> m_menu;
     WndHandle<RDWnd2DRichEditCL> m_selectedLine;
     uint64_t m_hoveredItem = 0;
     RDPoint m_lastPointer{-1, -1};

@@ -66,8 +66,20 @@ local list = control("FriendWindow/FriendLB").handle
 wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0, 0)") == "" end, nil,
     "Bob to leave the list")
 expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
+-- A name typed into the search is the one offered for adding.
+fill("FriendWindow/SearchEdit", "Cara")
+tap("FriendWindow/AddFriendBtn")
+wait_until(function() return text_of("InputBox/TextEdit") == "Cara" end, nil, "the typed name in the box")
+press("Escape")
+wait_gone("InputBox")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
+
+-- Inviting an absent player claims no success before the server's answer.
+system_messages()
+eval('CL:LogicTeamInvite("Nobody")')
+wait_for_text("That player is not online.")
+expect(not find_text("has been sent"), "an invitation reported as sent")
 
 -- The big map offers the same menu on a nearby player.
 tap("LittleMap/BigMap")

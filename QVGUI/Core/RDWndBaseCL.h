@@ -65,6 +65,8 @@ public:
     virtual void DestroyM();
     /// Raises Close and drops the native handlers. Closing twice is harmless.
     virtual void CloseM();
+    /// What the escape key does to a window that closes by it: a window that stays, only hidden, overrides it.
+    virtual void CloseByEscapeM() { CloseM(); }
     virtual void CloseAllChildM();
     virtual void Relive() {}
     bool IsLiveM() const { return m_bLive; }

@@ -5,6 +5,7 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Social/ChannelBar.h"
 #include "Classes/Windows/Social/ChatBubbleRow.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
@@ -64,6 +65,7 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
         BuildFromScript(*this, "ChatWindowEX");
         m_BackWhiteColor = LuaAux::GetLuaGlobal("ChatWindowWhiteBack", false);
     }
+    SetIsESCClose(true);
     OnTap("BlockBtn", [] { GameWndLibAPI::OnChatBlockBtn(); });
     SetUpContent(classic);
     SetLocked(false);
@@ -94,6 +96,14 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
 ChatWindow::~ChatWindow()
 {
     CloseMenu();
+}
+
+void ChatWindow::CloseByEscapeM()
+{
+    if (ChannelBar* bar = GetChannelBar())
+        bar->CloseM();
+    else
+        SetVisibleM(false);
 }
 
 void ChatWindow::CloseMenu()

@@ -23,6 +23,8 @@ public:
 
     ChatWindow(const std::string& name, RDWndBaseCL* parent);
     ~ChatWindow() override;
+    /// Escape folds the channel list, else hides the chat, as its close button does.
+    void CloseByEscapeM() override;
     /// That of the open main interface, or null.
     static ChatWindow* Find();
 

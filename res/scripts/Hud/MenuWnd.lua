@@ -10,7 +10,7 @@ local TOP = 6
 local toggle = menu:Button { "MenuToggle", image = HudArt.MenuButton, icon = HudIcon.menu, right = Hud.MapWidth + 6, y = TOP }
 menu:Label {
     text = "Menu", font = "small", align = "center",
-    right = Hud.MapWidth + 6 - (CELL_W - BUTTON_SIZE) / 2, y = TOP + BUTTON_SIZE + 2, w = CELL_W, h = LABEL_H,
+    right = Hud.MapWidth + 6, y = TOP + BUTTON_SIZE + 2, w = BUTTON_SIZE, h = LABEL_H,
 }
 
 -- However many buttons there are, the panel keeps above the skill bar: it grows leftwards once its rows are full.

@@ -98,6 +98,7 @@ void ExpectTheOpenMenuTidy(TestClient& client, int width, int height)
     }
     client.Tap("MenuWnd/MenuToggle");
     EXPECT_FALSE(IsShown(panel));
+    EXPECT_EQ(FindWindow("MenuWnd")->GetSizeM(), RDSize()) << "the menu takes touches only on its controls";
 }
 
 TEST(HudLayout, EveryPartLiesOnTheScreenAndApartFromTheOthers)

@@ -83,7 +83,7 @@ std::span<const NamedWindow> GetNamedWindows()
     static const NamedWindow kWindows[] = {
         // clang-format off
         Row<GameMainInterface>("GameMainInterface", {.event = LuaEvent::MainInterfaceOpened}),
-        Row<OtherRoleHeadInfo>("OtherRoleHeadInfo"),
+        Row<OtherRoleHeadInfo>("OtherRoleHeadInfo", {.zOrder = -1}),
         Row<Package>("Package", {.event = LuaEvent::PackageOpened}),
         Row<RoleGUI>("RoleGUI", {.event = LuaEvent::RoleGUIOpened}),
         Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened}),

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 /// The cells around the local player that the screen shows.
@@ -109,8 +111,12 @@ void IdleFrame(benchmark::State& state)
     const bool rasterises = state.range(0) != 0;
     Engine::MainLoop::Get().SetDrawing(rasterises ? Engine::MainLoop::Drawing::Full
                                                   : Engine::MainLoop::Drawing::CollectOnly);
+    // The rasteriser may work on threads of its own: the process's time counts them all.
+    const std::clock_t before = std::clock();
     for (auto _ : state)
         client.Step();
+    const double processSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    state.counters["process_ms/frame"] = 1000 * processSeconds / static_cast<double>(state.iterations());
     state.SetLabel(rasterises ? "rasterised" : "own work");
 }
 BENCHMARK(IdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();

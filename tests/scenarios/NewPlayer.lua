@@ -23,6 +23,11 @@ end
 
 enter_world{name = "Kai", job = 1, gender = 2}
 screenshot("01-arrival")
+-- The character that the first quest sends the player to stands clear of the buttons, and takes a tap.
+local smith = wait_until(function() return find_text("Blacksmith") end, FAR, "the smith in view")
+local skills = control("SkillBar/BtnMonster1")
+expect(smith.x < skills.x - skills.width or smith.y + 80 < control("SkillBar/PickUpItem").y - 31,
+    "the smith under the skill buttons")
 
 tap_character("Village Elder")
 press_when_there("Confirm", "02-first-offer")

@@ -13,6 +13,9 @@ local function press_when_there(button, picture)
     wait_for("TaskOperationDlg/" .. button, FAR)
     screenshot(picture)
     tap("TaskOperationDlg/" .. button)
+    -- The dialog's button lies over the chat lines, which must not hear of the tap.
+    frames(2)
+    expect(not is_shown("ChatWindow/ChatInputEdit"), "the chat opened under the dialog's " .. button)
 end
 
 local function follow_link(text)

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 /// The cells around the local player that the screen shows.
@@ -92,3 +94,29 @@ void Frame(benchmark::State& state)
 BENCHMARK(Frame)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+/// Standing in the village with nothing about: the client's own work for a frame, and with the rasterising too.
+void IdleFrame(benchmark::State& state)
+{
+    using Words = std::vector<std::string>;
+    TestClient client;
+    client.EnterWorld();
+    client.Server().RunCommand("place", Words{"Hero", "village", std::to_string(ActorStage::kSelfCell.x),
+                                              std::to_string(ActorStage::kSelfCell.y)});
+    for (int frame = 0; frame < 120; ++frame) {
+        client.Step();
+        Engine::TextureCache::Get().WaitForLoads();
+    }
+    client.Capture();
+    const bool rasterises = state.range(0) != 0;
+    Engine::MainLoop::Get().SetDrawing(rasterises ? Engine::MainLoop::Drawing::Full
+                                                  : Engine::MainLoop::Drawing::CollectOnly);
+    // The rasteriser may work on threads of its own: the process's time counts them all.
+    const std::clock_t before = std::clock();
+    for (auto _ : state)
+        client.Step();
+    const double processSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    state.counters["process_ms/frame"] = 1000 * processSeconds / static_cast<double>(state.iterations());
+    state.SetLabel(rasterises ? "rasterised" : "own work");
+}
+BENCHMARK(IdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -229,6 +229,11 @@ void Node::SetInsertionOrder(uint64_t order)
         m_parent->m_childrenSorted = false;
 }
 
+void Node::BringToFront()
+{
+    SetInsertionOrder(NextInsertionOrder());
+}
+
 void Node::SortChildren()
 {
     if (std::exchange(m_childrenSorted, true))

@@ -67,6 +67,8 @@ public:
     /// Breaks ties of z order. Adding a node, or changing its z order, makes it the latest.
     uint64_t GetInsertionOrder() const { return m_insertionOrder; }
     void SetInsertionOrder(uint64_t order);
+    /// Drawn after the siblings of its z order, as if it had just been added.
+    void BringToFront();
 
     Vec2 GetPosition() const { return m_position; }
     void SetPosition(Vec2 position) { m_position = position; }

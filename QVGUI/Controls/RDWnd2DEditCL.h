@@ -111,6 +111,9 @@ public:
     UIWndPropertyPtr GetUIWndProperty() override;
     void UpdataByProperty(const UIWndProperty& record) override;
 
+    /// Opens the keyboard on this field with its text and limits, as a tap on it does.
+    void OpenKeyboard();
+
 private:
     bool IsEditable() const { return m_bInputEnable && m_bCanEdit; }
     int GetLength() const { return m_Text.GetLength(); }
@@ -128,7 +131,6 @@ private:
     void TakeCharacters(std::string_view utf8);
     int DeleteBackwards();
     void BrowseRemembered(int direction);
-    void OpenKeyboard();
 
     void MakeTextStartPosM();
     void RenderContent(ICanvas* canvas);

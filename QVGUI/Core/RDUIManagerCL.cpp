@@ -39,7 +39,7 @@ bool CloseTopmost(const RDWndBaseCL::WndList& windows, bool (*qualifies)(const R
     const auto found = std::find_if(windows.rbegin(), windows.rend(), qualifies);
     if (found == windows.rend())
         return false;
-    (*found)->CloseM();
+    (*found)->CloseByEscapeM();
     return true;
 }
 
@@ -231,7 +231,7 @@ bool RDUIManagerCL::CloseWindowByESC()
         if (CloseChildByESC(panel))
             return true;
         if (ClosesByEscape(panel)) {
-            panel->CloseM();
+            panel->CloseByEscapeM();
             return true;
         }
     }

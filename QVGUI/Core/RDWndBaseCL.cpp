@@ -7,6 +7,7 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -316,12 +317,73 @@ void RDWndBaseCL::SetTextArrangeType(int x, int y, int lineSpace, int vertical)
     m_nTextVertical = vertical;
 }
 
+namespace {
+
+/// The node among `top`'s children that holds `node`, or null when `node` does not hang below `top`.
+const Engine::Node* BranchUnder(const Engine::Node* node, const Engine::Node* top)
+{
+    for (; node && top; node = node->GetParent()) {
+        if (node->GetParent() == top)
+            return node;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RDWndBaseCL::WndList RDWndBaseCL::TouchOrder() const
+{
+    struct Entry {
+        RDWndBaseCL* window;
+        int z;
+        uint64_t order;
+        size_t listPlace;
+    };
+    // A window that is drawn elsewhere, or nowhere, comes after those drawn here, in the order of the list.
+    const auto entryOf = [this](RDWndBaseCL* window, size_t listPlace) {
+        if (const Engine::Node* branch = BranchUnder(window->GetNode(), m_pNode.Get()))
+            return Entry{window, branch->GetZOrder(), branch->GetInsertionOrder(), listPlace};
+        return Entry{window, INT32_MIN, 0, listPlace};
+    };
+    std::vector<Entry> entries;
+    for (RDWndBaseCL* child : m_vChildLst) {
+        if (child->HangsOnGrandparent())
+            continue;
+        entries.push_back(entryOf(child, entries.size()));
+        for (RDWndBaseCL* grandchild : child->m_vChildLst) {
+            if (grandchild->HangsOnGrandparent())
+                entries.push_back(entryOf(grandchild, entries.size()));
+        }
+    }
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        return std::tie(a.z, a.order, a.listPlace) > std::tie(b.z, b.order, b.listPlace);
+    });
+    WndList order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.window);
+    return order;
+}
+
+bool RDWndBaseCL::HangsOnGrandparent() const
+{
+    const RDWndBaseCL* grandparent = m_pParent ? m_pParent->m_pParent : nullptr;
+    if (!grandparent)
+        return false;
+    for (const Engine::Node* node = m_pNode.Get(); node; node = node->GetParent()) {
+        if (node == m_pParent->m_pNode.Get())
+            return false;
+        if (node == grandparent->m_pNode.Get())
+            return node != m_pNode.Get();
+    }
+    return false;
+}
+
 int RDWndBaseCL::PostMessageToChildM(const WndMsg& msg)
 {
     const DispatchScope scope;
-    const WndList children = m_vChildLst;
-    for (auto place = children.rbegin(); place != children.rend(); ++place) {
-        RDWndBaseCL* child = *place;
+    const WndList children = TouchOrder();
+    for (RDWndBaseCL* child : children) {
         // A closed child is no longer drawn, though it may wait some frames for its deletion.
         const bool listens = child->m_pParent && child->IsLiveM() && child->IsCanRevMsg() && child->GetVisibleM();
         if (listens && child->PostMessageM(msg) == kMsgConsumed)
@@ -358,6 +420,8 @@ bool RDWndBaseCL::UpdateChildren()
             SafeDelete(child);
         } else if (child->GetBringTopM()) {
             std::rotate(place, place + 1, m_vChildLst.end());
+            // Drawn over its equals too, since that is also the order in which they are offered touches.
+            child->m_pNode->BringToFront();
             return false;
         } else {
             child->UpDatedataM();

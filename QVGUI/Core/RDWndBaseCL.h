@@ -65,6 +65,8 @@ public:
     virtual void DestroyM();
     /// Raises Close and drops the native handlers. Closing twice is harmless.
     virtual void CloseM();
+    /// What the escape key does to a window that closes by it: a window that stays, only hidden, overrides it.
+    virtual void CloseByEscapeM() { CloseM(); }
     virtual void CloseAllChildM();
     virtual void Relive() {}
     bool IsLiveM() const { return m_bLive; }
@@ -209,8 +211,12 @@ public:
     // Messages; the answer is kMsgConsumed or kMsgPassed.
 
     virtual int PostMessageM(const WndMsg& msg) { return PostMessageToChildM(msg); }
-    /// Topmost first, until one consumes it.
+    /// Topmost first, until one consumes it: in the order in which they are drawn over each other, which a child
+    /// whose node hangs on this window's parent's node leaves to the parent.
     virtual int PostMessageToChildM(const WndMsg& msg);
+    /// The windows that this one offers a touch, topmost first: its children, and the grandchildren whose nodes hang
+    /// on its node.
+    WndList TouchOrder() const;
     /// Simultaneous touches are not routed through the tree.
     virtual int PostTouchesMessageM(const std::vector<WndMsg>&) { return kMsgConsumed; }
 
@@ -323,6 +329,8 @@ protected:
     uint32_t m_nWndIDParam = 0;
 
 private:
+    /// Whether its node hangs on its parent's parent's node, which offers it touches in its parent's place.
+    bool HangsOnGrandparent() const;
     friend class DispatchScope;
 
     void Release() { delete this; }

@@ -69,7 +69,7 @@ wait_gone("Campaign/CloseBtn")
 -- Without the script's own question, leaving shows the activities still open; the way back keeps the game, the way
 -- on ends it.
 eval("LuaGlobal.ModifyQuiteGameMethod = false")
-tap("Options")
+tap_menu("Options")
 tap("QiuteGame")
 wait_for("CampaignLeft/ExitGame")
 wait_until(function() return text_of("CampaignLeft/ExitGame") == "Quit the game" end, nil, "the leaving button")

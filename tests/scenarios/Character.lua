@@ -4,7 +4,7 @@
 local SWORD, ARMOUR, POWER_STRIKE = 101, 201, 101
 
 quick_enter{name = "Cara", job = 1}
-tap("RoleBtn")
+tap_menu("RoleBtn")
 wait_for("RoleGUI/RoleEquiment")
 wait_until(function() return cell_item("RoleEquiment/Equiment14") == ARMOUR end, 3000, "the armour worn")
 expect_equal(cell_item("RoleEquiment/Equiment13"), 0, "the empty hand")

@@ -29,6 +29,17 @@ screenshot("summary")
 tap("ChatWindowEXHide/ChatContentRE")
 wait_for(INPUT)
 
+-- Escape folds the channel list first, then hides the chat.
+tap("ChatChannelBtn")
+wait_for("ChannelBar_SpeakerBtn")
+press("Escape")
+wait_gone("ChannelBar_SpeakerBtn")
+expect(is_shown(INPUT), "the chat stays while the channel list folds")
+press("Escape")
+wait_gone(INPUT)
+tap("ChatWindowEXHide/ChatContentRE")
+wait_for(INPUT)
+
 say("大家好，hello #smile")
 wait_heard(NEAR, "大家好，hello #FACE<ID:1857020000>#")
 wait_line("Hero(Lv1) 大家好，hello")

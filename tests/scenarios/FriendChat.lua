@@ -13,7 +13,7 @@ tap_text("加为好友")
 wait_for_text("You have added Bob to your friends.")
 
 -- The chat, from the menu on the listed friend.
-tap("GameMainBar/FriendWindowBtn")
+tap_menu("FriendWindowBtn")
 wait_for("FriendWindow")
 tap_text("Bob")
 wait_until(function() return find_text("信 件") end, nil, "the friend menu")
@@ -49,7 +49,7 @@ expect(not is_shown("FriendChatMinWnd/Btn_0"), "the bar to empty")
 -- Closed and opened again, the window shows every line, and so does its history pane.
 tap("FriendChatWnd_Bob/ChatCloseBtn")
 wait_gone("FriendChatWnd_Bob")
-tap("GameMainBar/FriendWindowBtn")
+tap_menu("FriendWindowBtn")
 wait_for("FriendWindow")
 tap_text("Bob")
 wait_until(function() return find_text("信 件") end, nil, "the friend menu")

@@ -13,6 +13,9 @@ local function press_when_there(button, picture)
     wait_for("TaskOperationDlg/" .. button, FAR)
     screenshot(picture)
     tap("TaskOperationDlg/" .. button)
+    -- The dialog's button lies over the chat lines, which must not hear of the tap.
+    frames(2)
+    expect(not is_shown("ChatWindow/ChatInputEdit"), "the chat opened under the dialog's " .. button)
 end
 
 local function follow_link(text)
@@ -23,9 +26,17 @@ end
 
 enter_world{name = "Kai", job = 1, gender = 2}
 screenshot("01-arrival")
+-- The character that the first quest sends the player to stands clear of the buttons, and takes a tap.
+local smith = wait_until(function() return find_text("Blacksmith") end, FAR, "the smith in view")
+local skills = control("SkillBar/BtnMonster1")
+expect(smith.x < skills.x - skills.width or smith.y + 80 < control("SkillBar/PickUpItem").y - 31,
+    "the smith under the skill buttons")
 
 tap_character("Village Elder")
 press_when_there("Confirm", "02-first-offer")
+-- A quest that is handed in by talking is ready at once, but not yet done.
+wait_until(function() return text_of("TaskWindow/singleEdit1"):find("Ready", 1, true) end, FAR, "the ready quest")
+expect(not text_of("TaskWindow/singleEdit1"):find("Done", 1, true), "a goal shown as done before it is")
 follow_link("Borin")
 press_when_there("Finish", "03-smith")
 press_when_there("Confirm", "04-slimes")
@@ -49,8 +60,12 @@ wait_until(function()
     return is_shown("TaskOperationDlg/Finish")
 end, FAR, "the hand-in")
 
--- The hand-in waits while the player looks the rewards over.
+-- The hand-in waits while the player looks the rewards over, and asks for a choice first.
 wait_for("TaskOperationDlg/Finish", FAR)
+tap("TaskOperationDlg/Finish")
+wait_for_text("Choose one of the rewards first.")
+expect(is_shown("TaskOperationDlg/Finish"), "the dialog waits for the choice")
+expect_equal(server("count", "Kai", "warden_sword"), "0", "no reward without a choice")
 tap("TaskOperationDlg/Item7")
 wait_for("GUITipPanel")
 screenshot("08-sword")

@@ -6,7 +6,7 @@ local function take_first_quest()
     tap("TaskWindow/singleBtn1")
     wait_for("TaskOperationDlg/Confirm", 30000)
     tap("TaskOperationDlg/Confirm")
-    wait_for_text("(Done)")
+    wait_for_text("(Ready)")
 end
 
 quick_enter{name = "Ann"}

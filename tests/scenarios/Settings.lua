@@ -13,7 +13,7 @@ end
 quick_enter { name = "Arden", job = 1 }
 server("clear_monsters", "village")
 
-tap("Options")
+tap_menu("Options")
 tap("SoundSet")
 local music = wait_for("AudioSet/RangeBGMVol")
 drag(music, { x = music.x + 120, y = music.y })
@@ -90,7 +90,7 @@ wait_gone("SystemSet")
 -- The same role after a restart finds every page as it was left.
 restart()
 quick_enter { name = "Arden", job = 1 }
-tap("Options")
+tap_menu("Options")
 tap("SoundSet")
 wait_for("AudioSet/RangeBGMVol")
 expect(not checked("AudioSet/Check_SEMute"), "the effects to stay off")

@@ -21,7 +21,7 @@ wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end
 expect_equal(server("team_of", "Hero"), "2", "the members")
 screenshot("team-panel")
 
-tap("GameMainBar/TeamBtn")
+tap_menu("TeamBtn")
 wait_for("TeamWnd")
 expect_equal(text_of("TeamWnd/LeaderEdit"), "Hero", "the leader")
 wait_for_text("Bob")
@@ -44,7 +44,7 @@ tap_text("加为好友")
 wait_until(function() return bot_received("Bob", "FriendAddReqVerify") == 1 end, nil, "Bob to hear of it")
 wait_for_text("You have added Bob to your friends.")
 
-tap("GameMainBar/FriendWindowBtn")
+tap_menu("FriendWindowBtn")
 wait_for("FriendWindow")
 expect_equal(text_of("FriendWindow/NameEdit"), "Hero", "the own card")
 expect_equal(eval("return GUI:ListBoxGetString(" .. control("FriendWindow/FriendLB").handle .. ", 0, 0)"), "Bob",
@@ -69,8 +69,20 @@ local list = control("FriendWindow/FriendLB").handle
 wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0, 0)") == "" end, nil,
     "Bob to leave the list")
 expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
+-- A name typed into the search is the one offered for adding.
+fill("FriendWindow/SearchEdit", "Cara")
+tap("FriendWindow/AddFriendBtn")
+wait_until(function() return text_of("InputBox/TextEdit") == "Cara" end, nil, "the typed name in the box")
+press("Escape")
+wait_gone("InputBox")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
+
+-- Inviting an absent player claims no success before the server's answer.
+system_messages()
+eval('CL:LogicTeamInvite("Nobody")')
+wait_for_text("That player is not online.")
+expect(not find_text("has been sent"), "an invitation reported as sent")
 
 -- The big map offers the same menu on a nearby player.
 tap("LittleMap/BigMap")

@@ -5,12 +5,14 @@
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/PKNotice.h"
 #include "Classes/Windows/Hud/RockerWnd.h"
 #include "Classes/Windows/Hud/RockerWnd2.h"
 #include "Classes/World/GameSence.h"
@@ -23,11 +25,13 @@
 #include "GameData/Tables/SkillConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
 constexpr int kTextFaceTradePartner = 188;
 constexpr int kNoAttackMode = -1;
+constexpr int kPeaceMode = 0;
 
 RDSmartPtr<CPlayerSelfCL> GetPlayer()
 {
@@ -203,9 +207,15 @@ void GameWndLibAPI::OnAttackMode()
     const auto player = GetPlayer();
     if (!player)
         return;
-    const int next = CallLua<int>("GetNextAttacModeBtnText", player->GetRoleProperty()[RoleAttr::AttackMode]);
-    if (next != kNoAttackMode)
-        Tools::ChangeAttacMode(next);
+    const int current = player->GetRoleProperty()[RoleAttr::AttackMode];
+    const int next = CallLua<int>("GetNextAttacModeBtnText", current);
+    if (next == kNoAttackMode)
+        return;
+    Tools::ChangeAttacMode(next);
+    // Leaving peace lets other players fight back: say so, until the player has read it for good.
+    if (current == kPeaceMode && next != kPeaceMode && !GameStatus::GetInstance()->m_pkNoticeDismissed &&
+        !RDGetWndDeskTop()->FindChildM("PKNotic"))
+        (new PKNotice)->AttachNode(MessageBoxCL::kZOrder);
 }
 
 void GameWndLibAPI::OnSoundMute()

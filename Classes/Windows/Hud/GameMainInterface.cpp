@@ -7,6 +7,7 @@
 #include "Classes/Windows/Hud/EquimentNoticWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Hud/MenuWnd.h"
 #include "Classes/Windows/Hud/MobileBuffPanel.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PlayerHeaderInfo.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr int kSkillBarZ = 28;
 constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
+constexpr int kMenuZ = 35;
 constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
@@ -107,7 +109,7 @@ void GameMainInterface::CreateControls()
 
     Add<DownLoadWnd>("DownLoadWnd", kPanelZ);
 
-    // TODO(MenuWnd): Add "MenuWnd" at z 35.
+    Add<MenuWnd>("MenuWnd", kMenuZ);
 
     Add<SpeakerWindow>("SpeakerWindow");
 

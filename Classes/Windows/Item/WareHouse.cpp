@@ -30,6 +30,7 @@ constexpr int kTextSaveAmount = 78;
 constexpr int kTextTakeTitle = 79;
 constexpr int kTextSaveTitle = 80;
 constexpr int kTextTooMuch = 81;
+constexpr int kTextNoAmount = 10001;
 
 constexpr RDColor kTooMuchColor(0xffff0000);
 constexpr RDColor kAllowedColor(0xff00ff00);
@@ -323,8 +324,16 @@ void WareHouseMoney::UpdateGUI()
     SetChildText("Info2", Text(m_save ? kTextSaveLimit : kTextTakeLimit));
     SetChildText("Edit1", Format("%llu", static_cast<unsigned long long>(GetMaxGold())));
     SetChildText("Edit2", "");
-    if (RDWnd2DBaseCL* amount = FindChild("Edit2"))
-        RDGetUIManager()->SetActiveWndM(amount);
+    FocusAmount();
+}
+
+void WareHouseMoney::FocusAmount() const
+{
+    auto* amount = Child<RDWnd2DEditCL>("Edit2");
+    if (!amount)
+        return;
+    RDGetUIManager()->SetActiveWndM(amount);
+    amount->OpenKeyboard();
 }
 
 void WareHouseMoney::Edit_OnStringChange()
@@ -348,8 +357,7 @@ void WareHouseMoney::Edit_OnStringChange()
 void WareHouseMoney::Max_OnLButtonUp()
 {
     SetChildText("Edit2", GetChildText("Edit1"));
-    if (RDWnd2DBaseCL* amount = FindChild("Edit2"))
-        RDGetUIManager()->SetActiveWndM(amount);
+    FocusAmount();
     Edit_OnStringChange();
 }
 
@@ -358,8 +366,8 @@ void WareHouseMoney::Ok_OnLButtonUp()
     const uint64_t value = StringHelper::stringToUint64(GetChildText("Edit2"));
     if (value == 0) {
         SetChildText("Edit2", "");
-        if (RDWnd2DBaseCL* amount = FindChild("Edit2"))
-            RDGetUIManager()->SetActiveWndM(amount);
+        FocusAmount();
+        Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextNoAmount));
         return;
     }
     if (value > GetMaxGold()) {

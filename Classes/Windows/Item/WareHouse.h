@@ -72,5 +72,8 @@ public:
     void Ok_OnLButtonUp();
 
 private:
+    /// The caret and the keyboard both, so that digits reach the field without a tap.
+    void FocusAmount() const;
+
     bool m_save = true;
 };

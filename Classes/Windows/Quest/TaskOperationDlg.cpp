@@ -11,6 +11,7 @@
 #include "Classes/Windows/Quest/QuestLinks.h"
 #include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
 #include "Classes/World/GameSence.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr char kPaneName[] = "TaskOpDisplayArea";
+constexpr int kTextChooseReward = 10000;
 constexpr RDPoint kDefaultPanePos{21, 89};
 constexpr RDSize kDefaultPaneSize{267, 340};
 constexpr int kScrollStep = 10;
@@ -195,6 +197,11 @@ void TaskOperationDlg::OnAcceptButton()
 void TaskOperationDlg::OnFinishButton()
 {
     const TaskOpDisplayDlg* pane = GetPane();
+    // The server would otherwise hand out a reward that the player never chose.
+    if (pane && !m_QuestInfo.m_vecOptionalItems.empty() && pane->GetSelectItemID() == TaskOpDisplayDlg::kNoChoice) {
+        Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextChooseReward));
+        return;
+    }
     auto request = MakeMessage<Proto::QuestAccomplish>();
     request.questId = static_cast<uint16_t>(m_QuestInfo.m_nQuestID);
     request.param1 = static_cast<uint16_t>(pane ? pane->GetSelectItemID() : TaskOpDisplayDlg::kNoChoice);

@@ -5,12 +5,16 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
+#include "Classes/Windows/Social/ChannelBar.h"
 #include "Classes/Windows/Social/ChatBubbleRow.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
+#include "Classes/Windows/Social/ChatWindowMenu.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -61,6 +65,7 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
         BuildFromScript(*this, "ChatWindowEX");
         m_BackWhiteColor = LuaAux::GetLuaGlobal("ChatWindowWhiteBack", false);
     }
+    SetIsESCClose(true);
     OnTap("BlockBtn", [] { GameWndLibAPI::OnChatBlockBtn(); });
     SetUpContent(classic);
     SetLocked(false);
@@ -77,12 +82,39 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
         if (ChannelInfo(channel).buttonImage != 0)
             CChatDataMgr::GetInstance()->SetChannelOpen(channel, true);
     }
-    // TODO(ChatWindowMenu): make the menu on the desktop, with its node under this window's: items 0 to 4 with the
-    // texts 310 down to 306 and image 1900340224. The destructor takes it from the UI manager and closes it.
+    static int s_menus = 0;
+    auto* menu = new ChatWindowMenu("ChatWindowMenu" + std::to_string(++s_menus));
+    // Over the windows, as the player menu: the desktop places it.
+    menu->AttachNode(OtherHeaderMenu::kZOrder);
+    m_menu = menu;
 
     if (LuaAux::FunctionExist(kSetUpHook))
         CallLua(kSetUpHook);
     ReadOptions();
+}
+
+ChatWindow::~ChatWindow()
+{
+    CloseMenu();
+}
+
+void ChatWindow::CloseByEscapeM()
+{
+    if (ChannelBar* bar = GetChannelBar())
+        bar->CloseM();
+    else
+        SetVisibleM(false);
+}
+
+void ChatWindow::CloseMenu()
+{
+    ChatWindowMenu* menu = m_menu.GetLive();
+    if (!menu)
+        return;
+    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
+        ui->SetPopupMenu(nullptr, true);
+    menu->CloseM();
+    m_menu.Reset();
 }
 
 ChatWindow* ChatWindow::Find()

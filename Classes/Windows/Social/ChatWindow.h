@@ -7,6 +7,7 @@
 #include <optional>
 
 class ChannelBar;
+class ChatWindowMenu;
 class RDWnd2DButtonCL;
 class RDWnd2DEditCL;
 struct RichEditScripData;
@@ -22,6 +23,9 @@ public:
     static inline int32_t WORLD_CHAT_BREAKTIME = 10000;
 
     ChatWindow(const std::string& name, RDWndBaseCL* parent);
+    ~ChatWindow() override;
+    /// Escape folds the channel list, else hides the chat, as its close button does.
+    void CloseByEscapeM() override;
     /// That of the open main interface, or null.
     static ChatWindow* Find();
 
@@ -177,6 +181,10 @@ private:
     uint32_t m_lastWorldSendTime = 0;
     std::optional<uint32_t> m_lastAutoTime;  // of prepared lines and replies alike
     size_t m_lastAutoSlot = 0;
+
+    void CloseMenu();
+
+    WndHandle<ChatWindowMenu> m_menu;
 
     WndHandle<RDWnd2DRichEditCL> m_pendingVoiceBox;
     WndHandle<RDWnd2DRichEditCL> m_lastVoiceBox;

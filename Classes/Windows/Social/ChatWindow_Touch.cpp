@@ -1,9 +1,11 @@
 // Touches on the chat window's lines.
 #include "Classes/Windows/Social/ChatWindow.h"
 
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Social/ChatWindowMenu.h"
 #include "Foundation/Core/TickCount.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
@@ -64,8 +66,15 @@ RDWnd2DRichEditCL* ChatWindow::GetSelectedChatLine() const
 
 void ChatWindow::RichEdit_OnRButtonUp()
 {
-    // TODO(ChatWindowMenu): when the selected item's parameter is kLineOther, show the menu for its LinkedPlayer,
-    // unless that is the own name.
+    ChatWindowMenu* menu = m_menu.GetLive();
+    const RichEditRenderItem* item = GetContent()->GetSelectItem();
+    if (!menu || !item || item->GetParam() != kLineOther)
+        return;
+    const std::string player = LinkedPlayer(item);
+    if (player.empty() || player == Tools::GetPlayerSelfName())
+        return;
+    menu->SetPlayerName(player);
+    menu->ShowPopupMenu(true);
 }
 
 void ChatWindow::RichEdit_OnMouseMove(const EventDataD& event)

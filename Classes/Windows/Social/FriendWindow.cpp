@@ -344,5 +344,8 @@ void FriendWindow::FriendLB_OnRButtonUp()
 
 void FriendWindow::AddFriendBtn_OnLButtonUp()
 {
-    InputBoxCL::Show(InputBoxCL::kAddFriend, "请输入您想添加进的好友名字")->SetTextMaxCharNum(kMaxNameBytes);
+    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kAddFriend, "请输入您想添加进的好友名字");
+    box->SetTextMaxCharNum(kMaxNameBytes);
+    // A name typed into the search is the one that the player means to add.
+    box->SetInputBoxText(GetChildText("SearchEdit"));
 }

@@ -5,6 +5,8 @@
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/Windows/Social/ListColumns.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+#include "Classes/Windows/Social/RankWndMenu.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -77,6 +79,28 @@ RankWnd::RankWnd(const std::string& name) : GameWnd(name)
     for (std::string_view header : kHeaders)
         SetChildVisible(header, false);
     ButtonExpand("BTN_LEVEL");
+
+    static int s_menus = 0;
+    auto* menu = new RankWndMenu("RankWndMenu" + std::to_string(++s_menus));
+    // Over the windows, as the player menu: the desktop places it.
+    menu->AttachNode(OtherHeaderMenu::kZOrder);
+    m_menu = menu;
+}
+
+RankWnd::~RankWnd()
+{
+    CloseMenu();
+}
+
+void RankWnd::CloseMenu()
+{
+    RankWndMenu* menu = m_menu.GetLive();
+    if (!menu)
+        return;
+    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
+        ui->SetPopupMenu(nullptr, true);
+    menu->CloseM();
+    m_menu.Reset();
 }
 
 RDWnd2DListBoxCL* RankWnd::GetList() const
@@ -170,9 +194,10 @@ void RankWnd::UpdateUI()
 void RankWnd::OnRanklistRButtonClick()
 {
     const RDWnd2DListBoxCL* list = GetList();
-    if (!list || list->GetCurSel().row < 0)
+    RankWndMenu* menu = m_menu.GetLive();
+    if (!menu || !list || list->GetCurSel().row < 0)
         return;
-    // TODO(RankWndMenu): show the window's menu of three items at the pointer; a chosen item calls OnMenuItemClick.
+    menu->ShowPopupMenu(true);
 }
 
 void RankWnd::OnMenuItemClick(int item)
@@ -202,6 +227,6 @@ void RankWnd::OnMenuItemClick(int item)
 
 void RankWnd::CloseM()
 {
-    // TODO(RankWndMenu): clear the popup registration (SetPopupMenu(nullptr, true)) and close the window's menu.
+    CloseMenu();
     GameWnd::CloseM();
 }

@@ -7,12 +7,14 @@
 #include <string_view>
 
 class RDWnd2DListBoxCL;
+class RankWndMenu;
 
 class RankWnd : public GameWnd {
 public:
     static constexpr int kNoType = 14;
 
     explicit RankWnd(const std::string& name);
+    ~RankWnd() override;
 
     /// Shows the current rank type, asking the store, which asks the server for a missing or stale list.
     void UpdateUI();
@@ -32,7 +34,9 @@ private:
     RDWnd2DListBoxCL* GetList() const;
     void BTN_RANK_OnLButtonDown(EventDataD& event);
     void OnRanklistRButtonClick();
+    void CloseMenu();
 
     int m_rankType = kNoType;
     int m_expandedGroup = 0;
+    WndHandle<RankWndMenu> m_menu;
 };

@@ -1,22 +1,7 @@
--- The menu beside the mini-map, the attack mode and the experience gauge. It also offers revival to a dead player.
+-- The attack mode and the experience gauge. It also offers revival to a dead player.
 
 local bar = Widgets.Root {}
 Hud.PassTouches(bar)
-
--- The menu fills the room between the mini-map and the target panel, row by row.
--- On a narrow screen it rather reaches over the target panel's edge than down to the skill bar.
-local STEP_X, STEP_Y, BUTTON_SIZE, TARGET_PANEL_WIDTH, MOST_ROWS = 64, 76, 56, 290, 4
-local columns = math.max(1, math.floor(((bar.w - TARGET_PANEL_WIDTH) / 2 - Hud.MapWidth) / STEP_X),
-    math.ceil(#Hud.MenuButtons / MOST_ROWS))
-for index, spec in ipairs(Hud.MenuButtons) do
-    local right = Hud.MapWidth + 6 + (index - 1) % columns * STEP_X
-    local y = 6 + math.floor((index - 1) / columns) * STEP_Y
-    bar:Button { spec[1], image = HudArt.MenuButton, icon = spec.icon, right = right, y = y, onTap = spec.onTap }
-    bar:Label {
-        text = spec.text, font = "small", align = "center",
-        right = right - (STEP_X - BUTTON_SIZE) / 2, y = y + BUTTON_SIZE - 4, w = STEP_X, h = 18,
-    }
-end
 
 bar:Button {
     "AttackMode", image = HudArt.Pill, font = "small", x = 112, y = 92,

@@ -3,8 +3,11 @@
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/RankWnd.h"
+#include "Classes/Windows/Social/RankWndMenu.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -135,6 +138,38 @@ TEST_F(RankStore, TheAccordionOpensOneGroupAtATime)
     const RDWnd2DBaseCL* first = window->Child("BTN_BEAUTY_TOTAL");
     EXPECT_GT(first->GetPosM().y, group->GetPosM().y);
     EXPECT_GT(first->GetPosM().x, group->GetPosM().x);
+}
+
+TEST_F(RankStore, TheRowMenuCopiesOrAsksAboutTheSelectedPlayerAndGoesWithTheWindow)
+{
+    Answer(0, 60, {{"Bo", 3}, {"Cy", 2}});
+    auto* window = GUIFormManager::GetInstance()->Get<RankWnd>();
+    ASSERT_NE(window, nullptr);
+    m_client.Step(2);
+    auto* list = window->Child<RDWnd2DListBoxCL>("RANK_LIST");
+    RDUIManagerCL& ui = *RDGetUIManager();
+    EventDataD click(list);
+    list->RaiseEventM(WndEvent::RButtonClick, click);
+    EXPECT_EQ(ui.GetPopupMenu(), nullptr) << "no row is selected";
+
+    list->SetCurSel(1, 0);
+    list->RaiseEventM(WndEvent::RButtonClick, click);
+    auto* menu = dynamic_cast<RankWndMenu*>(ui.GetPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    m_client.Server().ClearReceived();
+    EventDataD item(menu, 2);
+    menu->RaiseEventM(WndEvent::MenuItemClick, item);
+    m_client.Wait(200);
+    const auto* query = m_client.Server().LastReceived<Proto::PlayerQuery>();
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->playerName.View(), "Cy");
+
+    const WndHandle<RankWndMenu> held(menu);
+    menu->ShowPopupMenu(true);
+    GUIFormManager::GetInstance()->Close<RankWnd>();
+    m_client.Step(2);
+    EXPECT_EQ(ui.GetPopupMenu(), nullptr);
+    EXPECT_EQ(held.GetLive(), nullptr) << "the menu is closed with its window";
 }
 
 }  // namespace

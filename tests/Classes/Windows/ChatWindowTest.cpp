@@ -4,6 +4,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
+#include "Classes/Windows/Social/ChatWindowMenu.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Crypto/KeySettings.h"
@@ -11,6 +12,8 @@
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/EmbeddedWindowItem.h"
 #include "QVGUI/RichText/ImageItem.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
@@ -129,6 +132,38 @@ TEST_F(Chat, AnotherPlayersTextMakesNoLinkPictureOrLine)
     const auto* line = SpeakerWindow::Find()->Child<RDWnd2DRichEditCL>("SpeakerContent");
     EXPECT_EQ(line->GetShowText(), "Bob: ab");
     EXPECT_EQ(line->AutoGetSelectClickItem(), nullptr);
+}
+
+TEST_F(Chat, TheMenuOnASendersNameActsOnThatPlayerButNeverAsksAboutTheOwnOne)
+{
+    Window().SetVisibleM(true);
+    Window().ClearChatWindowData();
+    Hear(kChannelNear, "Bob:9", "hello");
+    const auto sender = std::ranges::find_if(Content().GetRenderItemList(),
+                                             [](const auto& item) { return item->GetParam() == kLineOther; });
+    ASSERT_NE(sender, Content().GetRenderItemList().end());
+    Content().SetBtnClickSelect((*sender)->GetID());
+    EventDataD up(&Content());
+    Content().RaiseEventM(WndEvent::RButtonUp, up);
+    auto* menu = dynamic_cast<ChatWindowMenu*>(RDGetUIManager()->GetPopupMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetPlayerName(), "Bob");
+
+    m_client.Server().ClearReceived();
+    const auto choose = [&](int item) {
+        EventDataD chosen(menu, item);
+        menu->RaiseEventM(WndEvent::MenuItemClick, chosen);
+        m_client.Wait(200);
+    };
+    choose(ChatWindowMenu::kPlayerCard);
+    ASSERT_EQ(m_client.Server().CountReceived<Proto::PlayerQuery>(), 1);
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::PlayerQuery>()->playerName.View(), "Bob");
+    choose(ChatWindowMenu::kPrivateChat);
+    EXPECT_EQ(Window().Child("ChatInputEdit")->GetTextM(), "/Bob ");
+
+    menu->SetPlayerName(Tools::GetPlayerSelfName());
+    choose(ChatWindowMenu::kPlayerCard);
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::PlayerQuery>(), 1) << "nothing about the own player";
 }
 
 TEST_F(Chat, TheDrawnLoudspeakerShowsThreePlainLinesForAWhile)

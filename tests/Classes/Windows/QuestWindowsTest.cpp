@@ -204,29 +204,45 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
     EXPECT_NE(dialog->GetNpcGUID(), 0u) << "still the smith's dialog";
     EXPECT_EQ(QuestData::GetInstance()->GetNextMoveType(), QuestNextAutoMoveData::kOpenOffer);
 
+    // Without a choice the player is asked for one, and nothing is handed in.
     TaskOperationDlg::Open(11, kQuestFinish, kSmith);
+    m_client.Server().ClearReceived();
     Tap("TaskOperationDlg/Finish");
-    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->param1, 0xFFFF);
+    Settle();
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::QuestAccomplish>(), 0);
+    EXPECT_TRUE(FindText("Choose one of the rewards first."));
+    EXPECT_TRUE(GetWnd<TaskOperationDlg>());
+
+    Define(12);
+    TaskOperationDlg::Open(12, kQuestFinish, kSmith);
+    Tap("TaskOperationDlg/Finish");
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->param1, 0xFFFF) << "nothing to choose";
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 
-TEST_F(QuestWindows, TheDialogAnswersItselfUnlessThePlayerLooksAtTheRewards)
+TEST_F(QuestWindows, TheDialogAnswersItselfUnlessThePlayerLooksAtTheRewardsOrMustChooseOne)
 {
     QuestHolder& quest = Define(10);
     quest.rewards.awards = {{111, 1}};
     quest.rewards.optionals = {{111, 1}, {112, 1}};
-    for (const char* cell : {"", "Item1", "Item8"}) {
-        SCOPED_TRACE(cell);
+    Define(11).rewards.awards = {{111, 1}};
+    const struct {
+        uint16_t questId;
+        const char* cell;
+        int sends;
+    } cases[] = {{11, "", 1}, {10, "", 0}, {10, "Item1", 0}, {10, "Item8", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.questId) + c.cell);
         const int before = Sent<Proto::QuestAccomplish>();
-        TaskOperationDlg::Open(10, kQuestFinish, kSmith);
-        if (*cell) {
-            Tap(std::string("TaskOperationDlg/") + cell);
-            m_client.Tap(Engine::Vec2(5, 500));                // closes the item's tip
-            TaskOperationDlg::Open(10, kQuestFinish, kSmith);  // as the character's answer to the selection does
+        TaskOperationDlg::Open(c.questId, kQuestFinish, kSmith);
+        if (*c.cell) {
+            Tap(std::string("TaskOperationDlg/") + c.cell);
+            m_client.Tap(Engine::Vec2(5, 500));                       // closes the item's tip
+            TaskOperationDlg::Open(c.questId, kQuestFinish, kSmith);  // as the character's answer to the selection does
         }
         m_client.Wait(11'000);
-        EXPECT_EQ(Sent<Proto::QuestAccomplish>() - before, *cell ? 0 : 1);
-        EXPECT_EQ(GetWnd<TaskOperationDlg>() != nullptr, *cell != 0);
+        EXPECT_EQ(Sent<Proto::QuestAccomplish>() - before, c.sends);
+        EXPECT_EQ(GetWnd<TaskOperationDlg>() != nullptr, c.sends == 0);
         CloseWnd<TaskOperationDlg>();
         Settle();
     }

@@ -41,6 +41,37 @@ TEST_F(RoutingTest, ATapGoesToTheTopmostChildInOrder)
     EXPECT_EQ(log.Take(), "over:1012 over:1016 under:1001 under:1003 under:1002");
 }
 
+TEST_F(RoutingTest, ATapGoesToTheWindowDrawnOnTopWhateverTheOrderOfTheList)
+{
+    // A dialog over the main interface's chat lines, whose node hangs on the desktop's beneath the dialogs.
+    const RDSize size{100, 100};
+    auto* dialog = Watched("dialog", {}, size);
+    dialog->GetNode()->SetZOrder(2);
+    auto* hud = Watched("hud", {}, {});
+    auto* lines = Watched("lines", {}, size, hud);
+    Desktop()->GetNode()->AddChild(lines->GetNode(), 0);
+    Watched("overlay", {50, 50}, {10, 10}, hud);
+    Update();
+
+    Tap({20, 20});
+    EXPECT_EQ(log.Take(), "dialog:1001 dialog:1003 dialog:1002") << "the list offers the later hud first";
+    dialog->SetVisibleM(false);
+    Tap({20, 20});
+    EXPECT_EQ(log.Take(), "lines:1001 lines:1003 lines:1002") << "offered once, from the desktop";
+    Tap({55, 55});
+    EXPECT_EQ(log.Take(), "overlay:1001 overlay:1003 overlay:1002") << "the hud's own node lies over the lines";
+    dialog->SetVisibleM(true);
+
+    // A tapped panel that comes to the top of the list is drawn there too.
+    Watched("lower", {200, 0}, size, nullptr, kWndTopOnActivate);
+    Watched("upper", {250, 0}, size);
+    Tap({210, 10});
+    Update();
+    log.Take();
+    Tap({260, 10});
+    EXPECT_EQ(log.Take(), "lower:1001 lower:1003 lower:1002");
+}
+
 TEST_F(RoutingTest, AClosedWindowSwallowsNoTapWhileItAwaitsItsDeletion)
 {
     const std::function<void(RDWnd2DBaseCL*)> privileges[] = {

@@ -211,6 +211,22 @@ TEST_F(PracticeWorld, WolvesKillOnSightAndTheDeadRiseAtHome)
     EXPECT_EQ(ann.Attribute(Hp), 60);
 }
 
+TEST_F(PracticeWorld, AMonsterThatAPlayerWalksOntoStepsAsideToFight)
+{
+    Visitor& ann = Enter("Ann");
+    Run("place Ann forest 25 35");
+    Run("clear_monsters forest");
+    const uint64_t wolf = RunForGuid("spawn wolf forest 25 36");
+    ASSERT_TRUE(Move(ann, {25, 36}));
+    Wait(6000);  // its first rest
+    for (int second = 0; second < 10; ++second) {
+        Wait(1000);
+        ASSERT_TRUE(ann.inView.contains(wolf));
+        EXPECT_EQ(Distance(ann.inView.at(wolf).cell, ann.Cell()), 1) << "at second " << second;
+    }
+    EXPECT_LT(ann.Attribute(Hp), 60) << "it fought from beside her";
+}
+
 TEST_F(PracticeWorld, NoMonsterHarmsAPlayerInASafeZoneNotEvenOneThatFollowedHim)
 {
     Visitor& ann = Enter("Ann");

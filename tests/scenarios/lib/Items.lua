@@ -1,7 +1,7 @@
 -- Steps with items and the package.
 
 function open_package()
-    tap("Pakage")
+    tap_menu("Pakage")
     wait_for("Package")
     wait(200)
 end

@@ -1,6 +1,6 @@
 -- Steps with the quest windows.
 
 function open_quest_log()
-    tap("GameMainBar/Quests")
+    tap_menu("Quests")
     wait_for("QuestDlg")
 end

@@ -114,9 +114,11 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
         return m_world.TellError(player, "You are too far away to hand that quest in.");
 
     std::vector<QuestIdValuePair> awards = quest->rewards.awards;
-    // Who makes no choice, as in automatic questing, gets the first.
-    if (const auto& optionals = quest->rewards.optionals; !optionals.empty())
-        awards.push_back(optionals[request.param1 < optionals.size() ? request.param1 : 0]);
+    if (const auto& optionals = quest->rewards.optionals; !optionals.empty()) {
+        if (request.param1 >= optionals.size())
+            return m_world.TellError(player, "Choose one of the rewards first.");
+        awards.push_back(optionals[request.param1]);
+    }
     if (CountFreeSites(player) < std::ssize(awards))
         return m_world.TellError(player, ItemRules::kPackageFull);
 

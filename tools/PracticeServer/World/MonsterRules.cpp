@@ -170,6 +170,13 @@ void MonsterRules::Fight(Monster& monster, const DATA::Monster& data, Fighter& e
     const DATA::Skill* skill = FindRow<DATA::SkillConfig>(data.skill1);
     if (!skill)
         skill = CombatRules::GetCommonAttack();
+    // A player may walk onto a monster's cell: the monster then steps aside, so that the two are not drawn as one.
+    if (monster.cell == enemy.cell) {
+        if (const Place aside = m_world.FindFreePlace(PlaceOf(monster)); Distance(aside.cell, monster.cell) == 1)
+            m_world.Step(monster, aside.cell, kWalk);
+        monster.rest.Start(monster.attributes[MoveSpeed]);
+        return;
+    }
     if (!skill || Distance(monster.cell, enemy.cell) > std::max<int>(skill->maxCastDistance, 1)) {
         StepTowards(monster, enemy.cell);
         return;

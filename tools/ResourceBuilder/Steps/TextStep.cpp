@@ -9,7 +9,7 @@ namespace Resources {
 namespace {
 
 constexpr int64_t kLeastTextCount = 525;
-constexpr int64_t kHighestNumber = 19999;
+constexpr int64_t kHighestNumber = 99999;
 
 std::string Unquote(std::string text)
 {

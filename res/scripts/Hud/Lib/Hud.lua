@@ -6,11 +6,12 @@ Hud = {
     --- The room that the mini-map takes from the top right corner.
     MapWidth = 220,
     MapHeight = 210,
-    --- In their order; the first lies next to the mini-map.
+    --- In their order, row by row, in the menu beside the mini-map.
     MenuButtons = {},
 }
 
---- Call it from a library script. The button is a child of the main bar; a later one of the same name replaces it.
+--- Call it from a library script: any number of features may. The button is a child of the menu's panel
+--- "MenuWnd/MenuPanel"; a later one of the same name replaces it.
 function Hud.AddMenuButton(spec)
     local buttons = { spec }
     for _, other in ipairs(Hud.MenuButtons) do

@@ -22,7 +22,7 @@ struct HudPart {
 const HudPart kParts[] = {
     {"own panel", {"PlayerHeaderInfo/Decor22", "PlayerHeaderInfo/BuffButton", "GameMainBar/AttackMode"}},
     {"quests", {"TaskWindow/MainBtn1", "TaskWindow/singleBtn1"}},
-    {"menu", {"GameMainBar/Pakage", "GameMainBar/Quests", "GameMainBar/Options", "GameMainBar/Leave"}},
+    {"menu", {"MenuWnd/MenuToggle"}},
     {"mini-map", {"LittleMap"}},
     {"joystick", {"RockerWnd/ControlBg"}},
     {"chat lines", {"ChatWindowEXHide"}},
@@ -67,6 +67,40 @@ bool Overlap(const RDRect& a, const RDRect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+RDRect ScreenBox(RDWndBaseCL& window)
+{
+    const RDWnd2DBaseCL& shown = *window.As2D();
+    const RDPoint at = shown.GetPosInScreenM();
+    return RDRect::FromSize(at.x, at.y, shown.GetSizeM().width, shown.GetSizeM().height);
+}
+
+/// The open menu's buttons and labels, every one on the screen, none on another, none on the mini-map.
+void ExpectTheOpenMenuTidy(TestClient& client, int width, int height)
+{
+    client.Tap("MenuWnd/MenuToggle");
+    RDWnd2DBaseCL* panel = FindWindow("MenuWnd/MenuPanel");
+    ASSERT_TRUE(IsShown(panel));
+    const RDRect map = ScreenBox(*FindWindow("LittleMap"));
+    std::vector<std::pair<std::string, RDRect>> parts;
+    for (RDWndBaseCL* child : panel->GetChildLstM()) {
+        const RDWnd2DBaseCL* shown = child->As2D();
+        if (!shown || shown->GetSizeM().width == panel->GetSizeM().width)
+            continue;  // the frame
+        parts.emplace_back(child->GetIDM(), ScreenBox(*child));
+    }
+    EXPECT_GE(parts.size(), 2 * 8u) << "a button and a label for each feature";
+    const RDRect whole = ScreenBox(*panel);
+    EXPECT_TRUE(whole.left >= 0 && whole.top >= 0 && whole.right <= width && whole.bottom <= height);
+    EXPECT_FALSE(Overlap(whole, map)) << "the menu lies on the mini-map";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " lies on " << parts[j].first;
+    }
+    client.Tap("MenuWnd/MenuToggle");
+    EXPECT_FALSE(IsShown(panel));
+    EXPECT_EQ(FindWindow("MenuWnd")->GetSizeM(), RDSize()) << "the menu takes touches only on its controls";
+}
+
 TEST(HudLayout, EveryPartLiesOnTheScreenAndApartFromTheOthers)
 {
     const struct {
@@ -91,6 +125,7 @@ TEST(HudLayout, EveryPartLiesOnTheScreenAndApartFromTheOthers)
             for (size_t j = i + 1; j < boxes.size(); ++j)
                 EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << kParts[i].name << " lies on " << kParts[j].name;
         }
+        ExpectTheOpenMenuTidy(client, width, height);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/Windows/Hud/LittleMap.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PKNotice.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/Gbk.h"
@@ -17,6 +18,7 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/QuestTemplate.h"
 #include "GameData/Tables/RoleConfig.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
@@ -173,6 +175,12 @@ TEST_F(Hud, TheTargetPanelAnnouncesEasesAndClosesWithItsTarget)
     monster->EndBuffState(100), monster->EndBuffState(101), monster->EndBuffState(102);
     client.Step(2);
     EXPECT_FALSE(IsShown(FindWindow("BuffInfo4")));
+
+    // Under every window, the quest dialog that lies lowest among them too, whichever opened first.
+    TaskOperationDlg::Open(QuestTemplate::sm_poInstance->quests.begin()->first, kQuestOffer, 0);
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>());
+    EXPECT_LT(panel.GetNode()->GetZOrder(), GetWnd<TaskOperationDlg>()->GetNode()->GetZOrder());
+    CloseWnd<TaskOperationDlg>();
 
     ActorStage::Scene().DelMonsterByID(kMonster, false);
     EXPECT_TRUE(client.WaitUntil([] { return !FindWindow("OtherRoleHeadInfo"); }));

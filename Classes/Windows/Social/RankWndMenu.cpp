@@ -1,0 +1,17 @@
+#include "Classes/Windows/Social/RankWndMenu.h"
+
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/RankWnd.h"
+
+RankWndMenu::RankWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
+{
+    static constexpr const char* kTexts[kItemCount] = {"复制姓名", "复制行会名称", "查看资料"};
+    for (int item = 0; item < kItemCount; ++item)
+        AddMenuItem(item, kTexts[item]);
+}
+
+void RankWndMenu::OnMenuItemClick(const EventDataD& event)
+{
+    if (RankWnd* window = GetWnd<RankWnd>())
+        window->OnMenuItemClick(static_cast<int>(event.m_lParam));
+}

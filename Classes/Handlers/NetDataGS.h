@@ -136,6 +136,13 @@ public:
     void OnRecv_TradeP2PConfirmeNtf(Proto::TradeP2PConfirmeNtf& message) override;
     void OnRecv_TradeP2PCloseNtf(Proto::TradeP2PCloseNtf& message) override;
 
+    // Stalls
+    void OnRecv_TradeStallReadyNtf(Proto::TradeStallReadyNtf& message) override;
+    void OnRecv_TradeStallNtf(Proto::TradeStallNtf& message) override;
+    void OnRecv_TradeStallQueryNtf(Proto::TradeStallQueryNtf& message) override;
+    void OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message) override;
+    void OnRecv_TradeStallCloseNtf(Proto::TradeStallCloseNtf& message) override;
+
     // Quick bar and titles
     void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
     void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;

@@ -38,8 +38,13 @@
 #include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/GameStall.h"
+#include "Classes/Windows/Trade/GameStallUpload.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/Windows/Trade/NpcShop.h"
+#include "Classes/Windows/Trade/StallLog.h"
+#include "Classes/Windows/Trade/StallPrice.h"
+#include "Classes/Windows/Trade/VisitStallNew.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
@@ -73,6 +78,16 @@ RDWnd2DBaseCL* MakeFriendChatWnd(const std::string& name)
 RDWnd2DBaseCL* MakeFriendChatRecordWnd(const std::string& name)
 {
     return new FriendChatRecordWnd(name.c_str(), RDGetUIManager()->GetRootWnd());
+}
+
+RDWnd2DBaseCL* MakeStallLog(const std::string& name)
+{
+    return new StallLog(name, RDGetUIManager()->GetRootWnd());
+}
+
+RDWnd2DBaseCL* MakeStallPrice(const std::string& name)
+{
+    return new StallPrice(name);
 }
 
 }  // namespace
@@ -123,6 +138,11 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<FixSellItemGUI>("FixSellItemGUI"),
         Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
         Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
+        Row<GameStall>("GameStall"),
+        Row<GameStallUpload>("GameStallUpload"),
+        OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
+        OwnRow<StallLog, MakeStallLog>("StallLog"),
+        Row<VisitStallNew>("VisitStallNew"),
         // clang-format on
     };
     return kWindows;

@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
+#include "tools/PracticeServer/Market/StallRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
@@ -56,5 +57,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ShopRules>();
     server.AddRules<ActivityRules>();
     server.AddRules<TradeRules>();
+    server.AddRules<StallRules>();
     server.AddRules<CommandRules>();
 }

@@ -19,16 +19,16 @@ for cell = 0, 24 do
 end
 
 wnd:Frame { x = 708, right = 28, y = 136, bottom = 96 }
-wnd:Group { "GUITipPanel", x = 716, y = 144, right = 36, h = 200 }
-wnd:Label { text = "Price", x = 724, y = 360, w = 100, h = 42 }
-wnd:Label { "Price", x = 830, y = 360, w = 220, color = Color.gold }
-wnd:Label { text = "Amount", x = 724, y = 410, w = 100, h = 42 }
-wnd:Button { "SubCountButton", image = Skin.Minus, x = 830, y = 408 }
-wnd:Edit { "AmountEdit", text = "1", number = true, max = 5, x = 882, y = 409, w = 110, align = "center" }
-wnd:Button { "AddCountButton", image = Skin.Plus, x = 1000, y = 408 }
-wnd:Label { text = "Total", x = 724, y = 466, w = 100, h = 42 }
-wnd:Label { "TotalPrice", x = 830, y = 466, w = 220, color = Color.gold }
-wnd:Button { "Buy", text = "Buy", x = 830, y = 520 }
+wnd:Group { "GUITipPanel", x = 716, y = 144, right = 36, h = 270 }
+wnd:Label { text = "Price", x = 724, y = 428, w = 100, h = 42 }
+wnd:Label { "Price", x = 830, y = 428, w = 220, color = Color.gold }
+wnd:Label { text = "Amount", x = 724, y = 472, w = 100, h = 42 }
+wnd:Button { "SubCountButton", image = Skin.Minus, x = 830, y = 470 }
+wnd:Edit { "AmountEdit", text = "1", number = true, max = 5, x = 882, y = 471, w = 110, align = "center" }
+wnd:Button { "AddCountButton", image = Skin.Plus, x = 1000, y = 470 }
+wnd:Label { text = "Total", x = 724, y = 516, w = 100, h = 42 }
+wnd:Label { "TotalPrice", x = 830, y = 516, w = 140, color = Color.gold }
+wnd:Button { "Buy", text = "Buy", size = "small", right = 44, y = 514 }
 
 wnd:Money { "YinLiang", x = 28, bottom = 34, w = 200 }
 wnd:Money { "YuanBao", icon = Skin.Ingot, x = 248, bottom = 34, w = 200 }

@@ -143,6 +143,10 @@ public:
     void OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message) override;
     void OnRecv_TradeStallCloseNtf(Proto::TradeStallCloseNtf& message) override;
 
+    // The mall
+    void OnRecv_TradeMallListAck(Proto::TradeMallListAck& message) override;
+    void OnRecv_TradeMallChartsAck(Proto::TradeMallChartsAck& message) override;
+
     // Quick bar and titles
     void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
     void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;

@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
+#include "tools/PracticeServer/Market/MallRules.h"
 #include "tools/PracticeServer/Market/StallRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
@@ -58,5 +59,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ActivityRules>();
     server.AddRules<TradeRules>();
     server.AddRules<StallRules>();
+    server.AddRules<MallRules>();
     server.AddRules<CommandRules>();
 }

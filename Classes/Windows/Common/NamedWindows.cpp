@@ -38,6 +38,7 @@
 #include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/GameMall.h"
 #include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/Windows/Trade/GameStallUpload.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
@@ -139,6 +140,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
         Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
         Row<GameStall>("GameStall"),
+        Row<GameMall>("GameMall"),
         Row<GameStallUpload>("GameStallUpload"),
         OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
         OwnRow<StallLog, MakeStallLog>("StallLog"),

@@ -1,0 +1,17 @@
+-- The mall's button on the main bar, its options, and the names of its currencies.
+
+Import("Hud")
+
+LuaGlobal.GameMallItemPageCount = 8
+LuaGlobal.GameMallTabCount = 7
+LuaGlobal.ShowMessageWhenBuyItemInGameMall = true
+
+Hud.AddMenuButton { "GameMallBtn", text = "Mall", icon = HudIcon.shop, order = 50, onTap = function()
+    UI:Lua_OpenGameFormDlg("商城", -1, -1)
+end }
+
+-- The currency of a mall price, by its value type plus one.
+local CURRENCIES = { "ingots", "bound ingots", "points", "gold", "bound gold" }
+function GetAttrRefName(index)
+    return CURRENCIES[index] or ""
+end

@@ -10,6 +10,7 @@
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/Market/MallRules.h"
+#include "tools/PracticeServer/Market/MarketRules.h"
 #include "tools/PracticeServer/Market/StallRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
@@ -60,5 +61,6 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<TradeRules>();
     server.AddRules<StallRules>();
     server.AddRules<MallRules>();
+    server.AddRules<MarketRules>();
     server.AddRules<CommandRules>();
 }

@@ -37,11 +37,16 @@
 #include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Social/TeamWnd.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/DelegateBuy.h"
+#include "Classes/Windows/Trade/DelegateSell.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/GameMall.h"
 #include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/Windows/Trade/GameStallUpload.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
+#include "Classes/Windows/Trade/MarketBuy.h"
+#include "Classes/Windows/Trade/MarketSell.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 #include "Classes/Windows/Trade/StallLog.h"
 #include "Classes/Windows/Trade/StallPrice.h"
@@ -141,6 +146,11 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
         Row<GameStall>("GameStall"),
         Row<GameMall>("GameMall"),
+        Row<DealerWnd>("DealerWnd"),
+        Row<DelegateBuy>("DelegateBuy"),
+        Row<DelegateSell>("DelegateSell"),
+        Row<MarketBuy>("MarketBuy"),
+        Row<MarketSell>("MarketSell"),
         Row<GameStallUpload>("GameStallUpload"),
         OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
         OwnRow<StallLog, MakeStallLog>("StallLog"),

@@ -1,7 +1,10 @@
 #include "Classes/Windows/Trade/MarketOrders.h"
 
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/LuaCom/LuaAux.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 
 namespace MarketOrders {
@@ -77,6 +80,18 @@ void SendListRequest(bool sellOrders, uint32_t start, uint16_t category, uint16_
         SendList<Proto::DelegateSellListReq>(start, category, subcategory, search, order);
     else
         SendList<Proto::DelegateBuyListReq>(start, category, subcategory, search, order);
+}
+
+std::string CurrencyName(uint8_t valueType)
+{
+    const CLuaValue names = LuaAux::GetValue("valuetype");
+    const CLuaValue& name = names.IsTable() ? names[CLuaValue(int{valueType})] : CLuaValue();
+    return StringHelper::convertUTF8ToGBK(name.GetString());
+}
+
+std::string CurrencyText(bool ingots)
+{
+    return GbkText(ingots ? 438 : 437);
 }
 
 void SendMineRequest()

@@ -18,4 +18,9 @@ void SendListRequest(bool sellOrders, uint32_t start, uint16_t category, uint16_
                      const std::string& search, uint8_t order);
 void SendMineRequest();
 
+/// GBK: the currency that the global table `valuetype` names for a value type.
+std::string CurrencyName(uint8_t valueType);
+/// GBK: text 437 or 438.
+std::string CurrencyText(bool ingots);
+
 }  // namespace MarketOrders

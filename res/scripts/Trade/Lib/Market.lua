@@ -1,4 +1,4 @@
--- The mall's button on the main bar, its options, and the names of its currencies.
+-- The mall's button on the main bar and its options, and the names of the mall's and the market's currencies.
 
 Import("Hud")
 
@@ -15,3 +15,7 @@ local CURRENCIES = { "ingots", "bound ingots", "points", "gold", "bound gold" }
 function GetAttrRefName(index)
     return CURRENCIES[index] or ""
 end
+
+-- The currencies of the market's orders, by value type.
+valuetype = { [0] = "Gold", [1] = "Ingots" }
+LuaGlobal.DelegateChargeInfo = "The market keeps a hundredth of the worth, at least 1 gold, when the order is posted."

@@ -49,6 +49,8 @@ constexpr int kTextIngot = 438;
 constexpr int kColumns[] = {0, 168, 290, 340, 439, 496};
 constexpr int kRowOffset = 28;
 constexpr int kTreeLineHeight = 36;
+constexpr RDColor kCategoryColor(0xFFF2D38A);
+constexpr RDColor kSubcategoryColor(0xFFE8E0D0);
 
 struct Category {
     uint16_t id;
@@ -99,9 +101,12 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
     m_pSortCombo = Child<RDWnd2DComboBoxCL>("COMBO_SORT");
     Bind("COMBO_SORT", WndEvent::ComboSelectChange, &DealerWnd::OnSortTypeChange);
     Bind("ORDER_LIST", WndEvent::RButtonUp, &DealerWnd::OnListRButtonClick);
-    if (RDWnd2DBaseCL* group = Child(kTreeGroup)) {
-        const RDSize size = group->GetSizeM();
-        m_pTypeTree = new RDWnd2DTreeCtrlCL("TypeTree", 0, 0, size.width, size.height, group);
+    // The script holds the tree's place; the control itself is native.
+    if (RDWnd2DBaseCL* place = Child(kTreeGroup)) {
+        const RDPoint at = place->GetPosM();
+        const RDSize size = place->GetSizeM();
+        place->CloseM();
+        m_pTypeTree = new RDWnd2DTreeCtrlCL("TypeTree", at.x, at.y, size.width, size.height, this);
         m_pTypeTree->AttachNode();
         m_pTypeTree->SetLineHeight(kTreeLineHeight);
         m_pTypeTree->SetEventM(WndEvent::TreeClick, [this](EventDataD&) { Tree_OnClick(); });
@@ -187,8 +192,10 @@ void DealerWnd::ShowOrderPage(bool sell, bool show)
         button->SetIsActivePageBtn(show);
     if (!show && m_nPageKind == (sell ? kDealerBuy : kDealerSell))
         return;  // the other order page shares the controls below
-    for (const char* name : {"BTN_SEARCH", "BTN_SHOWALL", "BTN_PREV", "BTN_NEXT", kTreeGroup, "EDT_GOLD", "EDT_YB",
-                             "EDT_PAGE", "ORDER_LIST", "COMBO_SORT", "EDT_SEARCH", "BTN_DSELL", "BTN_DBUY"})
+    if (m_pTypeTree)
+        m_pTypeTree->SetVisibleM(show);
+    for (const char* name : {"BTN_SEARCH", "BTN_SHOWALL", "BTN_PREV", "BTN_NEXT", "EDT_GOLD", "EDT_YB", "EDT_PAGE",
+                             "ORDER_LIST", "COMBO_SORT", "EDT_SEARCH", "BTN_DSELL", "BTN_DBUY"})
         SetChildVisible(name, show);
     SetChildVisible(sell ? "GUI_SELL" : "GUI_BUY", show);
     SetChildVisible(sell ? "GUI_BUY" : "GUI_SELL", false);
@@ -243,11 +250,13 @@ void DealerWnd::BuildTree(bool withEquipment)
         auto entry = std::make_unique<RDWnd2DTreeCtrlItem>(root.GetRightEdge(), &root);
         entry->m_strID = Format("%d_0", category.id);
         entry->m_strTitle = Gbk(category.name);
+        entry->m_TextColor = kCategoryColor;
         RDWnd2DTreeCtrlItem* added = root.AddChild(std::move(entry));
         for (size_t sub = 0; sub < category.subcategories.size(); ++sub) {
             auto child = std::make_unique<RDWnd2DTreeCtrlItem>(added->GetRightEdge(), added);
             child->m_strID = Format("%d_%d", category.id, static_cast<int>(sub + 1));
             child->m_strTitle = Gbk(category.subcategories[sub]);
+            child->m_TextColor = kSubcategoryColor;
             added->AddChild(std::move(child));
         }
     }

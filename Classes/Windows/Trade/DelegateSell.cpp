@@ -33,7 +33,6 @@ constexpr size_t kConfirmBytes = 1024;
 DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndDelegateSell)
 {
     Build();
-    CenterInParent(*this);
     PrepareDialog();
     OnTap("OK", &DelegateSell::GUI_BTN_OK_OnLButtonUp);
     CloseOnTap("CANCEL");

@@ -25,7 +25,6 @@ constexpr int kTextNoItem = 129;
 MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name)
 {
     Build();
-    CenterInParent(*this);
     PrepareDialog();
     OnTap("OK", &MarketSell::GUI_BTN_OK_OnLButtonUp);
     CloseOnTap("CANCEL");

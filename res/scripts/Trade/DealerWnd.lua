@@ -7,7 +7,7 @@ wnd:Tabs { tabs = { { "BTN_SELLLIST", "For sale" }, { "BTN_BUYLIST", "Wanted" },
 
 -- The order pages share these.
 wnd:Frame { x = 28, y = 112, w = 220, h = 500 }
-wnd:Group { "GUI_TREE", x = 36, y = 120, w = 204, h = 484 }
+wnd:Group { "GUI_TREE", x = 36, y = 124, w = 204, h = 480 }
 wnd:Edit { "EDT_SEARCH", max = 31, x = 268, y = 112, w = 300 }
 wnd:Button { "BTN_SEARCH", text = "Search", size = "small", x = 580, y = 114 }
 wnd:Button { "BTN_SHOWALL", text = "All", size = "small", style = "secondary", x = 688, y = 114 }
@@ -34,8 +34,8 @@ wnd:Label { "EDT_PAGE", x = 320, bottom = 32, w = 100, h = 36, align = "center" 
 wnd:Button { "BTN_NEXT", image = Skin.Right, x = 428, bottom = 28 }
 wnd:Money { "EDT_GOLD", x = 500, bottom = 32, w = 180 }
 wnd:Money { "EDT_YB", icon = Skin.Ingot, x = 694, bottom = 32, w = 180 }
-wnd:Button { "BTN_DSELL", text = "Sell an item", size = "small", x = 900, bottom = 28 }
-wnd:Button { "BTN_DBUY", text = "Ask for one", size = "small", style = "secondary", x = 1012, bottom = 28 }
+wnd:Button { "BTN_DSELL", text = "Sell", size = "small", x = 900, bottom = 28 }
+wnd:Button { "BTN_DBUY", text = "Ask", size = "small", style = "secondary", x = 1012, bottom = 28 }
 
 -- The player's own orders.
 wnd:Label { "GUI_MINE", text = "Your orders", x = 28, y = 120, w = 400, color = Color.heading }

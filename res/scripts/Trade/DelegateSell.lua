@@ -1,6 +1,6 @@
 -- A sell order: the item, the price of one piece and the currency.
 
-local wnd = Widgets.Window { title = "Sell on the market", w = 560, h = 520, dim = true }
+local wnd = Widgets.Window { title = "Sell on the market", w = 560, h = 520, x = 16, y = 100 }
 wnd:Frame { x = 28, right = 28, y = 80, h = 100 }
 wnd:Slot { "ITEM", x = 44, y = 94 }
 wnd:Label { "Desc", x = 132, y = 96, w = 380, h = 72, lines = 2 }

@@ -1,6 +1,6 @@
 -- Selling into a buy order: the wanted item goes onto the cell.
 
-local wnd = Widgets.Window { title = "Sell", w = 520, h = 420, dim = true }
+local wnd = Widgets.Window { title = "Sell", w = 520, h = 420, x = 16, y = 100 }
 wnd:Frame { x = 28, right = 28, y = 80, h = 100 }
 wnd:Slot { "ITEM", x = 44, y = 94 }
 wnd:Label { "NAME", x = 132, y = 96, w = 340, color = Widgets.Color.heading }

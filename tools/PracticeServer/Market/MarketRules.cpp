@@ -2,9 +2,11 @@
 
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -75,6 +77,42 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
                                    form.formName = Gbk("交易行表单");
                                    m_world.Tell(player, form);
                                });
+
+    // What another player does at the market, as if its client had asked: "market WHO sell ITEM_ID PRICE",
+    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words). Answers the orders held.
+    server.AddCommand("market", [this](PracticeServer::Arguments words) {
+        if (words.size() != 4)
+            throw std::runtime_error("usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS");
+        const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
+        Player* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
+        if (!player)
+            throw std::runtime_error(words[0] + " is not in the world");
+        if (words[1] == "sell") {
+            const auto id = static_cast<uint16_t>(StringHelper::stringToInt(words[2]));
+            const auto item = std::ranges::find_if(player->items.All(), [&](const Item& each) {
+                return each.id == id && player->items.IsInPackage(each.site);
+            });
+            auto request = MakeMessage<Proto::DelegateSellCmd>();
+            request.itemGuid = item != player->items.All().end() ? item->guid : 0;
+            request.price = StringHelper::stringToUint(words[3]);
+            request.unit = 1;
+            OnSell(*player, request);
+        } else if (words[1] == "buy") {
+            const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
+            const auto order = std::ranges::find_if(m_sell, [&](const SellOrder& each) {
+                return GbkFind(NameOf(each.item.id), wanted) != std::string::npos;
+            });
+            if (order == m_sell.end())
+                throw std::runtime_error("no order for " + words[2]);
+            auto request = MakeMessage<Proto::MarketBuyCmd>();
+            request.entryId = order->id;
+            request.count = StringHelper::stringToUint(words[3]);
+            OnMarketBuy(*player, request);
+        } else {
+            throw std::runtime_error("no market action " + words[1]);
+        }
+        return std::to_string(m_sell.size() + m_buy.size());
+    });
 }
 
 void MarketRules::OnEnter(Role& role)

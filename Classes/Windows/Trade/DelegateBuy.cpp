@@ -91,8 +91,10 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
 
 void DelegateBuy::FillCombListItemName()
 {
-    if (!m_pItemCombo)
+    // Giving the edit its text back raises its change again.
+    if (!m_pItemCombo || m_bFilling)
         return;
+    m_bFilling = true;
     m_ComboRowOfItem.clear();
     RDWnd2DEditCL* edit = m_pItemCombo->GetEditM();
     const std::string typed = edit ? edit->GetTextM() : std::string();
@@ -118,8 +120,9 @@ void DelegateBuy::FillCombListItemName()
         m_ComboRowOfItem[item.id] = rows - 1;
     }
     m_pItemCombo->SetListFillImage(kListFill, true);
-    if (edit)
+    if (edit && edit->GetTextM() != typed)
         edit->SetTextM(typed);
+    m_bFilling = false;
 }
 
 void DelegateBuy::ItemNameEdit_OnStrChange()

@@ -36,4 +36,5 @@ private:
     RDWnd2DListBoxCL* m_pSuggestList = nullptr;
     std::map<uint16_t, int> m_ComboRowOfItem;
     bool m_bIngots = false;
+    bool m_bFilling = false;
 };

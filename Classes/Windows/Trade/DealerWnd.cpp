@@ -109,6 +109,7 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
         m_pTypeTree = new RDWnd2DTreeCtrlCL("TypeTree", at.x, at.y, size.width, size.height, this);
         m_pTypeTree->AttachNode();
         m_pTypeTree->SetLineHeight(kTreeLineHeight);
+        m_pTypeTree->SetRootIsVisible(false);
         m_pTypeTree->SetEventM(WndEvent::TreeClick, [this](EventDataD&) { Tree_OnClick(); });
     }
     for (int row = 0; row < kRows; ++row) {
@@ -260,6 +261,7 @@ void DealerWnd::BuildTree(bool withEquipment)
             added->AddChild(std::move(child));
         }
     }
+    m_pTypeTree->Invalidate();
 }
 
 void DealerWnd::InitSellTypeTree()
@@ -277,8 +279,10 @@ void DealerWnd::FoldTreeAt(uint16_t category)
     RDWnd2DTreeCtrlItem* root = m_pTypeTree ? m_pTypeTree->GetRoot() : nullptr;
     for (int index = 0; root && index < root->GetChildCount(); ++index)
         root->GetChild(index)->SetStatus(RDWnd2DTreeCtrlItem::kFolded);
-    if (m_pTypeTree)
+    if (m_pTypeTree) {
         m_pTypeTree->FoldItem(Format("%d_0", category), RDWnd2DTreeCtrlItem::kUnfolded);
+        m_pTypeTree->Invalidate();
+    }
 }
 
 uint8_t DealerWnd::SortOrder() const

@@ -7,7 +7,7 @@ wnd:Tabs { tabs = { { "BTN_SELLLIST", "For sale" }, { "BTN_BUYLIST", "Wanted" },
 
 -- The order pages share these.
 wnd:Frame { x = 28, y = 112, w = 220, h = 500 }
-wnd:Group { "GUI_TREE", x = 36, y = 124, w = 204, h = 480 }
+wnd:Group { "GUI_TREE", x = 36, y = 124, w = 204, h = 480, solid = true }
 wnd:Edit { "EDT_SEARCH", max = 31, x = 268, y = 112, w = 300 }
 wnd:Button { "BTN_SEARCH", text = "Search", size = "small", x = 580, y = 114 }
 wnd:Button { "BTN_SHOWALL", text = "All", size = "small", style = "secondary", x = 688, y = 114 }

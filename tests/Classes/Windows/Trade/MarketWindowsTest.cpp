@@ -18,6 +18,7 @@
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ItemStage.h"
 
@@ -232,4 +233,20 @@ TEST_F(MarketWindows, AnItemGoesToTheHeroByItsWholeGuid)
     EXPECT_EQ(sent->itemId, item);
     EXPECT_EQ(sent->toRoleId, GameSence::GetInstance()->GetPlayerHeroGUID());
     EXPECT_EQ(sent->toSlot, kPackageSites.first);
+}
+
+TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
+{
+    DealerWnd* dealer = OpenDealer();
+    auto* tree = dynamic_cast<RDWnd2DTreeCtrlCL*>(dealer->FindChildM("TypeTree"));
+    ASSERT_TRUE(tree);
+    EXPECT_GT(tree->GetLineNum(), 10) << "as tall as the script's place";
+    EXPECT_EQ(tree->GetRoot()->GetChildCount(), 7);
+    EXPECT_TRUE(tree->FindItem("2_7"));
+    dealer->GUI_BTN_BUYLIST_OnLButtonUp();
+    EXPECT_EQ(tree->GetRoot()->GetChildCount(), 6);
+    EXPECT_FALSE(tree->FindItem("2_0"));
+    const auto sent = TakeSent<Proto::DelegateBuyListReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemType, 1);
 }

@@ -526,11 +526,10 @@ void GameMall::DrawDelLineM(ICanvas* canvas)
         const auto* price = Child<RDWnd2DRichEditCL>(path);
         if (!filled || !price || price->GetTextM().empty())
             return;
-        const RDPoint at = price->GetPosM();
+        // On the price's own node, so that the goods card under the price does not hide the line.
         const int height = price->GetSizeM().height;
         const int width = canvas->GetGBKStrWidth(price->GetTextM());
-        canvas->DrawLine(at.x - 5, at.y + height / 2, at.x + width + 10, at.y + height / 2, kStrikeColor, GetNode(),
-                         tag);
+        canvas->DrawLine(-5, height / 2, width + 10, height / 2, kStrikeColor, price->GetNode(), tag);
     };
     for (int cell = 0; cell < m_nItemsPerPage; ++cell)
         strike(Cell("Price%d", cell), GoodsAt(m_pager.EntryOfCell(cell)) != nullptr, kStrikeTag);

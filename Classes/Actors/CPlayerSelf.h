@@ -133,6 +133,9 @@ public:
     void SetSelfStallName(std::string_view name) { m_selfStallName = name; }
     bool GetReadyToStall() const { return m_readyToStall; }
     void SetReadyToStall(bool ready) { m_readyToStall = ready; }
+    /// What the scripts say a tap on a package item does.
+    void SetPackageItemOpState(int state) { m_packageItemOpState = state; }
+    int GetPackageItemOpState() const { return m_packageItemOpState; }
     /// The character that the player talks to; 0 for none.
     uint64_t GetSelctNpc() const { return m_selectedNpc; }
     void ClearSelctNpc() { m_selectedNpc = 0; }
@@ -248,5 +251,6 @@ private:
     std::string m_killerName;
     std::string m_selfStallName;
     bool m_readyToStall = false;
+    int m_packageItemOpState = 0;
     PlayerSelfCustomData m_selfCustomData;
 };

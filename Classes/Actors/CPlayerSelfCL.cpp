@@ -21,6 +21,7 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/ScriptForm.h"
+#include "Classes/Windows/Trade/GameStallLog.h"
 #include "Classes/World/AutoFindPathObject.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -128,7 +129,7 @@ void CPlayerSelfCL::OnQuiteGame()
     CRankDataMgr::GetInstance()->ClearData();
     GameItemData::GetInstance()->ResetData();
     GUIDataManager::GetInstance()->ResetData();
-    // TODO(GameStallLog): ClearLog.
+    GameStallLog::GetInstance()->ClearLog();
     ZCallBackMgr::s_instance.ClearAllCallBack();
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
+#include "Classes/Windows/Trade/VisitStallNew.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -191,7 +192,8 @@ void CPlayerSelfCL::OnQueryPlayerStall(uint64_t owner)
     SendPkg(request);
 }
 
-void CPlayerSelfCL::OnCloseStallNtf([[maybe_unused]] uint64_t owner)
+void CPlayerSelfCL::OnCloseStallNtf(uint64_t owner)
 {
-    // TODO(VisitStallNew): close the window when its GetStallGUID() is the owner.
+    if (auto* stall = GetWnd<VisitStallNew>(); stall && stall->GetStallGUID() == owner)
+        stall->CloseM();
 }

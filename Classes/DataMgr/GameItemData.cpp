@@ -1,11 +1,14 @@
 #include "Classes/DataMgr/GameItemData.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/StringHelper.h"
@@ -224,10 +227,13 @@ void GameItemData::OnReciveDelItem(uint64_t guid)
     InvalidateGUIData();
 }
 
-void GameItemData::DelItemInOtherField([[maybe_unused]] uint64_t guid)
+void GameItemData::DelItemInOtherField(uint64_t guid)
 {
-    // TODO(GameStall): RemoveStallItem(guid) of the open window, while the local player is GetReadyToStall() and not
-    // yet GetInStallState().
+    const CPlayerSelfCL* player = GameSence::GetInstance()->GetPlayerSelf().get();
+    if (!player || !player->GetReadyToStall() || player->GetInStallState())
+        return;
+    if (auto* stall = GetWnd<GameStall>())
+        stall->RemoveStallItem(guid);
 }
 
 void GameItemData::ResetData()

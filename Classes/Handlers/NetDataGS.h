@@ -137,6 +137,24 @@ public:
     void OnRecv_TradeP2PConfirmeNtf(Proto::TradeP2PConfirmeNtf& message) override;
     void OnRecv_TradeP2PCloseNtf(Proto::TradeP2PCloseNtf& message) override;
 
+    // Stalls
+    void OnRecv_TradeStallReadyNtf(Proto::TradeStallReadyNtf& message) override;
+    void OnRecv_TradeStallNtf(Proto::TradeStallNtf& message) override;
+    void OnRecv_TradeStallQueryNtf(Proto::TradeStallQueryNtf& message) override;
+    void OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message) override;
+    void OnRecv_TradeStallCloseNtf(Proto::TradeStallCloseNtf& message) override;
+
+    // The mall
+    void OnRecv_TradeMallListAck(Proto::TradeMallListAck& message) override;
+    void OnRecv_TradeMallChartsAck(Proto::TradeMallChartsAck& message) override;
+
+    // The consignment market
+    void OnRecv_DelegateBuyListAck(Proto::DelegateBuyListAck& message) override;
+    void OnRecv_DelegateMineAck(Proto::DelegateMineAck& message) override;
+    void OnRecv_DelegateSellListAck(Proto::DelegateSellListAck& message) override;
+    void OnRecv_DelegateBuyListAck2(Proto::DelegateBuyListAck2& message) override;
+    void OnRecv_DelegateMineAck2(Proto::DelegateMineAck2& message) override;
+
     // Quick bar and titles
     void OnRecv_QuickBarSetNtf(Proto::QuickBarSetNtf& message) override;
     void OnRecv_ShortcutNtf(Proto::ShortcutNtf& message) override;

@@ -51,14 +51,18 @@ void NetDataGS::OnRecv_TradeNpcShopNtf(Proto::TradeNpcShopNtf& message)
 void NetDataGS::OnRecv_TradeNpcShopNumNtf(Proto::TradeNpcShopNumNtf& message)
 {
     NpcShop* shop = GetWnd<NpcShop>();
-    if (!shop)
+    const bool shown = shop && (shop->GetShopID() == message.shopId || shop->GetShopMode() == NpcShop::kTaobaoPage);
+    if (!shown || message.goodsIndex >= NpcShop::kShopGoods)
         return;
+    // Only the first record that carries the slot.
     for (size_t slot = 0; slot < NpcShop::kShopGoods; ++slot) {
         ItemGUIData& model = Slots()[slot];
-        if (model.HasData() && static_cast<uint16_t>(model.m_nMarker) == message.goodsIndex)
+        if (model.HasData() && static_cast<uint16_t>(model.m_nMarker) == message.goodsIndex) {
             model.m_nCount = message.count;
+            shop->UpdataByShopID(message.shopId);
+            return;
+        }
     }
-    shop->UpdataByShopID(shop->GetShopID());
 }
 
 void NetDataGS::OnRecv_TradeNpcValueAck(Proto::TradeNpcValueAck& message)

@@ -9,6 +9,9 @@
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
 #include "tools/PracticeServer/LoginRules.h"
+#include "tools/PracticeServer/Market/MallRules.h"
+#include "tools/PracticeServer/Market/MarketRules.h"
+#include "tools/PracticeServer/Market/StallRules.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
@@ -59,6 +62,9 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ShopRules>();
     server.AddRules<ActivityRules>();
     server.AddRules<TradeRules>();
+    server.AddRules<StallRules>();
+    server.AddRules<MallRules>();
+    server.AddRules<MarketRules>();
     server.AddRules<CommandRules>();
     server.AddRules<PayGateRules>();
 }

@@ -50,9 +50,20 @@
 #include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/RankWnd.h"
 #include "Classes/Windows/Social/TeamWnd.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/DelegateBuy.h"
+#include "Classes/Windows/Trade/DelegateSell.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/GameMall.h"
+#include "Classes/Windows/Trade/GameStall.h"
+#include "Classes/Windows/Trade/GameStallUpload.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
+#include "Classes/Windows/Trade/MarketBuy.h"
+#include "Classes/Windows/Trade/MarketSell.h"
 #include "Classes/Windows/Trade/NpcShop.h"
+#include "Classes/Windows/Trade/StallLog.h"
+#include "Classes/Windows/Trade/StallPrice.h"
+#include "Classes/Windows/Trade/VisitStallNew.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
@@ -94,6 +105,16 @@ RDWnd2DBaseCL* MakeFriendChatWnd(const std::string& name)
 RDWnd2DBaseCL* MakeFriendChatRecordWnd(const std::string& name)
 {
     return new FriendChatRecordWnd(name.c_str(), RDGetUIManager()->GetRootWnd());
+}
+
+RDWnd2DBaseCL* MakeStallLog(const std::string& name)
+{
+    return new StallLog(name, RDGetUIManager()->GetRootWnd());
+}
+
+RDWnd2DBaseCL* MakeStallPrice(const std::string& name)
+{
+    return new StallPrice(name);
 }
 
 }  // namespace
@@ -163,6 +184,27 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<BindPhoneWnd2>("BindPhoneWnd2", {.closesOnLeaving = true}),
         Row<PhoneLoginWnd>("PhoneLoginWnd", {.closesOnLeaving = true}),
         Row<PaymentWnd>("PaymentWnd", {.closesOnLeaving = true}),
+        Row<AutoLoginWnd>("AutoLoginWnd"),
+        Row<SelectRole>("SelectRole"),
+        Row<CreateRole>("CreateRole"),
+        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
+        Row<TaskOperationDlg>("TaskOperationDlg"),
+        Row<NpcShop>("NpcShop"),
+        Row<ItemExchange>("ItemExchange"),
+        Row<FixSellItemGUI>("FixSellItemGUI"),
+        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
+        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
+        Row<GameStall>("GameStall"),
+        Row<GameMall>("GameMall"),
+        Row<DealerWnd>("DealerWnd"),
+        Row<DelegateBuy>("DelegateBuy"),
+        Row<DelegateSell>("DelegateSell"),
+        Row<MarketBuy>("MarketBuy"),
+        Row<MarketSell>("MarketSell"),
+        Row<GameStallUpload>("GameStallUpload"),
+        OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
+        OwnRow<StallLog, MakeStallLog>("StallLog"),
+        Row<VisitStallNew>("VisitStallNew"),
         // clang-format on
     };
     return kWindows;

@@ -12,6 +12,7 @@
 #include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
@@ -319,6 +320,8 @@ void Package::AskToStall()
 
 void Package::ReadyToStall()
 {
-    // TODO(GameStall): when it is open already, ClearSoldOutItem instead.
-    GUIFormManager::GetInstance()->ShowWndByClassName(kStallWindow);
+    if (auto* stall = GetWnd<GameStall>())
+        stall->ClearSoldOutItem();
+    else
+        ShowWnd<GameStall>();
 }

@@ -177,15 +177,15 @@ struct TradeStallBuy : Message {
 
 /// Something was sold at a stall; both sides hear of it.
 struct TradeStallBuyNtf : Message {
-    uint64_t sellerId;
     uint64_t buyerId;
+    uint64_t sellerId;
     uint64_t itemGuid;
     uint16_t itemId;
     uint16_t count;
     uint8_t priceType;
     int64_t price;
 
-    bool Fields(auto& wire) { return wire(sellerId, buyerId, itemGuid, itemId, count, priceType, price); }
+    bool Fields(auto& wire) { return wire(buyerId, sellerId, itemGuid, itemId, count, priceType, price); }
 };
 
 /// Closes our stall.

@@ -8,5 +8,5 @@ wnd:Money { "CountEdit", x = 28, y = 420, w = 200 }
 wnd:Button { "SaveMoney", text = "Deposit", style = "secondary", size = "small", x = 240, y = 417 }
 wnd:Button { "OutMoney", text = "Withdraw", style = "secondary", size = "small", x = 344, y = 417 }
 -- The mall has yet to open its doors.
-wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 28, bottom = 32, visible = false }
+wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 28, bottom = 32 }
 wnd:Button { "SortOut", text = "Sort", right = 32, bottom = 28 }

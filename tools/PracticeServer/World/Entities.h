@@ -90,8 +90,9 @@ struct Avatar : Fighter {
 struct Player : Avatar {
     Role* role = nullptr;
     std::set<uint64_t> inView;
-    Place home;      // where it is revived
-    Place lastSeen;  // where it left the world
+    Place home;             // where it is revived
+    Place lastSeen;         // where it left the world
+    std::string stallName;  // GBK; not empty while its stall is open
 };
 
 struct Hero : Avatar {

@@ -443,3 +443,37 @@ TEST_F(TradeWindows, ScriptsMoveWarehouseGoldAndOpenTheBulkBuyDialogOnce)
 }
 
 }  // namespace
+
+TEST_F(TradeWindows, AStockNoticeReachesGoodsPastTheFirstPage)
+{
+    ASSERT_TRUE(OpenShop(60));
+    const struct {
+        uint16_t shopId, slot, stock;
+        int record;
+        int expected;
+    } cases[] = {
+        {1, 50, 7, 49, 7},  // record 49 carries slot 50
+        {1, 3, 9, 2, 9},
+        {2, 4, 9, 3, 1},     // another shop's notice
+        {1, 480, 9, 59, 1},  // past the shop's goods
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        auto notice = MakeMessage<Proto::TradeNpcShopNumNtf>();
+        notice.shopId = c.shopId;
+        notice.goodsIndex = c.slot;
+        notice.count = c.stock;
+        handlers.OnRecv_TradeNpcShopNumNtf(notice);
+        EXPECT_EQ(Slots().GetNpcShopData()[c.record].m_nCount, c.expected);
+    }
+
+    // Two records with one slot: only the first changes.
+    Slots().GetNpcShopData()[10].m_nMarker = 3;
+    auto notice = MakeMessage<Proto::TradeNpcShopNumNtf>();
+    notice.shopId = 1;
+    notice.goodsIndex = 3;
+    notice.count = 4;
+    handlers.OnRecv_TradeNpcShopNumNtf(notice);
+    EXPECT_EQ(Slots().GetNpcShopData()[2].m_nCount, 4);
+    EXPECT_EQ(Slots().GetNpcShopData()[10].m_nCount, 1);
+}

@@ -1,0 +1,101 @@
+// The consignment market of the merchant: sell orders to buy from, buy orders to sell into, and the player's own
+// orders, by category or searched by name, eight a page. Buying and selling open the market dialogs; the order
+// buttons open the order dialogs. The script builds the children; this class binds them and creates the category
+// tree, which no script can make.
+#pragma once
+
+#include "Classes/DataMgr/ItemGUIDataCL.h"
+#include "Classes/Windows/Common/GameWnd.h"
+#include "Network/Protocol/Records/TradeRecords.h"
+
+#include <array>
+
+namespace Proto {
+struct DelegateBuyListAck;
+struct DelegateSellListAck;
+}  // namespace Proto
+class RDWnd2DComboBoxCL;
+class RDWnd2DListBoxCL;
+class RDWnd2DTreeCtrlCL;
+
+enum Dealer_Page_Type : int { kDealerNone = 0, kDealerSell = 1, kDealerBuy = 2, kDealerMine = 3 };
+
+class DealerWnd : public GameWnd {
+public:
+    static constexpr int kRows = 8;
+
+    explicit DealerWnd(const std::string& name);
+    ~DealerWnd() override;
+
+    void Show(Dealer_Page_Type kind, bool show);
+    void ShowSellList(bool show);
+    void ShowBuyList(bool show);
+    void ShowMineList(bool show);
+    void InitSellTypeTree();
+    void InitBuyTypeTree();
+    void UpdateUI(const Proto::DelegateBuyListAck& answer);
+    void UpdateUI(const Proto::DelegateSellListAck& answer);
+    void UpdateUI(int count, const Proto::DELEGATE_INFO* orders);
+    /// Asks again for the page shown.
+    void UpdatePage();
+    void CancelTrade();
+    void OnMenuItemClick(int item);
+    void SetItemIcon(int row, Proto::ITEM_INFO& item);
+    void ClearUI();
+
+    Dealer_Page_Type GetPageKind() const { return m_nPageKind; }
+    int GetStart() const { return m_nStart; }
+    int GetTotal() const { return m_nTotal; }
+    const std::vector<Proto::DELEGATE_SELL_ITEM>& GetSellOrders() const { return m_SellOrders; }
+    const std::vector<Proto::DELEGATE_BUY_ITEM>& GetBuyOrders() const { return m_BuyOrders; }
+
+    // Handlers.
+    void GUI_BTN_SELLLIST_OnLButtonUp();
+    void GUI_BTN_BUYLIST_OnLButtonUp();
+    void GUI_BTN_MINELIST_OnLButtonUp();
+    void GUI_BTN_SEARCH_OnLButtonUp();
+    void GUI_BTN_SHOWALL_OnLButtonUp();
+    void GUI_BTN_PREV_OnLButtonUp();
+    void GUI_BTN_NEXT_OnLButtonUp();
+    void Tree_OnClick();
+    void OnSortTypeChange() { UpdatePage(); }
+    void OnSearchStrChange();
+    void GUI_BTN_BUY_OnLButtonUp(EventDataD& event);
+    void GUI_BTN_SELL_OnLButtonUp(EventDataD& event);
+    void GUI_BTN_DSELL_OnLButtonUp();
+    void GUI_BTN_DBUY_OnLButtonUp();
+    void GUI_BTN_CANCEL_OnLButtonUp();
+    void GUI_BTN_CLOSE_OnLButtonUp();
+    void OnListRButtonClick();
+
+    void CloseM() override;
+    void UpDatedataM() override;
+
+private:
+    void ShowOrderPage(bool sell, bool show);
+    void BuildTree(bool withEquipment);
+    void FoldTreeAt(uint16_t category);
+    void RequestPage(uint32_t start, const std::string& search);
+    uint8_t SortOrder() const;
+    std::string SearchText() const;
+    void ShowPaging(int start, int shown, int total);
+    void ShowMoney();
+    void CloseDialogs();
+    void DropSellCells();
+
+    RDWnd2DTreeCtrlCL* m_pTypeTree = nullptr;
+    RDWnd2DListBoxCL* m_pOrderList = nullptr;
+    RDWnd2DListBoxCL* m_pMineList = nullptr;
+    RDWnd2DComboBoxCL* m_pSortCombo = nullptr;
+    uint16_t m_nType = 1;
+    uint16_t m_nSubType = 0;
+    int m_nTotal = 0;
+    int m_nShownCount = 0;
+    int m_nStart = 0;
+    std::vector<Proto::DELEGATE_BUY_ITEM> m_BuyOrders;
+    std::vector<Proto::DELEGATE_SELL_ITEM> m_SellOrders;
+    std::vector<uint64_t> m_MineOrderIDs;
+    Dealer_Page_Type m_nPageKind = kDealerNone;
+    std::array<ItemGUIDataCL, kRows> m_SellItemCells;
+    std::array<ItemGUIDataCL, kRows> m_BuyItemCells;
+};

@@ -1,0 +1,64 @@
+// The player's own stall: its name, twenty-five slots of priced items, and the buttons that start, update and end it,
+// take an item off, pick items from the package and open the sale log. It takes the package's items as the item window
+// of kind 4. The server drives the set-up: its stall-ready notice opens this window, its stall notice opens the stall.
+#pragma once
+
+#include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
+
+class ItemGUIData;
+
+/// Text 437 or 438, UTF-8.
+std::string StallCurrencyName(int priceType);
+
+/// What the price dialog reports.
+struct StallPriceChoice {
+    uint64_t price = 0;
+    int32_t priceType = 0;
+};
+
+class GameStall : public GameWnd, public ItemWindowBase {
+public:
+    static constexpr int kSlots = 25;
+    /// Bytes of the name that the request carries.
+    static constexpr size_t kMaxNameBytes = 30;
+
+    explicit GameStall(const std::string& name);
+    ~GameStall() override;
+
+    // The package's route.
+    int NoUseSiteIndex() override;
+    int MoveItemIn(ItemGUIData* item) override;
+    std::vector<uint64_t> GetHeldItems() const override;
+
+    /// Places an item onto an empty slot, or selects the slot when the item is empty.
+    void MoveItemOn(int slot, ItemGUIData* item);
+    /// Drops the slots whose items sold out or left the package.
+    void ClearSoldOutItem();
+    /// The item left the package.
+    void RemoveStallItem(uint64_t guid);
+    void OnPriceOK(const StallPriceChoice& choice);
+    void OnPriceCancle();
+
+    void StartStall_OnLButtonUp();
+    void EndStall_OnLButtonUp();
+    void CutDown_OnLButtonUp();
+    void UploadItem_OnLButtonUp();
+    void Log_OnLButtonUp();
+
+    int GetSelectedSlot() const { return m_nSelected; }
+    void UpDatedataM() override;
+    int OnActiveM(bool active) override;
+
+private:
+    std::string SlotPath(int slot) const;
+    void BindSlot(int slot);
+    void TakeOff(int slot);
+    void Cell_OnLButtonUp(EventDataD& event);
+    void Cell_OnRButtonUp(EventDataD& event);
+    void ShowSelectedPrice();
+
+    int m_nSelected = -1;
+    bool m_bStalling = false;
+    uint32_t m_nSelectImage = 0;
+};

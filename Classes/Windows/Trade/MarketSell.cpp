@@ -1,0 +1,81 @@
+#include "Classes/Windows/Trade/MarketSell.h"
+
+#include "Classes/App/MouseManagerCL.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/DataMgr/ItemSites.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/MarketOrders.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+
+namespace {
+
+constexpr int kTextLot = 453;
+constexpr int kTextNotWanted = 128;
+constexpr int kTextNoItem = 129;
+
+}  // namespace
+
+MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name)
+{
+    Build();
+    PrepareDialog();
+    OnTap("OK", &MarketSell::GUI_BTN_OK_OnLButtonUp);
+    CloseOnTap("CANCEL");
+    CloseOnTap("Close");
+    for (const char* label : {"VALUE", "TOTAL_VALUE", "NAME"})
+        MakeLabel(label);
+    if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
+        cell->SetRBtnUse(false);
+        cell->SetItemInfo(&m_OrderCell);
+    }
+    m_OrderCell.ClearData();
+    m_OrderCell.m_bFilled = true;
+    OnTap("ITEM", &MarketSell::Item_OnLButtonUp);
+}
+
+void MarketSell::UpdateUI(const Proto::DELEGATE_BUY_ITEM& order)
+{
+    m_BuyOrder = order;
+    SetChildText("NAME", order.text2.Str());
+    SetChildText("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
+}
+
+void MarketSell::Item_OnLButtonUp()
+{
+    const ItemGUIDataCL carried = MouseManagerCL::GetInstance()->GetMouseGUIItemData();
+    if (carried.HasData() && carried.GetItemPos() == kItemPosPackage) {
+        const DATA::Item* config = DBManager::GetInstance()->GetItemData(carried.m_nConfigID);
+        if (!config || TextOf(config->name) != m_BuyOrder.text2.View()) {
+            MessageBoxCL::Show(m_BuyOrder.text1.Str() + GbkText(kTextNotWanted));
+            return;
+        }
+        if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
+            m_OrderCell = carried;
+            m_OrderCell.m_bFilled = true;
+            cell->SetItemInfo(&m_OrderCell);
+        }
+    }
+    GameItemData::GetInstance()->InvalidateGUIData();
+    MouseManagerCL::GetInstance()->PutMouseGUIItem(nullptr);
+    const uint32_t lots = m_BuyOrder.param5 != 0 ? static_cast<uint32_t>(m_OrderCell.m_nCount) / m_BuyOrder.param5 : 0;
+    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{lots} * m_BuyOrder.param4)));
+}
+
+void MarketSell::GUI_BTN_OK_OnLButtonUp()
+{
+    if (!m_OrderCell.HasData()) {
+        MessageBoxCL::Show(Text(kTextNoItem));
+        return;
+    }
+    MarketOrders::SendMarketSell(m_BuyOrder.param1, m_OrderCell.m_nGUID);
+    if (auto* dealer = GetWnd<DealerWnd>())
+        dealer->UpdatePage();
+    CloseWnd<MarketSell>();
+}

@@ -1,0 +1,348 @@
+#include "Classes/Windows/Trade/VisitStallNew.h"
+
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/DataMgr/ItemSites.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Item/GUITip.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
+#include "Classes/Windows/Trade/GameStall.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+
+namespace {
+
+constexpr char kList[] = "ItemList";
+constexpr char kAmount[] = "AmountEdit";
+constexpr char kTipPanel[] = "GUITipPanel";
+constexpr int kTextSoldOut = 31;
+constexpr int kTextFollow = 83;
+constexpr int kTextUnfollow = 84;
+constexpr int kTextTimedOut = 85;
+constexpr int kTextNoneLeft = 86;
+constexpr int kTextBuyBefore = 439;
+constexpr int kTextBuyAfter = 440;
+
+bool IsFollowed(uint64_t owner)
+{
+    const auto& followed = GameSence::GetInstance()->GetTakeCareStall();
+    const auto found = followed.find(owner);
+    return found != followed.end() && found->second;
+}
+
+}  // namespace
+
+VisitStallNew::VisitStallNew(const std::string& name) : GameWnd(name)
+{
+    GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
+    BuildScript();
+    CloseOnTap("Close");
+    OnTap("Buy", &VisitStallNew::Buy_OnLButtonUp);
+    OnTap("AddCountButton", &VisitStallNew::AddCount_OnLButtonUp);
+    OnTap("SubCountButton", &VisitStallNew::SubCount_OnLButtonUp);
+    OnTap("TakeCare", &VisitStallNew::TakeCare_OnLButtonUp);
+    OnTap("PrivateChat", &VisitStallNew::PrivateChat_OnLButtonUp);
+    SetChildEnable("StallName", false);
+    MakeLabel("Edit0");
+    MakeLabel("Price");
+    MakeLabel("TotalPrice");
+    ShowTakeCare();
+    if (auto* amount = Child<RDWnd2DEditCL>(kAmount)) {
+        amount->SetBNumber(true);
+        amount->SetMaxCharNum(5);
+    }
+    Bind(kAmount, WndEvent::EditStrChange, &VisitStallNew::AmountEdit_OnChange);
+    SetChildText(kAmount, "1");
+
+    for (int index = 0; index < kSlots; ++index) {
+        m_Slots[index].m_bFilled = true;
+        if (auto* cell = Child<RDItemCtrlCL>(InList("Item%d", index))) {
+            cell->SetItemInfo(&m_Slots[index]);
+            cell->SetWndParam(index);
+            cell->SetDBLBtnUse(false);
+            cell->SetRBtnUse(false);
+        }
+        if (RDWnd2DBaseCL* button = Child(InList("ItemBtn%d", index)))
+            button->SetWndParam(index);
+        for (const char* format : {"Item%d", "ItemBtn%d"}) {
+            OnTap(InList(format, index), &VisitStallNew::Item_OnLButtonUp);
+            SetChildVisible(InList(format, index), false);
+        }
+        for (const char* format : {"Name%d", "Price%d"}) {
+            MakeLabel(InList(format, index));
+            IgnoreTouches(InList(format, index));
+            SetChildVisible(InList(format, index), false);
+        }
+    }
+    UpdataRoleProperty();
+}
+
+VisitStallNew::~VisitStallNew()
+{
+    if (GameItemData::PeekInstance())
+        ClearItem();
+}
+
+std::string VisitStallNew::InList(const char* format, int index) const
+{
+    return std::string(kList) + "\\" + Format(format, index);
+}
+
+void VisitStallNew::CloseM()
+{
+    if (GUIFormManager* windows = GUIFormManager::PeekInstance())
+        windows->Reset<VisitStallNew>();
+    GameWnd::CloseM();
+}
+
+void VisitStallNew::SetStallName(const std::string& name)
+{
+    SetChildText("StallName", name);
+}
+
+void VisitStallNew::SetMasterGUID(uint64_t owner)
+{
+    m_nMasterGUID = owner;
+    const auto player = GameSence::GetInstance()->GetOtherPlayer(owner);
+    m_strMasterName = player ? player->GetPlayerName() : std::string();
+    SetChildText("Edit0", m_strMasterName);
+    ShowTakeCare();
+}
+
+void VisitStallNew::ClearItem()
+{
+    m_nSelected = -1;
+    for (int index = 0; index < kSlots; ++index) {
+        if (auto* cell = Child<RDItemCtrlCL>(InList("Item%d", index)))
+            cell->SetDrawPostImageID(0);
+    }
+    SetChildText("Price", "");
+    SetChildText("TotalPrice", "");
+    for (int index = 0; index < m_nCount; ++index)
+        GameItemData::GetInstance()->DelTempItem((*m_Items)[index].itemGuid);
+}
+
+void VisitStallNew::SetItemInfo(int count, const uint64_t* prices, const uint8_t* types, const Proto::ITEM_INFO* items)
+{
+    ClearItem();
+    for (ItemGUIDataCL& slot : m_Slots) {
+        slot.ClearData();
+        slot.m_bFilled = true;
+    }
+    m_Prices.fill(0);
+    m_PriceTypes.fill(0);
+    m_nCount = std::clamp(count, 0, kSlots);
+    for (int index = 0; index < m_nCount; ++index) {
+        Proto::ITEM_INFO& item = (*m_Items)[index];
+        item = items[index];
+        m_Prices[index] = prices[index];
+        m_PriceTypes[index] = types[index];
+        item.position = 0;
+        GameItemData::GetInstance()->AddTempItem(item);
+        ItemGUIDataCL& slot = m_Slots[index];
+        slot.m_nPos = kVisitedStallPositions.SiteOf(index);
+        slot.m_nConfigID = item.itemId;
+        slot.m_nGUID = item.itemGuid;
+        slot.m_nCount = item.amount;
+        slot.m_nPrice = prices[index];
+        slot.m_nPriceType = types[index];
+        slot.m_bFilled = true;
+        if (auto* cell = Child<RDItemCtrlCL>(InList("Item%d", index)))
+            cell->SetItemInfo(&slot);
+        for (const char* format : {"Item%d", "ItemBtn%d", "Name%d", "Price%d"})
+            SetChildVisible(InList(format, index), true);
+        const DATA::Item* config = DBManager::GetInstance()->GetItemData(item.itemId);
+        SetChildText(InList("Name%d", index), config ? std::string(TextOf(config->name)) : std::string());
+        ShowRowPrice(index);
+    }
+    // A shorter list than before leaves no old rows behind.
+    for (int index = m_nCount; index < kSlots; ++index) {
+        for (const char* format : {"Item%d", "ItemBtn%d", "Name%d", "Price%d"})
+            SetChildVisible(InList(format, index), false);
+    }
+}
+
+void VisitStallNew::ShowRowPrice(int index)
+{
+    const int count = m_Slots[index].m_nCount;
+    if (count < 1)
+        return SetChildText(InList("Price%d", index), Text(kTextSoldOut));
+    const uint64_t total = static_cast<uint64_t>(count) * m_Prices[index];
+    SetChildText(InList("Price%d", index), Format("%s %llu", StallCurrencyName(m_PriceTypes[index]), total));
+}
+
+void VisitStallNew::OnItemAttrChange()
+{
+    for (int index = 0; index < m_nCount; ++index) {
+        const Proto::ITEM_INFO* item = GameItemData::GetInstance()->GetTempItemInfoByID((*m_Items)[index].itemGuid);
+        if (!item)
+            continue;
+        (*m_Items)[index] = *item;
+        m_Slots[index].m_nConfigID = item->itemId;
+        m_Slots[index].m_nGUID = item->itemGuid;
+        m_Slots[index].m_nCount = item->amount;
+        ShowRowPrice(index);
+    }
+    if (m_nSelected >= 0 && m_nAmount > m_Slots[m_nSelected].m_nCount) {
+        m_nAmount = std::max(m_Slots[m_nSelected].m_nCount, 1);
+        SetChildText(kAmount, std::to_string(m_nAmount));
+    }
+    ShowPrices();
+}
+
+void VisitStallNew::Item_OnLButtonUp(EventDataD& event)
+{
+    if (event.m_pWnd)
+        SelectItem(static_cast<int>(event.m_pWnd->GetWndParam()));
+}
+
+void VisitStallNew::SelectItem(int index)
+{
+    m_nSelected = -1;
+    m_nAmount = 1;
+    SetChildText(kAmount, "1");
+    if (index >= 0 && index < m_nCount && Child(InList("Item%d", index))) {
+        m_nSelected = index;
+        const ItemGUIData& slot = m_Slots[index];
+        RDWnd2DBaseCL* panel = Child(kTipPanel);
+        if (panel && slot.HasData() && DBManager::GetInstance()->GetItemData(slot.m_nConfigID)) {
+            panel->SetVisibleM(true);
+            GUITip::OpenForItem(*panel, 0, {}, slot);
+        }
+    }
+    ShowPrices();
+}
+
+void VisitStallNew::ShowPrices()
+{
+    if (m_nSelected < 0 || m_nSelected >= m_nCount) {
+        SetChildText("Price", "");
+        SetChildText("TotalPrice", "");
+        return;
+    }
+    const std::string currency = StallCurrencyName(m_PriceTypes[m_nSelected]);
+    const uint64_t unit = m_Prices[m_nSelected];
+    SetChildText("Price", Format("%s %llu", currency, unit));
+    SetChildText("TotalPrice", Format("%s %llu", currency, static_cast<uint64_t>(m_nAmount) * unit));
+}
+
+void VisitStallNew::AddCount_OnLButtonUp()
+{
+    if (m_nSelected < 0)
+        return;
+    m_nAmount = std::min(m_nAmount + 1, std::max(m_Slots[m_nSelected].m_nCount, 1));
+    SetChildText(kAmount, std::to_string(m_nAmount));
+    ShowPrices();
+}
+
+void VisitStallNew::SubCount_OnLButtonUp()
+{
+    m_nAmount = std::max(m_nAmount - 1, 1);
+    SetChildText(kAmount, std::to_string(m_nAmount));
+    ShowPrices();
+}
+
+void VisitStallNew::AmountEdit_OnChange()
+{
+    if (m_nSelected < 0)
+        return;
+    const std::string text = GetChildText(kAmount);
+    const int typed = text.empty() ? 0 : StringHelper::stringToInt(text);
+    const int offered = m_Slots[m_nSelected].m_nCount;
+    if (typed > 0 && typed <= offered) {
+        m_nAmount = typed;
+        ShowPrices();
+    } else if (typed > offered) {
+        SetChildText(kAmount, std::to_string(std::max(offered, 1)));
+    } else if (text != "1") {
+        SetChildText(kAmount, "1");
+    }
+}
+
+void VisitStallNew::Buy_OnLButtonUp()
+{
+    if (m_nSelected < 0 || m_nSelected >= m_nCount)
+        return;
+    const ItemGUIData& slot = m_Slots[m_nSelected];
+    if (slot.m_nCount < 1) {
+        MessageBoxCL::Show(Text(kTextNoneLeft));
+        return;
+    }
+    if (GameItemData::GetInstance()->IsItemTimeOut(slot.m_nGUID)) {
+        MessageBoxCL::Show(Text(kTextTimedOut));
+        return;
+    }
+    const int quantity = slot.m_nCount == 1 ? 1 : m_nAmount;
+    if (quantity > slot.m_nCount)
+        return;
+    const uint64_t total = static_cast<uint64_t>(quantity) * m_Prices[m_nSelected];
+    const std::string text = Format("%s#COLORCOLOR_GOLD#%llu%s#COLOREND#%s", Text(kTextBuyBefore), total,
+                                    StallCurrencyName(m_PriceTypes[m_nSelected]), Text(kTextBuyAfter));
+    Confirm(text, [this, quantity] { BuyItemOKCancel(true, quantity); });
+}
+
+void VisitStallNew::BuyItemOKCancel(bool ok, int quantity)
+{
+    // The list may have been refilled while the box was open.
+    if (!ok || quantity <= 0 || m_nSelected < 0 || m_nSelected >= m_nCount)
+        return;
+    auto request = MakeMessage<Proto::TradeStallBuy>();
+    request.playerId = m_nMasterGUID;
+    request.itemGuid = m_Slots[m_nSelected].m_nGUID;
+    request.count = static_cast<uint16_t>(quantity);
+    if (auto player = GameSence::GetInstance()->GetPlayerSelf())
+        player->SendPkg(request);
+}
+
+void VisitStallNew::ShowTakeCare()
+{
+    SetChildText("TakeCare", Text(IsFollowed(m_nMasterGUID) ? kTextUnfollow : kTextFollow));
+}
+
+void VisitStallNew::TakeCare_OnLButtonUp()
+{
+    auto& followed = GameSence::GetInstance()->GetTakeCareStall();
+    const auto [entry, added] = followed.try_emplace(m_nMasterGUID, true);
+    if (!added)
+        entry->second = !entry->second;
+    ShowTakeCare();
+}
+
+void VisitStallNew::PrivateChat_OnLButtonUp()
+{
+    if (!GameSence::GetInstance()->GetOtherPlayer(m_nMasterGUID))
+        return;
+    auto* hud = GetWnd<GameMainInterface>();
+    if (ChatWindow* chat = hud ? hud->GetChatWindow() : nullptr)
+        chat->StartPrivateChat(m_strMasterName);
+}
+
+void VisitStallNew::UpdataRoleProperty()
+{
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!player)
+        return;
+    const SRoleProp& role = player->GetRoleProperty();
+    SetChildText("YinLiang", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
+    SetChildText("YuanBao", Format("%lld", static_cast<long long>(role[RoleExtAttr::Ingot])));
+}
+
+void VisitStallNew::UpDatedataM()
+{
+    if (m_nMasterGUID != 0 && !GameSence::GetInstance()->GetOtherPlayer(m_nMasterGUID)) {
+        CloseM();
+        return;
+    }
+    ShowTakeCare();
+    GameWnd::UpDatedataM();
+}

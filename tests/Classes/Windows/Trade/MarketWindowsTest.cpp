@@ -1,0 +1,252 @@
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/DelegateBuy.h"
+#include "Classes/Windows/Trade/GameMall.h"
+#include "Classes/Windows/Trade/GameMallBulkBuy.h"
+#include "Classes/Windows/Trade/MarketBuy.h"
+#include "Classes/Windows/Trade/MarketOrders.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
+#include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/ItemStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MarketWindows : public testing::Test, public ItemStage {
+protected:
+    static std::string TextOf(const GameWnd& window, std::string_view path)
+    {
+        const RDWndBaseCL* control = window.Child(path);
+        return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : "<missing>";
+    }
+
+    static Proto::DELEGATE_SELL_ITEM SellOrder(uint64_t id, uint64_t item)
+    {
+        Proto::DELEGATE_SELL_ITEM order{};
+        order.param1 = id;
+        order.text1 = "Bob";
+        order.param2 = 10;
+        order.param3 = 1;
+        order.item.itemGuid = item;
+        order.item.itemId = kPotion;
+        order.item.amount = 4;
+        return order;
+    }
+
+    /// It closes itself at the next frame, with no character near: a test uses it without waiting.
+    static DealerWnd* OpenDealer() { return ShowWnd<DealerWnd>(); }
+
+    void AnswerSellList(DealerWnd& dealer, uint32_t total, uint32_t start, int count)
+    {
+        auto message = MakeMessage<Proto::DelegateSellListAck>();
+        Proto::DelegateSellListAck& answer = message;
+        answer.param1 = 1;
+        answer.param3 = total;
+        answer.param4 = start;
+        for (int index = 0; index < count; ++index)
+            answer.items.Append(answer.itemCount, SellOrder(100 + index, Guid(100 + index)));
+        dealer.UpdateUI(answer);
+    }
+
+    static void FillMall(int count, uint32_t firstId)
+    {
+        auto message = MakeMessage<Proto::TradeMallListAck>();
+        Proto::TradeMallListAck& answer = message;
+        for (int index = 0; index < count; ++index)
+            answer.items.Append(answer.itemCount, {firstId + index, kPotion, 0, 9, 3, 20, 10});
+        NetDataGS().OnRecv_TradeMallListAck(answer);
+    }
+};
+
+}  // namespace
+
+TEST_F(MarketWindows, TheDealerPagesEightAtATimeAndShowsNoMoreRowsThanItHas)
+{
+    DealerWnd* dealer = OpenDealer();
+    ASSERT_TRUE(dealer);
+    const struct {
+        uint32_t total, start;
+        int count;
+        const char* page;
+        bool previous, next;
+    } cases[] = {
+        {8, 0, 8, "1/1", false, false}, {9, 0, 8, "1/2", false, true},   {9, 8, 1, "2/2", true, false},
+        {0, 0, 0, "0/0", false, false}, {40, 0, 20, "1/5", false, true},  // a reply of twenty fills the eight rows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        AnswerSellList(*dealer, c.total, c.start, c.count);
+        EXPECT_EQ(TextOf(*dealer, "EDT_PAGE"), c.page);
+        EXPECT_EQ(dealer->Child("BTN_PREV")->GetEnableM(), c.previous);
+        EXPECT_EQ(dealer->Child("BTN_NEXT")->GetEnableM(), c.next);
+        EXPECT_EQ(dealer->GetSellOrders().size(), static_cast<size_t>(std::min(c.count, DealerWnd::kRows)));
+    }
+    EXPECT_EQ(dealer->GetStart(), 0);
+    TakeSent<Proto::DelegateSellListReq>();  // the first page's
+    OpenDealer();
+    dealer = OpenDealer();
+    AnswerSellList(*dealer, 40, 0, 8);
+    dealer->GUI_BTN_NEXT_OnLButtonUp();
+    const auto next = TakeSent<Proto::DelegateSellListReq>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->startIndex, 8u);
+}
+
+TEST_F(MarketWindows, ASearchTextIsCutAtAWholeCharacterAndSwitchesTheSortOrders)
+{
+    DealerWnd* dealer = OpenDealer();
+    ASSERT_TRUE(dealer);
+    auto* search = dealer->Child<RDWnd2DEditCL>("EDT_SEARCH");
+    search->SetMaxCharNum(64);
+    search->SetGbkText(std::string(30, 'a') + Gbk("药"));
+    search->SendStrChange();
+    auto* sort = dealer->Child<RDWnd2DComboBoxCL>("COMBO_SORT");
+    EXPECT_EQ(sort->GetCurSelect(), 0) << "the price orders";
+    TakeSent<Proto::DelegateSellListReq>();  // the first page's
+    dealer = OpenDealer();
+    search = dealer->Child<RDWnd2DEditCL>("EDT_SEARCH");
+    search->SetMaxCharNum(64);
+    search->SetGbkText(std::string(30, 'a') + Gbk("药"));
+    search->SendStrChange();
+    dealer->GUI_BTN_SEARCH_OnLButtonUp();
+    search->SetTextM("");
+    search->SendStrChange();
+    EXPECT_EQ(dealer->Child<RDWnd2DComboBoxCL>("COMBO_SORT")->GetCurSelect(), 1) << "the time orders, newest first";
+    const auto sent = TakeSent<Proto::DelegateSellListReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->keyword.View(), std::string(30, 'a'));
+    EXPECT_EQ(sent->filter, 0);
+}
+
+TEST_F(MarketWindows, TheBuyDialogKeepsItsItemOnlyWhileTheDealerShowsTheOrder)
+{
+    DealerWnd* dealer = OpenDealer();
+    ASSERT_TRUE(dealer);
+    AnswerSellList(*dealer, 1, 0, 1);
+    auto* buy = ShowWnd<MarketBuy>();
+    ASSERT_TRUE(buy);
+    buy->UpdateUI(SellOrder(100, Guid(100)));
+    buy->UpdateUI(SellOrder(7, Guid(7)));  // an order that the dealer does not show
+    EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(100))) << "the dealer still shows it";
+    buy->UpdateUI(SellOrder(9, Guid(9)));
+    EXPECT_FALSE(Store().GetTempItemInfoByID(Guid(7))) << "dropped on refill";
+    EXPECT_EQ(TextOf(*buy, "COUNT"), "4");
+    CloseWnd<MarketBuy>();
+    client.Wait(100);
+    EXPECT_FALSE(Store().GetTempItemInfoByID(Guid(9))) << "dropped on closing";
+
+    buy = ShowWnd<MarketBuy>();
+    buy->UpdateUI(SellOrder(8, Guid(8)));
+    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("0");
+    buy->GUI_BTN_OK_OnLButtonUp();
+    EXPECT_FALSE(TakeSent<Proto::MarketBuyCmd>()) << "no lots";
+    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("3");
+    buy->GUI_BTN_OK_OnLButtonUp();
+    const auto sent = TakeSent<Proto::MarketBuyCmd>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->entryId, 8u);
+    EXPECT_EQ(sent->count, 3u);
+}
+
+TEST_F(MarketWindows, ABuyOrderNamesTheItemWhoseNameWasTyped)
+{
+    auto* dialog = ShowWnd<DelegateBuy>();
+    ASSERT_TRUE(dialog);
+    RDWnd2DComboBoxCL* combo = dialog->GetItemCombo();
+    ASSERT_TRUE(combo);
+    RDWnd2DListBoxCL* rows = combo->GetListBoxM();
+    ASSERT_GT(rows->GetStrNum(), 2);
+    combo->SetCurSelect(0);
+    const std::string name = rows->GetString(2);
+    const uint32_t wanted = rows->GetTextID(2);
+    combo->GetEditM()->SetTextM(name);
+    dialog->Child<RDWnd2DEditCL>("EDT_COUNT")->SetTextM("2");
+    dialog->Child<RDWnd2DEditCL>("EDT_PRICE")->SetTextM("15");
+    dialog->ConfirmDelegate();
+    const auto sent = TakeSent<Proto::DelegateBuyCmd>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemId, wanted) << "not the id of the combo's row 0";
+    EXPECT_EQ(sent->count, 2u);
+    EXPECT_EQ(sent->price, 15u);
+}
+
+TEST_F(MarketWindows, TheMallsLastPageShowsNothingPastItsGoods)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    FillMall(250, 1000);
+    mall->UpdataItem();
+    EXPECT_EQ(mall->GetPager().PageCount(), 32);
+    mall->Right_OnLButtonUp();
+    while (!mall->GetPager().IsLastPage())
+        mall->Right_OnLButtonUp();
+    mall->UpdataItem();
+    EXPECT_NE(TextOf(*mall, "Name1"), "") << "goods 249";
+    for (int cell = 2; cell < 8; ++cell)
+        EXPECT_EQ(TextOf(*mall, Format("Name%d", cell)), "") << cell;
+}
+
+TEST_F(MarketWindows, TheBulkDialogBuysTheGoodsItWasOpenedForAfterANewList)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    FillMall(3, 500);
+    mall->BuyMallItemUseBulkWnd(1);
+    auto* dialog = dynamic_cast<GameMallBulkBuy*>(RDGetWndDeskTop()->FindChildM(GameMallBulkBuy::kName));
+    ASSERT_TRUE(dialog);
+    FillMall(1, 900);  // another tab's list replaces the store's while the dialog is open
+    dialog->Child<RDWnd2DEditCL>("BulkCount")->SetTextM("2");
+    MessageBoxCL::SetNeedShow(4, false);
+    EventDataD tap(dialog->GetPurchaseButton());
+    mall->Purchase_OnLButtonUp(tap);
+    MessageBoxCL::SetNeedShow(4, true);
+    const auto sent = TakeSent<Proto::TradeMallBuy>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->mallItemId, 501u);
+    EXPECT_EQ(sent->count, 2);
+}
+
+TEST_F(MarketWindows, AnItemGoesToTheHeroByItsWholeGuid)
+{
+    SummonHero();
+    // Its low word is the hero's, but the item is another.
+    const uint64_t item = Guid(0x1'0000'0005);
+    Add(item, kPotion, kPackageSites.SiteOf(0));
+    ASSERT_TRUE(TestLua::Run("LuaRet = CL:MoveItemToHeroPackage('" + std::to_string(item) + "')"));
+    EXPECT_TRUE(TestLua::Eval("LuaRet").GetBool());
+    const auto sent = TakeSent<Proto::DummyItemMove>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemId, item);
+    EXPECT_EQ(sent->toRoleId, GameSence::GetInstance()->GetPlayerHeroGUID());
+    EXPECT_EQ(sent->toSlot, kPackageSites.first);
+}
+
+TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
+{
+    DealerWnd* dealer = OpenDealer();
+    auto* tree = dynamic_cast<RDWnd2DTreeCtrlCL*>(dealer->FindChildM("TypeTree"));
+    ASSERT_TRUE(tree);
+    EXPECT_GT(tree->GetLineNum(), 10) << "as tall as the script's place";
+    EXPECT_EQ(tree->GetRoot()->GetChildCount(), 7);
+    EXPECT_TRUE(tree->FindItem("2_7"));
+    dealer->GUI_BTN_BUYLIST_OnLButtonUp();
+    EXPECT_EQ(tree->GetRoot()->GetChildCount(), 6);
+    EXPECT_FALSE(tree->FindItem("2_0"));
+    const auto sent = TakeSent<Proto::DelegateBuyListReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemType, 1);
+}

@@ -1,0 +1,151 @@
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Trade/GameStall.h"
+#include "Classes/Windows/Trade/GameStallLog.h"
+#include "Classes/Windows/Trade/StallLog.h"
+#include "Classes/Windows/Trade/StallPrice.h"
+#include "Classes/Windows/Trade/VisitStallNew.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DCheckCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/ItemStage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StallWindows : public testing::Test, public ItemStage {
+protected:
+    static std::string TextOf(const GameWnd& window, std::string_view path)
+    {
+        const RDWndBaseCL* control = window.Child(path);
+        return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : "<missing>";
+    }
+
+    GameStall* Ready()
+    {
+        auto notice = MakeMessage<Proto::TradeStallReadyNtf>();
+        notice.playerId = self;
+        handlers.OnRecv_TradeStallReadyNtf(notice);
+        client.Wait(100);
+        return GetWnd<GameStall>();
+    }
+
+    /// Puts the package item onto the stall at that price, in gold.
+    void Put(GameStall& stall, uint64_t guid, const std::string& price)
+    {
+        int site = 0;
+        ASSERT_TRUE(Store().GetPackagePosByGuid(guid, site));
+        stall.MoveItemIn(&Slots().GetPackageData()[kPackageSites.IndexOf(site)]);
+        auto* dialog = dynamic_cast<StallPrice*>(RDGetWndDeskTop()->FindChildM(StallPrice::kName));
+        ASSERT_TRUE(dialog);
+        dialog->Child<RDWnd2DEditCL>("Price")->SetTextM(price);
+        dialog->OK_OnLButtonUp();
+    }
+};
+
+}  // namespace
+
+TEST_F(StallWindows, TheReadyNoticeOpensTheStallAndStartSendsEachPricedItem)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    Add(Guid(2), kSword, kPackageSites.SiteOf(1));
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    Put(*stall, Guid(1), "7");
+    Put(*stall, Guid(2), "0");  // a price of 0 is allowed
+    stall->StartStall_OnLButtonUp();
+    const auto sent = TakeSent<Proto::TradeStall>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemCount, 2);
+    EXPECT_EQ(sent->itemGuids[0], Guid(1));
+    EXPECT_EQ(sent->prices[0], 7u);
+    EXPECT_EQ(sent->itemGuids[1], Guid(2));
+    EXPECT_EQ(sent->prices[1], 0u);
+}
+
+TEST_F(StallWindows, StartCutsALongNameAtAWholeCharacter)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    Put(*stall, Guid(1), "7");
+    // 29 ASCII bytes and then a two-byte character: the 30-byte cut would split it.
+    const std::string name = std::string(29, 'a') + Gbk("摊");
+    stall->Child<RDWnd2DEditCL>("StallName")->SetMaxCharNum(64);
+    stall->Child<RDWnd2DEditCL>("StallName")->SetGbkText(name);
+    stall->StartStall_OnLButtonUp();
+    const auto sent = TakeSent<Proto::TradeStall>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->stallName.View(), std::string(29, 'a'));
+}
+
+TEST_F(StallWindows, AShorterStallListHidesTheOldRowsAndABuyNeedsASelection)
+{
+    VisitStallNew* visit = ShowWnd<VisitStallNew>();
+    ASSERT_TRUE(visit);
+    const auto fill = [&](int count) {
+        std::vector<Proto::ITEM_INFO> items(static_cast<size_t>(count));
+        std::vector<uint64_t> prices(static_cast<size_t>(count), 300);
+        std::vector<uint8_t> types(static_cast<size_t>(count), 1);
+        for (int index = 0; index < count; ++index) {
+            items[index].itemGuid = Guid(10 + index);
+            items[index].itemId = kPotion;
+            items[index].amount = 5;
+        }
+        visit->SetItemInfo(count, prices.data(), types.data(), items.data());
+    };
+    fill(3);
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price2"), "Ingots 1500");
+    visit->SelectItem(2);
+    fill(1);
+    for (const char* format : {"ItemList\\Item%d", "ItemList\\ItemBtn%d", "ItemList\\Name%d", "ItemList\\Price%d"}) {
+        SCOPED_TRACE(format);
+        EXPECT_TRUE(visit->Child(Format(format, 0))->GetVisibleM());
+        EXPECT_FALSE(visit->Child(Format(format, 1))->GetVisibleM());
+        EXPECT_FALSE(visit->Child(Format(format, 2))->GetVisibleM());
+    }
+    // The refill dropped the selection while a confirmation may have been open.
+    EXPECT_EQ(visit->GetSelectedItem(), -1);
+    visit->BuyItemOKCancel(true, 2);
+    EXPECT_FALSE(TakeSent<Proto::TradeStallBuy>());
+
+    visit->SelectItem(0);
+    auto* amount = visit->Child<RDWnd2DEditCL>("AmountEdit");
+    amount->SetTextM("7");
+    amount->SendStrChange();
+    EXPECT_EQ(TextOf(*visit, "AmountEdit"), "5") << "no more than the stall has";
+    visit->BuyItemOKCancel(true, 2);
+    const auto sent = TakeSent<Proto::TradeStallBuy>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->itemGuid, Guid(10));
+    EXPECT_EQ(sent->count, 2);
+}
+
+TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 2);
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    Put(*stall, Guid(1), "7");
+    auto notice = MakeMessage<Proto::TradeStallBuyNtf>();
+    notice.buyerId = Guid(99);
+    notice.sellerId = self;
+    notice.itemGuid = Guid(1);
+    notice.itemId = kPotion;
+    notice.count = 3;
+    notice.price = 7;
+    handlers.OnRecv_TradeStallBuyNtf(notice);
+    EXPECT_EQ(Slots().GetGameStallData()[0].m_nCount, 0);
+    ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
+    EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
+              "Somebody bought 3 " + StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name))) +
+                  " for 21 gold.");
+}

@@ -1,0 +1,310 @@
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Market/MallRules.h"
+#include "tools/PracticeServer/Market/MarketRules.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+#include "tools/PracticeServer/World/World.h"
+
+#include <random>
+
+namespace {
+
+constexpr uint16_t kHealthPotion = 1;
+constexpr uint16_t kTownScroll = 8;
+constexpr int kStarterGold = 500;
+
+class PracticeStall : public WorldFixture {
+protected:
+    PracticeStall()
+    {
+        for (const char* name : {"Ann", "Bob", "Cid"})
+            Run(std::string("place ") + name + " village 10 18");
+        Settle();
+    }
+
+    void Open(Visitor& seller, std::vector<std::tuple<uint64_t, uint8_t, uint64_t>> goods)
+    {
+        Send(seller, MakeMessage<Proto::TradeStallReady>());
+        auto message = MakeMessage<Proto::TradeStall>();
+        Proto::TradeStall& request = message;
+        request.stallName = "Ann's goods";
+        for (const auto& [guid, type, price] : goods) {
+            request.itemGuids[request.itemCount] = guid;
+            request.priceTypes[request.itemCount] = type;
+            request.prices[request.itemCount] = price;
+            ++request.itemCount;
+        }
+        Send(seller, request);
+    }
+
+    static Proto::TradeStallBuy Buying(const Visitor& seller, uint64_t item, uint16_t count)
+    {
+        auto request = MakeMessage<Proto::TradeStallBuy>();
+        request.playerId = seller.Guid();
+        request.itemGuid = item;
+        request.count = count;
+        return request;
+    }
+
+    int64_t Gold(Visitor& visitor) { return visitor.wealth[RoleExtAttr::Gold]; }
+
+    Visitor& m_ann = Enter("Ann");
+    Visitor& m_bob = Enter("Bob");
+    Visitor& m_cid = Enter("Cid");
+};
+
+}  // namespace
+
+TEST_F(PracticeStall, OfTwoBuyersOfOneStackOnlyOneGetsIt)
+{
+    Open(m_ann, {{m_ann.FindItem(kHealthPotion), 0, 5}});
+    ASSERT_EQ(m_bob.bot.CountReceived("TradeStallNtf"), 1) << "Bob sees the stall open";
+
+    // Both ask before the server has answered either.
+    const uint64_t potions = m_ann.FindItem(kHealthPotion);
+    m_bob.bot.Send(Buying(m_ann, potions, 10));
+    m_cid.bot.Send(Buying(m_ann, potions, 10));
+    Settle();
+    Settle();
+
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 0);
+    EXPECT_EQ(m_bob.CountItems(kHealthPotion) + m_cid.CountItems(kHealthPotion), 30) << "ten moved, none made";
+    EXPECT_EQ(std::max(m_bob.CountItems(kHealthPotion), m_cid.CountItems(kHealthPotion)), 20);
+    EXPECT_EQ(Gold(m_ann), kStarterGold + 50);
+    EXPECT_EQ(Gold(m_bob) + Gold(m_cid), 2 * kStarterGold - 50);
+    EXPECT_EQ(m_ann.bot.CountReceived("TradeStallBuyNtf"), 1) << "one sale";
+}
+
+TEST_F(PracticeStall, RefusesWhatTheStallOrTheBuyerCannotCover)
+{
+    const uint64_t scrolls = m_ann.FindItem(kTownScroll);
+    Open(m_ann, {{scrolls, 0, 300}, {m_ann.FindItem(kHealthPotion), 1, 2}});
+    const struct {
+        const char* what;
+        uint64_t item;
+        uint16_t count;
+    } refused[] = {
+        {"nothing", scrolls, 0},
+        {"more than the stall has", scrolls, 4},
+        {"more gold than Bob carries", scrolls, 2},
+        {"ingots that Bob lacks", m_ann.FindItem(kHealthPotion), 1},
+        {"an item not on the stall", m_ann.FindItem(2), 1},
+    };
+    for (const auto& buy : refused) {
+        SCOPED_TRACE(buy.what);
+        Send(m_bob, Buying(m_ann, buy.item, buy.count));
+        EXPECT_EQ(m_ann.bot.CountReceived("TradeStallBuyNtf"), 0);
+    }
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 3);
+    EXPECT_EQ(Gold(m_bob), kStarterGold);
+
+    Send(m_bob, Buying(m_ann, scrolls, 1));
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 2);
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 4);
+    EXPECT_EQ(Gold(m_ann), kStarterGold + 300);
+
+    Send(m_ann, MakeMessage<Proto::TradeStallClose>());
+    EXPECT_EQ(m_bob.bot.CountReceived("TradeStallCloseNtf"), 1);
+    Send(m_bob, Buying(m_ann, scrolls, 1));
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 4) << "the stall is closed";
+}
+
+TEST_F(PracticeStall, OpensOnlyInTheMarketSquareWithPricesThatFit)
+{
+    Run("place Ann village 30 30");
+    Settle();
+    Open(m_ann, {{m_ann.FindItem(kTownScroll), 0, 5}});
+    EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 0);
+
+    Run("place Ann village 10 18");
+    Settle();
+    Open(m_ann, {{m_ann.FindItem(kTownScroll), 0, 0x100000000}});
+    EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 1);
+    EXPECT_EQ(m_bob.bot.CountReceived("TradeStallNtf"), 0) << "a price past 32 bits";
+}
+
+namespace {
+
+class PracticeMarket : public PracticeStall {
+protected:
+    void SellOrder(Visitor& seller, uint64_t item, uint32_t price)
+    {
+        auto request = MakeMessage<Proto::DelegateSellCmd>();
+        request.itemGuid = item;
+        request.price = price;
+        request.unit = 1;
+        Send(seller, request);
+    }
+
+    /// The sell orders that a search finds, as the visitor's client hears them.
+    const Proto::DelegateSellListAck* Search(Visitor& visitor, const std::string& text, uint32_t start = 0)
+    {
+        auto request = MakeMessage<Proto::DelegateSellListReq>();
+        request.startIndex = start;
+        request.pageSize = 8;
+        request.itemType = 1;
+        request.keyword = text;
+        Send(visitor, request);
+        return visitor.bot.LastReceived<Proto::DelegateSellListAck>();
+    }
+
+    Practice::Player& PlayerOf(const Visitor& visitor)
+    {
+        return *m_server.GetRules<Practice::World>().Find<Practice::Player>(visitor.Guid());
+    }
+
+    /// Every piece of every item and every coin, over the players, the mall and the market.
+    std::map<std::string, int64_t> Census()
+    {
+        auto& mall = m_server.GetRules<Practice::MallRules>();
+        auto& market = m_server.GetRules<Practice::MarketRules>();
+        std::map<std::string, int64_t> census;
+        std::set<uint16_t> ids;
+        for (Visitor& visitor : m_visitors) {
+            Practice::Player& player = PlayerOf(visitor);
+            for (const Practice::Item& item : player.items.All()) {
+                census["item " + std::to_string(item.id)] += item.count;
+                ids.insert(item.id);
+            }
+            for (const RoleExtAttr coin : {RoleExtAttr::Gold, RoleExtAttr::Ingot})
+                census["coin " + std::to_string(static_cast<int>(coin))] += player.GetWealth(coin);
+        }
+        for (const DATA::Item* row : Practice::AllRows<DATA::ItemConfig>()) {
+            const int64_t held = mall.StockOf(row->id) + market.HeldItems(row->id);
+            if (held != 0 || ids.contains(row->id))
+                census["item " + std::to_string(row->id)] += held;
+        }
+        for (const RoleExtAttr coin : {RoleExtAttr::Gold, RoleExtAttr::Ingot})
+            census["coin " + std::to_string(static_cast<int>(coin))] += mall.TillOf(coin) + market.HeldCoins(coin);
+        return census;
+    }
+};
+
+}  // namespace
+
+TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
+{
+    const uint64_t scrolls = m_ann.FindItem(kTownScroll);
+    SellOrder(m_ann, scrolls, 20);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 0) << "the market holds the scrolls";
+    EXPECT_EQ(Gold(m_ann), kStarterGold - 1) << "the fee";
+
+    const Proto::DelegateSellListAck* found = Search(m_bob, "Town");
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->itemCount, 1u);
+    EXPECT_EQ(found->items[0].item.amount, 3);
+    const uint64_t order = found->items[0].param1;
+    EXPECT_EQ(Search(m_bob, "Wolf")->itemCount, 0u);
+
+    const struct {
+        const char* what;
+        uint32_t lots;
+    } refused[] = {{"no lots", 0}, {"more than offered", 4}, {"more gold than Bob has", 3}};
+    SellOrder(m_cid, m_cid.FindItem(kHealthPotion), 1);  // puts Bob's gold to the test below
+    Run("gold Bob -460");
+    Settle();
+    for (const auto& buy : refused) {
+        SCOPED_TRACE(buy.what);
+        auto request = MakeMessage<Proto::MarketBuyCmd>();
+        request.entryId = order;
+        request.count = buy.lots;
+        Send(m_bob, request);
+        EXPECT_EQ(m_bob.CountItems(kTownScroll), 3);
+    }
+    auto request = MakeMessage<Proto::MarketBuyCmd>();
+    request.entryId = order;
+    request.count = 2;
+    Send(m_bob, request);
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
+    EXPECT_EQ(Gold(m_bob), 0);
+    EXPECT_EQ(Gold(m_ann), kStarterGold - 1 + 40) << "paid on the spot";
+
+    auto cancel = MakeMessage<Proto::DelegateCancel>();
+    cancel.entryId = order;
+    Send(m_bob, cancel);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 0) << "only the owner cancels";
+    Send(m_ann, cancel);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
+    EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
+}
+
+TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
+{
+    for (Visitor* visitor : {&m_ann, &m_bob, &m_cid})
+        m_server.GetRules<Practice::AttributeRules>().AddWealth(PlayerOf(*visitor), RoleExtAttr::Ingot, 300);
+    Settle();
+    const std::map<std::string, int64_t> before = Census();
+    std::mt19937 random(20261228);
+    const auto roll = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    Visitor* everyone[] = {&m_ann, &m_bob, &m_cid};
+    const uint16_t items[] = {kHealthPotion, 2, kTownScroll};
+    std::vector<uint64_t> sellOrders;
+    int sales = 0;
+    for (int step = 0; step < 400; ++step) {
+        Visitor& who = *everyone[roll(0, 2)];
+        Visitor& other = *everyone[roll(0, 2)];
+        const uint64_t item = who.FindItem(items[roll(0, 2)]);
+        const int op = roll(0, 7);
+        SCOPED_TRACE(op);
+        switch (op) {
+        case 0: {
+            Send(who, MakeMessage<Proto::TradeStallClose>());
+            Open(who, {{item, static_cast<uint8_t>(roll(0, 1)), static_cast<uint64_t>(roll(0, 30))}});
+            break;
+        }
+        case 1: {
+            const uint64_t goods = other.FindItem(items[roll(0, 2)]);
+            Send(who, Buying(other, goods, static_cast<uint16_t>(roll(0, 12))));
+            break;
+        }
+        case 2: {
+            auto request = MakeMessage<Proto::TradeMallBuy>();
+            request.mallItemId = static_cast<uint32_t>(roll(1, 13));
+            request.count = static_cast<uint16_t>(roll(0, 4));
+            Send(who, request);
+            break;
+        }
+        case 3:
+            SellOrder(who, item, static_cast<uint32_t>(roll(0, 40)));
+            break;
+        case 4: {
+            auto request = MakeMessage<Proto::DelegateBuyCmd>();
+            request.itemId = items[roll(0, 2)];
+            request.count = static_cast<uint32_t>(roll(0, 5));
+            request.price = static_cast<uint32_t>(roll(0, 20));
+            request.ingotPrice = static_cast<uint8_t>(roll(0, 1));
+            Send(who, request);
+            break;
+        }
+        case 5:
+        case 6: {
+            const Proto::DelegateSellListAck* found = Search(who, "");
+            if (found && found->itemCount > 0) {
+                const auto& order = found->items[static_cast<size_t>(roll(0, static_cast<int>(found->itemCount) - 1))];
+                auto request = MakeMessage<Proto::MarketBuyCmd>();
+                request.entryId = order.param1;
+                request.count = static_cast<uint32_t>(roll(0, 4));
+                Send(who, request);
+                ++sales;
+            }
+            break;
+        }
+        default: {
+            auto request = MakeMessage<Proto::DelegateCancel>();
+            request.entryId = static_cast<uint64_t>(roll(1, 60));
+            Send(who, request);
+            break;
+        }
+        }
+        ASSERT_EQ(Census(), before) << "after step " << step;
+    }
+    EXPECT_GT(sales, 10);
+    EXPECT_GE(m_ann.bot.CountReceived("TradeStallBuyNtf") + m_bob.bot.CountReceived("TradeStallBuyNtf") +
+                  m_cid.bot.CountReceived("TradeStallBuyNtf"),
+              4)
+        << "some stall sales, each told to both sides";
+}

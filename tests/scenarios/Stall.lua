@@ -1,0 +1,85 @@
+-- Hero keeps a stall of two priced items in the market square: Bob buys one, Hero's gold and sale log change, and the
+-- stall ends. Then Bob keeps a stall, Hero visits it by tapping Bob, buys one piece, and the window closes with it.
+
+local TOWN_SCROLL, HEALTH_POTION = 8, 1
+
+quick_enter()
+place("Hero", "village", 10, 18)
+local bob = bot_enter("Bob", { job = 2, gender = 2 })
+server("place", "Bob", "village", "12", "18")
+wait_until(function() return role(bob) end, nil, "the second player")
+
+local function gold(who)
+    return tonumber(server("gold", who))
+end
+local function count(who, item)
+    return tonumber(server("count", who, item))
+end
+local heroGold, bobGold = gold("Hero"), gold("Bob")
+
+-- The package's stall button asks for a place; the server's answer opens the stall window.
+open_package()
+tap("Package/Baitan")
+wait_for("GameStall")
+
+-- Two items, each priced in its dialog.
+local function put(item, price)
+    tap_tip_button(wait_in_package(item), "Use")
+    wait_for("StallPrice")
+    fill("StallPrice/Price", tostring(price))
+    tap("StallPrice/OK")
+    wait_gone("StallPrice")
+end
+put(TOWN_SCROLL, 40)
+wait_until(function() return cell_item("GameStall/Item0") == TOWN_SCROLL end, nil, "the scroll on the stall")
+put(HEALTH_POTION, 3)
+wait_until(function() return cell_item("GameStall/Item1") == HEALTH_POTION end, nil, "the potions on the stall")
+wait_until(function() return text_of("GameStall/ItemPrice") == "Gold 3" end, nil, "the chosen item's price")
+screenshot("setup")
+tap("GameStall/StartStall")
+wait_until(function() return bot_received("Bob", "TradeStallNtf") == 1 end, nil, "Bob seeing the stall")
+wait_until(function() return text_of("GameStall/StartStall") == "Update" end, nil, "the stall open")
+
+-- Bob buys one scroll; the seller hears of it.
+expect_equal(server("stall", "Bob", "buy", "Hero", tostring(TOWN_SCROLL), "1"), "closed", "Bob keeps no stall")
+wait_until(function() return gold("Hero") == heroGold + 40 end, nil, "Hero paid")
+expect_equal(gold("Bob"), bobGold - 40, "Bob's gold")
+expect_equal(count("Bob", "town_scroll"), 4, "Bob's scrolls")
+tap("GameStall/Log")
+wait_for("StallLog")
+wait_until(function() return find_text("Bob bought 1 Town Scroll for 40 gold.") end, nil, "the sale in the log")
+screenshot("log")
+tap("GameStall/Log")
+wait_gone("StallLog")
+
+tap("GameStall/EndStall")
+wait_gone("GameStall")
+wait_until(function() return bot_received("Bob", "TradeStallCloseNtf") == 1 end, nil, "the stall closed")
+
+-- Bob's stall, visited by tapping him.
+heroGold, bobGold = gold("Hero"), gold("Bob")
+expect_equal(server("stall", "Bob", "open", "Bob's corner", tostring(HEALTH_POTION), "2", "0", tostring(TOWN_SCROLL), "25", "0"),
+    "open", "Bob's stall")
+wait(300)
+tap(role(bob))
+wait_for("VisitStallNew")
+wait_until(function() return text_of("VisitStallNew/Edit0") == "Bob" end, nil, "the owner")
+wait_until(function() return text_of("VisitStallNew/ItemList/Price0") == "Gold 20" end, nil, "ten potions at 2")
+expect(control("VisitStallNew/ItemList/Item1").shown, "the second row")
+expect(not control("VisitStallNew/ItemList/Item2").shown, "no third row")
+tap("VisitStallNew/ItemList/ItemBtn1")
+wait_until(function() return text_of("VisitStallNew/Price") == "Gold 25" end, nil, "the unit price")
+fill("VisitStallNew/AmountEdit", "9")
+wait_until(function() return text_of("VisitStallNew/AmountEdit") == "4" end, nil, "no more than the stall has")
+tap("VisitStallNew/SubCountButton")
+wait_until(function() return text_of("VisitStallNew/TotalPrice") == "Gold 75" end, nil, "three scrolls")
+screenshot("visit")
+tap("VisitStallNew/Buy")
+wait_for("MessageBox")
+tap("MessageBox/MessageBox_OK")
+wait_until(function() return gold("Bob") == bobGold + 75 end, nil, "Bob paid")
+expect_equal(gold("Hero"), heroGold - 75, "Hero's gold")
+wait_until(function() return text_of("VisitStallNew/ItemList/Price1") == "Gold 25" end, nil, "one scroll left")
+
+server("stall", "Bob", "close")
+wait_gone("VisitStallNew")

@@ -1,0 +1,43 @@
+// The game's mall: the goods of the mall table by tab, the featured goods, and buying one or many. Each goods has a
+// stock of its own; what a player pays goes to the mall's till, so that the coins and items of the world stay counted.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+#include <map>
+
+namespace Proto {
+struct TradeMallBuy;
+struct TradeMallChartsReq;
+struct TradeMallItemDetailReq;
+struct TradeMallListReq;
+}  // namespace Proto
+
+namespace Practice {
+
+class MallRules final : public WorldRules {
+public:
+    static constexpr int kStock = 999;
+    static constexpr size_t kChartSize = 5;
+
+    explicit MallRules(PracticeServer& server);
+
+    /// The currency of a value type of the mall table; none for points, which no role holds.
+    static std::optional<RoleExtAttr> CurrencyOf(uint8_t valueType);
+    /// Pieces of the item still to sell, over all goods.
+    int StockOf(uint16_t itemId) const;
+    int64_t TillOf(RoleExtAttr currency) const;
+
+    void OnList(Player& player, const Proto::TradeMallListReq& request);
+    void OnCharts(Player& player, const Proto::TradeMallChartsReq&);
+    void OnDetail(Player& player, const Proto::TradeMallItemDetailReq& request);
+    void OnBuy(Player& player, const Proto::TradeMallBuy& request);
+
+private:
+    int& LeftOf(uint32_t goodsId) const;
+
+    mutable std::map<uint32_t, int> m_stock;  // by goods id
+    std::map<RoleExtAttr, int64_t> m_till;
+};
+
+}  // namespace Practice

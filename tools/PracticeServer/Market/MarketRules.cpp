@@ -1,0 +1,407 @@
+#include "tools/PracticeServer/Market/MarketRules.h"
+
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/MarketMessages.h"
+#include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+#include <ctime>
+
+namespace Practice {
+
+namespace {
+
+constexpr uint16_t kEverything = 1;  // the first entry of the client's tree lists every order
+constexpr uint16_t kEquipment = 2;
+constexpr uint16_t kMaterials = 3;
+constexpr uint16_t kMedicine = 5;
+constexpr uint8_t kEquipmentType = 1;
+constexpr uint8_t kMaterialType = 4;
+constexpr uint8_t kSellOrderKind = 1;
+
+std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
+{
+    const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
+    if (!item)
+        return {0, 0};
+    if (item->type == kEquipmentType)
+        return {kEquipment, std::clamp<uint16_t>(item->subType, 1, 7)};
+    if (item->type == kMaterialType)
+        return {kMaterials, 5};
+    return {kMedicine, 1};
+}
+
+std::string NameOf(uint16_t itemId)
+{
+    const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
+    return item ? std::string(TextOf(item->name)) : std::string();
+}
+
+uint16_t ItemIdOf(const MarketRules::SellOrder& order)
+{
+    return order.item.id;
+}
+
+uint16_t ItemIdOf(const MarketRules::BuyOrder& order)
+{
+    return order.itemId;
+}
+
+uint32_t PostedNow()
+{
+    return static_cast<uint32_t>(std::time(nullptr));
+}
+
+}  // namespace
+
+MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&MarketRules::OnSell);
+    On(&MarketRules::OnBuy);
+    On(&MarketRules::OnSellList);
+    On(&MarketRules::OnBuyList);
+    On(&MarketRules::OnMine);
+    On(&MarketRules::OnMarketBuy);
+    On(&MarketRules::OnMarketSell);
+    On(&MarketRules::OnCancel);
+    Get<TalkRules>().AddOption("merchant", "market", "Show me the consignment market",
+                               [this](Player& player, const Entity&) {
+                                   auto form = MakeMessage<Proto::ShowFormNtf>();
+                                   form.formName = Gbk("交易行表单");
+                                   m_world.Tell(player, form);
+                               });
+
+    // What another player does at the market, as if its client had asked: "market WHO sell ITEM_ID PRICE",
+    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words). Answers the orders held.
+    server.AddCommand("market", [this](PracticeServer::Arguments words) {
+        if (words.size() != 4)
+            throw std::runtime_error("usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS");
+        const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
+        Player* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
+        if (!player)
+            throw std::runtime_error(words[0] + " is not in the world");
+        if (words[1] == "sell") {
+            const auto id = static_cast<uint16_t>(StringHelper::stringToInt(words[2]));
+            const auto item = std::ranges::find_if(player->items.All(), [&](const Item& each) {
+                return each.id == id && player->items.IsInPackage(each.site);
+            });
+            auto request = MakeMessage<Proto::DelegateSellCmd>();
+            request.itemGuid = item != player->items.All().end() ? item->guid : 0;
+            request.price = StringHelper::stringToUint(words[3]);
+            request.unit = 1;
+            OnSell(*player, request);
+        } else if (words[1] == "buy") {
+            const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
+            const auto order = std::ranges::find_if(m_sell, [&](const SellOrder& each) {
+                return GbkFind(NameOf(each.item.id), wanted) != std::string::npos;
+            });
+            if (order == m_sell.end())
+                throw std::runtime_error("no order for " + words[2]);
+            auto request = MakeMessage<Proto::MarketBuyCmd>();
+            request.entryId = order->id;
+            request.count = StringHelper::stringToUint(words[3]);
+            OnMarketBuy(*player, request);
+        } else {
+            throw std::runtime_error("no market action " + words[1]);
+        }
+        return std::to_string(m_sell.size() + m_buy.size());
+    });
+}
+
+void MarketRules::OnEnter(Role& role)
+{
+    DeliverWaiting(World::PlayerOf(role));
+}
+
+int MarketRules::HeldItems(uint16_t itemId) const
+{
+    int held = 0;
+    for (const SellOrder& order : m_sell)
+        held += order.item.id == itemId ? order.item.count : 0;
+    for (const auto& [owner, delivery] : m_waiting) {
+        for (const Item& item : delivery.items)
+            held += item.id == itemId ? item.count : 0;
+    }
+    return held;
+}
+
+int64_t MarketRules::HeldCoins(RoleExtAttr currency) const
+{
+    const auto escrow = m_escrow.find(currency);
+    int64_t held = escrow != m_escrow.end() ? escrow->second : 0;
+    for (const auto& [owner, delivery] : m_waiting) {
+        const auto coins = delivery.coins.find(currency);
+        held += coins != delivery.coins.end() ? coins->second : 0;
+    }
+    return held + (currency == RoleExtAttr::Gold ? m_fees : 0);
+}
+
+size_t MarketRules::OrdersOf(uint64_t player) const
+{
+    return static_cast<size_t>(std::ranges::count(m_sell, player, &SellOrder::seller) +
+                               std::ranges::count(m_buy, player, &BuyOrder::buyer));
+}
+
+void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
+{
+    Item* item = player.items.Find(request.itemGuid);
+    if (!item || !player.items.IsInPackage(item->site) || item->bound)
+        return m_world.TellError(player, "That item cannot be put on the market.");
+    if (request.price == 0)
+        return m_world.TellError(player, "Enter a price.");
+    if (OrdersOf(player.guid) >= kOrdersEach)
+        return m_world.TellError(player, "You have five orders on the market already.");
+    const int64_t fee = FeeOf(int64_t{request.price} * item->count);
+    if (player.GetWealth(RoleExtAttr::Gold) < fee)
+        return m_world.TellError(player, "You cannot pay the market's fee.");
+    Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -fee);
+    m_fees += fee;
+    SellOrder order{++m_lastId, player.guid, player.name, *item, request.price, request.ingotPrice != 0, PostedNow()};
+    Get<ItemRules>().Consume(player, *item, item->count);
+    m_sell.push_back(std::move(order));
+}
+
+void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
+{
+    if (!FindRow<DATA::ItemConfig>(request.itemId))
+        return m_world.TellError(player, "The market does not know that item.");
+    if (request.count == 0 || request.count > kMostWanted)
+        return m_world.TellError(player, "Ask for between 1 and 999.");
+    if (request.price == 0)
+        return m_world.TellError(player, "Enter a price.");
+    if (OrdersOf(player.guid) >= kOrdersEach)
+        return m_world.TellError(player, "You have five orders on the market already.");
+    const RoleExtAttr currency = CurrencyOf(request.ingotPrice != 0);
+    const int64_t worth = int64_t{request.price} * request.count;
+    const int64_t fee = FeeOf(worth);
+    const int64_t needed = worth + (currency == RoleExtAttr::Gold ? fee : 0);
+    if (player.GetWealth(currency) < needed || player.GetWealth(RoleExtAttr::Gold) < fee)
+        return m_world.TellError(player, "You cannot pay for that order.");
+    AttributeRules& numbers = Get<AttributeRules>();
+    numbers.AddWealth(player, currency, -worth);
+    numbers.AddWealth(player, RoleExtAttr::Gold, -fee);
+    m_escrow[currency] += worth;
+    m_fees += fee;
+    m_buy.push_back({++m_lastId, player.guid, player.name, request.itemId, request.count, request.price,
+                     request.ingotPrice != 0, PostedNow()});
+}
+
+template <class Order, class Request>
+std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders, const Request& request) const
+{
+    const std::string keyword(request.keyword.View());
+    std::vector<const Order*> found;
+    for (const Order& order : orders) {
+        const auto [category, subcategory] = CategoryOf(ItemIdOf(order));
+        if (request.itemType > kEverything &&
+            (category != request.itemType || (request.itemSubType != 0 && subcategory != request.itemSubType)))
+            continue;
+        if (!keyword.empty() && GbkFind(NameOf(ItemIdOf(order)), keyword) == std::string::npos)
+            continue;
+        found.push_back(&order);
+    }
+    // With a search text the order byte sorts by price, else by time.
+    if (!keyword.empty()) {
+        std::ranges::stable_sort(found, [&](const Order* one, const Order* other) {
+            return request.filter != 0 ? one->price > other->price : one->price < other->price;
+        });
+    } else if (request.filter != 0) {
+        std::ranges::reverse(found);
+    }
+    return found;
+}
+
+void MarketRules::OnSellList(Player& player, const Proto::DelegateSellListReq& request)
+{
+    const std::vector<const SellOrder*> found = Matching(m_sell, request);
+    auto message = MakeMessage<Proto::DelegateSellListAck>();
+    Proto::DelegateSellListAck& answer = message;
+    answer.param1 = request.itemType;
+    answer.param2 = request.itemSubType;
+    answer.param3 = static_cast<uint32_t>(found.size());
+    answer.param4 = request.startIndex;
+    const uint32_t size = std::clamp<uint32_t>(request.pageSize, 1, kPageSize);
+    for (size_t index = request.startIndex; index < found.size() && answer.itemCount < size; ++index) {
+        const SellOrder& order = *found[index];
+        Proto::DELEGATE_SELL_ITEM& entry = *answer.items.Append(answer.itemCount);
+        entry.param1 = order.id;
+        entry.text1 = order.sellerName;
+        entry.param2 = order.price;
+        entry.param3 = 1;
+        entry.param4 = kSecondsLeft;
+        ItemRules::Describe(order.item, order.seller, entry.item);
+        entry.param5 = order.ingots ? 1 : 0;
+    }
+    m_world.Tell(player, answer);
+}
+
+void MarketRules::OnBuyList(Player& player, const Proto::DelegateBuyListReq& request)
+{
+    const std::vector<const BuyOrder*> found = Matching(m_buy, request);
+    auto message = MakeMessage<Proto::DelegateBuyListAck>();
+    Proto::DelegateBuyListAck& answer = message;
+    answer.param1 = request.itemType;
+    answer.param2 = request.itemSubType;
+    answer.param3 = static_cast<uint32_t>(found.size());
+    answer.param4 = request.startIndex;
+    const uint32_t size = std::clamp<uint32_t>(request.pageSize, 1, kPageSize);
+    for (size_t index = request.startIndex; index < found.size() && answer.itemCount < size; ++index) {
+        const BuyOrder& order = *found[index];
+        Proto::DELEGATE_BUY_ITEM& entry = *answer.items.Append(answer.itemCount);
+        entry.param1 = order.id;
+        entry.text1 = order.buyerName;
+        entry.param2 = kSecondsLeft;
+        entry.text2 = NameOf(order.itemId);
+        entry.param3 = order.wanted;
+        entry.param4 = order.price;
+        entry.param5 = 1;
+        entry.param6 = order.ingots ? 1 : 0;
+    }
+    m_world.Tell(player, answer);
+}
+
+void MarketRules::OnMine(Player& player, const Proto::DelegateMineReq&)
+{
+    auto message = MakeMessage<Proto::DelegateMineAck>();
+    Proto::DelegateMineAck& answer = message;
+    const auto add = [&](uint64_t id, uint32_t posted, uint16_t itemId, uint32_t count, uint32_t price, bool ingots,
+                         bool selling) {
+        if (answer.entryCount >= kOrdersEach)
+            return;
+        Proto::DELEGATE_INFO& entry = *answer.entries.Append(answer.entryCount);
+        entry.param1 = id;
+        entry.param2 = posted;
+        entry.text1 = NameOf(itemId);
+        entry.param3 = price * count;
+        entry.param4 = price;
+        entry.param5 = count;
+        entry.param6 = ingots ? 1 : 0;
+        entry.param7 = selling ? kSellOrderKind : 0;
+    };
+    for (const SellOrder& order : m_sell) {
+        if (order.seller == player.guid)
+            add(order.id, order.posted, order.item.id, order.item.count, order.price, order.ingots, true);
+    }
+    for (const BuyOrder& order : m_buy) {
+        if (order.buyer == player.guid)
+            add(order.id, order.posted, order.itemId, order.wanted, order.price, order.ingots, false);
+    }
+    m_world.Tell(player, answer);
+}
+
+void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request)
+{
+    const auto order = std::ranges::find(m_sell, request.entryId, &SellOrder::id);
+    if (order == m_sell.end())
+        return m_world.TellError(player, "That order is gone.");
+    if (order->seller == player.guid)
+        return m_world.TellError(player, "That is your own order.");
+    if (request.count == 0 || request.count > order->item.count)
+        return m_world.TellError(player, "The order has fewer than that.");
+    const RoleExtAttr currency = CurrencyOf(order->ingots);
+    const int64_t total = int64_t{order->price} * request.count;
+    if (player.GetWealth(currency) < total)
+        return m_world.TellError(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
+                                                                        : "You do not carry that much gold.");
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(order->item.id);
+    ItemRules& items = Get<ItemRules>();
+    Item bought = order->item;
+    if (request.count < order->item.count && data) {
+        bought = items.Make(*data, static_cast<int>(request.count));
+        bought.bound = order->item.bound;
+        bought.durability = order->item.durability;
+    }
+    if (!data || player.items.GetRoomFor(bought, std::max<int>(data->stack, 1)) < static_cast<int>(request.count))
+        return m_world.TellError(player, ItemRules::kPackageFull);
+    Get<AttributeRules>().AddWealth(player, currency, -total);
+    items.Receive(player, bought);
+    const uint64_t seller = order->seller;
+    order->item.count = static_cast<uint16_t>(order->item.count - request.count);
+    if (order->item.count == 0)
+        m_sell.erase(order);
+    Deliver(seller, currency, total);
+}
+
+void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& request)
+{
+    const auto order = std::ranges::find(m_buy, request.entryId, &BuyOrder::id);
+    if (order == m_buy.end())
+        return m_world.TellError(player, "That order is gone.");
+    if (order->buyer == player.guid)
+        return m_world.TellError(player, "That is your own order.");
+    Item* item = player.items.Find(request.itemGuid);
+    if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
+        return m_world.TellError(player, "That is not what the order asks for.");
+    const uint32_t sold = std::min<uint32_t>(item->count, order->wanted);
+    const RoleExtAttr currency = CurrencyOf(order->ingots);
+    const int64_t total = int64_t{order->price} * sold;
+    Item delivered = *item;
+    if (sold < item->count) {
+        delivered = Get<ItemRules>().Make(*FindRow<DATA::ItemConfig>(item->id), static_cast<int>(sold));
+        delivered.durability = item->durability;
+    }
+    Get<ItemRules>().Consume(player, *item, static_cast<int>(sold));
+    m_escrow[currency] -= total;
+    Get<AttributeRules>().AddWealth(player, currency, total);
+    const uint64_t buyer = order->buyer;
+    order->wanted -= sold;
+    if (order->wanted == 0)
+        m_buy.erase(order);
+    Deliver(buyer, currency, 0, &delivered);
+}
+
+void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
+{
+    if (const auto sell = std::ranges::find(m_sell, request.entryId, &SellOrder::id);
+        sell != m_sell.end() && sell->seller == player.guid) {
+        const Item item = sell->item;
+        m_sell.erase(sell);
+        return Deliver(player.guid, RoleExtAttr::Gold, 0, &item);
+    }
+    if (const auto buy = std::ranges::find(m_buy, request.entryId, &BuyOrder::id);
+        buy != m_buy.end() && buy->buyer == player.guid) {
+        const RoleExtAttr currency = CurrencyOf(buy->ingots);
+        const int64_t worth = int64_t{buy->price} * buy->wanted;
+        m_buy.erase(buy);
+        m_escrow[currency] -= worth;
+        return Deliver(player.guid, currency, worth);
+    }
+    m_world.TellError(player, "You have no such order.");
+}
+
+void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item)
+{
+    Delivery& waiting = m_waiting[owner];
+    if (coins != 0)
+        waiting.coins[currency] += coins;
+    if (item)
+        waiting.items.push_back(*item);
+    if (Player* player = m_world.Find<Player>(owner))
+        DeliverWaiting(*player);
+}
+
+void MarketRules::DeliverWaiting(Player& player)
+{
+    const auto found = m_waiting.find(player.guid);
+    if (found == m_waiting.end())
+        return;
+    Delivery& waiting = found->second;
+    for (auto& [currency, coins] : waiting.coins) {
+        if (coins != 0 && Get<AttributeRules>().AddWealth(player, currency, coins))
+            coins = 0;
+    }
+    // What does not fit waits for room.
+    std::erase_if(waiting.items, [&](const Item& item) { return Get<ItemRules>().Receive(player, item); });
+    std::erase_if(waiting.coins, [](const auto& entry) { return entry.second == 0; });
+    if (waiting.coins.empty() && waiting.items.empty())
+        m_waiting.erase(found);
+}
+
+}  // namespace Practice

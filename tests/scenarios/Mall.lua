@@ -10,7 +10,7 @@ local function count(item)
 end
 local startGold, potions, manaPotions = gold(), count("health_potion_s"), count("mana_potion_s")
 
-tap("GameMallBtn")
+tap_menu("GameMallBtn")
 wait_for("GameMall")
 wait_until(function() return text_of("GameMall/Name2") == "Small Health Potion" end, nil, "the first goods")
 expect_equal(text_of("GameMall/PageEdit"), "1 / 2", "twelve goods on two pages")

@@ -14,7 +14,7 @@ wait_for("Package/YuanBao")
 local before = ingots()
 tap("Package/Close")
 
-tap("RechargeBtn")
+tap_menu("RechargeBtn")
 wait_for("PaymentWnd/ChargeWnd/BtnBg1/BtnCharge")
 -- The bonus tiers arrive from the gate: 30 earns 10 percent, 6 nothing.
 wait_until(function() return is_shown("PaymentWnd/BtnBg2/bonus") end, nil, "the bonus of 30")

@@ -9,7 +9,7 @@ local function ingots()
     return text_of("Package/YuanBao")
 end
 
-tap("Pakage")
+tap_menu("Pakage")
 wait_for("Package/YuanBao")
 local before = ingots()
 tap("Package/Close")
@@ -46,7 +46,7 @@ wait(1000)
 tap("PaymentWnd/Close")
 wait_gone("PaymentWnd")
 
-tap("Pakage")
+tap_menu("Pakage")
 wait_for("Package/YuanBao")
 wait_until(function() return ingots() ~= before end, nil, "the ingots")
 expect_equal(tonumber(ingots()) - tonumber(before), 3300)

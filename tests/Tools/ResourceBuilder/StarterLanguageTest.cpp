@@ -11,9 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The registry's name of the quest panel, the mark that the big map's list matches jump rows by, and the two-byte
-/// currency sign that the payment window cuts off its amount buttons' labels.
-const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "跳转点", "￥"};
+/// The window facade's names of the quest panel and the mall, the mark that the big map's list matches jump rows by, and
+/// the two-byte currency sign that the payment window cuts off its amount buttons' labels.
+const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "跳转点", "￥"};
 
 TEST(StarterContent, SpeaksEnglishSaveWhatTheClientMatches)
 {

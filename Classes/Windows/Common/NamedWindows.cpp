@@ -8,9 +8,15 @@
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/Windows/Item/EnhanceChange.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
+#include "Classes/Windows/Item/EnhanceTransfer.h"
+#include "Classes/Windows/Item/EquimentEnhance2.h"
+#include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HeroGUI.h"
 #include "Classes/Windows/Item/HeroPackage.h"
+#include "Classes/Windows/Item/HorseIdentify.h"
+#include "Classes/Windows/Item/HorseRestore.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RoleGUI.h"
@@ -89,6 +95,13 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened}),
         Row<HeroPackage>("HeroPackage", {.event = LuaEvent::HeroPackageOpened}),
         Row<EnhanceProperty>("EnhanceProperty"),
+        Row<EquimentEnhance>("EquimentEnhance"),
+        Row<EquimentEnhance2>("EquimentEnhance2"),
+        Row<EquimentIdentify>("EquimentIdentify"),
+        Row<EnhanceChange>("EnhanceChange"),
+        Row<EnhanceTransfer>("EnhanceTransfer"),
+        Row<HorseIdentify>("HorseIdentify"),
+        Row<HorseRestore>("HorseRestore"),
         Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
         Row<ChatBlockListWnd>("ChatBlockListWnd"),
         Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened}),

@@ -149,6 +149,23 @@ RefineRules::RefineRules(PracticeServer& server) : WorldRules(server)
         }
         throw std::runtime_error("the player carries no such item");
     });
+    // Sets the refine of the first item of that key name that the player carries.
+    m_server.AddCommand("setrefine", [this](PracticeServer::Arguments words) -> std::string {
+        const Role* role = words.size() >= 3 ? m_server.GetAccounts().FindRole(Gbk(words[0])) : nullptr;
+        auto* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
+        if (!player)
+            throw std::runtime_error("usage: setrefine WHO ITEM LEVEL [TYPE]");
+        for (Item& item : player->items.All()) {
+            const DATA::Item* data = DataOf(item);
+            if (!data || TextOf(data->keyName) != words[1])
+                continue;
+            item.refineLevel = static_cast<uint8_t>(std::stoi(words[2]));
+            item.refineType = static_cast<uint8_t>(words.size() > 3 ? std::stoi(words[3]) : item.refineType);
+            Get<ItemRules>().SendUpdate(*player, item);
+            return "";
+        }
+        throw std::runtime_error("the player carries no such item");
+    });
     m_server.AddCommand("refineluck", [this](PracticeServer::Arguments words) -> std::string {
         for (const std::string& word : words) {
             if (word != "win" && word != "lose")

@@ -341,6 +341,12 @@ void EquimentEnhance::OnTimer(int id)
 
 void EquimentEnhance::UpDatedataM()
 {
+    UpdateAnimation();
+    RefineWnd::UpDatedataM();
+}
+
+void EquimentEnhance::UpdateAnimation()
+{
     if (!m_strAnimName.empty() && Tools::CheckAnimateEnd(this, m_strAnimName, true)) {
         m_strAnimName.clear();
         EnableButton(true);
@@ -350,5 +356,4 @@ void EquimentEnhance::UpDatedataM()
         m_strAnimName.clear();
         EnableButton(true);
     }
-    RefineWnd::UpDatedataM();
 }

@@ -45,6 +45,8 @@ protected:
 
     void ClearSlot(int slot) override;
     void ClearPending();
+    /// Ends a result animation that has played out.
+    void UpdateAnimation();
 
     // What the two refine windows do differently.
     virtual int StonesFor(int level) const { return LuaHelp::GetEquipmentEnhanceStoneByLevel(level); }

@@ -84,7 +84,9 @@ EquimentEnhance2::EquimentEnhance2(const std::string& name)
         Bind("RichEditDesc", WndEvent::RichEditPosChange, &EquimentEnhance2::RichEdit_OnPosChange);
     }
     m_nMaxLevel = LuaHelp::GetEquipmentEnhance2Levels();
-    UpDatedataM();
+    // The first update leaves the tie to the character alone: a free form unties the window only once it exists.
+    UpdateAnimation();
+    GameWnd::UpDatedataM();
     AddTimer(kRedrawTimer, kRedrawMs, [this](int) {
         if (m_pDescEdit)
             m_pDescEdit->Invalidate();

@@ -32,7 +32,9 @@ RefineWnd::RefineWnd(const std::string& name, int kind, int slots, Taps taps)
 {
     PlayOpenAndCloseSounds();
     Build();
-    Tools::ModifyWndProperty(this, Tools::kWndDraggable | Tools::kWndEscCloses);
+    // Not through Tools::ModifyWndProperty, whose update would close the window before a free form can untie it.
+    SetMoveWithLBM();
+    SetIsESCClose(true);
     AddFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
     for (int slot = 0; slot < slots; ++slot) {

@@ -176,7 +176,7 @@ void EnhanceTransfer::Transfer_OnLButtonUp(EventDataD&)
         return SendTransfer(*form);
     const std::string level = GbkText(kTextLevelSuffix);
     const std::string text = GbkText(kTextAskLoses) + "#COLORCOLOR_RED#[" + Format("%d", destinationLevel) + level +
-                             "][" + TypeName(onto.refined.type) + "]#COLOREND#" + Gbk("，") + GbkText(kTextAskGains) +
+                             "][" + TypeName(onto.refined.type) + Gbk("]#COLOREND#，") + GbkText(kTextAskGains) +
                              "#COLORCOLOR_RED#[" + Format("%d", sourceLevel) + level + "][" +
                              TypeName(from.refined.type) + "]#COLOREND#" + GbkText(kTextAskEnd) + GbkText(kTextAskSure);
     ConfirmForm(text, std::move(form),

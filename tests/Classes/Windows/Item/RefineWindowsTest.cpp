@@ -2,6 +2,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/DataMgr/CShowFromDataMgr.h"
 #include "Classes/DataMgr/ItemData.h"
+#include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -18,6 +19,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "tests/Classes/Support/ItemStage.h"
+#include "tools/PracticeServer/Items/RefineRules.h"
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,37 @@ TEST_F(RefineWindows, AProposalIsAnsweredWithItsTextAndTheChoice)
     CShowFromDataMgr::GetInstance()->AckMarry("");
     MessageBoxCL::Find("MessageBox")->OK_OnLButtonUp();
     EXPECT_FALSE(SentForm()) << "a proposal without text";
+}
+
+TEST_F(RefineWindows, TheScriptsAskWhatThePracticeServerCharges)
+{
+    using Practice::RefineRules;
+    EXPECT_EQ(LuaHelp::GetEquipmentEnhanceLevels(), RefineRules::kTopLevel);
+    EXPECT_EQ(LuaHelp::GetEquipmentEnhance2Levels(), RefineRules::kTopLevel);
+    for (int level = 0; level < RefineRules::kTopLevel; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(LuaHelp::GetEquipmentEnhanceStoneByLevel(level), RefineRules::kSteps[level].stones);
+        EXPECT_EQ(LuaHelp::GetEquipmentEnhanceGoldByLevel(level), RefineRules::kSteps[level].gold);
+        EXPECT_EQ(LuaHelp::GetEquipmentEnhance2StoneByLevel(level), RefineRules::kFineSteps[level].stones);
+        EXPECT_EQ(LuaHelp::GetEquipmentEnhance2GoldByLevel(level), RefineRules::kFineSteps[level].gold);
+        EXPECT_EQ(LuaHelp::GetEquipmentEnhance2SuccessPctByLevel(level), RefineRules::kFineSteps[level].chance);
+    }
+    EXPECT_EQ(LuaHelp::GetXinyunPctAddByItemID(kLuckStone), RefineRules::kLuckBonus);
+    EXPECT_EQ(LuaHelp::GetEquipmentIdentifyGold(), RefineRules::kIdentifyGold);
+    EXPECT_EQ(LuaHelp::GetEnhanceTransferGold(), RefineRules::kTransferGold);
+    EXPECT_EQ(LuaHelp::GetEnhanceChangeGold(), RefineRules::kChangeGold);
+    EXPECT_EQ(LuaHelp::GetHorseIdentifyGold(), RefineRules::kMountIdentifyGold);
+    EXPECT_EQ(LuaHelp::GetHorseRestoreGold(), RefineRules::kMountRestoreGold);
+    std::vector<ItemCanEnhanceType> kinds;
+    ASSERT_TRUE(LuaHelp::GetItemCanEnhanceTypes(kinds));
+    std::vector<EnhanceType> types;
+    ASSERT_TRUE(LuaHelp::GetEnhanceTypeStr(types));
+    for (const ItemCanEnhanceType& kind : kinds) {
+        std::vector<int> numbers;
+        for (const std::string& name : kind.typeNames)
+            numbers.push_back(std::ranges::find(types, Gbk(name), &EnhanceType::name)->type);
+        EXPECT_EQ(numbers, RefineRules::TypesFor(kind.subType)) << kind.subType;
+    }
 }
 
 }  // namespace

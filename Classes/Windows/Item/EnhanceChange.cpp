@@ -82,7 +82,7 @@ EnhanceChange::EnhanceChange(const std::string& name) : RefineWnd(name, kItemWnd
         m_mapTypeByName[type.name] = type.type;
         m_mapNameByType[type.type] = type.name;
     }
-    CloseOnTap("Close");
+    OnTap("Close", &EnhanceChange::Close_OnLButtonUp);
     OnTap("ChangeBtn", &EnhanceChange::ChangeBtn_OnLButtonUp);
     OnTap("ToShopMall", &EnhanceChange::ToShopMall_OnLButtonUp);
     for (const char* animation : {"EnhanceOK", "EnhanceFail"}) {

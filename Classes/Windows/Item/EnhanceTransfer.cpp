@@ -71,7 +71,7 @@ EnhanceTransfer::EnhanceTransfer(const std::string& name) : RefineWnd(name, kIte
 {
     for (int grade = 0; grade <= kTopGrade; ++grade)
         MatName()[static_cast<size_t>(grade)] = GbkText(kTextFirstStone + grade);
-    CloseOnTap("Close");
+    OnTap("Close", &EnhanceTransfer::Close_OnLButtonUp);
     OnTap("GoShop", &EnhanceTransfer::GoShop_OnLButtonUp);
     OnTap("Transfer", &EnhanceTransfer::Transfer_OnLButtonUp);
     MakeLabel("Money");

@@ -76,7 +76,7 @@ void EquimentEnhance::SetUp()
         SetSizeM(background->GetSizeM().width, background->GetSizeM().height);
     LuaHelp::GetEnhanceTypeStr(m_vecEnhanceType);
     LuaHelp::GetItemCanEnhanceTypes(m_vecItemCanEnhanceType);
-    CloseOnTap("Close");
+    OnTap("Close", &EquimentEnhance::Close_OnLButtonUp);
     OnTap("Enhance", &EquimentEnhance::Enhance_OnLButtonUp);
     OnTap("AutoEnhance", &EquimentEnhance::Auto_OnLButtonUp);
     OnTap("BuyGeam", &EquimentEnhance::BuyGeam_OnLButtonUp);

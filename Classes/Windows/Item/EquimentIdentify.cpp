@@ -50,8 +50,8 @@ std::string Line(const char* stem, int line)
 
 EquimentIdentify::EquimentIdentify(const std::string& name) : RefineWnd(name, kItemWndEquimentIdentify, 2)
 {
-    CloseOnTap("Cancle");
-    CloseOnTap("Close");
+    OnTap("Cancle", &EquimentIdentify::Close_OnLButtonUp);
+    OnTap("Close", &EquimentIdentify::Close_OnLButtonUp);
     OnTap("GoShop", &EquimentIdentify::GoShop_OnLButtonUp);
     OnTap("OK", &EquimentIdentify::OK_OnLButtonUp);
     for (int line = 0; line < kLines; ++line) {

@@ -65,8 +65,8 @@ HorseIdentify::HorseIdentify(const std::string& name) : RefineWnd(name, kItemWnd
             desc->SetDefaultTextColor(kDescColor);
         SetChildText(control, Text(kDescTexts[line]));
     }
-    CloseOnTap("Close");
-    CloseOnTap("Close1");
+    OnTap("Close", &HorseIdentify::Close_OnLButtonUp);
+    OnTap("Close1", &HorseIdentify::Close_OnLButtonUp);
     OnTap("Identify", &HorseIdentify::Identify_OnLButtonUp);
     MakeLabel("Price");
     for (const char* animation : {"TX0", "TX1"}) {

@@ -55,7 +55,7 @@ HorseRestore::HorseRestore(const std::string& name) : RefineWnd(name, kItemWndHo
     if (auto* desc = Child<RDWnd2DRichEditCL>("Desc"))
         desc->SetDefaultTextColor(kDescColor);
     SetChildText("Desc", Text(kTextDesc));
-    CloseOnTap("Close");
+    OnTap("Close", &HorseRestore::Close_OnLButtonUp);
     OnTap("Restore", &HorseRestore::Restore_OnLButtonUp);
     MakeLabel("Price");
     UpdateUI();

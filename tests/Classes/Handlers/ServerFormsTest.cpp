@@ -9,6 +9,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "tests/Classes/Support/ItemStage.h"
+#include "tests/Classes/Support/TestLua.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -125,6 +126,16 @@ TEST_F(ServerForms, TheMountsFormHandsBackTheMountAtTheSiteThatItNames)
     Show(Gbk("开光成功表单"), "25", false);
     EXPECT_EQ(window->Slot(0).m_nGUID, Guid(1));
     EXPECT_TRUE(window->IsMountEquip());
+}
+
+TEST_F(ServerForms, APayloadIsReadNoFurtherThanTheMessageHolds)
+{
+    constexpr size_t kHeld = 7900;
+    Show("Unknown", std::string(kHeld, 'a'), false, 60000);
+    auto events = TestLua::TakeEvents(LuaEvent::ServerForm);
+    std::erase_if(events, [](const CLuaValue& event) { return event[1].GetString() != "Unknown"; });
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0][2].GetString().size(), kHeld);
 }
 
 TEST_F(ServerForms, SeededRandomFormsAndAnswersDoNoHarm)

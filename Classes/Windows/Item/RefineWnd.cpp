@@ -196,14 +196,14 @@ void RefineWnd::RefreshCount(int slot)
     m_pItemData.at(static_cast<size_t>(slot)).m_nCount = info->amount;
 }
 
-void RefineWnd::Notice(int number, const std::string& name)
+void RefineWnd::Notice(int number)
 {
-    NoticeText(Text(number), name);
+    NoticeText(Text(number));
 }
 
-void RefineWnd::NoticeText(const std::string& text, const std::string& name)
+void RefineWnd::NoticeText(const std::string& text)
 {
-    MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, name);
+    MessageBoxCL::Show(text);
 }
 
 MessageBoxCL* RefineWnd::ConfirmForm(const std::string& text, PreparedForm form, EventHandler answer)

@@ -89,13 +89,20 @@ protected:
     /// The kind that activating the window brings to the front; 0 for none.
     virtual bool RoutesOnActivation() const { return true; }
 
-    static bool IsPackageItem(const ItemGUIData* item) { return item && item->m_nGUID != 0 && item->m_nKind == 1; }
-    static bool IsHeroItem(const ItemGUIData* item) { return item && item->m_nGUID != 0 && item->m_nKind == 3; }
+    static bool IsPackageItem(const ItemGUIData* item)
+    {
+        return item && item->m_nGUID != 0 && item->m_nKind == kItemDataItem;
+    }
+    static bool IsHeroItem(const ItemGUIData* item)
+    {
+        return item && item->m_nGUID != 0 && item->m_nKind == kItemDataHeroItem;
+    }
+    /// Where the item is offered: the slot, or for some windows the item's type.
     static int PositionOf(const ItemGUIData* item) { return item ? item->m_nMarker : -1; }
 
-    /// A notice box with text `number`, named as given.
-    static void Notice(int number, const std::string& name = "MessageBox");
-    static void NoticeText(const std::string& text, const std::string& name = "MessageBox");
+    /// A notice box with text `number`.
+    static void Notice(int number);
+    static void NoticeText(const std::string& text);
     /// A box with OK and Cancel that holds the form; both buttons run `answer` with the box's event.
     static MessageBoxCL* ConfirmForm(const std::string& text, PreparedForm form, EventHandler answer);
     /// The slot's site in the package, as a parameter.

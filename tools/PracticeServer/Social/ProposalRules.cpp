@@ -78,8 +78,10 @@ void ProposalRules::OnAsk(Player& player, const Proto::SubmitForm& form, Bond bo
     Player* other = Online(ParamOf(form, 0));
     if (!other || other == &player)
         return m_world.TellError(player, "Nobody of that name is in the world.");
-    if (!BondOf(bond == Bond::kMaster ? player : *other, bond).empty() || !BondOf(player, bond).empty())
-        return m_world.TellError(player, bond == Bond::kMaster ? "You have a master already." : "One of you is wed.");
+    if (bond == Bond::kMaster && !BondOf(player, bond).empty())
+        return m_world.TellError(player, "You have a master already.");
+    if (bond == Bond::kMarriage && (!BondOf(player, bond).empty() || !BondOf(*other, bond).empty()))
+        return m_world.TellError(player, "One of you is wed already.");
     const std::string question =
         player.name + (bond == Bond::kMaster ? " asks you to be their master." : " asks you to marry them.");
     other->role->State<Proposals>().asked[question] = {bond, player.guid};

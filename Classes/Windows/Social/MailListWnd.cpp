@@ -1,5 +1,8 @@
 #include "Classes/Windows/Social/MailListWnd.h"
 
+#include "Classes/DataMgr/CMessageBoxDataMgr.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -51,11 +54,17 @@ MailListWnd::MailListWnd(const std::string& name) : GameWnd(name)
     Bind("GUI_LIST_MAIL", WndEvent::LButtonDbClick, &MailListWnd::GUI_BTN_OPEN_OnLButtonUp);
     OnTap("GUI_DELETE", [this] {
         if (SelectedMail() != 0)
-            Confirm(Text(kTextDeleteOne), [this] { DeleteMail(); });
+            MessageBoxCL::Ask(Text(kTextDeleteOne), [] {
+                EventDataD ok(nullptr, 1);
+                CMessageBoxDataMgr::GetInstance()->OnMailListWndDeleteMailOK(ok);
+            });
     });
     OnTap("GUI_DELALL", [this] {
         if (!m_shownMails.empty())
-            Confirm(Text(kTextDeleteAll), [this] { DeleteAllMail(); });
+            MessageBoxCL::Ask(Text(kTextDeleteAll), [] {
+                EventDataD ok(nullptr, 1);
+                CMessageBoxDataMgr::GetInstance()->OnMailListWndDeleteAllMailOK(ok);
+            });
     });
     OnTap("GUI_PREV", &MailListWnd::GUI_BTN_PREV_OnLButtonUp);
     OnTap("GUI_NEXT", &MailListWnd::GUI_BTN_NEXT_OnLButtonUp);

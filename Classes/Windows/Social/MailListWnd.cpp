@@ -1,11 +1,10 @@
 #include "Classes/Windows/Social/MailListWnd.h"
 
-#include "Classes/DataMgr/CMessageBoxDataMgr.h"
-#include "Classes/Windows/Common/MessageBoxCL.h"
-
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CMessageBoxDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/ListColumns.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Texts/MultiLanguageManager.h"

@@ -7,6 +7,8 @@
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/EquimentEnhance2.h"
+#include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/World/GameSence.h"
@@ -200,8 +202,13 @@ void GameItemData::OnUpdataItem(ITEM_INFO& item)
         return;
     *stored = item;
     InvalidateGUIData();
-    // TODO(EquimentEnhance): OnUpdataItem of the first of EquimentEnhance, EquimentEnhance2 and EquimentIdentify whose
-    // current item this is.
+    // The first workbench that waits for this item shows its result.
+    if (auto* refine = GetWnd<EquimentEnhance>(); refine && refine->GetPendingGUID() == item.itemGuid)
+        return refine->OnUpdataItem();
+    if (auto* refine = GetWnd<EquimentEnhance2>(); refine && refine->GetPendingGUID() == item.itemGuid)
+        return refine->OnUpdataItem();
+    if (auto* identify = GetWnd<EquimentIdentify>(); identify && identify->GetPendingGUID() == item.itemGuid)
+        identify->OnUpdataItem();
 }
 
 void GameItemData::ChangeItem(uint64_t guid, uint32_t field, int32_t value)

@@ -5,6 +5,9 @@
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/EnhanceTransfer.h"
+#include "Classes/Windows/Item/EquimentEnhance2.h"
+#include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HeroEquiment.h"
 #include "Classes/Windows/Item/HeroGUI.h"
 #include "Classes/Windows/Item/HeroPackage.h"
@@ -134,8 +137,14 @@ void GameItemData::UpdataItemToUI()
     UpdataHeroPackge();
     UpdataHeroEquiment();
     m_bGUIDataDirty = false;
-    // TODO(EquimentEnhance): UpdataProperty of the open EquimentEnhance, EquimentEnhance2, EquimentIdentify and
-    // EnhanceTransfer.
+    if (auto* refine = GetWnd<EquimentEnhance>())
+        refine->UpdataProperty();
+    if (auto* refine = GetWnd<EquimentEnhance2>())
+        refine->UpdataProperty();
+    if (auto* identify = GetWnd<EquimentIdentify>())
+        identify->UpdataProperty();
+    if (auto* transfer = GetWnd<EnhanceTransfer>())
+        transfer->UpdataProperty();
     if (auto* sale = GetWnd<FixSellItemGUI>())
         sale->UpdateDataTOGUI();
 }

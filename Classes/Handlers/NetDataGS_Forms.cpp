@@ -4,11 +4,18 @@
 
 #include "Classes/App/GameStatus.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
+#include "Classes/DataMgr/CShowFromDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Item/EnhanceChange.h"
+#include "Classes/Windows/Item/EnhanceTransfer.h"
+#include "Classes/Windows/Item/EquimentEnhance.h"
+#include "Classes/Windows/Item/EquimentEnhance2.h"
+#include "Classes/Windows/Item/EquimentIdentify.h"
+#include "Classes/Windows/Item/HorseIdentify.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
@@ -20,6 +27,8 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 #include "QVGUI/RichText/RichEditScripData.h"
+
+#include <charconv>
 
 namespace {
 
@@ -81,23 +90,56 @@ void AskCastleWar(const std::string&)
     CFamilyDataMgr::GetInstance()->OnRecv_CastleWarShowFormNtf();
 }
 
+/// The free form of a workbench: it stays open away from the character.
+template <class Window>
+void Release(const std::string&)
+{
+    if (auto* window = GetWnd<Window>())
+        window->SetCloseWithNpc(false);
+}
+
+/// The payload is the package site of the identified mount.
+void ReturnMount(const std::string& payload)
+{
+    constexpr int kFirstPackageSite = 22;
+    auto* window = GetWnd<HorseIdentify>();
+    if (payload.empty() || !window)
+        return;
+    // What is not a number counts as 0, which lies outside the package.
+    int site = 0;
+    std::from_chars(payload.data(), payload.data() + payload.size(), site);
+    window->MoveToHorseCtrl(site - kFirstPackageSite);
+}
+
+void AskForMaster(const std::string&)
+{
+    CShowFromDataMgr::GetInstance()->ReqMaster();
+}
+
+void AskForPartner(const std::string&)
+{
+    CShowFromDataMgr::GetInstance()->ReqMarry();
+}
+
+void AnswerProposal(const std::string& payload)
+{
+    CShowFromDataMgr::GetInstance()->AckMarry(payload);
+}
+
 constexpr ServerForm kForms[] = {
-    // TODO(EquimentEnhance): a form whose name ends in "Ex" also clears its window's tie to the character; likewise
-    // for EquimentEnhance2, EquimentIdentify, EnhanceTransfer, EnhanceChange and HorseIdentify.
     {"精炼表单", "EquimentEnhance"},
-    {"精炼表单Ex", "EquimentEnhance"},
+    {"精炼表单Ex", "EquimentEnhance", Release<EquimentEnhance>},
     {"精炼表单2", "EquimentEnhance2"},
-    {"精炼表单2Ex", "EquimentEnhance2"},
+    {"精炼表单2Ex", "EquimentEnhance2", Release<EquimentEnhance2>},
     {"鉴定表单", "EquimentIdentify"},
-    {"鉴定表单Ex", "EquimentIdentify"},
+    {"鉴定表单Ex", "EquimentIdentify", Release<EquimentIdentify>},
     {"精炼转移表单", "EnhanceTransfer"},
-    {"精炼转移表单Ex", "EnhanceTransfer"},
+    {"精炼转移表单Ex", "EnhanceTransfer", Release<EnhanceTransfer>},
     {"精炼改变表单", "EnhanceChange"},
-    {"精炼改变表单Ex", "EnhanceChange"},
+    {"精炼改变表单Ex", "EnhanceChange", Release<EnhanceChange>},
     {"开光表单", "HorseIdentify"},
-    {"开光表单Ex", "HorseIdentify"},
-    // TODO(HorseIdentify): when it is open and there is a payload, MoveToHorseCtrl(the payload's number - 22).
-    {"开光成功表单"},
+    {"开光表单Ex", "HorseIdentify", Release<HorseIdentify>},
+    {"开光成功表单", {}, ReturnMount},
     {"归元表单", "HorseRestore"},
 
     {"仓库", "WareHouse"},
@@ -112,10 +154,9 @@ constexpr ServerForm kForms[] = {
 
     {"行会战申请表单", {}, AskFamilyWar},
     {"攻城战申请表单", {}, AskCastleWar},
-    // TODO(CShowFromDataMgr): ReqMaster, ReqMarry and AckMarry(payload).
-    {"拜师表单"},
-    {"求婚表单"},
-    {"结婚表单"},
+    {"拜师表单", {}, AskForMaster},
+    {"求婚表单", {}, AskForPartner},
+    {"结婚表单", {}, AnswerProposal},
     // TODO(DefendPanel): both spellings create "DefendPanel" on the desktop, unless it is there.
     {"帐号安全"},
     {"账号安全"},
@@ -160,11 +201,21 @@ void FinishTeleport(const std::string& result)
         LuaApi::Lua_AddDelayTask("OnTaskAutoAttack()", kAttackDelayMs, 1);
 }
 
+void ShowMountResult(const std::string& result)
+{
+    if (auto* window = GetWnd<HorseIdentify>())
+        window->OnIdentifyResult(result.empty());
+}
+
+void ShowChangeResult(const std::string& result)
+{
+    if (auto* window = GetWnd<EnhanceChange>())
+        window->OnSubmitFormResult(result.empty());
+}
+
 constexpr ServerForm kAnswers[] = {
-    // TODO(HorseIdentify): when it is open, OnIdentifyResult(the result is empty).
-    {"开光表单"},
-    // TODO(EnhanceChange): when it is open, OnSubmitFormResult(the result is empty).
-    {"精炼改变表单"},
+    {"开光表单", {}, ShowMountResult},
+    {"精炼改变表单", {}, ShowChangeResult},
     // TODO(DefendPanel): OnResult(result) of the desktop's "DefendSetpsd", "DefendUnlock", "DefendRemovepsd" and
     // "DefendModifypsd", in this order.
     {"设置密码"},

@@ -24,3 +24,12 @@ void FormRules::OnForm(std::string_view name, Handler handler)
 }
 
 }  // namespace Practice
+
+namespace Practice {
+
+void FormRules::OnFormNamedInUtf8(std::string_view name, Handler handler)
+{
+    m_handlers[std::string(name)] = std::move(handler);
+}
+
+}  // namespace Practice

@@ -13,6 +13,8 @@ public:
 
     /// The name is UTF-8. A form that nobody answers is dropped.
     void OnForm(std::string_view name, Handler handler);
+    /// For a form whose name the client sends as the bytes of its UTF-8 text, as the smith's workbenches do.
+    void OnFormNamedInUtf8(std::string_view name, Handler handler);
 
 private:
     template <class Form>

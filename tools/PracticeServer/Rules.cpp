@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
+#include "tools/PracticeServer/Items/RefineRules.h"
 #include "tools/PracticeServer/Items/ShopRules.h"
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
@@ -22,6 +23,7 @@
 #include "tools/PracticeServer/Social/FamilyRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
 #include "tools/PracticeServer/Social/MailRules.h"
+#include "tools/PracticeServer/Social/ProposalRules.h"
 #include "tools/PracticeServer/Social/RankRules.h"
 #include "tools/PracticeServer/Social/TeamRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -60,6 +62,8 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();
     server.AddRules<ShopRules>();
+    server.AddRules<RefineRules>();
+    server.AddRules<ProposalRules>();
     server.AddRules<ActivityRules>();
     server.AddRules<TradeRules>();
     server.AddRules<StallRules>();

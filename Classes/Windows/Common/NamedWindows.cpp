@@ -9,9 +9,15 @@
 #include "Classes/Windows/Hud/PaymentWnd.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/Windows/Item/EnhanceChange.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
+#include "Classes/Windows/Item/EnhanceTransfer.h"
+#include "Classes/Windows/Item/EquimentEnhance2.h"
+#include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HeroGUI.h"
 #include "Classes/Windows/Item/HeroPackage.h"
+#include "Classes/Windows/Item/HorseIdentify.h"
+#include "Classes/Windows/Item/HorseRestore.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RoleGUI.h"
@@ -132,6 +138,13 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<HeroGUI>("HeroGUI", {.event = LuaEvent::HeroGUIOpened, .closesOnLeaving = true}),
         Row<HeroPackage>("HeroPackage", {.event = LuaEvent::HeroPackageOpened}),
         Row<EnhanceProperty>("EnhanceProperty"),
+        Row<EquimentEnhance>("EquimentEnhance", {.closesOnLeaving = true}),
+        Row<EquimentEnhance2>("EquimentEnhance2", {.closesOnLeaving = true}),
+        Row<EquimentIdentify>("EquimentIdentify", {.closesOnLeaving = true}),
+        Row<EnhanceChange>("EnhanceChange", {.closesOnLeaving = true}),
+        Row<EnhanceTransfer>("EnhanceTransfer", {.closesOnLeaving = true}),
+        Row<HorseIdentify>("HorseIdentify", {.closesOnLeaving = true}),
+        Row<HorseRestore>("HorseRestore", {.closesOnLeaving = true}),
         Row<OtherRoleEquiment>("OtherRoleEquiment", {.zOrder = 50}),
         Row<ChatBlockListWnd>("ChatBlockListWnd", {.closesOnLeaving = true}),
         Row<FriendWindow>("FriendWindow", {.event = LuaEvent::FriendWindowOpened, .closesOnLeaving = true}),

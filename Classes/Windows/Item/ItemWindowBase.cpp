@@ -5,6 +5,7 @@
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/HorseRestore.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/FixedText.h"
@@ -43,7 +44,7 @@ int16_t MarkerOf(const DATA::Item& item, int workbench)
     case kItemWndHorseIdentify:
         return isMaterial && item.subType == kMountScrollSubType ? kMaterial : kSubject;
     case kItemWndHorseRestore:
-        return isMaterial && TextOf(item.keyName) == Gbk("归元丹") ? kMaterial : kSubject;
+        return HorseRestore::IsRestoreMaterial(item) ? kMaterial : kSubject;
     case kItemWndEquimentEnhance2:
         if (isMaterial && item.subType == kLuckCharmSubType)
             return kLuckCharm;

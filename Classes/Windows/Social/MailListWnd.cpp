@@ -1,7 +1,9 @@
 #include "Classes/Windows/Social/MailListWnd.h"
 
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CMessageBoxDataMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/ListColumns.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -50,11 +52,17 @@ MailListWnd::MailListWnd(const std::string& name) : BackdropWnd(name)
     Bind("GUI_LIST_MAIL", WndEvent::LButtonDbClick, &MailListWnd::GUI_BTN_OPEN_OnLButtonUp);
     OnTap("GUI_DELETE", [this] {
         if (SelectedMail() != 0)
-            Confirm(Text(kTextDeleteOne), [this] { DeleteMail(); });
+            MessageBoxCL::Ask(Text(kTextDeleteOne), [] {
+                EventDataD ok(nullptr, 1);
+                CMessageBoxDataMgr::GetInstance()->OnMailListWndDeleteMailOK(ok);
+            });
     });
     OnTap("GUI_DELALL", [this] {
         if (!m_shownMails.empty())
-            Confirm(Text(kTextDeleteAll), [this] { DeleteAllMail(); });
+            MessageBoxCL::Ask(Text(kTextDeleteAll), [] {
+                EventDataD ok(nullptr, 1);
+                CMessageBoxDataMgr::GetInstance()->OnMailListWndDeleteAllMailOK(ok);
+            });
     });
     m_pager.Bind(*this,
                  {.previous = "GUI_PREV",

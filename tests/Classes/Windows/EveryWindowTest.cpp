@@ -1,8 +1,11 @@
 // Opens every game window from its real script in the real client, draws it and closes it. A missing control, text or
 // picture fails, and so does a Lua error. With TARNIX_SHOTS=<folder>, each window is saved there as a picture.
+#include "Classes/Actors/CNpc.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
@@ -114,6 +117,10 @@ const std::set<std::string> kOutsideTheWorld = {
     "RegisterPhoneWnd", "RetakePasswordWnd",
 };
 
+/// The smith's workbenches close when the smith is out of reach.
+const std::set<std::string> kAtTheSmith = {"EquimentEnhance", "EquimentEnhance2", "EquimentIdentify", "EnhanceChange",
+                                           "EnhanceTransfer", "HorseIdentify",    "HorseRestore"};
+
 /// These live only while the player's hero is out.
 const std::set<std::string> kWithTheHero = {"HeroGUI", "HeroPackage", "HeroHeadInfo"};
 
@@ -136,9 +143,15 @@ void PrintTo(const WindowCase& window, std::ostream* out)
 TEST_P(EveryWindow, OpensDrawsAndCloses)
 {
     constexpr int kSettleMs = 500;
+    constexpr uint32_t kSmith = 3;
     TestClient client;
-    if (!kOutsideTheWorld.contains(GetParam().name))
-        client.EnterWorld();
+    const uint64_t self = kOutsideTheWorld.contains(GetParam().name) ? 0 : client.EnterWorld();
+    if (kAtTheSmith.contains(GetParam().name)) {
+        client.Server().RunCommand("place", std::vector<std::string>{std::to_string(self), "village", "18", "15"});
+        ASSERT_TRUE(client.WaitUntil([] { return GameSence::GetInstance()->GetNPCByTemplateID(kSmith) != nullptr; }));
+        GameSence::GetInstance()->GetPlayerSelf()->SelectNPCByTemplateID(kSmith);
+        ASSERT_TRUE(client.WaitUntil([] { return GUIPublicApi::GetInstance()->CheckShowNPCWndForm(); }));
+    }
     if (kWithTheHero.contains(GetParam().name)) {
         client.Server().RunCommand("hero", std::vector<std::string>{"Hero"});
         ASSERT_TRUE(client.WaitUntil([] { return GameSence::GetInstance()->GetHeroRole() != nullptr; }));

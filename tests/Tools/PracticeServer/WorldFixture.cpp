@@ -84,6 +84,16 @@ void Visitor::LearnOfItems(const Proto::Message& message)
             held.count = static_cast<uint16_t>(changed->value);
         else if (changed->propertyId == kDurability)
             held.durability = changed->value;
+    } else if (const auto* updated = MessageCast<Proto::ItemUpdateNtf>(&message)) {
+        constexpr size_t kIdentified = 46, kRefineLevel = 58, kRefineType = 60;
+        const Proto::ITEM_INFO& item = updated->item;
+        Held& held = items.at(item.itemGuid);
+        const auto ext = item.ext.View(item.extLength);
+        held.refineLevel = ext.size() > kRefineLevel ? ext[kRefineLevel] : 0;
+        held.refineType = ext.size() > kRefineType ? ext[kRefineType] : 0;
+        held.identified = 0;
+        for (size_t entry = 0; entry < 3 && ext.size() > kIdentified + entry * 4; ++entry)
+            held.identified += ext[kIdentified + entry * 4] != 0;
     } else if (const auto* split = MessageCast<Proto::ItemSplit>(&message)) {
         items.at(split->itemGuid).count = split->amount;
         items.at(split->itemGuid).site = split->position;

@@ -22,6 +22,10 @@ struct Visitor {
         uint16_t id, site, count;
         uint64_t owner;
         int durability = 0;
+        // From the equipment block.
+        int refineLevel = 0;
+        int refineType = 0;
+        int identified = 0;  ///< properties
     };
 
     Visitor(uint16_t port, const Practice::Role& role) : bot(port, role.account, role.Guid()) {}

@@ -1,6 +1,7 @@
 // The items of one player or hero, by the sites under which the client knows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -39,6 +40,14 @@ constexpr bool IsStored(int site)
 
 }  // namespace Site
 
+/// An identified property: an attribute and what it adds.
+struct Property {
+    uint8_t type = 0;
+    uint16_t value = 0;
+
+    bool operator==(const Property&) const = default;
+};
+
 struct Item {
     uint64_t guid = 0;
     uint16_t id = 0;  // in the item table
@@ -46,6 +55,10 @@ struct Item {
     uint16_t count = 1;
     int32_t durability = 0;
     bool bound = false;
+    // Of equipment and mounts.
+    uint8_t refineLevel = 0;
+    uint8_t refineType = 0;
+    std::array<Property, 3> identified{};
 
     bool StacksWith(const Item& other) const { return guid != other.guid && id == other.id && bound == other.bound; }
 };

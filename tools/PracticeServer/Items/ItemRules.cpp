@@ -123,6 +123,22 @@ void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& rec
     record.amount = item.count;
     record.durability = item.durability;
     record.bindState = item.bound;
+    if (item.refineLevel != 0 || item.refineType != 0 || item.identified != decltype(item.identified){}) {
+        // The equipment block: the identified properties, then the refine level, and the refine type two bytes on.
+        constexpr size_t kIdentified = 46;
+        constexpr size_t kRefineLevel = 58;
+        constexpr size_t kRefineType = 60;
+        record.ext = {};
+        record.extLength = record.ext.kCapacity;
+        for (size_t entry = 0; entry < item.identified.size(); ++entry) {
+            uint8_t* bytes = record.ext.data() + kIdentified + entry * 4;
+            bytes[0] = item.identified[entry].type;
+            bytes[2] = static_cast<uint8_t>(item.identified[entry].value);
+            bytes[3] = static_cast<uint8_t>(item.identified[entry].value >> 8);
+        }
+        record.ext.data()[kRefineLevel] = item.refineLevel;
+        record.ext.data()[kRefineType] = item.refineType;
+    }
     if (const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id)) {
         record.itemName = data->name;
         record.maxDurability = data->durability;
@@ -341,6 +357,13 @@ void ItemRules::SendAll(const Avatar& avatar)
 void ItemRules::SendAdded(const Avatar& avatar, const Item& item)
 {
     auto notice = MakeMessage<Proto::ItemAddAck>();
+    Describe(item, avatar.guid, notice->item);
+    m_world.Tell(avatar, notice);
+}
+
+void ItemRules::SendUpdate(const Avatar& avatar, const Item& item)
+{
+    auto notice = MakeMessage<Proto::ItemUpdateNtf>();
     Describe(item, avatar.guid, notice->item);
     m_world.Tell(avatar, notice);
 }

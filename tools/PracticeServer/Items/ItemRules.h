@@ -38,6 +38,9 @@ public:
     /// From one package to a free site of another.
     void HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site);
 
+    /// Tells the owner all of an item that has changed in place, such as its refine.
+    void SendUpdate(const Avatar& avatar, const Item& item);
+
     /// Gives and puts on the clothes of the avatar's class.
     void Dress(Avatar& avatar);
     void SendAll(const Avatar& avatar);

@@ -97,9 +97,10 @@ void TalkRules::AddJourney(const std::string& npcKey, const std::string& place, 
     });
 }
 
-void TalkRules::AddOption(const std::string& npcKey, const std::string& line, const std::string& label, Handler handler)
+void TalkRules::AddOption(const std::string& npcKey, const std::string& line, const std::string& label, Handler handler,
+                          bool listed)
 {
-    m_options.push_back({npcKey, line, label, std::move(handler)});
+    m_options.push_back({npcKey, line, label, std::move(handler), listed});
 }
 
 void TalkRules::Say(Player& player, const Entity& npc, const std::string& talk)
@@ -140,7 +141,7 @@ std::string TalkRules::MakeFirstPage(const std::string& npcKey) const
     const auto greeting = kGreetings.find(npcKey);
     std::string page = greeting != kGreetings.end() ? greeting->second : "Good day.";
     for (const Option& option : m_options) {
-        if (option.npcKey == npcKey)
+        if (option.npcKey == npcKey && option.listed)
             page += "\\n<@" + option.line + " *" + option.label + ">";
     }
     return page;

@@ -12,7 +12,9 @@ public:
     explicit TalkRules(PracticeServer& server);
 
     /// Adds an option to the first page of the character with that key name. `line` is what the client sends for it.
-    void AddOption(const std::string& npcKey, const std::string& line, const std::string& label, Handler handler);
+    /// An option that is not `listed` is answered all the same, from a page that links to its line.
+    void AddOption(const std::string& npcKey, const std::string& line, const std::string& label, Handler handler,
+                   bool listed = true);
     /// Shows a page of talk markup, or a form. The line "main" leads back to the first page.
     void Say(Player& player, const Entity& npc, const std::string& talk);
     /// Asks in a box with the buttons `yes` and "Cancel". A later question voids the earlier.
@@ -24,6 +26,7 @@ private:
         std::string line;
         std::string label;
         Handler handler;
+        bool listed;
     };
 
     void AddStarterTalks();

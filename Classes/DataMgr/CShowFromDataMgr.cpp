@@ -1,0 +1,65 @@
+#include "Classes/DataMgr/CShowFromDataMgr.h"
+
+#include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/InputBoxCL.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+
+namespace {
+
+constexpr uint8_t kTextParam = 9;
+constexpr uint8_t kByteParam = 1;
+
+constexpr int kTextAcceptProposal = 393;
+constexpr int kTextProposeTitle = 394;
+constexpr int kTextMasterTitle = 395;
+
+void AskForName(int type, int title)
+{
+    InputBoxCL* box = InputBoxCL::Show(type, Text(title));
+    box->SetTextMaxCharNum(CShowFromDataMgr::kMaxNameChars);
+}
+
+}  // namespace
+
+void CShowFromDataMgr::ReqMaster()
+{
+    AskForName(InputBoxCL::kAskMaster, kTextMasterTitle);
+}
+
+void CShowFromDataMgr::ReqMarry()
+{
+    AskForName(InputBoxCL::kPropose, kTextProposeTitle);
+}
+
+void CShowFromDataMgr::AckMarry(const std::string& text)
+{
+    MessageBoxCL* box =
+        MessageBoxCL::Show(text + GbkText(kTextAcceptProposal), MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    const auto answer = [](EventDataD& event) { CShowFromDataMgr::GetInstance()->AckMarryOKCancel(event); };
+    box->SetOnCloseOK(answer);
+    box->SetOnCloseCancel(answer);
+    box->SetMessageStrParam(text);
+}
+
+void CShowFromDataMgr::AckMarryOKCancel(EventDataD& event)
+{
+    const auto* box = dynamic_cast<const MessageBoxCL*>(event.m_pWnd);
+    if (!box || box->GetMessageStrParam().empty())
+        return;
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = Gbk("结婚表单");
+    form->functionName = "main";
+    Proto::PARAM_INFO proposal{};
+    proposal.paramType = kTextParam;
+    proposal.paramValue = box->GetMessageStrParam();
+    form->params.Append(form->paramCount, proposal);
+    Proto::PARAM_INFO answer{};
+    answer.paramType = kByteParam;
+    answer.paramValue = std::string(1, event.m_lParam != 0 ? '\1' : '\0');
+    form->params.Append(form->paramCount, answer);
+    CNetMgr::GetInstance()->SendSubmitForm(*form);
+}

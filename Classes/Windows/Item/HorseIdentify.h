@@ -1,0 +1,35 @@
+// The mount's identification: a mount and an identification material, for gold. A mount worn as equipment asks first
+// and goes to the server's second step. The server answers the form, and a success may hand the mount back.
+#pragma once
+
+#include "Classes/Windows/Item/RefineWnd.h"
+
+class HorseIdentify final : public RefineWnd {
+public:
+    static constexpr char kBoxName[] = "HorseIdentify_MessageBox";
+
+    explicit HorseIdentify(const std::string& name);
+
+    void Item_MoveIn(ItemGUIData* item) override;
+    void UpdataProperty() override;
+    void UpDatedataM() override;
+
+    void Identify_OnLButtonUp(EventDataD& event);
+    void Identify_HorseConfirm(EventDataD& event);
+    void OnIdentifyResult(bool bSuccess);
+    /// Puts the mount at that package index back into the mount slot; an index outside the package does nothing.
+    void MoveToHorseCtrl(int index);
+    void EnableButton(bool enable);
+    void Close_OnLButtonUp(EventDataD& event);
+
+    uint64_t GetPendingGUID() const { return m_nPendingGUID; }
+    bool IsMountEquip() const { return m_bMountEquip; }
+
+private:
+    void ClearSlot(int slot) override;
+    bool RoutesOnActivation() const override { return false; }
+    static void HorseNotice(int number);
+
+    uint64_t m_nPendingGUID = 0;
+    bool m_bMountEquip = false;
+};

@@ -1,0 +1,100 @@
+-- What the smith charges and allows: the refine types, which equipment takes which, and the costs of refining,
+-- identifying, changing and moving a refine, and of the mount's identification and restoration. The workbenches ask
+-- these; the server keeps the same numbers.
+
+--- The refine types: a name and the number that the server knows.
+EnhanceTypeStr = {
+    { "Might", 1 },
+    { "Guard", 2 },
+    { "Vigour", 3 },
+}
+
+--- Which refine types each kind of equipment takes, by the position where it is worn.
+ItemCanEnhanceTypes = {
+    { 1, { "Might", "Vigour" } }, -- weapons
+    { 2, { "Guard", "Vigour" } }, -- helmets
+    { 5, { "Guard", "Vigour" } }, -- clothes
+    { 8, { "Might", "Guard" } }, -- rings
+}
+
+--- One row for each level that an equipment can rise from, the first for level 0: stones, gold, and the chance in
+--- hundredths of a percent.
+EquipmentEnhanceParam = {
+    { 1, 100, 10000 }, { 1, 200, 9000 }, { 2, 400, 8000 }, { 2, 700, 7000 }, { 3, 1000, 6000 }, { 3, 1500, 5000 },
+    { 4, 2000, 4500 }, { 4, 3000, 4000 }, { 5, 4000, 3500 }, { 6, 5000, 3000 }, { 7, 7000, 2500 }, { 8, 9000, 2000 },
+}
+--- The second refine costs more stones and less gold, and a luck stone raises its chance.
+EquipmentEnhanceParam2 = {
+    { 2, 80, 10000 }, { 2, 160, 9000 }, { 3, 320, 8000 }, { 3, 560, 7000 }, { 4, 800, 6000 }, { 4, 1200, 5000 },
+    { 5, 1600, 4500 }, { 5, 2400, 4000 }, { 6, 3200, 3500 }, { 7, 4000, 3000 }, { 8, 5600, 2500 }, { 9, 7200, 2000 },
+}
+--- The luck stones, by item id: what they add to the chance, in hundredths of a percent.
+LuckStoneBonus = { [421] = 1500 }
+
+local REFINE_TYPES = {}
+for _, row in ipairs(EnhanceTypeStr) do
+    REFINE_TYPES[row[2]] = row[1]
+end
+
+local function Step(param, level, column)
+    local row = param[(tonumber(level) or 0) + 1]
+    return row and row[column] or 0
+end
+
+function GetEquipmentEnhanceStoneByLevel(level) return Step(EquipmentEnhanceParam, level, 1) end
+function GetEquipmentEnhanceGoldByLevel(level) return Step(EquipmentEnhanceParam, level, 2) end
+function GetEquipmentEnhance2StoneByLevel(level) return Step(EquipmentEnhanceParam2, level, 1) end
+function GetEquipmentEnhance2GoldByLevel(level) return Step(EquipmentEnhanceParam2, level, 2) end
+function GetEquipmentEnhance2SuccessPctByLevel(level) return Step(EquipmentEnhanceParam2, level, 3) end
+function GetXinyunPctAddByItemID(id) return LuckStoneBonus[tonumber(id)] or 0 end
+
+function GetEquipmentEnhanceDesc()
+    return "Each refine takes refine stones and gold. A failure keeps the level up to 6, and costs one level above."
+end
+
+function GetEquipmentIdentifyGold() return 300 end
+function GetEnhanceTransferGold() return 2000 end
+function GetEnhanceChangeGold() return 1000 end
+function GetHorseIdentifyGold() return 500 end
+function GetHorseRestoreGold() return 800 end
+
+--- The name of a refine type; "None" for an equipment that has none.
+function GetEnhanceTypeStrByType(type)
+    return REFINE_TYPES[tonumber(type)] or "None"
+end
+
+--- The names of the refine types that an equipment takes, or none.
+function RefineTypesOf(subType)
+    for _, row in ipairs(ItemCanEnhanceTypes) do
+        if row[1] == subType then
+            return row[2]
+        end
+    end
+    return {}
+end
+
+-- What the workbench windows share.
+RefineBench = {}
+
+--- A row of buttons, one for each refine type, that writes the chosen type's name into the label.
+function RefineBench.TypeChoice(wnd, label, x, y)
+    for index, row in ipairs(EnhanceTypeStr) do
+        wnd:Button {
+            "Type" .. index, text = row[1], style = "secondary", size = "small", x = x + (index - 1) * 104, y = y,
+            onTap = function() label:SetText(row[1]) end,
+        }
+    end
+end
+
+--- A picture that plays its frames once over a slot; the window shows and hides it.
+function RefineBench.Burst(wnd, name, image, x, y)
+    local burst = wnd:Image { name, image = image, x = x, y = y, visible = false }
+    GUI:ImageSetImageAnim(burst.handle, 90, 3)
+    return burst
+end
+
+--- A slot with its caption above it.
+function RefineBench.Slot(wnd, name, caption, x, y)
+    wnd:Label { text = caption, x = x - 30, y = y - 30, w = 132, align = "center", color = Widgets.Color.muted }
+    return wnd:Slot { name, x = x, y = y }
+end

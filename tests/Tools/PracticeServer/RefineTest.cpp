@@ -1,0 +1,284 @@
+#include "Foundation/Text/Gbk.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Items/RefineRules.h"
+
+namespace {
+
+using Practice::RefineRules;
+
+constexpr uint16_t kSmith = 3;
+constexpr uint16_t kSword = 101;
+constexpr uint16_t kStones = 411;
+constexpr uint16_t kLuckStone = 421;
+constexpr uint16_t kScroll = 431;
+constexpr uint16_t kTransferStone = 441;
+constexpr uint16_t kGrandTransferStone = 444;
+constexpr uint16_t kEssence = 451;
+constexpr uint16_t kFoal = 461;
+constexpr uint16_t kMountScroll = 462;
+constexpr uint16_t kWarhorse = 471;
+constexpr uint16_t kPill = 481;
+constexpr int kMight = 1;
+constexpr int kGuard = 2;
+constexpr int kWealth = 100000;
+
+class PracticeRefine : public WorldFixture {
+protected:
+    PracticeRefine()
+    {
+        Run("gold Ann " + std::to_string(kWealth));
+        for (const char* gift :
+             {"refine_stone 8", "luck_stone", "identify_scroll", "transfer_stone_1", "transfer_stone_4", "451",
+              "iron_sword", "foal_charm", "mount_scroll 2", "warhorse", "restoration_pill"})
+            Run(std::string("give Ann ") + gift);
+        Settle();
+    }
+
+    int64_t Gold() { return m_ann.wealth[RoleExtAttr::Gold]; }
+
+    /// Stands by the smith and asks for a workbench, as the client would before its form.
+    void AtTheSmith(const char* line = "refine", Practice::Cell cell = {18, 15})
+    {
+        Run("place Ann village " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+        Settle();
+        const auto npc =
+            std::ranges::find(m_ann.inView, kSmith, [](const auto& seen) { return seen.second.templateId; });
+        ASSERT_NE(npc, m_ann.inView.end());
+        auto request = MakeMessage<Proto::NpcTalkReq>();
+        request.npcId = npc->first;
+        request.link = line;
+        Send(m_ann, request);
+    }
+
+    /// The site of the n-th stack of an item, as a parameter.
+    std::string Site(uint16_t id, int nth = 0)
+    {
+        for (const auto& [guid, held] : m_ann.items) {
+            if (held.id == id && nth-- == 0)
+                return std::to_string(held.site);
+        }
+        return "0";
+    }
+    const Visitor::Held& Held(uint16_t id, int nth = 0)
+    {
+        for (const auto& [guid, held] : m_ann.items) {
+            if (held.id == id && nth-- == 0)
+                return held;
+        }
+        throw std::runtime_error("no such item");
+    }
+
+    /// The client sends the workbenches' names as the bytes of their UTF-8 texts.
+    void Submit(std::string_view name, const std::vector<std::string>& params, std::string_view function = "main")
+    {
+        auto form = MakeMessage<Proto::SubmitForm>();
+        form->formName = name;
+        form->functionName = function;
+        for (const std::string& text : params) {
+            Proto::PARAM_INFO param{};
+            param.paramType = 9;
+            param.paramValue = text;
+            form->params.Append(form->paramCount, param);
+        }
+        Send(m_ann, *form);
+    }
+
+    void Refine(int type = kMight, std::string_view form = "精炼表单")
+    {
+        Submit(form, {Site(kSword), Site(kStones), std::to_string(type)});
+    }
+
+    Visitor& m_ann = Enter("Ann");
+};
+
+}  // namespace
+
+TEST_F(PracticeRefine, RefusesWhatIsNotTheOwnRightItemInItsSiteAndTakesNothing)
+{
+    AtTheSmith();
+    const int64_t gold = Gold();
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a site outside the package",
+         [&] {
+             Submit("精炼表单", {"1", Site(kStones), "1"});
+         }},
+        {"a site that is not a number",
+         [&] {
+             Submit("精炼表单", {Site(kSword) + "x", Site(kStones), "1"});
+         }},
+        {"stones where the equipment goes",
+         [&] {
+             Submit("精炼表单", {Site(kStones), Site(kStones), "1"});
+         }},
+        {"a sword where the stones go",
+         [&] {
+             Submit("精炼表单", {Site(kSword), Site(kSword, 1), "1"});
+         }},
+        {"an empty site",
+         [&] {
+             Submit("精炼表单", {"221", Site(kStones), "1"});
+         }},
+        {"a type that swords do not take", [&] { Refine(kGuard); }},
+        {"a name sent as GBK", [&] { Refine(kMight, Gbk("精炼表单")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int updates = m_ann.bot.CountReceived("ItemUpdateNtf");
+        c.ask();
+        Settle();
+        EXPECT_EQ(m_ann.bot.CountReceived("ItemUpdateNtf"), updates);
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(Held(kSword).refineLevel, 0);
+    }
+    EXPECT_EQ(m_ann.CountItems(kStones), 8);
+
+    Run("setrefine Ann iron_sword 11");
+    Settle();
+    Refine(kMight, "精炼表单2");
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 11) << "too few stones for the fine refine";
+    EXPECT_EQ(m_ann.CountItems(kStones), 8);
+}
+
+TEST_F(PracticeRefine, RefusesWithoutGoldPastTheCapAndAwayFromTheSmith)
+{
+    AtTheSmith();
+    Run("gold Ann -" + std::to_string(Gold()));
+    Settle();
+    Refine();
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kStones), 8) << "without gold";
+
+    Run("gold Ann 100000");
+    Run("setrefine Ann iron_sword " + std::to_string(RefineRules::kTopLevel));
+    Settle();
+    Refine();
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kStones), 8) << "past the cap";
+    EXPECT_EQ(Held(kSword).refineLevel, RefineRules::kTopLevel);
+
+    Run("setrefine Ann iron_sword 0");
+    Run("place Ann village 30 30");
+    Settle();
+    Refine();
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kStones), 8) << "away from the smith";
+}
+
+TEST_F(PracticeRefine, AFailureCostsItsStonesAndGoldAndAboveLevelSixALevel)
+{
+    AtTheSmith();
+    const int64_t gold = Gold();
+    Run("refineluck lose win");
+    Refine();
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 0);
+    EXPECT_EQ(m_ann.CountItems(kStones), 7);
+    EXPECT_EQ(Gold(), gold - RefineRules::kSteps[0].gold);
+
+    Refine();
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 1);
+    EXPECT_EQ(Held(kSword).refineType, kMight);
+
+    Run("setrefine Ann iron_sword 7");
+    Run("refineluck lose");
+    Refine();
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 6);
+    EXPECT_EQ(m_ann.CountItems(kStones), 6 - RefineRules::kSteps[7].stones);
+}
+
+TEST_F(PracticeRefine, TheFineRefineSpendsTheLuckStoneWhenGiven)
+{
+    AtTheSmith("fine");
+    Run("refineluck win");
+    Submit("精炼表单2", {Site(kSword), Site(kStones), Site(kLuckStone), "1"});
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 1);
+    EXPECT_EQ(m_ann.CountItems(kLuckStone), 0);
+    EXPECT_EQ(m_ann.CountItems(kStones), 8 - RefineRules::kFineSteps[0].stones);
+}
+
+TEST_F(PracticeRefine, IdentificationGivesOneToThreeProperties)
+{
+    AtTheSmith("identify");
+    const int64_t gold = Gold();
+    Submit("鉴定表单", {Site(kSword), Site(kScroll)});
+    Settle();
+    EXPECT_THAT(Held(kSword).identified, testing::AllOf(testing::Ge(1), testing::Le(3)));
+    EXPECT_EQ(m_ann.CountItems(kScroll), 0);
+    EXPECT_EQ(Gold(), gold - RefineRules::kIdentifyGold);
+}
+
+TEST_F(PracticeRefine, ATransferMovesTheRefineBetweenEquipmentOfOneKindForAStoneOfItsGrade)
+{
+    AtTheSmith("transfer");
+    Run("setrefine Ann iron_sword 4 1");
+    Settle();
+    Submit("精炼转移表单", {Site(kSword), Site(kTransferStone), Site(kSword, 1)});
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel, 4) << "a minor stone moves only levels 1 to 3";
+
+    Submit("精炼转移表单", {Site(kSword), Site(kGrandTransferStone), Site(kWarhorse)});
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kGrandTransferStone), 1) << "a sword and a mount";
+
+    Submit("精炼转移表单", {Site(kSword), Site(kGrandTransferStone), Site(kSword, 1)});
+    Settle();
+    EXPECT_EQ(Held(kSword).refineLevel + Held(kSword, 1).refineLevel, 4);
+    EXPECT_EQ(std::max(Held(kSword).refineType, Held(kSword, 1).refineType), 1);
+    EXPECT_EQ(m_ann.CountItems(kGrandTransferStone), 0);
+}
+
+TEST_F(PracticeRefine, ChangingTheTypeAnswersTheFormAndNeedsAnotherTypeThatSuits)
+{
+    AtTheSmith("change");
+    Run("setrefine Ann iron_sword 2 1");
+    Settle();
+    const auto answer = [&] {
+        Settle();
+        const auto* ack = m_ann.bot.LastReceived<Proto::SubmitFormAck>();
+        return ack ? ack->result.Str() : std::string("<none>");
+    };
+    Submit("精炼改变表单", {Site(kSword), Site(kEssence), "1"});
+    EXPECT_NE(answer(), "") << "the type it has";
+    Submit("精炼改变表单", {Site(kSword), Site(kEssence), "3"});
+    EXPECT_EQ(answer(), "");
+    EXPECT_EQ(Held(kSword).refineType, 3);
+    EXPECT_EQ(Held(kSword).refineLevel, 2);
+    EXPECT_EQ(m_ann.CountItems(kEssence), 0);
+}
+
+TEST_F(PracticeRefine, AWornMountIsIdentifiedOnlyInTheSecondStepAndRestoredForAPill)
+{
+    AtTheSmith("mount");
+    Submit("开光表单", {Site(kWarhorse), Site(kMountScroll)});
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kMountScroll), 2) << "a worn mount without the confirmed step";
+    Submit("开光表单", {Site(kWarhorse), Site(kMountScroll)}, "main2");
+    Submit("开光表单", {Site(kFoal), Site(kMountScroll)});
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kMountScroll), 0);
+    EXPECT_GE(Held(kWarhorse).identified, 1);
+    EXPECT_GE(Held(kFoal).identified, 1);
+    const auto* back = m_ann.bot.LastReceived<Proto::ShowFormNtf>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->formName.View(), Gbk("开光成功表单"));
+    EXPECT_EQ(std::string(back->data.Chars(back->dataLength)), Site(kWarhorse));
+
+    AtTheSmith("restore");
+    Submit("归元表单", {Site(kFoal), Site(kPill)});
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kPill), 1) << "only a worn mount";
+    Submit("归元表单", {Site(kWarhorse), Site(kPill)});
+    Settle();
+    EXPECT_EQ(Held(kWarhorse).identified, 0);
+    EXPECT_EQ(m_ann.CountItems(kPill), 0);
+}

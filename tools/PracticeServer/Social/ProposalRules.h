@@ -1,0 +1,28 @@
+// Asking another player to be one's master, and proposing marriage. The elder offers both; the player names the
+// other, who is asked in a yes-or-no form whose text comes back with the answer. Both hear how it ended.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace Proto {
+struct SubmitForm;
+}
+
+namespace Practice {
+
+class ProposalRules final : public WorldRules {
+public:
+    enum class Bond { kMaster, kMarriage };
+
+    explicit ProposalRules(PracticeServer& server);
+
+    /// The GBK name of the player's master or spouse; empty for none.
+    std::string BondOf(const Player& player, Bond bond) const;
+
+private:
+    void OnAsk(Player& player, const Proto::SubmitForm& form, Bond bond);
+    void OnAnswer(Player& player, const Proto::SubmitForm& form);
+    Player* Online(std::string_view name) const;
+};
+
+}  // namespace Practice

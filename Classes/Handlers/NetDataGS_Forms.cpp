@@ -8,6 +8,11 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Lock/DefendModifypsd.h"
+#include "Classes/Windows/Lock/DefendPanel.h"
+#include "Classes/Windows/Lock/DefendRemovepsd.h"
+#include "Classes/Windows/Lock/DefendSetpsd.h"
+#include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
@@ -17,6 +22,7 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/NpcConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 #include "QVGUI/RichText/RichEditScripData.h"
 
@@ -52,6 +58,23 @@ constexpr auto OpenToRepairSpecially = SetSaleMode<FixSellItemGUI::kSpecialRepai
 void OpenPlayTimeNotice(const std::string&)
 {
     LuaApi::Lua_OpenWindow(0, "FangChenMi.lua");
+}
+
+/// Unless the desktop holds one already.
+template <class Window>
+void OpenOnDesktop(const std::string&)
+{
+    RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    if (!desktop->FindChildM(Window::kName))
+        (new Window())->AttachNode();
+}
+
+/// To the lock dialog of that name, when it is open.
+template <class Dialog>
+void AnswerLockDialog(const std::string& result)
+{
+    if (auto* dialog = dynamic_cast<Dialog*>(RDGetWndDeskTop()->FindChildM(Dialog::kName)))
+        dialog->OnResult(result.c_str());
 }
 
 /// "1#character" or "2#map#x#y".
@@ -106,11 +129,9 @@ constexpr ServerForm kForms[] = {
     {"拜师表单"},
     {"求婚表单"},
     {"结婚表单"},
-    // TODO(DefendPanel): both spellings create "DefendPanel" on the desktop, unless it is there.
-    {"帐号安全"},
-    {"账号安全"},
-    // TODO(DefendUnlock): create "DefendUnlock" on the desktop, unless it is there.
-    {"解锁"},
+    {"帐号安全", {}, OpenOnDesktop<DefendPanel>},
+    {"账号安全", {}, OpenOnDesktop<DefendPanel>},
+    {"解锁", {}, OpenOnDesktop<DefendUnlock>},
 
     {"防沉迷表单", {}, OpenPlayTimeNotice},
     {"自动寻路表单", {}, WalkAutomatically},
@@ -155,12 +176,10 @@ constexpr ServerForm kAnswers[] = {
     {"开光表单"},
     // TODO(EnhanceChange): when it is open, OnSubmitFormResult(the result is empty).
     {"精炼改变表单"},
-    // TODO(DefendPanel): OnResult(result) of the desktop's "DefendSetpsd", "DefendUnlock", "DefendRemovepsd" and
-    // "DefendModifypsd", in this order.
-    {"设置密码"},
-    {"解锁"},
-    {"取消密码保护"},
-    {"修改密码"},
+    {"设置密码", {}, AnswerLockDialog<DefendSetpsd>},
+    {"解锁", {}, AnswerLockDialog<DefendUnlock>},
+    {"取消密码保护", {}, AnswerLockDialog<DefendRemovepsd>},
+    {"修改密码", {}, AnswerLockDialog<DefendModifypsd>},
     {"超链接传送", {}, FinishTeleport},
 };
 

@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Rules.h"
 
 #include "tools/PracticeServer/Character/CharacterRules.h"
+#include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
@@ -47,9 +48,10 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<FriendRules>();
     server.AddRules<MailRules>();
     server.AddRules<RankRules>();
+    server.AddRules<FormRules>();
+    server.AddRules<LockRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
-    server.AddRules<FormRules>();
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();

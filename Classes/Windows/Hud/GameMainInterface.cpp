@@ -15,6 +15,7 @@
 #include "Classes/Windows/Hud/SkillBar2.h"
 #include "Classes/Windows/Hud/SysMsgWindow2.h"
 #include "Classes/Windows/Item/HeroHeaderInfo.h"
+#include "Classes/Windows/Lock/DefendIcon.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
@@ -41,6 +42,7 @@ constexpr int kEquipmentNoticeY = 102;
 constexpr int kMessagesY = 230;
 constexpr int kMessagesFromRight = 300;
 constexpr int kRichMessagesX = 100;
+constexpr int kDefendIconY = 10;
 /// Of the bubble messages, from the screen's bottom right corner.
 constexpr RDPoint kBubbleInset{224, 156};
 
@@ -110,7 +112,8 @@ void GameMainInterface::CreateControls()
 
     Add<SpeakerWindow>("SpeakerWindow");
 
-    // TODO(DefendIcon): Add "DefendIcon" at (the width of GetPlayerHeaderInfo, 10).
+    const PlayerHeaderInfo* header = GetPlayerHeaderInfo();
+    Add<DefendIcon>(DefendIcon::kName, kPanelZ)->SetPosM(header ? header->GetSizeM().width : 0, kDefendIconY);
 }
 
 void GameMainInterface::CreateSkillBar()
@@ -161,6 +164,11 @@ PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const
 HeroHeaderInfo* GameMainInterface::GetHeroHeaderInfo() const
 {
     return FindLive<HeroHeaderInfo>("HeroHeadInfo");
+}
+
+DefendIcon* GameMainInterface::GetDefendIcon() const
+{
+    return FindLive<DefendIcon>(DefendIcon::kName);
 }
 
 BubbleTooltips* GameMainInterface::GetBubbleTooltips() const

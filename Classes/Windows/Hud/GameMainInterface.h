@@ -6,6 +6,7 @@
 
 class BubbleTooltips;
 class ChatWindow;
+class DefendIcon;
 class FriendChatMinWnd;
 class HeroHeaderInfo;
 class GameMainBar;
@@ -50,6 +51,8 @@ public:
     SpeakerWindow* GetSpeakerWindow() const;
 
     HeroHeaderInfo* GetHeroHeaderInfo() const;
+    /// The lock of the second password, until the player has no more use for it.
+    DefendIcon* GetDefendIcon() const;
 
     /// After the player has chosen another kind of skill bar.
     void ReCreateSkillBar();

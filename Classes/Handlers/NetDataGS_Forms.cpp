@@ -6,6 +6,8 @@
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
+#include "Classes/Windows/Activity/GodsMagicBox.h"
+#include "Classes/Windows/Activity/LuckyMagicBox.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Lock/DefendModifypsd.h"
@@ -58,6 +60,14 @@ constexpr auto OpenToRepairSpecially = SetSaleMode<FixSellItemGUI::kSpecialRepai
 void OpenPlayTimeNotice(const std::string&)
 {
     LuaApi::Lua_OpenWindow(0, "FangChenMi.lua");
+}
+
+/// The form has just opened the box, or found it open.
+template <class Box>
+void DescribeBox(const std::string& payload)
+{
+    if (auto* box = GetWnd<Box>())
+        box->UpdateMagicBox(payload);
 }
 
 /// Unless the desktop holds one already.
@@ -118,9 +128,8 @@ constexpr ServerForm kForms[] = {
     {"卖出物品表单", "FixSellItemGUI", OpenToSell},
     {"修理表单", "FixSellItemGUI", OpenToRepair},
     {"特殊修理表单", "FixSellItemGUI", OpenToRepairSpecially},
-    // TODO(TurnMagicBox): UpdateMagicBox(payload) on the window of each.
-    {"天机宝箱大转盘", "GodsMagicBox"},
-    {"幸运转盘", "LuckyMagicBox"},
+    {"天机宝箱大转盘", "GodsMagicBox", DescribeBox<GodsMagicBox>},
+    {"幸运转盘", "LuckyMagicBox", DescribeBox<LuckyMagicBox>},
 
     // TODO(CFamilyDataMgr): OnRecv_FamilyWarShowFormNtf and OnRecv_CastleWarShowFormNtf.
     {"行会战申请表单"},

@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
+#include "tools/PracticeServer/Items/MagicBoxRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
 #include "tools/PracticeServer/Items/ShopRules.h"
 #include "tools/PracticeServer/Items/TradeRules.h"
@@ -57,6 +58,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<TalkRules>();
     server.AddRules<ShopRules>();
     server.AddRules<ActivityRules>();
+    server.AddRules<MagicBoxRules>();
     server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
 }

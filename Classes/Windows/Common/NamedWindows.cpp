@@ -4,6 +4,8 @@
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Activity/Campaign.h"
 #include "Classes/Windows/Activity/CampaignLeft.h"
+#include "Classes/Windows/Activity/GodsMagicBox.h"
+#include "Classes/Windows/Activity/LuckyMagicBox.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -109,6 +111,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<AchieveWnd>("AchieveWnd"),
         Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened}),
         Row<CampaignLeft>("CampaignLeft"),
+        Row<GodsMagicBox>("GodsMagicBox"),
+        Row<LuckyMagicBox>("LuckyMagicBox"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

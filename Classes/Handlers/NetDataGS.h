@@ -150,7 +150,7 @@ public:
     void OnRecv_TeamMemberNtf(Proto::TeamMemberNtf& message) override;
     void OnRecv_BeServantNtf(Proto::BeServantNtf& message) override;
     // TODO(CFamilyDataMgr): pass FamilyAllyTableNtf on to it, and CastleNtf to its OnRecv_CastleWarNtf.
-    // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
+    void OnRecv_CaptchaReq(Proto::CaptchaReq& message) override;
     // TODO(Payment): pass the key of AgentKeyAck to decodeKey.
 
     // Scripts and switches of the server

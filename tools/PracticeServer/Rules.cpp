@@ -14,6 +14,7 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
+#include "tools/PracticeServer/Quests/QuestionRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
@@ -59,6 +60,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ShopRules>();
     server.AddRules<ActivityRules>();
     server.AddRules<MagicBoxRules>();
+    server.AddRules<QuestionRules>();
     server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
 }

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Activity/GodsMagicBox.h"
 #include "Classes/Windows/Activity/LuckyMagicBox.h"
+#include "Classes/Windows/Activity/QuestionWnd.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -113,6 +114,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<CampaignLeft>("CampaignLeft"),
         Row<GodsMagicBox>("GodsMagicBox"),
         Row<LuckyMagicBox>("LuckyMagicBox"),
+        Row<QuestionWnd>("QuestionWnd"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

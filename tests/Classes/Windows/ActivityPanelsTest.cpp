@@ -1,6 +1,7 @@
 // The account lock's dialogs and the lucky box, against the practice server.
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Activity/GodsMagicBox.h"
+#include "Classes/Windows/Activity/QuestionWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Lock/DefendSetpsd.h"
@@ -8,11 +9,13 @@
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Records/CaptchaRecords.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -126,6 +129,55 @@ TEST_F(Panels, BoxSpinsOnlyToASlotOfTheRing)
     }
     EXPECT_EQ(box->GetSlot(4).m_nConfigID, 0) << "an unknown prize leaves its slot as it was";
     box->CloseM();
+}
+
+/// A picture as the server sends it: eight cells of the given byte counts, deflated and scrambled.
+std::string Picture(uint16_t seed, std::vector<uint16_t> counts, size_t bytesPerCell = 512)
+{
+    std::string raw = {8, 0};
+    for (const uint16_t count : counts) {
+        raw += static_cast<char>(count);
+        raw += static_cast<char>(count >> 8);
+        raw += std::string(bytesPerCell, '\x55');
+    }
+    std::string packed(compressBound(static_cast<uLong>(raw.size())), '\0');
+    uLongf length = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(raw.data()),
+             static_cast<uLong>(raw.size()));
+    packed.resize(length);
+    Proto::CaptchaScramble(seed, {reinterpret_cast<uint8_t*>(packed.data()), packed.size()});
+    return packed;
+}
+
+TEST_F(Panels, PictureWithABadCellCountShowsNothingAndANewPictureForgetsTheChoice)
+{
+    auto* window = ShowWnd<QuestionWnd>();
+    const std::vector<uint16_t> good(8, 512);
+    const struct {
+        std::string picture;
+        bool shown;
+    } cases[] = {
+        {Picture(77, good), true},
+        {Picture(77, {512, 512, 513, 512, 512, 512, 512, 512}), false},       // above the cell's 512 bytes
+        {Picture(77, {512, 512, 512, 512, 512, 512, 512, 600}, 512), false},  // past the inflated bytes
+        {"not a picture", false},
+    };
+    for (const auto& c : cases) {
+        window->SetDrawBitImageInfo(77, static_cast<int>(c.picture.size()),
+                                    reinterpret_cast<const unsigned char*>(c.picture.data()), 30);
+        m_client.Step(2);
+        EXPECT_EQ(window->Child<RDBitImage>("BitImage")->HasPicture(), c.shown);
+    }
+
+    m_client.Tap("QuestionWnd/BitImage");
+    m_client.Tap("QuestionWnd/BitImage");
+    EXPECT_TRUE(window->Child("Send")->GetEnableM()) << "two touches on one cell fill both slots";
+    const std::string picture = Picture(5, good);
+    window->SetDrawBitImageInfo(5, static_cast<int>(picture.size()),
+                                reinterpret_cast<const unsigned char*>(picture.data()), 30);
+    EXPECT_EQ(window->GetSelect(), (std::array<int, 2>{RDBitImage::kNone, RDBitImage::kNone}));
+    EXPECT_FALSE(window->Child("Send")->GetEnableM());
+    CloseWnd<QuestionWnd>();
 }
 
 TEST(MagicBoxSteps, EndOnTheChosenSlotAndSlowDown)

@@ -10,6 +10,7 @@
 #include "tools/PracticeServer/Items/ShopRules.h"
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
+#include "tools/PracticeServer/Items/VipRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
@@ -61,6 +62,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<ActivityRules>();
     server.AddRules<MagicBoxRules>();
     server.AddRules<QuestionRules>();
+    server.AddRules<VipRules>();
     server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
 }

@@ -7,6 +7,7 @@
 #include "Classes/Windows/Activity/GodsMagicBox.h"
 #include "Classes/Windows/Activity/LuckyMagicBox.h"
 #include "Classes/Windows/Activity/QuestionWnd.h"
+#include "Classes/Windows/Activity/VipWnd.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -115,6 +116,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<GodsMagicBox>("GodsMagicBox"),
         Row<LuckyMagicBox>("LuckyMagicBox"),
         Row<QuestionWnd>("QuestionWnd"),
+        Row<VipWnd>("VipWnd", {.event = LuaEvent::VipWndOpened}),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

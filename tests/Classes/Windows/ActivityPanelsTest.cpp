@@ -2,13 +2,17 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Activity/GodsMagicBox.h"
 #include "Classes/Windows/Activity/QuestionWnd.h"
+#include "Classes/Windows/Activity/VipLevelSel.h"
+#include "Classes/Windows/Activity/VipWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Lock/DefendSetpsd.h"
 #include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -178,6 +182,48 @@ TEST_F(Panels, PictureWithABadCellCountShowsNothingAndANewPictureForgetsTheChoic
     EXPECT_EQ(window->GetSelect(), (std::array<int, 2>{RDBitImage::kNone, RDBitImage::kNone}));
     EXPECT_FALSE(window->Child("Send")->GetEnableM());
     CloseWnd<QuestionWnd>();
+}
+
+TEST_F(Panels, VipPurchaseAnswersThatWereNotAskedForChangeNothing)
+{
+    ShowWnd<VipWnd>();
+    ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<VipWnd>()->GetSeconds() == 0; }));
+    const int lists = m_client.Server().CountReceived<Proto::VipItemListReq>();
+    m_client.Server().SendToAll(MakeMessage<Proto::VipLevelBuyAck>());
+    m_client.Server().SendToAll(MakeMessage<Proto::VipItemBuyAck>());
+    m_client.Wait(300);
+    EXPECT_EQ(MessageBoxCL::Find(MessageBoxCL::kDefaultName), nullptr);
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::VipItemListReq>(), lists);
+}
+
+TEST_F(Panels, VipLevelDialogRefusesALevelThatIsNotHigher)
+{
+    VipWnd* panel = ShowWnd<VipWnd>();
+    ASSERT_TRUE(m_client.WaitUntil([panel] { return panel->GetVipLevelCostVal(1) != 0; }));
+    auto* dialog = new VipLevelSel();
+    dialog->AttachNode();
+    const struct {
+        int level;
+        int chosen;
+        std::string text;
+    } cases[] = {
+        {3, 2, "Your VIP level is 3 already: choose a higher one."},
+        {3, 1, "Your VIP level is 3 already: choose a higher one."},
+        {7, 6, "You have the highest VIP level already."},
+        {0, 0, "Raise your VIP level from 0 to 1 for 100 ingots? It lasts 30 days."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        panel->SetLevel(c.level);
+        m_client.Tap("VipLevelSel/ImgLvl" + std::to_string(c.chosen));
+        m_client.Tap("VipLevelSel/BtnOk");
+        MessageBoxCL* box = MessageBoxCL::Find("BoxVipLevelSel");
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->GetChildM("MessageText")->GetTextM().find(c.text), std::string::npos);
+        box->CloseM();
+        m_client.Wait(200);
+    }
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::VipLevelBuyReq>(), 0);
 }
 
 TEST(MagicBoxSteps, EndOnTheChosenSlotAndSlowDown)

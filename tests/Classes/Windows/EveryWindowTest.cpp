@@ -2,6 +2,7 @@
 // picture fails, and so does a Lua error. With TARNIX_SHOTS=<folder>, each window is saved there as a picture.
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Activity/VipLevelSel.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -102,6 +103,7 @@ std::vector<WindowCase> AllWindows()
         {"SkillHotKey", [] { return Attached(new SkillHotKey("SkillHotKey", RDGetWndDeskTop())); }},
         {"GameMallBulkBuy", [] { return Attached(new GameMallBulkBuy(GameMallBulkBuy::kName)); }},
         {"WareHouseMoney", [] { return OpenMoneyDialog(); }},
+        {"VipLevelSel", [] { return Attached(new VipLevelSel); }},
         {"DefendPanel", [] { return Attached(new DefendPanel); }},
         {"DefendSetpsd", [] { return Attached(new DefendSetpsd); }},
         {"DefendModifypsd", [] { return Attached(new DefendModifypsd); }},

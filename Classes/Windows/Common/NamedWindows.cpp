@@ -8,6 +8,7 @@
 #include "Classes/Windows/Activity/LuckyMagicBox.h"
 #include "Classes/Windows/Activity/QuestionWnd.h"
 #include "Classes/Windows/Activity/VipWnd.h"
+#include "Classes/Windows/Activity/WorldMapWnd.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
@@ -117,6 +118,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<LuckyMagicBox>("LuckyMagicBox"),
         Row<QuestionWnd>("QuestionWnd"),
         Row<VipWnd>("VipWnd", {.event = LuaEvent::VipWndOpened}),
+        Row<WorldMapWnd>("WorldMapWnd"),
         Row<LoadingUI>("LoadingUI"),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),

@@ -18,6 +18,7 @@
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
+#include "tools/PracticeServer/Social/AnnounceRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
 #include "tools/PracticeServer/Social/MailRules.h"
@@ -63,6 +64,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<MagicBoxRules>();
     server.AddRules<QuestionRules>();
     server.AddRules<VipRules>();
+    server.AddRules<AnnounceRules>();
     server.AddRules<TradeRules>();
     server.AddRules<CommandRules>();
 }

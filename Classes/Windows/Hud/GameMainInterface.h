@@ -4,6 +4,8 @@
 
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
+class AnnPlayWnd;
+class AnnReplayWnd;
 class BubbleTooltips;
 class ChatWindow;
 class DefendIcon;
@@ -51,6 +53,9 @@ public:
     SpeakerWindow* GetSpeakerWindow() const;
 
     HeroHeaderInfo* GetHeroHeaderInfo() const;
+    /// The announcement player and its replay button.
+    AnnPlayWnd* GetActAnnRollWindow() const;
+    AnnReplayWnd* GetAnnReplayWnd() const;
     /// The lock of the second password, until the player has no more use for it.
     DefendIcon* GetDefendIcon() const;
 

@@ -1,11 +1,14 @@
 // The account lock's dialogs and the lucky box, against the practice server.
 #include "Classes/App/GameStatus.h"
+#include "Classes/DataMgr/CAnnPlayDataMgr.h"
 #include "Classes/Windows/Activity/GodsMagicBox.h"
 #include "Classes/Windows/Activity/QuestionWnd.h"
 #include "Classes/Windows/Activity/VipLevelSel.h"
 #include "Classes/Windows/Activity/VipWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Hud/AnnPlayWnd.h"
+#include "Classes/Windows/Hud/AnnReplayWnd.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Lock/DefendSetpsd.h"
 #include "Classes/Windows/Lock/DefendUnlock.h"
@@ -224,6 +227,29 @@ TEST_F(Panels, VipLevelDialogRefusesALevelThatIsNotHigher)
         m_client.Wait(200);
     }
     EXPECT_EQ(m_client.Server().CountReceived<Proto::VipLevelBuyReq>(), 0);
+}
+
+TEST_F(Panels, AnnouncementFadesInByStepsAndATouchWithNothingQueuedForgetsIt)
+{
+    CAnnPlayDataMgr& store = *CAnnPlayDataMgr::GetInstance();
+    AnnPlayWnd* player = GetWnd<GameMainInterface>()->GetActAnnRollWindow();
+    ASSERT_NE(player, nullptr);
+    store.AddActAnnString("Title", "Text", 0);
+    std::vector<int> alphas;
+    for (int tick = 0; tick < 20 && store.m_phase == CAnnPlayDataMgr::kFadingIn; ++tick) {
+        player->OnTimer(AnnPlayWnd::kFadeTimer);
+        alphas.push_back(store.m_alpha);
+    }
+    const std::vector<int> expected = {16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240, 255, 255};
+    EXPECT_EQ(alphas, expected);
+    EXPECT_EQ(store.m_phase, CAnnPlayDataMgr::kShowing);
+    EXPECT_EQ(store.m_status, CAnnPlayDataMgr::kPlaying);
+
+    m_client.Tap("AnnPlayWnd/AnnDescRichEdit");
+    m_client.Wait(300);
+    EXPECT_EQ(store.m_status, CAnnPlayDataMgr::kNothing);
+    EXPECT_FALSE(GetWnd<GameMainInterface>()->GetAnnReplayWnd()->GetVisibleM());
+    EXPECT_FALSE(player->GetVisibleM());
 }
 
 TEST(MagicBoxSteps, EndOnTheChosenSlotAndSlowDown)

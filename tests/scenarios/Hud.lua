@@ -20,6 +20,14 @@ expect(text_of("ExpText"):match("^12 / %d+$"), "the experience")
 
 tap("AttackMode")
 wait_for_label("AttackMode", "Free PK")
+-- The first fight against players is warned of, until the player ticks the box.
+tap("PKNotic/Btn")
+wait_gone("PKNotic")
+tap("AttackMode")
+wait_for_label("AttackMode", "Peace")
+tap("AttackMode")
+wait_for_label("AttackMode", "Free PK")
+expect(not is_shown("PKNotic"), "warned once")
 tap("AttackMode")
 wait_for_label("AttackMode", "Peace")
 

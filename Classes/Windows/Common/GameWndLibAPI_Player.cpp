@@ -3,12 +3,14 @@
 
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/PKNotice.h"
 #include "Classes/Windows/Hud/RockerWnd.h"
 #include "Classes/Windows/Hud/RockerWnd2.h"
 #include "Classes/World/GameSence.h"
@@ -21,11 +23,13 @@
 #include "GameData/Tables/SkillConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
 constexpr int kTextFaceTradePartner = 188;
 constexpr int kNoAttackMode = -1;
+constexpr int kPeaceMode = 0;
 
 RDSmartPtr<CPlayerSelfCL> GetPlayer()
 {
@@ -202,8 +206,13 @@ void GameWndLibAPI::OnAttackMode()
     if (!player)
         return;
     const int next = CallLua<int>("GetNextAttacModeBtnText", player->GetRoleProperty()[RoleAttr::AttackMode]);
-    if (next != kNoAttackMode)
-        Tools::ChangeAttacMode(next);
+    if (next == kNoAttackMode)
+        return;
+    Tools::ChangeAttacMode(next);
+    // Once, until the player asks not to be warned again.
+    if (next != kPeaceMode && !GameStatus::GetInstance()->m_pkNoticeDismissed &&
+        !RDGetWndDeskTop()->FindChildM(PKNotice::kName))
+        (new PKNotice)->AttachNode(MessageBoxCL::kZOrder);
 }
 
 void GameWndLibAPI::OnSoundMute()

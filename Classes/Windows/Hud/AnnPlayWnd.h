@@ -6,11 +6,12 @@
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
-/// The text of the banner: it takes touches anywhere over itself.
+/// The text of the banner: it takes touches anywhere over its rectangle, its lines or not, but no others, so that the
+/// banner never swallows a touch meant for the world.
 class AnnPlayRichEdit final : public RDWnd2DRichEditCL {
 public:
     using RDWnd2DRichEditCL::RDWnd2DRichEditCL;
-    bool PtInWindowM(int, int) override { return true; }
+    bool PtInWindowM(int x, int y) override { return RDWnd2DBaseCL::PtInWindowM(x, y); }
     int MouseMessageM(const WndMsg& msg) override { return RDWnd2DRichEditCL::MouseMessageM(msg); }
 };
 

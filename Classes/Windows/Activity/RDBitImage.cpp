@@ -2,9 +2,11 @@
 
 #include "Foundation/Core/RandomGen.h"
 #include "Foundation/Drawing/InfoTexture.h"
+#include "Foundation/Text/Format.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
 #include "Platform/Engine/SpriteFrame.h"
 #include "Platform/Engine/Texture.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
 
 #include <zlib.h>
 
@@ -18,6 +20,8 @@ constexpr int kNoiseDots = 400;
 constexpr int kTagBack = 100;
 constexpr int kTagCell = 101;
 constexpr float kScale = 2;
+constexpr int kMarkZ = 3;
+constexpr int kMarkInset = 4;  // of a mark of 60 pixels, drawn twice as large
 
 /// Pixels as the engine takes them: red, green, blue, alpha.
 void Put(std::string& pixels, int row, int column, RDColor color)
@@ -152,17 +156,24 @@ bool RDBitImage::DrawM(ICanvas* canvas)
     }
     canvas->SetScale(scaleW, scaleH);
 
-    constexpr int kTagSelect = 110;
-    const auto mark = canvas->GetTexture(kSelectImage);
+    // The marks of the chosen cells are image controls, made when first needed.
+    const bool hasMark = canvas->IsTextureExist(kSelectImage);
     for (int slot = 0; slot < 2; ++slot) {
         const int cell = m_nSelect[slot];
-        if (!mark || cell < 0 || cell >= kCells) {
-            HidePart(kTagSelect + slot);
-            continue;
+        const bool shown = hasMark && cell >= 0 && cell < kCells;
+        const std::string name = Format("Select%d", slot);
+        auto* mark = FindChild<RDWnd2DImageCL>(name);
+        if (!mark && shown) {
+            mark = new RDWnd2DImageCL(name, this, kSelectImage, 0, 0);
+            mark->SetImageScale(kScale, kScale, 0);
+            mark->SetCanRevMsg(false);
+            mark->AttachNode(kMarkZ);
         }
-        const int x = cell % 4 * kCellSide + (kCellSide - mark->GetWidth()) / 2;
-        const int y = cell / 4 * kCellSide + (kCellSide - mark->GetHeight()) / 2;
-        canvas->Draw(x, y, mark, 0xFFFFFFFF, kTagSelect + slot, GetNode());
+        if (!mark)
+            continue;
+        mark->SetVisibleM(shown);
+        if (shown)
+            mark->SetPosM(cell % 4 * kCellSide + kMarkInset, cell / 4 * kCellSide + kMarkInset);
     }
     return RDWnd2DBaseCL::DrawM(canvas);
 }

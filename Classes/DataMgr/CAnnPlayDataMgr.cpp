@@ -1,5 +1,6 @@
 #include "Classes/DataMgr/CAnnPlayDataMgr.h"
 
+#include "Classes/LuaCom/LuaAux.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
 
 void CAnnPlayDataMgr::OnRecv_BoardMsgNtf(const Proto::BoardMsgNtf& message)
@@ -7,18 +8,25 @@ void CAnnPlayDataMgr::OnRecv_BoardMsgNtf(const Proto::BoardMsgNtf& message)
     AddActAnnString(message.text1.Str(), message.text2.Str(), static_cast<int>(message.param1));
 }
 
-void CAnnPlayDataMgr::AddActAnnString(const std::string&, const std::string&, int) {}
+void CAnnPlayDataMgr::AddActAnnString(const std::string& title, const std::string& text, int number)
+{
+    const int duration = LuaAux::GetLuaGlobal("ActAnnDuration", kDefaultDurationMs);
+    m_list.push_back({title, text, duration, kPlaying, number});
+}
 
 void CAnnPlayDataMgr::ClearLastItem()
 {
     m_current = {};
-    m_playing = 0;
+    m_status = kNothing;
 }
 
 void CAnnPlayDataMgr::ClearPlayStatus()
 {
-    m_playState = kStartState;
-    m_paused = false;
+    m_frame = 1;
+    m_alpha = 0;
+    m_phase = kFadingIn;
+    m_endTime = 0;
+    m_clearLast = false;
 }
 
 void CAnnPlayDataMgr::ClearData()

@@ -1,42 +1,54 @@
-// The announcements that the playback window plays. The server's board messages reach it, but it keeps none of
-// them, so the list stays empty and the window shows nothing.
+// The announcements that the announcement player shows one at a time, and where it is in showing the current one.
+// The server's board notices and the game's own announcements join the queue.
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
 
+#include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace Proto {
 struct BoardMsgNtf;
 }  // namespace Proto
 
 struct ActAnnRecord {
-    std::string title;  // GBK
-    std::string text;   // GBK
-    int number = 0;
+    std::string title;  // GBK or UTF-8
+    std::string text;   // rich-text markup
+    int duration = 0;   // milliseconds
+    int status = 0;
+    int number = 0;  // as the sender gave it
 };
 
 class CAnnPlayDataMgr : public T_Singleton<CAnnPlayDataMgr> {
 public:
+    /// What the player does with the current announcement.
+    enum Status : int { kNothing = 0, kReplayable = 1, kPlaying = 2 };
+    enum Phase : int { kFadingIn = 0, kShowing = 1, kClosing = 2, kFadingOut = 3 };
+    static constexpr int kDefaultDurationMs = 6000;
+
     ~CAnnPlayDataMgr() override = default;
 
     virtual void OnRecv_BoardMsgNtf(const Proto::BoardMsgNtf& message);
 
-    /// Keeps nothing.
+    /// Queues an announcement, shown for the time that the scripts' "ActAnnDuration" gives.
     void AddActAnnString(const std::string& title, const std::string& text, int number);
-    const std::vector<ActAnnRecord>& GetActAnnList() const { return m_list; }
+    std::deque<ActAnnRecord>& GetActAnnList() { return m_list; }
 
+    /// Forgets the current announcement.
     void ClearLastItem();
     void ClearPlayStatus();
     void ClearData();
 
-private:
-    static constexpr int kStartState = 1;
-
-    std::vector<ActAnnRecord> m_list;
+    // The player's state.
     ActAnnRecord m_current;
-    int m_playing = 0;  // the number of the record being played
-    int m_playState = kStartState;
-    bool m_paused = false;
+    int m_status = kNothing;
+    int m_frame = 1;
+    int m_alpha = 0;
+    int m_phase = kFadingIn;
+    uint32_t m_endTime = 0;
+    bool m_clearLast = false;
+
+private:
+    std::deque<ActAnnRecord> m_list;
 };

@@ -170,7 +170,7 @@ public:
     void OnRecv_BeServantNtf(Proto::BeServantNtf& message) override;
     void OnRecv_FamilyAllyTableNtf(Proto::FamilyAllyTableNtf& message) override;
     void OnRecv_CastleNtf(Proto::CastleNtf& message) override;
-    // TODO(QuestionWnd): for CaptchaReq, show it and SetDrawBitImageInfo(seed, count up to 4096, bytes, time).
+    void OnRecv_CaptchaReq(Proto::CaptchaReq& message) override;
 
     // Scripts and switches of the server
     void OnRecv_RunClientScriptNtf(Proto::RunClientScriptNtf& message) override;

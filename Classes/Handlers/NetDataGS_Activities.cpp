@@ -4,6 +4,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/CampaignDataMgr.h"
+#include "Classes/Windows/Activity/VipWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -34,9 +35,11 @@ void ShowVipError(uint32_t code)
     ShowVipBox(std::string(TextOrEmpty(CErrInfo::GetText(code))));
 }
 
+/// Only for a purchase that the open panel asked for.
 void OnVipPurchase(uint32_t result)
 {
-    if (!IsOpen("VipWnd"))
+    VipWnd* panel = GetWnd<VipWnd>();
+    if (!panel || !panel->TakePurchaseAnswer())
         return;
     if (result != 0)
         return ShowVipError(result);
@@ -94,21 +97,26 @@ void NetDataGS::OnRecv_VipItemApplyAck(Proto::VipItemApplyAck& message)
         ShowVipError(message.result);
 }
 
-void NetDataGS::OnRecv_VipItemListAck(Proto::VipItemListAck&)
+void NetDataGS::OnRecv_VipItemListAck(Proto::VipItemListAck& message)
 {
-    if (!IsOpen("VipWnd"))
+    VipWnd* panel = GetWnd<VipWnd>();
+    if (!panel)
         return;
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::VipLevelListReq>());
-    // TODO(VipWnd): its item map takes each entry (available in states 1 and 2; the first value in state 2, else -1;
-    // the second value); then SetLevel, SetRemainTime and UpdateUI.
+    panel->SetActionStates(message.items.View(message.itemCount));
+    panel->SetLevel(message.vipLevel);
+    panel->SetRemainTime(static_cast<int>(message.remainTime));
+    panel->UpdateUI();
 }
 
-void NetDataGS::OnRecv_VipLevelListAck(Proto::VipLevelListAck&)
+void NetDataGS::OnRecv_VipLevelListAck(Proto::VipLevelListAck& message)
 {
-    // TODO(VipWnd): when it is open, its level map takes both values of each entry, without a redraw.
+    if (VipWnd* panel = GetWnd<VipWnd>())
+        panel->SetLevelTable(message.levels.View(message.levelCount));
 }
 
 void NetDataGS::OnRecv_VipExpireNtf(Proto::VipExpireNtf&)
 {
-    // TODO(VipWnd): OnLevelExpire, when it is open.
+    if (VipWnd* panel = GetWnd<VipWnd>())
+        panel->OnLevelExpire();
 }

@@ -8,6 +8,8 @@
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaApi.h"
+#include "Classes/Windows/Activity/GodsMagicBox.h"
+#include "Classes/Windows/Activity/LuckyMagicBox.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Item/EnhanceChange.h"
@@ -16,6 +18,11 @@
 #include "Classes/Windows/Item/EquimentEnhance2.h"
 #include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HorseIdentify.h"
+#include "Classes/Windows/Lock/DefendModifypsd.h"
+#include "Classes/Windows/Lock/DefendPanel.h"
+#include "Classes/Windows/Lock/DefendRemovepsd.h"
+#include "Classes/Windows/Lock/DefendSetpsd.h"
+#include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
@@ -25,6 +32,7 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/NpcConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 #include "QVGUI/RichText/RichEditScripData.h"
 
@@ -62,6 +70,31 @@ constexpr auto OpenToRepairSpecially = SetSaleMode<FixSellItemGUI::kSpecialRepai
 void OpenPlayTimeNotice(const std::string&)
 {
     LuaApi::Lua_OpenWindow(0, "FangChenMi.lua");
+}
+
+/// The form has just opened the box, or found it open.
+template <class Box>
+void DescribeBox(const std::string& payload)
+{
+    if (auto* box = GetWnd<Box>())
+        box->UpdateMagicBox(payload);
+}
+
+/// Unless the desktop holds one already.
+template <class Window>
+void OpenOnDesktop(const std::string&)
+{
+    RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    if (!desktop->FindChildM(Window::kName))
+        (new Window())->AttachNode();
+}
+
+/// To the lock dialog of that name, when it is open.
+template <class Dialog>
+void AnswerLockDialog(const std::string& result)
+{
+    if (auto* dialog = dynamic_cast<Dialog*>(RDGetWndDeskTop()->FindChildM(Dialog::kName)))
+        dialog->OnResult(result.c_str());
 }
 
 /// "1#character" or "2#map#x#y".
@@ -148,20 +181,17 @@ constexpr ServerForm kForms[] = {
     {"卖出物品表单", "FixSellItemGUI", OpenToSell},
     {"修理表单", "FixSellItemGUI", OpenToRepair},
     {"特殊修理表单", "FixSellItemGUI", OpenToRepairSpecially},
-    // TODO(TurnMagicBox): UpdateMagicBox(payload) on the window of each.
-    {"天机宝箱大转盘", "GodsMagicBox"},
-    {"幸运转盘", "LuckyMagicBox"},
+    {"天机宝箱大转盘", "GodsMagicBox", DescribeBox<GodsMagicBox>},
+    {"幸运转盘", "LuckyMagicBox", DescribeBox<LuckyMagicBox>},
 
     {"行会战申请表单", {}, AskFamilyWar},
     {"攻城战申请表单", {}, AskCastleWar},
     {"拜师表单", {}, AskForMaster},
     {"求婚表单", {}, AskForPartner},
     {"结婚表单", {}, AnswerProposal},
-    // TODO(DefendPanel): both spellings create "DefendPanel" on the desktop, unless it is there.
-    {"帐号安全"},
-    {"账号安全"},
-    // TODO(DefendUnlock): create "DefendUnlock" on the desktop, unless it is there.
-    {"解锁"},
+    {"帐号安全", {}, OpenOnDesktop<DefendPanel>},
+    {"账号安全", {}, OpenOnDesktop<DefendPanel>},
+    {"解锁", {}, OpenOnDesktop<DefendUnlock>},
 
     {"防沉迷表单", {}, OpenPlayTimeNotice},
     {"自动寻路表单", {}, WalkAutomatically},
@@ -216,12 +246,10 @@ void ShowChangeResult(const std::string& result)
 constexpr ServerForm kAnswers[] = {
     {"开光表单", {}, ShowMountResult},
     {"精炼改变表单", {}, ShowChangeResult},
-    // TODO(DefendPanel): OnResult(result) of the desktop's "DefendSetpsd", "DefendUnlock", "DefendRemovepsd" and
-    // "DefendModifypsd", in this order.
-    {"设置密码"},
-    {"解锁"},
-    {"取消密码保护"},
-    {"修改密码"},
+    {"设置密码", {}, AnswerLockDialog<DefendSetpsd>},
+    {"解锁", {}, AnswerLockDialog<DefendUnlock>},
+    {"取消密码保护", {}, AnswerLockDialog<DefendRemovepsd>},
+    {"修改密码", {}, AnswerLockDialog<DefendModifypsd>},
     {"超链接传送", {}, FinishTeleport},
 };
 

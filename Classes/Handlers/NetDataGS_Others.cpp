@@ -8,6 +8,7 @@
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Activity/QuestionWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
 #include "Classes/Windows/Item/RoleEquiment.h"
@@ -15,6 +16,7 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
@@ -111,6 +113,16 @@ void NetDataGS::OnRecv_GetAroundTeamAck(Proto::GetAroundTeamAck& message)
 {
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::NearbyTeams,
                                             LuaListOf(message.teams.View(message.teamCount), DescribeTeam));
+}
+
+void NetDataGS::OnRecv_CaptchaReq(Proto::CaptchaReq& message)
+{
+    QuestionWnd* window = ShowWnd<QuestionWnd>();
+    if (!window)
+        return;
+    const std::string_view picture = message.image.Chars(message.imageLength);
+    window->SetDrawBitImageInfo(message.imageParam, static_cast<int>(picture.size()),
+                                reinterpret_cast<const unsigned char*>(picture.data()), message.timeLimit);
 }
 
 void NetDataGS::OnRecv_BeServantNtf(Proto::BeServantNtf& message)

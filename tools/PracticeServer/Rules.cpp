@@ -1,14 +1,17 @@
 #include "tools/PracticeServer/Rules.h"
 
 #include "tools/PracticeServer/Character/CharacterRules.h"
+#include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
+#include "tools/PracticeServer/Items/MagicBoxRules.h"
 #include "tools/PracticeServer/Items/QuickBarRules.h"
 #include "tools/PracticeServer/Items/RefineRules.h"
 #include "tools/PracticeServer/Items/ShopRules.h"
 #include "tools/PracticeServer/Items/TradeRules.h"
 #include "tools/PracticeServer/Items/UseRules.h"
+#include "tools/PracticeServer/Items/VipRules.h"
 #include "tools/PracticeServer/LoginRules.h"
 #include "tools/PracticeServer/Market/MallRules.h"
 #include "tools/PracticeServer/Market/MarketRules.h"
@@ -17,8 +20,10 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Quests/ActivityRules.h"
 #include "tools/PracticeServer/Quests/QuestRules.h"
+#include "tools/PracticeServer/Quests/QuestionRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/RoleRules.h"
+#include "tools/PracticeServer/Social/AnnounceRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/Social/FamilyRules.h"
 #include "tools/PracticeServer/Social/FriendRules.h"
@@ -54,9 +59,10 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<FriendRules>();
     server.AddRules<MailRules>();
     server.AddRules<RankRules>();
+    server.AddRules<FormRules>();
+    server.AddRules<LockRules>();
     // On entering, the rules above prepare the player; those below find it on its map.
     server.AddRules<MoveRules>();
-    server.AddRules<FormRules>();
     server.AddRules<FamilyRules>();
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
@@ -65,6 +71,10 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<RefineRules>();
     server.AddRules<ProposalRules>();
     server.AddRules<ActivityRules>();
+    server.AddRules<MagicBoxRules>();
+    server.AddRules<QuestionRules>();
+    server.AddRules<VipRules>();
+    server.AddRules<AnnounceRules>();
     server.AddRules<TradeRules>();
     server.AddRules<StallRules>();
     server.AddRules<MallRules>();

@@ -214,7 +214,7 @@ void GameWndLibAPI::OnAttackMode()
     Tools::ChangeAttacMode(next);
     // Leaving peace lets other players fight back: say so, until the player has read it for good.
     if (current == kPeaceMode && next != kPeaceMode && !GameStatus::GetInstance()->m_pkNoticeDismissed &&
-        !RDGetWndDeskTop()->FindChildM("PKNotic"))
+        !RDGetWndDeskTop()->FindChildM(PKNotice::kName))
         (new PKNotice)->AttachNode(MessageBoxCL::kZOrder);
 }
 

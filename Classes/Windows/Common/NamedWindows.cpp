@@ -4,6 +4,11 @@
 #include "Classes/Windows/Activity/BigMapWindow.h"
 #include "Classes/Windows/Activity/Campaign.h"
 #include "Classes/Windows/Activity/CampaignLeft.h"
+#include "Classes/Windows/Activity/GodsMagicBox.h"
+#include "Classes/Windows/Activity/LuckyMagicBox.h"
+#include "Classes/Windows/Activity/QuestionWnd.h"
+#include "Classes/Windows/Activity/VipWnd.h"
+#include "Classes/Windows/Activity/WorldMapWnd.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/PaymentWnd.h"
@@ -171,6 +176,11 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<Campaign>("Campaign", {.event = LuaEvent::CampaignOpened, .closesOnLeaving = true}),
         Row<CampaignLeft>("CampaignLeft", {.closesOnLeaving = true}),
         Row<LoadingUI>("LoadingUI", {.closesOnLeaving = true}),
+        Row<GodsMagicBox>("GodsMagicBox", {.closesOnLeaving = true}),
+        Row<LuckyMagicBox>("LuckyMagicBox", {.closesOnLeaving = true}),
+        Row<QuestionWnd>("QuestionWnd", {.closesOnLeaving = true}),
+        Row<VipWnd>("VipWnd", {.event = LuaEvent::VipWndOpened, .closesOnLeaving = true}),
+        Row<WorldMapWnd>("WorldMapWnd", {.closesOnLeaving = true}),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),
         Row<LoginGUI>("LoginGUI"),

@@ -5,16 +5,15 @@
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 
-void SendScriptForm(std::string_view formName, const std::vector<std::string>& params, std::string_view function)
+void SendScriptForm(std::string_view formName, const std::vector<std::string>& params, std::string_view function,
+                    uint8_t paramType)
 {
-    constexpr uint8_t kTextParam = 9;
-
     auto form = MakeMessage<Proto::SubmitForm>();
     form->formName = Gbk(formName);
     form->functionName = function;
     for (const std::string& text : params) {
         Proto::PARAM_INFO param{};
-        param.paramType = kTextParam;
+        param.paramType = paramType;
         param.paramValue = text;
         form->params.Append(form->paramCount, param);
     }

@@ -3,6 +3,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/AnnPlayWnd.h"
+#include "Classes/Windows/Hud/AnnReplayWnd.h"
 #include "Classes/Windows/Hud/DownLoadWnd.h"
 #include "Classes/Windows/Hud/EquimentNoticWindow.h"
 #include "Classes/Windows/Hud/GameMainBar.h"
@@ -17,6 +19,7 @@
 #include "Classes/Windows/Hud/SkillBar2.h"
 #include "Classes/Windows/Hud/SysMsgWindow2.h"
 #include "Classes/Windows/Item/HeroHeaderInfo.h"
+#include "Classes/Windows/Lock/DefendIcon.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
@@ -44,6 +47,8 @@ constexpr int kEquipmentNoticeY = 102;
 constexpr int kMessagesY = 230;
 constexpr int kMessagesFromRight = 300;
 constexpr int kRichMessagesX = 100;
+constexpr int kDefendIconY = 10;
+constexpr int kAnnouncementY = 150;
 /// Of the bubble messages, from the screen's bottom right corner.
 constexpr RDPoint kBubbleInset{224, 156};
 
@@ -113,7 +118,8 @@ void GameMainInterface::CreateControls()
 
     Add<SpeakerWindow>("SpeakerWindow");
 
-    // TODO(DefendIcon): Add "DefendIcon" at (the width of GetPlayerHeaderInfo, 10).
+    const PlayerHeaderInfo* header = GetPlayerHeaderInfo();
+    Add<DefendIcon>(DefendIcon::kName, kPanelZ)->SetPosM(header ? header->GetSizeM().width : 0, kDefendIconY);
 }
 
 void GameMainInterface::CreateSkillBar()
@@ -128,6 +134,11 @@ void GameMainInterface::CreateNotices()
     Add<EquimentNoticWindow>("EquimentNoticWindow")->SetPosM(0, kEquipmentNoticeY);
     Add<SysMsgWindow>("SysMsgWindow", kMessageZ)->SetPosM(m_nWidth - kMessagesFromRight, kMessagesY);
     Add<SysMsgWindow2>("SysMsgWindow2", kMessageZ)->SetPosM(kRichMessagesX, kMessagesY);
+    // Hidden until something is announced.
+    auto* announcements = Add<AnnPlayWnd>(AnnPlayWnd::kName, kMessageZ);
+    announcements->SetPosM((m_nWidth - AnnPlayWnd::GetWindowWidth()) / 2, kAnnouncementY);
+    announcements->SetVisibleM(false);
+    Add<AnnReplayWnd>(AnnReplayWnd::kName, kMessageZ)->SetVisibleM(false);
 }
 
 GameMainBar* GameMainInterface::FindMainBar()
@@ -164,6 +175,21 @@ PlayerHeaderInfo* GameMainInterface::GetPlayerHeaderInfo() const
 HeroHeaderInfo* GameMainInterface::GetHeroHeaderInfo() const
 {
     return FindLive<HeroHeaderInfo>("HeroHeadInfo");
+}
+
+AnnPlayWnd* GameMainInterface::GetActAnnRollWindow() const
+{
+    return FindLive<AnnPlayWnd>(AnnPlayWnd::kName);
+}
+
+AnnReplayWnd* GameMainInterface::GetAnnReplayWnd() const
+{
+    return FindLive<AnnReplayWnd>(AnnReplayWnd::kName);
+}
+
+DefendIcon* GameMainInterface::GetDefendIcon() const
+{
+    return FindLive<DefendIcon>(DefendIcon::kName);
 }
 
 BubbleTooltips* GameMainInterface::GetBubbleTooltips() const

@@ -4,8 +4,11 @@
 
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
+class AnnPlayWnd;
+class AnnReplayWnd;
 class BubbleTooltips;
 class ChatWindow;
+class DefendIcon;
 class FriendChatMinWnd;
 class HeroHeaderInfo;
 class GameMainBar;
@@ -50,6 +53,11 @@ public:
     SpeakerWindow* GetSpeakerWindow() const;
 
     HeroHeaderInfo* GetHeroHeaderInfo() const;
+    /// The announcement player and its replay button.
+    AnnPlayWnd* GetActAnnRollWindow() const;
+    AnnReplayWnd* GetAnnReplayWnd() const;
+    /// The lock of the second password, until the player has no more use for it.
+    DefendIcon* GetDefendIcon() const;
 
     /// After the player has chosen another kind of skill bar.
     void ReCreateSkillBar();

@@ -14,7 +14,7 @@ constexpr int kTextOptOut = 123;
 
 }  // namespace
 
-PKNotice::PKNotice() : GameWnd("PKNotic")
+PKNotice::PKNotice() : GameWnd(kName)
 {
     const bool fromLayout = Build();
     if (auto* check = Child<RDWnd2DCheckCL>("CheckBox")) {

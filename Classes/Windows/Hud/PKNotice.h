@@ -5,6 +5,8 @@
 
 class PKNotice : public GameWnd {
 public:
+    static constexpr char kName[] = "PKNotic";
+
     PKNotice();
 
 private:

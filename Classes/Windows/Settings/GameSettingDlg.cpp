@@ -7,6 +7,7 @@
 #include "Classes/Windows/Settings/GameProtectSetting.h"
 #include "Classes/Windows/Settings/GameSettingBasic.h"
 #include "Classes/Windows/Settings/GameSettingOpHabit.h"
+#include "Classes/Windows/Settings/GameUserGuide.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 
@@ -40,7 +41,7 @@ GameSettingDlg::GameSettingDlg(const std::string& name) : GameWnd(name)
     AddPage<GameProtectSetting>(kProtect, "GameProtectSetting");
     AddPage<GameBattleSetting>(kBattle, "GameBattleSetting");
     AddPage<GameItemSetting>(kItems, "GameItemSetting");
-    // TODO(GameUserGuide): add it as kUserGuide, named "GameUserGuide", with a button "Page5" in the script.
+    AddPage<GameUserGuide>(kUserGuide, "GameUserGuide");
     AddPage<GameChatSetting>(kChat, "GameChatSetting");
     // A server may supply a page of its own.
     LuaApi::Lua_OpenWindow(GetGUIID(), "GameCustomSetting.lua");

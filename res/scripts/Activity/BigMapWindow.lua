@@ -5,6 +5,7 @@ local Color = Widgets.Color
 local wnd = Widgets.Window { title = "", titleName = "MapNameEdit", w = 1150, h = 570, close = "CloseBtn", nativeClose = true }
 wnd:Frame { x = 28, y = Widgets.Top, w = 820, h = 420 }
 wnd:Group { "BigMapCtrl", x = 38, y = Widgets.Top + 10, w = 800, h = 400, solid = true }
+wnd:Button { "WorldMapBtn", text = "World", style = "secondary", size = "small", x = 36, y = 16 }
 
 wnd:Check { "SafeCB", text = "Safe zones", x = 36, bottom = 30 }
 wnd:Check { "StallCB", text = "Stalls", x = 206, bottom = 30 }

@@ -53,3 +53,16 @@ page:Label { text = "percent, from 100 to 200", color = Widgets.Color.muted, x =
 page:Label { "PlatFormDesc", text = "Account:", x = right, y = top + 440, w = 90 }
 page:Label { "PlatFormID", font = "small", x = right + 90, y = top + 440, w = 300 }
 page:Button { "CopyInfoButton", text = "Copy", size = "small", style = "secondary", x = right + 400, y = top + 434 }
+
+-- Takes effect with the background downloads.
+page:Check { "Check25", text = "Download without Wi-Fi", x = right, y = top + 330,
+    onChange = function(_, on)
+        CL:SetBasicSetting(25, on)
+    end,
+}
+-- The server opens the panel of the account's second password.
+page:Button { "AccountLock", text = "Account lock", style = "secondary", x = right, y = top + 382,
+    onTap = function()
+        UI:Lua_SubmitForm("AccountSecurity", "main", "")
+    end,
+}

@@ -5,6 +5,7 @@ wnd:Tabs {
     tabs = {
         { "Page0", "General" }, { "Page1", "Protection" }, { "Page2", "Battle" },
         { "Page3", "Loot" }, { "Page4", "Controls" }, { "Page6", "Chat" },
+        { "Page5", "Guide" },
     },
     x = 36,
 }

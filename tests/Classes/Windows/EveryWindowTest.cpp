@@ -4,6 +4,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Activity/VipLevelSel.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
@@ -18,6 +19,11 @@
 #include "Classes/Windows/Item/HeroHeaderInfo.h"
 #include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/WareHouse.h"
+#include "Classes/Windows/Lock/DefendModifypsd.h"
+#include "Classes/Windows/Lock/DefendPanel.h"
+#include "Classes/Windows/Lock/DefendRemovepsd.h"
+#include "Classes/Windows/Lock/DefendSetpsd.h"
+#include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Classes/Windows/Quest/ServerReqMessageBox.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
@@ -100,6 +106,12 @@ std::vector<WindowCase> AllWindows()
         {"SkillHotKey", [] { return Attached(new SkillHotKey("SkillHotKey", RDGetWndDeskTop())); }},
         {"GameMallBulkBuy", [] { return Attached(new GameMallBulkBuy(GameMallBulkBuy::kName)); }},
         {"WareHouseMoney", [] { return OpenMoneyDialog(); }},
+        {"VipLevelSel", [] { return Attached(new VipLevelSel); }},
+        {"DefendPanel", [] { return Attached(new DefendPanel); }},
+        {"DefendSetpsd", [] { return Attached(new DefendSetpsd); }},
+        {"DefendModifypsd", [] { return Attached(new DefendModifypsd); }},
+        {"DefendRemovepsd", [] { return Attached(new DefendRemovepsd); }},
+        {"DefendUnlock", [] { return Attached(new DefendUnlock); }},
         {"HeroHeadInfo", [] { return static_cast<RDWnd2DBaseCL*>(GetWnd<GameMainInterface>()->GetHeroHeaderInfo()); }},
         // clang-format on
     };

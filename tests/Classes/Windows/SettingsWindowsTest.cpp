@@ -155,6 +155,19 @@ TEST_F(SettingsWindows, TheBasicPageClampsWhatIsTypedAndCopiesThePlatformAccount
     EXPECT_FLOAT_EQ(Sound().m_musicVolume, 1);
 }
 
+TEST_F(SettingsWindows, AJoystickRangeWithoutLengthShowsNoPercentAndTheGuidePageShowsItsFirstTopic)
+{
+    client.Eval("LuaGlobal.RockerPosXBegin = 120 LuaGlobal.RockerPosXEnd = 120");
+    OpenPage(GameSettingDlg::kHabits);
+    EXPECT_EQ(Control<RDWnd2DSlideCL>("GameSettingOpHabit/SlideRockerPosX").GetPercent(), 0);
+    EXPECT_EQ(Control<RDWnd2DEditCL>("GameSettingOpHabit/EditRockerPosX").GetTextM(), "120");
+
+    OpenPage(GameSettingDlg::kUserGuide);
+    EXPECT_TRUE(IsShown(FindWindow("GameUserGuide/ItemDesc")));
+    EXPECT_FALSE(IsShown(FindWindow("GameSettingOpHabit/SlideRockerPosX")));
+    EXPECT_NE(FindWindow("GameUserGuide/ItemDesc")->GetTextM().find("Walking"), std::string::npos);
+}
+
 TEST_F(SettingsWindows, ProtectionRowsReachThePlayerAndAreSavedOnClosing)
 {
     constexpr int kUnknownItem = 60000;

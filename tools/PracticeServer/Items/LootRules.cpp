@@ -3,6 +3,7 @@
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/MonsterConfig.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -96,7 +97,7 @@ void LootRules::OnDrop(Player& player, const Proto::ItemDrop& request)
 {
     Item* held = player.items.Find(request.itemGuid);
     const DATA::Item* data = held ? FindRow<DATA::ItemConfig>(held->id) : nullptr;
-    if (!data || !Site::IsCarried(held->site))
+    if (!data || !Site::IsCarried(held->site) || Get<LockRules>().RefusesWhileLocked(player))
         return;
     if (!data->dropable) {
         m_world.TellError(player, "That cannot be thrown away.");

@@ -92,12 +92,16 @@ auto DescribeCharacter(const Entity& character)
 
 }  // namespace
 
-void SendAppearance(PracticeServer& server, const Role& to, const Entity& entity)
+void SendAppearance(PracticeServer& server, Role& to, const Entity& entity)
 {
     switch (entity.GetKind()) {
     case Kind::Player:
-    case Kind::Hero:
-        return server.Send(to, Describe(static_cast<const Avatar&>(entity)));
+    case Kind::Hero: {
+        auto notice = Describe(static_cast<const Avatar&>(entity));
+        if (entity.guid == to.Guid())
+            to.State<OwnCustom>().vars.serialize(notice->custom);
+        return server.Send(to, *notice);
+    }
     case Kind::Monster:
         return server.Send(to, Describe(static_cast<const Monster&>(entity)));
     case Kind::Npc:

@@ -1,0 +1,11 @@
+// The lucky box of the form "幸运转盘".
+#pragma once
+
+#include "Classes/Windows/Activity/TurnMagicBox.h"
+
+class LuckyMagicBox final : public TurnMagicBox {
+public:
+    static constexpr char kForm[] = "幸运转盘";
+
+    explicit LuckyMagicBox(const std::string& name) : TurnMagicBox(name, kForm) {}
+};

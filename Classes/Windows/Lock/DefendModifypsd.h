@@ -1,0 +1,17 @@
+// Replaces the second password, given the old one.
+#pragma once
+
+#include "Classes/Windows/Lock/DefendDialog.h"
+
+class DefendModifypsd final : public DefendDialog {
+public:
+    static constexpr char kName[] = "DefendModifypsd";
+    static constexpr int kMinLength = 4;  ///< In bytes.
+    static constexpr int kMaxLength = 8;
+
+    explicit DefendModifypsd(const std::string& name = kName);
+
+private:
+    void Ok_OnLButtonUp() override;
+    void OnSuccess() override;
+};

@@ -1,0 +1,57 @@
+-- A new player's first steps: three pointers, one after the other, each closed by doing what it says. They take no
+-- touches, so they never stand in the way. They run once a role.
+
+Import("GameEvent")
+Import("Hud")
+Import("Widgets")
+
+LuaGlobal.NewPlayerGuides = true
+
+local SEEN_FLAG = 106
+local WIDTH = 560
+
+--- By guide number: its text, where it points, and the game event that ends it.
+local STEPS = {
+    [101] = { text = "Tap Elder Rowan in the square, and take the quest that he has for you.", y = 480, done = "QuestAdded" },
+    [102] = { text = "Your bag holds what you carry. Tap Bag at the top right to open it.", y = 480, done = "PackageOpened" },
+    [103] = { text = "Options holds your settings, and the Guide tab explains the rest.", y = 480, done = "GameSettingDlgOpened" },
+}
+
+function GetGuideInfo(id)
+    return STEPS[id] and ("NewPlayerGuide" .. id .. "|GameMainInterface") or ""
+end
+
+GameEvent.On("GuideShown", "Guides", function(id)
+    local step = STEPS[id]
+    if not step or not UI:Lua_GuideGet() then
+        return
+    end
+    local guide = Widgets.Wrap(Temporary)
+    local x = math.floor((Widgets.Screen().w - WIDTH) / 2)
+    guide:Frame { "Callout", x = x, y = step.y, w = WIDTH, h = 56 }
+    guide:Label { "Words", text = step.text, lines = 2, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 32, h = 40 }
+end)
+
+for id, step in pairs(STEPS) do
+    GameEvent.On(step.done, "Guide" .. id, function()
+        UI:Lua_GuideCloseById(id)
+    end)
+end
+
+--- Runs once the player's own numbers have come.
+function StartNewPlayerGuides()
+    if not LuaGlobal.NewPlayerGuides or not UI:Lua_GetPlayerSelfProperty32(0) or LuaRet ~= 1 then
+        return
+    end
+    if UI:Lua_GetGameEventFlag(SEEN_FLAG) and LuaRet == 1 then
+        return
+    end
+    UI:Lua_SetGameEventFlag(SEEN_FLAG, 1)
+    for _, id in ipairs { 101, 102, 103 } do
+        UI:Lua_GuideAdd(id)
+    end
+end
+
+GameEvent.On("MainInterfaceReady", "Guides", function()
+    UI:Lua_AddDelayTask("StartNewPlayerGuides()", 1000, 1)
+end)

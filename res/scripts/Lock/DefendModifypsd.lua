@@ -1,0 +1,5 @@
+-- Changes the second password.
+
+Lock.Dialog("Change the password", {
+    { "PasswordO", "EditPasswordO" }, { "Password", "EditPassword" }, { "PasswordC", "EditPasswordC" },
+})

@@ -1,0 +1,3 @@
+-- Removes the second password.
+
+Lock.Dialog("Remove the password", { { "Password", "EditPassword" } })

@@ -1,0 +1,3 @@
+-- Unlocks the role with the second password.
+
+Lock.Dialog("Unlock", { { "Password", "EditPassword" } })

@@ -1,0 +1,19 @@
+-- The dialogs of the second password share one look: a text, rows of masked fields, and Ok and Cancel.
+
+Lock = {}
+
+--- `rows` are { label, edit } pairs of control names; the class gives the labels their texts.
+function Lock.Dialog(title, rows)
+    local h = 270 + #rows * 62
+    local wnd = Widgets.Window { title = title, w = 600, h = h, dim = true, nativeClose = true }
+    wnd:Frame { "GUI_3", x = 28, right = 28, y = 76, bottom = 96 }
+    wnd:RichText { "Desc", x = 48, right = 48, y = 88, h = 84 }
+    for index, row in ipairs(rows) do
+        local y = 180 + (index - 1) * 62
+        wnd:RichText { row[1], x = 48, y = y + 12, w = 190, h = 40 }
+        wnd:Edit { row[2], password = true, max = 20, x = 250, right = 48, y = y }
+    end
+    wnd:Button { "Cancel", text = "Cancel", style = "secondary", x = 110, bottom = 26 }
+    wnd:Button { "Ok", text = "Ok", right = 110, bottom = 26 }
+    return wnd
+end

@@ -1,0 +1,29 @@
+-- An announcement rolls in over the world, shows its title and text, rolls out, and can be played once more; a
+-- touch ends one at once.
+
+quick_enter { name = "Herald", job = 1 }
+
+server("announce", "Festival tonight", "Lanterns in the village square at dusk.")
+wait_until(function() return is_shown("AnnPlayWnd") end, 3000, "the banner")
+wait_for_text("Festival tonight")
+wait_for_text("Lanterns in the village square")
+screenshot("showing")
+-- It goes by itself, and the replay button comes.
+wait_until(function() return not is_shown("AnnPlayWnd") end, 15000, "the banner gone")
+wait_until(function() return is_shown("AnnReplayWnd/AnnReplayBtnEx") end, 3000, "the replay button")
+screenshot("replay-button")
+tap("AnnReplayWnd/AnnReplayBtnEx")
+expect(not is_shown("AnnReplayWnd"), "the button hides")
+wait_for_text("Festival tonight")
+screenshot("replayed")
+-- The replay is the last time: afterwards it is forgotten.
+wait_until(function() return not is_shown("AnnPlayWnd") end, 15000, "the replay over")
+wait(500)
+expect(not is_shown("AnnReplayWnd"), "no second replay")
+
+-- A touch on the text ends an announcement at once, and the next queued one follows.
+server("announce", "First", "One.")
+server("announce", "Second", "Two.")
+wait_for_text("One.")
+tap("AnnPlayWnd/AnnDescRichEdit")
+wait_for_text("Two.", 5000)

@@ -1,0 +1,54 @@
+-- Both lucky boxes: the server opens each, the light runs to the prize that the server chose, and the prize lands in
+-- the bag. A box can be open beside the other.
+
+quick_enter { name = "Lucky", job = 1 }
+
+local function centre_item(box)
+    return cell_item(box .. "/Item0")
+end
+
+local function spin(box, shot)
+    wait_until(function() return control(box .. "/ContinueGuess").enabled end, 3000, "the box ready")
+    tap(box .. "/ContinueGuess")
+    wait_until(function() return not control(box .. "/GetItem").enabled end, 2000, "the light running")
+    if shot then
+        wait(600)
+        screenshot(shot)
+    end
+    -- The prize lands in the centre when the light stops, and the box takes it by itself after the burst.
+    wait_until(function() return centre_item(box) ~= 0 end, 20000, "the prize in the centre")
+    local prize, count = centre_item(box)
+    wait_until(function() return centre_item(box) == 0 end, 5000, "the prize taken")
+    return prize, count
+end
+
+server("magicbox", "Lucky", "gods")
+wait_for("GodsMagicBox/Item8")
+wait_until(function() return cell_item("GodsMagicBox/Item1") ~= 0 end, 2000, "the prizes")
+screenshot("gods")
+local prize, count = spin("GodsMagicBox", "spinning")
+open_package()
+wait_in_package(prize)
+tap("Package/Close")
+
+server("magicbox", "Lucky", "lucky")
+wait_for("LuckyMagicBox/Item8")
+expect(is_shown("GodsMagicBox"), "the first box stays")
+prize, count = spin("LuckyMagicBox")
+local emptied = 0
+for index = 1, 8 do
+    if cell_item("LuckyMagicBox/Item" .. index) == 0 then
+        emptied = emptied + 1
+    end
+end
+expect_equal(emptied, 1, "the won slot is empty")
+open_package()
+wait_in_package(prize)
+tap("Package/Close")
+screenshot("lucky")
+
+-- Closing a box asks for nothing more, and the next notice makes a fresh one.
+tap("LuckyMagicBox/Close")
+wait_gone("LuckyMagicBox")
+server("magicbox", "Lucky", "lucky")
+wait_for("LuckyMagicBox/Item8")

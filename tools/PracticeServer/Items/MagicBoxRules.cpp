@@ -1,0 +1,116 @@
+#include "tools/PracticeServer/Items/MagicBoxRules.h"
+
+#include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "tools/PracticeServer/FormRules.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+constexpr int kSlots = 8;
+
+struct Prize {
+    const char* keyName;
+    int count;
+};
+constexpr Prize kPrizes[kSlots] = {
+    {"health_potion_s", 5}, {"mana_potion_s", 5}, {"town_scroll", 1},   {"health_potion_m", 2},
+    {"iron_ore", 3},        {"mana_potion_m", 2}, {"wander_scroll", 1}, {"might_elixir", 1},
+};
+constexpr const char* kForms[] = {"天机宝箱大转盘", "幸运转盘"};
+
+}  // namespace
+
+MagicBoxRules::MagicBoxRules(PracticeServer& server) : WorldRules(server)
+{
+    for (const char* name : kForms)
+        Get<FormRules>().OnForm(name, std::bind_front(&MagicBoxRules::OnForm, this));
+    m_server.AddCommand("magicbox", [this](PracticeServer::Arguments words) {
+        if (words.size() != 2 || (words[1] != "gods" && words[1] != "lucky"))
+            throw std::runtime_error("usage: magicbox WHO gods|lucky");
+        const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
+        Player* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
+        if (!player)
+            throw std::runtime_error(words[0] + " is not in the world");
+        Open(*player, StringHelper::convertUTF8ToGBK(words[1] == "gods" ? kForms[0] : kForms[1]));
+        return std::string();
+    });
+}
+
+void MagicBoxRules::Open(Player& player, const std::string& formName)
+{
+    Describe(player, formName, player.role->State<Boxes>().byForm[formName], false);
+}
+
+void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
+{
+    const std::string formName = form.formName.Str();
+    const auto params = form.params.View(form.paramCount);
+    if (params.size() != 1 || params[0].paramType != 1 || params[0].paramValue.Str().size() != 1)
+        return;
+    Box& box = player.role->State<Boxes>().byForm[formName];
+    switch (static_cast<uint8_t>(params[0].paramValue.Str()[0])) {
+    case kSpin: {
+        if (box.prize)
+            return m_world.TellError(player, "Take your prize first.");
+        std::vector<int> free;
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            if (std::ranges::find(box.taken, slot) == box.taken.end())
+                free.push_back(slot);
+        }
+        if (free.empty())
+            return m_world.TellError(player, "Every prize is won. Start the next lap.");
+        box.prize = free[static_cast<size_t>(m_world.Roll(0, static_cast<int>(free.size()) - 1))];
+        return Describe(player, formName, box, true);
+    }
+    case kTake: {
+        if (!box.prize)
+            return;
+        const Prize& prize = kPrizes[*box.prize - 1];
+        if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName))
+            Get<ItemRules>().Give(player, item->id, prize.count);
+        box.taken.push_back(*box.prize);
+        box.prize.reset();
+        return;
+    }
+    case kNextLap:
+        if (box.prize)
+            return m_world.TellError(player, "Take your prize first.");
+        box = {};
+        return Describe(player, formName, box, false);
+    default:
+        return;
+    }
+}
+
+void MagicBoxRules::Describe(Player& player, const std::string& formName, const Box& box, bool spin)
+{
+    std::string prizes;
+    for (const Prize& prize : kPrizes) {
+        const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName);
+        if (!prizes.empty())
+            prizes += ',';
+        prizes += std::string(item ? TextOf(item->name) : "") + "[" + std::to_string(prize.count) + "]";
+    }
+    std::string taken;
+    for (const int slot : box.taken)
+        taken += std::to_string(slot) + ",";
+    if (box.prize)
+        taken += std::to_string(*box.prize);
+    else if (!taken.empty())
+        taken.pop_back();
+    const std::string text =
+        prizes + "\n" + (spin ? taken : std::string()) + "\n" + (spin ? "1" : "0") + "\n" + (spin ? "1" : "0");
+
+    auto notice = MakeMessage<Proto::ShowFormNtf>();
+    notice.formName = formName;
+    notice.data.Assign(notice.dataLength, text);
+    m_world.Tell(player, notice);
+}
+
+}  // namespace Practice

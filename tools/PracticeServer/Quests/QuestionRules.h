@@ -1,0 +1,32 @@
+// The picture question. The command "question WHO [SECONDS]" puts one to a player: of eight pictures two are alike,
+// and the player must touch those two before the time is up. Each answer is told in the system channel; asking for
+// another picture starts the time again.
+#pragma once
+
+#include "tools/PracticeServer/World/Timer.h"
+#include "tools/PracticeServer/World/WorldRules.h"
+
+namespace Practice {
+
+class QuestionRules final : public WorldRules {
+public:
+    static constexpr int kDefaultSeconds = 30;
+
+    explicit QuestionRules(PracticeServer& server);
+
+private:
+    struct Question {
+        bool open = false;
+        int first = 0, second = 0;  // the cells that are alike
+        uint16_t seed = 0;
+        int seconds = kDefaultSeconds;
+        Timer time;
+    };
+
+    void Ask(Player& player, int seconds);
+    void OnAnswer(Player& player, const Proto::CaptchaAck& answer);
+    /// Whether the masked point lies in the cell.
+    static bool PointIn(const Question& question, int cell, int x, int y);
+};
+
+}  // namespace Practice

@@ -17,7 +17,7 @@ tap("DefendIcon/BtnDefend")
 wait_gone("DefendSetpsd")
 
 -- From the settings, the server opens the security panel.
-tap("Options")
+tap_menu("Options")
 tap("GameSet")
 tap("GameSettingDlg/AccountLock")
 wait_for("DefendPanel")

@@ -16,7 +16,7 @@ wait_for_text("Options holds your settings")
 expect(not find_text("Your bag holds"), "the bag's step was done already")
 screenshot("last-step")
 
-tap("Options")
+tap_menu("Options")
 tap("GameSet")
 wait_gone("NewPlayerGuide103")
 tap("GameSettingDlg/Page5")

@@ -7,20 +7,27 @@
 #include "Classes/Windows/Item/EquimentEnhance2.h"
 #include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Social/MailListWnd.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/DelegateBuy.h"
+#include "Classes/Windows/Trade/DelegateSell.h"
+#include "Classes/Windows/Trade/VisitStallNew.h"
 
 void CMessageBoxDataMgr::OnDealerWndCancelTradeOK(EventDataD&)
 {
-    // TODO(DealerWnd): when the consignment market is open, DealerWnd::CancelTrade(event).
+    if (auto* window = GetWnd<DealerWnd>())
+        window->CancelTrade();
 }
 
 void CMessageBoxDataMgr::OnDelegateBuyDelegateOK(EventDataD&)
 {
-    // TODO(DelegateBuy): when the buy order is open, DelegateBuy::ConfirmDelegate(event).
+    if (auto* window = GetWnd<DelegateBuy>())
+        window->ConfirmDelegate();
 }
 
 void CMessageBoxDataMgr::OnDelegateSellDelegateOK(EventDataD&)
 {
-    // TODO(DelegateSell): when the sell order is open, DelegateSell::ConfirmDelegate(event).
+    if (auto* window = GetWnd<DelegateSell>())
+        window->ConfirmDelegate();
 }
 
 void CMessageBoxDataMgr::OnMailListWndDeleteMailOK(EventDataD&)
@@ -59,9 +66,10 @@ void CMessageBoxDataMgr::OnEquimentEnhance2OKCancel(EventDataD& event)
         window->EnhanceTypeDiffOKCancel(event);
 }
 
-void CMessageBoxDataMgr::OnVisitStallBuyItemOKCancel(EventDataD&)
+void CMessageBoxDataMgr::OnVisitStallBuyItemOKCancel(EventDataD& event)
 {
-    // TODO(VisitStallNew): when the visited stall is open, VisitStallNew::BuyItemOKCancel(event).
+    if (auto* window = GetWnd<VisitStallNew>())
+        window->BuyItemOKCancel(event.m_lParam != 0, window->GetAmount());
 }
 
 void CMessageBoxDataMgr::OnEquimentIdentifyOKCancel(EventDataD& event)

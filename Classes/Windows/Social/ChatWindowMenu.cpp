@@ -1,11 +1,11 @@
 #include "Classes/Windows/Social/ChatWindowMenu.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFamilyDataMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/RoleMessages.h"
 
 namespace {
 
@@ -34,16 +34,14 @@ void ChatWindowMenu::OnMenuItemClick(const EventDataD& event)
     case kPlayerCard: {
         if (m_playerName == Tools::GetPlayerSelfName())
             break;
-        auto request = MakeMessage<Proto::PlayerQuery>();
-        request.playerName = m_playerName;
-        CNetMgr::GetInstance()->SendPkg(request);
+        CFriendDataMgr::ReqForPlayerInfo(m_playerName);
         break;
     }
     case kTeamInvite:
         CTeamDataMgr::GetInstance()->TeamCatchReq(m_playerName);
         break;
     case kFamilyInvite:
-        // TODO(CFamilyDataMgr): FamilyInviteReqSend(m_playerName).
+        CFamilyDataMgr::GetInstance()->FamilyInviteReqSend(m_playerName);
         break;
     case kCopyName:
         Tools::AddTempSystemInfo(Text(kTextNameCopied), RDColor::COLORTABLE[0], RDColor::COLORTABLE[kCopiedLineColor]);

@@ -35,7 +35,6 @@ constexpr char kTitleColorsKey[] = "_tc_";
 constexpr char kLockPasswordKey[] = "_lock_pwd";
 constexpr char kUnlockedKey[] = "set_lock_pwd";
 
-constexpr uint8_t kStateAtStall = 2;
 /// The local player does not take this buff over from its appearance.
 constexpr uint16_t kOthersOnlyBuff = 71;
 
@@ -112,7 +111,7 @@ void ReplaceCustomData(CPlayer& player, const CCustomMap& custom)
 
 void ApplyStall(CPlayer& player, const Proto::PlayerAppearNtf& message)
 {
-    if (message.stallState != kStateAtStall)
+    if (message.stallState != Proto::PlayerAppearNtf::kStateAtStall)
         return;
     player.SetInStallState(true);
     player.StartToStall();

@@ -10,6 +10,9 @@ namespace Proto {
 
 /// A player comes into view; the local player is placed by it too.
 struct PlayerAppearNtf : Message {
+    /// `stallState` of a player who keeps a stall.
+    static constexpr uint8_t kStateAtStall = 2;
+
     uint64_t objectId;
     Text<128> name;
     uint8_t param1;  // gender
@@ -34,7 +37,7 @@ struct PlayerAppearNtf : Message {
     uint16_t runSpeed;
     uint16_t param19, param20;
     uint8_t param21;
-    uint8_t stallState;  // 2 while keeping a stall
+    uint8_t stallState;  // kStateAtStall while keeping a stall
     Text<32> stallName;
     uint16_t buffCount;
     Array<BUFF_INFO, 50> buffs;

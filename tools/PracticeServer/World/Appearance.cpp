@@ -7,7 +7,6 @@ namespace Practice {
 namespace {
 
 constexpr uint16_t kHairStyle = 1;
-constexpr uint8_t kStateAtStall = 2;
 
 template <class Message>
 void SetPlace(Message& message, const Entity& entity)
@@ -51,7 +50,7 @@ auto Describe(const Avatar& avatar)
     notice->param20 = static_cast<uint16_t>(attributes[RoleAttr::TitleId]);
     notice->param21 = static_cast<uint8_t>(attributes[RoleAttr::AppearanceState]);
     if (const auto* player = dynamic_cast<const Player*>(&avatar); player && !player->stallName.empty()) {
-        notice->stallState = kStateAtStall;
+        notice->stallState = Proto::PlayerAppearNtf::kStateAtStall;
         notice->stallName = player->stallName;
     }
     return notice;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr char kUsage[] = R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--pay-gate HOST:PORT] [--web URL]
+constexpr char kUsage[] =
+    R"(Usage: tarnix [--data DIR] [--res DIR] [--server HOST:PORT] [--pay-gate HOST:PORT] [--web URL]
 
   --data DIR            where settings and the installed resources are kept (default: tarnix in the XDG data folder)
   --res DIR             the resource tree (default: ../res beside the program)

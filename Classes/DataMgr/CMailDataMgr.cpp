@@ -53,9 +53,9 @@ void CMailDataMgr::TellLua() const
     int row = 0;
     for (const MailHeaders* kind : {&m_systemMails, &m_playerMails}) {
         for (const auto& [id, header] : *kind) {
-            mails[++row] =
-                LuaList(id, Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), Tools::GetTimeDesc(header.param1),
-                        StringHelper::convertGBKToUTF8(header.text1.View(), true), header.Has(MAIL_HEADER_INFO::kUnread));
+            mails[++row] = LuaList(
+                id, Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), Tools::GetTimeDesc(header.param1),
+                StringHelper::convertGBKToUTF8(header.text1.View(), true), header.Has(MAIL_HEADER_INFO::kUnread));
         }
     }
     OnGameLuaEvent(LuaEvent::MailList, mails);

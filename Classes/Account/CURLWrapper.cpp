@@ -9,7 +9,7 @@
 namespace {
 
 constexpr long kFirstFailedStatus = 400;
-// The Part leaves the time-outs open; a blocked transfer would block only the voice worker, but never ending is no
+// A blocked transfer would block only the voice worker, but a transfer that never ends is no
 // help to the player either.
 constexpr long kConnectSeconds = 10;
 constexpr long kLowSpeedSeconds = 30;

@@ -60,7 +60,6 @@ constexpr int kCastleWarChars = 12;
 constexpr int kPartingChars = 255;
 /// A member page of more than this many, without a total, is more than the window shows.
 constexpr int kMembersShown = 23;
-constexpr uint32_t kListPageSize = 10;
 
 const char kPartingPrompt[] = "临别赠言:";
 

@@ -3,7 +3,7 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 
-class CChatRecord;
+struct CChatRecord;
 
 class FamilyChatWnd : public GameWnd {
 public:

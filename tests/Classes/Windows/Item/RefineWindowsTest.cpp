@@ -27,7 +27,6 @@ namespace {
 
 constexpr uint16_t kStones = 411;
 constexpr uint16_t kLuckStone = 421;
-constexpr uint16_t kScroll = 431;
 constexpr uint16_t kCommonEssence = 452;
 constexpr uint16_t kMinorTransferStone = 441;
 constexpr uint16_t kFoal = 461;

@@ -60,6 +60,7 @@ TEST_F(Panels, SetDialogChecksLengthAndConfirmationBeforeSendingTheDigest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password);
         auto* dialog = OpenDialog<DefendSetpsd>();
+        const WndHandle<DefendSetpsd> opened(dialog);
         dialog->Child("EditPassword")->SetTextM(c.password);
         dialog->Child("EditPasswordC")->SetTextM(c.confirmation);
         const int before = Forms();
@@ -78,7 +79,9 @@ TEST_F(Panels, SetDialogChecksLengthAndConfirmationBeforeSendingTheDigest)
             EXPECT_EQ(form->params.View(form->paramCount)[0].paramType, 9);
             EXPECT_EQ(form->params.View(form->paramCount)[0].paramValue.Str(), MD5::HexOf("abcd", false));
         }
-        dialog->CloseM();
+        // A sent password closes its dialog by itself.
+        if (DefendSetpsd* open = opened.GetLive())
+            open->CloseM();
         m_client.Wait(200);
     }
 }

@@ -61,14 +61,15 @@ void SendMarketSell(uint64_t orderId, uint64_t itemGuid)
 }
 
 template <class Request>
-void SendList(uint32_t start, uint16_t category, uint16_t subcategory, const std::string& search, uint8_t order)
+void SendList(uint32_t start, uint32_t pageSize, uint16_t category, uint16_t subcategory, const std::string& keyword,
+              uint8_t order)
 {
     auto request = MakeMessage<Request>();
     request.startIndex = start;
-    request.pageSize = kPageSize;
+    request.pageSize = pageSize;
     request.itemType = category;
     request.itemSubType = subcategory;
-    request.keyword = GbkPrefix(search, kSearchBytes);
+    request.keyword = keyword;
     request.filter = order;
     CNetMgr::GetInstance()->SendPkg(request);
 }
@@ -76,10 +77,17 @@ void SendList(uint32_t start, uint16_t category, uint16_t subcategory, const std
 void SendListRequest(bool sellOrders, uint32_t start, uint16_t category, uint16_t subcategory,
                      const std::string& search, uint8_t order)
 {
+    SendScriptListRequest(sellOrders, start, kPageSize, category, subcategory, GbkPrefix(search, kSearchBytes), order);
+}
+
+void SendScriptListRequest(bool sellOrders, uint32_t start, uint32_t pageSize, uint16_t category, uint16_t subcategory,
+                           std::string_view keyword, uint8_t order)
+{
+    const std::string field(keyword.substr(0, kSearchBytes));
     if (sellOrders)
-        SendList<Proto::DelegateSellListReq>(start, category, subcategory, search, order);
+        SendList<Proto::DelegateSellListReq>(start, pageSize, category, subcategory, field, order);
     else
-        SendList<Proto::DelegateBuyListReq>(start, category, subcategory, search, order);
+        SendList<Proto::DelegateBuyListReq>(start, pageSize, category, subcategory, field, order);
 }
 
 std::string CurrencyName(uint8_t valueType)

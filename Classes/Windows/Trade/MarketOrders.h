@@ -16,6 +16,9 @@ void SendMarketSell(uint64_t orderId, uint64_t itemGuid);
 /// `sellOrders` asks for the sell orders, else for the buy orders. The search text (GBK) is cut at a whole character.
 void SendListRequest(bool sellOrders, uint32_t start, uint16_t category, uint16_t subcategory,
                      const std::string& search, uint8_t order);
+/// The same with the scripts' own page size; the keyword's bytes go out as given, at most 31 of them.
+void SendScriptListRequest(bool sellOrders, uint32_t start, uint32_t pageSize, uint16_t category, uint16_t subcategory,
+                           std::string_view keyword, uint8_t order);
 void SendMineRequest();
 
 /// GBK: the currency that the global table `valuetype` names for a value type.

@@ -3,12 +3,16 @@
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaDispatch.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
+#include "tests/Classes/LuaCom/MemberLists.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/Support/ExpectedErrors.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -106,6 +110,93 @@ TEST_F(BoundMembers, NoNameIsBoundTwice)
         std::set<std::string> names;
         for (const LuaMember& member : binder->GetMembers())
             EXPECT_TRUE(names.insert(member.name).second) << object << ':' << member.name;
+    }
+}
+
+/// Listed members whose features are still being built: each must be missing until it lands, then leave this list.
+const std::set<std::string, std::less<>> kStillBeingBuilt = {
+    // The MOBA lobby and rooms.
+    "ChangeMOBARoomInfo",
+    "CloseMOBALobby",
+    "CreateMOBAChara",
+    "CreateMOBARoom",
+    "EnterMOBALobby",
+    "EnterMOBARoom",
+    "ExitMOBARoom",
+    "GetMOBABlackList",
+    "GetMOBAFriendList",
+    "GetMOBAPlayerSelfInfo",
+    "GetMOBARoomList",
+    "GetMOBASelectCharaInfo",
+    "GetMOBASetting",
+    "KickMOBAMember",
+    "MOBALobbySendChat",
+    "MOBARoomChangeCam",
+    "MOBARoomChangeCamAndPos",
+    "SelectMOBATarget",
+    "SendMOBARoomCampReady",
+    "SendMOBARoomMemberReady",
+    "SetMOBAAuthorText",
+    "SetMOBALoadingText",
+    "SetMOBARoomViceHostAck",
+    "SetMOBASelectCharaSkin",
+    "SetMOBAVSMode",
+    "ShowMOBAFriendUI",
+    "ShowMOBALobbyChatWindow",
+    "UpdateMOBALobbyChatWindow",
+    // The channel's device bridges: sharing, the clipboard, the phone's state.
+    "BatteryIsCharging",
+    "CopyTextToClipBoard",
+    "IsBindPhone",
+    "IsWifi",
+    "JoinQQGroup",
+    "OpenInstallReportEffectPoint",
+    "SetPasteboardText",
+    "WechatShareCapture",
+    "WechatShareImage",
+    "WechatShareText",
+    "WechatShareWebpage",
+};
+
+/// Bound beyond the lists, for a script of the starter content.
+const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw"};
+
+TEST_F(BoundMembers, EveryObjectBindsExactlyItsListedMembers)
+{
+    const std::pair<std::span<const std::string_view>, const LuaBinder*> objects[] = {
+        {kUiMembers, &LuaMembers::Get().ui},
+        {kGuiMembers, &LuaMembers::Get().gui},
+        {kClMembers, &LuaMembers::Get().cl},
+    };
+    const size_t expectedCounts[] = {366, 320, 473};
+    for (size_t object = 0; object < std::size(objects); ++object) {
+        const auto& [listed, binder] = objects[object];
+        const char* objectName = Objects()[object].first;
+        SCOPED_TRACE(objectName);
+        std::map<std::string, int, std::less<>> bound;
+        for (const LuaMember& member : binder->GetMembers())
+            ++bound[member.name];
+        EXPECT_EQ(listed.size(), expectedCounts[object]);
+        size_t present = 0;
+        size_t pending = 0;
+        for (const std::string_view name : listed) {
+            const auto found = bound.find(name);
+            const bool stillBeingBuilt = kStillBeingBuilt.contains(name);
+            pending += stillBeingBuilt ? 1 : 0;
+            if (found == bound.end()) {
+                EXPECT_TRUE(stillBeingBuilt) << "missing " << name;
+                continue;
+            }
+            EXPECT_FALSE(stillBeingBuilt) << "now bound, so take it off the list of those being built: " << name;
+            EXPECT_EQ(found->second, 1) << "bound twice " << name;
+            ++present;
+        }
+        for (const auto& [name, times] : bound) {
+            EXPECT_TRUE(std::ranges::find(listed, name) != listed.end() || kOwnExtras.contains(name))
+                << "not listed " << name;
+        }
+        std::cout << objectName << ": " << present << " of " << listed.size() << " bound, " << pending
+                  << " still being built\n";
     }
 }
 

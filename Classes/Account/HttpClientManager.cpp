@@ -35,9 +35,14 @@ void HttpClientManager::release()
 
 void HttpClientManager::request(const std::string& url, const std::string& tag, Callback callback)
 {
-    m_client->Get(url, [tag, url, callback = std::move(callback)](const Http::Response& response) {
-        onRequestDone(tag, url, response, callback);
-    });
+    request(url, tag, std::move(callback), {});
+}
+
+void HttpClientManager::request(const std::string& url, const std::string& tag, Callback callback,
+                                std::function<void()> onFailure)
+{
+    m_client->Get(url, [tag, url, callback = std::move(callback), onFailure = std::move(onFailure)](
+                           const Http::Response& response) { onRequestDone(tag, url, response, callback, onFailure); });
 }
 
 void HttpClientManager::request(const std::string& url, const std::string& body, const std::string& tag,
@@ -50,13 +55,15 @@ void HttpClientManager::request(const std::string& url, const std::string& body,
 }
 
 void HttpClientManager::onRequestDone(const std::string& tag, const std::string& url, const Http::Response& response,
-                                      const Callback& callback)
+                                      const Callback& callback, const std::function<void()>& onFailure)
 {
     LogInfo("HTTP Status Code::%d", response.status);
     // Replies and query texts can hold tokens: the log gets the reply's length and the URL without its query.
     if (!response.succeeded) {
         LogInfo("response failed. url : %s\n, error buffer: %s", CURLWrapper::WithoutQuery(url).c_str(),
                 response.error.c_str());
+        if (onFailure)
+            onFailure();
         return;
     }
     LogInfo("data = %zu bytes", response.body.size());

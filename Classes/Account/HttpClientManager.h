@@ -23,6 +23,8 @@ public:
     /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400; a
     /// failed request drops it.
     void request(const std::string& url, const std::string& tag, Callback callback);
+    /// The same, and `onFailure` runs once, on the main thread, when the request fails.
+    void request(const std::string& url, const std::string& tag, Callback callback, std::function<void()> onFailure);
     /// POST of `body` up to its first zero byte.
     void request(const std::string& url, const std::string& body, const std::string& tag, Callback callback);
 
@@ -31,7 +33,7 @@ private:
     HttpClientManager() = default;
 
     static void onRequestDone(const std::string& tag, const std::string& url, const Http::Response& response,
-                              const Callback& callback);
+                              const Callback& callback, const std::function<void()>& onFailure = {});
 
     std::unique_ptr<Http::Client> m_client = std::make_unique<Http::Client>();
     bool m_timeoutsSet = false;

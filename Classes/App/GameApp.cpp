@@ -7,6 +7,7 @@
 #include "Foundation/Core/FileBaseCL.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Platform/Engine/CrashReport.h"
@@ -134,12 +135,18 @@ void ReplacePayGates(const std::vector<ServerAddress>& gates)
         list += (list.empty() ? "" : ";") + gate.host + ':' + std::to_string(gate.port);
 }
 
-/// The voice clips and the content delivery of one web service, as the practice server offers them.
+/// The voice clips, the content delivery and the channel services of one web service, as the practice server offers
+/// them.
 void ReplaceWebBase(const std::string& base)
 {
     GameServerList& servers = *GameSettingParse::GetInstance()->GetServerList();
     servers.m_RecordUpDownloadUrl = base + "voice/";
     servers.m_DownloadResUrl = base + "cdn/";
+    KeySettings& keys = *KeySettings::GetInstance();
+    keys.m_accountServiceUrl = base + "account/";
+    keys.m_payServiceUrl = base + "pay/";
+    keys.m_unionApiUrl = base + "union/";
+    keys.m_ucPayNotifyUrl = base + "pay/ucpaynotify.do";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/Handlers/NetDataDB.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
@@ -137,7 +138,14 @@ void OnLoginAccepted(uint32_t userId)
         // TODO(MOBASelectRole): show that instead in MOBA mode
         ShowWnd<SelectRole>();
     }
-    // TODO(PlatformServer): report the login to the account service, the channel and the analytics
+    // The promotion bookkeeping of the game's own accounts.
+    if (status.m_channelTag.empty()) {
+        PlatformServer& relays = *PlatformServer::GetInstance();
+        relays.bindParentsPackage(std::to_string(userId));
+        relays.getTid();
+        relays.regOldPlayer();
+    }
+    // TODO(PlatformSDK): report the login to the channel and the analytics
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
         CloseWnd<CreateRole>();
         ShowWnd<SelectRole>();
     }
-    // TODO(PlatformServer): report the new role to the channel and the analytics
+    // TODO(PlatformSDK): report the new role to the channel and the analytics
 }
 
 void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)

@@ -47,7 +47,16 @@ void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
         account = accounts.FindByPhone(request.account.View());
     const std::string_view token = request.token.Chars(request.tokenLength);
     const bool byPhone = account && !account->loginToken.empty() && token.starts_with("M^" + account->loginToken + "^");
-    AnswerLogin(link, account && (byPhone || account->HasPassword(token)) ? account : nullptr);
+    if (!byPhone && (!account || !account->HasPassword(token))) {
+        // A channel's player, whose token the channel services verified, has an account of the channel's name.
+        const std::string name(request.account.View());
+        if (!m_server.GetWeb().IsVerifiedChannelLogin(name, std::string(token)))
+            return AnswerLogin(link, nullptr);
+        if (!account)
+            account = &accounts.Add(name, std::string(token));
+        return AnswerLogin(link, account);
+    }
+    AnswerLogin(link, account);
 }
 
 void LoginRules::AnswerLogin(Link& link, Account* proven)

@@ -56,6 +56,7 @@ bool PracticeServer::Start(uint16_t port, uint16_t webPort)
     if (!payGate.Listen(payPort))
         return false;
     m_payPort = payGate.GetPort();
+    m_web->SetAgentKey(payGate.GetAgentKey());
     return true;
 }
 

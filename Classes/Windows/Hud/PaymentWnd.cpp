@@ -1,6 +1,7 @@
 #include "Classes/Windows/Hud/PaymentWnd.h"
 
 #include "Classes/Account/PlatformSDK.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/DataManager.h"
@@ -272,8 +273,26 @@ void PaymentWnd::startPay(const std::string& zoneId, uint32_t amount, int count)
     const int64_t cents = int64_t{amount} * kCentsPerUnit;
     if (IsOneOf(kCentChannels, channel) && cents > std::numeric_limits<int32_t>::max())
         return Tools::ShowDefaultMessageBox(Text(kTextAmountTooLarge));
+    // The channels whose orders the operator's services sign first.
+    PlatformServer& signing = *PlatformServer::GetInstance();
+    const std::string goods = GetGoodsName(amount);
+    const auto utf8 = [](const std::string& gbk) { return StringHelper::convertGBKToUTF8(gbk); };
+    const std::string price = Format("%.02f", static_cast<double>(amount));
+    if (channel == "roviva")
+        return signing.wifiPay(goods, price, "wifi-" + GetOrderNo());
+    if (channel == "uc")
+        return signing.ucPay(std::to_string(amount));
+    if (channel == "tupak")
+        return signing.tupakPay(m_productId, utf8(goods), utf8(m_description), std::to_string(cents));
+    if (channel == "cadro")
+        return signing.cadroPay(std::to_string(amount), goods);
+    if (channel == "pexil")
+        return signing.pexilPay(goods, std::to_string(cents), GetOrderNo());
+    if (channel == "huawei")
+        return signing.huaweiPay(utf8(goods), utf8(goods), "qv-huawei" + GetOrderNo(), price);
+    if (channel == "k9")
+        return signing.k9Pay("k9-" + GetOrderNo(), price, utf8(goods), "-1");
     // TODO(PlatformSDK): the channel's pay call of this tag with GetGoodsName(amount), zoneId, cents, count,
-    // GetOrderNo() and the role's values; the channels that sign on the operator's endpoints go through
-    // TODO(PlatformServer) first.
+    // GetOrderNo() and the role's values.
     RDLog("pay %s in zone %s, %lld cents, %d", GetGoodsName(amount), zoneId, static_cast<long long>(cents), count);
 }

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Login/SelectRole.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -47,7 +48,12 @@ SelectRole::SelectRole(const std::string& name) : GameWnd(name)
     OnTap("EnterGame", &SelectRole::OnLButEnterGame);
     OnTap("ResetRole", &SelectRole::ResetRole_OnLButtonUp);
     ShowWaitBox();
-    // TODO(PlatformServer): checkBindPhone, for a password or WeChat login outside a channel, if "ShowBindPhoneWnd".
+    const AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
+    if (GameStatus::GetInstance()->m_channelTag.empty() && account &&
+        (account->m_LastLoginAccoutType == AccountSetting::kPasswordLogin ||
+         account->m_LastLoginAccoutType == AccountSetting::kWeChatLogin) &&
+        LuaAux::GetLuaGlobal("ShowBindPhoneWnd", false))
+        PlatformServer::GetInstance()->checkBindPhone();
 }
 
 void SelectRole::ShowWaitBox()

@@ -4,6 +4,7 @@
 #include "Foundation/Text/Format.h"
 
 #include <httplib.h>
+#include <json/json.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,8 @@ WebServer::WebServer() : m_http(new httplib::Server)
     m_http->set_keep_alive_max_count(1);
     AddVoiceRoutes();
     AddContentRoutes();
+    AddChannelLoginRoutes();
+    AddChannelPayRoutes();
 }
 
 WebServer::~WebServer()

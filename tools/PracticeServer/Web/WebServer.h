@@ -1,5 +1,6 @@
-// The practice server's web services on loopback: the voice clips that players send each other and the content
-// delivery of resource files. They run on threads of their own and share nothing with the game rules.
+// The practice server's web services on loopback: the voice clips that players send each other, the content delivery
+// of resource files, and the operator's channel services that verify a channel's login and sign its orders. They run
+// on threads of their own; what the game rules ask of them goes through their own locked state.
 #pragma once
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -40,9 +42,41 @@ public:
     size_t GetClipCount() const;
     int GetVoiceRequests() const;
 
+    // Channel services
+
+    /// How the channel services answer, for the tests of a client that must cope.
+    enum class ChannelMode { Normal, Refuse, WrongShape };
+    /// A channel user whose SDK login gives `sdkToken`.
+    struct ChannelUser {
+        std::string uid;
+        std::string nickname;  ///< GBK, as the services send it
+    };
+    void AddChannelUser(const std::string& sdkToken, ChannelUser user);
+    void SetChannelMode(ChannelMode mode);
+    /// Signs with the pay gate's agent key, which the game server hands out.
+    void SetAgentKey(std::string agentKey);
+    void SetPhoneBound(const std::string& accountName, bool bound);
+    /// Whether a channel's login request to the game server carries a token that these services verified for that
+    /// account: the token's first "^"-separated part, for the account or, after a channel code and "_", its user.
+    bool IsVerifiedChannelLogin(const std::string& account, const std::string& token) const;
+    /// An order that a signing route accepted: its route and its values as they arrived, decoded.
+    struct SignedOrder {
+        std::string route;
+        std::map<std::string, std::string> values;
+    };
+    std::vector<SignedOrder> GetSignedOrders() const;
+    int GetRefusedSignatures() const;
+
 private:
     void AddVoiceRoutes();
     void AddContentRoutes();
+    void AddChannelLoginRoutes();
+    void AddChannelPayRoutes();
+    /// The reply, unless a test mode spoils it; `state` 1 is success.
+    std::string ChannelReply(const std::string& body) const;
+    /// Records an order whose signature holds, or counts a refused one.
+    bool CheckSigned(const std::string& route, const std::map<std::string, std::string>& values,
+                     const std::string& signedText, const std::string& sign);
 
     std::string m_contentDir;
     std::unique_ptr<httplib::Server> m_http;
@@ -57,6 +91,15 @@ private:
     int m_asked = 0;
     int m_served = 0;
     int m_voiceRequests = 0;
+
+    std::map<std::string, ChannelUser> m_channelUsers;    ///< by SDK token
+    std::map<std::string, std::string> m_verifiedTokens;  ///< token -> the account it was verified for
+    std::map<std::string, bool> m_boundPhones;
+    std::vector<SignedOrder> m_signedOrders;
+    std::string m_agentKey;
+    ChannelMode m_channelMode = ChannelMode::Normal;
+    int m_refusedSignatures = 0;
+    uint64_t m_nextChannelToken = 1;
 };
 
 }  // namespace Practice

@@ -472,7 +472,7 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
     if (!servers || !role)
         return ShowText(kTextCannotPay);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return ShowText(kTextCannotPay);
     m_orderPending = true;
     RDLog("appid = %s", m_appId);
@@ -537,7 +537,7 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
     if (!servers)
         return Tools::ShowDefaultMessageBox(kPayFailed);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return Tools::ShowDefaultMessageBox(kPayFailed);
     m_orderPending = true;
     const std::string callback = m_openId + "^" + servers->m_AreaID;
@@ -577,7 +577,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
     if (!servers || !role)
         return ShowText(kTextCannotPay);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return ShowText(kTextCannotPay);
     const std::string extends = m_openId + "^" + servers->m_AreaID + "^" + m_appId + "^" + servers->m_AgentID + "^k9ob";
     const std::string unixTime = UnixTime();
@@ -620,7 +620,7 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
     if (!servers)
         return Tools::ShowDefaultMessageBox(kPayFailed);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return Tools::ShowDefaultMessageBox(kPayFailed);
     // TODO(PlatformSDK): huaweiGetMerchantID(), huaweiGetMerchantName() (GBK, converted here), huaweiGetCurrency()
     // and huaweiGetCountry() of PlatformSDK in place of the empty texts.
@@ -660,7 +660,7 @@ void PlatformServer::ucPay(const std::string& amount)
     if (!servers)
         return ShowText(kTextNoServerList);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return ShowText(kTextNoServerList);
     const std::string callbackInfo = m_openId + "^" + servers->m_AreaID + "^9^" + servers->m_AgentID + "^uc";
     const std::string unixTime = UnixTime();
@@ -697,7 +697,7 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     if (!player)
         return ShowText(kTextCannotPay);
     const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey)
+    if (!agentKey || agentKey->empty())
         return ShowText(kTextNoServerList);
     m_productName = title;
     // TODO(PlatformSDK): PlatformSDK::GetInstance()->getSDKVersion() in place of the empty version.

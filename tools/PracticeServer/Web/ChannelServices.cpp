@@ -105,8 +105,8 @@ bool WebServer::IsVerifiedChannelLogin(const std::string& account, const std::st
     const std::string first = token.substr(0, token.find('^'));
     std::lock_guard lock(m_mutex);
     const auto verified = m_verifiedTokens.find(first);
-    if (verified != m_verifiedTokens.end())
-        return verified->second == account;
+    if (verified != m_verifiedTokens.end() && verified->second == account)
+        return true;
     // A Quick channel's account is its channel code, "_" and the user; the SDK's token stands for that user.
     const auto user = m_channelUsers.find(first);
     return user != m_channelUsers.end() && account.ends_with("_" + user->second.uid);

@@ -1,0 +1,375 @@
+// The channel logins and payments at the practice server's channel services, in the real client.
+#include "Classes/Account/PlatformServer.h"
+#include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/Payment.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Foundation/Crypto/KeySettings.h"
+#include "Foundation/Crypto/MD5.h"
+#include "Foundation/Text/StringHelper.h"
+#include "Foundation/Text/ZUrl.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "Platform/Engine/Log.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gmock/gmock.h>
+#include <json/json.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
+constexpr char kSdkToken[] = "sample-channel-token";
+constexpr char kUid[] = "channel-player";
+
+std::string Said(int number)
+{
+    return MultiLanguageManager::GetInstance()->GetText(number);
+}
+
+PlatformServer& Web()
+{
+    return *PlatformServer::GetInstance();
+}
+
+GameStatus& Status()
+{
+    return *GameStatus::GetInstance();
+}
+
+std::string AgentId()
+{
+    return GameSettingParse::GetInstance()->GetServerList()->m_AgentID;
+}
+
+std::string AreaId()
+{
+    return GameSettingParse::GetInstance()->GetServerList()->m_AreaID;
+}
+
+class ChannelServices : public testing::Test {
+protected:
+    ChannelServices()
+    {
+        Web().m_orderPending = false;
+        Web().m_openId.clear();
+        Web().m_appId.clear();
+    }
+    ~ChannelServices() override { Status().m_channelTag.clear(); }
+
+    Practice::WebServer& Service() { return m_client.Server().GetWeb(); }
+    static bool Shows(std::string_view path) { return IsShown(FindWindow(path)); }
+
+    /// Waits until the HTTP client has finished the request just started, with or without an answer.
+    void AwaitTransfer()
+    {
+        m_log.clear();
+        EXPECT_TRUE(
+            m_client.WaitUntil([&] { return m_log.find("HTTP Status Code::") != std::string::npos; }, kTransferLimit));
+        m_client.Step(4);
+    }
+
+    /// Waits for the reply of the request just sent: until `done`, or until the service was asked and a few frames
+    /// passed.
+    void Settle(const std::function<bool()>& done)
+    {
+        (void)m_client.WaitUntil(done, kTransferLimit);
+        m_client.Step(4);
+    }
+
+    std::string m_log;
+    Engine::LogListener m_logListener{[this](Engine::LogLevel, std::string_view line) {
+        m_log += line;
+        m_log += '\n';
+    }};
+    TestClient m_client;
+};
+
+struct LoginRoute {
+    const char* channel;
+    std::function<void()> start;
+    std::string account, tokenStart, tokenEnd, platform;
+};
+
+std::vector<LoginRoute> LoginRoutes()
+{
+    return {
+        {"uc", [] { Web().ucLogin(kSdkToken, "app-uc"); }, kUid, "uc-", "^app-uc^" + AgentId() + "^9", "uc"},
+        {"pexil", [] { Web().pexilLogin(kSdkToken, "app-px"); }, kUid, kSdkToken + std::string("^10^app-px^"),
+         AgentId(), "pexil"},
+        {"k9", [] { Web().k9Login(kSdkToken, "app-k9"); }, kUid, kSdkToken + std::string("^app-k9^"), AgentId(),
+         "k9ob"},
+        {"zunt", [] { Web().zuntLogin(kSdkToken, "app-zt"); }, kUid, kSdkToken + std::string("^app-zt^"), AgentId(),
+         "zunt"},
+        {"quick2",
+         [] {
+             Web().m_openId = kUid;
+             Web().m_appId = "app-qk";
+             Web().quickGetChannelCode(kSdkToken, "app-qk");
+         },
+         "qk0_" + std::string(kUid), kSdkToken + std::string("^app-qk^"), "^8^0", "quick2"},
+    };
+}
+
+}  // namespace
+
+TEST(ChannelReplies, OnlyAByteOrderMarkIsDropped)
+{
+    const struct {
+        std::string body, kept;
+    } cases[] = {
+        {"\xEF\xBB\xBF{\"state\":1}", "{\"state\":1}"},
+        {" \n{\"state\":1}", " \n{\"state\":1}"},  // a blank before the object stays
+        {"abc", "abc"},
+        {"abcdef", "abcdef"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlatformServer::deleteBomString(c.body), c.kept) << c.body;
+}
+
+TEST(ChannelReplies, JsonTextsEscapeQuotesAndBackslashesOnlyWhenAsked)
+{
+    EXPECT_EQ(PlatformServer::MakeJson({{"a", "x"}, {"b", ""}}), R"({"a":"x","b":""})");
+    EXPECT_EQ(PlatformServer::MakeJson({{"name", "A\"b\\c\n"}}, true), R"({"name":"A\"b\\c\u000a"})");
+    EXPECT_EQ(PlatformServer::MakeJson({{"name", "A\"b"}}), R"({"name":"A"b"})");
+    // Braces, quotes, "^" and UTF-8 stay as they are; what the transport refuses is escaped.
+    EXPECT_EQ(PlatformServer::ForTransport("http://h/p?a={\"x\":\"^\xE4\xBD\xA0\"}&b=1 2#3"),
+              "http://h/p?a={\"x\":\"^\xE4\xBD\xA0\"}&b=1%202%233");
+}
+
+TEST(ChannelReplies, MembersReadAsTextOrEmpty)
+{
+    Json::Value root;
+    root["state"] = 1;
+    root["msg"] = "no";
+    root["list"][0] = 1;
+    EXPECT_EQ(PlatformServer::getJsonValue(root, "state"), "1");
+    EXPECT_EQ(PlatformServer::getJsonValue(root, "msg"), "no");
+    EXPECT_EQ(PlatformServer::getJsonValue(root, "list"), "");
+    EXPECT_EQ(PlatformServer::getJsonValue(root, "none"), "");
+    EXPECT_EQ(PlatformServer::getJsonValue(Json::Value("text"), "msg"), "");
+}
+
+TEST_F(ChannelServices, EveryLoginRouteVerifiesTheTokenAndReachesTheRoleList)
+{
+    for (const LoginRoute& route : LoginRoutes()) {
+        SCOPED_TRACE(route.channel);
+        Status().m_channelTag = route.channel;
+        Status().m_loginAccount.clear();
+        m_log.clear();
+        route.start();
+        // The login window takes the token and the tag as soon as it has sent them.
+        ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit));
+        EXPECT_EQ(Status().m_loginAccount, route.account);
+        EXPECT_EQ(Status().m_platformTag, route.platform);
+        EXPECT_THAT(Status().m_loginToken, testing::StartsWith(route.tokenStart));
+        EXPECT_THAT(Status().m_loginToken, testing::EndsWith(route.tokenEnd));
+        if (std::string_view(route.channel) != "quick2") {
+            EXPECT_EQ(Web().m_openId, kUid);
+            EXPECT_EQ(Status().m_channelNickname, "Channel Player");
+        }
+        EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
+        // Neither the SDK's token nor the one issued for it reaches the log.
+        EXPECT_THAT(m_log, Not(HasSubstr(kSdkToken)));
+        EXPECT_THAT(m_log, Not(HasSubstr("uc-")));
+
+        ASSERT_TRUE(m_client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << m_log;
+        const auto* request = m_client.Server().LastReceived<Proto::LoginReq3rd>();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(std::string(request->account.View()), route.account);
+        EXPECT_TRUE(m_client.WaitUntil([] { return Shows("SelectRole"); }));
+        EXPECT_TRUE(m_client.Server().GetAccounts().Find(route.account));
+        m_client.Restart();
+    }
+}
+
+TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhere)
+{
+    using Mode = Practice::WebServer::ChannelMode;
+    const struct {
+        Mode mode;
+        bool silent;
+        std::string shown;
+    } cases[] = {
+        {Mode::Refuse, false, "The channel refused."},
+        {Mode::WrongShape, false, Said(63)},
+        {Mode::Normal, true, ""},  // a transfer that fails shows nothing
+    };
+    for (const LoginRoute& route : LoginRoutes()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(route.channel) + " " + c.shown);
+            Status().m_channelTag = route.channel;
+            Status().m_loginAccount = "before";
+            Service().SetChannelMode(c.mode);
+            KeySettings& keys = *KeySettings::GetInstance();
+            const std::string savedAccount = keys.m_accountServiceUrl, savedUnion = keys.m_unionApiUrl;
+            if (c.silent)
+                keys.m_accountServiceUrl = keys.m_unionApiUrl = "http://127.0.0.1:1/";
+            const int asked = m_client.Server().CountReceived<Proto::LoginReq3rd>();
+            route.start();
+            AwaitTransfer();
+            keys.m_accountServiceUrl = savedAccount;
+            keys.m_unionApiUrl = savedUnion;
+            const MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+            if (c.shown.empty())
+                EXPECT_FALSE(box && IsShown(box));
+            else
+                EXPECT_TRUE(FindText(c.shown));
+            EXPECT_EQ(Status().m_loginAccount, "before");
+            EXPECT_FALSE(Status().m_loggedIn);
+            EXPECT_EQ(m_client.Server().CountReceived<Proto::LoginReq3rd>(), asked);
+            if (box)
+                const_cast<MessageBoxCL*>(box)->CloseM();
+            m_client.Step(2);
+        }
+    }
+    Service().SetChannelMode(Mode::Normal);
+}
+
+TEST_F(ChannelServices, AUcReplyWithoutTheAccountIsABadReply)
+{
+    // The service's user has no id: the reply says state 1 and names nobody.
+    Service().AddChannelUser("nobody-token", {"", "Nobody"});
+    Status().m_channelTag = "uc";
+    Status().m_loginAccount = "before";
+    Web().ucLogin("nobody-token", "app-uc");
+    AwaitTransfer();
+    EXPECT_TRUE(FindText(Said(63)));
+    EXPECT_EQ(Status().m_loginAccount, "before");
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::LoginReq3rd>(), 0);
+}
+
+namespace {
+
+/// A channel player in the world, with the agent key that the game server sent.
+class ChannelPayments : public ChannelServices {
+protected:
+    ChannelPayments()
+    {
+        m_client.EnterWorld({.name = "Ann\"o\\n"});
+        EXPECT_TRUE(m_client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit))
+            << "no agent key";
+        Web().m_openId = kUid;
+        Web().m_appId = "app-1";
+    }
+
+    /// The order that the service signed for the route, after it arrived.
+    std::map<std::string, std::string> SignedOrder(const std::string& route, const std::function<void()>& pay)
+    {
+        const size_t before = Service().GetSignedOrders().size();
+        pay();
+        Settle([&] { return Service().GetSignedOrders().size() > before; });
+        const auto orders = Service().GetSignedOrders();
+        if (orders.size() <= before || orders.back().route != route)
+            return {};
+        return orders.back().values;
+    }
+};
+
+}  // namespace
+
+TEST_F(ChannelPayments, EverySignedRouteCarriesItsValuesAndAValidSignature)
+{
+    const std::string area = AreaId(), agent = AgentId();
+    const struct {
+        const char* route;
+        std::function<void()> pay;
+        std::map<std::string, std::string> values;
+    } cases[] = {
+        {"tupak",
+         [] { Web().tupakPay("p1", "Gems", "Some gems", "600"); },
+         {{"userID", kUid},
+          {"productID", "p1"},
+          {"money", "600"},
+          {"roleName", "Ann\"o\\n"},
+          {"signType", "md5"},
+          {"extension", std::string(kUid) + "^" + area + "^app-1^" + agent + "^dedoro"}}},
+        {"cadro", [] { Web().cadroPay("6", "Gems"); }, {{"callback", std::string(kUid) + "^" + area}}},
+        {"k9",
+         [] { Web().k9Pay("k9-1", "6.00", "Gems", "-1"); },
+         {{"game_guid", kUid},
+          {"game_orderid", "k9-1"},
+          {"game_price", "6.00"},
+          {"game_role_name", "Ann\"o\\n"},
+          {"extends_info_data", std::string(kUid) + "^" + area + "^app-1^" + agent + "^k9ob"}}},
+        {"huawei",
+         [] { Web().huaweiPay("Gems & more", "Some gems", "qv-huawei1", "6.00"); },
+         {{"productName", "Gems & more"},
+          {"requestId", "qv-huawei1"},
+          {"serviceCatalog", "X6"},
+          {"urlver", "2"},
+          {"extReserved", std::string(kUid) + "^" + area + "^11^app-1^" + agent + "^huawei"}}},
+        {"uc",
+         [] { Web().ucPay("6"); },
+         {{"gameId", "app-1"},
+          {"accountId", kUid},
+          {"signType", "MD5"},
+          {"callbackInfo", std::string(kUid) + "^" + area + "^9^" + agent + "^uc"}}},
+        {"pexil",
+         [] { Web().pexilPay("Gems", "600", "order-7"); },
+         {{"order_id", "order-7"},
+          {"title", "Gems"},
+          {"role_name", "Ann\"o\\n"},
+          {"callback", std::string(kUid) + "^" + area + "^10^app-1^" + agent + "^pexil"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const auto order = SignedOrder(c.route, c.pay);
+        ASSERT_FALSE(order.empty()) << m_log;
+        for (const auto& [key, value] : c.values)
+            EXPECT_EQ(order.at(key), value) << key;
+        EXPECT_FALSE(Web().m_orderPending);
+        EXPECT_FALSE(Shows("MessageBox"));
+    }
+    EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}
+
+TEST_F(ChannelPayments, TheOddRequestFormsStay)
+{
+    SignedOrder("cadro", [] { Web().cadroPay("6", "Gems"); });
+    // cadro's JSON goes unescaped.
+    EXPECT_THAT(m_log, HasSubstr("cadropay.php?platform=cadro&appid=app-1&buspara={\"callback\":\""));
+}
+
+TEST_F(ChannelPayments, APendingOrderBlocksTheNextUntilItsRequestEnds)
+{
+    // The first tupak order is out: a second one and a pexil one are refused.
+    Web().tupakPay("p1", "Gems", "Some gems", "600");
+    EXPECT_TRUE(Web().m_orderPending);
+    Web().tupakPay("p1", "Gems", "Some gems", "600");
+    m_client.Step(2);
+    EXPECT_TRUE(FindText(Said(65)));
+    Settle([&] { return !Web().m_orderPending; });
+    EXPECT_FALSE(Web().m_orderPending);
+
+    // A transfer that fails clears it too.
+    KeySettings& keys = *KeySettings::GetInstance();
+    const std::string base = keys.m_unionApiUrl;
+    keys.m_unionApiUrl = "http://127.0.0.1:1/";
+    Web().cadroPay("6", "Gems");
+    EXPECT_TRUE(Web().m_orderPending);
+    Settle([&] { return !Web().m_orderPending; });
+    EXPECT_FALSE(Web().m_orderPending);
+    keys.m_unionApiUrl = base;
+}
+
+TEST_F(ChannelPayments, WithoutAnAgentKeyNothingIsSent)
+{
+    Payment::ForgetAgentKey();
+    const size_t before = Service().GetSignedOrders().size();
+    Web().tupakPay("p1", "Gems", "Some gems", "600");
+    EXPECT_FALSE(Web().m_orderPending);
+    m_client.Step(2);
+    EXPECT_TRUE(FindText(Said(64)));
+    Web().ucPay("6");
+    m_client.Wait(2000);
+    EXPECT_EQ(Service().GetSignedOrders().size(), before);
+    EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}

@@ -1,6 +1,8 @@
 // The channel logins and payments at the practice server's channel services, in the real client.
 #include "Classes/Account/PlatformServer.h"
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/CURLWrapper.h"
+#include "Classes/Account/HttpClientManager.h"
 #include "Classes/Account/Payment.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -11,6 +13,7 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Platform/Engine/KeyValueStore.h"
 #include "Platform/Engine/Log.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -372,4 +375,79 @@ TEST_F(ChannelPayments, WithoutAnAgentKeyNothingIsSent)
     m_client.Wait(2000);
     EXPECT_EQ(Service().GetSignedOrders().size(), before);
     EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}
+
+TEST_F(ChannelServices, EachHttpRequestRunsItsOwnCallbackOnceAndOnlyOnSuccess)
+{
+    const std::string base = Service().GetBase();
+    std::vector<std::string> seen;
+    int failures = 0;
+    const auto ask = [&](const std::string& url, const std::string& tag) {
+        HttpClientManager::getInstance()->request(
+            url, tag,
+            [&seen, tag](const std::string& gotTag, const std::string&, const std::string& body) {
+                seen.push_back(tag + "=" + gotTag + ":" + body.substr(body.find("qk"), 3));
+            },
+            [&failures] { ++failures; });
+    };
+    m_log.clear();
+    ask(base + "account/regapi.do?act=getchannelcode&channelcode=1&token=secret-one", "first");
+    ask(base + "account/regapi.do?act=getchannelcode&channelcode=2&token=secret-two", "second");
+    ask(base + "cdn/res/no/such/file?token=secret-three", "missing");  // 404
+    ASSERT_TRUE(m_client.WaitUntil([&] { return seen.size() + failures == 3; }, kTransferLimit));
+    m_client.Step(4);
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("first=first:qk1", "second=second:qk2"));
+    EXPECT_EQ(failures, 1);
+    // The log has the length of a reply and the URL without its query.
+    EXPECT_THAT(m_log, HasSubstr("data = 33 bytes"));
+    EXPECT_THAT(m_log, HasSubstr("cdn/res/no/such/file\n"));
+    EXPECT_THAT(m_log, Not(HasSubstr("secret-")));
+}
+
+TEST_F(ChannelServices, TheBlockingClientFailsOnAnErrorStatus)
+{
+    const std::string base = Service().GetBase();
+    const CURLWrapper& curl = *CURLWrapper::GetInstance();
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(curl.Get(base + "account/regapi.do?act=getchannelcode&channelcode=3", bytes));
+    EXPECT_THAT(std::string(bytes.begin(), bytes.end()), HasSubstr("qk3"));
+    EXPECT_FALSE(curl.Get(base + "cdn/res/no/such/file", bytes));
+    std::string response = "kept";
+    EXPECT_FALSE(curl.Post(base + "cdn/res/no/such/file", "x", 1, response));
+}
+
+TEST_F(ChannelServices, ALoginOfTheGamesOwnAccountsFetchesTheTrackingIdOnce)
+{
+    Engine::KeyValueStore::Remove("tid");
+    m_client.LogIn();
+    ASSERT_TRUE(m_client.WaitUntil([] { return !Engine::KeyValueStore::Get("tid").empty(); }, kTransferLimit));
+    EXPECT_EQ(Engine::KeyValueStore::Get("tid"), "tid-" + std::to_string(Status().m_userId));
+
+    // With a tracking id, the next login registers the old player, whose reply stores nothing.
+    Engine::KeyValueStore::Set("tid", "kept");
+    m_log.clear();
+    Web().getTid();
+    Web().regOldPlayer();
+    EXPECT_EQ(Web().m_pendingRequest, PlatformServer::kRegOldPlayer);
+    m_client.Wait(2000);
+    EXPECT_EQ(Engine::KeyValueStore::Get("tid"), "kept");
+    // One request went out: the old player's, as the tracking id was there already.
+    size_t connections = 0;
+    for (size_t at = m_log.find("pay ip"); at != std::string::npos; at = m_log.find("pay ip", at + 1))
+        ++connections;
+    EXPECT_EQ(connections, 1u);
+}
+
+TEST_F(ChannelServices, ThePhoneCheckSetsTheFlagWithoutABox)
+{
+    GameSettingParse::GetInstance()->GetGameStartSetting()->m_LoginName = "tester";
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound);
+        Service().SetPhoneBound("tester", bound);
+        Status().m_phoneBound = !bound;
+        Web().checkBindPhone();
+        AwaitTransfer();
+        EXPECT_EQ(Status().m_phoneBound, bound);
+        EXPECT_FALSE(Shows("MessageBox"));
+    }
 }

@@ -256,6 +256,14 @@ std::string PayGateRules::Answer(const Query& query)
     }
     if (act == "apppay")
         return Order(query);
+    // The promotion bookkeeping: a tracking id for a new player, and the records of old players and sub-packages.
+    if (act == "gettid") {
+        Json::Value extra;
+        extra["data"] = "tid-" + Value(query, "accountid");
+        return Json(kSuccess, "", extra);
+    }
+    if (act == "regpro" || act == "bindsubpackge")
+        return Json(kSuccess, "");
     return Refuse("Unknown request.");
 }
 

@@ -8,7 +8,9 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/AutoLoginWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/KeySettings.h"
@@ -424,12 +426,13 @@ void PlatformServer::wifiLogin(const std::string& text, bool isCode)
                                                            MakeJson({{isCode ? "code" : "access_token", text}}));
     RDLog("_url = %s", CURLWrapper::WithoutQuery(url));
     Get(url, "wifilogin", [this](const std::string& body) { OnWifiLogin(body); });
-    // TODO(GUIFormManager): ShowAutoLoginWnd(), the window AutoLoginWnd, while the verification runs.
+    // It stays while the verification runs, and also when the transfer fails.
+    ShowWnd<AutoLoginWnd>();
 }
 
 void PlatformServer::OnWifiLogin(const std::string& body)
 {
-    // TODO(GUIFormManager): close the auto-login window first.
+    CloseWnd<AutoLoginWnd>();
     RDLog("http data = %zu bytes", body.size());
     const auto root = ParseObject(deleteBomString(body));
     if (!root)

@@ -1,8 +1,11 @@
 #include "tools/PracticeServer/LoginRules.h"
 
+#include "Foundation/Text/Format.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "tools/PracticeServer/PracticeServer.h"
+
+#include <random>
 
 namespace Practice {
 
@@ -52,8 +55,11 @@ void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
         const std::string name(request.account.View());
         if (!m_server.GetWeb().IsVerifiedChannelLogin(name, std::string(token)))
             return AnswerLogin(link, nullptr);
-        if (!account)
-            account = &accounts.Add(name, std::string(token));
+        // The account is reached through the channel only: its password is one that nobody knows.
+        if (!account) {
+            std::random_device dice;
+            account = &accounts.Add(name, Format("%08x%08x%08x", dice(), dice(), dice()));
+        }
         return AnswerLogin(link, account);
     }
     AnswerLogin(link, account);

@@ -289,6 +289,7 @@ std::string PayGateRules::Register(const Query& query)
     extra["userid"] = account.userId;
     if (byPhone) {
         account.phone = name;
+        m_server.GetWeb().SetPhoneBound(account.name, true);
         // As a phone login would: the number is proven by its code.
         const std::string token = NewToken();
         m_authTokens[token] = account.name;
@@ -357,6 +358,8 @@ std::string PayGateRules::BindPhone(const Query& query)
     if (!TakeCode("1", phone, Value(query, "verycode")))
         return Refuse("The code is wrong or has expired.");
     account->phone = phone;
+    // The account web service answers whether a phone is bound from its own record.
+    m_server.GetWeb().SetPhoneBound(account->name, true);
     return Json(kSuccess, "");
 }
 

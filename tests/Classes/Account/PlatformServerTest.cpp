@@ -451,3 +451,19 @@ TEST_F(ChannelServices, ThePhoneCheckSetsTheFlagWithoutABox)
         EXPECT_FALSE(Shows("MessageBox"));
     }
 }
+
+TEST_F(ChannelPayments, ARefusedOrderShowsTheServicesWordsAndFreesTheNext)
+{
+    Service().SetChannelMode(Practice::WebServer::ChannelMode::Refuse);
+    for (const auto& pay : std::vector<std::function<void()>>{[] { Web().tupakPay("p1", "Gems", "Gems", "600"); },
+                                                              [] { Web().ucPay("6"); }}) {
+        pay();
+        AwaitTransfer();
+        EXPECT_TRUE(FindText("The channel refused."));
+        EXPECT_FALSE(Web().m_orderPending);
+        if (MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName))
+            box->CloseM();
+        m_client.Step(2);
+    }
+    Service().SetChannelMode(Practice::WebServer::ChannelMode::Normal);
+}

@@ -308,7 +308,7 @@ void PlatformServer::quickGetChannelCode(const std::string& token, const std::st
     m_appId = appId;
     m_token = token;
     // TODO(PlatformSDK): PlatformSDK::GetInstance()->quickGetChannelType() in place of 0, here and in the reply.
-    const int channelType = 0;
+    int channelType = 0;
     const std::string url = KeySettings::GetInstance()->m_accountServiceUrl +
                             "regapi.do?act=getchannelcode&appproviderid=6&channelcode=" + std::to_string(channelType);
     RDLog("url = %s", url);
@@ -602,7 +602,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
     const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
                             "k9ob/k9obpay.php?platform=k9ob&appid=" + m_appId + "&buspara=" + ZUrlEncode(json);
     RDLog("k9 pay url = %s", url);
-    Get(url, "k9pay", [this](const std::string& body) {
+    Get(url, "k9pay", [](const std::string& body) {
         const auto root = ParseObject(deleteBomString(body));
         if (!root)
             return ShowText(kTextBadReply);

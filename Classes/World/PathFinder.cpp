@@ -2,6 +2,8 @@
 
 #include "Classes/World/GameUtilty.h"
 
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -15,6 +17,41 @@ constexpr uint32_t kTakenCost = 20 * kStraightCost;
 /// Overrating what is left by a fifth costs a step now and then, and keeps a long search close to its line.
 constexpr uint32_t kEstimatePercent = 120;
 
+/// The first cell from `x` on whose byte is 0, or `width`. Eight at a time, as most of a map is open.
+[[gnu::always_inline]] inline int NextOpenCell(const uint8_t* row, int x, int width)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kLow = 0x0101010101010101;
+        constexpr uint64_t kHigh = 0x8080808080808080;
+        for (; x + 8 <= width; x += 8) {
+            uint64_t word;
+            std::memcpy(&word, row + x, sizeof word);
+            // Flags every byte that is 0, and perhaps a byte of 1 after one: the lowest flag is always right.
+            if (const uint64_t zeros = (word - kLow) & ~word & kHigh)
+                return x + std::countr_zero(zeros) / 8;
+        }
+    }
+    while (x < width && row[x] != 0)
+        ++x;
+    return x;
+}
+
+/// The first cell from `x` on whose byte is not 0, or `width`.
+[[gnu::always_inline]] inline int NextBlockedCell(const uint8_t* row, int x, int width)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 8 <= width; x += 8) {
+            uint64_t word;
+            std::memcpy(&word, row + x, sizeof word);
+            if (word != 0)
+                return x + std::countr_zero(word) / 8;
+        }
+    }
+    while (x < width && row[x] == 0)
+        ++x;
+    return x;
+}
+
 uint32_t EstimateCost(TerrainPoint from, TerrainPoint to)
 {
     const auto dx = static_cast<uint32_t>(std::abs(to.x - from.x));
@@ -25,56 +62,71 @@ uint32_t EstimateCost(TerrainPoint from, TerrainPoint to)
 
 }  // namespace
 
-PathFinder::PathFinder(const MapData& map) : m_map(map), m_areas(map.CellCount(), kNoArea), m_visits(map.CellCount())
+PathFinder::PathFinder(const MapData& map) : m_map(map), m_areas(map.CellCount(), kNoArea)
 {
     LabelAreas();
 }
 
 void PathFinder::LabelAreas()
 {
-    // Row by row, each open cell joins the open neighbours that were labelled before it (left and the three above);
-    // a second pass gives every cell the number of its whole area. Both walk the map in order, as a load must be fast.
+    // Row by row, each stretch of open cells joins the stretches of the row above that touch it, corners included;
+    // then every stretch gets the number of its whole area. A load must be fast, so the work goes by stretch rather
+    // than by cell, and the rows are searched a word at a time.
+    struct Run {
+        uint32_t begin;   ///< the first cell's index
+        uint16_t x, end;  ///< columns, the end excluded
+        uint32_t area;
+    };
+    static_assert(MapBaseInfo::kMaxSide <= std::numeric_limits<uint16_t>::max());
+    const int width = m_map.width;
+    std::vector<Run> runs;
+    runs.reserve(m_map.CellCount() / 4);
     std::vector<uint32_t> parent{kNoArea};
     const auto root = [&](uint32_t area) {
         while (parent[area] != area)
             area = parent[area] = parent[parent[area]];
         return area;
     };
-    const int width = m_map.width;
+    size_t above = 0;  // the first stretch of the row above
     for (int y = 0; y < m_map.height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const size_t index = m_map.IndexOf(x, y);
-            if (m_map.blocked[index])
-                continue;
+        const uint8_t* const row = m_map.blocked.data() + m_map.IndexOf(0, y);
+        const size_t rowFirst = runs.size();
+        size_t touching = above;
+        for (int x = NextOpenCell(row, 0, width); x < width; x = NextOpenCell(row, x + 1, width)) {
+            const int end = NextBlockedCell(row, x, width);
+            // A stretch above touches [x, end) when it reaches from x - 1 to end.
+            while (touching < rowFirst && runs[touching].end < x)
+                ++touching;
             uint32_t area = kNoArea;
-            const auto meet = [&](int otherX, int otherY) {
-                if (otherX < 0 || otherX >= width || otherY < 0)
-                    return;
-                const uint32_t other = m_areas[m_map.IndexOf(otherX, otherY)];
-                if (other == kNoArea)
-                    return;
-                const uint32_t otherRoot = root(other);
-                if (area == kNoArea || otherRoot == area) {
-                    area = otherRoot;
-                    return;
+            size_t next = touching;
+            for (; next < rowFirst && runs[next].x <= end; ++next) {
+                const uint32_t other = runs[next].area = root(runs[next].area);
+                if (area == kNoArea || other == area) {
+                    area = other;
+                    continue;
                 }
-                const auto [low, high] = std::minmax(area, otherRoot);
+                const auto [low, high] = std::minmax(area, other);
                 parent[high] = low;
                 area = low;
-            };
-            meet(x - 1, y);
-            meet(x - 1, y - 1);
-            meet(x, y - 1);
-            meet(x + 1, y - 1);
+            }
+            // The last stretch that touched may reach under the next one too.
+            if (next > touching)
+                touching = next - 1;
             if (area == kNoArea) {
                 area = static_cast<uint32_t>(parent.size());
                 parent.push_back(area);
             }
-            m_areas[index] = area;
+            runs.push_back({static_cast<uint32_t>(m_map.IndexOf(x, y)), static_cast<uint16_t>(x),
+                            static_cast<uint16_t>(end), area});
+            x = end;  // blocked, or the row's end
         }
+        above = rowFirst;
     }
-    for (uint32_t& area : m_areas)
-        area = root(area);
+    // A parent is never above its child, so one pass in order leaves every number pointing at its root.
+    for (uint32_t& area : parent)
+        area = parent[area];
+    for (const Run& run : runs)
+        std::fill_n(m_areas.begin() + run.begin, run.end - run.x, parent[run.area]);
 }
 
 uint32_t PathFinder::AreaOf(TerrainPoint cell) const
@@ -141,6 +193,9 @@ std::optional<std::vector<TerrainPoint>> PathFinder::Find(TerrainPoint from, Ter
 
 void PathFinder::BeginSearch(TerrainPoint from)
 {
+    // Only a search that may succeed needs them, and a map can be left before it is searched at all.
+    if (m_visits.empty())
+        m_visits.resize(m_map.CellCount());
     if (++m_search == 0) {
         std::ranges::fill(m_visits, Visit{});
         m_search = 1;

@@ -50,7 +50,7 @@ private:
 
     const MapData& m_map;
     std::vector<uint32_t> m_areas;  ///< connected open cells share a number
-    std::vector<Visit> m_visits;
+    std::vector<Visit> m_visits;    ///< made by the first search
     std::vector<Candidate> m_open;  ///< a heap
     uint16_t m_search = 0;
 };

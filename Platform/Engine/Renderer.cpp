@@ -87,18 +87,38 @@ void Renderer::EndFrame()
     m_batches.clear();
 }
 
+// Both run for every quad, so they are defined here to be inlined.
+inline bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
+{
+    const auto [width, height] = m_screen;
+    return (p0.x < 0 && p1.x < 0 && p2.x < 0 && p3.x < 0) || (p0.y < 0 && p1.y < 0 && p2.y < 0 && p3.y < 0) ||
+           (p0.x > width && p1.x > width && p2.x > width && p3.x > width) ||
+           (p0.y > height && p1.y > height && p2.y > height && p3.y > height);
+}
+
+inline Renderer::GpuVertex* Renderer::NewQuadVertices()
+{
+    const size_t first = 4 * m_quadCount++;
+    if (first == m_vertices.size())
+        m_vertices.resize(first + 4);
+    return &m_vertices[first];
+}
+
 void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& toScreen, Color tint, const Paint& paint)
 {
     if (tint.a == 0 && paint.blend == kBlendNormal && !paint.program && m_stencil.pass == StencilPass::Content)
         return;
+    // Most rectangles are drawn unturned, and then two corners give the other two.
+    const bool upright = toScreen.b == 0 && toScreen.c == 0;
+    BatchFiller filler(*this, paint);
     for (const TexturedRect& rect : rects) {
         const Vec2 p0 = toScreen.Apply({rect.left, rect.bottom});
-        const Vec2 p1 = toScreen.Apply({rect.right, rect.bottom});
         const Vec2 p2 = toScreen.Apply({rect.right, rect.top});
-        const Vec2 p3 = toScreen.Apply({rect.left, rect.top});
+        const Vec2 p1 = upright ? Vec2{p2.x, p0.y} : toScreen.Apply({rect.right, rect.bottom});
+        const Vec2 p3 = upright ? Vec2{p0.x, p2.y} : toScreen.Apply({rect.left, rect.top});
         if (IsOffScreen(p0, p1, p2, p3))
             continue;
-        const float slot = AddQuadToBatch(paint);
+        const float slot = filler.AddQuad();
         GpuVertex* vertices = NewQuadVertices();
         vertices[0] = {p0.x, p0.y, rect.uLeft, rect.vBottom, tint, slot};
         vertices[1] = {p1.x, p1.y, rect.uRight, rect.vBottom, tint, slot};
@@ -109,13 +129,14 @@ void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& t
 
 void Renderer::DrawQuads(std::span<const Quad> quads, const Transform& toScreen, Color tint, const Paint& paint)
 {
+    BatchFiller filler(*this, paint);
     for (const Quad& quad : quads) {
         Vec2 p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = toScreen.Apply(quad[i].position);
         if (IsOffScreen(p[0], p[1], p[2], p[3]))
             continue;
-        const float slot = AddQuadToBatch(paint);
+        const float slot = filler.AddQuad();
         GpuVertex* vertices = NewQuadVertices();
         for (int i = 0; i < 4; ++i)
             vertices[i] = {p[i].x, p[i].y, quad[i].texCoord.x, quad[i].texCoord.y, quad[i].color * tint, slot};
@@ -136,12 +157,15 @@ void Renderer::Clip(const std::function<void()>& drawMask, const std::function<v
     m_stencil = outer;
 }
 
-bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
+/// The quads of one call share their paint: once the first has found its batch, the others join it until a section
+/// ends.
+float Renderer::BatchFiller::AddQuad()
 {
-    const auto [width, height] = m_screen;
-    return (p0.x < 0 && p1.x < 0 && p2.x < 0 && p3.x < 0) || (p0.y < 0 && p1.y < 0 && p2.y < 0 && p3.y < 0) ||
-           (p0.x > width && p1.x > width && p2.x > width && p3.x > width) ||
-           (p0.y > height && p1.y > height && p2.y > height && p3.y > height);
+    if (m_slot >= 0 && m_renderer.m_quadCount % kQuadsPerSection != 0) {
+        ++m_renderer.m_batches.back().quadCount;
+        return m_slot;
+    }
+    return m_slot = m_renderer.AddQuadToBatch(m_paint);
 }
 
 /// Returns the slot of the paint's texture in the batch.
@@ -164,14 +188,6 @@ float Renderer::AddQuadToBatch(const Paint& paint)
     }
     m_batches.push_back({m_quadCount, 1, 1, paint.blend, m_stencil, paint.program, {texture}});
     return 0;
-}
-
-Renderer::GpuVertex* Renderer::NewQuadVertices()
-{
-    const size_t first = 4 * m_quadCount++;
-    if (first == m_vertices.size())
-        m_vertices.resize(first + 4);
-    return &m_vertices[first];
 }
 
 Texture* Renderer::WhiteTexture()

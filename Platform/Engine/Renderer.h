@@ -53,6 +53,18 @@ private:
         std::array<RefPtr<Texture>, kMaxTextureSlots> textures;
     };
 
+    class BatchFiller {
+    public:
+        BatchFiller(Renderer& renderer, const Paint& paint) : m_renderer(renderer), m_paint(paint) {}
+        /// Counts one more quad of the paint into a batch, and gives its texture's slot.
+        float AddQuad();
+
+    private:
+        Renderer& m_renderer;
+        const Paint& m_paint;
+        float m_slot = -1;  ///< below 0 until the first quad has a batch
+    };
+
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
     float AddQuadToBatch(const Paint& paint);
     GpuVertex* NewQuadVertices();

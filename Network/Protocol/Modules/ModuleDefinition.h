@@ -12,13 +12,21 @@
         OnRecv_##Name(*static_cast<Proto::Name*>(record));                                                             \
         return true;
 
+// A jump through a table by id is mispredicted nearly whenever the next message is of another kind than the last, and
+// costs a third of the decoding; the tree of compares that replaces it is learnt as the traffic repeats.
+#if defined(__GNUC__) && !defined(__clang__)
+#define PROTO_DISPATCH_BY_COMPARES [[gnu::optimize("no-jump-tables")]]
+#else
+#define PROTO_DISPATCH_BY_COMPARES
+#endif
+
 /// Defines the two entry points of a module class.
 #define PROTO_DEFINE_MODULE(Class, codec, LIST)                                                                        \
     int Class::BuildProtocol(const Proto::Message* message, char* buffer, int size) const                              \
     {                                                                                                                  \
         return codec.Encode(*message, buffer, size);                                                                   \
     }                                                                                                                  \
-    bool Class::HandleProtocol(const char* body, int length, void* record)                                             \
+    PROTO_DISPATCH_BY_COMPARES bool Class::HandleProtocol(const char* body, int length, void* record)                  \
     {                                                                                                                  \
         CNetData data;                                                                                                 \
         switch (codec.Open(body, length, data)) {                                                                      \

@@ -284,6 +284,8 @@ private:
     void Rewind();
     void Advance(int width);
     void MakeRoom(int width);
+    /// As MakeRoom, but an opening quote or bracket that ends the line goes with the link to the next.
+    void MakeRoomForLink(int width);
     int StartX(int width) const;
     TextItem* FindText(int index) const;
 

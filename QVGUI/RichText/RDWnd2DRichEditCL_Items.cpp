@@ -40,6 +40,20 @@ RDSize FitCaption(ButtonItem::Look& look, RDSize caption, bool byWidth)
     return size;
 }
 
+/// Text that only reads, with no link of its own.
+bool IsPlainText(const TextItem& item)
+{
+    return item.GetType() == kRichText && !item.HasUnderline() && item.GetDataType() == kLinkNone;
+}
+
+/// The opening quotes and brackets that end a GBK text. They lie below the range of trail bytes, so a byte of
+/// them is never the second half of a character.
+size_t CountOpeningTail(std::string_view text)
+{
+    const size_t kept = text.find_last_not_of("\"'(");
+    return kept == std::string_view::npos ? text.size() : text.size() - kept - 1;
+}
+
 }  // namespace
 
 template <class Item>
@@ -196,7 +210,7 @@ TextItem* RDWnd2DRichEditCL::AddLink(std::string_view text, int itemType, RichIt
     if (text.empty())
         return nullptr;
     const RDSize size = Measure(text);
-    MakeRoom(m_write.x > 0 && m_wraps ? size.width : 0);
+    MakeRoomForLink(size.width);
     auto item = MakeText(text, color, autoColors);
     item->m_selectable = item->m_clickable = true;
     item->m_itemType = itemType;
@@ -313,6 +327,36 @@ void RDWnd2DRichEditCL::MakeRoom(int width)
         ChangeLine();
         TrimIfFull();
     }
+}
+
+void RDWnd2DRichEditCL::MakeRoomForLink(int width)
+{
+    if (m_write.x <= 0 || !m_wraps || m_write.x + width <= m_contentSize.width) {
+        MakeRoom(0);
+        return;
+    }
+    auto* before = m_items.empty() ? nullptr : dynamic_cast<TextItem*>(m_items.back().get());
+    const size_t opening =
+        before && IsPlainText(*before) && before->GetLine() == m_curLine ? CountOpeningTail(before->GetStr()) : 0;
+    // Alone at the start of its line, the punctuation has nowhere better to go.
+    const bool alone = opening > 0 && opening == before->GetStr().size() && before->GetPosX() <= m_leftBorder;
+    if (opening == 0 || alone) {
+        MakeRoom(width);
+        return;
+    }
+    const RDColor color = before->GetColor();
+    const int id = before->GetID();
+    const bool selectable = before->GetBSelect();
+    const std::string carried = before->CutTail(opening);
+    if (before->GetStr().empty())
+        DeleteLastItem();
+    else
+        before->SetWidth(Measure(before->GetStr()).width);
+    ChangeLine(true);
+    TrimIfFull();
+    const RDSize size = Measure(carried);
+    AddString(carried, m_write.x, m_write.y, size.width, size.height, id, color, selectable, kRichText, {});
+    m_write.x += size.width;
 }
 
 void RDWnd2DRichEditCL::TrimIfFull()

@@ -4,6 +4,8 @@
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSlotBack = 100;
@@ -21,6 +23,15 @@ constexpr int kUnderlineOverhang = 3;
 TextItem::TextItem(const RDWnd2DRichEditCL& owner, std::string text, RDColor color)
     : RichEditRenderItem(owner), m_color(color), m_text(std::move(text))
 {}
+
+std::string TextItem::CutTail(size_t length)
+{
+    length = std::min(length, m_text.size());
+    std::string tail = m_text.substr(m_text.size() - length);
+    m_text.resize(m_text.size() - length);
+    m_utf8.clear();
+    return tail;
+}
 
 void TextItem::DrawColorFont(ICanvas* canvas, RDColor color)
 {

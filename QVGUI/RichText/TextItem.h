@@ -17,6 +17,8 @@ public:
     void SetBackColor(RDColor color) { m_backColor = color; }
     void SetUnderline(bool underline) { m_underline = underline; }
     bool HasUnderline() const { return m_underline; }
+    /// Gives up the last bytes of its text; the owner sets the width that is left.
+    std::string CutTail(size_t length);
 
 protected:
     void DrawColorFont(ICanvas* canvas, RDColor color);

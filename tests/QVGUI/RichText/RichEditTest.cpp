@@ -52,6 +52,10 @@ TEST_F(RichEdit, WrapsAtTheLastCharacterThatFitsOrByFontBetweenWords)
         {"abcdefghij klmnopqrstuvw", "abcdefghij\n klmnopqrs\ntuvw", "abcdefghij \nklmnopqrst\nuvw"},
         {"go to #COLOREND#market", "go to mark\net", "go to \nmarket"},
         {"talk to #NPCLINK<STR:Mira>#", "talk to \nMira", "talk to \nMira"},
+        // An opening quote or bracket goes along with the link that wraps.
+        {"talk to \"#NPCLINK<STR:Mira>#\"", "talk to \n\"Mira\"", "talk to \n\"Mira\""},
+        {"see (\"#COLORCOLOR_RED##NPCLINK<STR:Mirabel>#", "see \n(\"Mirabel", "see \n(\"Mirabel"},
+        {"\"#NPCLINK<STR:Miranda Lee>#", "\"\nMiranda Lee", "\"\nMiranda Lee"},  // no line holds it
         {"a\\nb #XY<a>#", "a \nb #XY<a>#", "a \nb #XY<a>#"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/Actors/TerrainRenderItemCL.h"
+#include "Classes/Actors/WorldLabel.h"
 #include "Classes/World/TerrainPoint.h"
 #include "Foundation/Core/RDSmartPtr.h"
 #include "Foundation/Drawing/RDTypes.h"
@@ -55,6 +56,10 @@ public:
     bool IsRectIn(int x, int y) const;
 
     void Show(const RenderLayers& layers) override;
+    /// The shown name's box, at its own height; null while no name shows.
+    LabelBox* GetNameBox();
+    /// Places the name as far above its own height as its box's lift says.
+    void LiftName();
 
 private:
     void ShowGlow();
@@ -75,4 +80,5 @@ private:
     ImageSprite* m_icon = nullptr;
     ImageSprite* m_glow = nullptr;
     Engine::Label* m_label = nullptr;
+    LabelBox m_nameBox{};
 };

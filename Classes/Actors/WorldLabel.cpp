@@ -3,6 +3,8 @@
 #include "Foundation/Drawing/FontSetting.h"
 #include "Foundation/Text/StringHelper.h"
 
+#include <algorithm>
+
 namespace {
 
 struct FontChoice {
@@ -10,6 +12,17 @@ struct FontChoice {
     int size;  ///< when the font table lacks the name
 };
 constexpr FontChoice kFonts[] = {{"small", 14}, {"HpFont", 12}};
+
+/// Between two labels, so that their outlines do not touch.
+constexpr float kLabelGap = 2;
+
+bool Overlap(const LabelBox& a, const LabelBox& b)
+{
+    const float aBottom = a.bottom + a.lift;
+    const float bBottom = b.bottom + b.lift;
+    return a.left < b.left + b.width + kLabelGap && b.left < a.left + a.width + kLabelGap &&
+           aBottom < bBottom + b.height && bBottom < aBottom + a.height;
+}
 
 }  // namespace
 
@@ -24,4 +37,23 @@ Engine::Label* AddWorldLabel(Engine::Node& parent, std::string_view text, RDColo
     label->SetOutline(Engine::Color::FromArgb(0xFF101010));
     parent.AddChild(label, 1);
     return label.Get();
+}
+
+void SpreadLabels(std::span<LabelBox*> boxes)
+{
+    std::ranges::sort(boxes, [](const LabelBox* a, const LabelBox* b) {
+        return a->bottom != b->bottom ? a->bottom < b->bottom : a->left < b->left;
+    });
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        LabelBox& box = *boxes[index];
+        box.lift = 0;
+        // Each rise clears one box below; so many rises clear them all.
+        for (size_t rise = 0; rise <= index; ++rise) {
+            const auto blocking = std::find_if(boxes.begin(), boxes.begin() + index,
+                                               [&](const LabelBox* placed) { return Overlap(box, *placed); });
+            if (blocking == boxes.begin() + index)
+                break;
+            box.lift = (*blocking)->bottom + (*blocking)->lift + (*blocking)->height + kLabelGap - box.bottom;
+        }
+    }
 }

@@ -42,8 +42,15 @@ void GameSence::Render(float x, float y)
 
     const RenderLayers& layers = m_view->GetLayers();
     const auto present = [&](TerrainRenderItemCL& object, bool shown) { shown ? object.Show(layers) : object.Hide(); };
-    for (const auto& item : m_items.All())
+    std::vector<LabelBox*> names;
+    for (const auto& item : m_items.All()) {
         present(*item, m_view->IsInView(item->GetCurPos()));
+        if (LabelBox* box = item->IsShown() ? item->GetNameBox() : nullptr)
+            names.push_back(box);
+    }
+    SpreadLabels(names);
+    for (const auto& item : m_items.All())
+        item->LiftName();
     DrawInfo::GetInstance()->SetPlayerTextureSkip(1);
     ForEachRole(m_own, [&](RoleCL& role) { present(role, m_view->IsInView(role.GetCurPos()) && !IsHidden(role)); });
     m_self->Show(layers);

@@ -12,7 +12,9 @@ struct Counters {
     int64_t textLayouts = 0;  ///< times that a label laid its text out anew
     int64_t glyphsRasterised = 0;
     int64_t frames = 0;
-    int quadsInFrame = 0;  ///< of the last frame, after culling
+    int64_t framesRasterised = 0;  ///< frames whose pixels were drawn anew
+    int64_t textureUpdates = 0;    ///< changes to the pixels of existing textures
+    int quadsInFrame = 0;          ///< of the last frame, after culling
     int batchesInFrame = 0;
 };
 

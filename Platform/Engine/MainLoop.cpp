@@ -20,6 +20,8 @@ namespace {
 constexpr float kDefaultFrameInterval = 1 / 60.0f;
 constexpr float kStatisticsInterval = 0.5f;
 constexpr int kStatisticsFontSize = 16;
+/// An unchanged picture is still drawn this often, in case a window system lost it unannounced.
+constexpr int64_t kFramesBetweenRedraws = 30;
 
 RefPtr<Label> MakeStatisticsLabel()
 {
@@ -87,9 +89,8 @@ void MainLoop::RunFrame()
         ShowScene(std::move(m_nextScene));
 
     const bool rasterise = m_drawing == Drawing::Full && window.IsOpen();
-    if (m_drawing != Drawing::None)
-        DrawScene(rasterise);
-    if (rasterise)
+    // Standing idle, most frames are the one on show; a software rasteriser would redraw it at great cost.
+    if (m_drawing != Drawing::None && DrawScene(rasterise, false))
         window.Present();
     for (const auto& function : std::exchange(m_afterDrawing, {}))
         function();
@@ -99,7 +100,7 @@ void MainLoop::RunFrame()
         hook();
 }
 
-void MainLoop::DrawScene(bool rasterise)
+bool MainLoop::DrawScene(bool rasterise, bool evenIfUnchanged)
 {
     Window& window = Window::Get();
     // A software rasteriser samples every texture of a mixed batch for every pixel, which costs more than a draw call.
@@ -109,11 +110,29 @@ void MainLoop::DrawScene(bool rasterise)
         m_scene->Visit(*m_renderer, {});
     if (m_statistics)
         m_statistics->Visit(*m_renderer, {});
-    if (rasterise) {
+    const bool drawn = rasterise && (evenIfUnchanged || ChangedSinceShown());
+    if (drawn) {
         window.BeginDrawing();
         m_renderer->Submit();
+        ++GetCounters().framesRasterised;
     }
     m_renderer->EndFrame();
+    return drawn;
+}
+
+bool MainLoop::ChangedSinceShown()
+{
+    const std::optional<uint64_t> print = m_renderer->Fingerprint();
+    const int64_t frame = GetCounters().frames;
+    const int64_t textureUpdates = GetCounters().textureUpdates;
+    const bool redrawRequested = Window::Get().TakeRedrawRequest();
+    if (print && print == m_shownPrint && textureUpdates == m_shownTextureUpdates && !redrawRequested &&
+        frame - m_shownFrame < kFramesBetweenRedraws)
+        return false;
+    m_shownPrint = print;
+    m_shownTextureUpdates = textureUpdates;
+    m_shownFrame = frame;
+    return true;
 }
 
 void MainLoop::SetShowStatistics(bool show)
@@ -126,7 +145,7 @@ Image MainLoop::Capture()
 {
     if (!Window::Get().IsOpen())
         return {};
-    DrawScene(true);
+    DrawScene(true, true);
     return Window::Get().ReadPixels();
 }
 
@@ -151,6 +170,8 @@ void MainLoop::Reset()
     m_drawing = Drawing::Full;
     m_textureSlots.reset();
     m_quitting = false;
+    m_shownPrint.reset();
+    m_shownTextureUpdates = -1;
     TextureCache::Get().Clear();
     Scheduler::Get().Clear();
     Events::Get().Clear();

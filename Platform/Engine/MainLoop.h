@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace Engine {
 
@@ -59,7 +60,9 @@ private:
     MainLoop();
     ~MainLoop();
     void ShowScene(RefPtr<Node> scene);
-    void DrawScene(bool rasterise);
+    /// Gives whether it rasterised: unless told to, not a frame that would draw what is on show.
+    bool DrawScene(bool rasterise, bool evenIfUnchanged);
+    bool ChangedSinceShown();
 
     std::unique_ptr<Renderer> m_renderer;
     RefPtr<Node> m_scene;
@@ -71,6 +74,10 @@ private:
     std::optional<int> m_textureSlots;
     Drawing m_drawing = Drawing::Full;
     std::atomic<bool> m_quitting = false;
+    // What the window shows.
+    std::optional<uint64_t> m_shownPrint;
+    int64_t m_shownTextureUpdates = -1;
+    int64_t m_shownFrame = 0;
 };
 
 }  // namespace Engine

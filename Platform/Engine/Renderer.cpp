@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include <GLES2/gl2.h>
 
@@ -78,6 +79,32 @@ void Renderer::BeginFrame(Size screen)
     m_screen = screen;
     m_stencil = {};
     m_quadCount = 0;
+}
+
+std::optional<uint64_t> Renderer::Fingerprint() const
+{
+    // FNV-1a, over the bytes that reach the rasteriser.
+    uint64_t print = 14695981039346656037ull;
+    const auto mix = [&print](const void* data, size_t size) {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
+            print = (print ^ byte) * 1099511628211ull;
+    };
+    mix(&m_screen, sizeof m_screen);
+    mix(m_vertices.data(), m_quadCount * 4 * sizeof(GpuVertex));
+    for (const Batch& batch : m_batches) {
+        if (batch.program)
+            return std::nullopt;
+        mix(&batch.firstQuad, sizeof batch.firstQuad);
+        mix(&batch.quadCount, sizeof batch.quadCount);
+        mix(&batch.textureCount, sizeof batch.textureCount);
+        mix(&batch.blend, sizeof batch.blend);
+        mix(&batch.stencil, sizeof batch.stencil);
+        for (const RefPtr<Texture>& texture : batch.textures) {
+            const auto address = reinterpret_cast<uintptr_t>(texture.Get());
+            mix(&address, sizeof address);
+        }
+    }
+    return print;
 }
 
 void Renderer::EndFrame()

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Program.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     /// How many textures one draw call may mix.
     void SetTextureSlots(int slots);
+    /// What the frame collected so far would draw; equal prints draw equal pixels from equal textures. A frame with a
+    /// program of its own, whose uniforms may change unseen, has none.
+    std::optional<uint64_t> Fingerprint() const;
 
 private:
     enum class StencilPass : uint8_t { Content, Mask, Unmask };

@@ -82,6 +82,7 @@ Texture::~Texture()
 void Texture::Update(int x, int y, int width, int height, std::string_view pixels)
 {
     const FormatInfo info = InfoOf(m_format);
+    ++GetCounters().textureUpdates;
     if (m_glName == 0) {
         const size_t rowSize = width * info.pixelSize;
         for (int row = 0; row < height; ++row)

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Image.h"
 
 #include <atomic>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,6 +31,8 @@ public:
     bool IsOnDisplay() const { return m_onDisplay; }
     /// Whether the pixels are drawn by the processor, for want of a graphics card.
     bool IsSoftwareRendered() const { return m_softwareRendered; }
+    /// Whether the window was shown, uncovered or resized since the last call, and must be drawn whole.
+    bool TakeRedrawRequest() { return std::exchange(m_redrawRequested, false); }
 
     /// In real pixels.
     Size GetFrameSize() const { return m_frameSize; }
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> m_onDisplay = false;
     bool m_softwareRendered = false;
     bool m_inBackground = false;
+    bool m_redrawRequested = true;
     Size m_frameSize{1280, 720};
     Size m_designSize{1280, 720};
     // Where a headless window draws.

@@ -130,6 +130,7 @@ void Window::HandleFinger(const SDL_Event& event)
 
 void Window::HandleWindowEvent(int kind)
 {
+    m_redrawRequested = true;
     if (kind == SDL_WINDOWEVENT_SIZE_CHANGED && m_onDisplay)
         MeasureFrame();
     const bool isBack = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;

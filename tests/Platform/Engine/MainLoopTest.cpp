@@ -2,6 +2,9 @@
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/Events.h"
 #include "Platform/Engine/Scheduler.h"
+#include "Platform/Engine/ShapeNode.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Texture.h"
 #include "Platform/Engine/Window.h"
 #include "tests/Platform/Support/TestScreen.h"
 
@@ -179,6 +182,40 @@ TEST_F(MainLoopTest, StatisticsAreDrawnOnlyWhileSwitchedOn)
         screen.Step(40);
         EXPECT_EQ(GetCounters().quadsInFrame > 0, show);
     }
+}
+
+TEST_F(MainLoopTest, AnUnchangedPictureIsRasterisedAgainOnlyWhenSomethingChangesOrAfterAWhile)
+{
+    Node* scene = screen.Root();
+    const auto box = MakeRef<ShapeNode>();
+    box->AddPolygon({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, {255, 0, 0});
+    scene->AddChild(box);
+    const auto texture = Texture::FromImage(Image::Filled(2, 2, {0, 255, 0}));
+    const auto picture = MakeRef<Sprite>(MakeRef<SpriteFrame>(texture));
+    picture->SetPosition({50, 20});
+    scene->AddChild(picture);
+    MainLoop::Get().SetDrawing(MainLoop::Drawing::Full);
+
+    const auto rasterisedDuring = [&](const std::function<void()>& change, int frames) {
+        const int64_t before = GetCounters().framesRasterised;
+        change();
+        screen.Step(frames);
+        return GetCounters().framesRasterised - before;
+    };
+    rasterisedDuring([] {}, 1);
+    EXPECT_EQ(rasterisedDuring([] {}, 10), 0) << "standing still";
+    EXPECT_EQ(rasterisedDuring([&] { box->SetPosition({1, 0}); }, 10), 1) << "a node that moves";
+    EXPECT_EQ(rasterisedDuring([&] { box->SetColor({0, 0, 255}); }, 10), 1) << "a new colour";
+    EXPECT_EQ(rasterisedDuring([&] { texture->Update(0, 0, 1, 1, std::string(4, '\x7f')); }, 10), 1)
+        << "new pixels in a texture on show";
+    SDL_Event shown{};
+    shown.type = SDL_WINDOWEVENT;
+    shown.window.event = SDL_WINDOWEVENT_EXPOSED;
+    EXPECT_EQ(rasterisedDuring([&] { Push(shown); }, 10), 1) << "a window uncovered";
+    EXPECT_EQ(rasterisedDuring([] {}, 60), 2) << "the picture grows old";
+    // A screenshot draws whatever is on show.
+    EXPECT_FALSE(screen.Capture().pixels.empty());
+    MainLoop::Get().SetDrawing(MainLoop::Drawing::CollectOnly);
 }
 
 }  // namespace

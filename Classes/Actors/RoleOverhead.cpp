@@ -178,6 +178,7 @@ float RoleOverhead::DrawMark(float y)
     }
     m_mark->SetAnimation(m_markId);
     const float phase = static_cast<float>(RDGetTickCount() % kBobTime) / kBobTime;
-    m_mark->SetPosition(0, y + kBobHeight * 4 * phase * (1 - phase));
+    // On whole pixels the mark stays sharp, and the frames between two steps of it are the same picture.
+    m_mark->SetPosition(0, y + std::round(kBobHeight * 4 * phase * (1 - phase)));
     return m_markId != 0 ? y + kBobHeight + m_mark->GetContentSize().height : y;
 }

@@ -115,7 +115,8 @@ local function ItemLayout(item, name, caption, body)
     body(layout)
     Requirements(layout, item.level, item.job)
     layout:Row("Weight", item.weight)
-    if item.sellPrice > 0 then
+    -- Shops take nothing bound.
+    if item.sellPrice > 0 and not item.bound then
         layout:Row("Sells for", item.sellPrice .. " gold", Color.gold)
     end
     layout:Rule()

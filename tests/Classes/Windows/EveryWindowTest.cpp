@@ -29,12 +29,14 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/Label.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -145,6 +147,22 @@ void ExpectPicturesExist(RDWndBaseCL& window)
         ExpectPicturesExist(*child);
 }
 
+/// Glyphs are rasterised at the label's own size: a label drawn scaled is blurred.
+void ExpectTextUnscaled(const Engine::Node& node)
+{
+    if (!node.IsVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Engine::Label*>(&node); label && !label->GetText().empty()) {
+        const Engine::Vec2 origin = label->ToWorld({0, 0});
+        const Engine::Vec2 across = label->ToWorld({100, 0}) - origin;
+        const Engine::Vec2 up = label->ToWorld({0, 100}) - origin;
+        EXPECT_TRUE(across.x == 100 && up.y == 100)
+            << "\"" << label->GetText() << "\" is drawn at " << across.x << " % of its size";
+    }
+    for (const auto& child : node.GetChildren())
+        ExpectTextUnscaled(*child);
+}
+
 class EveryWindow : public testing::TestWithParam<WindowCase> {};
 
 void PrintTo(const WindowCase& window, std::ostream* out)
@@ -179,6 +197,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     ASSERT_TRUE(window.GetLive());
     EXPECT_GT(window.Get()->GetChildCount(), 0);
     ExpectPicturesExist(*window.Get());
+    ExpectTextUnscaled(*window.Get()->GetNode());
     if (const char* folder = std::getenv("TARNIX_SHOTS"))
         client.Capture().Save(std::string(folder) + "/" + GetParam().name + ".png");
 

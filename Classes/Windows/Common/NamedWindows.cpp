@@ -41,6 +41,11 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Moba/MOBAFriendUI.h"
+#include "Classes/Windows/Moba/MOBALoadingUI.h"
+#include "Classes/Windows/Moba/MOBALobby.h"
+#include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
+#include "Classes/Windows/Moba/MOBASelectRole.h"
 #include "Classes/Windows/Quest/AutoPathWnd.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
@@ -213,6 +218,21 @@ std::span<const NamedWindow> GetNamedWindows()
         OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
         OwnRow<StallLog, MakeStallLog>("StallLog"),
         Row<VisitStallNew>("VisitStallNew"),
+        Row<AutoLoginWnd>("AutoLoginWnd"),
+        Row<SelectRole>("SelectRole"),
+        Row<CreateRole>("CreateRole"),
+        Row<QuestDlg>("QuestDlg", {.event = LuaEvent::QuestDlgOpened}),
+        Row<TaskOperationDlg>("TaskOperationDlg"),
+        Row<NpcShop>("NpcShop"),
+        Row<ItemExchange>("ItemExchange"),
+        Row<FixSellItemGUI>("FixSellItemGUI"),
+        Row<WareHouse>("WareHouse", {.event = LuaEvent::WareHouseOpened}),
+        Row<AdvWareHouse>("AdvWareHouse", {.event = LuaEvent::AdvWareHouseOpened}),
+        Row<MOBASelectRole>("MOBASelectRole"),
+        Row<MOBALobby>("MOBALobby"),
+        Row<MOBALobbyChatWindow>("MOBALobbyChatWindow"),
+        Row<MOBALoadingUI>("MOBALoadingUI"),
+        Row<MOBAFriendUI>("MOBAFriendUI"),
         // clang-format on
     };
     return kWindows;

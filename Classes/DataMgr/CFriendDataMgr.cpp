@@ -372,8 +372,7 @@ void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::str
         AddToRecentContact(parts.front());
     if (MOBAManager::IsOn() && !GameStatus::GetInstance()->m_inMobaMatch) {
         if (MOBALobbyChatWindow* chat = GetWnd<MOBALobbyChatWindow>())
-            chat->AddFriendChatContent(
-                CFriendChatRecord(name, Tools::GetPlayerSelfName(), text, Tools::GetCurTime()));
+            chat->AddFriendChatContent(CFriendChatRecord(name, Tools::GetPlayerSelfName(), text, Tools::GetCurTime()));
     }
 }
 

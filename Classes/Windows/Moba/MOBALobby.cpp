@@ -4,17 +4,17 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CChatRecord.h"
+#include "Classes/LuaCom/GameLuaAPI.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
-#include "Classes/LuaCom/GameLuaAPI.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/LoginGUI.h"
 #include "Classes/Windows/Login/LoginRoad.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
-#include "Foundation/Text/StringHelper.h"
 #include "Foundation/Core/TickCount.h"
+#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
@@ -76,7 +76,8 @@ void MOBALobby::AddChatContent(CChatRecord& record)
 void MOBALobby::UpDatedataM()
 {
     const RDWndBaseCL* mainPage = m_mainPage.GetLive();
-    if (mainPage && mainPage->GetIsShowM() && RDGetTickCount() - m_lastListRequest > static_cast<uint32_t>(m_refreshInterval)) {
+    if (mainPage && mainPage->GetIsShowM() &&
+        RDGetTickCount() - m_lastListRequest > static_cast<uint32_t>(m_refreshInterval)) {
         GameLuaAPI::GetMOBARoomList(kLobbyKey, kRoomListFunction);
         m_lastListRequest = RDGetTickCount();
     }

@@ -1,7 +1,7 @@
 #include "Classes/Windows/Moba/MOBAManager.h"
 
-#include "Foundation/Text/StringHelper.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Records/RoleRecords.h"
 
 MOBAManager::MOBAManager()

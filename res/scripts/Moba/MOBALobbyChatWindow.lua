@@ -1,11 +1,13 @@
 -- The lobby's chat: the lines of the lobby's channels or of one friend, and a line to send. The pane "ChatContent"
 -- holds at most its user integer 1 lines; the class moves the older ones up and closes the oldest.
 
-local LINES, LINE_HEIGHT = 10, 32
+local LINE_HEIGHT = 32
+-- How many lines the pane holds; 0 lets them pile up.
+local LINES = LuaGlobal.MOBAChatLines or 10
 local PRIVATE, WORLD = 7, 4
 
 local wnd = Widgets.Window { title = "Lobby chat", w = 720, h = 620 }
-local pane = wnd:Group { "ChatContent", x = 28, right = 28, y = Widgets.Top, h = LINES * LINE_HEIGHT }
+local pane = wnd:Group { "ChatContent", x = 28, right = 28, y = Widgets.Top, h = 10 * LINE_HEIGHT }
 GUI:WndSetUserData(pane.handle, LINES, 1)
 local target = wnd:Edit { "ChatTarget", text = "", x = 28, bottom = 96, w = 200 }
 wnd:Label { text = "To a friend, or leave empty for the lobby", x = 240, bottom = 100, w = 440, color = Widgets.Color.muted }
@@ -27,7 +29,7 @@ function MOBALobbyChatWindow.AddChatContent(record)
     if not pane:IsOpen() then
         return
     end
-    shown = math.min(shown + 1, LINES)
+    shown = LINES > 0 and math.min(shown + 1, LINES) or shown + 1
     local who = record[2] or ""
     if record[3] == PRIVATE then
         who = record[8] and ("to " .. record[8]) or ("from " .. who)

@@ -4,8 +4,8 @@
 local ROWS = 6
 local CHAT_LINES = 6
 
-local lobby = Widgets.Root {}
-lobby:Image { image = Skin.Veil, w = lobby.w, h = lobby.h }
+-- Over the hall of the role screens, which hides the world behind the lobby.
+local lobby = LoginScreens.Open(Login.Hall)
 lobby:Image { image = Skin.TitleBar, x = "center", y = 20 }
 lobby:Label { text = "Arena lobby", x = "center", y = 20, w = 380, h = 48, align = "center", font = "large", color = Widgets.Color.heading }
 lobby:Button { "Back", text = "Back", style = "secondary", x = 32, y = 18 }

@@ -28,6 +28,8 @@ for camp = 1, 2 do
     }
 end
 
+local waitingLine = page:Label { "RoomWaiting", text = "", x = 24, y = 404, right = 24, color = Widgets.Color.muted }
+
 local charaButtons = {}
 page:Label { text = "Character", x = 24, bottom = 104, w = 120 }
 for index, name in ipairs(MOBALobby.Charas) do
@@ -74,14 +76,19 @@ function MOBARoom.EnterRoomUpdate()
             seats[camp][seat]:SetText("(free)")
         end
     end
+    local waiting = {}
     for _, member in ipairs(LuaParam[1] or {}) do
         local camp = member[F.camp]
+        if member[F.seated] == 0 then
+            waiting[#waiting + 1] = member[F.name]
+        end
         if member[F.seated] ~= 0 and seats[camp] and filled[camp] < SEATS then
             filled[camp] = filled[camp] + 1
             local line = member[F.name] .. "  " .. (MOBALobby.Charas[member[F.chara]] or "")
             seats[camp][filled[camp]]:SetText(line .. (member[F.ready] ~= 0 and "  (ready)" or ""))
         end
     end
+    waitingLine:SetText(#waiting > 0 and ("Without a seat: " .. table.concat(waiting, ", ")) or "")
     if LuaParam[2] or LuaParam[3] then
         status:SetText("You sit in the " .. (LuaParam[2] and MOBALobby.Camps[1] or MOBALobby.Camps[2]) .. ".")
     end

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kCapacity = 2 * MobaRules::kSeatsPerCamp;
 /// Where each camp stands in the arena, by camp.
-constexpr Cell kCampCells[] = {{}, {7, 12}, {32, 12}};
+constexpr Cell kCampCells[] = {{}, {15, 12}, {24, 12}};
 
 constexpr char kNoSuchRoom[] = "There is no such room.";
 constexpr char kRoomFull[] = "The room is full.";

@@ -10,14 +10,15 @@ quick_log_in {}
 wait_for("MOBALobby/LobbyMainUI")
 wait_for_text("No room is open")
 
--- Hero makes a room, which Bob sees in the list and enters.
-fill("MOBALobby/RoomName", "Duel")
-tap("MOBALobby/CreateRoom")
+-- Bob makes a room, which the lobby lists; Hero enters it.
+bot_room("Bob", "create", "Duel")
+wait_until(function() return bot_room("Bob", "room") ~= 0 end, nil, "Bob's room")
+wait_for_text("Duel   1 / 6")
+screenshot("rooms")
+tap("MOBALobby/Room1")
+tap("MOBALobby/EnterRoom")
 wait_for("MOBALobby/RoomUI")
-wait_until(function() return bot_room("Bob", "room") == 0 end)
-bot_room("Bob", "enter", 1)
-wait_until(function() return bot_room("Bob", "room") == 1 end, nil, "Bob in the room")
-wait_for_text("Bob")
+wait_for_text("Without a seat: Bob, Hero")
 screenshot("room")
 
 -- Both take a camp and a character, and get ready; the match begins in the arena.
@@ -25,6 +26,18 @@ tap("MOBALobby/Chara2")
 tap("MOBALobby/JoinCamp1")
 wait_for_text("Hero  Mage")
 bot_room("Bob", "seat", 2, 1)
+wait_for_text("Bob  Warrior")
+
+-- Answers that change nothing give the server's reason: an unknown camp, and a member who is not there.
+local function Refused(call, reason)
+    eval(call)
+    wait_for_text(reason)
+    tap("MessageBox/MessageBox_OK")
+    wait_gone("MessageBox")
+end
+Refused('CL:MOBARoomChangeCamAndPos(3, 1, "MOBARoom", "MOBARoom.AfterChangeCamp")', "There is no such camp.")
+Refused('CL:MOBARoomChangeCam("12345", "MOBARoom", "MOBARoom.AfterChangeCamp")', "That player has left the room.")
+wait_for_text("Hero  Mage")
 wait_for_text("Bob  Warrior")
 tap("MOBALobby/Ready")
 wait_for_text("(ready)")
@@ -43,4 +56,37 @@ while role() and role().alive do
 end
 wait_for("MOBALobby/LobbyMainUI")
 expect(server("where", "Hero"):find("^village") and server("where", "Bob"):find("^village"), "both back in the lobby")
+wait_for_text("No room is open")
 screenshot("back-in-lobby")
+
+-- Outside a room, or for a room that is not there.
+Refused('CL:KickMOBAMember("' .. bob .. '", "MOBARoom", "MOBARoom.AfterChangeCamp")', "You are not in that room.")
+Refused('CL:EnterMOBARoom(99, "", "MOBALobby", "MOBALobby.OnEnterRoom")', "There is no such room.")
+expect(is_shown("MOBALobby/LobbyMainUI"), "still the lobby's list")
+
+-- Lobby chat, both ways.
+bot_say("Bob", 4, "Good fight")
+wait_for_text("Bob: Good fight")
+tap("MOBALobby/OpenChat")
+wait_for("MOBALobbyChatWindow/ChatInput")
+fill("MOBALobbyChatWindow/ChatInput", "Again tomorrow")
+tap("MOBALobbyChatWindow/ChatSend")
+wait_until(function() return bot_heard("Bob", 4) == "Again tomorrow" end, nil, "Bob to hear the lobby")
+
+-- The lobby's friends: Hero adds Bob, and they talk in private lines.
+tap("MOBALobby/OpenFriends")
+wait_for("MOBAFriendUI/FriendName")
+fill("MOBAFriendUI/FriendName", "Bob")
+tap("MOBAFriendUI/AddFriend")
+wait_for_text("Bob  (online)")
+expect(not find_text("(blocked)"), "a friend, not a blocked player")
+screenshot("friends")
+tap("MOBAFriendUI/Close")
+bot_friend_say("Bob", "Hero", "See you")
+wait_for_text("from Bob: See you")
+fill("MOBALobbyChatWindow/ChatTarget", "Bob")
+fill("MOBALobbyChatWindow/ChatInput", "Bye")
+tap("MOBALobbyChatWindow/ChatSend")
+wait_until(function() return bot_heard("Bob", 7) == "Bye" end, nil, "Bob to hear the private line")
+wait_for_text("to Bob: Bye")
+screenshot("chat")

@@ -64,6 +64,8 @@ void MOBAFriendManager::OnFriendListChange(const Proto::FriendListChg& message)
     switch (message.changeType) {
     case kAdded:
         if (info.param1 == CFriendData::kBlackList) {
+            // The GUID is the key: a second notice does not list the player twice.
+            RemoveFromBlackList(info.roleGuid);
             m_blackList.push_back(MakeBlack(info));
             RemoveFromFriendList(info.roleGuid);
             Tell(Changed::BlackList);

@@ -43,13 +43,17 @@ local roomName = page:Edit { "RoomName", text = "", x = 204, bottom = 108, w = 2
 page:Button {
     "CreateRoom", text = "New room", x = 64, bottom = 48,
     onTap = function()
-        CL:CreateMOBARoom(roomName:GetText(), 1, 1, 0, "", "MOBALobby", "MOBALobby.OnEnterRoom")
+        MOBALobby.roomName = roomName:GetText()
+        CL:CreateMOBARoom(MOBALobby.roomName, 1, 1, 0, "", "MOBALobby", "MOBALobby.OnEnterRoom")
     end,
 }
 enter = page:Button {
     "EnterRoom", text = "Enter", x = 300, bottom = 48, enabled = false,
     onTap = function()
         if selected then
+            for _, room in ipairs(listed) do
+                MOBALobby.roomName = room[MOBALobby.Room.id] == selected and room[MOBALobby.Room.name] or MOBALobby.roomName
+            end
             CL:EnterMOBARoom(selected, "", "MOBALobby", "MOBALobby.OnEnterRoom")
         end
     end,
@@ -112,7 +116,7 @@ end
 function MOBALobby.OnEnterRoom()
     local room = LuaParam[1]
     if room and room ~= 0 then
-        MOBARoom.Open(room)
+        MOBARoom.Open(room, MOBALobby.roomName)
     end
 end
 

@@ -57,8 +57,8 @@ local function MarkChara()
     end
 end
 
-function MOBARoom.Open(room)
-    title:SetText("Room " .. room)
+function MOBARoom.Open(room, name)
+    title:SetText(name and name ~= "" and name or ("Room " .. room))
     status:SetText("Pick a camp and a character, then get ready.")
     MOBALobby.ShowPage("RoomUI")
     CL:GetMobaRoomMemberList(room, "MOBARoom", "MOBARoom.EnterRoomUpdate")

@@ -339,9 +339,7 @@ void MobaRules::EndMatch(Room& room, uint8_t winner)
 {
     const std::string line = Gbk(winner == Proto::kMobaCampFirst ? "The red camp wins!" : "The blue camp wins!");
     const Place lobby = m_world.GetBirthplace();
-    room.playing = false;
-    for (Member& member : room.members) {
-        member.ready = false;
+    for (const Member& member : room.members) {
         Player* fighter = m_world.Find<Player>(member.guid);
         if (!fighter || fighter->camp == 0)
             continue;
@@ -349,7 +347,8 @@ void MobaRules::EndMatch(Room& room, uint8_t winner)
         m_world.TellError(*fighter, line);
         Get<CombatRules>().Revive(*fighter, lobby);
     }
-    TellMembers(room);
+    // A room holds one match: its players come back to the lobby's list.
+    m_rooms.erase(room.id);
 }
 
 }  // namespace Practice

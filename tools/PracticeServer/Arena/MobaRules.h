@@ -1,5 +1,5 @@
 // The arena lobby's rooms: a list, rooms made and left, two camps of seats, ready marks, and a match in the arena
-// that ends when one camp has no fighter standing, after which everyone goes back to the lobby.
+// that ends when one camp has no fighter standing, after which everyone goes back to the lobby and the room closes.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"

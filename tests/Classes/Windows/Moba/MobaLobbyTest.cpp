@@ -205,6 +205,7 @@ TEST_F(MobaLobby, RoomRequestsGoOutAsTheLobbyExpects)
 
     EXPECT_EQ(TestLua::Ret("CL:GetMOBASetting(2)"), CLuaValue());
     MOBAManager::GetInstance()->SetSelectCharaInfo(1);
+    Forget();
     m_client.Eval(R"(CL:SetMOBASelectCharaSkin("99", 3, 0, 0))");
     EXPECT_EQ(MOBAManager::GetInstance()->GetSelectChara(), 1u) << "another player's choice";
     m_client.Eval("CL:SetMOBASelectCharaSkin('" + std::to_string(m_self) + "', 3, 0, 0)");
@@ -241,6 +242,7 @@ TEST_F(MobaLobby, FriendChangesKeepEachGuidInOneList)
         {1, 1, 1, 1, 1, {}},                // already a friend
         {1, 3, 1, 2, 1, {LuaList(1)}},      // a new friend
         {1, 3, -1, 1, 2, {LuaList(3)}},     // blocked: leaves the friends
+        {1, 3, -1, 1, 2, {LuaList(3)}},     // blocked again: still listed once
         {2, 2, 1, 1, 1, {LuaList(3)}},      // relation 1, but only blocked
         {3, 9, 1, 1, 1, {LuaList(1)}},      // no such friend, still told
         {2, 8, 1, 1, 1, {}},

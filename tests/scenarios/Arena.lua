@@ -28,7 +28,8 @@ wait_for_text("Hero  Mage")
 bot_room("Bob", "seat", 2, 1)
 wait_for_text("Bob  Warrior")
 
--- Answers that change nothing give the server's reason: an unknown camp, and a member who is not there.
+-- Answers that change nothing give the server's reason: an unknown camp, a guest's renaming, and a member who is
+-- not there.
 local function Refused(call, reason)
     eval(call)
     wait_for_text(reason)
@@ -36,6 +37,7 @@ local function Refused(call, reason)
     wait_gone("MessageBox")
 end
 Refused('CL:MOBARoomChangeCamAndPos(3, 1, "MOBARoom", "MOBARoom.AfterChangeCamp")', "There is no such camp.")
+Refused('CL:ChangeMOBARoomInfo("Rematch", "", "MOBARoom", "MOBARoom.AfterChangeCamp")', "Only the room's hosts may do that.")
 Refused('CL:MOBARoomChangeCam("12345", "MOBARoom", "MOBARoom.AfterChangeCamp")', "That player has left the room.")
 wait_for_text("Hero  Mage")
 wait_for_text("Bob  Warrior")

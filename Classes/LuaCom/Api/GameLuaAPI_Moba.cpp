@@ -24,7 +24,6 @@
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "Platform/Engine/Log.h"
 
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -68,9 +67,7 @@ void Refuse(const char* utf8)
 /// A 64-bit id from its decimal text; a text that is no number gives 0.
 uint64_t ParseGuid(Text text)
 {
-    uint64_t guid = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), guid);
-    return error == std::errc() && end == text.data() + text.size() ? guid : 0;
+    return StringHelper::ParseNumber<uint64_t>(text).value_or(0);
 }
 
 /// The trimmed GBK room name, or nothing for an empty one or one with a prohibited word.

@@ -17,7 +17,6 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
-#include <charconv>
 #include <vector>
 
 namespace {
@@ -29,12 +28,10 @@ constexpr size_t kNameBytes = 31;
 
 enum SendType : int { kSpeaker = 5, kPrivate = 7 };
 
+/// A part that is no number leaves the value as it is.
 void ParseDecimal(std::string_view text, int32_t& value)
 {
-    int32_t parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error == std::errc() && end == text.data() + text.size())
-        value = parsed;
+    value = StringHelper::ParseNumber<int32_t>(text).value_or(value);
 }
 
 std::string Utf8(std::string_view gbk)

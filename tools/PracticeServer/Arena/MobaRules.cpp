@@ -24,7 +24,7 @@ constexpr char kMemberGone[] = "That player has left the room.";
 constexpr char kNoSuchCamp[] = "There is no such camp.";
 constexpr char kCampFull[] = "That camp is full.";
 constexpr char kNotSeated[] = "Take a seat in a camp first.";
-constexpr char kNotHost[] = "Only the room's host may do that.";
+constexpr char kNotHost[] = "Only the room's hosts may do that.";
 
 template <class Answer>
 Answer Refusal(const char* text)
@@ -53,6 +53,8 @@ MobaRules::MobaRules(PracticeServer& server) : WorldRules(server)
     On(&MobaRules::OnToggleCamp);
     On(&MobaRules::OnKick);
     On(&MobaRules::OnReady);
+    On(&MobaRules::OnViceHost);
+    On(&MobaRules::OnRename);
     Get<CombatRules>().onDied.Add([this](Fighter& victim) { OnDied(victim); });
 }
 
@@ -295,6 +297,46 @@ void MobaRules::OnReady(Player& player, const Proto::MobaRoomMemberReadyReq&)
     }
     TellMembers(*room);
     StartIfReady(*room);
+}
+
+void MobaRules::OnViceHost(Player& player, const Proto::MobaRoomSetViceHostReq& request)
+{
+    using Ack = Proto::MobaRoomSetViceHostAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (room->host != player.guid)
+        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+    if (std::ranges::find(room->members, request.playerId, &Member::guid) == room->members.end())
+        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
+    room->viceHost = request.playerId;
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+}
+
+void MobaRules::OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPasswordReq& request)
+{
+    using Ack = Proto::MobaRoomUpdateNameAndPasswordAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (room->host != player.guid && room->viceHost != player.guid)
+        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+    room->name = request.roomName.Str();
+    room->password = request.password.Str();
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    auto notice = MakeMessage<Proto::MobaRoomNameUpdateNtf>();
+    notice.param1 = room->id;
+    notice.roomName = room->name;
+    for (const Member& member : room->members) {
+        if (const Player* other = m_world.Find<Player>(member.guid))
+            m_world.Tell(*other, notice);
+    }
 }
 
 void MobaRules::StartIfReady(Room& room)

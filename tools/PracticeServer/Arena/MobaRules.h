@@ -17,6 +17,8 @@ struct MobaRoomChangeCampAndPosReq;
 struct MobaRoomKickReq;
 struct MobaRoomMemberReadyReq;
 struct MobaRoomToggleCampReq;
+struct MobaRoomSetViceHostReq;
+struct MobaRoomUpdateNameAndPasswordReq;
 }  // namespace Proto
 
 namespace Practice {
@@ -44,6 +46,7 @@ private:
         std::string name;  // GBK
         std::string password;
         uint64_t host = 0;
+        uint64_t viceHost = 0;
         bool playing = false;
         std::vector<Member> members;
     };
@@ -57,6 +60,8 @@ private:
     void OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq& request);
     void OnKick(Player& player, const Proto::MobaRoomKickReq& request);
     void OnReady(Player& player, const Proto::MobaRoomMemberReadyReq& request);
+    void OnViceHost(Player& player, const Proto::MobaRoomSetViceHostReq& request);
+    void OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPasswordReq& request);
     void OnDied(Fighter& victim);
 
     /// The player's room, without the members who have left the world.

@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/CChatRecord.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
@@ -7,7 +8,6 @@
 #include "Classes/Windows/Moba/MOBAFriendManager.h"
 #include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
 #include "Classes/Windows/Moba/MOBAManager.h"
-#include "Classes/DataMgr/CChatRecord.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
@@ -55,7 +55,8 @@ protected:
 
     static int LiveLines(const RDWnd2DBaseCL& pane)
     {
-        return static_cast<int>(std::ranges::count_if(pane.GetAllChildren(), [](const auto* line) { return line->IsLiveM(); }));
+        return static_cast<int>(
+            std::ranges::count_if(pane.GetAllChildren(), [](const auto* line) { return line->IsLiveM(); }));
     }
 
     static Proto::MobaRoomMemberListNtf Members(std::initializer_list<std::tuple<const char*, uint8_t, uint8_t>> list)
@@ -117,8 +118,8 @@ TEST_F(MobaLobby, RefusedAnswersShowTheServersTextAndRunNothingButTheCreationsZe
                               "There is no such camp."};
     for (const char* text : refusals) {
         SCOPED_TRACE(text);
-        for (Tag tag : {Tag::MobaEnterRoom, Tag::MobaExitRoom, Tag::MobaKickMember, Tag::MobaChangeCamp,
-                        Tag::MobaReady, Tag::MobaViceHost, Tag::MobaRoomInfo})
+        for (Tag tag : {Tag::MobaEnterRoom, Tag::MobaExitRoom, Tag::MobaKickMember, Tag::MobaChangeCamp, Tag::MobaReady,
+                        Tag::MobaViceHost, Tag::MobaRoomInfo})
             Wait(tag);
         auto enter = MakeMessage<Proto::EnterMobaRoomAck>();
         enter.result = 1;
@@ -239,12 +240,12 @@ TEST_F(MobaLobby, FriendChangesKeepEachGuidInOneList)
         size_t friendsAfter, blockedAfter;
         std::vector<CLuaValue> events;
     } cases[] = {
-        {1, 1, 1, 1, 1, {}},                // already a friend
-        {1, 3, 1, 2, 1, {LuaList(1)}},      // a new friend
-        {1, 3, -1, 1, 2, {LuaList(3)}},     // blocked: leaves the friends
-        {1, 3, -1, 1, 2, {LuaList(3)}},     // blocked again: still listed once
-        {2, 2, 1, 1, 1, {LuaList(3)}},      // relation 1, but only blocked
-        {3, 9, 1, 1, 1, {LuaList(1)}},      // no such friend, still told
+        {1, 1, 1, 1, 1, {}},             // already a friend
+        {1, 3, 1, 2, 1, {LuaList(1)}},   // a new friend
+        {1, 3, -1, 1, 2, {LuaList(3)}},  // blocked: leaves the friends
+        {1, 3, -1, 1, 2, {LuaList(3)}},  // blocked again: still listed once
+        {2, 2, 1, 1, 1, {LuaList(3)}},   // relation 1, but only blocked
+        {3, 9, 1, 1, 1, {LuaList(1)}},   // no such friend, still told
         {2, 8, 1, 1, 1, {}},
     };
     for (const auto& c : cases) {

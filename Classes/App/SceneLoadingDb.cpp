@@ -31,6 +31,8 @@
 #include "Foundation/Drawing/FontSetting.h"
 #include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Resources/ResourceSetup.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/CModelSelectRangeMgr.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -260,10 +262,12 @@ void SceneLoadingDb::Update()
 
 void SceneLoadingDb::UpdateLoadingBarPercent(int percent)
 {
-    if (MOBAManager::IsOn())
-        m_canvas->DrawMOBAProgerssInterFace(percent, MOBAManager::GetInstance()->m_configText, m_screen);
-    else
+    if (MOBAManager::IsOn()) {
+        const std::string text = StringHelper::convertGBKToUTF8(MOBAManager::GetInstance()->m_configText);
+        m_canvas->DrawMOBAProgerssInterFace(percent, Format("%s %d %% ...", text, percent), m_screen);
+    } else {
         m_canvas->DrawProgerssInterFace(percent, Text(kTextLoadingConfiguration), m_screen);
+    }
 }
 
 /// The window is built by a script, so it can open only once the scripts are there.

@@ -230,16 +230,6 @@ bool EnterMOBARoom(int room, Text password, Text key, Text function)
     return true;
 }
 
-bool GetMobaRoomMemberList(int room, Text key, Text function)
-{
-    auto request = MakeMessage<Proto::GetMobaMemberListReq>();
-    request.roomId = room;
-    Send(request);
-    LogInfo("请求MOBA房间玩家列表");
-    Store(Tag::MobaRoomMembers, key, function);
-    return true;
-}
-
 bool ExitMOBARoom(Text key, Text function)
 {
     Send(MakeMessage<Proto::ExitMobaRoomReq>());
@@ -355,7 +345,6 @@ LUA_TOPIC(GameLuaAPI_Moba)
     cl.Def("GetMOBARoomList", GameLuaAPI::GetMOBARoomList);
     LUA_BIND(cl, CreateMOBARoom);
     LUA_BIND(cl, EnterMOBARoom);
-    LUA_BIND(cl, GetMobaRoomMemberList);
     LUA_BIND(cl, ExitMOBARoom);
     LUA_BIND(cl, ChangeMOBARoomInfo);
     LUA_BIND(cl, KickMOBAMember);

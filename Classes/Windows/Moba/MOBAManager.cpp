@@ -1,7 +1,9 @@
 #include "Classes/Windows/Moba/MOBAManager.h"
 
+#include "Classes/Connection/CNetMgr.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/MobaMessages.h"
 #include "Network/Protocol/Records/RoleRecords.h"
 
 MOBAManager::MOBAManager()
@@ -22,4 +24,11 @@ void MOBAManager::SetSelectCharaInfo(uint32_t value)
     m_selectChara = value;
     m_selectCharaLowBit = static_cast<uint8_t>(value & 1);
     m_selectCharaHalf = static_cast<uint8_t>((value + 1) >> 1);
+}
+
+void MOBAManager::RequestRoomMembers(int roomId)
+{
+    auto request = MakeMessage<Proto::GetMobaMemberListReq>();
+    request.roomId = roomId;
+    CNetMgr::GetInstance()->SendPkg(request);
 }

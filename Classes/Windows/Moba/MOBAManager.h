@@ -45,6 +45,9 @@ public:
     /// In a match a tap on another actor does nothing.
     bool CanClickOtherObject() const { return !IsMOBAMode(); }
 
+    /// Asks for the members of a room; the answer is a member list.
+    static void RequestRoomMembers(int roomId);
+
     /// Whether the client runs in the MOBA mode at all.
     static bool IsOn() { return GetInstance()->m_bMOBAMode; }
 

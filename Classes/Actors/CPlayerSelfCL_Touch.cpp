@@ -6,6 +6,7 @@
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/Windows/Trade/VisitStallNew.h"
@@ -90,7 +91,8 @@ void CPlayerSelfCL::CastPreparedSkill(const RDSmartPtr<RoleCL>& role, TerrainPoi
 
 void CPlayerSelfCL::TapRole(const RDSmartPtr<RoleCL>& role)
 {
-    // TODO(MOBAManager): in MOBA mode, ignore the tap unless CanClickOtherObject().
+    if (MOBAManager::IsOn() && !MOBAManager::GetInstance()->CanClickOtherObject())
+        return;
     GameSence* scene = GameSence::GetInstance();
     const bool wasSelected = scene->GetCurSelect() == role;
     scene->SetLastSelect(role);

@@ -3,10 +3,12 @@
 
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Actors/MOBAPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManager.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Magic/CMagicManagerCL.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Drawing/DrawInfo.h"
@@ -47,8 +49,10 @@ Engine::Vec2 GameMain::GetCameraPos() const
 
 void GameMain::ReCreatePlayerInstance()
 {
-    // TODO(MOBAPlayerSelfCL): in MOBA mode, one of those.
-    m_player = MakeSmart<CPlayerSelfCL>();
+    if (MOBAManager::IsOn())
+        m_player = MakeSmart<MOBAPlayerSelfCL>();
+    else
+        m_player = MakeSmart<CPlayerSelfCL>();
 }
 
 void GameMain::AttachWorld()

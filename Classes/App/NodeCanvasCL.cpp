@@ -1,6 +1,7 @@
 #include "Classes/App/NodeCanvasCL.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Resources/SpriteFrameManager.h"
@@ -151,8 +152,7 @@ void NodeCanvasCL::DrawMOBAProgerssInterFace(int percent, std::string_view text,
     if (!barEnd)
         return;
 
-    // TODO(MOBAManager): take its effect frame count.
-    Picture effect = NextEffectFrame(OverlayStart(), kEffectFrames, parent);
+    Picture effect = NextEffectFrame(OverlayStart(), MOBAManager::GetInstance()->m_effectFrames, parent);
     if (!effect)
         effect = FindPicture({ShippedStart() + "ProgressEffect.tga"});
     if (!effect)

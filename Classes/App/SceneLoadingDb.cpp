@@ -22,6 +22,8 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Login/LoadingUI.h"
+#include "Classes/Windows/Moba/MOBALoadingUI.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
@@ -29,6 +31,8 @@
 #include "Foundation/Drawing/FontSetting.h"
 #include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Resources/ResourceSetup.h"
+#include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/CModelSelectRangeMgr.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -94,7 +98,9 @@ void LoadScripts()
     StartLua();
     RDItemCtrlCL::ReadScriptOptions();
     GameStatus::GetInstance()->m_newAvatar = LuaAux::GetLuaGlobal("UseNewAvatart", true);
-    // TODO(MOBAManager): take its mode flag from the Lua global "MOBAMode".
+    MOBAManager& moba = *MOBAManager::GetInstance();
+    moba.m_bMOBAMode = LuaAux::GetLuaGlobal("MOBAMode", false);
+    moba.m_authorText = LuaAux::GetLuaGlobal("MOBAAuthorText", MOBAManager::kDefaultAuthorText);
 }
 
 void LoadResourceIndexes()
@@ -256,8 +262,12 @@ void SceneLoadingDb::Update()
 
 void SceneLoadingDb::UpdateLoadingBarPercent(int percent)
 {
-    // TODO(MOBAManager): in its mode, DrawMOBAProgerssInterFace with its configuration text.
-    m_canvas->DrawProgerssInterFace(percent, Text(kTextLoadingConfiguration), m_screen);
+    if (MOBAManager::IsOn()) {
+        const std::string text = StringHelper::convertGBKToUTF8(MOBAManager::GetInstance()->m_configText);
+        m_canvas->DrawMOBAProgerssInterFace(percent, Format("%s %d %% ...", text, percent), m_screen);
+    } else {
+        m_canvas->DrawProgerssInterFace(percent, Text(kTextLoadingConfiguration), m_screen);
+    }
 }
 
 /// The window is built by a script, so it can open only once the scripts are there.
@@ -265,7 +275,10 @@ void SceneLoadingDb::UpdateLoadingWindow()
 {
     if (!std::exchange(m_windowOpened, true)) {
         AddChild(RDGetWndDeskTop()->GetNode(), GameMain::kDesktopZOrder);
-        ShowWnd<LoadingUI>();
+        if (MOBAManager::IsOn())
+            ShowWnd<MOBALoadingUI>();
+        else
+            ShowWnd<LoadingUI>();
     }
     RDGuiUpDatedataM();
     RDGuiRender(m_canvas);
@@ -274,6 +287,9 @@ void SceneLoadingDb::UpdateLoadingWindow()
 void SceneLoadingDb::EnterMainScene()
 {
     Engine::Scheduler::Get().CancelAll(static_cast<Node*>(this));
-    CloseWnd<LoadingUI>();
+    if (MOBAManager::IsOn())
+        CloseWnd<MOBALoadingUI>();
+    else
+        CloseWnd<LoadingUI>();
     Engine::MainLoop::Get().RunScene(GameMain::createScene());
 }

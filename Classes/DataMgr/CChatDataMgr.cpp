@@ -3,6 +3,9 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Moba/MOBALobby.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
@@ -88,8 +91,13 @@ void CChatDataMgr::SetShowAllChannel(bool showSystem)
 
 void CChatDataMgr::AddChatRecord(CChatRecord& record, bool fresh)
 {
-    // TODO(MOBAManager): in MOBA mode outside a match, give the record to MOBALobby::AddChatContent if that is open,
-    // AddRecord unless it is a speaker or system line, and stop.
+    if (MOBAManager::IsOn() && !GameStatus::GetInstance()->m_inMobaMatch) {
+        if (MOBALobby* lobby = GetWnd<MOBALobby>())
+            lobby->AddChatContent(record);
+        if (record.channel != kChannelSpeaker && record.kind != kLineSystem)
+            AddRecord(record);
+        return;
+    }
     if (record.kind == kLineSystem && GameStatus::GetInstance()->m_inGame && LuaAux::FunctionExist(kSystemLineHook)) {
         CallLua(kSystemLineHook, StringHelper::convertGBKToUTF8(record.text),
                 StringHelper::convertGBKToUTF8(record.sender, true));

@@ -1,6 +1,7 @@
 #include "Classes/DataMgr/CFriendDataMgr.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
@@ -8,6 +9,8 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SysMsgWindow.h"
+#include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/Windows/Social/FriendChatMinWnd.h"
 #include "Classes/Windows/Social/FriendChatWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
@@ -367,7 +370,10 @@ void CFriendDataMgr::OnRecvFriendChatMsg(const std::string& name, const std::str
     StringHelper::SplitStringBy(name, parts, ':');
     if (!parts.empty())
         AddToRecentContact(parts.front());
-    // TODO(MOBAManager): in MOBA mode off the MOBA map, also MOBALobbyChatWindow::AddFriendChatContent(record).
+    if (MOBAManager::IsOn() && !GameStatus::GetInstance()->m_inMobaMatch) {
+        if (MOBALobbyChatWindow* chat = GetWnd<MOBALobbyChatWindow>())
+            chat->AddFriendChatContent(CFriendChatRecord(name, Tools::GetPlayerSelfName(), text, Tools::GetCurTime()));
+    }
 }
 
 void CFriendDataMgr::RefreshFriendWindow() const

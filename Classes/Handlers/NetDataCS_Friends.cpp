@@ -3,6 +3,8 @@
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/PlayerNameText.h"
 #include "Classes/Handlers/NetDataCS.h"
+#include "Classes/Windows/Moba/MOBAFriendManager.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 
@@ -50,7 +52,8 @@ void NetDataCS::OnRecv_FriendAddReqAck(Proto::FriendAddReqAck& message)
 
 void NetDataCS::OnRecv_FriendList(Proto::FriendList& message)
 {
-    // TODO(MOBAFriendManager): in MOBA mode the list is its OnRecvFriendList instead.
+    if (MOBAManager::IsOn())
+        return MOBAFriendManager::GetInstance()->OnRecvFriendList(message);
     const auto entries = message.list.friends.View(message.list.friendCount);
     if (entries.empty())
         return;
@@ -62,8 +65,10 @@ void NetDataCS::OnRecv_FriendList(Proto::FriendList& message)
 
 void NetDataCS::OnRecv_FriendListChg(Proto::FriendListChg& message)
 {
-    // TODO(MOBAFriendManager): in MOBA mode the change is its OnFriendListChange instead.
-    CFriendDataMgr::GetInstance()->FriendChangeNtf(message);
+    if (MOBAManager::IsOn())
+        MOBAFriendManager::GetInstance()->OnFriendListChange(message);
+    else
+        CFriendDataMgr::GetInstance()->FriendChangeNtf(message);
 }
 
 void NetDataCS::OnRecv_FriendDetailAck(Proto::FriendDetailAck& message)

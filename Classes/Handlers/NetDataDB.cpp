@@ -20,6 +20,8 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
+#include "Classes/Windows/Moba/MOBASelectRole.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
@@ -135,8 +137,10 @@ void OnLoginAccepted(uint32_t userId)
         if (LoginGUI* window = GetWnd<LoginGUI>())
             window->LoginSucess();
         status.m_loggedIn = true;
-        // TODO(MOBASelectRole): show that instead in MOBA mode
-        ShowWnd<SelectRole>();
+        if (MOBAManager::IsOn())
+            ShowWnd<MOBASelectRole>();
+        else
+            ShowWnd<SelectRole>();
     }
     // The promotion bookkeeping of the game's own accounts.
     if (status.m_channelTag.empty()) {

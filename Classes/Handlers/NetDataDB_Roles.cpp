@@ -7,7 +7,10 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/CreateRole.h"
+#include "Classes/Windows/Login/LoginGUI.h"
 #include "Classes/Windows/Login/SelectRole.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
+#include "Classes/Windows/Moba/MOBASelectRole.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 
@@ -53,6 +56,17 @@ void ShowRoles(RoleList roles, uint64_t lastPlayed)
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::RoleList, table);
 }
 
+/// The MOBA mode has no role choice of its own: it enters with the account's first role.
+void EnterLobbyWith(const Proto::ROLE_BRIEF_INFO& role)
+{
+    if (GameStatus::GetInstance()->m_roleEntrySent)
+        return;
+    CloseWnd<MOBASelectRole>();
+    CloseWnd<LoginGUI>();
+    AutoLoginHandle::SendEnterGSReq(role.roleGuid);
+    MOBAManager::GetInstance()->SetPlayerSelfInfo(role);
+}
+
 }  // namespace
 
 void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
@@ -66,7 +80,13 @@ void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
     }
 
     const RoleList roles = message.roles.View(message.roleCount);
-    // TODO(MOBAManager): in MOBA mode enter with the first role, or without one run RoleList with {0}; then return
+    if (MOBAManager::IsOn()) {
+        if (roles.empty())
+            CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::RoleList, LuaList(0));
+        else
+            EnterLobbyWith(roles.front());
+        return;
+    }
     if (login.DOJumpServerState()) {
         ReenterSelectedRole(roles);
     } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
@@ -86,8 +106,9 @@ void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
         MessageBoxCL::Show(message.errMsg.Str());
         return;
     }
-    // TODO(MOBAManager): in MOBA mode enter with the new role instead
-    if (creation && CreateRole::IsEnterGameWithCreatedRole()) {
+    if (MOBAManager::IsOn()) {
+        EnterLobbyWith(message.role);
+    } else if (creation && CreateRole::IsEnterGameWithCreatedRole()) {
         creation->EnterGameWithCreatedRole(message.role.roleGuid);
     } else {
         CloseWnd<CreateRole>();

@@ -224,6 +224,26 @@ public:
     void OnRecv_VipLevelListAck(Proto::VipLevelListAck& message) override;
     void OnRecv_VipExpireNtf(Proto::VipExpireNtf& message) override;
 
+    // MOBA rooms
+    void OnRecv_MobaRoomListAck(Proto::MobaRoomListAck& message) override;
+    void OnRecv_CreateMobaRoomAck(Proto::CreateMobaRoomAck& message) override;
+    void OnRecv_EnterMobaRoomAck(Proto::EnterMobaRoomAck& message) override;
+    void OnRecv_ExitMobaRoomAck(Proto::ExitMobaRoomAck& message) override;
+    void OnRecv_MobaRoomMemberListNtf(Proto::MobaRoomMemberListNtf& message) override;
+    void OnRecv_MobaRoomKickAck(Proto::MobaRoomKickAck& message) override;
+    void OnRecv_MobaRoomKickedNtf(Proto::MobaRoomKickedNtf& message) override;
+    void OnRecv_MobaRoomCampReadyAck(Proto::MobaRoomCampReadyAck& message) override;
+    void OnRecv_MobaRoomMemberReadyAck(Proto::MobaRoomMemberReadyAck& message) override;
+    void OnRecv_MobaRoomCampReadyNtf(Proto::MobaRoomCampReadyNtf& message) override;
+    void OnRecv_MobaRoomMemberReadyNtf(Proto::MobaRoomMemberReadyNtf& message) override;
+    void OnRecv_MobaRoomSetViceHostAck(Proto::MobaRoomSetViceHostAck& message) override;
+    void OnRecv_MobaRoomToggleCampAck(Proto::MobaRoomToggleCampAck& message) override;
+    void OnRecv_MobaRoomDestroyNtf(Proto::MobaRoomDestroyNtf& message) override;
+    void OnRecv_MobaRoomUpdateNameAndPasswordAck(Proto::MobaRoomUpdateNameAndPasswordAck& message) override;
+    void OnRecv_MobaRoomNameUpdateNtf(Proto::MobaRoomNameUpdateNtf& message) override;
+    void OnRecv_MobaRoomChangeCampAndPosAck(Proto::MobaRoomChangeCampAndPosAck& message) override;
+    void OnRecv_MobaRoomGameStartNtf(Proto::MobaRoomGameStartNtf& message) override;
+
     // Trade
 
     // Upkeep and variables

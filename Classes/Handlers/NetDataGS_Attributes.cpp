@@ -8,6 +8,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/LuaCom/GameEventToLua.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 
@@ -46,7 +47,8 @@ void NotifyWindows(Owner owner)
 
 bool IsHeardAsMoney(uint16_t id)
 {
-    // TODO(MOBAManager): false in MOBA mode.
+    if (MOBAManager::IsOn())
+        return false;
     const auto attribute = static_cast<RoleExtAttr>(id);
     return (attribute == RoleExtAttr::Gold || attribute == RoleExtAttr::BoundGold) &&
            !GameStatus::GetInstance()->m_awaitingSelf;

@@ -14,6 +14,8 @@
 #include "Classes/Windows/Hud/GameMainBar.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/LittleMap.h"
+#include "Classes/Windows/Moba/MOBALobby.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Resources/ConvertImageId.h"
@@ -21,6 +23,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/MapConfig.h"
+#include "GameData/Tables/RegionConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
@@ -82,6 +85,21 @@ void EnterMap(const DATA::Map& map)
     OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName, true), 0, 0);
 }
 
+/// In the MOBA mode, a map with a born region is the lobby, and any other one a match.
+bool IsLobbyMap(const DATA::Map& map)
+{
+    const DATA::BornRegionConfig* regions = DBManager::GetInstance()->GetBornRegionConfig();
+    return regions && regions->Get(map.keyName) != nullptr;
+}
+
+void EnterLobby(const DATA::Map& map)
+{
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    ShowWnd<MOBALobby>();
+    GameStatus::GetInstance()->m_inMobaMatch = false;
+    GameSence::GetInstance()->PlayBGM(map.soundInfo);
+}
+
 }  // namespace
 
 void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
@@ -92,8 +110,11 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
     if (const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig()) {
         m_mapKeyName = message.mapName.Str();
         if (const DATA::Map* map = maps->GetByKeyName(StringHelper::convertUTF8ToGBK(m_mapKeyName))) {
-            // TODO(MOBAManager): in MOBA mode a map with a born region is the lobby: CloseAllSenceGUI, show the lobby,
-            // clear m_inMobaMatch, PlayBGM and leave this handler. On any other map set m_inMobaMatch.
+            if (MOBAManager::IsOn()) {
+                if (IsLobbyMap(*map))
+                    return EnterLobby(*map);
+                GameStatus::GetInstance()->m_inMobaMatch = true;
+            }
             EnterMap(*map);
         }
     }

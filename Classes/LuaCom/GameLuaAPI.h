@@ -6,6 +6,7 @@
 #include "Foundation/Core/T_Singleton.h"
 
 #include <cstdint>
+#include <string>
 
 class CLuaScript;
 
@@ -22,4 +23,6 @@ public:
     static bool CompareBetter(uint64_t guid);
     /// Opens the character window on that page, and drops the prepared skill.
     static void OpenSkillSet(int page);
+    /// Asks for the MOBA lobby's rooms; the answer runs the function.
+    static bool GetMOBARoomList(const std::string& key, const std::string& function);
 };

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Rules.h"
 
+#include "tools/PracticeServer/Arena/MobaRules.h"
 #include "tools/PracticeServer/Character/CharacterRules.h"
 #include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/FormRules.h"
@@ -81,4 +82,5 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<MarketRules>();
     server.AddRules<CommandRules>();
     server.AddRules<PayGateRules>();
+    server.AddRules<MobaRules>();
 }

@@ -14,6 +14,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/RockerWnd.h"
 #include "Classes/Windows/Item/OtherRoleEquiment.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/MarketOrders.h"
@@ -32,7 +33,6 @@
 #include "GameData/Tables/MapConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "GameData/Texts/NameManager.h"
-#include "Network/Protocol/Messages/MobaMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "Platform/Engine/Window.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -127,10 +127,7 @@ bool FamilyList(int kind, Tag tag, int start, int count, std::optional<int> thir
 
 void GetMobaRoomMemberList(int roomId, Arg key, Arg function)
 {
-    // TODO(MOBAManager): build the member list request in the MOBA store's one function and call that here.
-    auto request = MakeMessage<Proto::GetMobaMemberListReq>();
-    request.roomId = roomId;
-    CNetMgr::GetInstance()->SendPkg(request);
+    MOBAManager::RequestRoomMembers(roomId);
     RDLog(Gbk("请求MOBA房间玩家列表"));
     Register(Tag::MobaRoomMembers, key, function);
 }

@@ -13,6 +13,7 @@
 #include "Classes/Windows/Login/RecoverRoleList.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
+#include "Classes/Windows/Moba/MOBALobby.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 
@@ -154,7 +155,7 @@ void BacktoTitle()
         return;
 
     GameStatus::GetInstance()->m_loginRequests = 0;
-    // TODO(MOBALobby): close it.
+    CloseWnd<MOBALobby>();
     if (toServerSelect) {
         CNetMgr::GetInstance()->Disconnect();
         ShowWnd<ServerSelect>();

@@ -41,6 +41,11 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Moba/MOBAFriendUI.h"
+#include "Classes/Windows/Moba/MOBALoadingUI.h"
+#include "Classes/Windows/Moba/MOBALobby.h"
+#include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
+#include "Classes/Windows/Moba/MOBASelectRole.h"
 #include "Classes/Windows/Quest/AutoPathWnd.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
@@ -213,6 +218,11 @@ std::span<const NamedWindow> GetNamedWindows()
         OwnRow<StallPrice, MakeStallPrice>("StallPrice"),
         OwnRow<StallLog, MakeStallLog>("StallLog"),
         Row<VisitStallNew>("VisitStallNew"),
+        Row<MOBASelectRole>("MOBASelectRole", {.closesOnLeaving = true}),
+        Row<MOBALobby>("MOBALobby", {.closesOnLeaving = true}),
+        Row<MOBALobbyChatWindow>("MOBALobbyChatWindow", {.closesOnLeaving = true}),
+        Row<MOBALoadingUI>("MOBALoadingUI", {.closesOnLeaving = true}),
+        Row<MOBAFriendUI>("MOBAFriendUI", {.closesOnLeaving = true}),
         // clang-format on
     };
     return kWindows;

@@ -12,6 +12,7 @@
 #include "Classes/Windows/Hud/SkillBarCtrlFactory.h"
 #include "Classes/Windows/Hud/SkillBarItemCtrl.h"
 #include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 
@@ -33,8 +34,7 @@ ItemGUIData& SkillBarBase::Slot(int number)
 
 bool SkillBarBase::IsInMobaMatch()
 {
-    // TODO(MOBAManager): its in-match flag decides this.
-    return GameStatus::GetInstance()->m_inMobaMatch;
+    return MOBAManager::IsOn() && GameStatus::GetInstance()->m_inMobaMatch;
 }
 
 bool SkillBarBase::OpenScript(const std::string& fileName)

@@ -16,6 +16,7 @@
 #include "Classes/Windows/Login/RetakePasswordWnd.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
@@ -141,8 +142,7 @@ void LoginGUI::BuildForm()
 {
     Tools::GameStatusBeginSelSvr();
     GameStatus::GetInstance()->m_loggedIn = false;
-    // TODO(MOBAManager): in the lobby mode the script is "MOBALoginGUI".
-    BuildScript("LoginGUI");
+    BuildScript(MOBAManager::IsOn() ? "MOBALoginGUI" : "LoginGUI");
 
     OnTap("Confirm", &LoginGUI::LoginIN);
     OnTap("Back", BackToServerSelect);

@@ -8,6 +8,8 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/PhoneLoginWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Text/StringHelper.h"
@@ -88,8 +90,10 @@ void ServerSelect::ChangeAccount()
     }
     m_phoneOfferTick.reset();
     m_awaited = Awaited::Nothing;
-    // TODO(MOBAManager): in the lobby mode, open the phone registration window instead.
-    OpenPhoneLoginWnd();
+    if (!MOBAManager::IsOn())
+        return OpenPhoneLoginWnd();
+    ShowPanel(false);
+    ShowWnd<RegisterPhoneWnd>();
 }
 
 // The logins

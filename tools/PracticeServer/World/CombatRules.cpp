@@ -55,8 +55,10 @@ void CombatRules::OnAttackMode(Player& player, const Proto::AtkModeReq& request)
 
 bool CombatRules::AreEnemies(const Fighter& a, const Fighter& b)
 {
-    return a.map == b.map && a.IsAlive() && b.IsAlive() &&
-           (a.GetKind() == Kind::Monster) != (b.GetKind() == Kind::Monster);
+    if (a.map != b.map || !a.IsAlive() || !b.IsAlive())
+        return false;
+    const bool rivalCamps = a.camp != 0 && b.camp != 0 && a.camp != b.camp;
+    return rivalCamps || (a.GetKind() == Kind::Monster) != (b.GetKind() == Kind::Monster);
 }
 
 const DATA::Skill* CombatRules::GetCommonAttack()

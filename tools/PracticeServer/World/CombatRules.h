@@ -1,4 +1,5 @@
-// Attacks and skills, wounds, death and revival. Players and heroes fight monsters, and never each other.
+// Attacks and skills, wounds, death and revival. Players and heroes fight monsters, and each other only in the
+// rival camps of an arena match.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"

@@ -68,6 +68,7 @@ struct Fighter : Entity {
     bool IsAlive() const { return attributes[RoleAttr::Hp] > 0; }
 
     Attributes attributes;
+    uint8_t camp = 0;      // in an arena match: fighters of two camps fight each other
     Attributes published;  // as the clients have them; what differs is sent at the end of the pump
     std::map<uint16_t, ActiveBuff> buffs;
     std::map<uint16_t, Timer> coolDowns;  // by skill

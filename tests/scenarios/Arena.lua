@@ -1,0 +1,94 @@
+-- The arena mode: the lobby lists the rooms; one player makes a room and the other enters it; both take a camp and a
+-- character and get ready; they fight in the arena until one camp wins, and both come back to the lobby. Lobby chat
+-- and the lobby's friends work both ways.
+
+quick_enter()
+local bob = bot_enter("Bob", { job = 2, gender = 2 })
+arena_mode(true)
+restart()
+quick_log_in {}
+wait_for("MOBALobby/LobbyMainUI")
+wait_for_text("No room is open")
+
+-- Bob makes a room, which the lobby lists; Hero enters it.
+bot_room("Bob", "create", "Duel")
+wait_until(function() return bot_room("Bob", "room") ~= 0 end, nil, "Bob's room")
+wait_for_text("Duel   1 / 6")
+screenshot("rooms")
+tap("MOBALobby/Room1")
+tap("MOBALobby/EnterRoom")
+wait_for("MOBALobby/RoomUI")
+wait_for_text("Without a seat: Bob, Hero")
+screenshot("room")
+
+-- Both take a camp and a character, and get ready; the match begins in the arena.
+tap("MOBALobby/Chara2")
+tap("MOBALobby/JoinCamp1")
+wait_for_text("Hero  Mage")
+bot_room("Bob", "seat", 2, 1)
+wait_for_text("Bob  Warrior")
+
+-- Answers that change nothing give the server's reason: an unknown camp, a guest's renaming, and a member who is
+-- not there.
+local function Refused(call, reason)
+    eval(call)
+    wait_for_text(reason)
+    tap("MessageBox/MessageBox_OK")
+    wait_gone("MessageBox")
+end
+Refused('CL:MOBARoomChangeCamAndPos(3, 1, "MOBARoom", "MOBARoom.AfterChangeCamp")', "There is no such camp.")
+Refused('CL:ChangeMOBARoomInfo("Rematch", "", "MOBARoom", "MOBARoom.AfterChangeCamp")', "Only the room's hosts may do that.")
+Refused('CL:MOBARoomChangeCam("12345", "MOBARoom", "MOBARoom.AfterChangeCamp")', "That player has left the room.")
+wait_for_text("Hero  Mage")
+wait_for_text("Bob  Warrior")
+tap("MOBALobby/Ready")
+wait_for_text("(ready)")
+screenshot("seated")
+bot_room("Bob", "ready")
+wait_until(function() return role() and role().map == "arena" end, nil, "the match")
+wait_gone("MOBALobby")
+wait_until(function() return role(bob) end, nil, "Bob in the arena")
+screenshot("arena")
+
+-- They fight until the red camp has no one standing.
+server("hurt", "Bob", "5", "Hero")
+while role() and role().alive do
+    server("hurt", "Hero", "20", "Bob")
+    wait(300)
+end
+wait_for("MOBALobby/LobbyMainUI")
+expect(server("where", "Hero"):find("^village") and server("where", "Bob"):find("^village"), "both back in the lobby")
+wait_for_text("No room is open")
+screenshot("back-in-lobby")
+
+-- Outside a room, or for a room that is not there.
+Refused('CL:KickMOBAMember("' .. bob .. '", "MOBARoom", "MOBARoom.AfterChangeCamp")', "You are not in that room.")
+Refused('CL:EnterMOBARoom(99, "", "MOBALobby", "MOBALobby.OnEnterRoom")', "There is no such room.")
+expect(is_shown("MOBALobby/LobbyMainUI"), "still the lobby's list")
+
+-- Lobby chat, both ways.
+bot_say("Bob", 4, "Good fight")
+wait_for_text("Bob: Good fight")
+tap("MOBALobby/OpenChat")
+wait_for("MOBALobbyChatWindow/ChatInput")
+fill("MOBALobbyChatWindow/ChatInput", "Again tomorrow")
+tap("MOBALobbyChatWindow/ChatSend")
+wait_until(function() return bot_heard("Bob", 4) == "Again tomorrow" end, nil, "Bob to hear the lobby")
+
+-- The lobby's friends: Hero adds Bob, and they talk in private lines.
+tap("MOBALobby/OpenFriends")
+wait_for("MOBAFriendUI/FriendName")
+fill("MOBAFriendUI/FriendName", "Bob")
+tap("MOBAFriendUI/AddFriend")
+wait_for_text("Bob  (online)")
+expect(not find_text("(blocked)"), "a friend, not a blocked player")
+screenshot("friends")
+tap("MOBAFriendUI/Close")
+bot_friend_say("Bob", "Hero", "See you")
+wait_for_text("from Bob: See you")
+fill("MOBALobbyChatWindow/ChatTarget", "Bob")
+fill("MOBALobbyChatWindow/ChatInput", "Bye")
+tap("MOBALobbyChatWindow/ChatSend")
+wait_until(function() return bot_heard("Bob", 7) == "Bye" end, nil, "Bob to hear the private line")
+wait_for_text("to Bob: Bye")
+screenshot("chat")

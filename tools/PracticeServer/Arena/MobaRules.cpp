@@ -1,0 +1,396 @@
+#include "tools/PracticeServer/Arena/MobaRules.h"
+
+#include "Foundation/Text/Gbk.h"
+#include "Network/Protocol/Messages/MobaMessages.h"
+#include "tools/PracticeServer/World/CombatRules.h"
+
+#include <algorithm>
+
+namespace Practice {
+
+namespace {
+
+constexpr int kCapacity = 2 * MobaRules::kSeatsPerCamp;
+/// Where each camp stands in the arena, by camp.
+constexpr Cell kCampCells[] = {{}, {15, 12}, {24, 12}};
+
+constexpr char kNoSuchRoom[] = "There is no such room.";
+constexpr char kRoomFull[] = "The room is full.";
+constexpr char kNotInRoom[] = "You are not in that room.";
+constexpr char kAlreadyInRoom[] = "You are in a room already.";
+constexpr char kWrongPassword[] = "The password is wrong.";
+constexpr char kPlaying[] = "The room's match has begun.";
+constexpr char kMemberGone[] = "That player has left the room.";
+constexpr char kNoSuchCamp[] = "There is no such camp.";
+constexpr char kCampFull[] = "That camp is full.";
+constexpr char kNotSeated[] = "Take a seat in a camp first.";
+constexpr char kNotHost[] = "Only the room's hosts may do that.";
+
+template <class Answer>
+Answer Refusal(const char* text)
+{
+    auto answer = MakeMessage<Answer>();
+    answer.result = 1;
+    answer.message = text;
+    return answer;
+}
+
+bool IsCamp(uint8_t camp)
+{
+    return camp == Proto::kMobaCampFirst || camp == Proto::kMobaCampSecond;
+}
+
+}  // namespace
+
+MobaRules::MobaRules(PracticeServer& server) : WorldRules(server)
+{
+    On(&MobaRules::OnList);
+    On(&MobaRules::OnCreate);
+    On(&MobaRules::OnEnter);
+    On(&MobaRules::OnExit);
+    On(&MobaRules::OnMembers);
+    On(&MobaRules::OnSeat);
+    On(&MobaRules::OnToggleCamp);
+    On(&MobaRules::OnKick);
+    On(&MobaRules::OnReady);
+    On(&MobaRules::OnViceHost);
+    On(&MobaRules::OnRename);
+    Get<CombatRules>().onDied.Add([this](Fighter& victim) { OnDied(victim); });
+}
+
+int MobaRules::RoomOf(const Player& player) const
+{
+    for (const auto& [id, room] : m_rooms) {
+        if (std::ranges::find(room.members, player.guid, &Member::guid) != room.members.end())
+            return id;
+    }
+    return 0;
+}
+
+MobaRules::Room* MobaRules::Find(const Player& player)
+{
+    const auto found = m_rooms.find(RoomOf(player));
+    return found != m_rooms.end() ? Prune(found->second) : nullptr;
+}
+
+MobaRules::Room* MobaRules::Prune(Room& room)
+{
+    std::erase_if(room.members, [this](const Member& member) { return !m_world.Find<Player>(member.guid); });
+    if (!room.members.empty())
+        return &room;
+    m_rooms.erase(room.id);
+    return nullptr;
+}
+
+int MobaRules::CountIn(const Room& room, uint8_t camp) const
+{
+    return static_cast<int>(std::ranges::count(room.members, camp, &Member::camp));
+}
+
+void MobaRules::TellMembers(const Room& room)
+{
+    auto notice = MakeMessage<Proto::MobaRoomMemberListNtf>();
+    notice.param1 = room.id;
+    notice.memberCount = 0;
+    for (const Member& member : room.members) {
+        Proto::MOBA_ROOM_MEMBER_INFO* entry = notice.members.Append(notice.memberCount);
+        entry->text1 = member.name;
+        entry->param1 = member.guid;
+        entry->param2 = member.camp;
+        entry->param3 = member.chara;
+        entry->param4 = member.ready ? 1 : 0;
+        entry->param5 = member.camp != 0 ? 1 : 0;
+        entry->param6 = 0;
+    }
+    for (const Member& member : room.members) {
+        if (const Player* player = m_world.Find<Player>(member.guid))
+            m_world.Tell(*player, notice);
+    }
+}
+
+void MobaRules::OnList(Player& player, const Proto::GetMobaRoomListReq&)
+{
+    auto answer = MakeMessage<Proto::MobaRoomListAck>();
+    answer.param1 = 0;
+    answer.param2 = 0;
+    answer.roomCount = 0;
+    for (auto it = m_rooms.begin(); it != m_rooms.end();) {
+        Room& room = (it++)->second;
+        if (!Prune(room))
+            continue;
+        Proto::MOBA_ROOM_INFO* entry = answer.rooms.Append(answer.roomCount);
+        if (!entry)
+            break;
+        entry->param1 = room.id;
+        entry->text1 = room.name;
+        entry->param2 = static_cast<uint16_t>(room.members.size());
+        entry->param3 = kCapacity;
+        entry->param4 = room.playing ? 1 : 0;
+        entry->param5 = room.password.empty() ? 0 : 1;
+        entry->param6 = 0;
+        entry->param7 = 0;
+    }
+    m_world.Tell(player, answer);
+}
+
+void MobaRules::OnCreate(Player& player, const Proto::CreateMobaRoomReq& request)
+{
+    if (Find(player))
+        return m_world.Tell(player, Refusal<Proto::CreateMobaRoomAck>(kAlreadyInRoom));
+    Room& room = m_rooms[++m_lastRoom];
+    room.id = m_lastRoom;
+    room.name = request.roomName.Str();
+    room.password = request.password.Str();
+    room.host = player.guid;
+    room.members.push_back({.guid = player.guid, .name = player.name});
+
+    auto answer = MakeMessage<Proto::CreateMobaRoomAck>();
+    answer.roomId = room.id;
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    TellMembers(room);
+}
+
+void MobaRules::OnEnter(Player& player, const Proto::EnterMobaRoomReq& request)
+{
+    using Ack = Proto::EnterMobaRoomAck;
+    if (Find(player))
+        return m_world.Tell(player, Refusal<Ack>(kAlreadyInRoom));
+    const auto found = m_rooms.find(request.roomId);
+    Room* room = found != m_rooms.end() ? Prune(found->second) : nullptr;
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNoSuchRoom));
+    if (room->playing)
+        return m_world.Tell(player, Refusal<Ack>(kPlaying));
+    if (std::ssize(room->members) >= kCapacity)
+        return m_world.Tell(player, Refusal<Ack>(kRoomFull));
+    if (room->password != request.password.View())
+        return m_world.Tell(player, Refusal<Ack>(kWrongPassword));
+
+    room->members.push_back({.guid = player.guid, .name = player.name});
+    auto answer = MakeMessage<Ack>();
+    answer.roomId = room->id;
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    TellMembers(*room);
+}
+
+void MobaRules::Leave(Room& room, uint64_t guid)
+{
+    std::erase_if(room.members, [guid](const Member& member) { return member.guid == guid; });
+    if (room.members.empty()) {
+        m_rooms.erase(room.id);
+        return;
+    }
+    if (room.host == guid)
+        room.host = room.members.front().guid;
+    TellMembers(room);
+}
+
+void MobaRules::OnExit(Player& player, const Proto::ExitMobaRoomReq&)
+{
+    Room* room = Find(player);
+    if (!room || room->playing)
+        return m_world.Tell(player, Refusal<Proto::ExitMobaRoomAck>(room ? kPlaying : kNotInRoom));
+    auto answer = MakeMessage<Proto::ExitMobaRoomAck>();
+    answer.roomId = room->id;
+    answer.result = 0;
+    answer.message = "";
+    Leave(*room, player.guid);
+    m_world.Tell(player, answer);
+}
+
+void MobaRules::OnMembers(Player& player, const Proto::GetMobaMemberListReq& request)
+{
+    if (Room* room = Find(player); room && room->id == request.roomId)
+        TellMembers(*room);
+}
+
+void MobaRules::OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq& request)
+{
+    using Ack = Proto::MobaRoomChangeCampAndPosAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (!IsCamp(request.camp))
+        return m_world.Tell(player, Refusal<Ack>(kNoSuchCamp));
+    Member& self = *std::ranges::find(room->members, player.guid, &Member::guid);
+    if (self.camp != request.camp && CountIn(*room, request.camp) >= kSeatsPerCamp)
+        return m_world.Tell(player, Refusal<Ack>(kCampFull));
+    self.camp = request.camp;
+    self.chara = request.position;
+    self.ready = false;
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    TellMembers(*room);
+}
+
+void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq& request)
+{
+    using Ack = Proto::MobaRoomToggleCampAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    const auto member = std::ranges::find(room->members, request.playerId, &Member::guid);
+    if (member == room->members.end())
+        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
+    if (!IsCamp(member->camp))
+        return m_world.Tell(player, Refusal<Ack>(kNoSuchCamp));
+    const uint8_t other = member->camp == Proto::kMobaCampFirst ? Proto::kMobaCampSecond : Proto::kMobaCampFirst;
+    if (CountIn(*room, other) >= kSeatsPerCamp)
+        return m_world.Tell(player, Refusal<Ack>(kCampFull));
+    member->camp = other;
+    member->ready = false;
+    auto answer = MakeMessage<Ack>();
+    answer.playerId = request.playerId;
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    TellMembers(*room);
+}
+
+void MobaRules::OnKick(Player& player, const Proto::MobaRoomKickReq& request)
+{
+    using Ack = Proto::MobaRoomKickAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (room->host != player.guid)
+        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+    if (std::ranges::find(room->members, request.playerId, &Member::guid) == room->members.end())
+        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
+    auto answer = MakeMessage<Ack>();
+    answer.playerId = request.playerId;
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    if (const Player* kicked = m_world.Find<Player>(request.playerId))
+        m_world.Tell(*kicked, MakeMessage<Proto::MobaRoomKickedNtf>());
+    Leave(*room, request.playerId);
+}
+
+void MobaRules::OnReady(Player& player, const Proto::MobaRoomMemberReadyReq&)
+{
+    using Ack = Proto::MobaRoomMemberReadyAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    Member& self = *std::ranges::find(room->members, player.guid, &Member::guid);
+    if (self.camp == 0)
+        return m_world.Tell(player, Refusal<Ack>(kNotSeated));
+    self.ready = true;
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+
+    auto notice = MakeMessage<Proto::MobaRoomMemberReadyNtf>();
+    notice.playerId = player.guid;
+    notice.ready = 1;
+    for (const Member& member : room->members) {
+        if (const Player* other = m_world.Find<Player>(member.guid))
+            m_world.Tell(*other, notice);
+    }
+    TellMembers(*room);
+    StartIfReady(*room);
+}
+
+void MobaRules::OnViceHost(Player& player, const Proto::MobaRoomSetViceHostReq& request)
+{
+    using Ack = Proto::MobaRoomSetViceHostAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (room->host != player.guid)
+        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+    if (std::ranges::find(room->members, request.playerId, &Member::guid) == room->members.end())
+        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
+    room->viceHost = request.playerId;
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+}
+
+void MobaRules::OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPasswordReq& request)
+{
+    using Ack = Proto::MobaRoomUpdateNameAndPasswordAck;
+    Room* room = Find(player);
+    if (!room)
+        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    if (room->host != player.guid && room->viceHost != player.guid)
+        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+    room->name = request.roomName.Str();
+    room->password = request.password.Str();
+    auto answer = MakeMessage<Ack>();
+    answer.result = 0;
+    answer.message = "";
+    m_world.Tell(player, answer);
+    auto notice = MakeMessage<Proto::MobaRoomNameUpdateNtf>();
+    notice.param1 = room->id;
+    notice.roomName = room->name;
+    for (const Member& member : room->members) {
+        if (const Player* other = m_world.Find<Player>(member.guid))
+            m_world.Tell(*other, notice);
+    }
+}
+
+void MobaRules::StartIfReady(Room& room)
+{
+    const bool bothCamps = CountIn(room, Proto::kMobaCampFirst) > 0 && CountIn(room, Proto::kMobaCampSecond) > 0;
+    const bool allReady = std::ranges::all_of(room.members, [](const Member& m) { return m.camp == 0 || m.ready; });
+    WorldMap* arena = m_world.FindMap(kArenaMap);
+    if (!bothCamps || !allReady || !arena)
+        return;
+    room.playing = true;
+    auto start = MakeMessage<Proto::MobaRoomGameStartNtf>();
+    start.param1 = room.id;
+    start.param2 = 0;
+    for (const Member& member : room.members) {
+        Player* fighter = m_world.Find<Player>(member.guid);
+        if (!fighter || member.camp == 0)
+            continue;
+        m_world.Tell(*fighter, start);
+        fighter->camp = member.camp;
+        Get<CombatRules>().Revive(*fighter, {arena, kCampCells[member.camp]});
+    }
+}
+
+void MobaRules::OnDied(Fighter& victim)
+{
+    auto* player = dynamic_cast<Player*>(&victim);
+    if (!player || player->camp == 0)
+        return;
+    Room* room = Find(*player);
+    if (!room || !room->playing)
+        return;
+    const uint8_t fallen = player->camp;
+    const bool campStands = std::ranges::any_of(room->members, [&](const Member& member) {
+        const Player* fighter = m_world.Find<Player>(member.guid);
+        return member.camp == fallen && fighter && fighter->IsAlive();
+    });
+    if (!campStands)
+        EndMatch(*room, fallen == Proto::kMobaCampFirst ? Proto::kMobaCampSecond : Proto::kMobaCampFirst);
+}
+
+void MobaRules::EndMatch(Room& room, uint8_t winner)
+{
+    const std::string line = Gbk(winner == Proto::kMobaCampFirst ? "The red camp wins!" : "The blue camp wins!");
+    const Place lobby = m_world.GetBirthplace();
+    for (const Member& member : room.members) {
+        Player* fighter = m_world.Find<Player>(member.guid);
+        if (!fighter || fighter->camp == 0)
+            continue;
+        fighter->camp = 0;
+        m_world.TellError(*fighter, line);
+        Get<CombatRules>().Revive(*fighter, lobby);
+    }
+    // A room holds one match: its players come back to the lobby's list.
+    m_rooms.erase(room.id);
+}
+
+}  // namespace Practice

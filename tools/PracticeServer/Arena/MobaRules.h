@@ -1,0 +1,80 @@
+// The arena lobby's rooms: a list, rooms made and left, two camps of seats, ready marks, and a match in the arena
+// that ends when one camp has no fighter standing, after which everyone goes back to the lobby and the room closes.
+#pragma once
+
+#include "tools/PracticeServer/World/WorldRules.h"
+
+#include <map>
+#include <vector>
+
+namespace Proto {
+struct CreateMobaRoomReq;
+struct EnterMobaRoomReq;
+struct ExitMobaRoomReq;
+struct GetMobaMemberListReq;
+struct GetMobaRoomListReq;
+struct MobaRoomChangeCampAndPosReq;
+struct MobaRoomKickReq;
+struct MobaRoomMemberReadyReq;
+struct MobaRoomToggleCampReq;
+struct MobaRoomSetViceHostReq;
+struct MobaRoomUpdateNameAndPasswordReq;
+}  // namespace Proto
+
+namespace Practice {
+
+class MobaRules final : public WorldRules {
+public:
+    static constexpr int kSeatsPerCamp = 3;
+    static constexpr char kArenaMap[] = "arena";
+
+    explicit MobaRules(PracticeServer& server);
+
+    /// The room that the player sits in, or 0.
+    int RoomOf(const Player& player) const;
+
+private:
+    struct Member {
+        uint64_t guid = 0;
+        std::string name;  // GBK
+        uint8_t camp = 0;  // 0 until it takes a seat
+        uint8_t chara = 0;
+        bool ready = false;
+    };
+    struct Room {
+        int id = 0;
+        std::string name;  // GBK
+        std::string password;
+        uint64_t host = 0;
+        uint64_t viceHost = 0;
+        bool playing = false;
+        std::vector<Member> members;
+    };
+
+    void OnList(Player& player, const Proto::GetMobaRoomListReq& request);
+    void OnCreate(Player& player, const Proto::CreateMobaRoomReq& request);
+    void OnEnter(Player& player, const Proto::EnterMobaRoomReq& request);
+    void OnExit(Player& player, const Proto::ExitMobaRoomReq& request);
+    void OnMembers(Player& player, const Proto::GetMobaMemberListReq& request);
+    void OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq& request);
+    void OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq& request);
+    void OnKick(Player& player, const Proto::MobaRoomKickReq& request);
+    void OnReady(Player& player, const Proto::MobaRoomMemberReadyReq& request);
+    void OnViceHost(Player& player, const Proto::MobaRoomSetViceHostReq& request);
+    void OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPasswordReq& request);
+    void OnDied(Fighter& victim);
+
+    /// The player's room, without the members who have left the world.
+    Room* Find(const Player& player);
+    Room* Prune(Room& room);
+    void TellMembers(const Room& room);
+    void Leave(Room& room, uint64_t guid);
+    void StartIfReady(Room& room);
+    void EndMatch(Room& room, uint8_t winner);
+    int CountIn(const Room& room, uint8_t camp) const;
+
+    std::map<int, Room> m_rooms;
+    int m_lastRoom = 0;
+};
+
+}  // namespace Practice

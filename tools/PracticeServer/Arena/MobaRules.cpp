@@ -46,7 +46,7 @@ MobaRules::MobaRules(PracticeServer& server) : WorldRules(server)
 {
     On(&MobaRules::OnList);
     On(&MobaRules::OnCreate);
-    On(&MobaRules::OnEnter);
+    On(&MobaRules::OnEnterRoom);
     On(&MobaRules::OnExit);
     On(&MobaRules::OnMembers);
     On(&MobaRules::OnSeat);
@@ -152,7 +152,7 @@ void MobaRules::OnCreate(Player& player, const Proto::CreateMobaRoomReq& request
     TellMembers(room);
 }
 
-void MobaRules::OnEnter(Player& player, const Proto::EnterMobaRoomReq& request)
+void MobaRules::OnEnterRoom(Player& player, const Proto::EnterMobaRoomReq& request)
 {
     using Ack = Proto::EnterMobaRoomAck;
     if (Find(player))

@@ -53,7 +53,7 @@ private:
 
     void OnList(Player& player, const Proto::GetMobaRoomListReq& request);
     void OnCreate(Player& player, const Proto::CreateMobaRoomReq& request);
-    void OnEnter(Player& player, const Proto::EnterMobaRoomReq& request);
+    void OnEnterRoom(Player& player, const Proto::EnterMobaRoomReq& request);
     void OnExit(Player& player, const Proto::ExitMobaRoomReq& request);
     void OnMembers(Player& player, const Proto::GetMobaMemberListReq& request);
     void OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq& request);

@@ -28,7 +28,7 @@ protected:
     static std::string TextOf(const GameWnd& window, std::string_view path)
     {
         const RDWndBaseCL* control = window.Child(path);
-        return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : "<missing>";
+        return control ? StringHelper::convertGBKToUTF8(control->GetTextM(), true) : "<missing>";
     }
 
     GameStall* Ready()

@@ -11,7 +11,7 @@ namespace {
 
 std::string Utf8(std::string_view gbk)
 {
-    return StringHelper::convertGBKToUTF8(std::string(gbk));
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 /// The tips of a listed item need it in the store.

@@ -49,7 +49,7 @@ void StartStall()
             started = stall->Child("StallName") != nullptr;
         } else {
             const RDWndBaseCL* name = stall->Child("StallName");
-            const std::string text = name ? StringHelper::convertGBKToUTF8(name->GetTextM()) : std::string();
+            const std::string text = name ? StringHelper::convertGBKToUTF8(name->GetTextM(), true) : std::string();
             started = !text.empty() && !ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(text) &&
                       !GUIDataManager::GetInstance()->GetStallItemData().empty();
         }

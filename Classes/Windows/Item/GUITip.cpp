@@ -14,12 +14,15 @@ GUITip::GUITip(std::string name, RDWndBaseCL* parent, int x, int y, const TipSub
 }
 
 GUITip* GUITip::OpenForItem(RDWndBaseCL& panel, int index, RDPoint at, const ItemGUIData& model,
-                            const std::string& script)
+                            const std::string& style, int width)
 {
     constexpr int kZOrder = 2;
     const TipSubject subject{model.m_nGUID, model.m_nConfigID, model.GetHandle(), model.m_nGUID >= UINT32_MAX};
-    auto* tip = new GUITip(Format("GUITipBase%d", index), &panel, at.x, at.y, subject, script);
+    auto* tip = new GUITip(Format("GUITipBase%d", index), &panel, at.x, at.y, subject, style);
     tip->AttachNode(kZOrder);
+    // A tip only grows, so its layout keeps this width as the least.
+    if (width > 0)
+        tip->SetSizeM(width, 0);
     tip->SetTextGrow(LuaAux::GetLuaGlobal("TipsDrawGrow", true));
     tip->SetLayoutFunction("tipLayoutFunctionProp");
     tip->LayoutText();

@@ -10,9 +10,13 @@ public:
     GUITip(std::string name, RDWndBaseCL* parent, int x, int y, const TipSubject& subject,
            const std::string& script = {});
 
-    /// Makes, attaches and lays out the tip "GUITipBase<index>" of a slot model.
+    /// The style of the tips that stall windows show beside their goods: no frame of its own and no actions.
+    static constexpr char kStallStyle[] = "GUIStallTip";
+
+    /// Makes, attaches and lays out the tip "GUITipBase<index>" of a slot model, built by the style's script and at
+    /// least `width` wide.
     static GUITip* OpenForItem(RDWndBaseCL& panel, int index, RDPoint at, const ItemGUIData& model,
-                               const std::string& script = {});
+                               const std::string& style = {}, int width = 0);
 
     void SetCurTip() override;
     int AddTimer(int /*id*/, int /*intervalMs*/) override { return 0; }

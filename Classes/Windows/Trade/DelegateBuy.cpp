@@ -192,7 +192,7 @@ void DelegateBuy::GUI_BTN_OK_OnLButtonUp()
         return;
     }
     const uint32_t price = Digits(GetChildText("EDT_PRICE"));
-    const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots));
+    const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots), true);
     Confirm(Text(kTextConfirm, 1, price, currency, uint64_t{count} * price, currency), [this] { ConfirmDelegate(); });
 }
 

@@ -161,7 +161,7 @@ void DelegateSell::GUI_BTN_OK_OnLButtonUp()
         MessageBoxCL::Show(Text(kTextNoPrice), MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
         return;
     }
-    const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots));
+    const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots), true);
     const std::string charge = LuaAux::GetLuaGlobal("DelegateChargeInfo", Text(kTextCharge).c_str());
     std::string text = Text(kTextConfirm, 1, price, currency, uint64_t{price} * m_SellCell.m_nCount, currency, charge);
     Confirm(text.substr(0, kConfirmBytes), [this] { ConfirmDelegate(); });

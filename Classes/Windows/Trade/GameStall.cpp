@@ -345,7 +345,7 @@ void GameStall::StartStall_OnLButtonUp()
     const std::string name = GetChildText(kName);
     if (name.empty())
         return Tools::ShowMessage(kPromptNoName);
-    if (ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(StringHelper::convertGBKToUTF8(name)))
+    if (ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(StringHelper::convertGBKToUTF8(name, true)))
         return Tools::ShowMessage(kPromptNameRefused);
     if (Goods().empty())
         return Tools::ShowMessage(kPromptNoItem);

@@ -11,12 +11,14 @@
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Texts/MultiLanguageManager.h"
+#include "QVGUI/Controls/RDWndDlg.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 
 namespace {
 
 constexpr char kList[] = "PackageItemList";
 constexpr char kTipPanel[] = "GUITipPanel";
+constexpr int kTipWidth = 350;
 constexpr uint32_t kCellImage = 1850400004;
 constexpr int kTextOnStallAlready = 189;
 constexpr int kPackageItemType = 1;
@@ -97,11 +99,12 @@ bool GameStallUpload::DrawM(ICanvas* canvas)
     RDItemCtrlCL* current = m_current.GetLive();
     if (current != m_tipShown.GetLive()) {
         m_tipShown = m_current;
-        RDWnd2DBaseCL* panel = Child(kTipPanel);
+        auto* panel = Child<RDWndDlg>(kTipPanel);
         const ItemGUIData* model = current ? current->GetItemData() : nullptr;
         if (panel && model && DBManager::GetInstance()->GetItemData(model->m_nConfigID)) {
             panel->SetVisibleM(true);
-            GUITip::OpenForItem(*panel, 0, {}, *model);
+            panel->Clear();
+            GUITip::OpenForItem(*panel, 0, {}, *model, GUITip::kStallStyle, kTipWidth);
         }
     }
     return GameWnd::DrawM(canvas);

@@ -19,6 +19,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWndDlg.h"
 
 namespace {
 
@@ -214,10 +215,12 @@ void VisitStallNew::SelectItem(int index)
     if (index >= 0 && index < m_nCount && Child(InList("Item%d", index))) {
         m_nSelected = index;
         const ItemGUIData& slot = m_Slots[index];
-        RDWnd2DBaseCL* panel = Child(kTipPanel);
+        auto* panel = Child<RDWndDlg>(kTipPanel);
         if (panel && slot.HasData() && DBManager::GetInstance()->GetItemData(slot.m_nConfigID)) {
             panel->SetVisibleM(true);
-            GUITip::OpenForItem(*panel, 0, {}, slot);
+            // A long tip scrolls in the panel; the next one starts at its top.
+            panel->Clear();
+            GUITip::OpenForItem(*panel, 0, {}, slot, GUITip::kStallStyle, panel->GetSizeM().width);
         }
     }
     ShowPrices();

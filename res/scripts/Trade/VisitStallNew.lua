@@ -19,7 +19,7 @@ for cell = 0, 24 do
 end
 
 wnd:Frame { x = 708, right = 28, y = 136, bottom = 96 }
-wnd:Group { "GUITipPanel", x = 716, y = 144, right = 36, h = 270 }
+wnd:Scroll { "GUITipPanel", x = 716, y = 144, right = 36, h = 270 }
 wnd:Label { text = "Price", x = 724, y = 428, w = 100, h = 42 }
 wnd:Label { "Price", x = 830, y = 428, w = 220, color = Color.gold }
 wnd:Label { text = "Amount", x = 724, y = 472, w = 100, h = 42 }

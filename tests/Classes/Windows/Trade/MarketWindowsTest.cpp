@@ -21,6 +21,7 @@
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ItemStage.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     static std::string TextOf(const GameWnd& window, std::string_view path)
     {
         const RDWndBaseCL* control = window.Child(path);
-        return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : "<missing>";
+        return control ? StringHelper::convertGBKToUTF8(control->GetTextM(), true) : "<missing>";
     }
 
     static Proto::DELEGATE_SELL_ITEM SellOrder(uint64_t id, uint64_t item)
@@ -249,4 +250,19 @@ TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
     const auto sent = TakeSent<Proto::DelegateBuyListReq>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->itemType, 1);
+}
+
+TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameAsTheGbkItIs)
+{
+    DealerWnd* dealer = OpenDealer();
+    auto* tree = dynamic_cast<RDWnd2DTreeCtrlCL*>(dealer->FindChildM("TypeTree"));
+    ASSERT_TRUE(tree);
+    // In GBK the medicines' name is also well-formed UTF-8, so a guess at its encoding would garble it.
+    ASSERT_TRUE(StringHelper::isUTF8(Gbk("药品")));
+    tree->FoldItem("5_0", RDWnd2DTreeCtrlItem::kUnfolded);
+    tree->DrawM(RDGetUIManager()->GetCanvas());
+    for (const char* name : {"元宝", "装备", "材料", "技能书", "药品", "普通药", "瞬回药", "功能", "杂货"}) {
+        const auto drawn = FindText(name);
+        EXPECT_TRUE(drawn && drawn->text == name) << name;
+    }
 }

@@ -1,8 +1,10 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/Windows/Trade/GameStallLog.h"
+#include "Classes/Windows/Trade/GameStallUpload.h"
 #include "Classes/Windows/Trade/StallLog.h"
 #include "Classes/Windows/Trade/StallPrice.h"
 #include "Classes/Windows/Trade/VisitStallNew.h"
@@ -26,7 +28,7 @@ protected:
     static std::string TextOf(const GameWnd& window, std::string_view path)
     {
         const RDWndBaseCL* control = window.Child(path);
-        return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : "<missing>";
+        return control ? StringHelper::convertGBKToUTF8(control->GetTextM(), true) : "<missing>";
     }
 
     GameStall* Ready()
@@ -148,4 +150,42 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
               "Somebody bought 3 " + StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name))) +
                   " for 21 gold.");
+}
+
+TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
+{
+    // A package item, whose tip elsewhere offers to drop or wear it.
+    Add(Guid(1), kSword, kPackageSites.SiteOf(0));
+    client.Wait(100);
+    const auto expectStallTip = [](const GameWnd& window, int width) {
+        const RDWnd2DBaseCL* panel = window.Child("GUITipPanel");
+        ASSERT_TRUE(panel);
+        const auto* tip = window.Child<GUITip>("GUITipPanel\\GUITipBase0");
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->GetPosM(), RDPoint{});
+        EXPECT_EQ(tip->GetSizeM().width, width);
+        EXPECT_GT(tip->GetSizeM().height, 0);
+        for (const char* action : {"Use", "Discard", "Split", "Drop", "UnEquip", "WarehouseBack", "AdvWarehouseBack"})
+            EXPECT_FALSE(tip->FindChildM(action)) << action;
+    };
+
+    GameStallUpload* picker = ShowWnd<GameStallUpload>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->GetCandidateCount(), 1);
+    picker->Select(0);
+    client.Wait(100);
+    expectStallTip(*picker, 350);
+    CloseWnd<GameStallUpload>();
+
+    VisitStallNew* visit = ShowWnd<VisitStallNew>();
+    ASSERT_TRUE(visit);
+    Proto::ITEM_INFO item{};
+    item.itemGuid = Guid(10);
+    item.itemId = kSword;
+    item.amount = 1;
+    const uint64_t price = 300;
+    const uint8_t type = 0;
+    visit->SetItemInfo(1, &price, &type, &item);
+    visit->SelectItem(0);
+    expectStallTip(*visit, visit->Child("GUITipPanel")->GetSizeM().width);
 }

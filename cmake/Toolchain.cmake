@@ -7,6 +7,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcTS <TARGET> <OBJECTS>")  # thin archives: nothing is copied
 
+# The client is also the shared library that a Java host loads. Programs take the same code, and so one
+# precompiled header serves them all.
+add_compile_options(-fPIC)
+
 set(TARNIX_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # These report code inside GCC 12's own standard library once it is inlined.

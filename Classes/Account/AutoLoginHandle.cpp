@@ -89,8 +89,8 @@ void AutoLoginHandle::DoServerSelect(int index)
 {
     if (m_serverNames.empty())
         return;
-    // TODO(PlatformSDK): a known channel tag starts that channel's own login instead (zorLogin, yijieLogin,
-    // quickLogin, ucLogin or login, whose callbacks the Java host answers through).
+    if (StartChannelLogin())
+        return;
     const std::string& name = m_serverNames[index >= 0 && index < std::ssize(m_serverNames) ? index : 0];
     GameStatus::GetInstance()->m_serverName = name;
     CNetMgr::GetInstance()->TestInitialize(name, CNetMgr::kTestRunning);
@@ -111,8 +111,7 @@ void AutoLoginHandle::OnTerminate(SessionHandle session)
     m_register.OnTerminate(session);
     if (!m_register.m_replyReceived)
         return;
-    // TODO(PlatformSDK): a channel's token conversion (Register::convertTokenToMD5) ends here: with state 1 its
-    // "data" becomes the login token of the channel's login.
+    FinishTokenConversion();
     m_register.init();
 }
 

@@ -9,7 +9,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+/// What a log line shows of a token or a sign-in code.
+std::string MaskSecret(std::string_view secret);
 
 class AutoLoginHandle final : public T_Singleton<AutoLoginHandle>, public IPayListener {
 public:
@@ -25,8 +29,10 @@ public:
     /// The distinct names, in order of first appearance.
     const std::vector<std::string>& GetSeverList() const { return m_serverNames; }
     const std::vector<LoginServerInfo>& GetServerInfoList() const { return m_servers; }
-    /// An index out of range stands for the first server.
+    /// An index out of range stands for the first server. A channel build logs in through its SDK instead.
     void DoServerSelect(int index);
+    /// After the channel's SDK reported another account: its login fields, and the login again.
+    void SwitchAccount(const std::string& s1, const std::string& s2, const std::string& s3, const std::string& s4);
 
     // The account request of a channel's token conversion
 
@@ -84,6 +90,10 @@ public:
     static std::string DeCryptPwd(const std::string& stored);
 
 private:
+    /// False for a build of the game's own accounts.
+    bool StartChannelLogin();
+    void FinishTokenConversion();
+
     bool m_loginPending = false;
     bool m_jumping = false;
     uint64_t m_selectedRole = 0;

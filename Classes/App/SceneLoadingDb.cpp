@@ -66,6 +66,8 @@ void ChooseArea()
     if (servers.m_AreaID.empty())
         servers.m_AreaID = "0";
     status.m_oemId = servers.m_oemID;
+    // One client serves every channel: the tree's server list names the one of this build, if any.
+    status.m_channelTag = servers.m_oemID;
     CrashReport::setChannel(servers.m_AgentID);
     status.SetExteraDataPath(servers.m_AreaID);
     settings.SetSettingPath(status.GetSettingDataPath());

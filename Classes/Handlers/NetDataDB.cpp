@@ -8,6 +8,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/Handlers/ChannelRoleReports.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -142,14 +143,7 @@ void OnLoginAccepted(uint32_t userId)
         else
             ShowWnd<SelectRole>();
     }
-    // The promotion bookkeeping of the game's own accounts.
-    if (status.m_channelTag.empty()) {
-        PlatformServer& relays = *PlatformServer::GetInstance();
-        relays.bindParentsPackage(std::to_string(userId));
-        relays.getTid();
-        relays.regOldPlayer();
-    }
-    // TODO(PlatformSDK): report the login to the channel and the analytics
+    ChannelRoleReports::ReportLogin(userId);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
+#include "Classes/Handlers/ChannelRoleReports.h"
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -114,7 +115,7 @@ void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
         CloseWnd<CreateRole>();
         ShowWnd<SelectRole>();
     }
-    // TODO(PlatformSDK): report the new role to the channel and the analytics
+    ChannelRoleReports::ReportCreation(message.role);
 }
 
 void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)

@@ -75,6 +75,8 @@ public:
     void OnRecv_RoleAttrExtRefNtf(Proto::RoleAttrExtRefNtf& message) override;
     void OnRecv_LevelUpNtf(Proto::LevelUpNtf& message) override;
     static void ConvertData2Client(RoleCL& role, SRoleProp& prop, const Proto::RoleAttrNtf& message);
+    /// Tells the channel of the build the local player's new level.
+    static void SubmitLevelData(int level);
 
     // Skills and buffs
     void OnRecv_SkillAddAck(Proto::SkillAddAck& message) override;

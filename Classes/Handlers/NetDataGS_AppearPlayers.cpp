@@ -9,6 +9,7 @@
 #include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ProhibitWordCheck.h"
+#include "Classes/Handlers/ChannelRoleReports.h"
 #include "Classes/Handlers/ReceivedBuff.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -149,8 +150,7 @@ void PlaceSelf(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, con
     }
     if (self)
         self->LoadProtectSettingData();
-    // TODO(PlatformSDK): report the role to the distribution channel through its role-data operation (yijieSetRoleData,
-    // quickSetData, tupakSetData, huaweiSetData, zuntSetData, ostrelSetData); some channels only for Version::Third.
+    ChannelRoleReports::ReportAppearance(prop, version == Version::Third);
 }
 
 void PlaceOther(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, const CCustomMap& custom)

@@ -76,8 +76,9 @@ void NetDataGS::ConvertData2Client(RoleCL& role, SRoleProp& prop, const Proto::R
             continue;
         const auto id = static_cast<RoleAttr>(ids[i]);
         const auto value = static_cast<int32_t>(values[i]);
-        // TODO(PlatformSDK): for the local player's RoleAttr::Level, NetDataGS::SubmitLevelData(value).
         prop[id] = value;
+        if (id == RoleAttr::Level && &role == GameSence::GetInstance()->GetSelfRole())
+            SubmitLevelData(value);
         if (id == RoleAttr::MoveSpeed)
             role.SetServerSpeed(value);
         OnGameLuaEvent(LuaEvent::RoleAttrChanged, message.roleId, int{ids[i]}, value);

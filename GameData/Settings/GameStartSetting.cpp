@@ -13,4 +13,5 @@ void GameStartSetting::InitClassInfo()
     Member("m_LoginName", m_LoginName);
     Member("m_GridWidth", m_GridWidth, "64");
     Member("m_Package", m_Package, "com.kelvo.tarnix");
+    Member("m_ProductName", m_ProductName, "Tarnix");
 }

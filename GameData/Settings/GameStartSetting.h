@@ -13,4 +13,5 @@ public:
     std::string m_LoginName;
     int m_GridWidth = 64;  // 48 and 60 select the other map modes
     std::string m_Package = "com.kelvo.tarnix";
+    std::string m_ProductName = "Tarnix";  // GBK; the name that the channels' pay pages show
 };

@@ -1,0 +1,107 @@
+package com.kelvo.tarnix;
+
+/**
+ * Stands for a channel's SDK class: records every call that the client makes, in a line of its arguments, and answers
+ * the logins through the client's exports, once on the calling thread and once from a thread of its own.
+ */
+public final class PlatformSDK {
+    static {
+        System.load(System.getProperty("tarnix.library"));
+    }
+
+    private static final StringBuilder calls = new StringBuilder();
+
+    private static synchronized void record(Object... parts) {
+        for (int i = 0; i < parts.length; ++i)
+            calls.append(i == 0 ? "" : "|").append(parts[i]);
+        calls.append('\n');
+    }
+
+    /** The lines recorded since the last time, and a fresh start. */
+    public static synchronized String takeCalls() {
+        final String taken = calls.toString();
+        calls.setLength(0);
+        return taken;
+    }
+
+    private static void fromAnotherThread(Runnable answer) throws InterruptedException {
+        final Thread thread = new Thread(answer);
+        thread.start();
+        thread.join();
+    }
+
+    // The device. There is no getMacAddress and no getNetSignalLevel.
+
+    public static String getUUID() { return "device-7"; }
+    public static String getDeviceType() { return "stand-in"; }
+    public static int getBatteryLevel() { return 57; }
+    public static boolean hasPayPlatform(int platform) { return platform == 1; }
+
+    // Logins
+
+    public static void yijieLogin() throws InterruptedException {
+        record("yijieLogin");
+        onYijieLogin(true, "app-1", "sdk-2", "uin-3", "sess-4", "");
+        fromAnotherThread(() -> onYijieLogin(false, "", "", "", "", "refused on another thread"));
+    }
+
+    public static void login() throws InterruptedException {
+        record("login");
+        fromAnotherThread(() -> onLogin(true, "token-1", "user-2", "app-3", ""));
+    }
+
+    public static void quickLogin() { record("quickLogin"); }
+
+    // Payments and role data
+
+    public static void pay(int platform, String data) { record("pay", platform, data); }
+
+    public static void qucikPay(String roleId, String roleName, String level, String zoneId, String server,
+                                String ingots, String vip, String family, String order, String unit, String product,
+                                int cents, double amount, String extra) {
+        record("qucikPay", roleId, roleName, level, zoneId, server, ingots, vip, family, order, unit, product, cents,
+               amount, extra);
+    }
+
+    public static void zuntPay(float amount, String goods, String zoneId, String roleId, String order, String extra) {
+        record("zuntPay", amount, goods, zoneId, roleId, order, extra);
+    }
+
+    public static void wifiPay(String a, String b, String c, String d, String e, String f, String g, String product,
+                               String h) {
+        record("wifiPay", a, b, c, d, e, f, g, product, h);
+    }
+
+    public static void tupakSetData(int kind, int power, int third, int vip, String first, String second,
+                                    String areaId, String server, String roleId, String roleName, String level,
+                                    String family) {
+        record("tupakSetData", kind, power, third, vip, first, second, areaId, server, roleId, roleName, level, family);
+    }
+
+    public static void yijieSetData(String kind, String roleId, String roleName, int level, String areaId,
+                                    String server, String a, String vip, String family, String b, String c) {
+        record("yijieSetData", kind, roleId, roleName, level, areaId, server, a, vip, family, b, c);
+    }
+
+    public static void exit() { record("exit"); }
+
+    // The client's exports
+
+    public static native void onLogin(boolean ok, String s1, String s2, String s3, String s4);
+    public static native void onUCLogin(boolean ok, String s1, String s2, String s3);
+    public static native void onYijieLogin(boolean ok, String s1, String s2, String s3, String s4, String s5);
+    public static native void onQuickLogin(boolean ok, String s1, String s2, String s3, String s4, String s5);
+    public static native void onQuickSwitchAccount(boolean ok, String s1, String s2, String s3, String s4, String s5);
+    public static native void onSwitchAccount(boolean ok, String s1, String s2, String s3, String s4, String s5);
+    public static native void onWifiLogin(String code);
+    public static native void onWechatAuthResult(int code, String text);
+    public static native void onPayResult(int status, String receipt);
+    public static native void onWeChatShare(boolean ok);
+    public static native void onLogout();
+    public static native void onExit();
+
+    /** Answers a Quick login, as its SDK does when the player signs in later. */
+    public static void answerQuickLogin(String uid, String userName, String token, String appId) {
+        onQuickLogin(true, uid, userName, token, appId, "");
+    }
+}

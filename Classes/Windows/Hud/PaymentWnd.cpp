@@ -2,13 +2,16 @@
 
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Account/PlatformServer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/DataManager.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/RandomGen.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Roles/RoleAttr.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -119,9 +122,11 @@ void PaymentWnd::OnTerminate(SessionHandle session)
     } else if (m_phase == kOrder && success) {
         if (m_payMethod == PlatformSDK::kWeChatPay && m_payment.m_data.find(kMiniProgramMark) != std::string::npos)
             m_payMethod = PlatformSDK::kWeChatMiniProgramPay;
-        // TODO(PlatformSDK): pay(m_payMethod, m_payment.m_data) hands the order to the Java pay SDK; then, with an
-        // order id, umengStartPay(user id, m_payment.m_orderId, GetGoodsName(m_payValue), m_payValue in decimal).
-        RDLog("order %s for %u", m_payment.m_orderId, m_payValue);
+        PlatformSDK& sdk = *PlatformSDK::GetInstance();
+        sdk.pay(static_cast<PlatformSDK::PAY_PLATFORM>(m_payMethod), m_payment.m_data);
+        if (!m_payment.m_orderId.empty())
+            sdk.umengStartPay(std::to_string(GameStatus::GetInstance()->m_userId), m_payment.m_orderId,
+                              GetGoodsName(m_payValue), std::to_string(m_payValue));
     } else {
         Tools::ShowDefaultMessageBox(m_payment.ReplyText());
     }
@@ -292,7 +297,47 @@ void PaymentWnd::startPay(const std::string& zoneId, uint32_t amount, int count)
         return signing.huaweiPay(utf8(goods), utf8(goods), "qv-huawei" + GetOrderNo(), price);
     if (channel == "k9")
         return signing.k9Pay("k9-" + GetOrderNo(), price, utf8(goods), "-1");
-    // TODO(PlatformSDK): the channel's pay call of this tag with GetGoodsName(amount), zoneId, cents, count,
-    // GetOrderNo() and the role's values.
-    RDLog("pay %s in zone %s, %lld cents, %d", GetGoodsName(amount), zoneId, static_cast<long long>(cents), count);
+    PayThroughChannel(channel, zoneId, amount, static_cast<int32_t>(cents), count);
+}
+
+void PaymentWnd::PayThroughChannel(const std::string& channel, const std::string& zoneId, uint32_t amount,
+                                   int32_t cents, int count) const
+{
+    const std::string goods = GetGoodsName(amount);
+    const std::string order = GetOrderNo();
+    const std::string utf8Goods = StringHelper::convertGBKToUTF8(goods);
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    const GameServerList* servers = Servers();
+    const GameStatus& status = *GameStatus::GetInstance();
+    const auto player = GameSence::GetInstance()->GetPlayerSelf();
+    // The tail that the channel's pay notice brings back to the game's pay service.
+    const auto partnerExtra = [&](std::string_view tag) {
+        const PlatformServer& channelLogin = *PlatformServer::GetInstance();
+        return channelLogin.m_openId + "^" + servers->m_AreaID + "^" + channelLogin.m_appId + "^" + servers->m_AgentID +
+               "^" + std::string(tag);
+    };
+    if (channel == "zorb") {
+        sdk.zorPay(goods, zoneId, cents, 1);
+    } else if (channel == "yijie" && servers) {
+        sdk.yijiePay(goods, static_cast<uint32_t>(cents), static_cast<uint32_t>(count),
+                     status.m_loginAccount + "^" + zoneId + "^5^" + servers->m_AgentID + "^yijie");
+    } else if ((channel == "quick" || channel == "quick2") && servers && player) {
+        const SRoleProp& prop = player->GetRoleProperty();
+        sdk.quickPay(
+            {StringHelper::uint64ToString(prop.roleId), StringHelper::convertGBKToUTF8(player->GetPlayerName()),
+             std::to_string(prop[RoleAttr::Level]), zoneId, StringHelper::convertGBKToUTF8(status.m_serverName),
+             StringHelper::uint64ToString(prop[RoleExtAttr::Ingot]), std::to_string(prop[RoleAttr::VipLevel]),
+             StringHelper::convertGBKToUTF8(player->GetFamilyName()), order, Text(kTextGoodsUnit), m_productId},
+            cents, double(amount), status.m_loginAccount + "^" + zoneId + "^8^" + servers->m_AgentID + "^" + channel);
+    } else if (channel == "vostrel" && servers) {
+        sdk.vostrelPay(std::to_string(amount), partnerExtra("vostrel"));
+    } else if (channel == "zunt" && servers && player) {
+        sdk.zuntPay(static_cast<float>(amount), utf8Goods, servers->m_AreaID,
+                    StringHelper::uint64ToString(player->GetRoleProperty().roleId), "zunt-" + order,
+                    partnerExtra("zunt"));
+    } else if ((channel == "mirquas" || channel == "6464pod") && servers && player) {
+        sdk.ostrelPay(StringHelper::uint64ToString(player->GetRoleProperty().roleId), std::to_string(amount),
+                      servers->m_AreaID, utf8Goods, StringHelper::convertGBKToUTF8(m_description),
+                      partnerExtra(channel));
+    }
 }

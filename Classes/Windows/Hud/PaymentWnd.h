@@ -29,6 +29,8 @@ public:
     std::string GetGoodsName(uint32_t amount) const;
     static std::string GetOrderNo();
     void startPay(const std::string& zoneId, uint32_t amount, int count);
+    void PayThroughChannel(const std::string& channel, const std::string& zoneId, uint32_t amount, int32_t cents,
+                           int count) const;
 
     void ClickCharge_OnLButtonUp(EventDataD& event);
     void CustomPayValue_OnLButtonUp();

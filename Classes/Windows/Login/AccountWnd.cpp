@@ -1,6 +1,7 @@
 #include "Classes/Windows/Login/AccountWnd.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -105,9 +106,11 @@ void AccountWnd::AutoLogin(const std::string& name, const std::string& password,
 void AccountWnd::ReportRegistration() const
 {
     const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
-    // TODO(PlatformSDK): openinstallReportRegister() when servers->m_IsOpenInstall is set, and umengReg(user id)
-    // when the reply carried one (m_register.m_userId).
-    RDLog("registered, install report %d", servers && servers->m_IsOpenInstall ? 1 : 0);
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    if (servers && servers->m_IsOpenInstall)
+        sdk.openinstallReportRegister();
+    if (!m_register.m_userId.empty())
+        sdk.umengReg(m_register.m_userId);
 }
 
 void AccountWnd::MarkCodeButton(const EventDataD& event, bool sent)

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Login/QuickRegWnd.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/BindPhoneWnd.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kTextNameTaken = 45;
+constexpr int kTextPictureSaved = 46;
 constexpr int64_t kProposalEpoch = 1522200000;
 constexpr char kLetters[] = "abcdefghijkmnpqrstuvwxyz";
 
@@ -149,6 +151,7 @@ void QuickRegWnd::KeepPicture()
         std::error_code ignored;
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      ignored);
-        // TODO(PlatformSDK): saveImageToSystemMedia(file), and on success the prompt of text 46.
+        if (PlatformSDK::GetInstance()->saveImageToSystemMedia(file))
+            Tools::ShowDefaultMessageBox(Text(kTextPictureSaved));
     });
 }

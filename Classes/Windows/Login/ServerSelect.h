@@ -19,6 +19,8 @@ public:
     static void QQLogin();
     /// With the saved token, else by signing in.
     void WXLogin();
+    /// Through the WeChat SDK, whose sign-in code the account service turns into a token.
+    void WXAuthLogin();
     /// With the saved token.
     void PhoneLogin();
     /// Keeps what the account service granted for the login window, and looks for a gate.
@@ -52,6 +54,7 @@ private:
     void ShowLoginName();
     void ChangeAutoLoginWndContent(const std::string& hint, const std::string& buttonText, bool buttonVisible);
     void OfferPhoneLogin();
+    void OnWechatAuth(int code, const std::string& text);
     void OpenPhoneLoginWnd();
     void ChangeAccount();
     void Await(Awaited answer);

@@ -25,6 +25,10 @@ constexpr int kTextNoQQ = 93;
 constexpr int kTextLoggingIn = 94;
 constexpr int kTextNoWeChat = 96;
 constexpr int kTextWeChatNotSent = 97;
+constexpr int kWechatAuthGranted = 0;
+constexpr int kStateWechatTokenExpired = 0;
+/// The sign-in's refusal codes and their texts.
+constexpr std::pair<int, int> kWechatAuthRefusals[] = {{1, 100}, {2, 99}, {3, 98}};
 constexpr int kTextOtherNumber = 101;
 constexpr int kTextPhoneTimedOut = 102;
 constexpr int kTextWeChatTimedOut = 103;
@@ -111,10 +115,8 @@ void ServerSelect::WXLogin()
     const AccountSetting* account = Account();
     if (!account)
         return;
-    // TODO(PlatformSDK): without a saved m_WXToken, WXAuthLogin, whose wechatAuth callback sends
-    // Register::sendWXAuthCode; texts 98 to 100 tell its failures.
     if (account->m_WXToken.empty())
-        return;
+        return WXAuthLogin();
     SetControlText(FindControl(GetAutoLoginWnd(), "LoginName"), account->m_WXNickName);
     if (!m_register.sendWXToken(account->m_WXToken)) {
         m_requestTick = 0;
@@ -123,6 +125,37 @@ void ServerSelect::WXLogin()
     }
     Await(Awaited::WeChat);
     ShowPanel(true);
+}
+
+void ServerSelect::WXAuthLogin()
+{
+    const WndHandle<ServerSelect> handle(this);
+    PlatformSDK::GetInstance()->wechatAuth([handle](int code, const std::string& text) {
+        // The answer may come after the window has gone.
+        if (ServerSelect* window = handle.GetLive())
+            window->OnWechatAuth(code, text);
+    });
+}
+
+void ServerSelect::OnWechatAuth(int code, const std::string& text)
+{
+    if (code == kWechatAuthGranted) {
+        if (m_register.sendWXAuthCode(text)) {
+            Await(Awaited::WeChat);
+            return ShowPanel(true);
+        }
+        m_awaited = Awaited::Nothing;
+        ShowPanel(false);
+        return ShowMessageBox(Text(kTextWeChatNotSent));
+    }
+    ShowPanel(false);
+    m_awaited = Awaited::Nothing;
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_loginAccount.clear();
+    status.m_loginToken.clear();
+    status.m_platformTag.clear();
+    const auto refusal = std::ranges::find(kWechatAuthRefusals, code, &std::pair<int, int>::first);
+    ShowMessageBox(refusal == std::end(kWechatAuthRefusals) ? std::string() : Text(refusal->second));
 }
 
 void ServerSelect::OfferPhoneLogin()
@@ -207,10 +240,14 @@ void ServerSelect::OnWeChatReply()
                                   (servers ? servers->m_AgentID : std::string());
         return Login(m_register.m_unionId, token, kWeChatPlatform);
     }
+    if (m_register.m_state == kStateWechatTokenExpired) {
+        // The saved token no longer holds: sign in again.
+        m_register.init();
+        return WXAuthLogin();
+    }
     ShowPanel(false);
     const std::string message = m_register.ReplyText();
     m_register.init();
-    // TODO(PlatformSDK): state 0 signs in through WXAuthLogin again.
     ShowMessageBox(message);
 }
 

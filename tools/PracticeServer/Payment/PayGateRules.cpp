@@ -264,7 +264,18 @@ std::string PayGateRules::Answer(const Query& query)
     }
     if (act == "regpro" || act == "bindsubpackge")
         return Json(kSuccess, "");
+    if (act == "tokentomd5")
+        return ConvertToken(query);
     return Refuse("Unknown request.");
+}
+
+std::string PayGateRules::ConvertToken(const Query& query)
+{
+    // Any channel token stands here; the channel's own service would check it.
+    const std::optional<Json::Value> business = ParseObject(Value(query, "buspara"));
+    if (!business || Member(*business, "token").empty() || Member(*business, "platform").empty())
+        return Refuse("The channel token is missing.");
+    return Json(kSuccess, "");
 }
 
 std::string PayGateRules::Register(const Query& query)

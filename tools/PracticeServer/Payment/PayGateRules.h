@@ -59,6 +59,7 @@ private:
     std::string PhoneLogin(const std::map<std::string, std::string>& query);
     std::string LoginToken(const std::map<std::string, std::string>& query);
     std::string Order(const std::map<std::string, std::string>& query);
+    std::string ConvertToken(const std::map<std::string, std::string>& query);
 
     /// Consumes a code that was sent for that purpose and that target, and is still fresh.
     bool TakeCode(const std::string& purpose, const std::string& target, const std::string& digits);

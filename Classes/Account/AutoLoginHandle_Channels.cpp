@@ -49,7 +49,7 @@ void ClearLoginFields()
 void Refused(const char* message)
 {
     ClearLoginFields();
-    Tools::ShowDefaultMessageBox(StringHelper::convertUTF8ToGBK(message));
+    Tools::ShowDefaultMessageBox(message);
 }
 
 void StartGateTest(const std::string& serverName)

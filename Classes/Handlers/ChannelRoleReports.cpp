@@ -47,12 +47,12 @@ std::string Utf8(std::string_view gbk)
 
 std::string GenderText(int gender)
 {
-    return Utf8(Text(gender == kSexMan ? kTextMan : kTextWoman));
+    return Text(gender == kSexMan ? kTextMan : kTextWoman);
 }
 
 std::string JobText(int job)
 {
-    return job >= 1 && job <= 3 ? Utf8(Text(kJobTexts[job - 1])) : std::string();
+    return job >= 1 && job <= 3 ? Text(kJobTexts[job - 1]) : std::string();
 }
 
 std::string Now()

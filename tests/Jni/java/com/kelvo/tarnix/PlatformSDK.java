@@ -6,7 +6,10 @@ package com.kelvo.tarnix;
  */
 public final class PlatformSDK {
     static {
-        System.load(System.getProperty("tarnix.library"));
+        // Without the shared client the stand-in only records what it is asked.
+        final String library = System.getProperty("tarnix.library");
+        if (library != null)
+            System.load(library);
     }
 
     private static final StringBuilder calls = new StringBuilder();
@@ -84,6 +87,23 @@ public final class PlatformSDK {
     }
 
     public static void exit() { record("exit"); }
+
+    public static void quickSetData(boolean created, String a, String b, String c, String d, String e, String f,
+                                    String g, String h, String i, String j, String k, String l, String m, String n,
+                                    String o, String p, String q) {
+        record("quickSetData", created, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q);
+    }
+
+    public static void zuntSetData(String areaId, String server, String roleId, String roleName, String level,
+                                   String time) {
+        record("zuntSetData", areaId, server, roleId, roleName, level, time);
+    }
+
+    public static void huaweiSetData(String level, String roleName, String server, String family) {
+        record("huaweiSetData", level, roleName, server, family);
+    }
+
+    public static void umengLogin(String account) { record("umengLogin", account); }
 
     // The client's exports
 

@@ -114,15 +114,7 @@ TEST_F(BoundMembers, NoNameIsBoundTwice)
 }
 
 /// Listed members whose features are still being built: each must be missing until it lands, then leave this list.
-const std::set<std::string, std::less<>> kStillBeingBuilt = {
-    // The channel's device bridges: sharing, the clipboard, the phone's state.
-    "BatteryIsCharging",  "CopyTextToClipBoard",
-    "IsBindPhone",        "IsWifi",
-    "JoinQQGroup",        "OpenInstallReportEffectPoint",
-    "SetPasteboardText",  "WechatShareCapture",
-    "WechatShareImage",   "WechatShareText",
-    "WechatShareWebpage",
-};
+const std::set<std::string, std::less<>> kStillBeingBuilt = {};
 
 /// Bound beyond the lists, for a script of the starter content.
 const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw"};

@@ -7,7 +7,6 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Texts/MultiLanguageManager.h"

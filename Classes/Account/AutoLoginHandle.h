@@ -12,9 +12,6 @@
 #include <string_view>
 #include <vector>
 
-/// What a log line shows of a token or a sign-in code.
-std::string MaskSecret(std::string_view secret);
-
 class AutoLoginHandle final : public T_Singleton<AutoLoginHandle>, public IPayListener {
 public:
     enum ReloginMode : int {

@@ -3,6 +3,7 @@
 // through the channel's web service, before the gate test starts.
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/PlatformSDK.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -74,11 +75,22 @@ void QuickLogin(const std::string& uid, const std::string& userName, const std::
     ConvertToken(token, appId, "8", "quick");
 }
 
+/// The second Quick build's login through the channel code of the web service.
+void ChannelCodeLogin(const std::string& uid, const std::string& token, const std::string& appId)
+{
+    PlatformServer& web = *PlatformServer::GetInstance();
+    web.m_openId = uid;
+    web.m_appId = appId;
+    web.quickGetChannelCode(token, appId);
+}
+
 /// The partner channels whose token goes to the game server as the SDK gave it.
 void PartnerLogin(const std::string& channel, const std::string& token, const std::string& userId,
                   const std::string& appId, const std::string& firstServer)
 {
-    // TODO(PlatformServer): the web-service client keeps appId as its app id and userId as its open id.
+    PlatformServer& web = *PlatformServer::GetInstance();
+    web.m_appId = appId;
+    web.m_openId = userId;
     GameStatus& status = Status();
     status.m_channelNickname.clear();
     status.m_loginAccount = userId;
@@ -115,12 +127,11 @@ void StartRoviva(const std::string&)
     if (!account)
         return;
     if (!account->m_WifiAccessToken.empty()) {
-        // TODO(PlatformServer): PlatformServer::wifiLogin(account->m_WifiAccessToken, 0) verifies the stored token.
-        return;
+        return PlatformServer::GetInstance()->wifiLogin(account->m_WifiAccessToken, false);
     }
     PlatformSDK::GetInstance()->wifiLogin([](const std::string& code) {
-        RDLog("wifi login code = %s", MaskSecret(code));
-        // TODO(PlatformServer): PlatformServer::wifiLogin(code, 1) turns the sign-in code into the login fields.
+        RDLog("wifi login code = %s", PlatformServer::Masked(code));
+        PlatformServer::GetInstance()->wifiLogin(code, true);
     });
 }
 
@@ -128,7 +139,7 @@ void StartYijie(const std::string& firstServer)
 {
     PlatformSDK::GetInstance()->yijieLogin([firstServer](bool ok, const char* app, const char* sdk, const char* uin,
                                                          const char* sess, const char* message) {
-        RDLog("app = %s, sdk = %s, uin = %s, sess = %s", app, sdk, uin, MaskSecret(sess));
+        RDLog("app = %s, sdk = %s, uin = %s, sess = %s", app, sdk, uin, PlatformServer::Masked(sess));
         if (!ok)
             return Refused(message);
         GameStatus& status = Status();
@@ -146,14 +157,12 @@ void StartQuick(const std::string& firstServer, bool channelCodes)
     PlatformSDK::GetInstance()->quickLogin([firstServer, channelCodes](bool ok, const char* uid, const char* userName,
                                                                        const char* token, const char* appId,
                                                                        const char* message) {
-        RDLog("uid = %s, username = %s, token = %s", uid, userName, MaskSecret(token));
+        RDLog("uid = %s, username = %s, token = %s", uid, userName, PlatformServer::Masked(token));
         if (!ok)
             return Refused(message);
         if (channelCodes && PlatformSDK::GetInstance()->quickGetChannelType() != 0) {
             Status().m_channelNickname = userName;
-            // TODO(PlatformServer): the web-service client keeps uid as its open id and appId as its app id, then
-            // PlatformServer::quickGetChannelCode(token, appId).
-            return;
+            return ChannelCodeLogin(uid, token, appId);
         }
         Status().m_serverName = firstServer;
         QuickLogin(uid, userName, token, appId);
@@ -163,10 +172,10 @@ void StartQuick(const std::string& firstServer, bool channelCodes)
 void StartUc(const std::string&)
 {
     PlatformSDK::GetInstance()->ucLogin([](bool ok, const char* token, const char* appId, const char* message) {
-        RDLog("appid = %s, token = %s", appId, MaskSecret(token));
+        RDLog("appid = %s, token = %s", appId, PlatformServer::Masked(token));
         if (!ok)
             return Refused(message);
-        // TODO(PlatformServer): PlatformServer::ucLogin(token, appId) verifies the token.
+        PlatformServer::GetInstance()->ucLogin(token, appId);
     });
 }
 
@@ -175,13 +184,15 @@ void StartLogin(const std::string& firstServer)
 {
     PlatformSDK::GetInstance()->login(
         [firstServer](bool ok, const char* token, const char* userId, const char* appId, const char* message) {
-            RDLog("appid = %s, token = %s, userid = %s", appId, MaskSecret(token), userId);
+            RDLog("appid = %s, token = %s, userid = %s", appId, PlatformServer::Masked(token), userId);
             if (!ok)
                 return Refused(message);
             const std::string& channel = Status().m_channelTag;
             if (channel == "pexil" || channel == "k9" || channel == "zunt") {
-                // TODO(PlatformServer): PlatformServer::pexilLogin, k9Login or zuntLogin(token, appId) by the channel.
-                return;
+                PlatformServer& web = *PlatformServer::GetInstance();
+                if (channel == "pexil")
+                    return web.pexilLogin(token, appId);
+                return channel == "k9" ? web.k9Login(token, appId) : web.zuntLogin(token, appId);
             }
             PartnerLogin(channel, token, userId, appId, firstServer);
         });
@@ -213,11 +224,6 @@ const std::array<ChannelRow, 15> kChannelRows = {{
 
 }  // namespace
 
-std::string MaskSecret(std::string_view secret)
-{
-    return secret.empty() ? std::string() : "***";
-}
-
 bool AutoLoginHandle::StartChannelLogin()
 {
     const std::string& channel = Status().m_channelTag;
@@ -245,11 +251,10 @@ void AutoLoginHandle::SwitchAccount(const std::string& s1, const std::string& s2
     if (channel == "quick") {
         QuickLogin(s1, s2, s3, s4);
     } else if (channel == "quick2") {
-        // TODO(PlatformServer): the web-service client keeps s4 as its app id and s1 as its open id, then
-        // PlatformServer::quickGetChannelCode(s3, s4).
+        ChannelCodeLogin(s1, s3, s4);
     } else if (channel == "tupak") {
         PartnerLogin(channel, s3, s1, s4, status.m_serverName);
     } else if (channel == "pexil") {
-        // TODO(PlatformServer): PlatformServer::pexilLogin(s3, s4).
+        PlatformServer::GetInstance()->pexilLogin(s3, s4);
     }
 }

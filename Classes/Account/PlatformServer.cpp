@@ -1,5 +1,7 @@
 #include "Classes/Account/PlatformServer.h"
 
+#include "Classes/Account/PlatformSDK.h"
+
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/CURLWrapper.h"
 #include "Classes/Account/HttpClientManager.h"
@@ -307,8 +309,7 @@ void PlatformServer::quickGetChannelCode(const std::string& token, const std::st
 {
     m_appId = appId;
     m_token = token;
-    // TODO(PlatformSDK): PlatformSDK::GetInstance()->quickGetChannelType() in place of 0, here and in the reply.
-    int channelType = 0;
+    const int channelType = PlatformSDK::GetInstance()->quickGetChannelType();
     const std::string url = KeySettings::GetInstance()->m_accountServiceUrl +
                             "regapi.do?act=getchannelcode&appproviderid=6&channelcode=" + std::to_string(channelType);
     RDLog("url = %s", url);
@@ -335,8 +336,7 @@ void PlatformServer::pexilLogin(const std::string& token, const std::string& app
 {
     m_appId = appId;
     m_token = token;
-    // TODO(PlatformSDK): PlatformSDK::GetInstance()->getSDKVersion() in place of the empty version.
-    const std::string sdkVersion;
+    const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
     const std::string url = KeySettings::GetInstance()->m_accountServiceUrl +
                             "regapi.do?act=getauthlogin&classid=10&appid=" + appId +
                             "&buspara=" + MakeJson({{"sid", token}, {"sdk_version", sdkVersion}});
@@ -419,9 +419,8 @@ void PlatformServer::zuntLogin(const std::string& token, const std::string& appI
 
 void PlatformServer::wifiLogin(const std::string& text, bool isCode)
 {
-    // TODO(PlatformSDK): PlatformSDK::GetInstance()->getLoginUrl() and getAppID() in place of the empty texts.
-    const std::string loginUrl;
-    const std::string appId;
+    const std::string loginUrl = PlatformSDK::GetInstance()->getLoginUrl();
+    const std::string appId = PlatformSDK::GetInstance()->getAppID();
     const std::string url = StringHelper::convertGBKToUTF8(loginUrl + "?platform=wifiqv&appid=" + appId + "&buspara=" +
                                                            MakeJson({{isCode ? "code" : "access_token", text}}));
     RDLog("_url = %s", CURLWrapper::WithoutQuery(url));
@@ -522,10 +521,11 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
                 return;
             const auto value = [&](const char* key) { return getJsonValue(*order, key); };
             RDLog("tupak order %s for %s", value("orderID"), money);
-            // TODO(PlatformSDK): PlatformSDK::GetInstance()->tupakPay(1, stringToInt(money), role->ingots,
-            // stringToInt(value("roleLevel")), value("productID"), value("productName"), value("productDesc"),
-            // value("roleID"), value("roleName"), std::to_string(role->vipLevel), value("serverID"),
-            // value("serverName"), value("orderID"), "", value("extension")).
+            PlatformSDK::GetInstance()->tupakPay(
+                1, StringHelper::stringToInt(money), role->ingots, StringHelper::stringToInt(value("roleLevel")),
+                {value("productID"), value("productName"), value("productDesc"), value("roleID"), value("roleName"),
+                 std::to_string(role->vipLevel), value("serverID"), value("serverName"), value("orderID"), "",
+                 value("extension")});
         },
         [this] { m_orderPending = false; });
 }
@@ -566,8 +566,8 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
             if (!root->isMember("busdata"))
                 return;
             RDLog("cadro order of %s", m_amount);
-            // TODO(PlatformSDK): PlatformSDK::GetInstance()->cadroPay(stringToInt(m_amount),
-            // getJsonValue(*root, "busdata"), "", Utf8(m_productName), servers->m_AreaID).
+            PlatformSDK::GetInstance()->cadroPay(StringHelper::stringToInt(m_amount), getJsonValue(*root, "busdata"),
+                                                 "", Utf8(m_productName), servers->m_AreaID);
         },
         [this] { m_orderPending = false; });
 }
@@ -602,7 +602,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
     const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
                             "k9ob/k9obpay.php?platform=k9ob&appid=" + m_appId + "&buspara=" + ZUrlEncode(json);
     RDLog("k9 pay url = %s", url);
-    Get(url, "k9pay", [](const std::string& body) {
+    Get(url, "k9pay", [this](const std::string& body) {
         const auto root = ParseObject(deleteBomString(body));
         if (!root)
             return ShowText(kTextBadReply);
@@ -610,9 +610,10 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
             return ShowRefusal(*root);
         const Json::Value& order = Member(*root, "busdata");
         RDLog("k9 order %s", getJsonValue(order, "game_orderid"));
-        // TODO(PlatformSDK): PlatformSDK::GetInstance()->k9Pay("game_role_id", "game_role_name", "game_level",
-        // m_openId, "game_area", "game_orderid", "game_price", "subject", "extends_info_data", "game_sign"), each but
-        // the open id read from `order`.
+        const auto value = [&](const char* key) { return getJsonValue(order, key); };
+        PlatformSDK::GetInstance()->k9Pay({value("game_role_id"), value("game_role_name"), value("game_level"),
+                                           m_openId, value("game_area"), value("game_orderid"), value("game_price"),
+                                           value("subject"), value("extends_info_data"), value("game_sign")});
     });
 }
 
@@ -625,9 +626,11 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
     const std::string* agentKey = Payment::GetAgentKey();
     if (!agentKey || agentKey->empty())
         return Tools::ShowDefaultMessageBox(kPayFailed);
-    // TODO(PlatformSDK): huaweiGetMerchantID(), huaweiGetMerchantName() (GBK, converted here), huaweiGetCurrency()
-    // and huaweiGetCountry() of PlatformSDK in place of the empty texts.
-    const std::string merchantId, merchantName, currency, country;
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    const std::string merchantId = sdk.huaweiGetMerchantID();
+    const std::string merchantName = Utf8(sdk.huaweiGetMerchantName());
+    const std::string currency = sdk.huaweiGetCurrency();
+    const std::string country = sdk.huaweiGetCountry();
     const std::string extReserved =
         m_openId + "^" + servers->m_AreaID + "^11^" + m_appId + "^" + servers->m_AgentID + "^huawei";
     const std::string unixTime = UnixTime();
@@ -652,8 +655,10 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
         if (!Servers())
             return Tools::ShowDefaultMessageBox(kLoginFailed);
         RDLog("huawei order %s", getJsonValue(*root, "requestId"));
-        // TODO(PlatformSDK): PlatformSDK::GetInstance()->huaweiPay("productName", "productDesc", "requestId",
-        // "amount", "extReserved", "sign", "merchantName"), each read from the top level of `*root`.
+        const auto value = [&](const char* key) { return getJsonValue(*root, key); };
+        PlatformSDK::GetInstance()->huaweiPay({value("productName"), value("productDesc"), value("requestId"),
+                                               value("amount"), value("extReserved"), value("sign"),
+                                               value("merchantName")});
     });
 }
 
@@ -683,9 +688,9 @@ void PlatformServer::ucPay(const std::string& amount)
             return ShowText(kTextNoServerList);
         const Json::Value& data = Member(*root, "data");
         RDLog("uc order for %s", getJsonValue(data, "accountId"));
-        // TODO(PlatformSDK): PlatformSDK::GetInstance()->ucPay(getJsonValue(data, "callbackInfo"),
-        // getJsonValue(data, "amount"), KeySettings::GetInstance()->m_ucPayNotifyUrl, "",
-        // getJsonValue(data, "accountId"), getJsonValue(data, "sign")).
+        PlatformSDK::GetInstance()->ucPay({getJsonValue(data, "callbackInfo"), getJsonValue(data, "amount"),
+                                           KeySettings::GetInstance()->m_ucPayNotifyUrl, "",
+                                           getJsonValue(data, "accountId"), getJsonValue(data, "sign")});
     });
 }
 
@@ -703,8 +708,7 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     if (!agentKey || agentKey->empty())
         return ShowText(kTextNoServerList);
     m_productName = title;
-    // TODO(PlatformSDK): PlatformSDK::GetInstance()->getSDKVersion() in place of the empty version.
-    const std::string sdkVersion;
+    const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
     const std::string roleName = StringHelper::convertUTF8ToGBK(player->GetPlayerName());
     const std::string callback =
         m_openId + "^" + servers->m_AreaID + "^10^" + m_appId + "^" + servers->m_AgentID + "^pexil";
@@ -726,9 +730,9 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
         if (!player)
             return;
         RDLog("pexil order %s of %s", getJsonValue(*root, "order_id"), m_productName);
-        // TODO(PlatformSDK): PlatformSDK::GetInstance()->pexilPay("order_id", "area_id",
-        // Utf8(player->GetPlayerName()), Utf8(m_productName), "amount", "sign", "callback"), the quoted ones read
-        // from `*root`.
+        const auto value = [&](const char* key) { return getJsonValue(*root, key); };
+        PlatformSDK::GetInstance()->pexilPay({value("order_id"), value("area_id"), Utf8(player->GetPlayerName()),
+                                              Utf8(m_productName), value("amount"), value("sign"), value("callback")});
     });
 }
 
@@ -739,9 +743,10 @@ void PlatformServer::wifiPay(const std::string& goodsName, const std::string& or
     const GameServerList* servers = Servers();
     if (!servers)
         return;
-    // TODO(PlatformSDK): PlatformSDK::GetInstance()->getPayUrl(), getAppID() and getAppName() in place of the empty
-    // texts.
-    const std::string payUrl, appId, appName;
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    const std::string payUrl = sdk.getPayUrl();
+    const std::string appId = sdk.getAppID();
+    const std::string appName = sdk.getAppName();
     const std::string ext = "{\\\"PartnerId\\\":\\\"" + servers->m_AgentID + "\\\",\\\"Account\\\":\\\"" + m_openId +
                             "\\\",\\\"GameServerId\\\":\\\"" + servers->m_AreaID + "\\\"}";
     const std::string url = StringHelper::convertGBKToUTF8(payUrl + "?platform=wifiqv&appid=" + appId + "&buspara=" +
@@ -766,7 +771,9 @@ void PlatformServer::wifiPay(const std::string& goodsName, const std::string& or
         const std::string ext =
             MakeJson({{"PartnerId", servers->m_AgentID}, {"Account", m_openId}, {"GameServerId", servers->m_AreaID}});
         RDLog("wifi order %s of %s for %s", m_orderNo, goodsName, orderAmount);
-        // TODO(PlatformSDK): PlatformSDK::GetInstance()->wifiPay(goodsName, orderAmount, m_openId,
-        // "busdata"."notifyUrl", m_orderNo, "busdata"."merchantNo", "busdata"."signMsg", ext).
+        const auto order = Busdata(*root);
+        const auto value = [&](const char* key) { return order ? getJsonValue(*order, key) : std::string(); };
+        PlatformSDK::GetInstance()->wifiPay({goodsName, orderAmount, m_openId, value("notifyUrl"), m_orderNo,
+                                             value("merchantNo"), value("signMsg"), ext});
     });
 }

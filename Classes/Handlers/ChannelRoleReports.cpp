@@ -1,6 +1,7 @@
 #include "Classes/Handlers/ChannelRoleReports.h"
 
 #include "Classes/Account/PlatformSDK.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/Actors/CPlayerSelf.h"
 #include "Classes/Actors/SRoleProp.h"
 #include "Classes/App/GameStatus.h"
@@ -105,7 +106,11 @@ void ReportLogin(uint64_t accountObjectId)
     const GameStatus& status = *GameStatus::GetInstance();
     const std::string account = StringHelper::uint64ToString(accountObjectId);
     if (status.m_channelTag.empty()) {
-        // TODO(PlatformServer): PlatformServer::bindParentsPackage(account), then getTid() and regOldPlayer().
+        // The promotion bookkeeping of the game's own accounts.
+        PlatformServer& relays = *PlatformServer::GetInstance();
+        relays.bindParentsPackage(account);
+        relays.getTid();
+        relays.regOldPlayer();
     } else if (status.m_channelTag == "tupak") {
         if (const GameServerList* servers = Servers())
             PlatformSDK::GetInstance()->tupakSetData(1, 0, 0, 0, "0", "0", servers->m_AreaID, Utf8(status.m_serverName),

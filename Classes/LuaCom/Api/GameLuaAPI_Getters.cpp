@@ -1,5 +1,6 @@
 // The members of `CL` that ask a server for a list and answer through a callback, and those that give one value at
 // once: measures of the screen, fonts and pictures, maps, the player's state, the device, a random role name.
+#include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
@@ -377,14 +378,10 @@ LUA_TOPIC(GameLuaAPI_Getters)
     LUA_BIND(cl, GetPlayerStatus);
     LUA_BIND(cl, GetStallState);
     LUA_BIND(cl, GetPlayerAutoAttac);
-    // TODO(PlatformSDK): ask the Java host for the battery level; 100 is what a host without the method gives.
-    cl.Def("GetBatteryLevel", [] { return 100; });
-    // TODO(PlatformSDK): ask the Java host for the signal level; 4 is what a host without the method gives.
-    cl.Def("GetNetSignalLevel", [] { return 4; });
-    // TODO(PlatformSDK): ask the Java host for the application's name.
-    cl.Def("GetAppName", [] { return std::string(); });
-    // TODO(PlatformSDK): the device information text that the platform layer holds.
-    cl.Def("GetDeviceInfo", [] { return std::string(); });
+    cl.Def("GetBatteryLevel", [] { return PlatformSDK::GetInstance()->getBatteryLevel(); });
+    cl.Def("GetNetSignalLevel", [] { return PlatformSDK::GetInstance()->getNetSignalLevel(); });
+    cl.Def("GetAppName", [] { return PlatformSDK::GetInstance()->getAppName(); });
+    cl.Def("GetDeviceInfo", [] { return PlatformSDK::GetInstance()->GetDeviceType(); });
     LUA_BIND(cl, GetKillerName);
     LUA_BIND(cl, GetCurWorkPath);
     cl.Def("GetMouseGUIItemData", [] { return std::string(); });

@@ -69,7 +69,7 @@ TEST_F(ChannelLogin, PartnerChannelsTakeTheSdkTokenAsItStandsAndFindAGate)
         EXPECT_EQ(Received(), "user7 " + std::string(c.token) + " " + c.platform);
     }
     // The token stays out of the log.
-    EXPECT_THAT(m_log, testing::HasSubstr("appid = app3, token = ***, userid = user7"));
+    EXPECT_THAT(m_log, testing::HasSubstr("appid = app3, token = *** (3), userid = user7"));
 }
 
 TEST_F(ChannelLogin, ARefusedSdkLoginClearsTheFieldsAndFindsNoGate)
@@ -112,8 +112,8 @@ TEST_F(ChannelLogin, TheTokenConversionDecidesBetweenTheGateAndText72)
             EXPECT_EQ(Status().m_loginToken, "");
         }
     }
-    EXPECT_THAT(m_log, testing::HasSubstr("app = app, sdk = sdk, uin = uin, sess = ***"));
-    EXPECT_THAT(m_log, testing::HasSubstr("uid = uid, username = Nick, token = ***"));
+    EXPECT_THAT(m_log, testing::HasSubstr("app = app, sdk = sdk, uin = uin, sess = *** (6)"));
+    EXPECT_THAT(m_log, testing::HasSubstr("uid = uid, username = Nick, token = *** (2)"));
     EXPECT_THAT(m_log, testing::Not(testing::HasSubstr("sess-5")));
 }
 

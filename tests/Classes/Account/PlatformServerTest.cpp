@@ -268,7 +268,8 @@ protected:
     {
         const size_t before = Service().GetSignedOrders().size();
         pay();
-        Settle([&] { return Service().GetSignedOrders().size() > before; });
+        // The service has the order before the client has its answer, which frees the next order.
+        Settle([&] { return Service().GetSignedOrders().size() > before && !Web().m_orderPending; });
         const auto orders = Service().GetSignedOrders();
         if (orders.size() <= before || orders.back().route != route)
             return {};

@@ -5,8 +5,10 @@
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Classes/Windows/Social/TeamRoleHeadInfo.h"
+#include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Core/FileBase.h"
@@ -16,6 +18,8 @@
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -164,6 +168,27 @@ TEST_F(SocialStores, TheHeadPanelHoldsTwoPagesOfHeadsWhateverColumnsTheScriptsAs
         m_client.Step(1);
     }
     m_client.Eval("LuaGlobal.TeamMemberWindowCols = nil LuaGlobal.TeamMemberWindowRows = nil");
+}
+
+TEST_F(SocialStores, TheTeamWindowsBarFollowsTheMemberListThatTheWheelScrolls)
+{
+    std::vector<std::pair<uint64_t, std::string>> team{{m_self, "Hero"}};
+    for (uint64_t member = 1; member <= 30; ++member)
+        team.emplace_back(900 + member, "Member" + std::to_string(member));
+    ReceiveTeam(team);
+    auto* window = ShowWnd<TeamWnd>();
+    ASSERT_TRUE(window);
+    window->UpdateUI_Members(false);
+    auto* list = dynamic_cast<RDWnd2DListBoxCL*>(window->FindChildM("MemberLB"));
+    auto* bar = dynamic_cast<RDWnd2DScrollBarVCL*>(window->FindChildM("VScrollBar"));
+    ASSERT_TRUE(list && bar);
+    ASSERT_EQ(list->GetStrNum(), 15) << "two names a row";
+    for (int step = 0; step < 3; ++step)
+        list->MouseWheelM(1, {}, 0);
+    EXPECT_EQ(list->GetTopIdx(), 3);
+    EXPECT_EQ(bar->GetCurPos(), 4) << "the first row stands at 1";
+    list->MouseWheelM(-1, {}, 0);
+    EXPECT_EQ(bar->GetCurPos(), 3);
 }
 
 TEST_F(SocialStores, AFormedTeamIsAnnouncedOnceAndItsMembersLeaveInOrder)

@@ -1,5 +1,6 @@
 -- The consignment market from the merchant's talk: Hero posts potions, Bob finds them by name and buys two, Hero finds
--- Bob's scrolls by a search and buys one, and cancelling Hero's order brings the rest of the potions back.
+-- Bob's scrolls by a search, befriends him from the order's menu and buys one, and cancelling Hero's order brings the
+-- rest of the potions back.
 
 local SMALL_HEALTH = 1
 
@@ -64,6 +65,14 @@ wait_until(function() return control("DealerWnd/BTN_SELL1").shown and not contro
     nil, "one order found")
 expect(control("DealerWnd/BTN_SELL1").enabled, "Bob's order can be bought")
 screenshot("search")
+
+-- A tap on the order offers the menu on its seller.
+local orders = control("DealerWnd/ORDER_LIST")
+tap({ x = orders.x, y = orders.y - orders.height / 2 + 12 })
+wait_for_text("Add friend")
+screenshot("menu")
+tap_text("Add friend")
+wait_for_text("You have added Bob to your friends.")
 tap("DealerWnd/BTN_SELL1")
 wait_for("MarketBuy")
 wait_until(function() return text_of("MarketBuy/COUNT") == "3" end, nil, "three lots on offer")

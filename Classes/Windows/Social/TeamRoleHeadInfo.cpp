@@ -5,6 +5,8 @@
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Windows/Hud/BuffInfo.h"
 #include "Classes/Windows/Hud/Gauges.h"
+#include "Classes/Windows/Item/GUITipBase.h"
+#include "Classes/Windows/Social/TeamHeadImage.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
@@ -16,23 +18,52 @@ namespace {
 
 constexpr int kTextHealth = 492;
 
+/// Puts a pass-through image in the place of the script's plain one, with its name, place, size and picture.
+TeamHeadImage* ReplaceWithHeadImage(RDWnd2DBaseCL& head, const std::string& name)
+{
+    RDWndBaseCL* found = head.FindChildM(name);
+    RDWnd2DBaseCL* plain = found ? found->As2D() : nullptr;
+    if (!plain)
+        return nullptr;
+    const RDPoint position = plain->GetPosM();
+    const RDSize size = plain->GetSizeM();
+    const uint32_t imageId = plain->GetImageID();
+    const int zOrder = plain->GetNode()->GetZOrder();
+    RDWndBaseCL::SafeDelete(plain);
+
+    auto* image = new TeamHeadImage(name, &head, imageId, position.x, position.y);
+    image->AttachNode(zOrder);
+    image->SetSizeM(size.width, size.height);
+    image->SetPassThrough(true);
+    image->SetCheckTexturePoint(0);
+    return image;
+}
+
 }  // namespace
 
 TeamRoleHeadInfo::TeamRoleHeadInfo(const std::string& name, RDWndBaseCL* parent) : BackdropWnd(name, parent)
 {
     BuildScript("TeamRoleHeadInfo");
     KeepOwnSize();
-    for (const char* part : {"GUI_2", "Level", "RoleName", "HeaderImage", "RoleHP"})
+    for (const char* part : {"GUI_2", "Level", "RoleName"})
         IgnoreTouches(part);
-    if (auto* picture = Child<RDWnd2DImageCL>("HeaderImage")) {
-        picture->SetCheckTexturePoint(0);
+    if (TeamHeadImage* picture = ReplaceWithHeadImage(*this, "HeaderImage")) {
         picture->SetFitSize(true);
+        picture->SetTipFunction("tipLayoutFunctionTeamHead");
+        Bind("HeaderImage", WndEvent::TipsInit, &TeamRoleHeadInfo::TeamHeadTipInit);
     }
+    ReplaceWithHeadImage(*this, "RoleHP");
     if (const RDWnd2DBaseCL* first = Child("Buff0"))
         m_buffIconSize = first->GetSizeM();
     for (int slot = 0; slot < kBuffSlots; ++slot)
         IgnoreTouches(Format("Buff%d", slot));
     UpDatedataM();
+}
+
+void TeamRoleHeadInfo::TeamHeadTipInit(EventDataD& event)
+{
+    if (GUITipBase* tip = WndHandle<GUITipBase>::FromId(static_cast<int>(event.m_lParam)).Get())
+        tip->AddParam("ROLEGUID", m_memberId);
 }
 
 void TeamRoleHeadInfo::UpDatedataM()

@@ -19,6 +19,8 @@ public:
     void SetMemberID(uint64_t id) { m_memberId = id; }
     uint64_t GetMemberID() const { return m_memberId; }
 
+    /// The tip of the picture names the member.
+    void TeamHeadTipInit(EventDataD& event);
     void UpDatedataM() override;
     bool PtInWindowM(int, int) override { return false; }
 

@@ -26,6 +26,8 @@ constexpr RDColor kLeaderColor{0xFFFF9C00};
 constexpr int kSecondColumnX = 107;
 constexpr int kMaxNameBytes = 14;
 constexpr uint8_t kSwitchTeam = 1;
+/// The bar's position of the list's first row.
+constexpr int kFirstScrollPos = 1;
 
 }  // namespace
 
@@ -57,6 +59,7 @@ TeamWnd::TeamWnd(const std::string& name) : BackdropWnd(name)
         list->SetColumnPos(0, 0);
         list->SetColumnPos(1, kSecondColumnX);
         Bind("MemberLB", WndEvent::ListSelectChange, &TeamWnd::MemberLB_OnSelectChange);
+        Bind("MemberLB", WndEvent::ListTopChange, &TeamWnd::MemberLB_OnPosChange);
     }
     if (auto* bar = Child<RDWnd2DScrollBarVCL>("VScrollBar")) {
         bar->SetRangeM(0, 100);
@@ -65,9 +68,16 @@ TeamWnd::TeamWnd(const std::string& name) : BackdropWnd(name)
             bar->SetOnScrollChange([list](EventDataD& event) { list->msgExternalScroll(event); });
             list->makeExternalScrollBar(bar);
         }
-        bar->SetCurPosNoEvent(1);
+        bar->SetCurPosNoEvent(kFirstScrollPos);
     }
     UpdateUI_Members(false);
+}
+
+void TeamWnd::MemberLB_OnPosChange()
+{
+    const auto* list = Child<RDWnd2DListBoxCL>("MemberLB");
+    if (auto* bar = Child<RDWnd2DScrollBarVCL>("VScrollBar"); bar && list)
+        bar->SetCurPosNoEvent(list->GetTopIdx() + kFirstScrollPos);
 }
 
 TeamWnd::~TeamWnd()

@@ -23,6 +23,8 @@ private:
     void LeaveBtn_OnLButtonUp();
     void AllowCB_OnLButtonUp();
     void MemberLB_OnSelectChange(EventDataD& event);
+    /// The bar beside the list follows the list's top row, which the wheel moves too.
+    void MemberLB_OnPosChange();
 
     std::string m_selectedName;  ///< GBK
 };

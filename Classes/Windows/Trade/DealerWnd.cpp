@@ -11,6 +11,8 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Social/ChatWindow.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+#include "Classes/Windows/Trade/DealerWndMenu.h"
 #include "Classes/Windows/Trade/DelegateBuy.h"
 #include "Classes/Windows/Trade/DelegateSell.h"
 #include "Classes/Windows/Trade/MarketBuy.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr char kSearch[] = "EDT_SEARCH";
 constexpr char kTreeGroup[] = "GUI_TREE";
 constexpr int kTextAddedName = 69;
+constexpr int kCopiedLineColor = 23;
 constexpr int kTextCancelAsk = 296;
 constexpr int kTextLot = 453;
 constexpr int kTextMine = 488;
@@ -101,6 +104,8 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
     m_pSortCombo = Child<RDWnd2DComboBoxCL>("COMBO_SORT");
     Bind("COMBO_SORT", WndEvent::ComboSelectChange, &DealerWnd::OnSortTypeChange);
     Bind("ORDER_LIST", WndEvent::RButtonUp, &DealerWnd::OnListRButtonClick);
+    // A touch screen has no right button: there a tap on an order offers the menu.
+    Bind("ORDER_LIST", WndEvent::LButtonUp, &DealerWnd::OnListRButtonClick);
     // The script holds the tree's place; the control itself is native.
     if (RDWnd2DBaseCL* place = Child(kTreeGroup)) {
         const RDPoint at = place->GetPosM();
@@ -133,12 +138,17 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
     OnSearchStrChange();
     Show(kDealerSell, false);
     GUI_BTN_SELLLIST_OnLButtonUp();
+
+    static int s_menus = 0;
+    auto* menu = new DealerWndMenu("DealerWndMenu" + std::to_string(++s_menus));
+    // Over the windows, as the player menu: the desktop places it.
+    menu->AttachNode(OtherHeaderMenu::kZOrder);
+    m_pPopupMenu = menu;
 }
 
 DealerWnd::~DealerWnd()
 {
-    if (RDGetUIManager())
-        RDGetUIManager()->SetPopupMenu(nullptr, true);
+    CloseMenu();
     if (GameItemData::PeekInstance())
         DropSellCells();
     if (GUIFormManager::PeekInstance())
@@ -147,8 +157,19 @@ DealerWnd::~DealerWnd()
 
 void DealerWnd::CloseM()
 {
-    RDGetUIManager()->SetPopupMenu(nullptr, true);
+    CloseMenu();
     GameWnd::CloseM();
+}
+
+void DealerWnd::CloseMenu()
+{
+    DealerWndMenu* menu = m_pPopupMenu.GetLive();
+    if (!menu)
+        return;
+    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
+        ui->SetPopupMenu(nullptr, true);
+    menu->CloseM();
+    m_pPopupMenu.Reset();
 }
 
 void DealerWnd::UpDatedataM()
@@ -432,13 +453,14 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
         const Proto::DELEGATE_BUY_ITEM& order = orders[index];
         const int row = static_cast<int>(index);
         if (m_pOrderList) {
+            // Each call fills the next of the row's six columns.
             m_pOrderList->ListAddString(order.text2.Str());
-            m_pOrderList->SetString(
-                row, 1, GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
-            m_pOrderList->SetString(row, 2, Format("%u", order.param3));
-            m_pOrderList->SetString(row, 3, order.text1.Str());
-            m_pOrderList->SetString(row, 4, StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2)));
-            m_pOrderList->SetString(row, 5, "");
+            m_pOrderList->ListAddString(
+                GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
+            m_pOrderList->ListAddString(Format("%u", order.param3));
+            m_pOrderList->ListAddString(order.text1.Str());
+            m_pOrderList->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2)));
+            m_pOrderList->ListAddString("");
         }
         SetChildVisible(RowPath("BTN_BUY%d", row + 1), true);
         SetChildVisible(RowPath("ITEM%d", row + 1), true);
@@ -478,13 +500,14 @@ void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
         const int row = static_cast<int>(index);
         const DATA::Item* config = DBManager::GetInstance()->GetItemData(order.item.itemId);
         if (m_pOrderList) {
+            // Each call fills the next of the row's six columns.
             m_pOrderList->ListAddString(config ? std::string(TextOf(config->name)) : order.item.itemName.Str());
-            m_pOrderList->SetString(
-                row, 1, GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
-            m_pOrderList->SetString(row, 2, Format("%u", order.item.amount));
-            m_pOrderList->SetString(row, 3, order.text1.Str());
-            m_pOrderList->SetString(row, 4, StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4)));
-            m_pOrderList->SetString(row, 5, "");
+            m_pOrderList->ListAddString(
+                GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
+            m_pOrderList->ListAddString(Format("%u", order.item.amount));
+            m_pOrderList->ListAddString(order.text1.Str());
+            m_pOrderList->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4)));
+            m_pOrderList->ListAddString("");
         }
         SetChildVisible(RowPath("BTN_SELL%d", row + 1), true);
         SetItemIcon(row, order.item);
@@ -591,9 +614,10 @@ void DealerWnd::GUI_BTN_CLOSE_OnLButtonUp()
 
 void DealerWnd::OnListRButtonClick()
 {
-    if (!m_pOrderList || m_pOrderList->GetCurSel().row < 0)
+    DealerWndMenu* menu = m_pPopupMenu.GetLive();
+    if (!menu || !m_pOrderList || m_pOrderList->GetCurSel().row < 0)
         return;
-    // TODO(DealerWndMenu): show the row menu (ShowPopupMenu(1)), whose items reach OnMenuItemClick.
+    menu->ShowPopupMenu(true);
 }
 
 void DealerWnd::OnMenuItemClick(int item)
@@ -615,7 +639,7 @@ void DealerWnd::OnMenuItemClick(int item)
             hud->GetChatWindow()->StartPrivateChat(name);
         break;
     case 2:
-        Tools::AddTempSystemInfo(Text(kTextAddedName), RDColor::COLORTABLE[0], RDColor::COLORTABLE[23]);
+        Tools::AddTempSystemInfo(Text(kTextAddedName), RDColor::COLORTABLE[0], RDColor::COLORTABLE[kCopiedLineColor]);
         break;
     default:
         break;

@@ -14,6 +14,7 @@ namespace Proto {
 struct DelegateBuyListAck;
 struct DelegateSellListAck;
 }  // namespace Proto
+class DealerWndMenu;
 class RDWnd2DComboBoxCL;
 class RDWnd2DListBoxCL;
 class RDWnd2DTreeCtrlCL;
@@ -39,6 +40,7 @@ public:
     /// Asks again for the page shown.
     void UpdatePage();
     void CancelTrade();
+    /// 0 asks to befriend, 1 chats in private with, 2 copies the name of the player of the selected order.
     void OnMenuItemClick(int item);
     void SetItemIcon(int row, Proto::ITEM_INFO& item);
     void ClearUI();
@@ -82,6 +84,7 @@ private:
     void ShowMoney();
     void CloseDialogs();
     void DropSellCells();
+    void CloseMenu();
 
     RDWnd2DTreeCtrlCL* m_pTypeTree = nullptr;
     RDWnd2DListBoxCL* m_pOrderList = nullptr;
@@ -98,4 +101,5 @@ private:
     Dealer_Page_Type m_nPageKind = kDealerNone;
     std::array<ItemGUIDataCL, kRows> m_SellItemCells;
     std::array<ItemGUIDataCL, kRows> m_BuyItemCells;
+    WndHandle<DealerWndMenu> m_pPopupMenu;
 };

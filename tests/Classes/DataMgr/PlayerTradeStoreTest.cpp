@@ -5,7 +5,9 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tools/PracticeServer/PracticeBot.h"
@@ -145,6 +147,35 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     EXPECT_EQ(Server({"gold", "Hero"}), std::to_string(heroGold - 30 + 5));
     EXPECT_EQ(Server({"gold", "Bob"}), std::to_string(bobGold + 30 - 5));
     EXPECT_EQ(Server({"count", "Hero", "town_scroll"}), scrolls);
+}
+
+TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromThePackageOrTheMoneyField)
+{
+    OpenTrade();
+    auto* window = GetWnd<ItemExchange>();
+    ASSERT_TRUE(window);
+    const auto scroll =
+        std::ranges::find(GUIDataManager::GetInstance()->GetPackageData(), uint16_t{8}, &ItemGUIData::m_nConfigID);
+    ASSERT_NE(scroll, GUIDataManager::GetInstance()->GetPackageData().end()) << "the starter scrolls";
+    const auto offer = [&] {
+        window->Child<RDWnd2DEditCL>("WndInputMoney")->SetTextM("10");
+        EventDataD tap(window->Child("InputMoneyOK"));
+        window->Child("InputMoneyOK")->RaiseEventM(WndEvent::LButtonUp, tap);
+        window->MoveItemIn(&*scroll);
+    };
+
+    m_client.Eval("CL:OnLockP2p(1)");
+    ASSERT_TRUE(m_client.WaitUntil([window] { return window->IsSelfLocked(); }));
+    offer();
+    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 0);
+    EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Unlock your offer to change it.").has_value(); }));
+
+    m_client.Eval("CL:OnLockP2p(0)");
+    ASSERT_TRUE(m_client.WaitUntil([window] { return !window->IsSelfLocked(); }));
+    offer();
+    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 1);
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 1);
 }
 
 TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels)

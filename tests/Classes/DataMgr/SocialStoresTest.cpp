@@ -5,14 +5,22 @@
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Social/TeamMemberWindow.h"
+#include "Classes/Windows/Social/TeamRoleHeadInfo.h"
+#include "Classes/Windows/Social/TeamWnd.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -133,6 +141,54 @@ TEST_F(SocialStores, AnInvitationWhileAcceptingAllIsTakenAtOnce)
     EXPECT_EQ(std::tuple(answer->inviterName.Str(), answer->answer), std::tuple(std::string("Ann"), 1));
     EXPECT_TRUE(TestLua::TakeEvents(LuaEvent::TeamInvited).empty());
     EXPECT_EQ(TestLua::TakeEvents(LuaEvent::TeamInvitesEmptied).size(), 1u);
+}
+
+TEST_F(SocialStores, TheHeadPanelHoldsTwoPagesOfHeadsWhateverColumnsTheScriptsAskFor)
+{
+    std::vector<std::pair<uint64_t, std::string>> team{{m_self, "Hero"}};
+    for (uint64_t member = 1; member <= 7; ++member)
+        team.emplace_back(900 + member, "Member" + std::to_string(member));
+    ReceiveTeam(team);
+    for (const int columns : {1, 0, -3, 4}) {
+        SCOPED_TRACE(columns);
+        m_client.Eval("LuaGlobal.TeamMemberWindowCols = " + std::to_string(columns) +
+                      " LuaGlobal.TeamMemberWindowRows = 3");
+        auto* panel = new TeamMemberWindow("TeamMemberWindowCheck", RDGetWndDeskTop());
+        panel->AttachNode();
+        panel->UpdateUI_Members();
+        std::vector<uint64_t> shown;
+        for (int slot = 0; slot < 8; ++slot) {
+            const std::string path = Format("TeamMemberWindow_Empty\\TEAMROLE_%d", slot);
+            if (const auto* head = dynamic_cast<TeamRoleHeadInfo*>(panel->GetChildM(path)))
+                shown.push_back(head->GetMemberID());
+        }
+        // The own player takes no head; the seventh other member finds none.
+        EXPECT_EQ(shown, (std::vector<uint64_t>{901, 902, 903, 904, 905, 906}));
+        panel->CloseM();
+        m_client.Step(1);
+    }
+    m_client.Eval("LuaGlobal.TeamMemberWindowCols = nil LuaGlobal.TeamMemberWindowRows = nil");
+}
+
+TEST_F(SocialStores, TheTeamWindowsBarFollowsTheMemberListThatTheWheelScrolls)
+{
+    std::vector<std::pair<uint64_t, std::string>> team{{m_self, "Hero"}};
+    for (uint64_t member = 1; member <= 30; ++member)
+        team.emplace_back(900 + member, "Member" + std::to_string(member));
+    ReceiveTeam(team);
+    auto* window = ShowWnd<TeamWnd>();
+    ASSERT_TRUE(window);
+    window->UpdateUI_Members(false);
+    auto* list = dynamic_cast<RDWnd2DListBoxCL*>(window->FindChildM("MemberLB"));
+    auto* bar = dynamic_cast<RDWnd2DScrollBarVCL*>(window->FindChildM("VScrollBar"));
+    ASSERT_TRUE(list && bar);
+    ASSERT_EQ(list->GetStrNum(), 15) << "two names a row";
+    for (int step = 0; step < 3; ++step)
+        list->MouseWheelM(1, {}, 0);
+    EXPECT_EQ(list->GetTopIdx(), 3);
+    EXPECT_EQ(bar->GetCurPos(), 4) << "the first row stands at 1";
+    list->MouseWheelM(-1, {}, 0);
+    EXPECT_EQ(bar->GetCurPos(), 3);
 }
 
 TEST_F(SocialStores, AFormedTeamIsAnnouncedOnceAndItsMembersLeaveInOrder)

@@ -1,7 +1,9 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/DealerWnd.h"
+#include "Classes/Windows/Trade/DealerWndMenu.h"
 #include "Classes/Windows/Trade/DelegateBuy.h"
 #include "Classes/Windows/Trade/GameMall.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
@@ -12,6 +14,7 @@
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
@@ -131,6 +134,56 @@ TEST_F(MarketWindows, ASearchTextIsCutAtAWholeCharacterAndSwitchesTheSortOrders)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->keyword.View(), std::string(30, 'a'));
     EXPECT_EQ(sent->filter, 0);
+}
+
+TEST_F(MarketWindows, TheRowMenuActsOnTheSellerOfTheSelectedOrderAndGoesWithTheWindow)
+{
+    auto message = MakeMessage<Proto::DelegateSellListAck>();
+    Proto::DelegateSellListAck& answer = message;
+    answer.param3 = 2;
+    answer.items.Append(answer.itemCount, SellOrder(100, Guid(100)));
+    Proto::DELEGATE_SELL_ITEM second = SellOrder(101, Guid(101));
+    second.text1 = "Cy";
+    answer.items.Append(answer.itemCount, second);
+    RDUIManagerCL& ui = *RDGetUIManager();
+    // The market closes itself at the next frame, and its menu with it: each step takes a fresh one.
+    const auto openMenu = [&](bool select) -> DealerWndMenu* {
+        DealerWnd* dealer = OpenDealer();
+        dealer->UpdateUI(answer);
+        auto* list = dealer->Child<RDWnd2DListBoxCL>("ORDER_LIST");
+        if (select)
+            list->SetCurSel(1, 0);
+        EventDataD click(list);
+        list->RaiseEventM(WndEvent::RButtonUp, click);
+        return dynamic_cast<DealerWndMenu*>(ui.GetPopupMenu());
+    };
+    const auto choose = [](DealerWndMenu* menu, int item) {
+        EventDataD chosen(menu, item);
+        menu->RaiseEventM(WndEvent::MenuItemClick, chosen);
+    };
+
+    EXPECT_EQ(openMenu(false), nullptr) << "no row is selected";
+    const auto* list = GetWnd<DealerWnd>()->Child<RDWnd2DListBoxCL>("ORDER_LIST");
+    EXPECT_EQ(list->GetStrNum(), 2) << "a row for each order";
+    EXPECT_EQ(list->GetString(1, 3), "Cy") << "the seller in the fourth column";
+    DealerWndMenu* menu = openMenu(true);
+    ASSERT_NE(menu, nullptr);
+    choose(menu, DealerWndMenu::kPrivateChat);
+    ASSERT_TRUE(ChatWindow::Find());
+    EXPECT_EQ(ChatWindow::Find()->Child("ChatInputEdit")->GetTextM(), "/Cy ");
+    GetWnd<DealerWnd>()->GUI_BTN_MINELIST_OnLButtonUp();
+    choose(menu, DealerWndMenu::kAddFriend);
+    EXPECT_FALSE(TakeSent<Proto::FriendAddReq>()) << "the own orders name nobody";
+
+    menu = openMenu(true);
+    ASSERT_NE(menu, nullptr);
+    const WndHandle<DealerWndMenu> held(menu);
+    choose(menu, DealerWndMenu::kAddFriend);
+    const auto sent = TakeSent<Proto::FriendAddReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->roleName.View(), "Cy");
+    EXPECT_EQ(ui.GetPopupMenu(), nullptr);
+    EXPECT_EQ(held.GetLive(), nullptr) << "the menu closes with the market, which no merchant keeps open here";
 }
 
 TEST_F(MarketWindows, TheBuyDialogKeepsItsItemOnlyWhileTheDealerShowsTheOrder)

@@ -14,7 +14,9 @@ add_dependencies(JniTests ChannelStandIns)
 get_target_property(stand_ins_jar ChannelStandIns JAR_FILE)
 target_compile_definitions(JniTests PRIVATE TARNIX_STAND_INS="${stand_ins_jar}"
                                             TARNIX_JNI_LIBRARY="$<TARGET_FILE:tarnix-jni>")
-gtest_discover_tests(JniTests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+# The virtual machine's threads stop the leak checker at exit; memory errors are still caught.
+gtest_discover_tests(JniTests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                     PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 
 # The role reports' tests record what reaches the stand-ins from the statically linked client.
 target_compile_definitions(ClassesTests PRIVATE TARNIX_STAND_INS="${stand_ins_jar}")

@@ -51,10 +51,7 @@ bool Tools::MoveItemToPakage(const ItemGUIData* item)
         AddTempSystemInfo(GbkText(kTextPackageFull));
         return false;
     }
-    auto request = MakeMessage<Proto::ItemMove>();
-    request.itemGuid = item->m_nGUID;
-    request.position = static_cast<uint16_t>(free->m_nPos);
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::MoveItem(item->m_nGUID, free->m_nPos);
     return true;
 }
 

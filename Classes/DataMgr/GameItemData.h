@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+class CPlayerSelf;
 class CPlayer;
 class ItemGUIDataCL;
 class RDWndBaseCL;
@@ -122,6 +123,9 @@ public:
     static int MoveWarehouseGold(bool take, int64_t gold);
     /// Asks the server to sort a container, an ItemArrange::Container, over the connection of the local player.
     static void ArrangeItems(uint8_t container);
+    /// Asks the server to move an item to a site. The hero's own moves go over `sender`, which wraps them; null is
+    /// the local player's connection.
+    static void MoveItem(uint64_t guid, int site, CPlayerSelf* sender = nullptr);
 
     /// Marks an item that is being picked up, so that it joins a stack of its kind if it arrives soon.
     void AddItemOverlap(uint64_t guid);

@@ -180,10 +180,18 @@ void GameItemData::DoItemOverlap(const ITEM_INFO* item)
     });
     if (stack == m_ItemList.end())
         return;
+    MoveItem(item->itemGuid, stack->position, player.get());
+}
+
+void GameItemData::MoveItem(uint64_t guid, int site, CPlayerSelf* sender)
+{
     auto request = MakeMessage<Proto::ItemMove>();
-    request.itemGuid = item->itemGuid;
-    request.position = stack->position;
-    player->SendPkg(request);
+    request.itemGuid = guid;
+    request.position = static_cast<uint16_t>(site);
+    if (sender)
+        sender->SendPkg(request);
+    else
+        CNetMgr::GetInstance()->SendPkg(request);
 }
 
 int GameItemData::MoveWarehouseGold(bool take, int64_t gold)

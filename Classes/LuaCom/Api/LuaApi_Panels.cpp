@@ -98,10 +98,7 @@ void PlayerMoveItem(uint64_t guid, int site)
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
     if (!player)
         return;
-    auto request = MakeMessage<Proto::ItemMove>();
-    request.itemGuid = guid;
-    request.position = static_cast<uint16_t>(site);
-    player->SendPkg(request);
+    GameItemData::MoveItem(guid, site, player.get());
 }
 
 }  // namespace

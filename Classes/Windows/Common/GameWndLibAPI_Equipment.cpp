@@ -42,10 +42,7 @@ Wearer Hero()
 
 void SendMove(CPlayerSelfCL& role, const ItemGUIData& item, int position)
 {
-    auto request = MakeMessage<Proto::ItemMove>();
-    request.itemGuid = item.m_nGUID;
-    request.position = static_cast<uint16_t>(position);
-    role.SendPkg(request);
+    GameItemData::MoveItem(item.m_nGUID, position, &role);
 }
 
 void PutOn(const Wearer& wearer, int position, int index)

@@ -2,6 +2,7 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -56,10 +57,7 @@ int16_t MarkerOf(const DATA::Item& item, int workbench)
 
 void SendMove(uint64_t guid, int site)
 {
-    auto request = MakeMessage<Proto::ItemMove>();
-    request.itemGuid = guid;
-    request.position = static_cast<uint16_t>(site);
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::MoveItem(guid, site);
 }
 
 void SendToTrade(uint64_t guid)

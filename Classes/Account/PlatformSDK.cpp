@@ -113,51 +113,37 @@ void PlatformSDK::CallUmeng(const char* method, const char* signature, const std
 
 void PlatformSDK::zorLogin(ZorLoginCallback callback)
 {
-    m_zorLoginCallback = nullptr;
-    CallVoid("zorLogin", "%s zorlogin function not found");
-    m_zorLoginCallback = std::move(callback);
+    StartLogin(m_zorLoginCallback, std::move(callback), "zorLogin", "%s zorlogin function not found");
 }
 
 void PlatformSDK::wechatAuth(WechatAuthCallback callback)
 {
-    m_wechatAuthCallback = nullptr;
-    CallVoid("wxSignIn", "%s wechatAuth function not found");
-    m_wechatAuthCallback = std::move(callback);
+    StartLogin(m_wechatAuthCallback, std::move(callback), "wxSignIn", "%s wechatAuth function not found");
 }
 
 void PlatformSDK::wifiLogin(WifiLoginCallback callback)
 {
-    m_wifiLoginCallback = nullptr;
-    CallVoid("wifiLogin", "%s wifilogin function not found");
-    m_wifiLoginCallback = std::move(callback);
+    StartLogin(m_wifiLoginCallback, std::move(callback), "wifiLogin", "%s wifilogin function not found");
 }
 
 void PlatformSDK::yijieLogin(FiveTextCallback callback)
 {
-    m_yijieLoginCallback = nullptr;
-    CallVoid("yijieLogin", "%s yijieLogin function not found");
-    m_yijieLoginCallback = std::move(callback);
+    StartLogin(m_yijieLoginCallback, std::move(callback), "yijieLogin", "%s yijieLogin function not found");
 }
 
 void PlatformSDK::quickLogin(FiveTextCallback callback)
 {
-    m_quickLoginCallback = nullptr;
-    CallVoid("quickLogin", "%s quickLogin function not found");
-    m_quickLoginCallback = std::move(callback);
+    StartLogin(m_quickLoginCallback, std::move(callback), "quickLogin", "%s quickLogin function not found");
 }
 
 void PlatformSDK::ucLogin(ThreeTextCallback callback)
 {
-    m_ucLoginCallback = nullptr;
-    CallVoid("ucLogin", "%s ucLogin function not found");
-    m_ucLoginCallback = std::move(callback);
+    StartLogin(m_ucLoginCallback, std::move(callback), "ucLogin", "%s ucLogin function not found");
 }
 
 void PlatformSDK::login(FourTextCallback callback)
 {
-    m_loginCallback = nullptr;
-    CallVoid("login", "%s login function not found");
-    m_loginCallback = std::move(callback);
+    StartLogin(m_loginCallback, std::move(callback), "login", "%s login function not found");
 }
 
 // Leaving

@@ -174,6 +174,15 @@ private:
     std::optional<Java::Value> Call(const char* method, const char* signature,
                                     const std::vector<Java::Value>& arguments, const char* missing) const;
     void CallVoid(const char* method, const char* missing) const { Call(method, "()V", {}, missing); }
+    /// Starts a login of the SDK, dropping the callback of an earlier one. The new callback is kept once the call has
+    /// returned; the SDK's answers are posted to the main thread, so they find it then.
+    template <class Callback>
+    void StartLogin(Callback& kept, Callback callback, const char* method, const char* missing)
+    {
+        kept = nullptr;
+        CallVoid(method, missing);
+        kept = std::move(callback);
+    }
     bool CallBool(const char* method, const char* signature, const std::vector<Java::Value>& arguments,
                   const char* missing) const;
     int CallInt(const char* method, const char* missing, int fallback) const;

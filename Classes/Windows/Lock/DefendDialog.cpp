@@ -90,6 +90,25 @@ void DefendDialog::RefuseLength(int text, int limit) const
     Refuse(Format("%s%d。", Text(text), limit));
 }
 
+std::optional<std::string> DefendDialog::TypedNewPassword(const NewPasswordTexts& texts) const
+{
+    const std::string password = Typed("EditPassword");
+    const std::string confirmation = Typed("EditPasswordC");
+    if (password.empty())
+        Refuse(Text(texts.enter));
+    else if (password.size() < kMinLength)
+        RefuseLength(texts.tooShort, kMinLength);
+    else if (password.size() > kMaxLength)
+        RefuseLength(texts.tooLong, kMaxLength);
+    else if (confirmation.empty())
+        Refuse(Text(texts.confirm));
+    else if (confirmation != password)
+        Refuse(Text(texts.differs));
+    else
+        return password;
+    return std::nullopt;
+}
+
 void DefendDialog::ClearEdits() const
 {
     for (const std::string& edit : m_edits)

@@ -4,10 +4,15 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 
+#include <optional>
 #include <span>
 
 class DefendDialog : public GameWnd {
 public:
+    /// The lengths of a new password, in bytes.
+    static constexpr size_t kMinLength = 4;
+    static constexpr size_t kMaxLength = 8;
+
     struct Label {
         const char* name;
         int text;
@@ -33,6 +38,14 @@ protected:
     void RefuseLength(int text, int limit) const;
     /// GBK, as typed.
     std::string Typed(const char* edit) const { return GetChildText(edit); }
+
+    /// What the dialog says about a new password and its confirmation.
+    struct NewPasswordTexts {
+        int enter, tooShort, tooLong, confirm, differs;
+    };
+    /// The new password of "EditPassword" when it is long enough and "EditPasswordC" repeats it; otherwise the dialog
+    /// says why, and the answer is empty.
+    std::optional<std::string> TypedNewPassword(const NewPasswordTexts& texts) const;
     void ClearEdits() const;
     /// Sends the digests of the typed passwords, in order, and waits.
     void Submit(const std::string& formName, std::initializer_list<std::string> passwords);

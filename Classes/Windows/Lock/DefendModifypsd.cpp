@@ -25,20 +25,11 @@ void DefendModifypsd::Ok_OnLButtonUp()
     const std::string old = Typed("EditPasswordO");
     if (old.empty())
         return Refuse(Text(kTextEnterOld));
-    const std::string password = Typed("EditPassword");
-    if (password.empty())
-        return Refuse(Text(kTextEnterNew));
-    if (password.size() < kMinLength)
-        return RefuseLength(kTextTooShort, kMinLength);
-    if (password.size() > kMaxLength)
-        return RefuseLength(kTextTooLong, kMaxLength);
-    const std::string confirmation = Typed("EditPasswordC");
-    if (confirmation.empty())
-        return Refuse(Text(kTextConfirm));
-    if (confirmation != password)
-        return Refuse(Text(kTextDiffers));
+    const auto password = TypedNewPassword({kTextEnterNew, kTextTooShort, kTextTooLong, kTextConfirm, kTextDiffers});
+    if (!password)
+        return;
     ClearEdits();
-    Submit(kForm, {old, password});
+    Submit(kForm, {old, *password});
 }
 
 void DefendModifypsd::OnSuccess()

@@ -6,8 +6,6 @@
 class DefendModifypsd final : public DefendDialog {
 public:
     static constexpr char kName[] = "DefendModifypsd";
-    static constexpr int kMinLength = 4;  ///< In bytes.
-    static constexpr int kMaxLength = 8;
 
     explicit DefendModifypsd(const std::string& name = kName);
 

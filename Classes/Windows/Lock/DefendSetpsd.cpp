@@ -22,20 +22,12 @@ DefendSetpsd::DefendSetpsd(const std::string& name) : DefendDialog(name, kLabels
 
 void DefendSetpsd::Ok_OnLButtonUp()
 {
-    const std::string password = Typed("EditPassword");
-    if (password.empty())
-        return Refuse(Text(kTextEnterPassword));
-    if (password.size() < kMinLength)
-        return RefuseLength(kTextTooShort, kMinLength);
-    if (password.size() > kMaxLength)
-        return RefuseLength(kTextTooLong, kMaxLength);
-    const std::string confirmation = Typed("EditPasswordC");
-    if (confirmation.empty())
-        return Refuse(Text(kTextConfirm));
-    if (confirmation != password)
-        return Refuse(Text(kTextDiffers));
+    const auto password =
+        TypedNewPassword({kTextEnterPassword, kTextTooShort, kTextTooLong, kTextConfirm, kTextDiffers});
+    if (!password)
+        return;
     ClearEdits();
-    Submit(kForm, {password});
+    Submit(kForm, {*password});
 }
 
 void DefendSetpsd::OnSuccess()

@@ -6,8 +6,6 @@
 class DefendSetpsd final : public DefendDialog {
 public:
     static constexpr char kName[] = "DefendSetpsd";
-    static constexpr int kMinLength = 4;  ///< In bytes.
-    static constexpr int kMaxLength = 8;
 
     explicit DefendSetpsd(const std::string& name = kName);
 

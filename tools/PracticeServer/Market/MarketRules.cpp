@@ -218,52 +218,57 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     return found;
 }
 
-void MarketRules::OnSellList(Player& player, const Proto::DelegateSellListReq& request)
+namespace {
+
+/// One page of a list answer: the request's kind, the number found and where the page begins, then an entry for each
+/// order on the page, which `fill` writes.
+template <class Answer, class Request, class Order, class Fill>
+void FillPage(Answer& answer, const Request& request, const std::vector<const Order*>& found, uint32_t pageSize,
+              Fill fill)
 {
-    const std::vector<const SellOrder*> found = Matching(m_sell, request);
-    auto message = MakeMessage<Proto::DelegateSellListAck>();
-    Proto::DelegateSellListAck& answer = message;
     answer.param1 = request.itemType;
     answer.param2 = request.itemSubType;
     answer.param3 = static_cast<uint32_t>(found.size());
     answer.param4 = request.startIndex;
-    const uint32_t size = std::clamp<uint32_t>(request.pageSize, 1, kPageSize);
-    for (size_t index = request.startIndex; index < found.size() && answer.itemCount < size; ++index) {
-        const SellOrder& order = *found[index];
-        Proto::DELEGATE_SELL_ITEM& entry = *answer.items.Append(answer.itemCount);
-        entry.param1 = order.id;
-        entry.text1 = order.sellerName;
-        entry.param2 = order.price;
-        entry.param3 = 1;
-        entry.param4 = kSecondsLeft;
-        ItemRules::Describe(order.item, order.seller, entry.item);
-        entry.param5 = order.ingots ? 1 : 0;
-    }
+    const uint32_t size = std::clamp<uint32_t>(request.pageSize, 1, pageSize);
+    for (size_t index = request.startIndex; index < found.size() && answer.itemCount < size; ++index)
+        fill(*found[index], *answer.items.Append(answer.itemCount));
+}
+
+}  // namespace
+
+void MarketRules::OnSellList(Player& player, const Proto::DelegateSellListReq& request)
+{
+    auto message = MakeMessage<Proto::DelegateSellListAck>();
+    Proto::DelegateSellListAck& answer = message;
+    FillPage(answer, request, Matching(m_sell, request), kPageSize,
+             [](const SellOrder& order, Proto::DELEGATE_SELL_ITEM& entry) {
+                 entry.param1 = order.id;
+                 entry.text1 = order.sellerName;
+                 entry.param2 = order.price;
+                 entry.param3 = 1;
+                 entry.param4 = kSecondsLeft;
+                 ItemRules::Describe(order.item, order.seller, entry.item);
+                 entry.param5 = order.ingots ? 1 : 0;
+             });
     m_world.Tell(player, answer);
 }
 
 void MarketRules::OnBuyList(Player& player, const Proto::DelegateBuyListReq& request)
 {
-    const std::vector<const BuyOrder*> found = Matching(m_buy, request);
     auto message = MakeMessage<Proto::DelegateBuyListAck>();
     Proto::DelegateBuyListAck& answer = message;
-    answer.param1 = request.itemType;
-    answer.param2 = request.itemSubType;
-    answer.param3 = static_cast<uint32_t>(found.size());
-    answer.param4 = request.startIndex;
-    const uint32_t size = std::clamp<uint32_t>(request.pageSize, 1, kPageSize);
-    for (size_t index = request.startIndex; index < found.size() && answer.itemCount < size; ++index) {
-        const BuyOrder& order = *found[index];
-        Proto::DELEGATE_BUY_ITEM& entry = *answer.items.Append(answer.itemCount);
-        entry.param1 = order.id;
-        entry.text1 = order.buyerName;
-        entry.param2 = kSecondsLeft;
-        entry.text2 = NameOf(order.itemId);
-        entry.param3 = order.wanted;
-        entry.param4 = order.price;
-        entry.param5 = 1;
-        entry.param6 = order.ingots ? 1 : 0;
-    }
+    FillPage(answer, request, Matching(m_buy, request), kPageSize,
+             [](const BuyOrder& order, Proto::DELEGATE_BUY_ITEM& entry) {
+                 entry.param1 = order.id;
+                 entry.text1 = order.buyerName;
+                 entry.param2 = kSecondsLeft;
+                 entry.text2 = NameOf(order.itemId);
+                 entry.param3 = order.wanted;
+                 entry.param4 = order.price;
+                 entry.param5 = 1;
+                 entry.param6 = order.ingots ? 1 : 0;
+             });
     m_world.Tell(player, answer);
 }
 

@@ -771,9 +771,10 @@ void PlatformServer::wifiPay(const std::string& goodsName, const std::string& or
         const std::string ext =
             MakeJson({{"PartnerId", servers->m_AgentID}, {"Account", m_openId}, {"GameServerId", servers->m_AreaID}});
         RDLog("wifi order %s of %s for %s", m_orderNo, goodsName, orderAmount);
-        const auto order = Busdata(*root);
-        const auto value = [&](const char* key) { return order ? getJsonValue(*order, key) : std::string(); };
-        PlatformSDK::GetInstance()->wifiPay({goodsName, orderAmount, m_openId, value("notifyUrl"), m_orderNo,
+        const Json::Value& order = Member(*root, "busdata");
+        const auto value = [&](const char* key) { return getJsonValue(order, key); };
+        // The goods name went into the request as the window gave it; the SDK takes UTF-8.
+        PlatformSDK::GetInstance()->wifiPay({Utf8(goodsName), orderAmount, m_openId, value("notifyUrl"), m_orderNo,
                                              value("merchantNo"), value("signMsg"), ext});
     });
 }

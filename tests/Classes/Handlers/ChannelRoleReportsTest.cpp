@@ -10,32 +10,14 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Records/RoleRecords.h"
-#include "Platform/Java/JavaHost.h"
 #include "tests/Classes/Support/ActorStage.h"
+#include "tests/Classes/Support/StandInSdk.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <jni.h>
 
 namespace {
 
-JavaVM* StartVirtualMachine()
-{
-    void* library = dlopen("/usr/lib/jvm/default-java/lib/server/libjvm.so", RTLD_NOW);
-    const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
-    std::string classPath = "-Djava.class.path=" TARNIX_STAND_INS;
-    JavaVMOption options[] = {{classPath.data()}, {const_cast<char*>("-Xint")}, {const_cast<char*>("-Xmx16m")}};
-    JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, false};
-    JavaVM* machine = nullptr;
-    void* env = nullptr;
-    return create && create(&machine, &env, &arguments) == JNI_OK ? machine : nullptr;
-}
-
-std::string TakeCalls()
-{
-    const auto calls = Java::CallStatic(PlatformSDK::kClassPath, "takeCalls", "()Ljava/lang/String;");
-    return calls ? std::get<std::string>(*calls) : "(no stand-in)";
-}
+using StandInSdk::TakeCalls;
 
 void SetChannel(const std::string& channel)
 {
@@ -122,7 +104,8 @@ class ChannelRoleReportsDeathTest : public ActorStage, public testing::Test {};
 TEST_F(ChannelRoleReportsDeathTest, EachChannelHearsItsOwnCallWithTheRolesValues)
 {
     const auto run = [] {
-        Java::SetVirtualMachine(StartVirtualMachine());
+        if (!StandInSdk::Start())
+            std::_Exit(2);
         ExpectReports();
         std::_Exit(testing::Test::HasFailure());
     };

@@ -1,7 +1,8 @@
 // The operator's services of the distribution channels, as the practice server offers them: the account service
 // ("account/") verifies UC, Quick and pexil logins, the union API ("union/") verifies k9 and zunt logins and signs
 // the tupak, cadro, k9 and Huawei orders, and the pay service ("pay/") signs the UC and pexil orders. Every signature
-// is the upper-case MD5 of the route's values followed by the agent key.
+// is the upper-case MD5 of the route's values followed by the agent key. The Wi-Fi channel has a service of its own
+// ("wifi/"), which trades its SDK's sign-in code for an access token and registers its orders.
 #include "tools/PracticeServer/Web/WebServer.h"
 
 #include "Foundation/Crypto/MD5.h"
@@ -98,6 +99,12 @@ void WebServer::SetPhoneBound(const std::string& accountName, bool bound)
 {
     std::lock_guard lock(m_mutex);
     m_boundPhones[accountName] = bound;
+}
+
+void WebServer::ExpireWifiTokens()
+{
+    std::lock_guard lock(m_mutex);
+    m_wifiTokens.clear();
 }
 
 bool WebServer::IsVerifiedChannelLogin(const std::string& account, const std::string& token) const
@@ -221,6 +228,37 @@ void WebServer::AddChannelLoginRoutes()
     m_http->Get("/union/zunt/zuntgetuserinfo.php", [unionLogin](const auto& request, auto& response) {
         unionLogin(request, response, "userInfo", "uid", "username");
     });
+
+    // Wi-Fi: the SDK's sign-in code, or an access token issued before, gives a fresh access token; the game server
+    // is then given the token's digest. A token that is no longer valid is state 9003.
+    m_http->Get("/wifi/login.php", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::optional<Json::Value> buspara = ReadObject(request.get_param_value("buspara"));
+        std::lock_guard lock(m_mutex);
+        const std::string code = buspara ? (*buspara)["code"].asString() : std::string();
+        const std::string accessToken = buspara ? (*buspara)["access_token"].asString() : std::string();
+        const auto byCode = m_channelUsers.find(code);
+        const auto byToken = m_wifiTokens.find(accessToken);
+        const ChannelUser* user = !code.empty() && byCode != m_channelUsers.end()         ? &byCode->second
+                                  : !accessToken.empty() && byToken != m_wifiTokens.end() ? &byToken->second
+                                                                                          : nullptr;
+        Json::Value root;
+        if (user) {
+            const std::string token = Format("wifi-%llu", static_cast<unsigned long long>(m_nextChannelToken++));
+            m_verifiedTokens[Sign(token)] = user->uid;
+            root = Success();
+            root["busdata"]["oid"] = user->uid;
+            root["busdata"]["access_token"] = token;
+            root["busdata"]["nickname"] = user->nickname;
+            m_wifiTokens[token] = *user;
+        } else {
+            root["state"] = accessToken.empty() ? 0 : 9003;
+            root["msg"] =
+                accessToken.empty() ? "The sign-in code is not valid." : "The access token is no longer valid.";
+        }
+        // The service names the application by its own id, whatever it answers.
+        root["appid"] = "qv-" + request.get_param_value("appid");
+        response.set_content(ChannelReply(Write(root)), "application/json");
+    });
 }
 
 void WebServer::AddChannelPayRoutes()
@@ -258,7 +296,7 @@ void WebServer::AddChannelPayRoutes()
         auto v = order ? Members(*order) : std::map<std::string, std::string>();
         answer(response, order && CheckSigned("cadro", v, v["callback"] + v["unixtime"], v["sign"]), [&] {
             Json::Value root = Success();
-            root["busdata"] = orderNumber() + "|" + v["callback"];
+            root["busdata"] = orderNumber() + ":" + v["callback"];
             return Write(root);
         });
     });
@@ -308,6 +346,28 @@ void WebServer::AddChannelPayRoutes()
             root["data"]["sign"] = Sign(text + "order" + m_agentKey);
             return Write(root);
         });
+    });
+
+    // Wi-Fi: the client does not sign; the service registers the order for its player and signs it itself.
+    m_http->Get("/wifi/pay.php", [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(m_mutex);
+        const std::optional<Json::Value> order = ReadObject(request.get_param_value("buspara"));
+        auto v = order ? Members(*order) : std::map<std::string, std::string>();
+        // The game's context goes as a JSON text of its own, which must name the same player.
+        const std::optional<Json::Value> ext = ReadObject(v["ext"]);
+        const bool valid = order && ext && (*ext)["Account"].asString() == v["openId"] && !v["openId"].empty() &&
+                           !v["merchantOrderNo"].empty();
+        if (!valid) {
+            ++m_refusedSignatures;
+            return response.set_content(ChannelReply(Refusal("The order is not valid.")), "application/json");
+        }
+        m_signedOrders.push_back({"wifi", v});
+        Json::Value root = Success();
+        root["busdata"]["notifyUrl"] = GetBase() + "wifi/notify.php";
+        root["busdata"]["merchantNo"] = "practice-merchant";
+        root["busdata"]["signMsg"] =
+            Sign("practice-merchant" + v["merchantOrderNo"] + v["orderAmount"] + v["openId"] + m_agentKey);
+        response.set_content(ChannelReply(Write(root)), "application/json");
     });
 
     m_http->Get("/pay/pexilpaynotify.do", [=, this](const httplib::Request& request, httplib::Response& response) {

@@ -56,6 +56,8 @@ public:
     /// Signs with the pay gate's agent key, which the game server hands out.
     void SetAgentKey(std::string agentKey);
     void SetPhoneBound(const std::string& accountName, bool bound);
+    /// The Wi-Fi channel's access tokens issued so far are no longer valid.
+    void ExpireWifiTokens();
     /// Whether a channel's login request to the game server carries a token that these services verified for that
     /// account: the token's first "^"-separated part, for the account or, after a channel code and "_", its user.
     bool IsVerifiedChannelLogin(const std::string& account, const std::string& token) const;
@@ -94,6 +96,7 @@ private:
 
     std::map<std::string, ChannelUser> m_channelUsers;    ///< by SDK token
     std::map<std::string, std::string> m_verifiedTokens;  ///< token -> the account it was verified for
+    std::map<std::string, ChannelUser> m_wifiTokens;      ///< the Wi-Fi channel's access tokens
     std::map<std::string, bool> m_boundPhones;
     std::vector<SignedOrder> m_signedOrders;
     std::string m_agentKey;

@@ -40,7 +40,41 @@ public final class PlatformSDK {
     public static int getBatteryLevel() { return 57; }
     public static boolean hasPayPlatform(int platform) { return platform == 1; }
 
+    // The channel's web services, which only its SDK knows, and the player whom it signs in
+
+    private static String services = "";
+    private static String signInToken = "token-1", signInUser = "user-2", signInApp = "app-3";
+
+    /** Where the SDK's web services are. */
+    public static void useServices(String base) { services = base; }
+
+    /** Whom the SDK signs in from now on: the token or sign-in code that it hands over, the user and the app. */
+    public static void signIn(String token, String user, String app) {
+        signInToken = token;
+        signInUser = user;
+        signInApp = app;
+    }
+
+    public static String getLoginUrl() { return services + "wifi/login.php"; }
+    public static String getPayUrl() { return services + "wifi/pay.php"; }
+    public static String getAppID() { return "wifi-app"; }
+    public static String getAppName() { return "Tarnix"; }
+    public static String huaweiGetMerchantID() { return "merchant-5"; }
+    public static String huaweiGetMerchantName() { return "Practice Shop"; }
+    public static String huaweiGetCurrency() { return "CNY"; }
+    public static String huaweiGetCountry() { return "CN"; }
+
     // Logins
+
+    public static void wifiLogin() throws InterruptedException {
+        record("wifiLogin");
+        fromAnotherThread(() -> onWifiLogin(signInToken));
+    }
+
+    public static void ucLogin() throws InterruptedException {
+        record("ucLogin");
+        fromAnotherThread(() -> onUCLogin(true, signInToken, signInApp, ""));
+    }
 
     public static void yijieLogin() throws InterruptedException {
         record("yijieLogin");
@@ -50,7 +84,7 @@ public final class PlatformSDK {
 
     public static void login() throws InterruptedException {
         record("login");
-        fromAnotherThread(() -> onLogin(true, "token-1", "user-2", "app-3", ""));
+        fromAnotherThread(() -> onLogin(true, signInToken, signInUser, signInApp, ""));
     }
 
     public static void quickLogin() { record("quickLogin"); }
@@ -64,6 +98,48 @@ public final class PlatformSDK {
                                 int cents, double amount, String extra) {
         record("qucikPay", roleId, roleName, level, zoneId, server, ingots, vip, family, order, unit, product, cents,
                amount, extra);
+    }
+
+    public static void yijiePay(String goods, int cents, int count, String extra) {
+        record("yijiePay", goods, cents, count, extra);
+    }
+
+    public static void pay(String amount, String extra) { record("pay", amount, extra); }
+
+    public static void ostrelPay(String roleId, String amount, String zoneId, String goods, String description,
+                                 String extra) {
+        record("ostrelPay", roleId, amount, zoneId, goods, description, extra);
+    }
+
+    public static void ucPay(String callbackInfo, String amount, String notifyUrl, String a, String accountId,
+                             String sign) {
+        record("ucPay", callbackInfo, amount, notifyUrl, a, accountId, sign);
+    }
+
+    public static void tupakPay(int kind, int money, int ingots, int level, String productId, String productName,
+                                String productDesc, String roleId, String roleName, String vip, String serverId,
+                                String serverName, String orderId, String a, String extension) {
+        record("tupakPay", kind, money, ingots, level, productId, productName, productDesc, roleId, roleName, vip,
+               serverId, serverName, orderId, a, extension);
+    }
+
+    public static void cadroPay(int amount, String order, String a, String productName, String areaId) {
+        record("cadroPay", amount, order, a, productName, areaId);
+    }
+
+    public static void pexilPay(String orderId, String areaId, String roleName, String title, String amount,
+                                String sign, String callback) {
+        record("pexilPay", orderId, areaId, roleName, title, amount, sign, callback);
+    }
+
+    public static void huaweiPay(String productName, String productDesc, String requestId, String amount,
+                                 String extReserved, String sign, String merchantName) {
+        record("huaweiPay", productName, productDesc, requestId, amount, extReserved, sign, merchantName);
+    }
+
+    public static void k9Pay(String roleId, String roleName, String level, String openId, String area, String orderId,
+                             String price, String subject, String extends_, String sign) {
+        record("k9Pay", roleId, roleName, level, openId, area, orderId, price, subject, extends_, sign);
     }
 
     public static void zuntPay(float amount, String goods, String zoneId, String roleId, String order, String extra) {

@@ -134,11 +134,16 @@ TEST_F(ChannelLogin, ZorbAsksTheSdkOnlyWhileItHoldsNoToken)
 
 TEST_F(ChannelLogin, AnUnknownTagLogsInWithTheGamesOwnAccounts)
 {
-    Select("tupac");
-    EXPECT_EQ(Status().m_serverName, "Practice");
-    Settle();
-    EXPECT_TRUE(IsLinked());
-    EXPECT_THAT(m_log, testing::Not(testing::HasSubstr("login function not found")));
+    // The desktop's build has no channel; a misspelled one is none either. Neither asks the Java side anything.
+    for (const char* channel : {"", "tupac"}) {
+        SCOPED_TRACE(channel);
+        m_log.clear();
+        Select(channel);
+        EXPECT_EQ(Status().m_serverName, "Practice");
+        Settle();
+        EXPECT_TRUE(IsLinked());
+        EXPECT_THAT(m_log, testing::Not(testing::HasSubstr(PlatformSDK::kClassPath)));
+    }
 }
 
 TEST_F(ChannelLogin, AnAccountSwitchRebuildsTheFieldsOnlyWhereTheChannelSaysHow)

@@ -182,6 +182,54 @@ TEST(ChannelSdkDeathTest, TheWifiSdkSignsInAndTheServiceTradesItsCodeForTheLogin
     });
 }
 
+TEST(ChannelSdkDeathTest, EveryOtherChannelSdkLoginReachesTheRoleListWithTheFieldsOfItsRoute)
+{
+    InOwnProcess([] {
+        TestClient client;
+        StandInSdk::Tell("signIn", {kCode, kUid, "app-7"});
+        const std::string agent = Servers().m_AgentID;
+        const std::string token = kCode;
+        const struct {
+            const char* channel;
+            const char* sdkCall;
+            std::string tokenStart, tokenEnd;
+            const char* platform;
+        } cases[] = {
+            // Verified by the services, which issue their own token for UC.
+            {"uc", "ucLogin", "uc-", "^app-7^" + agent + "^9", "uc"},
+            {"pexil", "login", token + "^10^app-7^", agent, "pexil"},
+            {"k9", "login", token + "^app-7^", agent, "k9ob"},
+            {"zunt", "login", token + "^app-7^", agent, "zunt"},
+            // The SDK's token goes to the game server as it stands.
+            {"tupak", "login", token + "^app-7^", agent, "dedoro"},
+            {"cadro", "login", token + "^app-7^", agent, "cadro"},
+            {"vostrel", "login", token + "^app-7^", agent, "vostrel"},
+            {"huawei", "login", token + "^11^app-7^", agent, "huawei"},
+            {"mirquas", "login", token + "^app-7^", agent, "mirquas"},
+            {"6464pod", "login", token + "^app-7^", agent, "6464pod"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.channel);
+            Status().m_channelTag = c.channel;
+            Status().m_loginAccount = "before";
+            (void)StandInSdk::TakeCalls();
+            AutoLoginHandle::GetInstance()->DoServerSelect(1);
+            EXPECT_EQ(StandInSdk::TakeCalls(), c.sdkCall + std::string("\n"));
+            // The login window takes the token and the tag as soon as it has sent them.
+            ASSERT_TRUE(client.WaitUntil([] { return Status().m_loginAccount != "before"; }, kTransferLimit));
+            EXPECT_EQ(Status().m_loginAccount, kUid);
+            EXPECT_THAT(Status().m_loginToken, testing::StartsWith(c.tokenStart));
+            EXPECT_THAT(Status().m_loginToken, testing::EndsWith(c.tokenEnd));
+            EXPECT_EQ(Status().m_platformTag, c.platform);
+            EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
+            EXPECT_EQ(Web().m_openId, kUid);
+            ASSERT_TRUE(client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit));
+            EXPECT_TRUE(client.WaitUntil([] { return IsShown(FindWindow("SelectRole")); }));
+            client.Restart();
+        }
+    });
+}
+
 TEST(ChannelSdkDeathTest, AWifiSignInThatIsRefusedMisshapenOrUnansweredConnectsNowhere)
 {
     InOwnProcess([] {

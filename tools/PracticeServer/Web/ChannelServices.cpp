@@ -114,9 +114,10 @@ bool WebServer::IsVerifiedChannelLogin(const std::string& account, const std::st
     const auto verified = m_verifiedTokens.find(first);
     if (verified != m_verifiedTokens.end() && verified->second == account)
         return true;
-    // A Quick channel's account is its channel code, "_" and the user; the SDK's token stands for that user.
+    // The SDK's token stands for its user, whose account is the user itself or, for a Quick channel, its channel
+    // code, "_" and the user.
     const auto user = m_channelUsers.find(first);
-    return user != m_channelUsers.end() && account.ends_with("_" + user->second.uid);
+    return user != m_channelUsers.end() && (account == user->second.uid || account.ends_with("_" + user->second.uid));
 }
 
 std::vector<WebServer::SignedOrder> WebServer::GetSignedOrders() const

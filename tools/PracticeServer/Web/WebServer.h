@@ -58,8 +58,9 @@ public:
     void SetPhoneBound(const std::string& accountName, bool bound);
     /// The Wi-Fi channel's access tokens issued so far are no longer valid.
     void ExpireWifiTokens();
-    /// Whether a channel's login request to the game server carries a token that these services verified for that
-    /// account: the token's first "^"-separated part, for the account or, after a channel code and "_", its user.
+    /// Whether a channel's login request to the game server carries a token that these services verified, or that a
+    /// channel user's SDK gives, for that account: the token's first "^"-separated part, for the account or, after a
+    /// channel code and "_", its user.
     bool IsVerifiedChannelLogin(const std::string& account, const std::string& token) const;
     /// An order that a signing route accepted: its route and its values as they arrived, decoded.
     struct SignedOrder {

@@ -1,6 +1,6 @@
 -- The arena mode: the lobby lists the rooms; one player makes a room and the other enters it; both take a camp and a
--- character and get ready; they fight in the arena until one camp wins, and both come back to the lobby. Lobby chat
--- and the lobby's friends work both ways.
+-- character and get ready; they fight in the arena until one camp wins, and both come back to the lobby, where their
+-- room waits for the next match. Lobby chat and the lobby's friends work both ways.
 
 quick_enter()
 local bob = bot_enter("Bob", { job = 2, gender = 2 })
@@ -58,8 +58,23 @@ while role() and role().alive do
 end
 wait_for("MOBALobby/LobbyMainUI")
 expect(server("where", "Hero"):find("^village") and server("where", "Bob"):find("^village"), "both back in the lobby")
-wait_for_text("No room is open")
+
+-- The room waits for the next match: both keep their seats, nobody is ready, and a camp whose members all are is
+-- declared ready as a whole. Hero then leaves it to Bob.
+wait_for_text("Duel   2 / 6")
 screenshot("back-in-lobby")
+tap("MOBALobby/Room1")
+tap("MOBALobby/EnterRoom")
+wait_for("MOBALobby/RoomUI")
+wait_for_text("Hero  Mage")
+wait_for_text("Bob  Warrior")
+expect(not find_text("(ready)"), "nobody ready after the match")
+tap("MOBALobby/Ready")
+wait_for_text("The red camp is ready.")
+screenshot("camp-ready")
+tap("MOBALobby/LeaveRoom")
+wait_for("MOBALobby/LobbyMainUI")
+wait_for_text("Duel   1 / 6")
 
 -- Outside a room, or for a room that is not there.
 Refused('CL:KickMOBAMember("' .. bob .. '", "MOBARoom", "MOBARoom.AfterChangeCamp")', "You are not in that room.")

@@ -96,9 +96,16 @@ end
 
 function MOBARoom.AfterChangeCamp() end
 
+--- Our own ready mark (3), a member's (by GUID text) or a whole camp's (1 or 2), with its state.
 function MOBARoom.UpdateReadyState()
-    if page:IsOpen() and LuaParam[1] == 3 then
+    if not page:IsOpen() then
+        return
+    end
+    local camp = MOBALobby.Camps[LuaParam[1]]
+    if LuaParam[1] == 3 then
         status:SetText("Ready. The match starts when everyone is.")
+    elseif camp and LuaParam[2] == 1 then
+        status:SetText("The " .. camp:lower() .. " is ready.")
     end
 end
 

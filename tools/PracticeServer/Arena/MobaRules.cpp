@@ -155,8 +155,17 @@ void MobaRules::OnCreate(Player& player, const Proto::CreateMobaRoomReq& request
 void MobaRules::OnEnterRoom(Player& player, const Proto::EnterMobaRoomReq& request)
 {
     using Ack = Proto::EnterMobaRoomAck;
-    if (Find(player))
-        return m_world.Tell(player, Refusal<Ack>(kAlreadyInRoom));
+    if (Room* own = Find(player)) {
+        // A member comes back to the room that waits for its next match.
+        if (own->id != request.roomId || own->playing)
+            return m_world.Tell(player, Refusal<Ack>(own->playing ? kPlaying : kAlreadyInRoom));
+        auto answer = MakeMessage<Ack>();
+        answer.roomId = own->id;
+        answer.result = 0;
+        answer.message = "";
+        m_world.Tell(player, answer);
+        return TellMembers(*own);
+    }
     const auto found = m_rooms.find(request.roomId);
     Room* room = found != m_rooms.end() ? Prune(found->second) : nullptr;
     if (!room)
@@ -187,6 +196,7 @@ void MobaRules::Leave(Room& room, uint64_t guid)
     if (room.host == guid)
         room.host = room.members.front().guid;
     TellMembers(room);
+    DeclareCamps(room);
 }
 
 void MobaRules::OnExit(Player& player, const Proto::ExitMobaRoomReq&)
@@ -227,6 +237,7 @@ void MobaRules::OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq&
     answer.message = "";
     m_world.Tell(player, answer);
     TellMembers(*room);
+    DeclareCamps(*room);
 }
 
 void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq& request)
@@ -251,6 +262,7 @@ void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq&
     answer.message = "";
     m_world.Tell(player, answer);
     TellMembers(*room);
+    DeclareCamps(*room);
 }
 
 void MobaRules::OnKick(Player& player, const Proto::MobaRoomKickReq& request)
@@ -296,6 +308,7 @@ void MobaRules::OnReady(Player& player, const Proto::MobaRoomMemberReadyReq&)
             m_world.Tell(*other, notice);
     }
     TellMembers(*room);
+    DeclareCamps(*room);
     StartIfReady(*room);
 }
 
@@ -336,6 +349,25 @@ void MobaRules::OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPassw
     for (const Member& member : room->members) {
         if (const Player* other = m_world.Find<Player>(member.guid))
             m_world.Tell(*other, notice);
+    }
+}
+
+void MobaRules::DeclareCamps(Room& room)
+{
+    for (const uint8_t camp : {Proto::kMobaCampFirst, Proto::kMobaCampSecond}) {
+        const bool ready = CountIn(room, camp) > 0 && std::ranges::all_of(room.members, [camp](const Member& m) {
+                               return m.camp != camp || m.ready;
+                           });
+        if (ready == room.campReady[camp])
+            continue;
+        room.campReady[camp] = ready;
+        auto notice = MakeMessage<Proto::MobaRoomCampReadyNtf>();
+        notice.camp = camp;
+        notice.ready = ready ? 1 : 0;
+        for (const Member& member : room.members) {
+            if (const Player* player = m_world.Find<Player>(member.guid))
+                m_world.Tell(*player, notice);
+        }
     }
 }
 
@@ -389,8 +421,11 @@ void MobaRules::EndMatch(Room& room, uint8_t winner)
         m_world.TellError(*fighter, line);
         Get<CombatRules>().Revive(*fighter, lobby);
     }
-    // A room holds one match: its players come back to the lobby's list.
-    m_rooms.erase(room.id);
+    // The room waits for its next match: its members keep their seats and get ready again.
+    room.playing = false;
+    for (Member& member : room.members)
+        member.ready = false;
+    DeclareCamps(room);
 }
 
 }  // namespace Practice

@@ -1,9 +1,11 @@
-// The arena lobby's rooms: a list, rooms made and left, two camps of seats, ready marks, and a match in the arena
-// that ends when one camp has no fighter standing, after which everyone goes back to the lobby and the room closes.
+// The arena lobby's rooms: a list, rooms made and left, two camps of seats, ready marks of the members and of each
+// camp as a whole, and a match in the arena that ends when one camp has no fighter standing, after which everyone
+// goes back to the lobby and the room, with its members in their seats, waits until they are all ready again.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -49,6 +51,7 @@ private:
         uint64_t viceHost = 0;
         bool playing = false;
         std::vector<Member> members;
+        std::array<bool, 3> campReady = {};  // by camp, as last declared
     };
 
     void OnList(Player& player, const Proto::GetMobaRoomListReq& request);
@@ -69,6 +72,8 @@ private:
     Room* Prune(Room& room);
     void TellMembers(const Room& room);
     void Leave(Room& room, uint64_t guid);
+    /// Tells the members of every camp whose whole readiness changed.
+    void DeclareCamps(Room& room);
     void StartIfReady(Room& room);
     void EndMatch(Room& room, uint8_t winner);
     int CountIn(const Room& room, uint8_t camp) const;

@@ -1,0 +1,115 @@
+#include "Network/Protocol/Messages/MobaMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Ann's room "Duel", with Bob in it: Ann sits in the red camp and Bob in the blue one.
+class PracticeArena : public WorldFixture {
+protected:
+    PracticeArena() : ann(Enter("Ann")), bob(Enter("Bob"))
+    {
+        auto create = MakeMessage<Proto::CreateMobaRoomReq>();
+        create.roomName = "Duel";
+        Send(ann, create);
+        const auto* made = ann.bot.LastReceived<Proto::CreateMobaRoomAck>();
+        room = made ? made->roomId : 0;
+        auto enter = MakeMessage<Proto::EnterMobaRoomReq>();
+        enter.roomId = room;
+        Send(bob, enter);
+        Seat(ann, Proto::kMobaCampFirst);
+        Seat(bob, Proto::kMobaCampSecond);
+    }
+
+    void Seat(Visitor& visitor, uint8_t camp)
+    {
+        auto seat = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
+        seat.camp = camp;
+        seat.position = 1;
+        Send(visitor, seat);
+    }
+    void Ready(Visitor& visitor) { Send(visitor, MakeMessage<Proto::MobaRoomMemberReadyReq>()); }
+    bool Enters(Visitor& visitor)
+    {
+        auto enter = MakeMessage<Proto::EnterMobaRoomReq>();
+        enter.roomId = room;
+        Send(visitor, enter);
+        const auto* answer = visitor.bot.LastReceived<Proto::EnterMobaRoomAck>();
+        return answer && answer->result == 0 && answer->roomId == room;
+    }
+    /// Both are ready, and fight until the red camp has no one standing.
+    void PlayAMatch()
+    {
+        Ready(ann);
+        Ready(bob);
+        ASSERT_TRUE(Run("where Ann").starts_with("arena"));
+        Run("hurt Ann 1000000 Bob");
+        ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
+    }
+
+    Visitor& ann;
+    Visitor& bob;
+    int room = 0;
+};
+
+}  // namespace
+
+TEST_F(PracticeArena, ACampIsDeclaredReadyWhenAllItsMembersAreAndNoLongerWhenOneIsNot)
+{
+    auto cy = MakeMessage<Proto::EnterMobaRoomReq>();
+    Visitor& third = Enter("Cy");
+    cy.roomId = room;
+    Send(third, cy);
+    Seat(third, Proto::kMobaCampFirst);
+    const int before = bob.bot.CountReceived("MobaRoomCampReadyNtf");
+
+    // One of the red camp's two is not yet the camp.
+    Ready(ann);
+    EXPECT_EQ(bob.bot.CountReceived("MobaRoomCampReadyNtf"), before);
+    Ready(third);
+    ASSERT_EQ(bob.bot.CountReceived("MobaRoomCampReadyNtf"), before + 1);
+    const auto* declared = bob.bot.LastReceived<Proto::MobaRoomCampReadyNtf>();
+    EXPECT_EQ(declared->camp, Proto::kMobaCampFirst);
+    EXPECT_EQ(declared->ready, 1);
+    EXPECT_TRUE(Run("where Ann").starts_with("village"));  // the blue camp is not ready
+
+    // A member who changes seat is no longer ready, and the camp with him.
+    Seat(third, Proto::kMobaCampFirst);
+    ASSERT_EQ(ann.bot.CountReceived("MobaRoomCampReadyNtf"), before + 2);
+    const auto* withdrawn = ann.bot.LastReceived<Proto::MobaRoomCampReadyNtf>();
+    EXPECT_EQ(withdrawn->camp, Proto::kMobaCampFirst);
+    EXPECT_EQ(withdrawn->ready, 0);
+}
+
+TEST_F(PracticeArena, ARoomWaitsAfterItsMatchAndHoldsTheNext)
+{
+    PlayAMatch();
+    EXPECT_TRUE(Run("where Bob").starts_with("village"));
+
+    // The room is listed again, waiting, with both of them in their seats and nobody ready.
+    Send(ann, MakeMessage<Proto::GetMobaRoomListReq>());
+    const auto* list = ann.bot.LastReceived<Proto::MobaRoomListAck>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->roomCount, 1);
+    EXPECT_EQ(list->rooms[0].param1, room);
+    EXPECT_EQ(list->rooms[0].param2, 2);
+    EXPECT_EQ(list->rooms[0].param4, 0);  // not playing
+    ASSERT_TRUE(Enters(ann));
+    const auto* members = ann.bot.LastReceived<Proto::MobaRoomMemberListNtf>();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->memberCount, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(members->members[i].param2, 0);  // seated
+        EXPECT_EQ(members->members[i].param4, 0);  // not ready
+    }
+    // A member cannot make another room while his own waits.
+    auto create = MakeMessage<Proto::CreateMobaRoomReq>();
+    create.roomName = "Other";
+    Send(bob, create);
+    EXPECT_NE(bob.bot.LastReceived<Proto::CreateMobaRoomAck>()->result, 0);
+
+    // The next match is played in the same room.
+    PlayAMatch();
+    EXPECT_TRUE(Enters(bob));
+}

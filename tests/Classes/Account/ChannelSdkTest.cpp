@@ -469,6 +469,19 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
             EXPECT_THAT(Fields(calls), testing::ElementsAreArray(row.expected(order, *Payment::GetAgentKey())));
             client.Step(2);
         }
+        // The goods name that the window gives in GBK reaches the Wi-Fi SDK in UTF-8.
+        (void)StandInSdk::TakeCalls();
+        Web().wifiPay("\xBD\xF0\xB1\xD2", "6.00", "wifi-gbk");
+        std::string calls;
+        EXPECT_TRUE(client.WaitUntil(
+            [&] {
+                calls += StandInSdk::TakeCalls();
+                return !calls.empty();
+            },
+            kTransferLimit));
+        EXPECT_THAT(calls, testing::StartsWith("wifiPay|\xE9\x87\x91\xE5\xB8\x81|6.00|"));
+        EXPECT_EQ(service.GetSignedOrders().back().values.at("goodsName"), "\xE9\x87\x91\xE5\xB8\x81");
+
         EXPECT_EQ(service.GetRefusedSignatures(), 0);
         // The tupak and k9 orders arrived whole, the role name among their values as it stands.
         for (const auto& order : service.GetSignedOrders()) {

@@ -23,10 +23,19 @@ Transform Snapped(Transform t)
     return t;
 }
 
+/// The factor of a map that scales both axes alike without turning or mirroring; 0 for any other.
+float EvenScaleOf(const Transform& t)
+{
+    constexpr float kTolerance = 1e-4f;
+    const bool even = t.a > 0 && std::abs(t.a - t.d) <= kTolerance * t.a && std::abs(t.b) <= kTolerance * t.a &&
+                      std::abs(t.c) <= kTolerance * t.a;
+    return even ? t.a : 0;
+}
+
 }  // namespace
 
 Label::Label(std::string_view text, std::string_view fontFile, int size)
-    : m_text(text), m_font(&Font::Get(fontFile, size))
+    : m_text(text), m_fontFile(fontFile), m_font(&Font::Get(fontFile, size))
 {
     SetAnchor({0.5f, 0.5f});
     LayOut();
@@ -43,6 +52,7 @@ void Label::SetText(std::string_view text)
 void Label::SetFont(std::string_view fontFile, int size)
 {
     Font* font = &Font::Get(fontFile, size);
+    m_fontFile = fontFile;
     if (std::exchange(m_font, font) != font)
         LayOut();
 }
@@ -63,22 +73,27 @@ void Label::SetOutline(Color color, int width)
 void Label::LayOut()
 {
     ++GetCounters().textLayouts;
-    m_rects.clear();
-    m_runs.clear();
-    if (m_text.empty())
-        return SetContentSize({});
+    m_shownSize = 0;
+    SetContentSize(LayOut(*m_font, m_outlineWidth, m_glyphs));
+}
 
-    const int height = (std::ranges::count(m_text, '\n') + 1) * m_font->GetLineHeight() + 2 * m_outlineWidth;
-    const float firstBaseline = height - m_outlineWidth - m_font->GetAscent();
+Size Label::LayOut(Font& font, int outlineWidth, Glyphs& glyphs) const
+{
+    glyphs.rects.clear();
+    glyphs.runs.clear();
+    if (m_text.empty())
+        return {};
+    const int height = (std::ranges::count(m_text, '\n') + 1) * font.GetLineHeight() + 2 * outlineWidth;
+    const float firstBaseline = height - outlineWidth - font.GetAscent();
     // Every outline goes first, so that none covers its neighbour's face.
-    if (m_outlineWidth > 0)
-        AddGlyphs(m_outlineWidth, firstBaseline);
-    const float width = AddGlyphs(0, firstBaseline);
-    SetContentSize({std::ceil(width) + 2 * m_outlineWidth, height});
+    if (outlineWidth > 0)
+        AddGlyphs(font, outlineWidth, outlineWidth, firstBaseline, glyphs);
+    const float width = AddGlyphs(font, 0, outlineWidth, firstBaseline, glyphs);
+    return {std::ceil(width) + 2 * outlineWidth, static_cast<float>(height)};
 }
 
 /// Returns the width of the longest line.
-float Label::AddGlyphs(int outlineWidth, float firstBaseline)
+float Label::AddGlyphs(Font& font, int outlineWidth, int outlineInset, float firstBaseline, Glyphs& glyphs) const
 {
     const bool isOutline = outlineWidth > 0;
     Vec2 pen{0, firstBaseline};
@@ -86,20 +101,21 @@ float Label::AddGlyphs(int outlineWidth, float firstBaseline)
     for (std::string_view rest = m_text; !rest.empty();) {
         const char32_t character = TakeCodePoint(rest);
         if (character == '\n')
-            pen = {0, pen.y - m_font->GetLineHeight()};
+            pen = {0, pen.y - font.GetLineHeight()};
         if (character < ' ')
             continue;
-        const Glyph& glyph = m_font->GetGlyph(character, outlineWidth);
+        const Glyph& glyph = font.GetGlyph(character, outlineWidth);
         if (glyph.page) {
-            const float x = std::floor(pen.x) + m_outlineWidth;
-            TexturedRect& rect = m_rects.emplace_back(glyph.rect);
+            const float x = std::floor(pen.x) + outlineInset;
+            TexturedRect& rect = glyphs.rects.emplace_back(glyph.rect);
             rect.left += x;
             rect.right += x;
             rect.bottom += pen.y;
             rect.top += pen.y;
-            if (m_runs.empty() || m_runs.back().page != glyph.page || m_runs.back().isOutline != isOutline)
-                m_runs.push_back({glyph.page, isOutline, 0});
-            ++m_runs.back().count;
+            if (glyphs.runs.empty() || glyphs.runs.back().page != glyph.page ||
+                glyphs.runs.back().isOutline != isOutline)
+                glyphs.runs.push_back({glyph.page, isOutline, 0});
+            ++glyphs.runs.back().count;
         }
         pen.x += glyph.advance;
         longest = std::max(longest, pen.x);
@@ -109,10 +125,26 @@ float Label::AddGlyphs(int outlineWidth, float firstBaseline)
 
 void Label::Draw(Renderer& renderer, const Transform& toScreen, Color tint)
 {
-    const Transform snapped = Snapped(toScreen);
-    const TexturedRect* rects = m_rects.data();
-    for (const Run& run : m_runs) {
-        renderer.DrawRects({rects, run.count}, snapped, (run.isOutline ? m_outlineColor : m_textColor) * tint,
+    const float scale = EvenScaleOf(toScreen);
+    const int size = m_font->GetSize();
+    const int shownSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    if (scale == 0 || scale == 1 || shownSize == size)
+        return DrawGlyphs(renderer, m_glyphs, Snapped(toScreen), tint);
+    if (m_shownSize != shownSize) {
+        ++GetCounters().textLayouts;
+        m_shownSize = shownSize;
+        const int outline = m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * scale))) : 0;
+        LayOut(Font::Get(m_fontFile, shownSize), outline, m_shownGlyphs);
+    }
+    // Its bottom left stays where the scaled text would have it.
+    DrawGlyphs(renderer, m_shownGlyphs, Snapped({.tx = toScreen.tx, .ty = toScreen.ty}), tint);
+}
+
+void Label::DrawGlyphs(Renderer& renderer, const Glyphs& glyphs, const Transform& toScreen, Color tint) const
+{
+    const TexturedRect* rects = glyphs.rects.data();
+    for (const Run& run : glyphs.runs) {
+        renderer.DrawRects({rects, run.count}, toScreen, (run.isOutline ? m_outlineColor : m_textColor) * tint,
                            {run.page});
         rects += run.count;
     }

@@ -9,6 +9,7 @@ namespace Engine {
 class Font;
 
 /// The content size follows the text, and grows by the outline's width on every side. A line feed starts a new line.
+/// Under a parent that scales it evenly, the text is drawn in the font's size as shown, so that it stays sharp.
 class Label : public Node {
 public:
     /// `size` is the em in pixels. When `fontFile` is absent the system's font stands in, at fixed widths: half an em
@@ -38,17 +39,27 @@ private:
         bool isOutline;
         size_t count;
     };
+    struct Glyphs {
+        std::vector<TexturedRect> rects;
+        std::vector<Run> runs;
+    };
 
     void LayOut();
-    float AddGlyphs(int outlineWidth, float firstBaseline);
+    /// Returns the content size.
+    Size LayOut(Font& font, int outlineWidth, Glyphs& glyphs) const;
+    float AddGlyphs(Font& font, int outlineWidth, int outlineInset, float firstBaseline, Glyphs& glyphs) const;
+    void DrawGlyphs(Renderer& renderer, const Glyphs& glyphs, const Transform& toScreen, Color tint) const;
 
     std::string m_text;
+    std::string m_fontFile;
     Font* m_font;
     Color m_textColor;
     Color m_outlineColor{0, 0, 0, 255};
     int m_outlineWidth = 0;
-    std::vector<TexturedRect> m_rects;
-    std::vector<Run> m_runs;
+    Glyphs m_glyphs;
+    /// The text laid out anew in the font's size as it is shown, under a scaled parent; 0 until needed.
+    int m_shownSize = 0;
+    Glyphs m_shownGlyphs;
 };
 
 }  // namespace Engine

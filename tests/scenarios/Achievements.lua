@@ -20,6 +20,12 @@ expect_equal(text_of("AchieveWnd/TypeNameED"), "Growth")
 expect_equal(text_of("AchieveWnd/ExpAwardED"), "100")
 expect_equal(text_of("AchieveWnd/GoldAwardED"), "200")
 expect_equal(text_of("AchieveWnd/ItemNum0"), "×5")
+-- The reward's count and name keep clear of the next slot.
+local next_slot = control("AchieveWnd/Item1")
+for _, caption in ipairs{"×5", "Health Potion"} do
+    local label = wait_until(function() return find_text(caption) end, nil, caption)
+    expect(label.x + label.width / 2 + 8 <= next_slot.x - next_slot.width / 2, caption .. " reaching the next slot")
+end
 wait_until(function() return find_text("First Steps(未领取)") end, nil, "the unclaimed mark")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "the claim button")
 screenshot("earned")

@@ -7,6 +7,11 @@ tap("ServerSelect/AccountLogin")
 
 wait_for("LoginGUI/Confirm")
 wait_for_text("tester / secret123")
+-- Every caption keeps an inner margin in its button.
+for button, caption in pairs{ ChangePassWordBtn = "Lost password", Register = "New account", PhoneLogin = "Phone login" } do
+    local label, frame = find_text(caption), control("LoginGUI/" .. button)
+    expect(label and label.width + 2 * 10 <= frame.width, caption .. " filling its button")
+end
 type_text("Tester")
 press("Tab")
 type_text("secret123")

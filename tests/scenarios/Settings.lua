@@ -14,6 +14,9 @@ quick_enter { name = "Arden", job = 1 }
 server("clear_monsters", "village")
 
 tap_menu("Options")
+-- Like the leave dialog, the options darken the world behind them.
+wait_for("SystemSet/SoundSet")
+expect(is_shown("SystemSet/Veil"), "the options without their backdrop")
 tap("SoundSet")
 local music = wait_for("AudioSet/RangeBGMVol")
 drag(music, { x = music.x + 120, y = music.y })

@@ -88,6 +88,8 @@ CLuaValue FindVisibleText(Driver&, const CLuaValue& arguments)
         label["text"] = found->text;
         label["x"] = found->center.x;
         label["y"] = found->center.y;
+        label["width"] = found->size.width;
+        label["height"] = found->size.height;
     }
     return label;
 }

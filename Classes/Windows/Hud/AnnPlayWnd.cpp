@@ -101,7 +101,9 @@ void AnnPlayWnd::ShowContent(bool show)
 void AnnPlayWnd::Reflesh()
 {
     const CAnnPlayDataMgr& store = Store();
-    if (store.m_phase == CAnnPlayDataMgr::kShowing && store.m_endTime != 0)
+    // Filled once: filled again, the text would start its roll anew on every frame.
+    const AnnPlayRichEdit* text = m_text.GetLive();
+    if (store.m_phase == CAnnPlayDataMgr::kShowing && store.m_endTime != 0 && !(text && text->GetVisibleM()))
         ShowContent(true);
 }
 
@@ -162,9 +164,9 @@ bool AnnPlayWnd::PlayAnnItem(int id)
     if (id == kFadeTimer) {
         if (store.m_phase == CAnnPlayDataMgr::kFadingIn) {
             if (store.m_alpha == kOpaque) {
+                // The title and the text wait for the banner to unroll.
                 store.m_phase = CAnnPlayDataMgr::kShowing;
                 store.m_endTime = RDGetTickCount() + static_cast<uint32_t>(store.m_current.duration);
-                ShowContent(true);
             } else {
                 store.m_alpha = std::min(store.m_alpha + kAlphaStep, kOpaque);
             }

@@ -30,12 +30,14 @@ for index, amount in ipairs(AMOUNTS) do
     wnd:Label { text = amount[2], color = Color.muted, x = x, y = Widgets.Top + 322, w = 112, h = 30, align = "left" }
     wnd:Label { amount[1], text = "0", x = x + 112, y = Widgets.Top + 322, w = 70, h = 30, align = "left" }
 end
+-- The count beside each slot and the name under it, both within the slot's share of the row.
+local SLOT_SHARE = 162
 for k = 0, 3 do
-    local x = RIGHT + 16 + k * 162
-    local y = Widgets.Top + 362
+    local x = RIGHT + 16 + k * SLOT_SHARE
+    local y = Widgets.Top + 358
     wnd:Slot { "Item" .. k, size = 56, x = x, y = y }
-    wnd:Label { "ItemNum" .. k, font = "small", x = x + 60, y = y + 4, w = 98, h = 24, align = "left" }
-    wnd:Label { "ItemName" .. k, font = "small", color = Color.muted, x = x + 60, y = y + 30, w = 98, h = 24, align = "left" }
+    wnd:Label { "ItemNum" .. k, font = "small", x = x + 62, y = y + 16, w = 88, h = 24, align = "left" }
+    wnd:Label { "ItemName" .. k, font = "small", color = Color.muted, x = x, y = y + 60, w = SLOT_SHARE - 12, h = 24, align = "left" }
 end
 
 wnd:Label { text = "Progress", color = Color.muted, x = 28, bottom = 34, w = 100, h = 30 }

@@ -24,4 +24,4 @@ screen:Edit { "LoginPassWord", x = panel.x + 186, y = panel.y + 142, w = 300 }
 screen:Button { "Back", text = "Back", style = "secondary", x = panel.x + 110, y = panel.y + 244 }
 screen:Button { "Confirm", text = "Log in", x = panel.x + 310, y = panel.y + 244 }
 screen:Button { "Register", text = "New account", style = "secondary", x = panel.x + 110, y = panel.y + 308 }
-screen:Button { "ChangePassWordBtn", text = "Forgot password", style = "secondary", x = panel.x + 310, y = panel.y + 308 }
+screen:Button { "ChangePassWordBtn", text = "Lost password", style = "secondary", x = panel.x + 310, y = panel.y + 308 }

@@ -7,7 +7,7 @@ local ENTRIES = {
 }
 local STEP = 74
 
-local wnd = Widgets.Window { title = "Options", w = 360, h = Widgets.Top + #ENTRIES * STEP + 30, nativeClose = true }
+local wnd = Widgets.Window { title = "Options", w = 360, h = Widgets.Top + #ENTRIES * STEP + 30, dim = true, nativeClose = true }
 for index, entry in ipairs(ENTRIES) do
     wnd:Button {
         entry[1], text = entry[2], style = entry.style or "secondary", size = "large", font = "system",

@@ -7,6 +7,8 @@
 #include "Platform/Engine/Window.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <cmath>
+
 namespace {
 
 /// Appends the matches below `parent`, the topmost last.
@@ -46,8 +48,10 @@ void CollectTexts(const Engine::Node& node, std::vector<ScreenText>& texts)
         const Engine::Size size = label->GetContentSize();
         const Engine::Size screen = Engine::Window::Get().GetDesignSize();
         const Engine::Vec2 center = label->ToWorld({size.width / 2, size.height / 2});
+        const Engine::Vec2 corner = label->ToWorld({size.width, size.height});
+        const Engine::Size shown{2 * std::abs(corner.x - center.x), 2 * std::abs(corner.y - center.y)};
         if (center.x >= 0 && center.x <= screen.width && center.y >= 0 && center.y <= screen.height)
-            texts.push_back({label->GetText(), {center.x, screen.height - center.y}});
+            texts.push_back({label->GetText(), {center.x, screen.height - center.y}, shown});
     }
     auto children = node.GetChildren();
     std::ranges::stable_sort(children, {}, [](const auto& child) { return child->GetZOrder(); });

@@ -24,6 +24,7 @@ std::string DescribeWindows();
 struct ScreenText {
     std::string text;
     Engine::Vec2 center;  // y down
+    Engine::Size size;    // as drawn
 };
 
 /// The visible labels of the scene, in the world too. Clipping is not taken into account.

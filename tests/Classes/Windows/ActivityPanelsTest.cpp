@@ -248,6 +248,16 @@ TEST_F(Panels, AnnouncementFadesInByStepsAndATouchWithNothingQueuedForgetsIt)
     EXPECT_EQ(store.m_phase, CAnnPlayDataMgr::kShowing);
     EXPECT_EQ(store.m_status, CAnnPlayDataMgr::kPlaying);
 
+    // The text waits for the banner to unroll.
+    const RDWndBaseCL* text = player->FindChildM("AnnDescRichEdit");
+    ASSERT_NE(text, nullptr);
+    int frames = 0;
+    for (; frames < 40 && !text->GetVisibleM(); ++frames)
+        player->OnTimer(AnnPlayWnd::kFrameTimer);
+    EXPECT_TRUE(text->GetVisibleM());
+    EXPECT_GT(frames, 1) << "the text before its banner";
+    EXPECT_TRUE(player->FindChildM("TitleEdit")->GetVisibleM());
+
     m_client.Tap("AnnPlayWnd/AnnDescRichEdit");
     m_client.Wait(300);
     EXPECT_EQ(store.m_status, CAnnPlayDataMgr::kNothing);

@@ -147,7 +147,7 @@ void ExpectPicturesExist(RDWndBaseCL& window)
         ExpectPicturesExist(*child);
 }
 
-/// Glyphs are rasterised at the label's own size: a label drawn scaled is blurred.
+/// A window gives its labels their sizes itself: one drawn scaled shows a size other than its font's.
 void ExpectTextUnscaled(const Engine::Node& node)
 {
     if (!node.IsVisible())

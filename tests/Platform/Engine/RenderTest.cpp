@@ -251,6 +251,36 @@ TEST(Render, LabelsMeasureInCellsAndRedoNothingThatIsUnchanged)
     EXPECT_EQ(label->GetContentSize().width, 8 + 2 * 16 + 2);
 }
 
+TEST(Render, TextUnderAnEvenlyScaledParentIsDrawnInTheSizeShown)
+{
+    // A scaled font is sampled between its pixels and comes out soft; the size shown is rasterised as it is.
+    TestScreen screen(120, 40);
+    const auto scaled = MakeRef<Label>("Willow", "", 20);
+    scaled->SetAnchor({0, 0});
+    const auto parent = MakeRef<Node>();
+    parent->SetScale(0.7f);
+    parent->SetPosition(10, 10);
+    parent->AddChild(scaled);
+    screen.Root()->AddChild(parent);
+    const Image shown = screen.Capture();
+    const int64_t layouts = GetCounters().textLayouts;
+    screen.Capture();
+    EXPECT_EQ(GetCounters().textLayouts, layouts) << "laid out once for the size shown";
+
+    screen.Root()->RemoveAllChildren();
+    const auto sharp = MakeRef<Label>("Willow", "", 14);
+    sharp->SetAnchor({0, 0});
+    sharp->SetPosition(10, 10);
+    screen.Root()->AddChild(sharp);
+    EXPECT_EQ(screen.Capture().pixels, shown.pixels);
+
+    // A turned parent still scales the text it has.
+    parent->SetRotation(90);
+    screen.Root()->RemoveAllChildren();
+    screen.Root()->AddChild(parent);
+    EXPECT_NE(screen.Capture().pixels, shown.pixels);
+}
+
 TEST(Render, TextLooksTheSameOnLaterAtlasPages)
 {
     TestScreen screen(40, 40);

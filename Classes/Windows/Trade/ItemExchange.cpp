@@ -167,7 +167,7 @@ void ItemExchange::FillPackageCells()
     }
 }
 
-/// The cells are numbered from the first page of the view on, so a cell's own number names it.
+/// A cell shows its package record itself, so the record names the item.
 void ItemExchange::PutIn(EventDataD& event)
 {
     const auto* cell = dynamic_cast<RDItemCtrlCL*>(event.m_pWnd);

@@ -172,6 +172,9 @@ void ItemExchange::PutIn(EventDataD& event)
 {
     const auto* cell = dynamic_cast<RDItemCtrlCL*>(event.m_pWnd);
     const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
+    // A finger that turned the pages lets go of a cell too.
+    if (const auto* view = Child<RDWndView>(kPackageView); view && !view->IsAtRest())
+        return;
     // A marked item is held already, by this trade or another window.
     if (!item || item->m_nGUID == 0 || item->m_bLocked)
         return;

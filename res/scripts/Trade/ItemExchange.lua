@@ -33,6 +33,8 @@ wnd:Label { text = "Your bag: tap an item to offer it", x = 568, y = 76, w = 400
 local bag = wnd:Group { "PackageItemBg", x = 560, y = 112, w = PAGE_W, h = PAGE_H + 50 }
 local viewHandle = GUI:WndViewCreat(bag.handle, "PakageView")
 GUI:WndAddFlags(viewHandle, CLIP_CHILDREN)
+-- A finger that moves over the cells turns the pages.
+GUI:WndSetPenetratType(viewHandle, 2)
 GUI:WndSetViewPortSize(viewHandle, PAGE_W, PAGE_H)
 GUI:WndViewSetPageSize(viewHandle, PAGE_W, PAGE_H)
 GUI:WndSetUserData(viewHandle, PAGES, 0)

@@ -266,6 +266,8 @@ TEST_F(PlayerTrade, WithMoreCellsAPageTheCopyLaysAllPagesSideBySide)
     m_client.Wait(100);
     EXPECT_EQ(window->Child("PackageItemBg\\PageImage0")->GetImageID(), kDotOff + 1);
     EXPECT_EQ(window->Child("PackageItemBg\\PageImage4")->GetImageID(), kDotOff);
+    TapCell(*CopyCellOf(Scrolls()));
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 1) << "a tap on a page at rest offers";
 }
 
 TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)

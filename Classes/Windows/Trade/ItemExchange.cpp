@@ -17,6 +17,7 @@
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWndView.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
@@ -85,6 +86,12 @@ ItemExchange::ItemExchange(const std::string& name)
     OnTap(kMoneyOk, [this] { OfferGold(); });
     IgnoreTouches("TargetLock");
     SetChildEnable("TargetLock", false);
+    // The partner's lock is lit while it is enabled, that is while the partner has locked.
+    if (auto* partnerLock = Child<RDWnd2DButtonCL>("TargetLock")) {
+        const uint32_t lit = partnerLock->GetImageID() + RDWnd2DButtonCL::kActive;
+        partnerLock->SetTexture(RDWnd2DButtonCL::kNormal, lit);
+        partnerLock->SetTexture(RDWnd2DButtonCL::kDown, lit);
+    }
     for (const char* label : {"SelfGold", "TargetGold", "EditTargetName"})
         MakeLabel(label);
 

@@ -6,6 +6,7 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
@@ -163,6 +164,9 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     m_client.Wait(200);
     ASSERT_TRUE(Trades().BothLocked());
     EXPECT_TRUE(OkEnabled());
+    const auto* partnerLock = Window()->Child<RDWnd2DButtonCL>("TargetLock");
+    EXPECT_TRUE(partnerLock->GetEnableM());
+    EXPECT_EQ(partnerLock->GetTextureID(RDWnd2DButtonCL::kNormal), partnerLock->GetImageID() + 1) << "lit";
 
     // Unlocking after confirming takes the confirmation back.
     m_client.Eval("CL:OnConfirmP2p()");

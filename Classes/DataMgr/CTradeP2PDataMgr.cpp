@@ -96,6 +96,14 @@ void CTradeP2PDataMgr::InterruptTradeP2P()
     CloseWnd<ItemExchange>();
 }
 
+void CTradeP2PDataMgr::SendArrange(uint8_t direction, uint64_t itemGuid)
+{
+    auto request = MakeMessage<Proto::TradeP2PArrange>();
+    request.arrangeType = direction;
+    request.itemGuid = itemGuid;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
 void CTradeP2PDataMgr::SendGold(int64_t amount)
 {
     auto request = MakeMessage<Proto::TradeP2PGold>();

@@ -53,6 +53,8 @@ public:
 
     // The requests of a trade under way, for its window and the scripts alike.
 
+    /// TradeP2PArrange::kPutIn or kTakeBack.
+    static void SendArrange(uint8_t direction, uint64_t itemGuid);
     static void SendGold(int64_t amount);
     /// 1 locks the offer, 0 unlocks it.
     static void SendLock(uint8_t state);

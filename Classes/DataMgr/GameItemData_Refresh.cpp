@@ -15,6 +15,7 @@
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
+#include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"
@@ -159,6 +160,8 @@ void GameItemData::UpdataPackge()
     Rebuild(slots.GetPackToolData(), kPackToolSites, Owner::Player(), m_ItemList, GetCarriedGuid());
     if (auto* package = GetWnd<Package>())
         package->UpdateDataTOGUI();
+    if (auto* trade = GetWnd<ItemExchange>())
+        trade->UpdateDataTOGUI();
     if (player)
         player->OnPackageChange();
 }

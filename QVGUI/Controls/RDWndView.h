@@ -16,6 +16,8 @@ public:
     /// How many times its remaining way the view would glide in a second.
     void SetAutoScrollRatio(float ratio) { m_autoScrollRatio = ratio; }
     int GetCurPageXIndex() const { return m_curPage; }
+    /// False while a finger or the glide holds it between pages, so that a release there is no tap.
+    bool IsAtRest() const { return !m_animating && m_nPosX == GetPageStartX(m_curPage); }
     int GetPageCount() const { return m_pageSize > 0 ? m_nWidth / m_pageSize : 0; }
     /// The window's x while it shows that page, or the nearest that there is.
     int GetPageStartX(int page) const;

@@ -1,5 +1,6 @@
--- Two players trade: asked from the menu on the other's head, Bob accepts, Hero puts a town scroll and gold in, both
--- lock and confirm, and the scroll and gold change hands. Then a second trade is cancelled and moves nothing.
+-- Two players trade: asked from the menu on the other's head, Bob accepts, Hero offers his town scrolls from the trade
+-- window's copy of his bag and gold through its money panel, both lock and confirm, and the scrolls and gold change
+-- hands. Then a second trade is cancelled and moves nothing.
 
 local TOWN_SCROLL = 8
 
@@ -16,6 +17,32 @@ end
 local scrolls, heroGold, bobGold = count("Hero"), gold("Hero"), gold("Bob")
 expect(scrolls > 0, "the starter scrolls")
 
+-- The cell of the trade window's copy of the bag that shows the template.
+local function in_bag_copy(id)
+    return wait_until(function()
+        for index = 0, 39 do
+            local path = "ItemExchange/PakageView/Item" .. index
+            if cell_item(path) == id then
+                return path
+            end
+        end
+    end, 3000, "item " .. id .. " in the copy of the bag")
+end
+
+-- A tap on a cell also shows the item's tip, a few frames later, which the next tap closes.
+local function close_tip()
+    wait_for("GUITipPanel")
+    tap(4, 360)
+    wait_gone("GUITipPanel")
+end
+
+local function offer_gold(amount)
+    tap("ItemExchange/InputMoneyBtn")
+    wait_for("ItemExchange/InputMoneyWnd")
+    fill("ItemExchange/InputMoneyWnd/WndInputMoney", tostring(amount))
+    tap("ItemExchange/InputMoneyWnd/InputMoneyOK")
+end
+
 -- The request, from the player menu.
 tap(role(bob))
 wait_for("OtherRoleHeadInfo")
@@ -25,26 +52,37 @@ tap_text("交  易")
 wait_until(function() return bot_received("Bob", "TradeP2PRequestNtf") == 1 end, nil, "the request")
 server("trade", "Bob", "answer", "Hero", "1")
 wait_for("ItemExchange")
-wait_for("Package")
+expect(not is_shown("Package"), "the trade window has its own copy of the bag")
 expect_equal(text_of("ItemExchange/EditTargetName"), "Bob", "the partner")
 expect(not control("ItemExchange/ExchangeOk").enabled, "no confirming before both lock")
 
 -- Hero offers a stack of scrolls and some gold; Bob offers a little gold.
-tap_tip_button(wait_in_package(TOWN_SCROLL), "Use")
+tap(in_bag_copy(TOWN_SCROLL))
 wait_until(function() return cell_item("ItemExchange/SelfItem1") == TOWN_SCROLL end, nil, "the scroll offered")
 wait_until(function() return bot_received("Bob", "TradeP2PArrangeNtf") == 1 end, nil, "Bob seeing the scroll")
-fill("ItemExchange/WndInputMoney", tostring(heroGold + 1))
-tap("ItemExchange/InputMoneyOK")
+close_tip()
+screenshot("offered")
+offer_gold(heroGold + 1)
 wait_for_text("You do not carry that much gold.")
-fill("ItemExchange/WndInputMoney", "50")
-tap("ItemExchange/InputMoneyOK")
+expect(is_shown("ItemExchange/InputMoneyWnd"), "a refused amount may be mended")
+screenshot("money")
+offer_gold(50)
+wait_gone("ItemExchange/InputMoneyWnd")
 wait_until(function() return text_of("ItemExchange/SelfGold") == "50" end, nil, "the gold offered")
 server("trade", "Bob", "gold", "7")
 wait_until(function() return text_of("ItemExchange/TargetGold") == "7" end, nil, "Bob's gold")
 
--- Both lock; only then may Hero confirm.
+-- Both lock; only then may Hero confirm. A locked offer takes neither items nor gold.
 tap("ItemExchange/SelfLock")
 wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, nil, "the own lock")
+tap(in_bag_copy(TOWN_SCROLL))
+close_tip()
+offer_gold(60)
+wait_for_text("Unlock your offer to change it.")
+tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
+wait_gone("ItemExchange/InputMoneyWnd")
+expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")
+expect_equal(server_received("TradeP2PArrange"), 1, "the locked offer's item")
 expect(not control("ItemExchange/ExchangeOk").enabled, "Bob has not locked yet")
 server("trade", "Bob", "lock", "1")
 wait_until(function() return control("ItemExchange/ExchangeOk").enabled end, nil, "confirming allowed")
@@ -67,8 +105,7 @@ server("trade", "Bob", "answer", "Hero", "1")
 wait_for("ItemExchange")
 server("trade", "Bob", "put", tostring(TOWN_SCROLL))
 wait_until(function() return cell_item("ItemExchange/TargetItem1") == TOWN_SCROLL end, nil, "Bob's scroll offered")
-fill("ItemExchange/WndInputMoney", "20")
-tap("ItemExchange/InputMoneyOK")
+offer_gold(20)
 wait_until(function() return text_of("ItemExchange/SelfGold") == "20" end, nil, "the gold offered")
 screenshot("offer")
 tap("ItemExchange/ExchangeCancel")

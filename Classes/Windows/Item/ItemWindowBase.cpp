@@ -1,7 +1,7 @@
 #include "Classes/Windows/Item/ItemWindowBase.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/DataMgr/ItemSites.h"
@@ -17,8 +17,6 @@
 #include "Network/Protocol/Messages/TradeMessages.h"
 
 namespace {
-
-constexpr uint8_t kIntoTrade = 0;
 
 constexpr uint8_t kMaterialType = 4;
 constexpr uint8_t kRefineStoneSubType = 10;
@@ -58,14 +56,6 @@ int16_t MarkerOf(const DATA::Item& item, int workbench)
 void SendMove(uint64_t guid, int site)
 {
     GameItemData::MoveItem(guid, site);
-}
-
-void SendToTrade(uint64_t guid)
-{
-    auto request = MakeMessage<Proto::TradeP2PArrange>();
-    request.arrangeType = kIntoTrade;
-    request.itemGuid = guid;
-    CNetMgr::GetInstance()->SendPkg(request);
 }
 
 }  // namespace
@@ -108,7 +98,7 @@ int ItemWindowBase::MoveItemIn(ItemGUIData* item)
         RDLog("发送物品移动包");
         break;
     case kItemWndItemExchange:
-        SendToTrade(item->m_nGUID);
+        CTradeP2PDataMgr::SendArrange(Proto::TradeP2PArrange::kPutIn, item->m_nGUID);
         break;
     case kItemWndHeroPackage:
         Tools::MoveItemToRole(item->m_nGUID, scene.GetPlayerSelfID(), scene.GetPlayerHeroGUID(), index);

@@ -121,19 +121,32 @@ RDItemCtrlCL* Package::GetItemCtrl(int cell) const
     return FindControl<RDItemCtrlCL>(view ? view : this, Format("Item%d", cell));
 }
 
-int Package::ConverUIIndexToDataIndex(int shownIndex) const
+void PackagePages::Read(const SRoleProp& role)
+{
+    total = kPackagePageSize;
+    for (int page = 0; page < kPageCount; ++page) {
+        const int size = role.attributes[static_cast<int>(RoleAttr::FirstPackageSlotCount) + page];
+        sizes[page] = AtMost(size, kPackagePageSize);
+        if (page > 0)
+            total += sizes[page];
+        for (int cell = 0; cell < kPackagePageSize; ++cell)
+            Records()[page * kPackagePageSize + cell].m_bFilled = cell < sizes[page];
+    }
+}
+
+int PackagePages::ToDataIndex(int shownIndex) const
 {
     for (int page = 0; page < kPageCount && shownIndex >= 0; ++page) {
-        if (shownIndex < m_pageSizes[page])
+        if (shownIndex < sizes[page])
             return page * kPackagePageSize + shownIndex;
-        shownIndex -= m_pageSizes[page];
+        shownIndex -= sizes[page];
     }
     return -1;
 }
 
-ItemGUIData* Package::FindRecord(int shownIndex) const
+ItemGUIData* PackagePages::FindRecord(int shownIndex) const
 {
-    const int index = ConverUIIndexToDataIndex(shownIndex);
+    const int index = ToDataIndex(shownIndex);
     return index >= 0 ? &Records()[index] : nullptr;
 }
 
@@ -160,28 +173,15 @@ void Package::FillCells()
 
 void Package::UpdataRoleProperty()
 {
-    const auto sizesBefore = m_pageSizes;
+    const auto sizesBefore = m_pages.sizes;
     if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole()) {
-        ReadPageSizes(player->GetRoleProperty());
+        m_pages.Read(player->GetRoleProperty());
         ShowMoneyAndWeight(player->GetRoleProperty());
     }
     for (int page = 0; page < kPageCount; ++page)
-        SetChildVisible(PageButtonName(page), page * kPackagePageSize < m_totalCells);
-    if (m_pageSizes != sizesBefore)
+        SetChildVisible(PageButtonName(page), page * kPackagePageSize < m_pages.total);
+    if (m_pages.sizes != sizesBefore)
         FillCells();
-}
-
-void Package::ReadPageSizes(const SRoleProp& role)
-{
-    m_totalCells = kPackagePageSize;
-    for (int page = 0; page < kPageCount; ++page) {
-        const int size = role.attributes[static_cast<int>(RoleAttr::FirstPackageSlotCount) + page];
-        m_pageSizes[page] = AtMost(size, kPackagePageSize);
-        if (page > 0)
-            m_totalCells += m_pageSizes[page];
-        for (int cell = 0; cell < kPackagePageSize; ++cell)
-            Records()[page * kPackagePageSize + cell].m_bFilled = cell < m_pageSizes[page];
-    }
 }
 
 void Package::ShowMoneyAndWeight(const SRoleProp& role)
@@ -236,7 +236,7 @@ void Package::PackItem_OnRButtonUp(EventDataD& event)
 void Package::UpDatedataM()
 {
     LockHeldItems();
-    UpdatePageDots();
+    UpdatePageDots(*this);
     GameWnd::UpDatedataM();
 }
 
@@ -280,12 +280,12 @@ void Package::LockHeldItems()
 }
 
 /// The view keeps its page count, and each dot its two images, as user values.
-void Package::UpdatePageDots()
+void Package::UpdatePageDots(const RDWndBaseCL& holder)
 {
-    const auto* view = FindChild<RDWndView>(kPagedView);
+    const auto* view = holder.FindChild<RDWndView>(kPagedView);
     const int dots = view ? std::min(view->GetUserData(0), kPackageSites.count) : 0;
     for (int page = 0; page < dots; ++page) {
-        if (RDWnd2DBaseCL* dot = FindChild(Format("PageImage%d", page)))
+        if (RDWnd2DBaseCL* dot = holder.FindChild(Format("PageImage%d", page)))
             dot->SetImageID(dot->GetUserData(page == view->GetCurPageXIndex() ? 1 : 0));
     }
 }

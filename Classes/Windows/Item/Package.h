@@ -9,7 +9,23 @@
 class RDItemCtrlCL;
 struct SRoleProp;
 
-/// A data index counts the 200 package slots; a shown index counts only the open ones, page after page.
+/// The open cells of the package's pages. A data index counts the 200 package slots; a shown index counts only the
+/// open ones, page after page. The trade window keeps a copy of the package by the same rules.
+struct PackagePages {
+    static constexpr int kPageCount = GUIDataManager::GetPageCount();
+
+    /// The first page counts whole here.
+    int total = kPackagePageSize;
+    std::array<int, kPageCount> sizes{kPackagePageSize};
+
+    /// From the role's bag sizes; opens and closes the package's records to match.
+    void Read(const SRoleProp& role);
+    /// -1 beyond the open slots.
+    int ToDataIndex(int shownIndex) const;
+    /// Null beyond the open slots.
+    ItemGUIData* FindRecord(int shownIndex) const;
+};
+
 class Package : public GameWnd, public RolePropertyObsever {
 public:
     explicit Package(const std::string& name);
@@ -24,14 +40,16 @@ public:
     int GetCurPage() const { return m_curPage; }
 
     RDItemCtrlCL* GetItemCtrl(int cell) const;
-    /// -1 beyond the open slots.
-    int ConverUIIndexToDataIndex(int shownIndex) const;
-    /// Null beyond the open slots.
-    ItemGUIData* FindRecord(int shownIndex) const;
+    int ConverUIIndexToDataIndex(int shownIndex) const { return m_pages.ToDataIndex(shownIndex); }
+    ItemGUIData* FindRecord(int shownIndex) const { return m_pages.FindRecord(shownIndex); }
 
     /// Uses the item of the cell that the sender's window parameter names, or moves it into the window in front.
     void PackItem_OnRButtonUp(EventDataD& event);
     static void LockItem(uint64_t guid, bool lock);
+    /// Marks the package's items that other windows hold, from scratch.
+    static void LockHeldItems();
+    /// The dots "PageImage%d" beside the paged view "PakageView" of `holder` follow the view's page.
+    static void UpdatePageDots(const RDWndBaseCL& holder);
 
     static void RearrangePackage();
     static void ReadyToStall();
@@ -40,21 +58,17 @@ public:
     void CloseM() override;
 
 private:
-    static constexpr int kPageCount = GUIDataManager::GetPageCount();
+    static constexpr int kPageCount = PackagePages::kPageCount;
 
     void BindControls();
     void PrepareCells();
     void FillCells();
-    void ReadPageSizes(const SRoleProp& role);
     void ShowMoneyAndWeight(const SRoleProp& role);
-    static void LockHeldItems();
-    void UpdatePageDots();
     void ToggleExtensionDialog();
     static void AskToStall();
 
     int m_curPage = -1;
-    int m_totalCells = kPackagePageSize;
-    std::array<int, kPageCount> m_pageSizes{kPackagePageSize};
+    PackagePages m_pages;
     int m_cellCount;
     ItemGUIDataCL m_closedSlot;
 };

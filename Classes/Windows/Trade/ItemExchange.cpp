@@ -3,23 +3,23 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
+#include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/RDWndView.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
-
-#include <charconv>
 
 namespace {
 
@@ -32,7 +32,12 @@ constexpr int kPromptPartnerGone = 100159;
 constexpr int kTextLock = 154;
 constexpr int kTextUnlock = 155;
 
-constexpr uint8_t kTakeOut = 1;
+constexpr char kPackageHolder[] = "PackageItemBg";
+constexpr char kPackageView[] = "PackageItemBg\\PakageView";
+constexpr char kMoneyPanel[] = "InputMoneyWnd";
+constexpr char kMoneyEdit[] = "InputMoneyWnd\\WndInputMoney";
+constexpr char kMoneyOk[] = "InputMoneyWnd\\InputMoneyOK";
+
 /// Where the partner's items lie in the item store while the trade shows them.
 constexpr uint16_t kPartnerItemSite = 1;
 constexpr size_t kPartnerFirst = 0;
@@ -48,12 +53,9 @@ bool IsSelf(uint64_t role)
     return role == GameSence::GetInstance()->GetPlayerSelfID();
 }
 
-void SendArrange(uint8_t direction, uint64_t guid)
+std::string PackageCellPath(int cell)
 {
-    auto request = MakeMessage<Proto::TradeP2PArrange>();
-    request.arrangeType = direction;
-    request.itemGuid = guid;
-    CNetMgr::GetInstance()->SendPkg(request);
+    return Format("%s\\Item%d", kPackageView, cell);
 }
 
 void PrepareCell(RDItemCtrlCL* cell, int index, ItemGUIData& slot)
@@ -68,18 +70,28 @@ void PrepareCell(RDItemCtrlCL* cell, int index, ItemGUIData& slot)
 
 }  // namespace
 
-ItemExchange::ItemExchange(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndItemExchange)
+ItemExchange::ItemExchange(const std::string& name)
+    : GameWnd(name), ItemWindowBase(kItemWndItemExchange), m_cellCount(kPackagePageSize)
 {
     PlayOpenAndCloseSounds();
     BuildScript();
+    // Read once the script has run, which may set it. Unlike the package, the copy takes any number.
+    m_cellCount = LuaAux::GetLuaGlobal("PakagePageSize", kPackagePageSize);
     const auto cancel = [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); };
+    OnTap("ItemExchangeBG", cancel);
     OnTap("Close", cancel);
     OnTap("ExchangeCancel", cancel);
     OnTap("ExchangeOk", [this] { ConfirmTrade(); });
     OnTap("SelfLock", [this] { ToggleLock(); });
-    OnTap("InputMoneyOK", [this] { OfferGold(); });
+    OnTap(kMoneyOk, [this] { OfferGold(); });
     IgnoreTouches("TargetLock");
     SetChildEnable("TargetLock", false);
+    // The partner's lock is lit while it is enabled, that is while the partner has locked.
+    if (auto* partnerLock = Child<RDWnd2DButtonCL>("TargetLock")) {
+        const uint32_t lit = partnerLock->GetImageID() + RDWnd2DButtonCL::kActive;
+        partnerLock->SetTexture(RDWnd2DButtonCL::kNormal, lit);
+        partnerLock->SetTexture(RDWnd2DButtonCL::kDown, lit);
+    }
     for (const char* label : {"SelfGold", "TargetGold", "EditTargetName"})
         MakeLabel(label);
 
@@ -97,10 +109,87 @@ ItemExchange::ItemExchange(const std::string& name) : GameWnd(name), ItemWindowB
     SetChildText("SelfGold", "0");
     SetChildText("TargetGold", "0");
     SetChildText("SelfLock", Text(kTextLock));
+
+    PreparePackageCells();
+    OnActivePage(0);
+    UpdateDataTOGUI();
     SetChildEnable("ExchangeOk", false);
-    // Items are offered from the package beside the window, which hands them on to the item window in front.
-    ShowWnd<Package>();
+    // The package, when the player opens it too, hands its tapped items on to this window.
     GUIFormManager::GetInstance()->OpenItemWindow(kItemWndItemExchange);
+}
+
+/// The view keeps its page count as its user value 0; each page holds forty cells.
+void ItemExchange::PreparePackageCells()
+{
+    const auto* view = Child<RDWndView>(kPackageView);
+    const int cells = view ? std::clamp(view->GetUserData(0), 0, kPackageSites.count / kPackagePageSize) : 0;
+    for (int index = 0; index < cells * kPackagePageSize; ++index) {
+        const std::string path = PackageCellPath(index);
+        if (auto* cell = Child<RDItemCtrlCL>(path)) {
+            cell->SetWndParam(static_cast<uint32_t>(index));
+            cell->SetRBtnUse(false);
+            cell->SetDBLBtnUse(false);
+            Bind(path, WndEvent::LButtonUp, &ItemExchange::PutIn);
+        }
+    }
+}
+
+RDItemCtrlCL* ItemExchange::GetPackageCell(int cell) const
+{
+    const RDWndBaseCL* view = FindControl(this, kPackageView);
+    return view ? view->FindChild<RDItemCtrlCL>(Format("Item%d", cell)) : nullptr;
+}
+
+void ItemExchange::UpdateDataTOGUI()
+{
+    UpdataRoleProperty();
+    FillPackageCells();
+}
+
+void ItemExchange::UpdataRoleProperty()
+{
+    if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole())
+        m_pages.Read(player->GetRoleProperty());
+}
+
+void ItemExchange::OnActivePage(int page)
+{
+    if (page < 0 || page >= PackagePages::kPageCount)
+        return;
+    if (std::exchange(m_curPage, page) != page && m_pages.total != 0)
+        FillPackageCells();
+}
+
+void ItemExchange::FillPackageCells()
+{
+    const int first = m_cellCount == kPackagePageSize ? m_curPage * kPackagePageSize : 0;
+    // Only the cells that the view holds; a larger number of cells a page finds no more.
+    for (int index = 0; index < m_cellCount; ++index) {
+        RDItemCtrlCL* cell = GetPackageCell(index);
+        if (!cell)
+            break;
+        ItemGUIData* record = first + index < m_pages.total ? m_pages.FindRecord(first + index) : nullptr;
+        cell->SetItemInfo(record ? record : &m_closedSlot);
+        Tools::UpdateRefineAnimate(cell);
+    }
+}
+
+/// A cell shows its package record itself, so the record names the item.
+void ItemExchange::PutIn(EventDataD& event)
+{
+    const auto* cell = dynamic_cast<RDItemCtrlCL*>(event.m_pWnd);
+    const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
+    // A finger that turned the pages lets go of a cell too.
+    if (const auto* view = Child<RDWndView>(kPackageView); view && !view->IsAtRest())
+        return;
+    // A marked item is held already, by this trade or another window.
+    if (!item || item->m_nGUID == 0 || item->m_bLocked)
+        return;
+    if (m_selfLocked) {
+        Tools::ShowMessage(kPromptLocked);
+        return;
+    }
+    CTradeP2PDataMgr::SendArrange(Proto::TradeP2PArrange::kPutIn, item->m_nGUID);
 }
 
 ItemExchange::~ItemExchange()
@@ -136,7 +225,7 @@ void ItemExchange::ItemExchangeArrange(const Proto::TradeP2PArrangeNtf& notice)
     const size_t first = self ? kSelfFirst : kPartnerFirst;
     GameItemData& items = *GameItemData::GetInstance();
 
-    if (notice.arrangeType == kTakeOut) {
+    if (notice.arrangeType == Proto::TradeP2PArrange::kTakeBack) {
         for (size_t index = first; index < first + kSlots; ++index) {
             if (!Slots()[index].HasData() || Slots()[index].m_nGUID != notice.itemGuid)
                 continue;
@@ -261,28 +350,29 @@ void ItemExchange::TakeBack(EventDataD& event)
         Tools::ShowMessage(kPromptLocked);
         return;
     }
-    SendArrange(kTakeOut, slot.m_nGUID);
+    CTradeP2PDataMgr::SendArrange(Proto::TradeP2PArrange::kTakeBack, slot.m_nGUID);
 }
 
 void ItemExchange::OfferGold()
 {
-    const std::string text = GetChildText("WndInputMoney");
+    const std::string text = GetChildText(kMoneyEdit);
     if (text.empty())
         return;
     if (m_selfLocked) {
         Tools::ShowMessage(kPromptLocked);
         return;
     }
-    int32_t amount = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    const std::optional<int32_t> amount = StringHelper::ParseNumber<int32_t>(text);
     const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
     const int64_t carried = player ? player->GetRoleProperty()[RoleExtAttr::Gold] : 0;
     // A negative offer would take gold from the partner.
-    if (error != std::errc() || end != text.data() + text.size() || amount < 0 || carried < amount) {
+    if (!amount || *amount < 0 || carried < *amount) {
         Tools::ShowMessage(kPromptNoGold);
         return;
     }
-    CTradeP2PDataMgr::SendGold(amount);
+    CTradeP2PDataMgr::SendGold(*amount);
+    // The offer shows in "SelfGold" once the server takes it.
+    SetChildVisible(kMoneyPanel, false);
 }
 
 void ItemExchange::ToggleLock()
@@ -329,6 +419,11 @@ void ItemExchange::UpDatedataM()
         CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P();
         return;
     }
+    // The package marks what the trade holds while it is open; without it the copy does.
+    if (!GetWnd<Package>())
+        Package::LockHeldItems();
+    if (const RDWndBaseCL* holder = FindChildM(kPackageHolder))
+        Package::UpdatePageDots(*holder);
     GameWnd::UpDatedataM();
 }
 

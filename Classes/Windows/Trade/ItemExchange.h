@@ -1,10 +1,12 @@
-// The window of a trade with a player nearby: ten slots and the gold of each side, each side's lock, and the confirm
-// button. It stands left of the package, whose tapped items go into the first free own slot; a tapped own slot takes
-// its item back. It only asks: the server runs the trade, and CTradeP2PDataMgr hands its notices on to this window.
+// The window of a trade with a player nearby: ten slots and the gold of each side, each side's lock, the confirm
+// button, and a copy of the package whose tapped items are offered; a tapped own slot takes its item back, and the
+// money panel offers gold. It only asks: the server runs the trade, and CTradeP2PDataMgr hands its notices on to this
+// window.
 #pragma once
 
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Item/Package.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +34,18 @@ public:
     /// The flag of the notice is not read.
     void Confirm(uint64_t role, bool flag);
 
+    // The copy of the package. With the package's forty cells a page it shows the current page; with any other
+    // number of cells, all pages lie side by side in its paged view.
+
+    /// After the package's slots have changed.
+    void UpdateDataTOGUI();
+    /// Reads the bag sizes again.
+    void UpdataRoleProperty();
+    void OnActivePage(int page);
+    int GetCurPage() const { return m_curPage; }
+    /// Null when the layout lacks it.
+    RDItemCtrlCL* GetPackageCell(int cell) const;
+
     int NoUseSiteIndex() override;
     /// Refused with a prompt while the own side is locked.
     int MoveItemIn(ItemGUIData* item) override;
@@ -41,6 +55,9 @@ public:
     int OnActiveM(bool active) override;
 
 private:
+    void PreparePackageCells();
+    void FillPackageCells();
+    void PutIn(EventDataD& event);
     void TakeBack(EventDataD& event);
     void OfferGold();
     void ToggleLock();
@@ -51,4 +68,9 @@ private:
     uint64_t m_partner = 0;
     bool m_selfLocked = false;
     std::vector<uint64_t> m_tempItems;
+
+    int m_curPage = -1;
+    PackagePages m_pages;
+    int m_cellCount;
+    ItemGUIDataCL m_closedSlot;
 };

@@ -39,7 +39,10 @@ struct TradeP2POpenNtf : Message {
 
 /// Puts an item into the trade or takes it back.
 struct TradeP2PArrange : Message {
-    uint8_t arrangeType;  // 0 put in, 1 take back
+    static constexpr uint8_t kPutIn = 0;
+    static constexpr uint8_t kTakeBack = 1;
+
+    uint8_t arrangeType;  // kPutIn or kTakeBack, also in TradeP2PArrangeNtf
     uint64_t itemGuid;
 
     bool Fields(auto& wire) { return wire(arrangeType, itemGuid); }

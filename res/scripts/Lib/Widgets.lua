@@ -240,21 +240,27 @@ function Widgets.Root(spec)
     return parent:Adopt(handle, spec, parent:SizeFor(spec, parent.w, parent.h))
 end
 
-local function Dim(window)
-    local veil = window:Group { "Veil" }
-    veil:Image { image = Skin.Veil, x = -FAR, y = -FAR, w = 2 * FAR, h = 2 * FAR }
+--- With a name, the veil is a control of that name that takes the taps beside the window.
+local function Dim(window, name)
+    if type(name) ~= "string" then
+        local veil = window:Group { "Veil" }
+        veil:Image { image = Skin.Veil, x = -FAR, y = -FAR, w = 2 * FAR, h = 2 * FAR }
+        return
+    end
+    local veil = window:Group { name, solid = true, x = -FAR, y = -FAR, w = 2 * FAR, h = 2 * FAR }
+    veil:Image { image = Skin.Veil, x = 0, y = 0, w = 2 * FAR, h = 2 * FAR }
 end
 
 --- A panel in the middle of the screen, with the frame "GUI_2", the label "Title" and the button "Close".
 --- `titleName` and `close` rename those two, `close = false` drops the button and `escape = false` the escape key, and
---- `dim` darkens the screen behind. The button closes the window unless `nativeClose` leaves that to its class.
+--- `dim` darkens the screen behind; `dim = "Name"` makes that veil a control. The button closes the window unless `nativeClose` leaves that to its class.
 function Widgets.Window(spec)
     spec.x = spec.x or (not spec.right and "center") or nil
     spec.y = spec.y or (not spec.bottom and "center") or nil
     local window = Widgets.Root(spec)
     GUI:WndSetIsESCClose(window.handle, spec.escape ~= false)
     if spec.dim then
-        Dim(window)
+        Dim(window, spec.dim)
     end
     window:Frame { "GUI_2", skin = Skin.Panel }
     if spec.title then

@@ -1,10 +1,12 @@
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr uint16_t kTownScroll = 8;
 
 class PlayerTrade : public testing::Test {
 protected:
@@ -55,7 +59,44 @@ protected:
         ASSERT_TRUE(m_client.WaitUntil([this] {
             return Server({"trade", "Bob", "answer", "Hero", "1"}) == "trading";
         }));
-        ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<ItemExchange>() != nullptr; }));
+        ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(GetWnd<ItemExchange>()); }));
+    }
+
+    static ItemExchange* Window() { return GetWnd<ItemExchange>(); }
+    static ItemGUIDataCL& SelfSlot(int index)
+    {
+        return GUIDataManager::GetInstance()->GetItemTradeData()[kTradeSlotsPerSide + index];
+    }
+    static ItemGUIData& Scrolls()
+    {
+        PackData& records = GUIDataManager::GetInstance()->GetPackageData();
+        return *std::ranges::find(records, uint16_t{kTownScroll}, &ItemGUIData::m_nConfigID);
+    }
+    static RDItemCtrlCL* CopyCellOf(const ItemGUIData& record)
+    {
+        for (int index = 0; RDItemCtrlCL* cell = Window()->GetPackageCell(index); ++index) {
+            if (cell->GetItemData() == &record)
+                return cell;
+        }
+        return nullptr;
+    }
+
+    /// Through the money panel, which "Offer gold" opens.
+    void OfferGold(const std::string& amount)
+    {
+        m_client.Tap("ItemExchange/InputMoneyBtn");
+        Window()->Child<RDWnd2DEditCL>("InputMoneyWnd\\WndInputMoney")->SetTextM(amount);
+        m_client.Tap("ItemExchange/InputMoneyOK");
+    }
+
+    /// A tapped cell opens its item's tip as well, which takes the next tap.
+    void TapCell(const RDWnd2DBaseCL& cell)
+    {
+        m_client.Tap(CenterOf(cell));
+        m_client.Wait(100);
+        if (RDWnd2DBaseCL* tips = FindWindow("GUITipPanel"))
+            tips->CloseM();
+        m_client.Wait(100);
     }
 
     bool OkEnabled() const
@@ -123,6 +164,9 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     m_client.Wait(200);
     ASSERT_TRUE(Trades().BothLocked());
     EXPECT_TRUE(OkEnabled());
+    const auto* partnerLock = Window()->Child<RDWnd2DButtonCL>("TargetLock");
+    EXPECT_TRUE(partnerLock->GetEnableM());
+    EXPECT_EQ(partnerLock->GetTextureID(RDWnd2DButtonCL::kNormal), partnerLock->GetImageID() + 1) << "lit";
 
     // Unlocking after confirming takes the confirmation back.
     m_client.Eval("CL:OnConfirmP2p()");
@@ -149,19 +193,16 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     EXPECT_EQ(Server({"count", "Hero", "town_scroll"}), scrolls);
 }
 
-TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromThePackageOrTheMoneyField)
+TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromTheBagCopyThePackageOrTheMoneyPanel)
 {
     OpenTrade();
-    auto* window = GetWnd<ItemExchange>();
-    ASSERT_TRUE(window);
-    const auto scroll =
-        std::ranges::find(GUIDataManager::GetInstance()->GetPackageData(), uint16_t{8}, &ItemGUIData::m_nConfigID);
-    ASSERT_NE(scroll, GUIDataManager::GetInstance()->GetPackageData().end()) << "the starter scrolls";
+    auto* window = Window();
+    RDItemCtrlCL* cell = CopyCellOf(Scrolls());
+    ASSERT_NE(cell, nullptr) << "the starter scrolls in the copy of the bag";
     const auto offer = [&] {
-        window->Child<RDWnd2DEditCL>("WndInputMoney")->SetTextM("10");
-        EventDataD tap(window->Child("InputMoneyOK"));
-        window->Child("InputMoneyOK")->RaiseEventM(WndEvent::LButtonUp, tap);
-        window->MoveItemIn(&*scroll);
+        OfferGold("10");
+        TapCell(*cell);
+        window->MoveItemIn(&Scrolls());
     };
 
     m_client.Eval("CL:OnLockP2p(1)");
@@ -170,12 +211,85 @@ TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromThePackageOrTheMoney
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
     EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 0);
     EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Unlock your offer to change it.").has_value(); }));
+    EXPECT_TRUE(IsShown(window->Child("InputMoneyWnd"))) << "a refused offer may be mended";
 
     m_client.Eval("CL:OnLockP2p(0)");
     ASSERT_TRUE(m_client.WaitUntil([window] { return !window->IsSelfLocked(); }));
     offer();
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 1);
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 2) << "from the copy and from the package";
+    EXPECT_FALSE(IsShown(window->Child("InputMoneyWnd")));
+}
+
+TEST_F(PlayerTrade, TheBagCopyOffersAnItemMarksItWhileOfferedAndFollowsThePackage)
+{
+    OpenTrade();
+    auto* window = Window();
+    RDItemCtrlCL* cell = CopyCellOf(Scrolls());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(window->GetPackageCell(0)->GetItemData(), &GUIDataManager::GetInstance()->GetPackageData()[0]);
+    EXPECT_FALSE(IsShown(FindWindow("Package"))) << "the copy stands in for the package";
+
+    TapCell(*cell);
+    ASSERT_TRUE(m_client.WaitUntil([] { return SelfSlot(0).m_nGUID == Scrolls().m_nGUID; }));
+    EXPECT_TRUE(m_client.WaitUntil([cell] { return cell->IsItemLock(); })) << "marked while offered";
+    TapCell(*cell);
+    EXPECT_FALSE(SelfSlot(1).HasData()) << "an offered item is not offered twice";
     EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 1);
+
+    TapCell(*window->Child("SelfItem1"));
+    ASSERT_TRUE(m_client.WaitUntil([] { return !SelfSlot(0).HasData(); }));
+    EXPECT_TRUE(m_client.WaitUntil([cell] { return !cell->IsItemLock(); }));
+    TapCell(*window->Child("SelfItem1"));
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 2) << "an empty own slot ignores a tap";
+
+    // What comes into the bag shows in the copy, without the package window.
+    const auto shownItems = [window] {
+        int shown = 0;
+        for (int index = 0; index < kPackagePageSize; ++index)
+            shown += window->GetPackageCell(index)->GetItemData()->m_nGUID != 0 ? 1 : 0;
+        return shown;
+    };
+    const int before = shownItems();
+    Server({"give", "Hero", "pony"});
+    EXPECT_TRUE(m_client.WaitUntil([&] { return shownItems() == before + 1; }));
+}
+
+TEST_F(PlayerTrade, WithMoreCellsAPageTheCopyLaysAllPagesSideBySide)
+{
+    m_client.Eval("LuaGlobal.PakagePageSize = 200");
+    OpenTrade();
+    auto* window = Window();
+    const PackData& records = GUIDataManager::GetInstance()->GetPackageData();
+    // The bag has two open pages of forty.
+    EXPECT_EQ(window->GetPackageCell(41)->GetItemData(), &records[41]);
+    EXPECT_FALSE(window->GetPackageCell(80)->GetItemData()->m_bFilled);
+    EXPECT_EQ(window->GetPackageCell(199)->GetItemData(), window->GetPackageCell(80)->GetItemData());
+    EXPECT_EQ(window->GetPackageCell(200), nullptr);
+    constexpr uint32_t kDotOff = 1801001132;
+    m_client.Wait(100);
+    EXPECT_EQ(window->Child("PackageItemBg\\PageImage0")->GetImageID(), kDotOff + 1);
+    EXPECT_EQ(window->Child("PackageItemBg\\PageImage4")->GetImageID(), kDotOff);
+    TapCell(*CopyCellOf(Scrolls()));
+    EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 1) << "a tap on a page at rest offers";
+}
+
+TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
+{
+    OpenTrade();
+    const int64_t carried = std::stoll(Server({"gold", "Hero"}));
+    for (const std::string& amount : {std::string("-5"), std::to_string(carried + 1), std::string("4294967296")}) {
+        OfferGold(amount);
+        EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << amount;
+    }
+    EXPECT_TRUE(FindText("You do not carry that much gold.").has_value());
+    OfferGold("");
+    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+
+    OfferGold(std::to_string(carried));
+    ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::TradeP2PGold>()->gold, carried);
+    EXPECT_TRUE(m_client.WaitUntil([&] { return FindText(std::to_string(carried)).has_value(); }));
 }
 
 TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels)

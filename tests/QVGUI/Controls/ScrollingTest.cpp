@@ -61,6 +61,16 @@ TEST_F(Scrolling, AViewTurnsOnePageForEachSwipe)
     view->SetSizeM(3 * 410, 300);
     view->SetWndViewPortSize(410, 300);
     Settle();
+    EXPECT_TRUE(view->IsAtRest());
+    TouchDown({200, 100});
+    TouchMove({120, 100});
+    EXPECT_FALSE(view->IsAtRest()) << "a release now ends a swipe";
+    TouchUp({120, 100});
+    Frame(60);
+    EXPECT_TRUE(view->IsAtRest());
+    EXPECT_EQ(view->GetCurPageXIndex(), 1);
+    Drag({200, 100}, {300, 100});
+    Frame(60);
     const struct {
         int swipe, page;
     } steps[] = {{-100, 1}, {20, 1}, {-100, 2}, {-100, 2}, {100, 1}, {100, 0}, {100, 0}};

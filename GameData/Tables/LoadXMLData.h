@@ -18,11 +18,9 @@ public:
         if (!images)
             return false;
         Config& table = Config::RecreateInstance();
-        for (size_t offset = 0; offset < images->size(); offset += sizeof(Record)) {
-            Record record{};
-            DATA::FieldList::Of<Record>().ReadImage(images->data() + offset, &record);
-            table.FillMapping(record);
-        }
+        const std::string_view bytes = images->Bytes();
+        for (size_t offset = 0; offset < bytes.size(); offset += sizeof(Record))
+            table.FillMappingFromImage(bytes.data() + offset);
         RDLog("[DB] : XML = %s, Load cache %s success", kName, m_cache.Path());
         return true;
     }

@@ -72,14 +72,14 @@ public:
     }
 
     /// Appends a copy of `record`, enters it into the indexes and returns it.
-    Record* FillMapping(const Record& record)
+    Record* FillMapping(const Record& record) { return Enter(&m_storage.emplace_back(record)); }
+
+    /// FillMapping of the record that a cache image holds, built in its place.
+    Record* FillMappingFromImage(const char* image)
     {
-        Record* stored = &m_storage.emplace_back(record);
-        records.push_back(stored);
-        if constexpr (kRegistered)
-            Record::Registry().Enter(stored);
-        static_cast<Config*>(this)->Index(stored);
-        return stored;
+        Record* stored = &m_storage.emplace_back();
+        FieldList::Of<Record>().ReadImage(image, stored);
+        return Enter(stored);
     }
 
 protected:
@@ -94,6 +94,15 @@ private:
     static constexpr bool kRegistered = requires { Record::Registry(); };
 
     void Index(Record*) {}
+
+    Record* Enter(Record* stored)
+    {
+        records.push_back(stored);
+        if constexpr (kRegistered)
+            Record::Registry().Enter(stored);
+        static_cast<Config*>(this)->Index(stored);
+        return stored;
+    }
 
     std::deque<Record> m_storage;
 };

@@ -228,6 +228,19 @@ std::optional<std::string> ReadFile(std::string_view name)
     return bytes;
 }
 
+std::optional<FileVersion> GetFileVersion(std::string_view name)
+{
+    struct stat status {};
+    if (::stat(FullPath(name).c_str(), &status) != 0)
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return time.tv_sec * int64_t{1'000'000'000} + time.tv_nsec; };
+    return FileVersion{.device = status.st_dev,
+                       .inode = status.st_ino,
+                       .size = static_cast<uint64_t>(status.st_size),
+                       .modifiedNs = nanoseconds(status.st_mtim),
+                       .changedNs = nanoseconds(status.st_ctim)};
+}
+
 std::vector<std::string> ListDirectory(std::string_view name)
 {
     std::vector<std::string> names;

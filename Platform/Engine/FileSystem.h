@@ -2,6 +2,7 @@
 // Every function may be called from any thread. A backslash in a path counts as a slash.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,21 @@ std::string FullPath(std::string_view name);
 bool FileExists(std::string_view name);
 bool DirectoryExists(std::string_view name);
 std::optional<std::string> ReadFile(std::string_view name);
+
+/// What tells one state of a file's bytes from another without reading them: writing the file, in place or by
+/// replacing it, changes the inode or a time. Times are nanoseconds since 1970, from the file system's clock, which
+/// may advance in steps of some milliseconds.
+struct FileVersion {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;  // the bytes; a program may set it back
+    int64_t changedNs = 0;   // the bytes or the entry; only the system sets it
+
+    bool operator==(const FileVersion&) const = default;
+};
+/// Nothing when there is no such file.
+std::optional<FileVersion> GetFileVersion(std::string_view name);
 /// The sorted names in a folder; those of sub-folders end in a slash.
 std::vector<std::string> ListDirectory(std::string_view name);
 

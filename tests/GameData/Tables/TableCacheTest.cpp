@@ -5,6 +5,11 @@
 #include "tests/GameData/Support/TableFiles.h"
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
+#include "tests/Support/TestFiles.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 using namespace DATA;
 
@@ -140,6 +145,64 @@ TEST_F(TableCacheTest, DamagedFilesLeaveEveryRecordUsable)
             m_folder.Write(file, damaged);
             reload();
         });
+    }
+}
+
+/// Rewrites the first `from` in the file with `to` of the same length, keeping the file and its inode.
+void EditInPlace(const std::string& path, std::string_view from, std::string_view to)
+{
+    const size_t at = ReadWholeFile(path).find(from);
+    ASSERT_NE(at, std::string::npos);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(to.data(), static_cast<std::streamsize>(to.size()));
+}
+
+/// Long enough that the file clock has moved on since the last change, so that the XML may be stamped.
+void LetTheXmlSettle()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+}
+
+TEST_F(TableCacheTest, TheDigestOfAnUnchangedXmlIsTakenFromItsStamp)
+{
+    const std::string xmlPath = m_folder.Path("res/DB/item.xml");
+    const std::string digest = Hex(MD5::HexOfFile(xmlPath, false));
+    m_tables->ReloadData();
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path("db/item.stamp"))) << "an XML written just now is not stamped";
+
+    LetTheXmlSettle();
+    m_tables->ReloadData();
+    const std::string stamp = m_folder.Read("db/item.stamp");
+    ASSERT_NE(stamp.find(digest), std::string::npos);
+
+    // With another digest in both the stamp and the cache, the cache is taken as it stands: the XML was not read.
+    const std::string other(MD5::kDigestSize, '\x11');
+    m_folder.Write("db/item.stamp", std::string(stamp).replace(stamp.find(digest), digest.size(), other));
+    m_folder.Write("db/item.cdb", std::string(m_goodCache).replace(0, digest.size(), other));
+    m_tables->ReloadData();
+    EXPECT_EQ(m_folder.Read("db/item.cdb").substr(0, digest.size()), other);
+}
+
+TEST_F(TableCacheTest, AnXmlChangedInPlaceWithItsSizeIsCaughtDespiteItsStamp)
+{
+    const std::string xmlPath = m_folder.Path("res/DB/item.xml");
+    const std::pair<const char*, bool> cases[] = {{"written", false}, {"written, its time set back", true}};
+    const char* names[] = {"Sword", "Sworn", "Swore"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [what, setsTimeBack] = cases[i];
+        SCOPED_TRACE(what);
+        LetTheXmlSettle();
+        m_tables->ReloadData();
+        ASSERT_TRUE(std::filesystem::exists(m_folder.Path("db/item.stamp")));
+
+        const auto time = std::filesystem::last_write_time(xmlPath);
+        EditInPlace(xmlPath, names[i], names[i + 1]);
+        if (setsTimeBack)
+            std::filesystem::last_write_time(xmlPath, time);
+        m_tables->ReloadData();
+        EXPECT_STREQ(m_tables->GetItemData(1)->name, names[i + 1]);
+        EXPECT_EQ(Hex(MD5::HexOfFile(xmlPath, false)), m_folder.Read("db/item.cdb").substr(0, kCountOffset));
     }
 }
 

@@ -120,8 +120,8 @@ public:
     }
 
     CPlayerSelfCL& Self() { return *GameSence::GetInstance()->GetPlayerSelf(); }
-    /// Casts the player's first skill, changed for the cast, at a wolf beside it or at its cell.
-    void Cast(const std::function<void(DATA::Skill&)>& change, bool atTheWolf)
+    /// Casts the player's first skill, changed for the cast, at a wolf beside it.
+    void Cast(const std::function<void(DATA::Skill&)>& change)
     {
         const auto& known = Self().GetPlayerSkillList();
         DATA::Skill* skill = known.empty() ? nullptr : DATA::SkillConfig::sm_poInstance->Get(known.front().skillId);
@@ -130,14 +130,11 @@ public:
         const DATA::Skill kept = *skill;
         change(*skill);
         skill->cd = 0;
-        RDSmartPtr<AttacAbleObject> target;
-        if (atTheWolf) {
-            const TerrainPoint here = Self().GetServerPos();
-            const std::vector<std::string> where{"wolf", "village", std::to_string(here.x + 1), std::to_string(here.y)};
-            const std::string wolf = client.Server().RunCommand("spawn", where);
-            client.Wait(200);
-            target = GameSence::GetInstance()->GetRoleByID(std::stoull(wolf));
-        }
+        const TerrainPoint here = Self().GetServerPos();
+        const std::vector<std::string> where{"wolf", "village", std::to_string(here.x + 1), std::to_string(here.y)};
+        const std::string wolf = client.Server().RunCommand("spawn", where);
+        client.Wait(200);
+        const RDSmartPtr<AttacAbleObject> target = GameSence::GetInstance()->GetRoleByID(std::stoull(wolf));
         client.Server().ClearReceived();
         Self().UseSkill(skill->id, false, target);
         client.Wait(300);
@@ -539,15 +536,13 @@ const Row kWorldRows[] = {
          CloseWnd<EnhanceProperty>();
      },
      "RoleAddPoint"},
-    {"SpellGrid", [](Stage& s) { s.Cast([](DATA::Skill& skill) { skill.skillOnGrid = 1; }, true); }},
+    {"SpellGrid", [](Stage& s) { s.Cast([](DATA::Skill& skill) { skill.skillOnGrid = 1; }); }},
     {"SpellTarget",
      [](Stage& s) {
-         s.Cast(
-             [](DATA::Skill& skill) {
-                 skill.skillOnGrid = 0;
-                 skill.needTarget = 1;
-             },
-             true);
+         s.Cast([](DATA::Skill& skill) {
+             skill.skillOnGrid = 0;
+             skill.needTarget = 1;
+         });
      }},
 
     // the hero

@@ -44,6 +44,8 @@ public:
     bool EnableRun() const;
     /// Walks round obstacles until `reach` cells from the goal.
     void WalkTo(TerrainPoint goal, bool run, int reach = 0);
+    /// Turns where it stands, and tells the server unless it faces that way already.
+    void Face(int direction);
     bool IsWalking() const { return m_walk.has_value(); }
     /// The cells that are still to be walked.
     const std::vector<TerrainPoint>& GetTrackPoints() const { return m_trackPoints; }
@@ -195,7 +197,6 @@ private:
     bool Follow();
     bool PlanTrack(TerrainPoint goal, int reach);
     void TakeStep(TerrainPoint cell, bool run);
-    void Face(int direction);
     void PutBack(TerrainPoint cell);
     void ForgetTrack();
 

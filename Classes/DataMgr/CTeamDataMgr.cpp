@@ -50,14 +50,6 @@ constexpr int kTextInvitedBy = 497;
 constexpr uint8_t kSwitchTeam = 1;
 enum LeaveReason : uint8_t { kLeftAway = 0, kKicked = 1 };
 
-void SendTeamSwitch(bool on)
-{
-    auto request = MakeMessage<Proto::PlayerSwitch>();
-    request.switchType = kSwitchTeam;
-    request.switchValue = on ? 1 : 0;
-    CNetMgr::GetInstance()->SendPkg(request);
-}
-
 /// A line of the team channel. Both parts are GBK.
 void AddTeamLine(const std::string& line)
 {
@@ -81,6 +73,14 @@ int QueuedInvites()
 }
 
 }  // namespace
+
+void SendTeamSwitch(bool on)
+{
+    auto request = MakeMessage<Proto::PlayerSwitch>();
+    request.switchType = kSwitchTeam;
+    request.switchValue = on ? 1 : 0;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
 
 void SendTeamInviteResponse(const std::string& inviter, bool accept)
 {

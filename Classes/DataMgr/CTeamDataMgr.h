@@ -93,5 +93,7 @@ private:
     int m_status = kAsk;
 };
 
+/// Asks the server to let invitations to teams through, or to turn them away.
+void SendTeamSwitch(bool on);
 /// Sends an answer to an invitation; it does not touch the queue.
 void SendTeamInviteResponse(const std::string& inviter, bool accept);

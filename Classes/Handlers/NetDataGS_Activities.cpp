@@ -1,9 +1,9 @@
 // Campaigns, achievements and VIP privileges. The VIP answers matter only while their window is open.
 #include "Classes/Handlers/NetDataGS.h"
 
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/CampaignDataMgr.h"
+#include "Classes/Windows/Activity/VipRequests.h"
 #include "Classes/Windows/Activity/VipWnd.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -43,7 +43,7 @@ void OnVipPurchase(uint32_t result)
         return;
     if (result != 0)
         return ShowVipError(result);
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::VipItemListReq>());
+    VipRequests::AskForList();
     ShowVipBox(Text(kTextVipBought));
 }
 
@@ -102,7 +102,7 @@ void NetDataGS::OnRecv_VipItemListAck(Proto::VipItemListAck& message)
     VipWnd* panel = GetWnd<VipWnd>();
     if (!panel)
         return;
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::VipLevelListReq>());
+    VipRequests::AskForLevels();
     panel->SetActionStates(message.items.View(message.itemCount));
     panel->SetLevel(message.vipLevel);
     panel->SetRemainTime(static_cast<int>(message.remainTime));

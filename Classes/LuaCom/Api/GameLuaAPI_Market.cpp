@@ -1,5 +1,6 @@
 // The members of `CL` that serve the stall, the mall, the consignment market and the package positions.
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
@@ -17,7 +18,6 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/CPP_AUX.h"
 #include "Foundation/Text/StringHelper.h"
-#include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
@@ -182,12 +182,8 @@ bool MoveItemToHeroPackage(uint64_t guid)
     for (int slot = 0; slot < kHeroPackageSlots && slot < static_cast<int>(package.size()); ++slot) {
         if (package[slot].HasData())
             continue;
-        auto request = MakeMessage<Proto::DummyItemMove>();
-        request.fromRoleId = GameSence::GetInstance()->GetPlayerSelfID();
-        request.toRoleId = GameSence::GetInstance()->GetPlayerHeroGUID();
-        request.toSlot = static_cast<uint16_t>(kPackageSites.first + slot);
-        request.itemId = guid;
-        player->SendPkg(request);
+        Tools::MoveItemToRole(guid, GameSence::GetInstance()->GetPlayerSelfID(),
+                              GameSence::GetInstance()->GetPlayerHeroGUID(), slot);
         return true;
     }
     return false;

@@ -162,6 +162,19 @@ void HeroPackage::SettlePackage_OnLButtonUp()
     hero->SendPkg(request);
 }
 
+void HeroPackage::DORBtnEnhanceStatus(int, const RDItemCtrlCL* cell)
+{
+    const uint64_t chosen = MouseManagerCL::GetInstance()->GetMouseEnhanceEquipGUID();
+    const ItemGUIData* item = cell ? cell->GetGUIInfo() : nullptr;
+    const auto hero = GameSence::GetInstance()->GetPlayerHero();
+    if (chosen == 0 || !item || item->m_nGUID == 0 || item->m_nGUID == chosen || !hero)
+        return;
+    auto request = MakeMessage<Proto::ItemApplyOnTarget>();
+    request.itemGuid = chosen;
+    request.targetGuid = item->m_nGUID;
+    hero->SendPkg(request);
+}
+
 int HeroPackage::NoUseSiteIndex()
 {
     for (int index = 0; index < kCellCount; ++index) {

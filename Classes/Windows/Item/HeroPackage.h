@@ -25,6 +25,9 @@ public:
     /// button comes here too.
     void PackItem_OnRButtonUp(EventDataD& event);
     static void SettlePackage_OnLButtonUp();
+    /// The hero uses the item chosen for enhancement on the item of that cell, when the two differ.
+    static void DORBtnEnhanceStatus(int index, const RDItemCtrlCL* cell);
+    RDItemCtrlCL* GetItemCtrl(int cell) const;
 
     int NoUseSiteIndex() override;
     static void LockItem(uint64_t itemId, bool lock);
@@ -35,7 +38,6 @@ public:
     void CloseM() override;
 
 private:
-    RDItemCtrlCL* GetItemCtrl(int cell) const;
     void ShowCells();
     static void LockHeldItems();
 

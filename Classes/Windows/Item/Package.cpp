@@ -3,6 +3,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaHelp.h"
@@ -304,9 +305,7 @@ void Package::RearrangePackage()
     if (!player)
         return;
     // The server sorts; the cells refresh when its item notices arrive.
-    auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = Proto::ItemArrange::kPackage;
-    player->SendPkg(request);
+    GameItemData::ArrangeItems(Proto::ItemArrange::kPackage);
 }
 
 void Package::AskToStall()

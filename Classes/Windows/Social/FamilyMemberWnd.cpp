@@ -1,7 +1,6 @@
 #include "Classes/Windows/Social/FamilyMemberWnd.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
@@ -16,7 +15,6 @@
 #include "Classes/Windows/Social/FamilyWnd.h"
 #include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -477,7 +475,5 @@ void FamilyMemberWnd::ShowPlayerInfoHandler()
     const std::string name = SelectedName();
     if (name.empty() || name == Tools::GetPlayerSelfName())
         return;
-    auto request = MakeMessage<Proto::PlayerQuery>();
-    request.playerName = name;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CFriendDataMgr::ReqForPlayerInfo(name);
 }

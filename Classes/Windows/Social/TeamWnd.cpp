@@ -8,7 +8,6 @@
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
@@ -25,7 +24,6 @@ constexpr uint32_t kImageMemberSelected = 1901101040;
 constexpr RDColor kLeaderColor{0xFFFF9C00};
 constexpr int kSecondColumnX = 107;
 constexpr int kMaxNameBytes = 14;
-constexpr uint8_t kSwitchTeam = 1;
 /// The bar's position of the list's first row.
 constexpr int kFirstScrollPos = 1;
 
@@ -162,10 +160,7 @@ void TeamWnd::AllowCB_OnLButtonUp()
     const auto* allow = Child<RDWnd2DCheckCL>("AllowCB");
     if (!allow)
         return;
-    auto request = MakeMessage<Proto::PlayerSwitch>();
-    request.switchType = kSwitchTeam;
-    request.switchValue = allow->GetCheckM() ? 0 : 1;
-    CNetMgr::GetInstance()->SendPkg(request);
+    SendTeamSwitch(!allow->GetCheckM());
 }
 
 void TeamWnd::MemberLB_OnSelectChange(EventDataD& event)

@@ -20,7 +20,9 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/HeroConfig.h"
+#include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -130,6 +132,37 @@ TEST_F(HeroWindows, BagOpensTheFirstThreePagesCountsAndLocksHeldItems)
     gone.heroId = heroGuid;
     handlers.OnRecv_HeroDestroyNtf(gone);
     EXPECT_TRUE(client.WaitUntil([] { return !GetWnd<HeroPackage>(); }));
+}
+
+TEST_F(HeroWindows, BagUsesTheItemChosenForEnhancementOnAnotherThroughTheHero)
+{
+    AddToHero(Guid(1), kPotion, 0);
+    AddToHero(Guid(2), kSword, 1);
+    auto* bag = ShowWnd<HeroPackage>();
+    ASSERT_TRUE(bag);
+    client.Step(2);
+    MouseManagerCL& pointer = *MouseManagerCL::GetInstance();
+    const auto applied = [&](uint64_t chosen, int cell) -> std::optional<Proto::ItemApplyOnTarget> {
+        pointer.SetMouseEnhanceEquipGUID(chosen);
+        client.Server().ClearReceived();
+        HeroPackage::DORBtnEnhanceStatus(cell, bag->GetItemCtrl(cell));
+        const auto wrapper = TakeSent<Proto::DummyPackage>();
+        if (!wrapper)
+            return std::nullopt;
+        Proto::RecordMemory area;
+        const std::string_view inner(reinterpret_cast<const char*>(wrapper->innerBody.data()),
+                                     static_cast<size_t>(wrapper->innerLength));
+        const auto* message = static_cast<Proto::ItemApplyOnTarget*>(Proto::DecodeMessage(inner, area));
+        EXPECT_TRUE(message && message->msgId == Proto::IdOf<Proto::ItemApplyOnTarget>::kHeader.msgId);
+        return message ? std::optional(*message) : std::nullopt;
+    };
+    EXPECT_FALSE(applied(0, 1)) << "nothing chosen";
+    EXPECT_FALSE(applied(Guid(1), 0)) << "not on itself";
+    EXPECT_FALSE(applied(Guid(1), 2)) << "an empty cell";
+    const auto sent = applied(Guid(1), 1);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::pair(sent->itemGuid, sent->targetGuid), std::pair(Guid(1), Guid(2)));
+    pointer.SetMouseEnhanceEquipGUID(0);
 }
 
 TEST_F(HeroWindows, ProtectionWritesTheHerosRowsAndCutsPercentages)

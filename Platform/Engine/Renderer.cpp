@@ -5,7 +5,9 @@
 #include "Platform/Engine/VertexAttributes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 #include <GLES2/gl2.h>
@@ -66,6 +68,52 @@ const void* BufferOffset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// Folds bytes into 64 bits, eight at a time in four chains of its own, so that printing a frame's vertices runs at the
+/// speed of memory rather than of one long chain of multiplications.
+class Printer {
+public:
+    void Mix(const void* data, size_t size)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        m_lanes[0] = Round(m_lanes[0], size);  // so that where one piece ends shows too
+        for (; size >= kBlock; bytes += kBlock, size -= kBlock) {
+            for (size_t lane = 0; lane < kLanes; ++lane)
+                m_lanes[lane] = Round(m_lanes[lane], Word(bytes + lane * sizeof(uint64_t)));
+        }
+        for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t))
+            m_lanes[1] = Round(m_lanes[1], Word(bytes));
+        for (; size > 0; ++bytes, --size)
+            m_lanes[2] = Round(m_lanes[2], *bytes);
+    }
+
+    uint64_t Print() const
+    {
+        uint64_t print = 0;
+        for (size_t lane = 0; lane < kLanes; ++lane)
+            print = Round(print, m_lanes[lane]);
+        print ^= print >> 33;
+        print *= kPrimes[1];
+        print ^= print >> 29;
+        print *= kPrimes[2];
+        return print ^ (print >> 32);
+    }
+
+private:
+    static constexpr size_t kLanes = 4;
+    static constexpr size_t kBlock = kLanes * sizeof(uint64_t);
+    static constexpr uint64_t kPrimes[] = {11400714785074694791ull, 14029467366897019727ull, 1609587929392839161ull};
+
+    static uint64_t Word(const unsigned char* bytes)
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    static uint64_t Round(uint64_t lane, uint64_t word) { return std::rotl(lane + word * kPrimes[1], 31) * kPrimes[0]; }
+
+    std::array<uint64_t, kLanes> m_lanes{kPrimes[0] + kPrimes[1], kPrimes[1], 0, 0 - kPrimes[0]};
+};
+
 }  // namespace
 
 void Renderer::SetTextureSlots(int slots)
@@ -83,28 +131,24 @@ void Renderer::BeginFrame(Size screen)
 
 std::optional<uint64_t> Renderer::Fingerprint() const
 {
-    // FNV-1a, over the bytes that reach the rasteriser.
-    uint64_t print = 14695981039346656037ull;
-    const auto mix = [&print](const void* data, size_t size) {
-        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
-            print = (print ^ byte) * 1099511628211ull;
-    };
-    mix(&m_screen, sizeof m_screen);
-    mix(m_vertices.data(), m_quadCount * 4 * sizeof(GpuVertex));
+    Printer printer;
+    printer.Mix(&m_screen, sizeof m_screen);
+    printer.Mix(m_vertices.data(), m_quadCount * 4 * sizeof(GpuVertex));
+    printer.Mix(m_slots.data(), m_quadCount * sizeof(QuadSlots));
     for (const Batch& batch : m_batches) {
         if (batch.program)
             return std::nullopt;
-        mix(&batch.firstQuad, sizeof batch.firstQuad);
-        mix(&batch.quadCount, sizeof batch.quadCount);
-        mix(&batch.textureCount, sizeof batch.textureCount);
-        mix(&batch.blend, sizeof batch.blend);
-        mix(&batch.stencil, sizeof batch.stencil);
+        printer.Mix(&batch.firstQuad, sizeof batch.firstQuad);
+        printer.Mix(&batch.quadCount, sizeof batch.quadCount);
+        printer.Mix(&batch.textureCount, sizeof batch.textureCount);
+        printer.Mix(&batch.blend, sizeof batch.blend);
+        printer.Mix(&batch.stencil, sizeof batch.stencil);
         for (const RefPtr<Texture>& texture : batch.textures) {
             const auto address = reinterpret_cast<uintptr_t>(texture.Get());
-            mix(&address, sizeof address);
+            printer.Mix(&address, sizeof address);
         }
     }
-    return print;
+    return printer.Print();
 }
 
 void Renderer::EndFrame()
@@ -123,12 +167,15 @@ inline bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
            (p0.y > height && p1.y > height && p2.y > height && p3.y > height);
 }
 
-inline Renderer::GpuVertex* Renderer::NewQuadVertices()
+inline Renderer::GpuVertex* Renderer::NewQuadVertices(float slot)
 {
-    const size_t first = 4 * m_quadCount++;
-    if (first == m_vertices.size())
-        m_vertices.resize(first + 4);
-    return &m_vertices[first];
+    const size_t quad = m_quadCount++;
+    if (quad == m_slots.size()) {
+        m_slots.resize(quad + 1);
+        m_vertices.resize(4 * quad + 4);
+    }
+    m_slots[quad] = static_cast<QuadSlots>(slot) * 0x01010101u;  // the same byte for each corner
+    return &m_vertices[4 * quad];
 }
 
 void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& toScreen, Color tint, const Paint& paint)
@@ -145,12 +192,11 @@ void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& t
         const Vec2 p3 = upright ? Vec2{p0.x, p2.y} : toScreen.Apply({rect.left, rect.top});
         if (IsOffScreen(p0, p1, p2, p3))
             continue;
-        const float slot = filler.AddQuad();
-        GpuVertex* vertices = NewQuadVertices();
-        vertices[0] = {p0.x, p0.y, rect.uLeft, rect.vBottom, tint, slot};
-        vertices[1] = {p1.x, p1.y, rect.uRight, rect.vBottom, tint, slot};
-        vertices[2] = {p2.x, p2.y, rect.uRight, rect.vTop, tint, slot};
-        vertices[3] = {p3.x, p3.y, rect.uLeft, rect.vTop, tint, slot};
+        GpuVertex* vertices = NewQuadVertices(filler.AddQuad());
+        vertices[0] = {p0.x, p0.y, rect.uLeft, rect.vBottom, tint};
+        vertices[1] = {p1.x, p1.y, rect.uRight, rect.vBottom, tint};
+        vertices[2] = {p2.x, p2.y, rect.uRight, rect.vTop, tint};
+        vertices[3] = {p3.x, p3.y, rect.uLeft, rect.vTop, tint};
     }
 }
 
@@ -163,10 +209,9 @@ void Renderer::DrawQuads(std::span<const Quad> quads, const Transform& toScreen,
             p[i] = toScreen.Apply(quad[i].position);
         if (IsOffScreen(p[0], p[1], p[2], p[3]))
             continue;
-        const float slot = filler.AddQuad();
-        GpuVertex* vertices = NewQuadVertices();
+        GpuVertex* vertices = NewQuadVertices(filler.AddQuad());
         for (int i = 0; i < 4; ++i)
-            vertices[i] = {p[i].x, p[i].y, quad[i].texCoord.x, quad[i].texCoord.y, quad[i].color * tint, slot};
+            vertices[i] = {p[i].x, p[i].y, quad[i].texCoord.x, quad[i].texCoord.y, quad[i].color * tint};
     }
 }
 
@@ -236,17 +281,20 @@ void Renderer::UploadVertices()
 {
     if (m_vertexBuffer == 0) {
         glGenBuffers(1, &m_vertexBuffer);
+        glGenBuffers(1, &m_slotBuffer);
         glGenBuffers(1, &m_indexBuffer);
         const std::vector<uint16_t> indices = QuadIndices();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_slotBuffer);
+    glBufferData(GL_ARRAY_BUFFER, m_quadCount * sizeof(QuadSlots), m_slots.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, m_quadCount * 4 * sizeof(GpuVertex), m_vertices.data(), GL_STREAM_DRAW);
 }
 
-void Renderer::PointAttributesAt(size_t firstQuad)
+void Renderer::PointAttributesAt(size_t firstQuad) const
 {
     const auto point = [=](VertexAttribute attribute, int size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(attribute);
@@ -256,7 +304,12 @@ void Renderer::PointAttributesAt(size_t firstQuad)
     point(kPositionAttribute, 2, GL_FLOAT, offsetof(GpuVertex, x));
     point(kTexCoordAttribute, 2, GL_FLOAT, offsetof(GpuVertex, u));
     point(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
-    point(kSlotAttribute, 1, GL_FLOAT, offsetof(GpuVertex, slot));
+    // Whole numbers, read as they stand.
+    glBindBuffer(GL_ARRAY_BUFFER, m_slotBuffer);
+    glEnableVertexAttribArray(kSlotAttribute);
+    glVertexAttribPointer(kSlotAttribute, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1,
+                          BufferOffset(firstQuad * sizeof(QuadSlots)));
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
 }
 
 void Renderer::ApplyStencil(Stencil stencil)

@@ -45,8 +45,11 @@ private:
     struct GpuVertex {
         float x, y, u, v;
         Color color;
-        float slot;
     };
+    /// The texture slot of a quad, once for each of its corners. Apart from the vertices, which it would widen by a
+    /// fifth.
+    using QuadSlots = uint32_t;
+    static_assert(sizeof(GpuVertex) == 20);
     struct Batch {
         size_t firstQuad = 0;
         int quadCount = 0;
@@ -71,11 +74,11 @@ private:
 
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
     float AddQuadToBatch(const Paint& paint);
-    GpuVertex* NewQuadVertices();
+    GpuVertex* NewQuadVertices(float slot);
     Texture* WhiteTexture();
     Program* StandardProgram(int textureCount);
     void UploadVertices();
-    static void PointAttributesAt(size_t firstQuad);
+    void PointAttributesAt(size_t firstQuad) const;
     static void ApplyStencil(Stencil stencil);
 
     Size m_screen;
@@ -83,11 +86,13 @@ private:
     int m_textureSlots = kMaxTextureSlots;
     size_t m_quadCount = 0;
     std::vector<GpuVertex> m_vertices;  ///< only grows; m_quadCount tells how much is in use
+    std::vector<QuadSlots> m_slots;     ///< as m_vertices, one for each quad
     std::vector<Batch> m_batches;
 
     RefPtr<Texture> m_white;
     std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;
     unsigned m_vertexBuffer = 0;
+    unsigned m_slotBuffer = 0;
     unsigned m_indexBuffer = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/Events.h"
+#include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Engine/ShapeNode.h"
 #include "Platform/Engine/Sprite.h"
@@ -208,6 +209,25 @@ TEST_F(MainLoopTest, AnUnchangedPictureIsRasterisedAgainOnlyWhenSomethingChanges
     EXPECT_EQ(rasterisedDuring([&] { box->SetColor({0, 0, 255}); }, 10), 1) << "a new colour";
     EXPECT_EQ(rasterisedDuring([&] { texture->Update(0, 0, 1, 1, std::string(4, '\x7f')); }, 10), 1)
         << "new pixels in a texture on show";
+    // Two pictures of one size on one spot, in a batch of several textures, that trade textures differ only in which
+    // texture each quad takes.
+    MainLoop::Get().SetTextureSlots(Renderer::kMaxTextureSlots);
+    const auto blue = MakeRef<SpriteFrame>(Texture::FromImage(Image::Filled(2, 2, {0, 0, 255})));
+    const auto below = MakeRef<Sprite>(blue);
+    const auto above = MakeRef<Sprite>(picture->GetFrame());
+    for (const auto& sprite : {below, above}) {
+        sprite->SetPosition({80, 20});
+        scene->AddChild(sprite);
+    }
+    rasterisedDuring([] {}, 1);
+    EXPECT_EQ(rasterisedDuring(
+                  [&] {
+                      below->SetFrame(picture->GetFrame());
+                      above->SetFrame(blue);
+                  },
+                  10),
+              1)
+        << "pictures that trade textures";
     SDL_Event shown{};
     shown.type = SDL_WINDOWEVENT;
     shown.window.event = SDL_WINDOWEVENT_EXPOSED;

@@ -56,15 +56,14 @@ private:
         float PlacedStart() const { return along + shift; }
         float PlacedEnd() const { return along + shift + length; }
     };
-    struct Link {
-        int32_t entry, next;
+    /// Where an entry went, for the later ones to look at.
+    struct Placed {
+        float across, acrossEnd, start, end;
     };
-    class PlacedGrid;
-
     std::vector<LabelBox*> m_boxes;
     std::vector<Entry> m_entries;
-    std::vector<int32_t> m_cells;  ///< the first link of each
-    std::vector<Link> m_links;
-    std::vector<int32_t> m_seenBy;
-    std::vector<int32_t> m_blocking;
+    std::vector<Placed> m_placed;                 ///< by entry
+    std::vector<std::vector<int32_t>> m_columns;  ///< the placed entries by columns across
+    std::vector<int32_t> m_seenBy;                ///< by entry, the last that looked at it
+    std::vector<int32_t> m_blocking;              ///< of the one being placed
 };

@@ -4,6 +4,7 @@
 #include "Foundation/Core/TickCount.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,14 +65,23 @@ void HurtNumbers::RemoveOldest()
     m_numbers.erase(m_numbers.begin());
 }
 
+void HurtNumbers::RemoveFaded()
+{
+    while (!m_numbers.empty() && AgeOf(m_numbers.front().startTick) >= kLifeTime)
+        RemoveOldest();
+}
+
 bool HurtNumbers::LayOut(Number& number)
 {
     float width = 0;
+    float height = 0;
     for (const Glyph& glyph : number.glyphs) {
         if (!glyph.sprite->SetImage(glyph.imageId))
             return false;
         width += glyph.sprite->GetContentSize().width * kAdvance;
+        height = std::max(height, glyph.sprite->GetContentSize().height);
     }
+    number.size = {width, height};
     float x = -width / 2;
     for (const Glyph& glyph : number.glyphs) {
         const float advance = glyph.sprite->GetContentSize().width * kAdvance;
@@ -81,21 +91,38 @@ bool HurtNumbers::LayOut(Number& number)
     return true;
 }
 
+LabelBox* HurtNumbers::GetColumn(Engine::Vec2 foot, float height)
+{
+    RemoveFaded();
+    Engine::Size size;
+    for (Number& number : m_numbers) {
+        number.laidOut = number.laidOut || LayOut(number);
+        size = {std::max(size.width, number.size.width), std::max(size.height, number.size.height)};
+    }
+    if (size.width == 0) {
+        m_column.shift = 0;
+        return nullptr;
+    }
+    m_column = {std::floor(foot.x - size.width / 2), foot.y + height - size.height / 2, std::ceil(size.width),
+                std::ceil(kRise + size.height), m_column.shift};
+    return &m_column;
+}
+
 void HurtNumbers::Draw(Engine::Node& parent, float height)
 {
     constexpr int kOverAllElse = 10;
-    while (!m_numbers.empty() && AgeOf(m_numbers.front().startTick) >= kLifeTime)
-        RemoveOldest();
-
+    RemoveFaded();
     for (Number& number : m_numbers) {
         const float progress = static_cast<float>(AgeOf(number.startTick)) / kLifeTime;
         number.laidOut = number.laidOut || LayOut(number);
         if (progress < 0 || !number.laidOut)
             continue;
-        if (!number.node->GetParent())
+        if (!number.node->GetParent()) {
             parent.AddChild(number.node, kOverAllElse);
+            number.shift = std::round(m_column.shift);
+        }
         const float left = 1 - progress;
-        number.node->SetPosition(0, height + kRise * (1 - left * left));
+        number.node->SetPosition(number.shift, height + kRise * (1 - left * left));
         number.node->SetScale(1 + 0.6f * std::max(0.0f, 1 - progress / kPopShare));
         number.node->SetOpacity(static_cast<uint8_t>(255 * std::min(1.0f, left / kFadeShare)));
     }

@@ -24,6 +24,7 @@ constexpr RDRect kLeastTapBox = RDRect::FromEdges(-24, -40, 24, 12);
 
 void RoleCL::Show(const RenderLayers& layers)
 {
+    const bool shownBefore = IsShown();
     PlaceNodes(layers, GetCurPos(), m_corpse);
     DrawAvatar(m_drawOffset.x, m_drawOffset.y, GetBodyColor());
     DrawSelectionRing();
@@ -31,6 +32,8 @@ void RoleCL::Show(const RenderLayers& layers)
         m_magicWeapon->Draw(*getSprite(), GetBodyHeight());
 
     RoleOverhead& overhead = GetOverhead();
+    if (!shownBefore)
+        overhead.ForgetPlace();
     if (std::exchange(m_namePlateStale, false)) {
         NamePlate plate;
         DescribeNamePlate(plate);
@@ -68,6 +71,27 @@ void RoleCL::DrawSelectionRing()
     m_selectionRing->SetImage(ActorImages::kSelectionRing);
     m_selectionRing->SetColor(Engine::Color::FromArgb(AvatarCL::USEUSERSELECTCOLOR ? AvatarCL::DRAWSELECTCOLOR
                                                                                    : kSelectionColors[GetType()]));
+}
+
+LabelBox* RoleCL::GetHeadBox()
+{
+    return IsShown() ? GetOverhead().GetHeadBox() : nullptr;
+}
+
+LabelBox* RoleCL::GetNumbersBox()
+{
+    return IsShown() ? GetOverhead().GetNumbersBox() : nullptr;
+}
+
+void RoleCL::PlaceOverhead()
+{
+    if (IsShown())
+        GetOverhead().Place();
+}
+
+const Engine::Node* RoleCL::GetHeadNode() const
+{
+    return IsShown() && m_overhead ? &m_overhead->GetHead() : nullptr;
 }
 
 RoleOverhead& RoleCL::GetOverhead()

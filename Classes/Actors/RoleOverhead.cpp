@@ -44,12 +44,17 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
 {
     m_names->RemoveAllChildren();
     m_namesHeight = 0;
+    m_namesLeft = m_namesRight = m_namesTop = 0;
     const auto addLine = [this](const NamePlate::Line& line) -> Engine::Label* {
         if (line.text.empty())
             return nullptr;
         Engine::Label* label = AddWorldLabel(*m_names, line.text, line.color);
-        PlaceLabel(*label, -label->GetContentSize().width / 2, m_namesHeight);
+        const float halfWidth = label->GetContentSize().width / 2;
+        PlaceLabel(*label, -halfWidth, m_namesHeight);
+        m_namesTop = std::max(m_namesTop, m_namesHeight + label->GetContentSize().height);
         m_namesHeight += kLineHeight;
+        m_namesLeft = std::min(m_namesLeft, -halfWidth);
+        m_namesRight = std::max(m_namesRight, halfWidth);
         return label;
     };
     m_name = addLine(plate.name);
@@ -57,8 +62,12 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
         addLine(line);
 
     const float halfWidth = m_name ? m_name->GetContentSize().width / 2 : 0;
-    if (!plate.besideName.text.empty())
-        PlaceLabel(*AddWorldLabel(*m_names, plate.besideName.text, plate.besideName.color), halfWidth + kBadgeGap, 0);
+    if (!plate.besideName.text.empty()) {
+        Engine::Label* beside = AddWorldLabel(*m_names, plate.besideName.text, plate.besideName.color);
+        PlaceLabel(*beside, halfWidth + kBadgeGap, 0);
+        m_namesRight = std::max(m_namesRight, halfWidth + kBadgeGap + beside->GetContentSize().width);
+        m_namesTop = std::max(m_namesTop, beside->GetContentSize().height);
+    }
     m_badgeId = plate.badgeId;
     m_badge = m_badgeId != 0 ? ImageSprite::AddTo(*m_names) : nullptr;
     if (m_badge) {
@@ -107,13 +116,17 @@ void RoleOverhead::Say(std::string_view text)
 
 void RoleOverhead::Draw(int bodyHeight, bool alive)
 {
-    m_numbers.Draw(m_root, static_cast<float>(bodyHeight) * 0.8f);
+    m_numbersHeight = static_cast<float>(bodyHeight) * 0.8f;
+    m_alive = alive;
+    m_block = {};
     m_head->SetVisible(alive);
     if (!alive)
         return;
-    m_head->SetPosition(0, static_cast<float>(bodyHeight) + kHeadGap);
+    m_headHeight = static_cast<float>(bodyHeight) + kHeadGap;
+    m_head->SetPosition(0, m_headHeight + m_headBox.shift);
     if (m_shownBar != m_bar && DrawBar())
         m_shownBar = m_bar;
+    CoverBar();
 
     const float barTop = m_bar.maxHp == 0 ? 0 : m_bar.withText ? kBarHeight + kBarTextHeight : kBarHeight;
     const float top = DrawMark(DrawNames(barTop));
@@ -121,6 +134,50 @@ void RoleOverhead::Draw(int bodyHeight, bool alive)
         m_bubble.reset();
     if (m_bubble)
         m_bubble->Draw(*m_head, top + kHeadGap);
+}
+
+void RoleOverhead::Cover(float left, float bottom, float width, float height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    if (m_block.right < m_block.left) {
+        m_block = {left, bottom, left + width, bottom + height};
+        return;
+    }
+    m_block = {std::min(m_block.left, left), std::min(m_block.bottom, bottom), std::max(m_block.right, left + width),
+               std::max(m_block.top, bottom + height)};
+}
+
+LabelBox* RoleOverhead::GetHeadBox()
+{
+    if (!m_alive || m_block.right < m_block.left) {
+        m_headBox.shift = 0;
+        return nullptr;
+    }
+    // On whole pixels, as the head's pieces are, so that the shifts are whole too.
+    const Engine::Vec2 head = m_root.GetPosition() + Engine::Vec2(0, m_headHeight);
+    const float left = std::floor(head.x + m_block.left);
+    const float bottom = std::floor(head.y + m_block.bottom);
+    m_headBox = {left, bottom, std::ceil(head.x + m_block.right) - left, std::ceil(head.y + m_block.top) - bottom,
+                 m_headBox.shift};
+    return &m_headBox;
+}
+
+LabelBox* RoleOverhead::GetNumbersBox()
+{
+    return m_numbers.GetColumn(m_root.GetPosition(), m_numbersHeight);
+}
+
+void RoleOverhead::Place()
+{
+    if (m_alive)
+        m_head->SetPosition(0, m_headHeight + m_headBox.shift);
+    m_numbers.Draw(m_root, m_numbersHeight);
+}
+
+void RoleOverhead::ForgetPlace()
+{
+    m_headBox.shift = 0;
 }
 
 bool RoleOverhead::DrawBar()
@@ -145,6 +202,21 @@ bool RoleOverhead::DrawBar()
     return m_barBack->SetImage(ActorImages::kBarBack) && m_barFill->SetImage(ActorImages::kBarFill);
 }
 
+void RoleOverhead::CoverBar()
+{
+    if (m_bar.maxHp > 0) {
+        const Engine::Size back = m_barBack ? m_barBack->GetContentSize() : Engine::Size();
+        const float width = std::max(kBarFillWidth, back.width);
+        const float height = std::max(kBarHeight, back.height);
+        Cover(static_cast<float>(m_barOffset.x) - width / 2,
+              (kBarHeight - height) / 2 - static_cast<float>(m_barOffset.y), width, height);
+    }
+    if (m_bar.withText && m_barText) {
+        const Engine::Size size = m_barText->GetContentSize();
+        Cover(m_barText->GetPosition().x, m_barText->GetPosition().y, size.width, size.height);
+    }
+}
+
 void RoleOverhead::DrawBarText()
 {
     if (!m_barText && m_bar.withText)
@@ -163,8 +235,14 @@ float RoleOverhead::DrawNames(float y)
         return y;
     y -= static_cast<float>(m_nameOffset.y);
     m_names->SetPosition(static_cast<float>(m_nameOffset.x), y);
-    if (m_badge)
+    float left = m_namesLeft;
+    float top = m_namesTop;
+    if (m_badge) {
         m_badge->SetImage(m_badgeId);
+        left = std::min(left, m_badge->GetPosition().x - m_badge->GetContentSize().width);
+        top = std::max(top, m_badge->GetContentSize().height);
+    }
+    Cover(static_cast<float>(m_nameOffset.x) + left, y, m_namesRight - left, top);
     return y + m_namesHeight;
 }
 
@@ -180,5 +258,9 @@ float RoleOverhead::DrawMark(float y)
     const float phase = static_cast<float>(RDGetTickCount() % kBobTime) / kBobTime;
     // On whole pixels the mark stays sharp, and the frames between two steps of it are the same picture.
     m_mark->SetPosition(0, y + std::round(kBobHeight * 4 * phase * (1 - phase)));
-    return m_markId != 0 ? y + kBobHeight + m_mark->GetContentSize().height : y;
+    if (m_markId == 0)
+        return y;
+    const Engine::Size size = m_mark->GetContentSize();
+    Cover(-size.width / 2, y, size.width, kBobHeight + size.height);
+    return y + kBobHeight + size.height;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Actors/HurtNumbers.h"
+#include "Classes/Actors/WorldLabel.h"
 #include "Foundation/Drawing/RDTypes.h"
 #include "Platform/Engine/Geometry.h"
 
@@ -51,6 +52,15 @@ public:
 
     /// Ends the frame's changes. Of a dead role only the numbers show.
     void Draw(int bodyHeight, bool alive);
+    /// After Draw, in the parent's space of `root`: the head's block (bar, names and mark) and the strip of the
+    /// numbers, for keeping them clear of those of other roles; null where nothing shows.
+    LabelBox* GetHeadBox();
+    LabelBox* GetNumbersBox();
+    /// Puts the head and the numbers as far aside as their boxes' shifts say.
+    void Place();
+    /// A role that shows again stands where it belongs until it meets another.
+    void ForgetPlace();
+    const Engine::Node& GetHead() const { return *m_head; }
 
 private:
     struct Bar {
@@ -62,7 +72,10 @@ private:
         bool operator==(const Bar&) const = default;
     };
 
+    /// A piece of the block over the head, in the head's space.
+    void Cover(float left, float bottom, float width, float height);
     bool DrawBar();
+    void CoverBar();
     void DrawBarText();
     /// These take the height at which they start, and give the one at which they end.
     float DrawNames(float y);
@@ -85,6 +98,17 @@ private:
     RDPoint m_nameOffset;
     RDPoint m_barOffset;
     float m_namesHeight = 0;
+    float m_namesLeft = 0;  ///< from the centre of the name, the widest line's edge or the text beside the name
+    float m_namesRight = 0;
+    float m_namesTop = 0;
+    float m_headHeight = 0;
+    float m_numbersHeight = 0;
+    bool m_alive = false;
+    /// What the block covers in the head's space, left, bottom, right and top; empty when right < left.
+    struct Extent {
+        float left = 0, bottom = 0, right = -1, top = 0;
+    } m_block;
+    LabelBox m_headBox{};
     int64_t m_badgeId = 0;
     int64_t m_markId = 0;
     std::unique_ptr<TalkBubble> m_bubble;

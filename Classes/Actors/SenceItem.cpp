@@ -136,17 +136,17 @@ void SenceItem::ShowName()
 LabelBox* SenceItem::GetNameBox()
 {
     if (!m_label || !m_label->IsVisible()) {
-        m_nameBox.lift = 0;
+        m_nameBox.shift = 0;
         return nullptr;
     }
     const Engine::Size size = m_label->GetContentSize();
     const Engine::Vec2 at = GetOverheadNode()->GetPosition();  // y up, as the label's own
-    m_nameBox = {at.x - size.width / 2, at.y + kNameHeight - size.height / 2, size.width, size.height};
+    m_nameBox = {at.x - size.width / 2, at.y + kNameHeight - size.height / 2, size.width, size.height, m_nameBox.shift};
     return &m_nameBox;
 }
 
 void SenceItem::LiftName()
 {
     if (m_label)
-        m_label->SetPosition(0, kNameHeight + m_nameBox.lift);
+        m_label->SetPosition(0, kNameHeight + m_nameBox.shift);
 }

@@ -58,7 +58,7 @@ public:
     void Show(const RenderLayers& layers) override;
     /// The shown name's box, at its own height; null while no name shows.
     LabelBox* GetNameBox();
-    /// Places the name as far above its own height as its box's lift says.
+    /// Places the name as far above its own height as its box's shift says.
     void LiftName();
 
 private:

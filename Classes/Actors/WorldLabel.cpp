@@ -4,6 +4,9 @@
 #include "Foundation/Text/StringHelper.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,14 +18,9 @@ constexpr FontChoice kFonts[] = {{"small", 14}, {"HpFont", 12}};
 
 /// Between two labels, so that their outlines do not touch.
 constexpr float kLabelGap = 2;
-
-bool Overlap(const LabelBox& a, const LabelBox& b)
-{
-    const float aBottom = a.bottom + a.lift;
-    const float bBottom = b.bottom + b.lift;
-    return a.left < b.left + b.width + kLabelGap && b.left < a.left + a.width + kLabelGap &&
-           aBottom < bBottom + b.height && bBottom < aBottom + a.height;
-}
+/// The placed boxes are kept by columns of at least this width across the way they move, and at most so many.
+constexpr float kColumnWidth = 64;
+constexpr float kMostColumns = 64;
 
 }  // namespace
 
@@ -39,21 +37,100 @@ Engine::Label* AddWorldLabel(Engine::Node& parent, std::string_view text, RDColo
     return label.Get();
 }
 
-void SpreadLabels(std::span<LabelBox*> boxes)
+void SpreadLabels(std::span<LabelBox*> boxes, Clearing way, float maxShift)
 {
-    std::ranges::sort(boxes, [](const LabelBox* a, const LabelBox* b) {
-        return a->bottom != b->bottom ? a->bottom < b->bottom : a->left < b->left;
+    LabelSpreader spreader;
+    for (LabelBox* box : boxes)
+        spreader.Add(box);
+    spreader.Spread(way, maxShift);
+}
+
+void LabelSpreader::Spread(Clearing way, float maxShift)
+{
+    if (m_boxes.size() < 2) {
+        for (LabelBox* box : m_boxes)
+            box->shift = 0;
+        m_boxes.clear();
+        return;
+    }
+    m_entries.clear();
+    for (LabelBox* box : m_boxes) {
+        const auto order = static_cast<uint32_t>(m_entries.size());
+        Entry entry = way == Clearing::Up
+                          ? Entry{0, box->left, box->left + box->width, box->bottom, box->height, 0, order, box}
+                          : Entry{0, box->bottom, box->bottom + box->height, box->left, box->width, 0, order, box};
+        entry.key = entry.along + box->shift;
+        m_entries.push_back(entry);
+    }
+    m_boxes.clear();
+    std::ranges::sort(m_entries, [](const Entry& a, const Entry& b) {
+        return std::tie(a.key, a.across, a.order) < std::tie(b.key, b.across, b.order);
     });
-    for (size_t index = 0; index < boxes.size(); ++index) {
-        LabelBox& box = *boxes[index];
-        box.lift = 0;
-        // Each rise clears one box below; so many rises clear them all.
-        for (size_t rise = 0; rise <= index; ++rise) {
-            const auto blocking = std::find_if(boxes.begin(), boxes.begin() + index,
-                                               [&](const LabelBox* placed) { return Overlap(box, *placed); });
-            if (blocking == boxes.begin() + index)
+
+    float across = m_entries.front().across, acrossEnd = m_entries.front().acrossEnd, longest = 0;
+    for (const Entry& entry : m_entries) {
+        across = std::min(across, entry.across);
+        acrossEnd = std::max(acrossEnd, entry.acrossEnd);
+        longest = std::max(longest, entry.length);
+    }
+    // Each placed box is listed in every column that it covers, in the order of where it starts.
+    const float width = std::max(kColumnWidth, (acrossEnd - across) / kMostColumns);
+    const auto columnCount = static_cast<size_t>((acrossEnd - across) / width) + 1;
+    const auto columnOf = [&](float at) {
+        return static_cast<size_t>(std::clamp((at - across) / width, 0.0f, static_cast<float>(columnCount - 1)));
+    };
+    if (m_columns.size() < columnCount)
+        m_columns.resize(columnCount);
+    for (size_t column = 0; column < columnCount; ++column)
+        m_columns[column].clear();
+
+    m_placed.resize(m_entries.size());
+    m_seenBy.assign(m_entries.size(), -1);
+    for (size_t index = 0; index < m_entries.size(); ++index) {
+        Entry& entry = m_entries[index];
+        const auto self = static_cast<int32_t>(index);
+        // The placed boxes of the columns beside it that come within the gap of where it may stand, the lowest first.
+        const float reach = entry.along + maxShift + entry.length + kLabelGap;
+        m_blocking.clear();
+        for (size_t column = columnOf(entry.across - kLabelGap); column <= columnOf(entry.acrossEnd + kLabelGap);
+             ++column) {
+            const std::vector<int32_t>& placedHere = m_columns[column];
+            auto next =
+                std::ranges::lower_bound(placedHere, entry.along - longest - kLabelGap, {},
+                                         [this](int32_t other) { return m_placed[static_cast<size_t>(other)].start; });
+            for (; next != placedHere.end(); ++next) {
+                const Placed& placed = m_placed[static_cast<size_t>(*next)];
+                if (placed.start >= reach)
+                    break;
+                if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap &&
+                    placed.end + kLabelGap > entry.along &&
+                    std::exchange(m_seenBy[static_cast<size_t>(*next)], self) != self)
+                    m_blocking.push_back(*next);
+            }
+        }
+        std::ranges::sort(m_blocking, {}, [this](int32_t other) { return m_placed[static_cast<size_t>(other)].start; });
+        float start = entry.along;
+        for (const int32_t other : m_blocking) {
+            const Placed& placed = m_placed[static_cast<size_t>(other)];
+            if (placed.start >= start + entry.length + kLabelGap)
                 break;
-            box.lift = (*blocking)->bottom + (*blocking)->lift + (*blocking)->height + kLabelGap - box.bottom;
+            start = std::max(start, placed.end + kLabelGap);
+        }
+        const bool crowded = start - entry.along > maxShift;
+        entry.shift = crowded ? maxShift : start - entry.along;
+        const Placed placed{entry.across, entry.acrossEnd, entry.PlacedStart(), entry.PlacedEnd()};
+        m_placed[index] = placed;
+        if (crowded)
+            continue;  // it overlaps anyway, and the later ones need not clear it
+        for (size_t column = columnOf(placed.across); column <= columnOf(placed.acrossEnd); ++column) {
+            std::vector<int32_t>& placedHere = m_columns[column];
+            // The boxes come about in the order of where they start, so this is mostly at the end.
+            auto at = placedHere.end();
+            while (at != placedHere.begin() && m_placed[static_cast<size_t>(*(at - 1))].start > placed.start)
+                --at;
+            placedHere.insert(at, static_cast<int32_t>(index));
         }
     }
+    for (const Entry& entry : m_entries)
+        entry.box->shift = entry.shift;
 }

@@ -4,7 +4,9 @@
 #include "Foundation/Drawing/RDTypes.h"
 #include "Platform/Engine/Label.h"
 
+#include <limits>
 #include <span>
+#include <vector>
 
 enum class WorldFont { Name, HitPoints };
 
@@ -12,12 +14,56 @@ enum class WorldFont { Name, HitPoints };
 Engine::Label* AddWorldLabel(Engine::Node& parent, std::string_view text, RDColor color,
                              WorldFont font = WorldFont::Name);
 
-/// A label's box in the world, y up, and how far it rises to stand clear of the others.
+/// A box of things drawn in the world, y up, and how far it moves to stand clear of the others. Keep the box from
+/// frame to frame: where it stood decides which of two boxes that meet gives way, so that neither jumps back and forth.
 struct LabelBox {
     float left, bottom, width, height;
-    float lift = 0;
+    float shift = 0;
 };
 
-/// Lifts the boxes, the lowest first, until none overlaps another: labels of things on neighbouring cells would
-/// otherwise run into one another.
-void SpreadLabels(std::span<LabelBox*> boxes);
+/// Up for names and bars, to the right for what rises by itself.
+enum class Clearing { Up, Right };
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+/// Moves boxes that would overlap until none does: each goes the least way from its own place that clears the ones
+/// placed before it, which are those that stood lower (or further left) the frame before. A box that stands clear
+/// stays where it is. None moves further than `maxShift`; in a crowd denser than that, the last ones overlap.
+void SpreadLabels(std::span<LabelBox*> boxes, Clearing way = Clearing::Up, float maxShift = kNoLimit);
+
+/// The same for the boxes of every frame: it keeps its working space, so that a frame like the one before allocates
+/// nothing.
+class LabelSpreader {
+public:
+    /// Null adds nothing.
+    void Add(LabelBox* box)
+    {
+        if (box)
+            m_boxes.push_back(box);
+    }
+    /// Spreads the boxes added since the last time.
+    void Spread(Clearing way = Clearing::Up, float maxShift = kNoLimit);
+
+private:
+    /// A box seen along the way it moves: its extent across that way, its own place and its length along it.
+    struct Entry {
+        float key;  ///< where it stood before
+        float across, acrossEnd;
+        float along, length;
+        float shift;
+        uint32_t order;  ///< in the list, which breaks ties
+        LabelBox* box;
+
+        float PlacedStart() const { return along + shift; }
+        float PlacedEnd() const { return along + shift + length; }
+    };
+    /// Where an entry went, for the later ones to look at.
+    struct Placed {
+        float across, acrossEnd, start, end;
+    };
+    std::vector<LabelBox*> m_boxes;
+    std::vector<Entry> m_entries;
+    std::vector<Placed> m_placed;                 ///< by entry
+    std::vector<std::vector<int32_t>> m_columns;  ///< the placed entries by columns across
+    std::vector<int32_t> m_seenBy;                ///< by entry, the last that looked at it
+    std::vector<int32_t> m_blocking;              ///< of the one being placed
+};

@@ -3,6 +3,7 @@
 // that the server reports to the hero, which are never shown.
 #pragma once
 
+#include "Classes/Actors/WorldLabel.h"
 #include "Classes/World/RegionRect.h"
 #include "Classes/World/RoleGrid.h"
 #include "Classes/World/SenceList.h"
@@ -296,6 +297,8 @@ private:
     bool IsOwnServant(const CMonster& monster) const;
     std::vector<RoleCL*> ListTargets(int kind) const;
     bool IsHidden(const RoleCL& role) const;
+    /// Moves the heads and the damage numbers of the shown roles that would overlap apart.
+    void KeepHeadsApart();
     bool IsHiddenMonster(const CMonster& monster) const;
     bool IsHiddenPlayer(const CPlayer& player) const;
 
@@ -335,6 +338,7 @@ private:
     bool m_showMonsterHpText = false;
     std::optional<RDColor> m_heroNameColor;
     DownLoadMessageInfo m_downloadMessage;
+    LabelSpreader m_heads, m_hurtNumbers;
 
     std::string m_musicName;
     uint16_t m_musicId = 0;

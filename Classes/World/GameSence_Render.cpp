@@ -54,6 +54,23 @@ void GameSence::Render(float x, float y)
     DrawInfo::GetInstance()->SetPlayerTextureSkip(1);
     ForEachRole(m_own, [&](RoleCL& role) { present(role, m_view->IsInView(role.GetCurPos()) && !IsHidden(role)); });
     m_self->Show(layers);
+    KeepHeadsApart();
+}
+
+void GameSence::KeepHeadsApart()
+{
+    // Higher than this a head no longer reads as the role's; in a denser crowd the highest ones overlap.
+    constexpr float kMostHeadRise = 120;
+    const auto collect = [this](RoleCL& role) {
+        m_heads.Add(role.GetHeadBox());
+        m_hurtNumbers.Add(role.GetNumbersBox());
+    };
+    ForEachRole(m_own, collect);
+    collect(*m_self);
+    m_heads.Spread(Clearing::Up, kMostHeadRise);
+    m_hurtNumbers.Spread(Clearing::Right);
+    ForEachRole(m_own, [](RoleCL& role) { role.PlaceOverhead(); });
+    m_self->PlaceOverhead();
 }
 
 void GameSence::Hide()

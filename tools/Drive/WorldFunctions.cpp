@@ -1,6 +1,8 @@
 // Looking at the world, and the local player's orders that a window would give.
 #include "tools/Drive/Driver.h"
 
+#include "Classes/Actors/CMonster.h"
+#include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/Magic/CMagicManagerCL.h"
@@ -9,6 +11,12 @@
 #include "Classes/World/GameSence.h"
 #include "Classes/World/TerrainCL.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
+#include "Platform/Engine/Label.h"
+#include "Platform/Engine/NineSliceSprite.h"
+#include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Window.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +75,67 @@ CLuaValue Counts(Driver&, const CLuaValue&)
     return result;
 }
 
+struct ScreenBox {
+    float left = 0, top = 0, right = -1, bottom = 0;
+
+    bool IsEmpty() const { return right < left; }
+    void Add(Engine::Vec2 point)
+    {
+        *this = IsEmpty() ? ScreenBox{point.x, point.y, point.x, point.y}
+                          : ScreenBox{std::min(left, point.x), std::min(top, point.y), std::max(right, point.x),
+                                      std::max(bottom, point.y)};
+    }
+};
+
+/// The screen box, y down, of what is drawn under `node`: labels and pictures that are visible.
+void AddDrawnBounds(const Engine::Node& node, ScreenBox& bounds)
+{
+    if (!node.IsVisible())
+        return;
+    const Engine::Size size = node.GetContentSize();
+    const bool draws = dynamic_cast<const Engine::Label*>(&node) || dynamic_cast<const Engine::Sprite*>(&node) ||
+                       dynamic_cast<const Engine::NineSliceSprite*>(&node);
+    if (draws && size.width > 0 && size.height > 0) {
+        const float screenHeight = Engine::Window::Get().GetDesignSize().height;
+        for (const Engine::Vec2 corner : {Engine::Vec2(0, 0), Engine::Vec2(size.width, size.height)}) {
+            const Engine::Vec2 point = node.ToWorld(corner);
+            bounds.Add({point.x, screenHeight - point.y});
+        }
+    }
+    for (const auto& child : node.GetChildren())
+        AddDrawnBounds(*child, bounds);
+}
+
+/// What shows over the heads of the roles in view: bar, names, mark and speech, each role's as one box.
+CLuaValue HeadBlocks(Driver&, const CLuaValue&)
+{
+    const GameSence* scene = GameSence::GetInstance();
+    CLuaValue result = CLuaValue::EmptyTable();
+    int count = 0;
+    const auto add = [&](const RoleCL& role) {
+        ScreenBox bounds;
+        if (const Engine::Node* head = role.GetHeadNode())
+            AddDrawnBounds(*head, bounds);
+        if (bounds.IsEmpty())
+            return;
+        CLuaValue block = CLuaValue::EmptyTable();
+        block["guid"] = role.GetID();
+        block["left"] = bounds.left;
+        block["top"] = bounds.top;
+        block["right"] = bounds.right;
+        block["bottom"] = bounds.bottom;
+        result[++count] = block;
+    };
+    for (const auto& player : scene->GetNearbyPlayers())
+        add(*player);
+    for (const auto& monster : scene->GetAllMonsters())
+        add(*monster);
+    for (const auto& npc : scene->GetNpcList())
+        add(*npc);
+    add(*Player());
+    return result;
+}
+
 CLuaValue Travel(Driver&, const CLuaValue& arguments)
 {
     const std::string map = arguments[1].GetString();
@@ -110,8 +179,9 @@ CLuaValue SetOption(Driver&, const CLuaValue& arguments)
 }
 
 const DriverFunctions kFunctions = {
-    {"set_option", SetOption}, {"role", Role}, {"cell", Cell},     {"world_counts", Counts},
-    {"travel", Travel},        {"cast", Cast}, {"revive", Revive}, {"auto_attack", AutoAttack},
+    {"set_option", SetOption},   {"role", Role}, {"cell", Cell},     {"world_counts", Counts},
+    {"travel", Travel},          {"cast", Cast}, {"revive", Revive}, {"auto_attack", AutoAttack},
+    {"head_blocks", HeadBlocks},
 };
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "Classes/World/GameUtilty.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -17,39 +19,26 @@ constexpr uint32_t kTakenCost = 20 * kStraightCost;
 /// Overrating what is left by a fifth costs a step now and then, and keeps a long search close to its line.
 constexpr uint32_t kEstimatePercent = 120;
 
-/// The first cell from `x` on whose byte is 0, or `width`. Eight at a time, as most of a map is open.
-[[gnu::always_inline]] inline int NextOpenCell(const uint8_t* row, int x, int width)
+/// A bit for each of the `count` cells from `cells` on, at most 64, that is set where the cell is open.
+[[gnu::always_inline]] inline uint64_t OpenBits(const uint8_t* cells, int count)
 {
+    uint64_t bits = 0;
+    int x = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t kLow = 0x0101010101010101;
-        constexpr uint64_t kHigh = 0x8080808080808080;
-        for (; x + 8 <= width; x += 8) {
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+        for (; x + 8 <= count; x += 8) {
             uint64_t word;
-            std::memcpy(&word, row + x, sizeof word);
-            // Flags every byte that is 0, and perhaps a byte of 1 after one: the lowest flag is always right.
-            if (const uint64_t zeros = (word - kLow) & ~word & kHigh)
-                return x + std::countr_zero(zeros) / 8;
+            std::memcpy(&word, cells + x, sizeof word);
+            // The top bit of each byte that is 0, exactly: adding 0x7F to its low bits carries only out of a byte
+            // that is not.
+            const uint64_t zeros = ~(((word & kLow7) + kLow7) | word) & ~kLow7;
+            // Gathers the eight top bits into one byte, the first cell's lowest.
+            bits |= ((zeros >> 7) * 0x0102040810204080 >> 56) << x;
         }
     }
-    while (x < width && row[x] != 0)
-        ++x;
-    return x;
-}
-
-/// The first cell from `x` on whose byte is not 0, or `width`.
-[[gnu::always_inline]] inline int NextBlockedCell(const uint8_t* row, int x, int width)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; x + 8 <= width; x += 8) {
-            uint64_t word;
-            std::memcpy(&word, row + x, sizeof word);
-            if (word != 0)
-                return x + std::countr_zero(word) / 8;
-        }
-    }
-    while (x < width && row[x] == 0)
-        ++x;
-    return x;
+    for (; x < count; ++x)
+        bits |= uint64_t{cells[x] == 0} << x;
+    return bits;
 }
 
 uint32_t EstimateCost(TerrainPoint from, TerrainPoint to)
@@ -62,76 +51,107 @@ uint32_t EstimateCost(TerrainPoint from, TerrainPoint to)
 
 }  // namespace
 
-PathFinder::PathFinder(const MapData& map) : m_map(map), m_areas(map.CellCount(), kNoArea)
+PathFinder::PathFinder(const MapData& map) : m_map(map)
 {
     LabelAreas();
 }
 
 void PathFinder::LabelAreas()
 {
-    // Row by row, each stretch of open cells joins the stretches of the row above that touch it, corners included;
-    // then every stretch gets the number of its whole area. A load must be fast, so the work goes by stretch rather
-    // than by cell, and the rows are searched a word at a time.
-    struct Run {
-        uint32_t begin;   ///< the first cell's index
-        uint16_t x, end;  ///< columns, the end excluded
-        uint32_t area;
-    };
+    // Row by row, each stretch of open cells joins the stretches of the row above that touch it, corners included.
+    // A load must be fast, so the work goes by stretch rather than by cell, the stretches are found from a bit per
+    // cell, and no table of a number per cell is made: a cell's area is found among the stretches of its row.
+    //
+    // Until the end, a stretch's area field holds the number of another stretch of its area that comes before it, or
+    // its own number when there is none yet; numbers are positions in m_runs plus one.
     static_assert(MapBaseInfo::kMaxSide <= std::numeric_limits<uint16_t>::max());
     const int width = m_map.width;
-    std::vector<Run> runs;
-    runs.reserve(m_map.CellCount() / 4);
-    std::vector<uint32_t> parent{kNoArea};
-    const auto root = [&](uint32_t area) {
-        while (parent[area] != area)
-            area = parent[area] = parent[parent[area]];
-        return area;
-    };
-    size_t above = 0;  // the first stretch of the row above
+    // A bit per cell, and one more than the row, always blocked, so that a stretch that reaches the row's end ends
+    // there. Counting the stretches first makes their list at once.
+    const size_t rowWords = static_cast<size_t>(width) / 64 + 1;
+    std::vector<uint64_t> open(rowWords * static_cast<size_t>(m_map.height));
+    size_t runCount = 0;
     for (int y = 0; y < m_map.height; ++y) {
         const uint8_t* const row = m_map.blocked.data() + m_map.IndexOf(0, y);
-        const size_t rowFirst = runs.size();
-        size_t touching = above;
-        for (int x = NextOpenCell(row, 0, width); x < width; x = NextOpenCell(row, x + 1, width)) {
-            const int end = NextBlockedCell(row, x, width);
-            // A stretch above touches [x, end) when it reaches from x - 1 to end.
-            while (touching < rowFirst && runs[touching].end < x)
-                ++touching;
-            uint32_t area = kNoArea;
-            size_t next = touching;
-            for (; next < rowFirst && runs[next].x <= end; ++next) {
-                const uint32_t other = runs[next].area = root(runs[next].area);
-                if (area == kNoArea || other == area) {
-                    area = other;
-                    continue;
-                }
-                const auto [low, high] = std::minmax(area, other);
-                parent[high] = low;
-                area = low;
-            }
-            // The last stretch that touched may reach under the next one too.
-            if (next > touching)
-                touching = next - 1;
-            if (area == kNoArea) {
-                area = static_cast<uint32_t>(parent.size());
-                parent.push_back(area);
-            }
-            runs.push_back({static_cast<uint32_t>(m_map.IndexOf(x, y)), static_cast<uint16_t>(x),
-                            static_cast<uint16_t>(end), area});
-            x = end;  // blocked, or the row's end
+        uint64_t* const bits = open.data() + rowWords * static_cast<size_t>(y);
+        uint64_t carry = 0;  // the last cell of the word before
+        for (int x = 0; x < width; x += 64) {
+            uint64_t& word = bits[static_cast<size_t>(x) / 64];
+            word = OpenBits(row + x, std::min(64, width - x));
+            runCount += static_cast<size_t>(std::popcount(word & ~(word << 1 | carry)));
+            carry = word >> 63;
         }
-        above = rowFirst;
     }
-    // A parent is never above its child, so one pass in order leaves every number pointing at its root.
-    for (uint32_t& area : parent)
-        area = parent[area];
-    for (const Run& run : runs)
-        std::fill_n(m_areas.begin() + run.begin, run.end - run.x, parent[run.area]);
+    m_runs.reserve(runCount);
+    m_rows.reserve(static_cast<size_t>(m_map.height) + 1);
+    m_rows.push_back(0);
+    const auto parent = [this](uint32_t area) -> uint32_t& { return m_runs[area - 1].area; };
+    const auto root = [&](uint32_t area) {
+        while (parent(area) != area)
+            area = parent(area) = parent(parent(area));
+        return area;
+    };
+    for (int y = 0; y < m_map.height; ++y) {
+        const uint64_t* const bits = open.data() + rowWords * static_cast<size_t>(y);
+        // A stretch begins at an open cell after a blocked one, and ends at a blocked cell after an open one.
+        const size_t first = m_runs.size();
+        uint64_t carry = 0;  // the last cell of the word before
+        size_t ended = first;
+        for (size_t word = 0; word < rowWords; ++word) {
+            const uint64_t before = bits[word] << 1 | carry;
+            carry = bits[word] >> 63;
+            const auto base = static_cast<uint16_t>(word * 64);
+            for (uint64_t begins = bits[word] & ~before; begins != 0; begins &= begins - 1) {
+                const auto number = static_cast<uint32_t>(m_runs.size() + 1);
+                m_runs.push_back({static_cast<uint16_t>(base + std::countr_zero(begins)), 0, number});
+            }
+            for (uint64_t ends = ~bits[word] & before; ends != 0; ends &= ends - 1)
+                m_runs[ended++].end = static_cast<uint16_t>(base + std::countr_zero(ends));
+        }
+
+        // Walks both rows together. A stretch above touches one below when it reaches from the cell left of its
+        // first to the cell right of its last. Every join takes in the stretch below, so the area of each of the two
+        // stretches at hand stays known from one join to the next.
+        size_t up = y > 0 ? m_rows[static_cast<size_t>(y) - 1] : first;
+        size_t down = first;
+        const size_t upEnd = first, downEnd = m_runs.size();
+        uint32_t upArea = kNoArea;
+        auto downArea = static_cast<uint32_t>(down + 1);
+        while (up < upEnd && down < downEnd) {
+            const Run& above = m_runs[up];
+            const Run& below = m_runs[down];
+            if (above.x <= below.end && above.end >= below.x) {
+                if (upArea == kNoArea)
+                    upArea = root(static_cast<uint32_t>(up + 1));
+                // A root is never after what points at it.
+                const auto [low, high] = std::minmax(upArea, downArea);
+                parent(high) = low;
+                upArea = downArea = low;
+            }
+            // Whichever ends first touches nothing further on.
+            if (below.end < above.end) {
+                ++down;
+                downArea = static_cast<uint32_t>(down + 1);
+            } else {
+                ++up;
+                upArea = kNoArea;
+            }
+        }
+        m_rows.push_back(static_cast<uint32_t>(m_runs.size()));
+    }
+    // One pass in order leaves every stretch with the number of its area's first.
+    for (uint32_t number = 1; number <= m_runs.size(); ++number)
+        parent(number) = parent(parent(number));
 }
 
 uint32_t PathFinder::AreaOf(TerrainPoint cell) const
 {
-    return m_map.Contains(cell.x, cell.y) ? m_areas[m_map.IndexOf(cell.x, cell.y)] : kNoArea;
+    if (!m_map.Contains(cell.x, cell.y))
+        return kNoArea;
+    const auto first = m_runs.begin() + m_rows[static_cast<size_t>(cell.y)];
+    const auto last = m_runs.begin() + m_rows[static_cast<size_t>(cell.y) + 1];
+    const auto after = std::upper_bound(first, last, cell.x, [](int x, const Run& run) { return x < run.x; });
+    return after != first && cell.x < std::prev(after)->end ? std::prev(after)->area : kNoArea;
 }
 
 /// A server may put somebody on a blocked cell, and he must be able to step off it.
@@ -162,7 +182,7 @@ std::optional<TerrainPoint> PathFinder::FindNearestReachable(TerrainPoint from, 
     for (int y = around.top; y < around.bottom; ++y) {
         for (int x = around.left; x < around.right; ++x) {
             const std::pair rank{EstimateCost({x, y}, to), EstimateCost({x, y}, from)};
-            if (AreaOf({x, y}) == area && rank < bestRank) {
+            if (rank < bestRank && AreaOf({x, y}) == area) {
                 best = {x, y};
                 bestRank = rank;
             }

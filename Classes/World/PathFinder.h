@@ -38,6 +38,11 @@ private:
 
         bool operator<(const Candidate& other) const { return estimate > other.estimate; }
     };
+    /// Open cells side by side in one row.
+    struct Run {
+        uint16_t x, end;  ///< columns, the end excluded
+        uint32_t area;
+    };
     static constexpr uint32_t kNoArea = 0;
 
     void LabelAreas();
@@ -49,7 +54,8 @@ private:
     std::vector<TerrainPoint> TraceBack(TerrainPoint from, TerrainPoint end);
 
     const MapData& m_map;
-    std::vector<uint32_t> m_areas;  ///< connected open cells share a number
+    std::vector<Run> m_runs;        ///< row by row and left to right; connected open cells share an area number
+    std::vector<uint32_t> m_rows;   ///< where each row's stretches begin in m_runs, and where the last row's end
     std::vector<Visit> m_visits;    ///< made by the first search
     std::vector<Candidate> m_open;  ///< a heap
     uint16_t m_search = 0;

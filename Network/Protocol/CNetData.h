@@ -58,6 +58,17 @@ public:
         return m_position += length;
     }
 
+    /// Passes the next `length` bytes and gives where they begin, for the caller to write or read; null and no change
+    /// when they do not fit. One test of the room then serves a run of values.
+    char* Pass(int length)
+    {
+        if (!Fits(length))
+            return nullptr;
+        char* const bytes = m_buffer + m_position;
+        m_position += length;
+        return bytes;
+    }
+
     /// A 16-bit length and the text, cut to what an array of `size` holds besides its terminator.
     int AddString(const char* source, int size)
     {

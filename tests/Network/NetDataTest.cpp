@@ -53,6 +53,18 @@ TEST(NetData, WhatDoesNotFitMovesNothing)
     EXPECT_EQ(unprepared.AddBlob("", 0), -1);
 }
 
+TEST(NetData, APassedRunIsTheNextBytesOrNothing)
+{
+    std::string bytes = "abcd";
+    CNetData data = Over(bytes);
+    ASSERT_EQ(data.AddByte('x'), 1);
+    EXPECT_EQ(data.Pass(2), bytes.data() + 1);
+    for (const int length : {2, -1, INT32_MAX, INT32_MIN})
+        EXPECT_EQ(data.Pass(length), nullptr) << length;
+    EXPECT_EQ(data.GetDataLen(), 3);
+    EXPECT_EQ(CNetData().Pass(0), nullptr);
+}
+
 TEST(NetData, StringsAreCutOnWritingAndRefusedOnReading)
 {
     std::string bytes(5, '\0');

@@ -6,6 +6,10 @@
 #include "Network/Protocol/MessageIds.h"
 
 #include <concepts>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace Proto {
 
@@ -30,10 +34,69 @@ public:
         return data.GetDataLen();
     }
 
-    bool operator()(auto&&... fields) { return (Move(fields) && ...); }
+    bool operator()(auto&&... fields) { return MoveAll(fields...); }
 
 private:
+    template <class T>
+    struct IsBytes : std::false_type {};
+    template <size_t K>
+    struct IsBytes<Bytes<K>> : std::true_type {};
+
+    /// A scalar or a block of bytes takes as many bytes on the wire as in memory, whatever its value.
+    template <class T>
+    static constexpr bool kFixedSize = std::integral<T> || IsBytes<T>::value;
+
+    /// How many of the fields, from the first on, are of fixed size.
+    template <class... Fields>
+    static constexpr size_t FixedRun()
+    {
+        constexpr bool fixed[] = {kFixedSize<std::remove_cvref_t<Fields>>..., false};
+        size_t count = 0;
+        while (fixed[count])
+            ++count;
+        return count;
+    }
+
     explicit Wire(const CNetData& data) : m_data(data) {}
+
+    bool MoveAll() { return true; }
+
+    /// Consecutive fields of fixed size move together, after one test of the room for all of them.
+    template <class First, class... Rest>
+    bool MoveAll(First& first, Rest&... rest)
+    {
+        constexpr size_t kRun = FixedRun<First, Rest...>();
+        if constexpr (kRun == 0) {
+            return Move(first) && MoveAll(rest...);
+        } else {
+            const auto fields = std::tie(first, rest...);
+            const bool moved = [&]<size_t... I>(std::index_sequence<I...>)
+            {
+                constexpr size_t kSizes[] = {sizeof(std::tuple_element_t<I, decltype(fields)>)...};
+                char* const bytes = m_data.Pass(static_cast<int>((kSizes[I] + ...)));
+                if (bytes == nullptr)
+                    return false;
+                size_t offset = 0;
+                ((MoveFixed(std::get<I>(fields), bytes + offset), offset += kSizes[I]), ...);
+                return true;
+            }
+            (std::make_index_sequence<kRun>());
+            return moved&& [&]<size_t... I>(std::index_sequence<I...>)
+            {
+                return MoveAll(std::get<kRun + I>(fields)...);
+            }
+            (std::make_index_sequence<sizeof...(Rest) + 1 - kRun>());
+        }
+    }
+
+    template <class T>
+    static void MoveFixed(T& field, char* bytes)
+    {
+        if constexpr (kDirection == Direction::Encode)
+            std::memcpy(bytes, &field, sizeof field);
+        else
+            std::memcpy(&field, bytes, sizeof field);
+    }
 
     bool MoveBytes(void* bytes, size_t size)
     {

@@ -397,4 +397,11 @@
     X(391, GameGuardAck) \
     X(392, GameGuardCheckFailedNtf) \
     X(393, GameGuardHackRpt)
+
+// What arrives most in a crowd, the most frequent first: roles moving, monsters coming into view and chat lines. The
+// receiver looks for these before the others.
+#define PROTO_GAME_FREQUENT_MESSAGES(X) \
+    X(MoveNtf) \
+    X(MonsterAppearNtf) \
+    X(RelationChatNtf)
 // clang-format on

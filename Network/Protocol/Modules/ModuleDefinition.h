@@ -20,8 +20,20 @@
 #define PROTO_DISPATCH_BY_COMPARES
 #endif
 
-/// Defines the two entry points of a module class.
-#define PROTO_DEFINE_MODULE(Class, codec, LIST)                                                                        \
+// The messages that arrive most often are looked for first, in the order of a short list, before the tree.
+#define PROTO_HANDLE_FREQUENT_MESSAGE(Name)                                                                            \
+    if (id == Proto::IdOf<Proto::Name>::kHeader.msgId) {                                                               \
+        if (Proto::DeCode##Name(record, &data) < 0)                                                                    \
+            return false;                                                                                              \
+        OnRecv_##Name(*static_cast<Proto::Name*>(record));                                                             \
+        return true;                                                                                                   \
+    }
+
+/// For a module without messages that come more often than the others.
+#define PROTO_NO_FREQUENT_MESSAGES(X)
+
+/// Defines the two entry points of a module class. FREQUENT lists, as X(name), messages of LIST to look for first.
+#define PROTO_DEFINE_MODULE(Class, codec, LIST, FREQUENT)                                                              \
     int Class::BuildProtocol(const Proto::Message* message, char* buffer, int size) const                              \
     {                                                                                                                  \
         return codec.Encode(*message, buffer, size);                                                                   \
@@ -29,7 +41,9 @@
     PROTO_DISPATCH_BY_COMPARES bool Class::HandleProtocol(const char* body, int length, void* record)                  \
     {                                                                                                                  \
         CNetData data;                                                                                                 \
-        switch (codec.Open(body, length, data)) {                                                                      \
+        const int id = codec.Open(body, length, data);                                                                 \
+        FREQUENT(PROTO_HANDLE_FREQUENT_MESSAGE)                                                                        \
+        switch (id) {                                                                                                  \
             LIST(PROTO_HANDLE_MESSAGE)                                                                                 \
         }                                                                                                              \
         return false;                                                                                                  \

@@ -116,6 +116,57 @@ TEST(PathFinder, KnowsWhichCellsAreConnectedOnARandomMap)
     }
 }
 
+TEST(PathFinder, KnowsTheAreasOfRowsLongerThanAWord)
+{
+    // Stretches that cross from one word of 64 cells to the next, or reach the row's end, and blocked cells between.
+    const struct {
+        int width, height;
+        unsigned blockedInTen;
+    } shapes[] = {{64, 9, 3}, {65, 7, 1}, {128, 6, 5}, {130, 4, 0}, {200, 5, 2}};
+    std::mt19937 random(11);
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.width);
+        MapData map;
+        map.width = shape.width;
+        map.height = shape.height;
+        std::ranges::generate_n(std::back_inserter(map.blocked), map.CellCount(),
+                                [&] { return random() % 10 < shape.blockedInTen; });
+        // Each open cell's area by flooding, and the first cell of each area.
+        std::vector<int> areas(map.CellCount(), -1);
+        std::vector<TerrainPoint> firsts;
+        for (int y = 0; y < map.height; ++y) {
+            for (int x = 0; x < map.width; ++x) {
+                if (map.IsBlocked(x, y) || areas[map.IndexOf(x, y)] >= 0)
+                    continue;
+                std::vector<TerrainPoint> pending{{x, y}};
+                areas[map.IndexOf(x, y)] = static_cast<int>(firsts.size());
+                firsts.push_back({x, y});
+                while (!pending.empty()) {
+                    const TerrainPoint cell = pending.back();
+                    pending.pop_back();
+                    for (const TerrainPoint step : GameUtilty::kDirSteps) {
+                        const TerrainPoint next = cell + step;
+                        if (!map.IsBlocked(next.x, next.y) && areas[map.IndexOf(next.x, next.y)] < 0) {
+                            areas[map.IndexOf(next.x, next.y)] = areas[map.IndexOf(x, y)];
+                            pending.push_back(next);
+                        }
+                    }
+                }
+            }
+        }
+        const PathFinder finder(map);
+        for (int y = 0; y < map.height; ++y) {
+            for (int x = 0; x < map.width; ++x) {
+                for (size_t area = 0; area < firsts.size(); ++area) {
+                    ASSERT_EQ(finder.FindNearestReachable(firsts[area], {x, y}, 0).has_value(),
+                              areas[map.IndexOf(x, y)] == static_cast<int>(area))
+                        << x << "," << y << " from " << firsts[area].x << "," << firsts[area].y;
+                }
+            }
+        }
+    }
+}
+
 TEST(PathFinder, GoesRoundTakenCellsUnlessTheyCloseTheWay)
 {
     const MapData map = DrawMap({"...", "..."});

@@ -147,6 +147,11 @@ local asked = server_received("ToplistReq")
 tap("RankWnd/BTN_LEVEL_MAG")
 wait_until(function() return text_of("RankWnd/EDIT_MYRANK") == "Your place: not ranked" end, nil, "the mages only")
 expect(find_text("Bo"), "the mage listed")
+-- The kind shown is lit: its button is a page button of the skin, whose current look differs from the others'.
+local mages = control("RankWnd/BTN_LEVEL_MAG").handle
+expect(eval(("return GUI:ButtonGetIsActivePageBtn(%d)"):format(mages)), "the mages' button marked")
+expect(eval(("return GUI:WndGetImageID(%d) == Skin.ListButton"):format(mages)), "a page button")
+screenshot("mages")
 expect_equal(server_received("ToplistReq"), asked + 1)
 tap("RankWnd/BTN_LEVEL_TOTAL")
 wait_until(function() return text_of("RankWnd/EDIT_MYRANK"):find("^Your place: %d") end, nil, "all classes again")

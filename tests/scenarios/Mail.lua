@@ -21,6 +21,7 @@ wait_until(function() return find_text("系统") end, nil, "the sender's kind, d
 expect(not control("MailListWnd/GUI_NEXT").enabled, "a single page")
 screenshot("list")
 expect(not is_shown("MailListWnd/GUI_EMPTY"), "a mail listed")
+expect(control("MailListWnd/GUI_DELALL").enabled and control("MailListWnd/GUI_OPEN").enabled, "mail to act on")
 
 -- Each tab shows its kind of mail; the players have written none.
 tap("MailListWnd/GUI_1")
@@ -107,6 +108,9 @@ tap("MailListWnd/GUI_DELALL")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return server("mails", "Ann") == "0" end, nil, "every mail deleted")
 wait_for("MailListWnd/GUI_EMPTY")
+for _, button in ipairs { "GUI_OPEN", "GUI_DELETE", "GUI_DELALL" } do
+    expect(not control("MailListWnd/" .. button).enabled, button .. " off on an empty page")
+end
 screenshot("all-deleted")
 tap("MailListWnd/GUI_CLOSE")
 wait_gone("MailListWnd")

@@ -123,6 +123,9 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
         list->ListAddString(Tools::GetTimeDesc(header.param1), color);
         m_shownMails.push_back(mail->first);
     }
+    // On an empty page they would do nothing: they show so.
+    for (const char* button : {"GUI_OPEN", "GUI_DELETE", "GUI_DELALL"})
+        SetChildEnable(button, !m_shownMails.empty());
 }
 
 void MailListWnd::Redraw()

@@ -21,12 +21,42 @@ wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end
 expect_equal(server("team_of", "Hero"), "2", "the members")
 screenshot("team-panel")
 
+-- A third member, from the menu on Cy's head, takes the next head.
+local cy = bot_enter("Cy", { job = 3 })
+wait_until(function() return role(cy) end, nil, "the third player")
+tap(role(cy))
+wait_until(function() return text_of("OtherRoleHeadInfo/RoleName") == "Cy" end, nil, "Cy's panel")
+tap("OtherRoleHeadInfo/HeaderImage")
+wait_until(function() return find_text("邀请入队") end, nil, "the player menu")
+tap_text("邀请入队")
+wait_until(function() return bot_received("Cy", "TeamInviteNtf") == 1 end, nil, "Cy's invitation")
+server("team_answer", "Cy", "Hero", "1")
+wait_until(function() return (text_of("TEAMROLE_1/RoleName") or "") == "Cy" end, nil, "Cy's head")
+expect_equal(text_of("TEAMROLE_0/RoleName"), "Bob", "the first head stays")
+expect_equal(server("team_of", "Hero"), "3", "the members")
+screenshot("team-of-three")
+tap(role(bob))
+wait_until(function() return text_of("OtherRoleHeadInfo/RoleName") == "Bob" end, nil, "Bob's panel again")
+
 tap_menu("TeamBtn")
 wait_for("TeamWnd")
 expect_equal(text_of("TeamWnd/LeaderEdit"), "Hero", "the leader")
-wait_for_text("Bob")
+local members = control("TeamWnd/MemberLB").handle
+-- The names fill the list's two columns, a row at a time.
+local function member(cell)
+    return eval(("return GUI:ListBoxGetString(%d, %d, %d)"):format(members, math.floor(cell / 2), cell % 2))
+end
+wait_until(function() return member(0) == "Bob" and member(1) == "Cy" end, nil, "the other two listed")
+expect(control("TeamWnd/AddBtn").enabled and control("TeamWnd/DelBtn").enabled, "the leader's buttons")
 expect(not is_shown("TeamWnd/NoMemberLine") and not is_shown("TeamWnd/NoTeamLine"), "no empty line over Bob")
 screenshot("team-window")
+
+-- Cy leaves the world, and so the team: the list and the heads close up.
+bot_leave("Cy")
+wait_until(function() return member(1) == "" end, nil, "Cy to leave the list")
+expect_equal(member(0), "Bob")
+wait_gone("TeamMemberWindow/TEAMROLE_1")
+expect_equal(text_of("TEAMROLE_0/RoleName"), "Bob", "Bob's head stays")
 
 tap("TeamWnd/LeaveBtn")
 wait_until(function() return server("team_of", "Hero") == "0" end, nil, "the team to end")
@@ -78,6 +108,32 @@ wait_gone("InputBox")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
 
+-- The other entries of the menu on Bob's head.
+local function head_menu(item)
+    tap("OtherRoleHeadInfo/HeaderImage")
+    wait_until(function() return find_text(item) end, nil, "the player menu")
+    tap_text(item)
+end
+head_menu("复制姓名")
+wait_for_text("The name has been copied.")
+head_menu("查看资料")
+wait_until(function() return text_of("OtherRoleEquiment/RoleName") == "Bob" end, nil, "Bob's details")
+tap("OtherRoleEquiment/Close")
+wait_gone("OtherRoleEquiment")
+head_menu("发送密语")
+wait_until(function() return text_of("ChatWindow/ChatInputEdit") == "/Bob " end, nil, "a private line to Bob")
+press("Escape")
+head_menu("邀请加入行会")
+wait_for_text("You are not in a family.")
+head_menu("跟  随")
+local start = role(bob)
+for step = 1, 5 do
+    bot_step("Bob", start.column + step, start.row)
+    wait_until(function() return role(bob).column == start.column + step end, nil, "Bob's step")
+end
+wait_until(function() return role().column >= start.column + 2 end, nil, "the player to follow Bob")
+screenshot("follow")
+
 -- Inviting an absent player claims no success before the server's answer.
 system_messages()
 eval('CL:LogicTeamInvite("Nobody")')
@@ -94,3 +150,12 @@ wait_until(function() return find_text("Invite to team") end, nil, "the big map'
 screenshot("big-map-menu")
 tap_text("Invite to team")
 wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 2 end, nil, "the second invitation")
+
+-- Last, as no invitation reaches an enemy: Bob onto the list of enemies.
+tap("BigMapWindow/CloseBtn")
+wait_gone("BigMapWindow")
+local removals = server_received("FriendDelReq")
+head_menu("加入仇人列表")
+wait_until(function() return server_received("FriendDelReq") == removals + 1 end, nil, "Bob among the enemies")
+eval('CL:LogicTeamInvite("Bob")')
+wait_for_text("That player is on your black list.")

@@ -5,6 +5,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/ListColumns.h"
+#include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -115,14 +116,16 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
     for (int entry = m_pager.First(); entry < m_pager.End(); ++entry, ++mail) {
         const MAIL_HEADER_INFO& header = mail->second;
         const RDColor color = RDColor::COLORTABLE[header.Has(MAIL_HEADER_INFO::kUnread) ? kUnreadColor : kReadColor];
-        // Each text fills the next cell of the row. The kind goes in as UTF-8: the drawing takes a text that reads as
-        // UTF-8 for UTF-8, and the GBK bytes of "系统" happen to.
-        list->ListAddString(header.fromPlayer != 0 ? "玩家" : "系统", color);
+        // Each text fills the next cell of the row, in GBK, as the list draws it; the sender comes from the server so.
+        list->ListAddString(Gbk(header.fromPlayer != 0 ? "玩家" : "系统"), color);
         list->ListAddString(header.text1.Str(), color);
         list->ListAddString(Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), color);
         list->ListAddString(Tools::GetTimeDesc(header.param1), color);
         m_shownMails.push_back(mail->first);
     }
+    // On an empty page they would do nothing: they show so.
+    for (const char* button : {"GUI_OPEN", "GUI_DELETE", "GUI_DELALL"})
+        SetChildEnable(button, !m_shownMails.empty());
 }
 
 void MailListWnd::Redraw()

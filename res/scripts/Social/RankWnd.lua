@@ -13,7 +13,8 @@ local groups = {
 for _, group in ipairs(groups) do
     wnd:Button { group[1], text = group[2], image = Skin.ListButton, x = 28, y = Widgets.Top + 17 }
     for _, sub in ipairs(group[3]) do
-        wnd:Button { sub[1], text = sub[2], style = "secondary", x = 44, y = Widgets.Top + 17, visible = false }
+        -- Page buttons: the kind shown stays lit.
+        wnd:Button { sub[1], text = sub[2], image = Skin.ListButton, x = 44, y = Widgets.Top + 17, visible = false }
     end
 end
 

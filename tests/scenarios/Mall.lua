@@ -52,3 +52,33 @@ tap("MessageBox/MessageBox_OK")
 wait_for_text("You cannot afford that.")
 expect_equal(count("might_elixir"), 0, "no elixir")
 expect_equal(gold(), startGold - 50, "no gold taken")
+
+-- Every tab has goods of its own; one is bought in each of the currencies that a player holds.
+local tabs = {
+    { tab = 1, first = "Health Potion", cell = 3, item = "morning_dew", purse = "bound_ingots", price = 3,
+        ask = "Spend 3 bound ingots?" },
+    { tab = 2, first = "Iron Sword", cell = 2, item = "jade_ring", purse = "ingots", price = 20, ask = "Spend 20 ingots?" },
+    { tab = 3, first = "Festival Gown" },
+    { tab = 4, first = "Pony" },
+    { tab = 5, first = "Refine Stone", cell = 0, item = "refine_stone", purse = "bound_gold", price = 20,
+        ask = "Spend 20 bound gold?" },
+    { tab = 6, first = "Might Elixir", cell = 0, item = "might_elixir", purse = "gold", price = 300,
+        ask = "Spend 300 gold?" },
+}
+server("wealth", "Hero", "bound_ingots", "10")
+server("wealth", "Hero", "ingots", "50")
+server("wealth", "Hero", "bound_gold", "30")
+for _, page in ipairs(tabs) do
+    tap("GameMall/Tab" .. page.tab)
+    wait_until(function() return text_of("GameMall/Name0") == page.first end, nil, "the goods of tab " .. page.tab)
+    expect_equal(text_of("GameMall/PageEdit"), "1 / 1", "one page on tab " .. page.tab)
+    screenshot("tab" .. page.tab)
+    if page.cell then
+        local held, pieces = tonumber(server("wealth", "Hero", page.purse)), count(page.item)
+        buy(page.cell, 1)
+        expect(find_text(page.ask), "the price in its currency")
+        tap("MessageBox/MessageBox_OK")
+        wait_until(function() return count(page.item) == pieces + 1 end, nil, page.item .. " bought")
+        expect_equal(tonumber(server("wealth", "Hero", page.purse)), held - page.price, "paid in " .. page.purse)
+    end
+end

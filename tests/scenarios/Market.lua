@@ -64,6 +64,9 @@ tap("DealerWnd/BTN_SEARCH")
 wait_until(function() return control("DealerWnd/BTN_SELL1").shown and not control("DealerWnd/BTN_SELL2").shown end,
     nil, "one order found")
 expect(control("DealerWnd/BTN_SELL1").enabled, "Bob's order can be bought")
+-- The price of a lot stays within its column, short of the count beside it.
+local price = wait_until(function() return find_text("1 @ 30 Gold") end, nil, "the price of a lot")
+expect(price.x + price.width / 2 < control("DealerWnd/ORDER_LIST").x - 390 + 290, "the price within its column")
 screenshot("search")
 
 -- A tap on the order offers the menu on its seller.
@@ -86,6 +89,10 @@ wait_until(function() return count("Hero", "town_scroll") == scrolls + 1 end, ni
 -- Cancelling Hero's order brings the other eight potions back.
 tap("DealerWnd/BTN_MINELIST")
 wait_until(function() return find_text("selling") end, nil, "Hero's order")
+-- The money and the order pages' heads go with their pages; the own orders stand inside the orders' frame.
+expect(not is_shown("DealerWnd/EDT_GOLD/Ground") and not is_shown("DealerWnd/EDT_YB/Ground"), "no empty purses")
+local mine = control("DealerWnd/GUI_MINELIST")
+expect(mine.x - mine.width / 2 >= control("DealerWnd").x - 620 + 268, "the own orders right of the categories")
 screenshot("mine")
 tap_text("selling")
 tap("DealerWnd/CANCEL")

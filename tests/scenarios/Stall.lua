@@ -32,7 +32,27 @@ local function put(item, price)
 end
 put(TOWN_SCROLL, 40)
 wait_until(function() return cell_item("GameStall/Item0") == TOWN_SCROLL end, nil, "the scroll on the stall")
-put(HEALTH_POTION, 3)
+-- The potions through the picker: the tap on its cell leaves the next tap to the button.
+tap("GameStall/UploadItem")
+wait_for("GameStallUpload")
+local pick
+for index = 0, 9 do
+    local path = "GameStallUpload/PakageItem" .. index
+    if control(path) and cell_item(path) == HEALTH_POTION then
+        pick = path
+        break
+    end
+end
+tap(expect(pick, "the potions among the picker's items"))
+wait(500)
+screenshot("pick")
+tap("GameStallUpload/EquipUpload")
+wait_for("StallPrice")
+fill("StallPrice/Price", "3")
+tap("StallPrice/OK")
+wait_gone("StallPrice")
+tap("GameStallUpload/Close")
+wait_gone("GameStallUpload")
 wait_until(function() return cell_item("GameStall/Item1") == HEALTH_POTION end, nil, "the potions on the stall")
 wait_until(function() return text_of("GameStall/ItemPrice") == "Gold 3" end, nil, "the chosen item's price")
 screenshot("setup")

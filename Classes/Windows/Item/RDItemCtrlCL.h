@@ -56,6 +56,8 @@ public:
 
     /// It opens at the next draw.
     void RequestTip() { m_tipRequested = true; }
+    /// For a cell whose window shows the tip itself.
+    void DropTipRequest() { m_tipRequested = false; }
     /// The tip then lies in front of every other window.
     void SetRenderTipUI(bool inFront) { m_tipInFront = inFront; }
     /// Without a panel, in the desktop's.

@@ -209,6 +209,9 @@ void GameMall::OnActivePage(int tab)
         return;
     m_nActiveTab = tab;
     m_nSelectIndex = -1;
+    // The cell of the goods selected on the tab before would stay lit over another tab's goods.
+    for (int cell = 0; cell < m_nItemsPerPage; ++cell)
+        SetChildImage(Cell("Image%d", cell), m_nNormalCellImage);
     for (int index = 0; index < kTabButtons; ++index) {
         if (auto* button = Child<RDWnd2DButtonCL>(Format("Tab%d", index)))
             button->SetIsActivePageBtn(index == tab);

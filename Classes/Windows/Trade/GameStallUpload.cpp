@@ -63,6 +63,9 @@ GameStallUpload::GameStallUpload(const std::string& name) : GameWnd(name)
         cell->SetRBtnUse(false);
         cell->SetDBLBtnUse(false);
         cell->SetOnLButtonUp([this](EventDataD& event) {
+            // The chosen item's tip stands in the picker; a floating one would open beneath it and take the next tap.
+            if (auto* tapped = dynamic_cast<RDItemCtrlCL*>(event.m_pWnd))
+                tapped->DropTipRequest();
             if (event.m_pWnd)
                 Select(static_cast<int>(event.m_pWnd->GetWndParam()));
         });

@@ -6,6 +6,7 @@ local Widget = Widgets.Methods
 local Color = Widgets.Color
 local Event = Widgets.Event
 local NameOf = Widgets.NameOf
+local Along = Widgets.Along
 
 local CENTER_VERTICALLY = 0x100000
 local CENTER_HORIZONTALLY = 0x400000
@@ -232,12 +233,16 @@ function Widget:Combo(spec)
     return combo
 end
 
---- A coin and the label of an amount; `icon` is Skin.Gold unless given.
+--- A coin and the label of an amount; `icon` is Skin.Gold unless given. The coin and its ground are the label's
+--- children, and so hide with it.
 function Widget:Money(spec)
     local w, h = self:SizeFor(spec, 180, 34)
-    local ground = self:Frame { skin = Skin.Field, x = spec.x, right = spec.right, y = spec.y, bottom = spec.bottom, w = w, h = h }
+    local x, y = Along(spec.x, spec.right, w, self.w), Along(spec.y, spec.bottom, h, self.h)
+    local label = self:Label { spec[1], text = spec.text, x = x + 40, y = y, w = w - 46, h = h, color = Color.gold }
+    local ground = label:Frame { "Ground", skin = Skin.Field, x = -40, y = 0, w = w, h = h }
+    GUI:SetLocalZOrder(ground.handle, -2)
     ground:Image { image = spec.icon or Skin.Gold, x = 6, y = "center" }
-    return self:Label { spec[1], text = spec.text, x = ground.x + 40, y = ground.y, w = w - 46, h = h, color = Color.gold }
+    return label
 end
 
 -- Collections

@@ -49,6 +49,7 @@ local function Along(from, fromEnd, size, room)
     end
     return from or (fromEnd and room - fromEnd - size) or 0
 end
+Widgets.Along = Along
 
 --- Puts the widget where `spec` says within `parent`: `x` or `right`, `y` or `bottom`; `x` and `y` may be "center".
 function Widget:Place(parent, spec)

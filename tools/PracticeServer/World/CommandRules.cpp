@@ -14,7 +14,10 @@
 #include "tools/PracticeServer/World/MonsterRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace Practice {
 
@@ -148,6 +151,20 @@ void CommandRules::AddItemCommands()
         Avatar& avatar = Who<Avatar>(words[0]);
         Require(Get<AttributeRules>().AddWealth(avatar, RoleExtAttr::Gold, NumberOr(words, 1, 0)), "Too little gold");
         return std::to_string(avatar.GetWealth(RoleExtAttr::Gold));
+    });
+    // The bound purses, which nothing of the starter world fills. Answers the amount held afterwards.
+    Add("wealth WHO PURSE [CHANGE]", [this](Words words) {
+        static constexpr std::pair<std::string_view, RoleExtAttr> kPurses[] = {
+            {"gold", RoleExtAttr::Gold},
+            {"bound_gold", RoleExtAttr::BoundGold},
+            {"ingots", RoleExtAttr::Ingot},
+            {"bound_ingots", RoleExtAttr::BoundIngot}};
+        const auto* purse =
+            std::ranges::find(kPurses, std::string_view{words[1]}, &std::pair<std::string_view, RoleExtAttr>::first);
+        Require(purse != std::end(kPurses), "usage: wealth WHO gold|bound_gold|ingots|bound_ingots [CHANGE]");
+        Avatar& avatar = Who<Avatar>(words[0]);
+        Require(Get<AttributeRules>().AddWealth(avatar, purse->second, NumberOr(words, 2, 0)), "Too little of that");
+        return std::to_string(avatar.GetWealth(purse->second));
     });
 }
 

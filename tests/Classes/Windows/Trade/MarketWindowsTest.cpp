@@ -254,6 +254,22 @@ TEST_F(MarketWindows, TheMallsLastPageShowsNothingPastItsGoods)
         EXPECT_EQ(TextOf(*mall, Format("Name%d", cell)), "") << cell;
 }
 
+TEST_F(MarketWindows, AnotherTabLeavesNoCellLitFromTheTabBefore)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    FillMall(8, 700);
+    const uint32_t normal = mall->Child("Image6")->GetImageID();
+    mall->SelectItem(6);
+    ASSERT_EQ(mall->Child("Image6")->GetImageID(), normal + 1);
+    EventDataD tap(mall->Child("Tab1"));
+    mall->Page_OnLButtonUp(tap);
+    EXPECT_EQ(mall->Child("Image6")->GetImageID(), normal);
+    const auto sent = TakeSent<Proto::TradeMallListReq>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->page, 1);
+}
+
 TEST_F(MarketWindows, TheBulkDialogBuysTheGoodsItWasOpenedForAfterANewList)
 {
     GameMall* mall = ShowWnd<GameMall>();

@@ -189,3 +189,29 @@ TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
     visit->SelectItem(0);
     expectStallTip(*visit, visit->Child("GUITipPanel")->GetSizeM().width);
 }
+
+TEST_F(StallWindows, ThePickerPutsTheChosenItemOntoTheStallAndAsksItsPrice)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    Add(Guid(2), kSword, kPackageSites.SiteOf(1));
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    client.Tap("GameStall/UploadItem");
+    GameStallUpload* picker = GetWnd<GameStallUpload>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->GetCandidateCount(), 2);
+    // By touch, as a player picks: the tap on the cell must not keep the next tap from the button.
+    client.Tap("GameStallUpload/PakageItem1");
+    client.Wait(500);  // the tip of the chosen item comes up meanwhile
+    client.Tap("GameStallUpload/EquipUpload");
+    client.Wait(100);
+    auto* dialog = dynamic_cast<StallPrice*>(RDGetWndDeskTop()->FindChildM(StallPrice::kName));
+    ASSERT_TRUE(dialog) << "the price dialog";
+    dialog->Child<RDWnd2DEditCL>("Price")->SetTextM("9");
+    dialog->OK_OnLButtonUp();
+    stall->StartStall_OnLButtonUp();
+    const auto sent = TakeSent<Proto::TradeStall>();
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->itemCount, 1);
+    EXPECT_EQ(sent->itemGuids[0], Guid(2));
+}

@@ -29,7 +29,10 @@ tap("TaskOperationDlg/Confirm")
 wait_for_text("Options holds your settings")
 expect(not find_text("Your bag holds"), "the bag's step was done already")
 screenshot("last-step")
--- A callout that the player has no use for goes with its button; a tap beside it still reaches the world.
+-- A callout that the player has no use for goes with its button, which its words keep clear of; a tap beside it still
+-- reaches the world.
+local words, dismiss = find_text("Options holds your settings"), control("NewPlayerGuide103/Dismiss")
+expect(words.x + words.width / 2 <= dismiss.x - dismiss.width / 2, "the callout's words under its button")
 local callout = control("NewPlayerGuide103/Callout")
 local before = role()
 tap(callout.x - 200, callout.y)

@@ -31,7 +31,7 @@ GameEvent.On("GuideShown", "Guides", function(id)
     UI:Lua_GuideSetZOrder(1)
     local x = math.floor((Widgets.Screen().w - WIDTH) / 2)
     guide:Frame { "Callout", x = x, y = step.y, w = WIDTH, h = 56 }
-    guide:Label { "Words", text = step.text, lines = 2, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 80, h = 40 }
+    guide:Label { "Words", text = step.text, lines = true, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 80, h = 40 }
     guide:Button { "Dismiss", image = Skin.Close, x = x + WIDTH - 50, y = step.y + 6 }:On(Widgets.Event.tap, function()
         UI:Lua_GuideCloseById(id)
     end)

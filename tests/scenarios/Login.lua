@@ -8,9 +8,28 @@ tap("ServerSelect/AccountLogin")
 wait_for("LoginGUI/Confirm")
 wait_for_text("tester / secret123")
 -- Every caption keeps an inner margin in its button.
-for button, caption in pairs{ ChangePassWordBtn = "Lost password", Register = "New account", PhoneLogin = "Phone login" } do
+for button, caption in pairs{
+    ChangePassWordBtn = "Lost password", Register = "New account", PhoneLogin = "Phone login", QuickRegister = "Quick account",
+} do
     local label, frame = find_text(caption), control("LoginGUI/" .. button)
     expect(label and label.width + 2 * 10 <= frame.width, caption .. " filling its button")
+end
+-- Every button lies inside the panel, below its title and clear of the others, the hidden offer to bind a phone too.
+local function edges(path)
+    local c = control("LoginGUI/" .. path)
+    return { left = c.x - c.width / 2, right = c.x + c.width / 2, top = c.y - c.height / 2, bottom = c.y + c.height / 2 }
+end
+local frame, heading = edges("LoginBack/Frame"), edges("LoginBack/Heading")
+local buttons = { "BindPhone", "QuickRegister", "PhoneRegister", "PhoneLogin", "Back", "Confirm", "Register", "ChangePassWordBtn" }
+for i, name in ipairs(buttons) do
+    local button = edges(name)
+    expect(button.left >= frame.left and button.right <= frame.right and button.bottom <= frame.bottom
+        and button.top >= heading.bottom, name .. " outside the panel or over its title")
+    for j = i + 1, #buttons do
+        local b = edges(buttons[j])
+        expect(button.right <= b.left or b.right <= button.left or button.bottom <= b.top or b.bottom <= button.top,
+            name .. " over " .. buttons[j])
+    end
 end
 type_text("Tester")
 press("Tab")

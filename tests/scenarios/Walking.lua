@@ -8,6 +8,13 @@ tap(cell(13, 12))
 wait_at("village", 13, 12)
 screenshot("village")
 
+-- The ground below the left panels takes a tap where the bar of minimised chats, empty, has its place.
+local bar = control("FriendChatMinWnd")
+tap(bar.x, bar.y)
+wait_until(function() return role().column ~= 13 or role().row ~= 12 end, 3000, "a walk from under the chat bar")
+tap(cell(13, 12))
+wait_at("village", 13, 12)
+
 -- A held finger leads the player on, and lifting it stops him.
 local ahead = cell(13, 16)
 hold(ahead, 2000)

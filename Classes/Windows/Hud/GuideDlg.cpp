@@ -5,12 +5,15 @@
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Hud/GuideHelp.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kFollowTimerId = 4213;
 constexpr int kFollowIntervalMs = 20;
 constexpr int kTopNodeOrder = 1000;
-constexpr int kBottomNodeOrder = 0;
+/// Under every sibling: under those of an order below 0, and under the dialogs of the order 0 opened before it.
+constexpr int kBottomNodeOrder = std::numeric_limits<int>::min() + 1;
 
 }  // namespace
 

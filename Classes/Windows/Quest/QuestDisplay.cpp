@@ -113,7 +113,10 @@ void QuestDisplay::GetGoalStr(const QuestHolder& quest, QuestInfo& info)
             info.m_vecGoalLines.push_back(FinishLine(std::exchange(line, {}), done || ready));
         } else if (piece.kind == GoalPiece::kNpcLink || piece.kind == GoalPiece::kMapLink) {
             const std::string_view color = piece.kind == GoalPiece::kNpcLink ? kGreen : kGold;
-            line += ' ' + Colored(color, piece.text);
+            // Set apart from the word before it by one blank, which the text may have written already.
+            if (!line.ends_with(' '))
+                line += ' ';
+            line += Colored(color, piece.text);
             if (trace)
                 line += GoalText::TransferLink(piece, color, quest.id);
         } else if (piece.kind != GoalPiece::kCount) {

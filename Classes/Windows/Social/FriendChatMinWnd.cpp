@@ -69,6 +69,14 @@ FriendChatMinWnd::FriendChatMinWnd(const char* name, RDWnd2DBaseCL* parent) : Ga
     AddTimer(kBlinkTimer, kBlinkMs, [this](int id) { OnTimer(id); });
 }
 
+bool FriendChatMinWnd::PtInWindowM(int x, int y)
+{
+    return std::ranges::any_of(GetAllChildren(), [x, y](RDWndBaseCL* child) {
+        const RDPoint place = child->GetPosM();
+        return child->GetVisibleM() && child->PtInWindowM(x - place.x, y - place.y);
+    });
+}
+
 void FriendChatMinWnd::PlaceButtons()
 {
     RDWnd2DButtonCL* first = m_nameButtons[0].GetLive();

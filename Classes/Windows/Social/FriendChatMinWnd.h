@@ -21,6 +21,9 @@ public:
     /// The name button that shows the name, or null.
     RDWnd2DButtonCL* FindBtnByText(const std::string& name) const;
 
+    /// Only its shown buttons: the rest of its place, empty while no chat is minimised, is the world's.
+    bool PtInWindowM(int x, int y) override;
+
     int GetScrollOffset() const { return m_scrollOffset; }
     const std::vector<std::string>& GetNames() const { return m_names; }
     const std::vector<std::string>& GetBlinkingNames() const { return m_blinkingNames; }

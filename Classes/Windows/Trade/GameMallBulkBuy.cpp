@@ -109,6 +109,8 @@ void GameMallBulkBuy::Prepare()
         count->SetBNumber(true);
         count->SetMaxCharNum(kCountDigits);
         RDGetUIManager()->SetActiveWndM(count);
+        // The field shows its caret, so it takes the digits that the player types without a tap first.
+        count->OpenKeyboard();
         count->SetSelectPos(0);
     }
     Bind(kCountEdit, WndEvent::EditStrChange, &GameMallBulkBuy::Edit_OnStringChange);

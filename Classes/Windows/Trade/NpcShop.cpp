@@ -211,7 +211,7 @@ void NpcShop::UpdataShopByData()
 
 void NpcShop::ClearDetails()
 {
-    for (const char* label : {"name", "price", "totalPrice"})
+    for (const char* label : {"name", "price", "totalPrice", kAmount})
         SetChildText(label, "");
     if (auto* info = Child<RDWnd2DRichEditCL>("info"))
         info->Clear();
@@ -321,8 +321,9 @@ void NpcShop::SendBuy(const ItemGUIData& goods, int count, uint8_t currency) con
 void NpcShop::BuyOne(uint8_t currency)
 {
     if (m_nShopMode == kTaobaoPage) {
-        const ItemGUIData* entry =
-            currency == Proto::TradeNpcBuy::kGold && m_nSelectIndex >= 0 ? GoodsOfCell(m_nSelectIndex) : nullptr;
+        if (currency != Proto::TradeNpcBuy::kGold || TellNothingChosen())
+            return;
+        const ItemGUIData* entry = GoodsOfCell(m_nSelectIndex);
         if (!entry)
             return;
         auto request = MakeMessage<Proto::TaobaoNpcBuy>();
@@ -452,9 +453,11 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     SetChildText(kEmptyNotice, Text(kTextNoSecondHand));
     SetPageButtons(false);
     ClearSelect();
+    // The goods' details go with their page; only gold buys second-hand.
+    ClearDetails();
     SetItemCount(static_cast<unsigned>(std::max(total, 0)));
     m_pager.TurnTo(start / kPageSize);
-    for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy"})
+    for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy", "buyBindGold_Btn"})
         SetChildEnable(button, false);
 }
 
@@ -468,7 +471,7 @@ void NpcShop::ShopPage_OnLButtonUp()
     ClearSelect();
     m_pager.SetCount(m_nShopGoodsCount);
     m_pager.TurnTo(0);
-    for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy"})
+    for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy", "buyBindGold_Btn"})
         SetChildEnable(button, true);
     UpdataByShopID(m_nShopID);
     ClearTaobaoItem();

@@ -117,6 +117,15 @@ TEST_F(Quests, ProgressOutOfRangeChangesNoTrace)
     EXPECT_THAT(GoalLines(quest, "#MONSTER0##HUNTLEVEL0#"), ElementsAre(Count("3/5") + Count("2/4") + "\n"));
 }
 
+TEST_F(Quests, ALinkStandsOneBlankAfterTheWordBeforeIt)
+{
+    QuestHolder& quest = Define(10);
+    const std::string spiders = "#COLORCOLOR_GOLD2##LINK<STR:Spiders>##COLOREND#";
+    for (const std::string text : {"Hunt #LINK<STR:Spiders>#", "Hunt#LINK<STR:Spiders>#"})
+        EXPECT_THAT(GoalLines(quest, text), ElementsAre("Hunt " + spiders + "\n")) << text;
+    EXPECT_THAT(GoalLines(quest, "#LINK<STR:Spiders>#"), ElementsAre(" " + spiders + "\n"));
+}
+
 TEST_F(Quests, TokensGiveTheirIndexAndLength)
 {
     const struct {

@@ -1,5 +1,6 @@
--- A new player's first steps: three pointers, one after the other, each closed by doing what it says. They take no
--- touches, so they never stand in the way. They run once a role.
+-- A new player's first steps: three pointers, one after the other, each closed by doing what it says or by its close
+-- button. Only that button takes touches, so they never stand in the way; and they lie under every window, so that a
+-- dialog that the player reads covers them. They run once a role.
 
 Import("GameEvent")
 Import("Hud")
@@ -18,7 +19,7 @@ local STEPS = {
 }
 
 function GetGuideInfo(id)
-    return STEPS[id] and ("NewPlayerGuide" .. id .. "|GameMainInterface") or ""
+    return STEPS[id] and ("NewPlayerGuide" .. id) or ""
 end
 
 GameEvent.On("GuideShown", "Guides", function(id)
@@ -27,9 +28,13 @@ GameEvent.On("GuideShown", "Guides", function(id)
         return
     end
     local guide = Widgets.Wrap(Temporary)
+    UI:Lua_GuideSetZOrder(1)
     local x = math.floor((Widgets.Screen().w - WIDTH) / 2)
     guide:Frame { "Callout", x = x, y = step.y, w = WIDTH, h = 56 }
-    guide:Label { "Words", text = step.text, lines = 2, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 32, h = 40 }
+    guide:Label { "Words", text = step.text, lines = true, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 80, h = 40 }
+    guide:Button { "Dismiss", image = Skin.Close, x = x + WIDTH - 50, y = step.y + 6 }:On(Widgets.Event.tap, function()
+        UI:Lua_GuideCloseById(id)
+    end)
 end)
 
 for id, step in pairs(STEPS) do

@@ -13,6 +13,7 @@ end
 
 quick_enter { name = "Novice", job = 1 }
 wait_for_text("Tap Elder Rowan")
+expect(find_text("that he has for you."), "the callout breaks its line between words")
 screenshot("first-step")
 
 -- Opening the bag first takes its step out of the queue; taking the elder's quest ends the first.

@@ -183,6 +183,18 @@ bool AutoLoginHandle::SendEnterGSReq(uint64_t roleGuid)
     return true;
 }
 
+void AutoLoginHandle::SendCreateRoleReq(const std::string& name, int job, int gender, int third, int fourth, int fifth)
+{
+    auto request = MakeMessage<Proto::CreateRoleReq>();
+    request.role.roleName = name;
+    request.role.param1 = static_cast<uint16_t>(fifth);
+    request.role.job = static_cast<uint8_t>(job);
+    request.role.param3 = static_cast<uint8_t>(third);
+    request.role.param4 = static_cast<uint8_t>(fourth);
+    request.role.gender = static_cast<uint8_t>(gender);
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
 void AutoLoginHandle::HandleSelelctRole(uint64_t roleGuid)
 {
     SendEnterGSReq(roleGuid);

@@ -57,6 +57,8 @@ public:
     void HandleLogin();
     /// Asks to enter the game; false when that has been asked for already.
     static bool SendEnterGSReq(uint64_t roleGuid);
+    /// Asks for a new role with a GBK name; the callers check the name. `fifth` is the role's status.
+    static void SendCreateRoleReq(const std::string& name, int job, int gender, int third, int fourth, int fifth);
     /// Enters the game, which ends a server jump.
     void HandleSelelctRole(uint64_t roleGuid);
     void HandleError();

@@ -129,9 +129,7 @@ void CNetMgr::Disconnect(SessionHandle session)
 void CNetMgr::SayGoodbye()
 {
     if (GameStatus::GetInstance()->m_enteredGameServer) {
-        auto request = MakeMessage<Proto::ExitGSReq>();
-        request.exitType = kExitToServerSelection;
-        SendPkg(request);
+        SendExitGS(kExitToServerSelection);
         RDLog("发送退出包2");
     } else {
         SendPkg(MakeMessage<Proto::LogoutRpt>());
@@ -187,6 +185,13 @@ int CNetMgr::SendSubmitForm(const Proto::SubmitForm& form)
     if (check == GameStatus::CheckBlock{})
         return SendPkg(form);
     return SendPkg(Proto::MakeCheckedForm(form, check));
+}
+
+int CNetMgr::SendExitGS(uint8_t exitType)
+{
+    auto request = MakeMessage<Proto::ExitGSReq>();
+    request.exitType = exitType;
+    return SendPkg(request);
 }
 
 int CNetMgr::SendBuffer(SessionHandle session, const void* bytes, int length)

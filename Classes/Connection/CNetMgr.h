@@ -73,6 +73,8 @@ public:
     /// On behalf of the hero.
     int SendDummyPkg(const Proto::Message& message);
     int SendSubmitForm(const Proto::SubmitForm& form);
+    /// Leaves the game server; `exitType` 1 goes back to the server selection, 2 to the login window.
+    int SendExitGS(uint8_t exitType);
     /// Raw bytes on any connection.
     int SendBuffer(SessionHandle session, const void* bytes, int length);
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ChatWindowEXHide;
@@ -30,6 +31,12 @@ public:
 
     /// A game master's command with its arguments; for the chat window and the scripts alike.
     static void SendGMCommand(const std::string& command, const std::string& arguments);
+    /// A line for the loudspeaker, for every chat window alike.
+    static void SendSpeakerLine(std::string_view text);
+    /// A line for a channel of the chat window (kChannelNear and the rest).
+    static void SendChannelLine(int channel, std::string_view text);
+    /// A line to one player; `kind` is a PrivateChatKind: the friend chat and the whisper differ only in it.
+    static void SendPrivateLine(PrivateChatKind kind, std::string_view partner, std::string_view text);
 
     // The switches. A number that is no channel is neither open nor shown.
 

@@ -111,3 +111,27 @@ void CChatDataMgr::SendGMCommand(const std::string& command, const std::string& 
     request.args = arguments;
     CNetMgr::GetInstance()->SendPkg(request);
 }
+
+void CChatDataMgr::SendSpeakerLine(std::string_view text)
+{
+    auto request = MakeMessage<Proto::SpeakerMsgReq>();
+    request.text = text;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CChatDataMgr::SendChannelLine(int channel, std::string_view text)
+{
+    auto request = MakeMessage<Proto::RelationChatReq>();
+    request.channel = static_cast<uint8_t>(channel);
+    request.text = text;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void CChatDataMgr::SendPrivateLine(PrivateChatKind kind, std::string_view partner, std::string_view text)
+{
+    auto request = MakeMessage<Proto::PrivateChatNtf>();
+    request.channel = kind;
+    request.msg.senderName = partner;
+    request.msg.text = text;
+    CNetMgr::GetInstance()->SendPkg(request);
+}

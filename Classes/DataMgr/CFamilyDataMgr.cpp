@@ -294,17 +294,27 @@ bool CFamilyDataMgr::FamilyQuitReqEx(const std::string& words)
         AddLine(GbkText(kTextBannedPartingWords));
         return false;
     }
-    auto request = MakeMessage<Proto::FamilyLeaveOrLastMsgReq>();
-    request.text = words;
-    Send(request);
+    FamilyLeaveReqSend(words);
     CloseFamilyPanel();
     return true;
 }
 
+void CFamilyDataMgr::FamilyLeaveReqSend(std::string_view words)
+{
+    auto request = MakeMessage<Proto::FamilyLeaveOrLastMsgReq>();
+    request.text = words;
+    Send(request);
+}
+
 void CFamilyDataMgr::FamilyDismissOK(EventDataD&)
 {
-    Send(MakeMessage<Proto::FamilyDestroyReq>());
+    FamilyDestroyReqSend();
     CloseFamilyPanel();
+}
+
+void CFamilyDataMgr::FamilyDestroyReqSend()
+{
+    Send(MakeMessage<Proto::FamilyDestroyReq>());
 }
 
 void CFamilyDataMgr::FamilyInviteOKCancel(uint64_t inviter, bool accept)

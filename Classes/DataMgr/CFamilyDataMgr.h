@@ -87,6 +87,10 @@ public:
     static void FamilyDeleteAllyEnemyReqSend(uint64_t family);
     /// The GBK notice with its terminating zero, which the server counts; a long one loses its last characters.
     static void FamilyNoticeEditReqSend(std::string_view notice);
+    /// Leaves the family with GBK parting words, already checked; the leader's leaving hands the family on.
+    static void FamilyLeaveReqSend(std::string_view words);
+    /// Disbands the family; only its leader may.
+    static void FamilyDestroyReqSend();
     bool FamilyCreateReq(std::string name);
     /// `kind` 1 for an ally, 2 for an enemy.
     bool FamilyAddAllyOrEnemyReq(int kind, std::string name);

@@ -85,6 +85,13 @@ void CFriendDataMgr::ReqForPlayerInfo(const std::string& name)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
+void CFriendDataMgr::ReqForPlayerInfoEx(uint64_t playerId)
+{
+    auto request = MakeMessage<Proto::PlayerQueryEx>();
+    request.playerId = playerId;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
 void CFriendDataMgr::ReqForFriendDetail(const std::string& name)
 {
     auto request = MakeMessage<Proto::FriendDetailReq>();

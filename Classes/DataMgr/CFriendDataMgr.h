@@ -57,6 +57,8 @@ public:
     static void ReqForDelFriend(const std::string& name, bool toBlackList);
     /// Asks for what any player wears and is, by the GBK name; the answer shows it.
     static void ReqForPlayerInfo(const std::string& name);
+    /// Asks for a player's equipment and numbers, by id: one's own for the character panel, another's to look at.
+    static void ReqForPlayerInfoEx(uint64_t playerId);
     void ReqForFriendDetail(const std::string& name);
 
     // Queries.

@@ -3,15 +3,13 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Common/ScriptForm.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 
 namespace {
-
-constexpr uint8_t kTextParam = 9;
-constexpr uint8_t kByteParam = 1;
 
 constexpr int kTextAcceptProposal = 393;
 constexpr int kTextProposeTitle = 394;
@@ -50,16 +48,8 @@ void CShowFromDataMgr::AckMarryOKCancel(EventDataD& event)
     const auto* box = dynamic_cast<const MessageBoxCL*>(event.m_pWnd);
     if (!box || box->GetMessageStrParam().empty())
         return;
-    auto form = MakeMessage<Proto::SubmitForm>();
-    form->formName = Gbk("结婚表单");
-    form->functionName = "main";
-    Proto::PARAM_INFO proposal{};
-    proposal.paramType = kTextParam;
-    proposal.paramValue = box->GetMessageStrParam();
-    form->params.Append(form->paramCount, proposal);
-    Proto::PARAM_INFO answer{};
-    answer.paramType = kByteParam;
-    answer.paramValue = std::string(1, event.m_lParam != 0 ? '\1' : '\0');
-    form->params.Append(form->paramCount, answer);
+    const std::vector<FormParam> params = {{kFormParamText, box->GetMessageStrParam()},
+                                           {kFormParamByte, std::string(1, event.m_lParam != 0 ? '\1' : '\0')}};
+    const auto form = MakeScriptForm(Gbk("结婚表单"), params);
     CNetMgr::GetInstance()->SendSubmitForm(*form);
 }

@@ -74,10 +74,10 @@ public:
     void ResetData();
     /// Empties every slot. Unless `keepHotKeysUnsaved`, the server is given the hot keys first.
     void OnQuteGame(bool keepHotKeysUnsaved);
-
-private:
+    /// Gives the server the skill hot keys.
     void SaveHotKeys() const;
 
+private:
     SkillBarData m_skillBar;
     PackData m_package;
     HeroPackData m_heroPackage;

@@ -123,6 +123,10 @@ public:
     static int MoveWarehouseGold(bool take, int64_t gold);
     /// Asks the server to sort a container, an ItemArrange::Container, over the connection of the local player.
     static void ArrangeItems(uint8_t container);
+    /// Asks the server to drop an item on the ground, or to destroy a bound one; no question asked.
+    static void DropItem(uint64_t guid);
+    /// Asks the server for the record of an item that another holds, for its tip.
+    static void AskForItemTip(uint64_t ownerGuid, uint64_t guid);
     /// Asks the server to move an item to a site. The hero's own moves go over `sender`, which wraps them; null is
     /// the local player's connection.
     static void MoveItem(uint64_t guid, int site, CPlayerSelf* sender = nullptr);

@@ -51,9 +51,7 @@ void WarnOfNoRoom(int textNumber, uint32_t& lastWarningTick)
 
 void Drop(uint64_t guid, const DATA::Item* itemTemplate)
 {
-    auto request = MakeMessage<Proto::ItemDrop>();
-    request.itemGuid = guid;
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::DropItem(guid);
     if (!itemTemplate)
         return;
     if (CPlayer* player = GameSence::GetInstance()->GetSelfRole(); player && guid != 0)
@@ -204,6 +202,21 @@ int GameItemData::MoveWarehouseGold(bool take, int64_t gold)
     auto request = MakeMessage<Proto::GoldDeposit>();
     request.gold = gold;
     return CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void GameItemData::DropItem(uint64_t guid)
+{
+    auto request = MakeMessage<Proto::ItemDrop>();
+    request.itemGuid = guid;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void GameItemData::AskForItemTip(uint64_t ownerGuid, uint64_t guid)
+{
+    auto request = MakeMessage<Proto::ItemTip>();
+    request.ownerId = ownerGuid;
+    request.itemGuid = guid;
+    CNetMgr::GetInstance()->SendPkg(request);
 }
 
 void GameItemData::ArrangeItems(uint8_t container)

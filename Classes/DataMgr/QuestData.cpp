@@ -262,3 +262,8 @@ void QuestData::AcceptQuest(uint16_t questId)
     request.questId = questId;
     CNetMgr::GetInstance()->SendPkg(request);
 }
+
+void QuestData::AskAcceptableQuests()
+{
+    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
+}

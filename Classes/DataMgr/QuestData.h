@@ -66,6 +66,8 @@ public:
 
     /// Asks the server for the quest; for the quest windows and the scripts alike.
     static void AcceptQuest(uint16_t questId);
+    /// Asks the server which quests the player may take now. Each caller keeps its own pace.
+    static void AskAcceptableQuests();
 
     // The quests taken. In both lists the main line stands first.
 

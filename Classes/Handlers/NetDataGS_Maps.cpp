@@ -134,5 +134,5 @@ void NetDataGS::QueryAcceptableQuests()
     if (RDGetTickCount() - m_lastQuestQueryTick <= kQuestQueryIntervalMs || QuestData::GetInstance()->KnowsMainLine())
         return;
     m_lastQuestQueryTick = RDGetTickCount();
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
+    QuestData::AskAcceptableQuests();
 }

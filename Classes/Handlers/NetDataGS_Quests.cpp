@@ -5,7 +5,6 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameMain.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -148,7 +147,7 @@ void NetDataGS::OnRecv_QuestCompleteNtf(Proto::QuestCompleteNtf& message)
 void NetDataGS::OnRecv_QuestDropNtf(Proto::QuestDropNtf& message)
 {
     ForgetQuest(message.questId);
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
+    QuestData::AskAcceptableQuests();
     OnGameLuaEvent(LuaEvent::QuestDropped, message.questId);
 }
 

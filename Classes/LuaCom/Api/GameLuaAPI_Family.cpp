@@ -92,7 +92,7 @@ bool FamilyDismiss(Text key, Text function)
         MessageBoxCL::Show(::Text(kTextOnlyLeaderDismisses));
         return false;
     }
-    Send(MakeMessage<Proto::FamilyDestroyReq>());
+    CFamilyDataMgr::FamilyDestroyReqSend();
     Register(Tag::FamilyDismiss, key, function);
     return true;
 }
@@ -116,9 +116,7 @@ bool FamilyQuitRequest(Text words, Text key, Text function)
     // An unloaded filter masks every byte.
     std::string masked = words;
     ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(masked);
-    auto request = MakeMessage<Proto::FamilyLeaveOrLastMsgReq>();
-    request.text = Gbk(masked);
-    Send(request);
+    CFamilyDataMgr::FamilyLeaveReqSend(Gbk(masked));
     Register(Tag::FamilyQuit, key, function);
     return true;
 }

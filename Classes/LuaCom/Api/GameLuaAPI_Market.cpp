@@ -1,7 +1,6 @@
 // The members of `CL` that serve the stall, the mall, the consignment market and the package positions.
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
@@ -18,7 +17,6 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/CPP_AUX.h"
 #include "Foundation/Text/StringHelper.h"
-#include "Network/Protocol/Messages/ShopMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <charconv>
@@ -109,11 +107,8 @@ void ShowMallBulkBuyWnd(int itemId, int valueType, int unitPrice, int maxCount, 
 
 void MallItemDetailReq(int index)
 {
-    if (const Proto::MALL_ITEM_INFO* goods = GameMall::GoodsAt(index)) {
-        auto request = MakeMessage<Proto::TradeMallItemDetailReq>();
-        request.mallItemId = goods->param1;
-        CNetMgr::GetInstance()->SendPkg(request);
-    }
+    if (const Proto::MALL_ITEM_INFO* goods = GameMall::GoodsAt(index))
+        GameMall::SendDetailReq(goods->param1);
 }
 
 void ResetSortMallSelect()

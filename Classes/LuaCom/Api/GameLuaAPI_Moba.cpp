@@ -1,5 +1,6 @@
 // The members of `CL` that run the MOBA lobby: its windows and chat, the mode's texts and settings, the lobby's
 // friend lists, and the room requests, whose answers run the callbacks stored under their tags.
+#include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/ProhibitWordCheck.h"
@@ -20,7 +21,6 @@
 #include "GameData/Settings/GameAudioSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Settings/MOBASetting.h"
-#include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "Platform/Engine/Log.h"
 
@@ -297,14 +297,7 @@ bool CreateMOBAChara(Text roleName, Text key, Text function)
         Refuse("名字为空或含有非法字符，请重新输入");
         return false;
     }
-    auto request = MakeMessage<Proto::CreateRoleReq>();
-    request.role.roleName = name;
-    request.role.param1 = 1;  // the status
-    request.role.job = 1;
-    request.role.param3 = 1;
-    request.role.param4 = 1;
-    request.role.gender = 1;
-    Send(request);
+    AutoLoginHandle::SendCreateRoleReq(name, 1, 1, 1, 1, 1);
     LogInfo("请求创建MOBA人物");
     Store(Tag::MobaCreateChara, key, function);
     return true;

@@ -4,6 +4,7 @@
 #include "Classes/Account/RecordThread.h"
 #include "Classes/App/GameMain.h"
 
+#include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/CSoundHelp.h"
@@ -25,8 +26,6 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/LoginMessages.h"
-#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/Scheduler.h"
 
@@ -76,9 +75,7 @@ void SaveSkillBar()
 /// Says goodbye to the server, and tells whatever runs in the world.
 void StopPlaying(ExitType destination)
 {
-    auto request = MakeMessage<Proto::ExitGSReq>();
-    request.exitType = destination;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CNetMgr::GetInstance()->SendExitGS(destination);
     CMagicManagerCL::GetInstance()->RemoveAllMagic();
     CSoundManagerCL::GetInstance()->StopAll();
     CSoundHelp::GetInstance()->StopAll();
@@ -117,14 +114,7 @@ bool GameWndLibAPI::CreateRole(const std::string& name, int job, int gender, int
         MessageBoxCL::Show(Text(kTextBadRoleName));
         return false;
     }
-    auto request = MakeMessage<Proto::CreateRoleReq>();
-    request.role.roleName = name;
-    request.role.param1 = static_cast<uint16_t>(fifth);
-    request.role.job = static_cast<uint8_t>(job);
-    request.role.param3 = static_cast<uint8_t>(third);
-    request.role.param4 = static_cast<uint8_t>(fourth);
-    request.role.gender = static_cast<uint8_t>(gender);
-    CNetMgr::GetInstance()->SendPkg(request);
+    AutoLoginHandle::SendCreateRoleReq(name, job, gender, third, fourth, fifth);
     return true;
 }
 

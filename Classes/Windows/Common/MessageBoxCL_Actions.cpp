@@ -16,16 +16,13 @@
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Message.h"
-#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Platform/Engine/Log.h"
 
 namespace {
 
 void DestroyItem(uint64_t guid)
 {
-    auto request = MakeMessage<Proto::ItemDrop>();
-    request.itemGuid = guid;
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::DropItem(guid);
     LogInfo("销毁物品");
 }
 

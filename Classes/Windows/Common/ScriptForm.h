@@ -2,11 +2,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace Proto {
+struct SubmitForm;
+}  // namespace Proto
 
 /// Parameter types of a form.
 enum FormParamType : uint8_t { kFormParamByte = 1, kFormParamText = 9 };
+
+/// One parameter of a form: its type and its bytes.
+struct FormParam {
+    uint8_t type = kFormParamText;
+    std::string value;
+};
+
+/// The one way a form is made: the name, the function and the values go as their bytes. Whatever sends it goes
+/// through CNetMgr::SendSubmitForm, which adds the server's check data; a confirmation box may hold it till then.
+std::shared_ptr<Proto::SubmitForm> MakeScriptForm(std::string_view formName, const std::vector<FormParam>& params,
+                                                  std::string_view function = "main");
 
 /// The name is UTF-8; the function and the parameters go as they are, so texts must be GBK.
 void SendScriptForm(std::string_view formName, const std::vector<std::string>& params = {},

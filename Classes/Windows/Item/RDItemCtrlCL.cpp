@@ -1,7 +1,6 @@
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 
 #include "Classes/Actors/CPlayerSelfCL.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/DataMgr/GameItemJson.h"
 #include "Classes/DataMgr/ItemGUIDataCL.h"
@@ -186,10 +185,7 @@ void RDItemCtrlCL::AskForItem(uint64_t guid, uint64_t ownerGuid)
     if (m_lastRequestTick && now - *m_lastRequestTick < kRequestIntervalMs)
         return;
     m_lastRequestTick = now;
-    auto request = MakeMessage<Proto::ItemTip>();
-    request.ownerId = ownerGuid;
-    request.itemGuid = guid;
-    CNetMgr::GetInstance()->SendPkg(request);
+    GameItemData::AskForItemTip(ownerGuid, guid);
 }
 
 int RDItemCtrlCL::SetItemJson(const std::string& json)

@@ -8,6 +8,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Common/ScriptForm.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
@@ -17,8 +18,6 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 
 namespace {
-
-constexpr uint8_t kTextParam = 9;
 
 std::string CellName(int slot)
 {
@@ -71,17 +70,10 @@ int RefineWnd::NeededGrade(int level)
 RefineWnd::PreparedForm RefineWnd::MakeForm(std::string_view utf8Name, const std::vector<std::string>& params,
                                             std::string_view function)
 {
-    auto form = std::make_shared<Proto::SubmitForm>();
-    static_cast<Proto::Message&>(*form) = Proto::IdOf<Proto::SubmitForm>::kHeader;
-    form->formName = utf8Name;
-    form->functionName = function;
-    for (const std::string& text : params) {
-        Proto::PARAM_INFO param{};
-        param.paramType = kTextParam;
-        param.paramValue = text;
-        form->params.Append(form->paramCount, param);
-    }
-    return form;
+    std::vector<FormParam> texts;
+    for (const std::string& text : params)
+        texts.push_back({kFormParamText, text});
+    return MakeScriptForm(utf8Name, texts, function);
 }
 
 void RefineWnd::SendForm(const Proto::SubmitForm& form)

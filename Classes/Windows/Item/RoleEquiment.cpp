@@ -2,6 +2,7 @@
 
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaHelp.h"
@@ -14,7 +15,6 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/RoleConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
@@ -62,11 +62,8 @@ RoleEquiment::RoleEquiment(const std::string& name, RDWndBaseCL* parent) : GameW
         OnTap("FamilyNameEdit", &RoleEquiment::RichEdit_OnLButtonUp);
     }
     UpdataRoleProperty();
-    if (const auto player = GameSence::GetInstance()->GetPlayerSelf()) {
-        auto query = MakeMessage<Proto::PlayerQueryEx>();
-        query.playerId = player->GetID();
-        player->SendPkg(query);
-    }
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
+        CFriendDataMgr::ReqForPlayerInfoEx(player->GetID());
 }
 
 void RoleEquiment::UpdateDataTOGUI()

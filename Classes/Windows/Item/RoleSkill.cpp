@@ -2,7 +2,6 @@
 
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/MouseManagerCL.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -14,7 +13,6 @@
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/SkillMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DItemCtrl.h"
@@ -65,9 +63,7 @@ RoleSkill::RoleSkill(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
 RoleSkill::~RoleSkill()
 {
     OnGameLuaEvent(LuaEvent::RoleSkillClosed);
-    auto request = MakeMessage<Proto::ShortcutSet>();
-    request.hotKeys = std::bit_cast<decltype(request.hotKeys)>(GUIDataManager::GetInstance()->GetSkillHotKeyData());
-    CNetMgr::GetInstance()->SendPkg(request);
+    GUIDataManager::GetInstance()->SaveHotKeys();
 }
 
 void RoleSkill::ReadKeyImages()

@@ -11,7 +11,6 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Settings/AccountSetting.h"
-#include "Network/Protocol/Messages/SessionMessages.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 
 namespace {
@@ -111,9 +110,7 @@ void ServerSelect::DoSelectServer(int index)
 
 void ServerSelect::DoQuite()
 {
-    auto request = MakeMessage<Proto::ExitGSReq>();
-    request.exitType = kExitToServerSelection;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CNetMgr::GetInstance()->SendExitGS(kExitToServerSelection);
 }
 
 void ServerSelect::SetLoginTypeSelectCtrlVisible(bool visible) const

@@ -1,7 +1,6 @@
 #include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CChatRecord.h"
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
@@ -13,7 +12,6 @@
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
-#include "Network/Protocol/Messages/ChatMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
@@ -44,19 +42,12 @@ void Refuse(const char* utf8)
     MessageBoxCL::Show(Gbk(utf8));
 }
 
-bool Send(const Proto::Message& message)
-{
-    return CNetMgr::GetInstance()->SendPkg(message) != 0;
-}
-
 void SendCommand(const std::string& text)
 {
-    auto request = MakeMessage<Proto::GMCommandReq>();
     const std::string_view line = std::string_view(text).substr(1);
     const size_t blank = line.find(' ');
-    request.command = line.substr(0, blank);
-    request.args = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
-    Send(request);
+    const std::string_view arguments = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    CChatDataMgr::SendGMCommand(std::string(line.substr(0, blank)), std::string(arguments));
 }
 
 bool HoldsProhibitedWord(const std::string& gbk)
@@ -201,26 +192,17 @@ void MOBALobbyChatWindow::SendChatMessage(const std::string& target, const std::
 
     const std::string line = ChatFaceData::GetInstance()->ParseChatReqData(text);
     if (type == kSpeaker) {
-        auto request = MakeMessage<Proto::SpeakerMsgReq>();
-        request.text = line;
-        Send(request);
+        CChatDataMgr::SendSpeakerLine(line);
     } else if (type == kPrivate) {
         if (target.empty())
             return;
-        auto request = MakeMessage<Proto::PrivateChatNtf>();
-        request.channel = kWireFriendChat;
-        request.msg.senderName = target;
-        request.msg.text = line;
-        Send(request);
+        CChatDataMgr::SendPrivateLine(kWireFriendChat, target, line);
         const std::string cut = line.substr(0, std::min(line.size(), CFriendChatRecord::kFieldBytes - 1));
         const CFriendChatRecord record(Tools::GetPlayerSelfName(), target, cut,
                                        static_cast<int64_t>(SystemUtil::getTime()));
         CFriendChatRecordMgr::GetInstance()->AddRecord(record, true);
         AddFriendChatContent(record);
     } else {
-        auto request = MakeMessage<Proto::RelationChatReq>();
-        request.channel = static_cast<uint8_t>(type);
-        request.text = line;
-        Send(request);
+        CChatDataMgr::SendChannelLine(type, line);
     }
 }

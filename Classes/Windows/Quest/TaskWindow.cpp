@@ -1,7 +1,6 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 
 #include "Classes/App/GameMain.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
@@ -12,7 +11,6 @@
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -83,7 +81,7 @@ void TaskWindow::StartOfferQuery()
     const int seconds = LuaAux::GetLuaGlobal("TaskWindow_AutoQueryTaskElapse", kDefaultQuerySeconds);
     AddTimer(kOfferQueryTimer, std::clamp(seconds, kLeastQuerySeconds, kMostQuerySeconds) * 1000, [](int) {
         if (!QuestData::GetInstance()->KnowsMainLine())
-            CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());
+            QuestData::AskAcceptableQuests();
     });
 }
 

@@ -1,7 +1,6 @@
 // How an entered line becomes a request.
 #include "Classes/Windows/Social/ChatWindow.h"
 
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
@@ -10,8 +9,6 @@
 #include "Foundation/Text/CVarTypeCvt.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Message.h"
-#include "Network/Protocol/Messages/ChatMessages.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -28,16 +25,10 @@ bool OccursTwice(std::string_view text, std::string_view name)
 
 void SendToChannel(std::string_view text, int channel)
 {
-    if (channel == kChannelSpeaker) {
-        auto request = MakeMessage<Proto::SpeakerMsgReq>();
-        request.text = text;
-        CNetMgr::GetInstance()->SendPkg(request);
-    } else {
-        auto request = MakeMessage<Proto::RelationChatReq>();
-        request.channel = static_cast<uint8_t>(channel);
-        request.text = text;
-        CNetMgr::GetInstance()->SendPkg(request);
-    }
+    if (channel == kChannelSpeaker)
+        CChatDataMgr::SendSpeakerLine(text);
+    else
+        CChatDataMgr::SendChannelLine(channel, text);
 }
 
 }  // namespace
@@ -135,11 +126,7 @@ void ChatWindow::SendPrivateLine(std::string_view text)
 {
     if (m_privatePartner.empty())
         return;
-    auto request = MakeMessage<Proto::PrivateChatNtf>();
-    request.channel = kWirePrivateChat;
-    request.msg.senderName = m_privatePartner;
-    request.msg.text = text;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CChatDataMgr::SendPrivateLine(kWirePrivateChat, m_privatePartner, text);
 
     // The server does not echo a private line.
     CChatRecord record(kChannelPrivate, kLineOwn, m_privatePartner, text);

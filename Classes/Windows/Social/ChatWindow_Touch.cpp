@@ -2,13 +2,10 @@
 #include "Classes/Windows/Social/ChatWindow.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Social/ChatWindowMenu.h"
 #include "Foundation/Core/TickCount.h"
-#include "Network/Protocol/Message.h"
-#include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/RichText/EmbeddedWindowItem.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
@@ -98,15 +95,14 @@ void ChatWindow::RichEdit_OnMouseMove(const EventDataD& event)
     if (!link)
         return;
 
-    auto request = MakeMessage<Proto::ItemTip>();
-    request.ownerId = link->Number<uint64_t>("OWERGUID").value_or(0);
-    request.itemGuid = link->Number<uint64_t>("ITEMGUID").value_or(0);
-    if (request.ownerId == 0 || request.itemGuid == 0)
+    const uint64_t owner = link->Number<uint64_t>("OWERGUID").value_or(0);
+    const uint64_t guid = link->Number<uint64_t>("ITEMGUID").value_or(0);
+    if (owner == 0 || guid == 0)
         return;
-    if (GameItemData::GetInstance()->GetItemInfoByID(request.itemGuid)) {
-        OnItemLinkTipEvent(request.itemGuid);
+    if (GameItemData::GetInstance()->GetItemInfoByID(guid)) {
+        OnItemLinkTipEvent(guid);
     } else if (RDGetTickCount() - m_lastTipRequestTick > kTipRequestMs) {
-        CNetMgr::GetInstance()->SendPkg(request);
+        GameItemData::AskForItemTip(owner, guid);
         m_lastTipRequestTick = RDGetTickCount();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CChatRecord.h"
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
@@ -13,7 +13,6 @@
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/ChatMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
@@ -155,11 +154,7 @@ void FriendChatWnd::SendChatMessage()
     AddChatContent(own, m_playerName, text);
     CFriendChatRecordMgr::GetInstance()->AddRecord(CFriendChatRecord(own, m_playerName, text, Tools::GetCurTime()),
                                                    true);
-    auto request = MakeMessage<Proto::PrivateChatNtf>();
-    request.channel = kWireFriendChat;
-    request.msg.senderName = m_playerName;
-    request.msg.text = text;
-    CNetMgr::GetInstance()->SendPkg(request);
+    CChatDataMgr::SendPrivateLine(kWireFriendChat, m_playerName, text);
     friends.AddToRecentContact(m_playerName);
 }
 

@@ -3,14 +3,12 @@
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/RoleMessages.h"
 #include "Platform/Engine/Log.h"
 
 namespace {
@@ -66,9 +64,7 @@ void OtherHeaderMenu::OnMenuItemClick(const EventDataD& event)
     const std::string& name = player->GetPlayerName();
     switch (event.m_lParam) {
     case kLookAt: {
-        auto request = MakeMessage<Proto::PlayerQueryEx>();
-        request.playerId = m_targetId;
-        CNetMgr::GetInstance()->SendPkg(request);
+        CFriendDataMgr::ReqForPlayerInfoEx(m_targetId);
         LogInfo("发送查看任务装备");
         break;
     }

@@ -191,6 +191,13 @@ void GameMall::SendBuy(uint32_t goodsId, uint16_t count)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
+void GameMall::SendDetailReq(uint32_t goodsId)
+{
+    auto request = MakeMessage<Proto::TradeMallItemDetailReq>();
+    request.mallItemId = goodsId;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
 void GameMall::UpdataRoleProperty()
 {
     const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
@@ -322,9 +329,7 @@ void GameMall::SelectItem(int index)
     m_nSelectIndex = index;
     const int cell = m_pager.CellOfEntry(index);
     if (const Proto::MALL_ITEM_INFO* goods = GoodsAt(index); goods && cell >= 0) {
-        auto request = MakeMessage<Proto::TradeMallItemDetailReq>();
-        request.mallItemId = goods->param1;
-        CNetMgr::GetInstance()->SendPkg(request);
+        SendDetailReq(goods->param1);
         SetChildImage(Cell("Image%d", cell), m_nNormalCellImage + 1);
     }
     if (index == -1)
@@ -343,9 +348,7 @@ void GameMall::SelectChartItem(int index)
         return;
     }
     m_nSelectChart = index;
-    auto request = MakeMessage<Proto::TradeMallItemDetailReq>();
-    request.mallItemId = m_ChartItems[index].param1;
-    CNetMgr::GetInstance()->SendPkg(request);
+    SendDetailReq(m_ChartItems[index].param1);
     SetChildImage(Format("SortImage%d", index), m_nNormalChartImage + 1);
 }
 

@@ -35,6 +35,8 @@ public:
     static void CloseBulkBuyWnd();
     /// The request that the mall and its scripts send.
     static void SendBuy(uint32_t goodsId, uint16_t count);
+    /// Asks for the description of the goods; for the mall and its scripts alike.
+    static void SendDetailReq(uint32_t goodsId);
 
     void SelectItem(int index);
     void SelectChartItem(int index);

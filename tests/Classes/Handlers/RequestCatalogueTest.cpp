@@ -419,9 +419,9 @@ const Row kWorldRows[] = {
      }},
     {"ItemDrop",
      [](Stage&) {
-         auto drop = MakeMessage<Proto::ItemDrop>();
-         drop.itemGuid = ItemStage::Guid(1);
-         MessageBoxCL::AskToSend("Drop?", drop)->DOOK();
+         MessageBoxCL* box = MessageBoxCL::Show("Destroy?", MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+         box->SetMessageBoxType(MessageBoxCL::kDestroyItem, ItemStage::Guid(1));
+         box->DOOK();
      }},
     {"GoldDeposit", [](Stage&) { GameItemData::MoveWarehouseGold(false, 1); }},
     {"GoldTake", [](Stage&) { GameItemData::MoveWarehouseGold(true, 1); }},

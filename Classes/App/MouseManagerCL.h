@@ -15,6 +15,10 @@ public:
         RDPoint offset;
     };
 
+    /// What a click on an item cell does. The pointer of this game stays in the normal mode: splitting goes through
+    /// the item tip, and enhancing through the item chosen for it.
+    enum Status : int { kStatusNormal = 0, kStatusSplit = 35, kStatusEnhance = 39 };
+
     using T_Singleton::GetInstance;
 
     /// The windows fill and read it themselves.
@@ -28,6 +32,8 @@ public:
     void SetMouseImageInfo(uint64_t skillId, int offsetX, int offsetY);
     /// Every frame. The node's origin is the bottom left of the screen.
     void RenderMouseImg(ICanvas* canvas, int tag, Engine::Node* node) const;
+
+    Status GetMouseStatus() const { return kStatusNormal; }
 
     void SetMouseEnhanceEquipGUID(uint64_t guid) { m_nEnhanceEquipGUID = guid; }
     uint64_t GetMouseEnhanceEquipGUID() const { return m_nEnhanceEquipGUID; }

@@ -17,6 +17,10 @@ class CPlayer;
 class ItemGUIDataCL;
 class RDWndBaseCL;
 
+namespace Proto {
+struct ItemMove;
+}
+
 /// A worn piece of equipment that is about to break.
 struct EquimentDurabilityNotice {
     uint64_t guid = 0;
@@ -130,6 +134,8 @@ public:
     /// Asks the server to move an item to a site. The hero's own moves go over `sender`, which wraps them; null is
     /// the local player's connection.
     static void MoveItem(uint64_t guid, int site, CPlayerSelf* sender = nullptr);
+    /// The request that MoveItem sends, for a question that sends it once the player agrees.
+    static Proto::ItemMove MoveItemRequest(uint64_t guid, int site);
 
     /// Marks an item that is being picked up, so that it joins a stack of its kind if it arrives soon.
     void AddItemOverlap(uint64_t guid);

@@ -181,11 +181,17 @@ void GameItemData::DoItemOverlap(const ITEM_INFO* item)
     MoveItem(item->itemGuid, stack->position, player.get());
 }
 
-void GameItemData::MoveItem(uint64_t guid, int site, CPlayerSelf* sender)
+Proto::ItemMove GameItemData::MoveItemRequest(uint64_t guid, int site)
 {
     auto request = MakeMessage<Proto::ItemMove>();
     request.itemGuid = guid;
     request.position = static_cast<uint16_t>(site);
+    return request;
+}
+
+void GameItemData::MoveItem(uint64_t guid, int site, CPlayerSelf* sender)
+{
+    const Proto::ItemMove request = MoveItemRequest(guid, site);
     if (sender)
         sender->SendPkg(request);
     else

@@ -4,21 +4,31 @@
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/Connection/CProtocolMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
+#include "Classes/DataMgr/ItemSites.h"
 #include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 
 namespace {
 
 /// The hero's first three package pages count; the other two are the player's business.
 constexpr int kOpenPageCount = 3;
+constexpr int kTextAskMergeBinds = 175;
+constexpr RDPoint kSplitDialogPlace{300, 300};
 
 HeroPackData& Records()
 {
@@ -29,6 +39,37 @@ bool IsEnhancementStone(const DATA::Item* item)
 {
     constexpr uint8_t kMaterial = 4;
     return item && item->type == kMaterial && (item->subType == 14 || item->subType == 15);
+}
+
+/// Dropped onto a stack of its own kind, a bound stack binds the unbound one with it: the player is asked first.
+bool MergeBinds(const Proto::ITEM_INFO& carried, const ItemGUIData& target)
+{
+    const Proto::ITEM_INFO* onto =
+        target.m_nGUID != 0 ? GameItemData::GetInstance()->GetItemInfoByID(target.m_nGUID) : nullptr;
+    const DATA::Item* kind = DBManager::GetInstance()->GetItemData(carried.itemId);
+    return onto && kind && kind->stack > 1 && onto->itemId == carried.itemId &&
+           (onto->bindState != 0) != (carried.bindState != 0);
+}
+
+/// Whatever the pointer carried is put down, where it lay before or where it went.
+void PutDownCarried()
+{
+    MouseManagerCL& pointer = *MouseManagerCL::GetInstance();
+    pointer.PutMouseGUIItem(&pointer.GetMouseGUIItemData());
+    pointer.GetMouseGUIItemData().ClearData();
+}
+
+/// A hero item carried onto another of the hero's cells moves there over the hero's connection.
+void MoveWithinBag(const Proto::ITEM_INFO& carried, const ItemGUIData& target, int site, PlayerHeroCL& hero)
+{
+    if (!MergeBinds(carried, target) || !MessageBoxCL::GetNeedShow(MessageBoxCL::kOtherRequest)) {
+        GameItemData::MoveItem(carried.itemGuid, site, &hero);
+        return;
+    }
+    // The question carries the move as the hero sends it, wrapped.
+    const Proto::ItemMove move = GameItemData::MoveItemRequest(carried.itemGuid, site);
+    if (const Proto::DummyPackage* wrapped = CProtocolMgr::GetInstance()->BuildDummyPkg(move, 0))
+        MessageBoxCL::AskToSend(Text(kTextAskMergeBinds), *wrapped, MessageBoxCL::kOtherRequest);
 }
 
 }  // namespace
@@ -160,6 +201,77 @@ void HeroPackage::SettlePackage_OnLButtonUp()
     auto request = MakeMessage<Proto::ItemArrange>();
     request.arrangeType = Proto::ItemArrange::kPackage;
     hero->SendPkg(request);
+}
+
+void HeroPackage::DBL_DOLBtn(EventDataD event)
+{
+    if (!event.m_pWnd)
+        return;
+    for (int index = 0; index < GUIDataManager::GetPackageOnePageSize(); ++index) {
+        if (event.m_pWnd->GetIDM() != Format("Item%d", index))
+            continue;
+        const RDItemCtrlCL* cell = GetItemCtrl(index);
+        switch (MouseManagerCL::GetInstance()->GetMouseStatus()) {
+        case MouseManagerCL::kStatusSplit:
+            DORBtnSplitStatus(index, cell);
+            break;
+        case MouseManagerCL::kStatusEnhance:
+            DORBtnEnhanceStatus(index, cell);
+            break;
+        default:
+            DORBtnNormalStatus(index, cell);
+            break;
+        }
+        return;
+    }
+}
+
+void HeroPackage::DORBtnNormalStatus(int index, const RDItemCtrlCL* cell)
+{
+    const ItemGUIData* item = cell ? cell->GetGUIInfo() : nullptr;
+    if (!item)
+        return;
+    MouseManagerCL& pointer = *MouseManagerCL::GetInstance();
+    ItemGUIDataCL& carried = pointer.GetMouseGUIItemData();
+    if (!carried.HasData() || !carried.GUIDInvalidata()) {
+        // A click on an item: it goes into the chat line being written, or onto the pointer.
+        if (!item->HasData() || !item->GUIDInvalidata() || cell->IsItemLock())
+            return;
+        if (ChatWindow* chat = ChatWindow::Find(); chat && chat->GetVisibleM()) {
+            chat->AddItemLinkToChatWindow(item->m_nGUID);
+            return;
+        }
+        carried = *item;
+        pointer.SetMouseGUIItem(&carried);
+        return;
+    }
+    const GameSence& scene = *GameSence::GetInstance();
+    const Proto::ITEM_INFO* record = GameItemData::GetInstance()->GetItemInfoByID(carried.m_nGUID);
+    const auto hero = scene.GetPlayerHero();
+    const auto player = scene.GetPlayerSelf();
+    // A closed cell takes nothing, and the item stays on the pointer.
+    if (!record || !hero || !player || !item->m_bFilled) {
+        if (!record)
+            PutDownCarried();
+        return;
+    }
+    const int site = kHeroPackageSites.SiteOf(index);
+    if (record->param1 == scene.GetPlayerHeroGUID()) {
+        if (record->itemGuid != item->m_nGUID)
+            MoveWithinBag(*record, *item, site, *hero);
+    } else if (record->param1 == player->GetID()) {
+        Tools::MoveItemToRole(record->itemGuid, player->GetID(), scene.GetPlayerHeroGUID(), index);
+    }
+    PutDownCarried();
+}
+
+void HeroPackage::DORBtnSplitStatus(int, const RDItemCtrlCL* cell)
+{
+    const ItemGUIData* item = cell ? cell->GetGUIInfo() : nullptr;
+    if (!item)
+        return;
+    if (ItemSplitDlg* dialog = ItemSplitDlg::OpenFor(*item))
+        dialog->SetPosM(kSplitDialogPlace.x, kSplitDialogPlace.y);
 }
 
 void HeroPackage::DORBtnEnhanceStatus(int, const RDItemCtrlCL* cell)

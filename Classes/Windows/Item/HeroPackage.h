@@ -25,6 +25,15 @@ public:
     /// button comes here too.
     void PackItem_OnRButtonUp(EventDataD& event);
     static void SettlePackage_OnLButtonUp();
+    // A click on a cell, by the pointer's mode. Bound to no cell: the cells' taps and the item tip serve the player.
+
+    /// For a sender named after one of the cells.
+    void DBL_DOLBtn(EventDataD event);
+    /// Between the pointer and the cell: links the item into the open chat, picks it up, or drops what the pointer
+    /// carries there.
+    static void DORBtnNormalStatus(int index, const RDItemCtrlCL* cell);
+    /// Asks how many to take off the cell's stack, or says that it cannot be split.
+    static void DORBtnSplitStatus(int index, const RDItemCtrlCL* cell);
     /// The hero uses the item chosen for enhancement on the item of that cell, when the two differ.
     static void DORBtnEnhanceStatus(int index, const RDItemCtrlCL* cell);
     RDItemCtrlCL* GetItemCtrl(int cell) const;

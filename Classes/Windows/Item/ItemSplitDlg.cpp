@@ -3,6 +3,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -54,7 +55,7 @@ ItemSplitDlg* ItemSplitDlg::OpenFor(const ItemGUIData& stack)
     const bool known = stack.HasData() && GameItemData::GetInstance()->GetItemInfoByID(stack.m_nGUID);
     const DATA::Item* config = known ? DBManager::GetInstance()->GetItemData(stack.m_nConfigID) : nullptr;
     if (!config || config->stack <= 1 || stack.m_nCount <= 1) {
-        Tools::ShowDefaultMessageBox(Text(kTextCannotSplit));
+        MessageBoxCL::Show(Text(kTextCannotSplit));
         return nullptr;
     }
     auto* dialog = new ItemSplitDlg(kName, RDGetWndDeskTop());

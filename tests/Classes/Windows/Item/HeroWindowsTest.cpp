@@ -13,8 +13,10 @@
 #include "Classes/Windows/Item/HeroPropertyGUI.h"
 #include "Classes/Windows/Item/HeroProtectSetting.h"
 #include "Classes/Windows/Item/HeroSkill.h"
+#include "Classes/Windows/Item/ItemSplitDlg.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameProtectSettingData.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -26,6 +28,7 @@
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ItemStage.h"
 
 #include <gtest/gtest.h>
@@ -47,11 +50,29 @@ protected:
     static SRoleProp& Hero() { return GameSence::GetInstance()->GetHeroRole()->GetRoleProperty(); }
 
     /// An item in the hero's bag, at a cell of it.
-    void AddToHero(uint64_t guid, uint16_t itemId, int cell)
+    void AddToHero(uint64_t guid, uint16_t itemId, int cell, int count = 1, uint8_t bound = 0)
     {
-        Add(guid, itemId, kHeroPackageSites.SiteOf(cell), 1,
-            [this](Proto::ITEM_INFO& item) { item.param1 = heroGuid; });
+        Add(guid, itemId, kHeroPackageSites.SiteOf(cell), count, [this, bound](Proto::ITEM_INFO& item) {
+            item.param1 = heroGuid;
+            item.bindState = bound;
+        });
         client.Wait(100);
+    }
+
+    /// The last request of that type that the hero sent, unwrapped.
+    template <class Inner>
+    std::optional<Inner> TakeSentThroughHero()
+    {
+        const auto wrapper = TakeSent<Proto::DummyPackage>();
+        if (!wrapper)
+            return std::nullopt;
+        Proto::RecordMemory area;
+        const std::string_view inner(reinterpret_cast<const char*>(wrapper->innerBody.data()),
+                                     static_cast<size_t>(wrapper->innerLength));
+        const auto* message = static_cast<Inner*>(Proto::DecodeMessage(inner, area));
+        if (!message || message->msgId != Proto::IdOf<Inner>::kHeader.msgId)
+            return std::nullopt;
+        return *message;
     }
 
     uint64_t heroGuid = 0;
@@ -142,19 +163,11 @@ TEST_F(HeroWindows, BagUsesTheItemChosenForEnhancementOnAnotherThroughTheHero)
     ASSERT_TRUE(bag);
     client.Step(2);
     MouseManagerCL& pointer = *MouseManagerCL::GetInstance();
-    const auto applied = [&](uint64_t chosen, int cell) -> std::optional<Proto::ItemApplyOnTarget> {
+    const auto applied = [&](uint64_t chosen, int cell) {
         pointer.SetMouseEnhanceEquipGUID(chosen);
         client.Server().ClearReceived();
         HeroPackage::DORBtnEnhanceStatus(cell, bag->GetItemCtrl(cell));
-        const auto wrapper = TakeSent<Proto::DummyPackage>();
-        if (!wrapper)
-            return std::nullopt;
-        Proto::RecordMemory area;
-        const std::string_view inner(reinterpret_cast<const char*>(wrapper->innerBody.data()),
-                                     static_cast<size_t>(wrapper->innerLength));
-        const auto* message = static_cast<Proto::ItemApplyOnTarget*>(Proto::DecodeMessage(inner, area));
-        EXPECT_TRUE(message && message->msgId == Proto::IdOf<Proto::ItemApplyOnTarget>::kHeader.msgId);
-        return message ? std::optional(*message) : std::nullopt;
+        return TakeSentThroughHero<Proto::ItemApplyOnTarget>();
     };
     EXPECT_FALSE(applied(0, 1)) << "nothing chosen";
     EXPECT_FALSE(applied(Guid(1), 0)) << "not on itself";
@@ -163,6 +176,97 @@ TEST_F(HeroWindows, BagUsesTheItemChosenForEnhancementOnAnotherThroughTheHero)
     ASSERT_TRUE(sent);
     EXPECT_EQ(std::pair(sent->itemGuid, sent->targetGuid), std::pair(Guid(1), Guid(2)));
     pointer.SetMouseEnhanceEquipGUID(0);
+}
+
+TEST_F(HeroWindows, BagDropsWhatThePointerCarriesOntoACellAndPicksUpOrLinksAClickedItem)
+{
+    AddToHero(Guid(1), kPotion, 0, 3);
+    AddToHero(Guid(2), kPotion, 1, 2, 1);
+    AddToHero(Guid(3), kSword, 2);
+    Add(Guid(4), kSword, kPackageSites.SiteOf(0));
+    client.Wait(100);
+    auto* bag = ShowWnd<HeroPackage>();
+    ChatWindow* chat = ChatWindow::Find();
+    ASSERT_TRUE(bag && chat);
+    client.Step(2);
+    ItemGUIDataCL& carried = MouseManagerCL::GetInstance()->GetMouseGUIItemData();
+    const auto click = [&](int cell) {
+        client.Server().ClearReceived();
+        HeroPackage::DORBtnNormalStatus(cell, bag->GetItemCtrl(cell));
+    };
+
+    // With the chat hidden, a click picks the item up, and a click on another cell moves it there.
+    chat->SetVisibleM(false);
+    click(2);
+    EXPECT_EQ(carried.m_nGUID, Guid(3));
+    click(5);
+    auto moved = TakeSentThroughHero<Proto::ItemMove>();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(std::pair(moved->itemGuid, int{moved->position}), std::pair(Guid(3), kHeroPackageSites.SiteOf(5)));
+    EXPECT_FALSE(carried.HasData());
+
+    // Dropped back where it lay, it only goes down.
+    click(2);
+    click(2);
+    EXPECT_FALSE(TakeSent<Proto::DummyPackage>());
+    EXPECT_FALSE(carried.HasData());
+
+    // A bound stack onto an unbound one of its kind asks first, and the answer sends the hero's move.
+    click(1);
+    click(0);
+    EXPECT_FALSE(TakeSent<Proto::DummyPackage>());
+    MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetMessageBoxType(), MessageBoxCL::kOtherRequest);
+    box->DOOK();
+    moved = TakeSentThroughHero<Proto::ItemMove>();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(std::pair(moved->itemGuid, int{moved->position}), std::pair(Guid(2), kHeroPackageSites.SiteOf(0)));
+
+    // The player's own item comes into the cell from the player.
+    carried = Slots().GetPackageData()[0];
+    click(6);
+    const auto handed = TakeSent<Proto::DummyItemMove>();
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(std::tuple(handed->fromRoleId, handed->toRoleId, int{handed->toSlot}, handed->itemId),
+              std::tuple(self, heroGuid, kHeroPackageSites.SiteOf(6), Guid(4)));
+    EXPECT_FALSE(carried.HasData());
+
+    // With the chat shown, a click writes a link to the item into its line instead, by way of the cell's name.
+    chat->SetVisibleM(true);
+    chat->ClearInputEdit();
+    EventDataD event;
+    event.m_pWnd = bag->GetItemCtrl(2);
+    bag->DBL_DOLBtn(event);
+    EXPECT_FALSE(carried.HasData());
+    EXPECT_NE(chat->GetInputText().find('&'), std::string::npos) << chat->GetInputText();
+    chat->ClearInputEdit();
+}
+
+TEST_F(HeroWindows, BagSplitsOnlyAStackOfMoreThanOne)
+{
+    AddToHero(Guid(1), kPotion, 0, 5);
+    AddToHero(Guid(2), kPotion, 1, 1);
+    auto* bag = ShowWnd<HeroPackage>();
+    ASSERT_TRUE(bag);
+    client.Step(2);
+    const auto dialog = [] { return RDGetWndDeskTop()->FindChild<ItemSplitDlg>(ItemSplitDlg::kName); };
+
+    HeroPackage::DORBtnSplitStatus(0, bag->GetItemCtrl(0));
+    ASSERT_TRUE(dialog());
+    EXPECT_EQ(std::pair(dialog()->GetPosM().x, dialog()->GetPosM().y), std::pair(300, 300));
+    dialog()->CloseM();
+    client.Step(2);
+
+    for (const int single : {1, 2}) {
+        HeroPackage::DORBtnSplitStatus(single, bag->GetItemCtrl(single));
+        EXPECT_FALSE(dialog()) << single;
+        const MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+        ASSERT_TRUE(box) << single;
+        EXPECT_EQ(box->GetMessageBoxType(), MessageBoxCL::kPlain);
+        const_cast<MessageBoxCL*>(box)->CloseM();
+        client.Step(2);
+    }
 }
 
 TEST_F(HeroWindows, ProtectionWritesTheHerosRowsAndCutsPercentages)

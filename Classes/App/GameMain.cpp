@@ -95,7 +95,7 @@ int GameMain::WndProc(const WndMsg& msg)
     const bool isTimer = msg.id == WndMessage::Timer;
     if (!m_canTouch && !isTimer)
         return kMsgPassed;
-    if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
+    if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown || msg.id == WndMessage::RButtonDown)
         MouseManagerCL::GetInstance()->SetMousePos(msg.Pixel().x, msg.Pixel().y);
 
     // No window may stop the frame by swallowing its timer, or keep the player walking by swallowing the release.

@@ -99,6 +99,8 @@ private:
     void OnTouchBegan(const Engine::Touch& touch) override;
     void OnTouchMoved(const Engine::Touch& touch) override;
     void OnTouchEnded(const Engine::Touch& touch) override;
+    void OnRightButtonDown(Engine::Vec2 position) override;
+    void OnRightButtonUp(Engine::Vec2 position) override;
     void OnKeyDown(Engine::Key key) override;
     void OnKeyUp(Engine::Key key) override;
     void OnCharacter(std::string_view character) override;

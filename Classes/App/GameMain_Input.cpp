@@ -77,6 +77,16 @@ void GameMain::OnTouchEnded(const Engine::Touch& touch)
     WndProc(TouchMessage(WndMessage::LButtonUp, touch));
 }
 
+void GameMain::OnRightButtonDown(Engine::Vec2 position)
+{
+    WndProc({.id = WndMessage::RButtonDown, .point = position});
+}
+
+void GameMain::OnRightButtonUp(Engine::Vec2 position)
+{
+    WndProc({.id = WndMessage::RButtonUp, .point = position});
+}
+
 void GameMain::OnKeyDown(Key key)
 {
     PostKey(*this, WndMessage::KeyDown, key);

@@ -60,6 +60,16 @@ void Input::EndTouch(Vec2 position, int id)
     Notify(&InputListener::OnTouchEnded, touch);
 }
 
+void Input::PressRightButton(Vec2 position)
+{
+    Notify(&InputListener::OnRightButtonDown, position);
+}
+
+void Input::ReleaseRightButton(Vec2 position)
+{
+    Notify(&InputListener::OnRightButtonUp, position);
+}
+
 void Input::TurnWheel(Vec2 position, int steps)
 {
     Notify(&InputListener::OnWheel, position, steps);

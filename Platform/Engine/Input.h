@@ -47,6 +47,9 @@ public:
     virtual void OnTouchBegan(const Touch&) {}
     virtual void OnTouchMoved(const Touch&) {}
     virtual void OnTouchEnded(const Touch&) {}
+    /// The mouse's right button, which a touch screen lacks; it is no touch and moves none.
+    virtual void OnRightButtonDown(Vec2 /*position*/) {}
+    virtual void OnRightButtonUp(Vec2 /*position*/) {}
     /// The mouse wheel over a point; positive steps are away from the player.
     virtual void OnWheel(Vec2 /*position*/, int /*steps*/) {}
     /// Comes again while a key is held.
@@ -75,6 +78,8 @@ public:
     void BeginTouch(Vec2 position, int id = 0);
     void MoveTouch(Vec2 position, int id = 0);
     void EndTouch(Vec2 position, int id = 0);
+    void PressRightButton(Vec2 position);
+    void ReleaseRightButton(Vec2 position);
     void TurnWheel(Vec2 position, int steps);
     void PressKey(Key key);
     void ReleaseKey(Key key);

@@ -82,10 +82,14 @@ void Window::Handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             input.BeginTouch(ToDesign({event.button.x, event.button.y}));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            input.PressRightButton(ToDesign({event.button.x, event.button.y}));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
             input.EndTouch(ToDesign({event.button.x, event.button.y}));
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            input.ReleaseRightButton(ToDesign({event.button.x, event.button.y}));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)

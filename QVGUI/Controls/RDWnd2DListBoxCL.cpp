@@ -315,6 +315,11 @@ int RDWnd2DListBoxCL::RButtonClickM(int, RDPoint, int)
     return 0;
 }
 
+int RDWnd2DListBoxCL::RButtonDownM(int wparam, RDPoint point, int touchIndex)
+{
+    return RDWnd2DListBoxCL::MouseMoveM(wparam, point, touchIndex);
+}
+
 int RDWnd2DListBoxCL::MouseMoveM(int, RDPoint point, int)
 {
     if (const ListCell cell = GetCurSelStringPos(point.x, point.y); FindCell(cell.row, cell.column))

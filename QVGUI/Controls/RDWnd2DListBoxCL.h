@@ -130,6 +130,8 @@ public:
     int LButtonClickM(int wparam, RDPoint point, int touchIndex) override;
     int RButtonClickM(int wparam, RDPoint point, int touchIndex) override;
     int MouseMoveM(int wparam, RDPoint point, int touchIndex) override;
+    /// The pointer comes to the pressed cell: with no hover between presses, the click needs it there.
+    int RButtonDownM(int wparam, RDPoint point, int touchIndex) override;
     int MouseWheelM(int delta, RDPoint point, int touchIndex) override;
     int MouseOutM(int wparam, RDPoint point) override;
     UIWndPropertyPtr GetUIWndProperty() override;

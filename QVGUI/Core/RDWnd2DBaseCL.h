@@ -239,6 +239,7 @@ private:
     void StopTracking(const WndMsg& msg, RDPoint point);
     int HandlePress(const WndMsg& msg, RDPoint point);
     int HandleRelease(const WndMsg& msg, RDPoint point);
+    void HandleRightButton(const WndMsg& msg, RDPoint point);
     int HandOverDrag(RDWnd2DBaseCL& dragger, const WndMsg& msg, RDPoint point);
     int HandOverScroll(const WndMsg& msg, RDPoint point);
     void RaisePointerEvent(WndEvent id, const WndMsg& msg, RDPoint point);

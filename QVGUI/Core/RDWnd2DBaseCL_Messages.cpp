@@ -102,6 +102,8 @@ int RDWnd2DBaseCL::MouseMessageM(const WndMsg& msg)
         result = HandleRelease(msg, point);
     else if (msg.id == WndMessage::MouseMove)
         result = DoMouseMove(msg);
+    else if (msg.id == WndMessage::RButtonDown || msg.id == WndMessage::RButtonUp)
+        HandleRightButton(msg, point);
     return result == kMsgConsumed && IsCanRevMsg() ? kMsgConsumed : kMsgPassed;
 }
 
@@ -185,6 +187,22 @@ int RDWnd2DBaseCL::HandleRelease(const WndMsg& msg, RDPoint point)
         return kMsgConsumed;
     }
     return m_bMouseIn ? kMsgConsumed : kMsgPassed;
+}
+
+/// The right button tracks no touch: its press and release go to whatever window is under the pointer.
+void RDWnd2DBaseCL::HandleRightButton(const WndMsg& msg, RDPoint point)
+{
+    if (msg.id == WndMessage::RButtonDown) {
+        RButtonDownM(msg.wparam, point, msg.touchIndex);
+        RaisePointerEvent(WndEvent::RButtonDown, msg, point);
+        return;
+    }
+    RButtonUpM(msg.wparam, point, msg.touchIndex);
+    if (IsInside(point)) {
+        RButtonClickM(msg.wparam, point, msg.touchIndex);
+        RaisePointerEvent(WndEvent::RButtonClick, msg, point);
+    }
+    RaisePointerEvent(WndEvent::RButtonUp, msg, point);
 }
 
 int RDWnd2DBaseCL::DoMouseMove(const WndMsg& msg)

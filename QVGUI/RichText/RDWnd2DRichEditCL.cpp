@@ -285,6 +285,11 @@ int RDWnd2DRichEditCL::LButtonDownM(int, RDPoint point, int)
     return 0;
 }
 
+int RDWnd2DRichEditCL::RButtonDownM(int wparam, RDPoint point, int touchIndex)
+{
+    return RDWnd2DRichEditCL::LButtonDownM(wparam, point, touchIndex);
+}
+
 int RDWnd2DRichEditCL::LButtonDbClickM(int, RDPoint point, int)
 {
     m_dbClickString.clear();

@@ -222,6 +222,8 @@ public:
     void UpdataBackBuff() override;
     int PostMessageM(const WndMsg& msg) override;
     int LButtonDownM(int wparam, RDPoint point, int touchIndex) override;
+    /// Touches the item under the pointer, as a left press does.
+    int RButtonDownM(int wparam, RDPoint point, int touchIndex) override;
     int LButtonDbClickM(int wparam, RDPoint point, int touchIndex) override;
     int MouseMoveM(int wparam, RDPoint point, int touchIndex) override;
     int MouseOutM(int wparam, RDPoint point) override;

@@ -48,16 +48,20 @@ wait_heard(MAP, "Anyone for the forest?")
 bot_say("Bob", MAP, "我也去 buy cheapgold")
 wait_line("我也去 buy *********")
 
--- A tap on another player's name offers the menu on that player; its first item begins a private line.
+-- A tap on a name begins a private line; the right button offers the menu on that player.
 bot_say("Bob", PRIVATE, "Meet me at the well", "Hero")
 wait_line("<=Bob(Lv1) Meet me at the well")
 wait(1100)
+tap_text("Bob(Lv1)")
+expect_equal(text_of(INPUT), "/Bob ")
+expect(not find_text("Private chat"), "a tap begins the line at once")
+fill(INPUT, "")
 local function name_menu(item)
-    tap_text("Bob(Lv1)")
+    right_tap_text("Bob(Lv1)")
     wait_until(function() return find_text(item) end, nil, "the menu on Bob")
     tap_text(item)
 end
-tap_text("Bob(Lv1)")
+right_tap_text("Bob(Lv1)")
 wait_until(function() return find_text("Private chat") end, nil, "the menu on Bob")
 screenshot("name-menu")
 tap_text("Copy name")

@@ -132,8 +132,9 @@ expect(text_of("RankWnd/EDIT_MYRANK"):find("^Your place: %d"), "the own place")
 expect(is_shown("RankWnd/BTN_LEVEL_MAG"), "the level kinds open")
 screenshot("ranks")
 
--- A tap on a row offers its menu: the name, the guild, the player's details.
-tap_text("Bo")
+-- The right button on a row offers its menu: the name, the guild, the player's details. A tap, which means nothing
+-- else on a row, offers it too.
+right_tap_text("Bo")
 wait_until(function() return find_text("复制姓名") end, nil, "the row's menu")
 screenshot("rank-menu")
 tap_text("复制姓名")

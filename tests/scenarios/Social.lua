@@ -82,7 +82,7 @@ expect_equal(eval("return GUI:ListBoxGetString(" .. control("FriendWindow/Friend
 screenshot("friends")
 
 -- The menu on a listed friend: the player card beside the window, then off the list.
-tap_text("Bob")
+right_tap_text("Bob")
 wait_until(function() return find_text("查看资料") end, nil, "the friend menu")
 tap_text("查看资料")
 wait_for("FriendWindow/FriendInfoWnd")
@@ -110,7 +110,7 @@ wait_gone("FriendWindow")
 
 -- The other entries of the menu on Bob's head.
 local function head_menu(item)
-    tap("OtherRoleHeadInfo/HeaderImage")
+    right_tap("OtherRoleHeadInfo/HeaderImage")
     wait_until(function() return find_text(item) end, nil, "the player menu")
     tap_text(item)
 end
@@ -145,7 +145,7 @@ tap("LittleMap/BigMap")
 wait_for("BigMapWindow/BigMapCtrl")
 tap("BigMapWindow/NearbyPlayerFilterBtn")
 wait(300)
-tap_text("Bob")
+right_tap_text("Bob")
 wait_until(function() return find_text("Invite to team") end, nil, "the big map's player menu")
 screenshot("big-map-menu")
 tap_text("Invite to team")

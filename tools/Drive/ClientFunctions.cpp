@@ -51,6 +51,14 @@ CLuaValue Touch(Driver& driver, const CLuaValue& arguments)
     return {};
 }
 
+template <void (Input::*Event)(Engine::Vec2)>
+CLuaValue RightButton(Driver& driver, const CLuaValue& arguments)
+{
+    (Input::Get().*Event)(PointOf(arguments));
+    driver.Client().Step();
+    return {};
+}
+
 CLuaValue Press(Driver& driver, const CLuaValue& arguments)
 {
     driver.Client().Press(KeyNamed(arguments[1].GetString()));
@@ -124,6 +132,8 @@ const DriverFunctions kFunctions = {
     {"touch_down", Touch<&Input::BeginTouch>},
     {"touch_move", Touch<&Input::MoveTouch>},
     {"touch_up", Touch<&Input::EndTouch>},
+    {"right_down", RightButton<&Input::PressRightButton>},
+    {"right_up", RightButton<&Input::ReleaseRightButton>},
     {"press", Press},
     {"type_text", TypeText},
     {"control", Control},

@@ -141,8 +141,6 @@ private:
 
     void RichEdit_OnLButtonUp(const EventDataD& event);
     void RichEdit_OnRButtonUp();
-    /// Offers the player menu on the touched name link of another player; false on anything else.
-    bool ShowPlayerMenu();
     void RichEdit_OnMouseMove(const EventDataD& event);
     void RichEdit_OnLButtonDbClick();
     void SelectInChatLine(RDPoint point);

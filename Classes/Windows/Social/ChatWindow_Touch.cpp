@@ -26,10 +26,6 @@ std::string LinkedPlayer(const RichEditRenderItem* item)
 
 void ChatWindow::RichEdit_OnLButtonUp(const EventDataD& event)
 {
-    // A touch screen has no right button: there a tap on another player's name offers the menu, whose first item
-    // begins the private line that a tap on any other name begins at once.
-    if (ShowPlayerMenu())
-        return;
     if (const std::string player = LinkedPlayer(GetContent()->GetSelectItem()); !player.empty()) {
         StartPrivateChat(player);
         return;
@@ -67,21 +63,15 @@ RDWnd2DRichEditCL* ChatWindow::GetSelectedChatLine() const
 
 void ChatWindow::RichEdit_OnRButtonUp()
 {
-    ShowPlayerMenu();
-}
-
-bool ChatWindow::ShowPlayerMenu()
-{
     ChatWindowMenu* menu = m_menu.GetLive();
     const RichEditRenderItem* item = GetContent()->GetSelectItem();
     if (!menu || !item || item->GetParam() != kLineOther)
-        return false;
+        return;
     const std::string player = LinkedPlayer(item);
     if (player.empty() || player == Tools::GetPlayerSelfName())
-        return false;
+        return;
     menu->SetPlayerName(player);
     menu->ShowPopupMenu(true);
-    return true;
 }
 
 void ChatWindow::RichEdit_OnMouseMove(const EventDataD& event)

@@ -75,7 +75,7 @@ RankWnd::RankWnd(const std::string& name) : GameWnd(name)
     CloseOnTap("BTN_CLOSE");
     SetListColumns(GetList(), kColumns, kRowOffset);
     Bind("RANK_LIST", WndEvent::RButtonClick, &RankWnd::OnRanklistRButtonClick);
-    // A touch screen has no right button: there a tap on a row offers the menu.
+    // A touch screen has no right button: there a tap on a row, which means nothing else, offers the menu too.
     Bind("RANK_LIST", WndEvent::LButtonUp, &RankWnd::OnRanklistRButtonClick);
     MakeLabel("EDIT_MYRANK");
     for (std::string_view header : kHeaders)

@@ -111,6 +111,27 @@ TEST_F(RoutingTest, APressCapturesItsTouchUntilTheRelease)
     EXPECT_EQ(log.Take(), "left:1001 left:1002 right:1003 right:1002");
 }
 
+TEST_F(RoutingTest, TheRightButtonGoesToTheWindowUnderThePointerAndIsNoTap)
+{
+    auto* panel = Watched("panel", {100, 100}, {200, 200});
+    auto* inner = Watched("inner", {10, 10}, {50, 50}, panel);
+    for (RDWnd2DBaseCL* window : {panel, inner})
+        log.Watch(window, {RButtonDown, RButtonUp, RButtonClick});
+
+    EXPECT_EQ(RightDown({120, 130}), kMsgConsumed);
+    EXPECT_EQ(RightUp({120, 130}), kMsgConsumed);
+    EXPECT_EQ(log.Take(), "inner:1005 inner:1007 inner:1006");
+    EXPECT_EQ((RDPoint{log.Last().m_nX, log.Last().m_nY}), (RDPoint{10, 20}));
+    EXPECT_EQ(Manager().GetActiveWndM(), nullptr) << "the right button activates nothing";
+
+    // The release goes where the pointer is; a window that was pressed keeps no claim on it.
+    RightDown({120, 130});
+    RightUp({250, 250});
+    EXPECT_EQ(log.Take(), "inner:1005 panel:1007 panel:1006");
+    EXPECT_EQ(RightUp({900, 600}), kMsgPassed);
+    EXPECT_EQ(log.Take(), "");
+}
+
 TEST_F(RoutingTest, ThePointerPositionStaysOnTheDesktop)
 {
     TouchMove({-5, 9000});

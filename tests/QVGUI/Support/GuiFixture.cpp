@@ -74,6 +74,16 @@ int GuiFixture::TouchDown(RDPoint point, int touchIndex)
     return PostTouch(WndMessage::LButtonDown, 0, point, touchIndex);
 }
 
+int GuiFixture::RightDown(RDPoint point)
+{
+    return RDPostMessageGUI({.id = WndMessage::RButtonDown, .point = {point.x, point.y}});
+}
+
+int GuiFixture::RightUp(RDPoint point)
+{
+    return RDPostMessageGUI({.id = WndMessage::RButtonUp, .point = {point.x, point.y}});
+}
+
 int GuiFixture::TouchMove(RDPoint point, int touchIndex)
 {
     return PostTouch(WndMessage::MouseMove, m_fingers[touchIndex].y - point.y, point, touchIndex);

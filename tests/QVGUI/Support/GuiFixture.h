@@ -40,6 +40,9 @@ public:
     int TouchDown(RDPoint point, int touchIndex = 0);
     int TouchMove(RDPoint point, int touchIndex = 0);
     int TouchUp(RDPoint point, int touchIndex = 0);
+    /// The mouse's right button, which is no touch.
+    int RightDown(RDPoint point);
+    int RightUp(RDPoint point);
     int KeyDown(int key);
     int KeyUp(int key);
 

@@ -85,6 +85,17 @@ function tap_text(text)
     tap(wait_for_text(text))
 end
 
+-- The mouse's right button, as tap takes its target.
+function right_tap(target, y)
+    local point = point_of(y and {x = target, y = y} or target)
+    right_down(point.x, point.y)
+    right_up(point.x, point.y)
+end
+
+function right_tap_text(text)
+    right_tap(wait_for_text(text))
+end
+
 function hold(target, milliseconds)
     local point = point_of(target)
     touch_down(point.x, point.y)

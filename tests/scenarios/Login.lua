@@ -9,10 +9,10 @@ wait_for("LoginGUI/Confirm")
 wait_for_text("tester / secret123")
 -- Every caption keeps an inner margin in its button.
 for button, caption in pairs{
-    ChangePassWordBtn = "Lost password", Register = "New account", PhoneLogin = "Phone login", QuickRegister = "Quick account",
+    ChangePassWordBtn = "Password?", Register = "New account", PhoneLogin = "Phone login", QuickRegister = "Quick start",
+    PhoneRegister = "By phone",
 } do
-    local label, frame = find_text(caption), control("LoginGUI/" .. button)
-    expect(label and label.width + 2 * 10 <= frame.width, caption .. " filling its button")
+    expect_caption_fits("LoginGUI/" .. button, caption)
 end
 -- Every button lies inside the panel, below its title and clear of the others, the hidden offer to bind a phone too.
 local function edges(path)

@@ -40,6 +40,7 @@ expect_equal(text_of("EditScale3"), "50%")
 local hats = checked("GameSettingBasic/Check21")
 tap("GameSettingBasic/Check21")
 screenshot("general")
+expect_caption_fits("GameSettingBasic/AccountLock", "Role lock")
 
 open_page(1)
 server("give", "Arden", "health_potion_l", 2)

@@ -214,11 +214,14 @@ void RankWnd::OnMenuItemClick(int item)
         Tools::AddTempSystemInfo(Text(kTextNameCopied) + StringHelper::convertGBKToUTF8(name, true),
                                  RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
-    case 1:
-        Tools::AddTempSystemInfo(Text(kTextGuildCopied) +
-                                     StringHelper::convertGBKToUTF8(list->GetString(row, kGuildColumn)),
-                                 RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
+    case 1: {
+        // A player without a guild has nothing to copy, so no line reports a copy.
+        const std::string guild = list->GetString(row, kGuildColumn);
+        if (!guild.empty())
+            Tools::AddTempSystemInfo(Text(kTextGuildCopied) + StringHelper::convertGBKToUTF8(guild),
+                                     RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
+    }
     case 2:
         CFriendDataMgr::ReqForPlayerInfo(name);
         break;

@@ -38,8 +38,8 @@ local function Actions()
     end
     return ({
         worn = { { "UnEquip", text = "Take off" } },
-        warehouse = { { "WarehouseBack", text = "Take out" } },
-        advWarehouse = { { "AdvWarehouseBack", text = "Take out" } },
+        warehouse = { { "WarehouseBack", text = "Take" } },
+        advWarehouse = { { "AdvWarehouseBack", text = "Take" } },
     })[place] or {}
 end
 

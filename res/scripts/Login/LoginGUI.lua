@@ -16,8 +16,8 @@ panel:Label {
 -- account in the field has no phone yet.
 local COLUMNS, ROW_Y = { 34, 210, 386 }, { 308, 372 }
 panel:Button { "BindPhone", text = "Bind a phone", style = "secondary", x = COLUMNS[3], y = ROW_Y[1], visible = false }
-panel:Button { "QuickRegister", text = "Quick account", style = "secondary", x = COLUMNS[1], y = ROW_Y[2] }
-panel:Button { "PhoneRegister", text = "Phone account", style = "secondary", x = COLUMNS[2], y = ROW_Y[2] }
+panel:Button { "QuickRegister", text = "Quick start", style = "secondary", x = COLUMNS[1], y = ROW_Y[2] }
+panel:Button { "PhoneRegister", text = "By phone", style = "secondary", x = COLUMNS[2], y = ROW_Y[2] }
 panel:Button { "PhoneLogin", text = "Phone login", style = "secondary", x = COLUMNS[3], y = ROW_Y[2] }
 
 -- Neighbours, so that the tab key leads from one to the other.
@@ -26,4 +26,4 @@ screen:Edit { "LoginPassWord", x = panel.x + 186, y = panel.y + 142, w = 300 }
 screen:Button { "Back", text = "Back", style = "secondary", x = panel.x + 110, y = panel.y + 244 }
 screen:Button { "Confirm", text = "Log in", x = panel.x + 310, y = panel.y + 244 }
 screen:Button { "Register", text = "New account", style = "secondary", x = panel.x + COLUMNS[1], y = panel.y + ROW_Y[1] }
-screen:Button { "ChangePassWordBtn", text = "Lost password", style = "secondary", x = panel.x + COLUMNS[2], y = panel.y + ROW_Y[1] }
+screen:Button { "ChangePassWordBtn", text = "Password?", style = "secondary", x = panel.x + COLUMNS[2], y = panel.y + ROW_Y[1] }

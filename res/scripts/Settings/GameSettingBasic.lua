@@ -61,7 +61,7 @@ page:Check { "Check25", text = "Download without Wi-Fi", x = right, y = top + 33
     end,
 }
 -- The server opens the panel of the account's second password.
-page:Button { "AccountLock", text = "Account lock", style = "secondary", x = right, y = top + 382,
+page:Button { "AccountLock", text = "Role lock", style = "secondary", x = right, y = top + 382,
     onTap = function()
         UI:Lua_SubmitForm("AccountSecurity", "main", "")
     end,

@@ -5,7 +5,7 @@ local wnd = Chat.BuildPanel()
 local FILTERS = {
     { "AllChannel", "All" },
     { "CurrentChannel", "Near" },
-    { "PrivateChannel", "Private" },
+    { "PrivateChannel", "Tell" },
     { "FamilyChannel", "Guild" },
     { "WorldChannle", "Map" },
     { "TeamChannel", "Team" },

@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
@@ -27,17 +28,23 @@ protected:
     }
     static CRankDataMgr& Store() { return *CRankDataMgr::GetInstance(); }
 
-    /// An answer whose entries have these names and values.
-    void Answer(uint8_t type, uint32_t validity, std::initializer_list<std::pair<const char*, uint32_t>> entries)
+    struct Entry {
+        const char* name;
+        uint32_t value;
+        const char* guild = "";
+    };
+    /// An answer whose entries have these names, values and guilds.
+    void Answer(uint8_t type, uint32_t validity, std::initializer_list<Entry> entries)
     {
         auto answer = MakeMessage<Proto::ToplistAck>();
         answer.listType = type;
         answer.param1 = validity;
         answer.entryCount = 0;
-        for (const auto& [name, value] : entries) {
+        for (const auto& [name, value, guild] : entries) {
             Proto::TOPLIST_INFO* entry = answer.entries.Append(answer.entryCount);
             entry->roleName = name;
             entry->value = value;
+            entry->text1 = guild;
             entry->param1 = 1;
             entry->param2 = 1;
         }
@@ -142,7 +149,7 @@ TEST_F(RankStore, TheAccordionOpensOneGroupAtATime)
 
 TEST_F(RankStore, TheRowMenuCopiesOrAsksAboutTheSelectedPlayerAndGoesWithTheWindow)
 {
-    Answer(0, 60, {{"Bo", 3}, {"Cy", 2}});
+    Answer(0, 60, {{"Bo", 3, "Oak"}, {"Cy", 2}});
     auto* window = GUIFormManager::GetInstance()->Get<RankWnd>();
     ASSERT_NE(window, nullptr);
     m_client.Step(2);
@@ -163,6 +170,19 @@ TEST_F(RankStore, TheRowMenuCopiesOrAsksAboutTheSelectedPlayerAndGoesWithTheWind
     const auto* query = m_client.Server().LastReceived<Proto::PlayerQuery>();
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->playerName.View(), "Cy");
+
+    // Copying the guild of a player without one reports no copy; with one, it names the guild.
+    const auto lastLine = [] {
+        const auto& records = CChatDataMgr::GetInstance()->GetChatRecords();
+        return records.empty() ? std::string() : std::string(records.back().text);
+    };
+    CChatDataMgr::GetInstance()->AddSystemInfo("-", 0, 0);
+    EventDataD guild(menu, 1);
+    menu->RaiseEventM(WndEvent::MenuItemClick, guild);
+    EXPECT_EQ(lastLine(), "-");
+    list->SetCurSel(0, 0);
+    menu->RaiseEventM(WndEvent::MenuItemClick, guild);
+    EXPECT_EQ(lastLine(), "Guild name copied: Oak");
 
     const WndHandle<RankWndMenu> held(menu);
     menu->ShowPopupMenu(true);

@@ -71,6 +71,14 @@ function wait_for_text(text, limit)
     return wait_until(function() return find_text(text) end, limit, 'the text "' .. text .. '"')
 end
 
+-- The caption keeps at least `margin` (10) pixels clear on either side within the 6 pixels of ornament at the ends of
+-- a button's picture.
+function expect_caption_fits(path, caption, margin)
+    local label, button = wait_for_text(caption), wait_for(path)
+    local spare = (button.width - label.width) / 2
+    expect(spare >= 6 + (margin or 10), string.format('"%s" in %s leaves %g px on each side', caption, path, spare))
+end
+
 -- A target is a control's path, or a table with x and y.
 local function point_of(target)
     return type(target) == "table" and target or wait_for(target)

@@ -9,7 +9,7 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "Classes/Windows/Item/GUITipBase.h"
+#include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/GUITipParser.h"
 #include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
 #include "Foundation/Drawing/IRDFont.h"
@@ -135,6 +135,11 @@ void GameGUIDataBridgeCL::ParseTipString(const std::string& json, std::vector<Ti
 void GameGUIDataBridgeCL::SetCurTipPtr(GUITipBase* tip)
 {
     LuaHelp::SetCurTipPtr(tip);
+}
+
+void GameGUIDataBridgeCL::ShowWndTip(RDWnd2DBaseCL& owner)
+{
+    GUITip::OpenForWindow(owner);
 }
 
 void GameGUIDataBridgeCL::CutString(const IRDFont* font, const std::string& text, int width, std::string& fitted,

@@ -33,6 +33,7 @@ public:
     void ParseTipString(const std::string& json, std::vector<TipInfo>& parts) override;
     void SetTipParam(const std::map<std::string, std::string>& params) override;
     void SetCurTipPtr(GUITipBase* tip) override;
+    void ShowWndTip(RDWnd2DBaseCL& owner) override;
     void CutString(const IRDFont* font, const std::string& text, int width, std::string& fitted,
                    std::string& rest) override;
 

@@ -11,6 +11,7 @@
 
 class GUITipBase;
 class ItemGUIData;
+class RDWnd2DBaseCL;
 class RDWnd2DItemCtrl;
 struct IRDFont;
 struct TipInfo;
@@ -71,6 +72,8 @@ public:
     virtual void ParseTipString(const std::string& /*json*/, std::vector<TipInfo>& /*parts*/) {}
     virtual void SetTipParam(const std::map<std::string, std::string>&) {}
     virtual void SetCurTipPtr(GUITipBase*) {}
+    /// Shows the tip of a window that the player tapped, which has a tip function or text.
+    virtual void ShowWndTip(RDWnd2DBaseCL&) {}
     /// Splits a GBK text into what fits the width and the rest.
     virtual void CutString(const IRDFont*, const std::string& /*text*/, int /*width*/, std::string& /*fitted*/,
                            std::string& /*rest*/)

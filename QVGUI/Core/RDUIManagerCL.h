@@ -148,6 +148,9 @@ private:
     void NudgeActiveWnd(int key);
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);
+    /// A press and a release in one place show the tip of the element under them.
+    void TrackTap(const WndMsg& msg);
+    void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned
     RDIMECtrlCL m_ImeCtrl;
@@ -169,6 +172,9 @@ private:
     int m_nMouseY = 0;
     RDPoint m_ptLastTouch;
     bool m_bMouseLBtnDown = false;
+    RDPoint m_ptTapStart;
+    bool m_bTapMoved = true;
+    WndHandle<> m_tapDialog;  // the modal dialog that was on show when the tap began
     bool m_bMouseOnLinkItem = false;
     bool m_bInEditMode = false;
     bool m_bTabEnable = true;

@@ -6,10 +6,14 @@
 #include "QVGUI/Core/GameGUIDataBridge.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
+/// How far a finger may stray between its press and its release for a tap.
+constexpr int kTapSlack = 25;
 
 /// Closed, or inside a closed window. It may wait some frames for its deletion, and must swallow nothing meanwhile.
 bool IsClosed(const RDWndBaseCL* window)
@@ -28,6 +32,33 @@ bool Offer(RDWndBaseCL* window, const WndMsg& msg)
     return IsVisible(window) && window->PostMessageM(msg) == kMsgConsumed;
 }
 
+bool HasTipAt(RDWndBaseCL& window, RDPoint point)
+{
+    const RDWnd2DBaseCL* window2D = window.As2D();
+    return window2D && window2D->HasTip() && window2D->GetWindowRectM().Contains(point.x, point.y);
+}
+
+/// The innermost shown window under the point that has a tip, the topmost first. Hit tests are not asked, since the
+/// pictures that carry tips often let touches through, and containers need not cover their children.
+RDWnd2DBaseCL* FindTipOwner(RDWndBaseCL& window, RDPoint point)
+{
+    for (RDWndBaseCL* child : window.TouchOrder()) {
+        if (!child->GetVisibleM() || !child->IsLiveM())
+            continue;
+        if (RDWnd2DBaseCL* owner = FindTipOwner(*child, point))
+            return owner;
+    }
+    return HasTipAt(window, point) ? window.As2D() : nullptr;
+}
+
+/// The window on the desktop that holds this one.
+RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop)
+{
+    while (window && window->GetParentM() && window->GetParentM() != desktop)
+        window = window->GetParentM();
+    return window && window->GetParentM() == desktop ? window : nullptr;
+}
+
 }  // namespace
 
 int RDUIManagerCL::PostMessageM(const WndMsg& msg)
@@ -35,6 +66,7 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
         m_ptLastTouch = msg.Pixel();
     const int result = Route(msg);
+    TrackTap(msg);
     DispatchScope::FreeDeferred();
     return result;
 }
@@ -196,4 +228,47 @@ bool RDUIManagerCL::OfferToChat(const WndMsg& msg)
     RDWndBaseCL* chat = m_pDeskTop ? m_pDeskTop->GetChildM(kChatWindowPath) : nullptr;
     return IsVisible(chat) &&
            (Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(chat, msg));
+}
+
+void RDUIManagerCL::TrackTap(const WndMsg& msg)
+{
+    const RDPoint point = msg.Pixel();
+    const bool near =
+        std::abs(point.x - m_ptTapStart.x) <= kTapSlack && std::abs(point.y - m_ptTapStart.y) <= kTapSlack;
+    if (msg.id == WndMessage::LButtonDown) {
+        m_ptTapStart = point;
+        m_bTapMoved = false;
+        RDWndBaseCL* dialog = GetCurPopUpDialogM();
+        m_tapDialog = IsVisible(dialog) ? dialog : nullptr;
+    } else if (msg.id == WndMessage::MouseMove) {
+        m_bTapMoved = m_bTapMoved || !near;
+    } else if (msg.id == WndMessage::LButtonUp && !std::exchange(m_bTapMoved, true) && near) {
+        ShowTappedTip(point);
+    }
+}
+
+/// The windows drawn over the one that took the tap let it through, so an element of theirs counts first; those
+/// under it are hidden by it. A modal dialog hides everything else, and a tap that closed it shows nothing.
+void RDUIManagerCL::ShowTappedTip(RDPoint point)
+{
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    if (!desktop)
+        return;
+    RDWnd2DBaseCL* owner = nullptr;
+    if (m_tapDialog.Id() != 0) {
+        RDWndBaseCL* dialog = m_tapDialog.Get();
+        if (!IsVisible(dialog))
+            return;
+        owner = FindTipOwner(*dialog, point);
+    } else {
+        const RDWndBaseCL* taker = TopLevelOf(IsVisible(m_pCurMouseInWnd) ? m_pCurMouseInWnd : nullptr, desktop);
+        for (RDWndBaseCL* window : desktop->TouchOrder()) {
+            if (window->GetVisibleM() && window->IsLiveM())
+                owner = FindTipOwner(*window, point);
+            if (owner || window == taker)
+                break;
+        }
+    }
+    if (owner)
+        GameGUIDataBridge::GetInstance()->ShowWndTip(*owner);
 }

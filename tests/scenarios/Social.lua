@@ -21,6 +21,15 @@ wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end
 expect_equal(server("team_of", "Hero"), "2", "the members")
 screenshot("team-panel")
 
+-- A tap on Bob's head tells his level and class, beside the head; a tap elsewhere closes the tip.
+tap("TEAMROLE_0/HeaderImage")
+wait_until(function() return find_text("Level 1 Mage") end, nil, "Bob's tip")
+local head, tip = control("TEAMROLE_0/HeaderImage"), control("GUITipPanel/GUITipBase0")
+expect(tip.x - tip.width / 2 >= head.x + head.width / 2, "the tip beside the head")
+screenshot("team-head-tip")
+tap(1200, 680)
+wait_gone("GUITipPanel")
+
 -- A third member, from the menu on Cy's head, takes the next head.
 local cy = bot_enter("Cy", { job = 3 })
 wait_until(function() return role(cy) end, nil, "the third player")

@@ -17,6 +17,10 @@ public:
     /// least `width` wide.
     static GUITip* OpenForItem(RDWndBaseCL& panel, int index, RDPoint at, const ItemGUIData& model,
                                const std::string& style = {}, int width = 0);
+    /// Shows the tip of a window element that has a tip function or text, in place of the tips on show, beside the
+    /// element and inside the screen. The element's tip-init event fills the tip's parameters before its layout.
+    /// Null when the element has no tip, or the tip has nothing to show.
+    static GUITip* OpenForWindow(RDWnd2DBaseCL& owner);
 
     void SetCurTip() override;
     int AddTimer(int /*id*/, int /*intervalMs*/) override { return 0; }

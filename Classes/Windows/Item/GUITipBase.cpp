@@ -277,6 +277,19 @@ void GUITipBase::AdvWarehouseBack(EventDataD&)
     }
 }
 
+void GUITipBase::UpdateData()
+{
+    if (m_owner.Id() == 0 || !IsLiveM())
+        return;
+    RDWnd2DBaseCL* owner = m_owner.GetLive();
+    bool shown = owner != nullptr;
+    for (const RDWndBaseCL* window = owner; shown && window; window = window->GetParentM())
+        shown = window->IsLiveM() && window->GetVisibleM();
+    // The pointer leaving the element empties its list, when the element asks for that.
+    if (!shown || std::ranges::find(owner->GetTipData(), WndHandle<GUITipBase>(this)) == owner->GetTipData().end())
+        CloseTips();
+}
+
 void GUITipBase::CloseTips()
 {
     if (auto* panel = dynamic_cast<GUITipPanel*>(GetParentM()))

@@ -57,7 +57,8 @@ public:
     virtual void LayoutText() {}
     virtual void SetCurTip() {}
     virtual int AddTimer(int /*id*/, int /*intervalMs*/) { return 1; }
-    virtual void UpdateData() {}
+    /// Closes the tip of a window element once the element closes or hides, or no longer lists the tip.
+    virtual void UpdateData();
 
     // The draw list. What would show nothing is not added.
 
@@ -77,6 +78,8 @@ public:
     // The buttons. They find the item by its cell, or by the cell's index in the window parameter.
 
     void SetItemCtrl(const RDWnd2DItemCtrl* cell);
+    /// The window element whose tip this is.
+    void SetOwner(const RDWnd2DBaseCL& owner) { m_owner = &owner; }
     void OnUse(EventDataD& event);
     void OnDrop(EventDataD& event);
     // A finger carries no item out of a window, so the buttons "Discard" and "Split" do what a mouse would.
@@ -113,6 +116,7 @@ private:
     std::vector<DrawEntry> m_drawList;
     RDPoint m_drawOffset;
     WndHandle<RDWnd2DItemCtrl> m_itemCtrl;
+    WndHandle<RDWnd2DBaseCL> m_owner;
     WndHandle<> m_clipWnd;
     bool m_textGrow = true;
     bool m_compared = false;

@@ -7,6 +7,8 @@ class GUITipPanel : public RDWndDlg {
 public:
     /// Of the one on the desktop.
     static constexpr char kName[] = "GUITipPanel";
+    /// The name of its engine node while it is on show; no second one opens meanwhile.
+    static constexpr char kNodeName[] = "TipsOrder";
 
     GUITipPanel(std::string name, RDWndBaseCL* parent, uint32_t imageId, int x, int y);
 };

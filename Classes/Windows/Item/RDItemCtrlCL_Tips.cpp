@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char kPanelNodeName[] = "TipsOrder";
 constexpr int kPanelZOrder = 2;
 constexpr int kInFrontZOrder = 1001;
 constexpr int kTipPitch = 370;
@@ -93,7 +92,7 @@ void RDItemCtrlCL::InitItemTip(GUITipPanel* panel)
     RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
     if (!config || !desktop || !GameSence::GetInstance()->GetSelfRole())
         return;
-    if (desktop->GetNode()->GetChildByName(kPanelNodeName))
+    if (desktop->GetNode()->GetChildByName(GUITipPanel::kNodeName))
         return;
 
     std::vector<const ItemGUIData*> models;
@@ -105,7 +104,7 @@ void RDItemCtrlCL::InitItemTip(GUITipPanel* panel)
         panel = desktop->FindChild<GUITipPanel>(GUITipPanel::kName);
     if (!panel)
         panel = new GUITipPanel(GUITipPanel::kName, desktop, 0, 0, 0);
-    panel->GetNode()->SetName(kPanelNodeName);
+    panel->GetNode()->SetName(GUITipPanel::kNodeName);
     panel->AttachNode(m_tipInFront ? kInFrontZOrder : kPanelZOrder);
 
     const int count = static_cast<int>(models.size());

@@ -9,6 +9,8 @@
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 
+#include <algorithm>
+
 namespace EquipmentCells {
 
 namespace {
@@ -86,6 +88,19 @@ void ShowMedal(RDWnd2DBaseCL& window, int refineLevel)
                    frame->GetPosM().y + (frameSize.height - medalSize.height) / 2);
     frame->SetVisibleM(true);
     medal->SetVisibleM(true);
+}
+
+GUITipBase* NewMedalTip(const EventDataD& event)
+{
+    GUITipBase* tip = WndHandle<GUITipBase>::FromId(static_cast<int>(event.m_lParam)).Get();
+    RDWnd2DBaseCL* medal = event.m_pWnd ? event.m_pWnd->As2D() : nullptr;
+    if (!tip || !medal)
+        return nullptr;
+    const auto isOpen = [tip](const WndHandle<GUITipBase>& other) {
+        const GUITipBase* open = other.GetLive();
+        return open && open != tip;
+    };
+    return std::ranges::none_of(medal->GetTipData(), isOpen) ? tip : nullptr;
 }
 
 void FillMedalTip(GUITipBase& tip, int refineLevel)

@@ -10,6 +10,7 @@ class GUITipBase;
 class ItemGUIData;
 class RDWnd2DBaseCL;
 class RDWndBaseCL;
+struct EventDataD;
 
 namespace EquipmentCells {
 
@@ -23,6 +24,8 @@ void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int
 void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar);
 /// Shows "EnhanceLv" on "EnhanceMagic" when the refine table has a picture for the level; hides both otherwise.
 void ShowMedal(RDWnd2DBaseCL& window, int refineLevel);
+/// The tip that the medal's tip-init event carries, when the medal has no other tip open; null otherwise.
+GUITipBase* NewMedalTip(const EventDataD& event);
 /// The medal's tip: the level and what that level of refining adds.
 void FillMedalTip(GUITipBase& tip, int refineLevel);
 

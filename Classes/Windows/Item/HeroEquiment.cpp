@@ -54,7 +54,7 @@ HeroEquiment::HeroEquiment(const std::string& name, RDWndBaseCL* parent) : GameW
         family->AddFlagsM(kNoTextLimitFlag);
         OnTap("FamilyNameEdit", &HeroEquiment::RichEdit_OnLButtonUp);
     }
-    if (auto* medal = Child("EnhanceLv")) {
+    if (auto* medal = Bind("EnhanceLv", WndEvent::TipsInit, &HeroEquiment::OnInitTip)) {
         medal->SetTipFunction("tipLayoutFunctionMedal");
         medal->SetVisibleM(false);
     }
@@ -133,6 +133,12 @@ void HeroEquiment::Equiment_OnRButtonDown(EventDataD& event)
 void HeroEquiment::PutPackageItemToRoleEquipment(int position, int packageIndex)
 {
     GameWndLibAPI::PutPackageItemToHeroEquipment(position, packageIndex);
+}
+
+void HeroEquiment::OnInitTip(EventDataD& event)
+{
+    if (GUITipBase* tip = EquipmentCells::NewMedalTip(event))
+        EquipmentCells::FillMedalTip(*tip, LuaHelp::GetHeroEquipedBaseRefineLevel());
 }
 
 void HeroEquiment::RichEdit_OnLButtonUp(EventDataD& event)

@@ -29,6 +29,8 @@ public:
 
 private:
     void RichEdit_OnLButtonUp(EventDataD& event);
+    /// Fills the medal's tip with the hero's refine level.
+    void OnInitTip(EventDataD& event);
 
     int m_pressedCell = -1;
 };

@@ -199,8 +199,7 @@ void OtherRoleEquiment::FillCells()
 
 void OtherRoleEquiment::OnInitTip(EventDataD& event)
 {
-    GUITipBase* tip = WndHandle<GUITipBase>::FromId(static_cast<int>(event.m_lParam)).Get();
-    if (tip && !tip->HasParams())
+    if (GUITipBase* tip = EquipmentCells::NewMedalTip(event))
         EquipmentCells::FillMedalTip(*tip, LuaHelp::GetEquipedBaseRefineLevel(false));
 }
 

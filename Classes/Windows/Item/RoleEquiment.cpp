@@ -148,8 +148,7 @@ void RoleEquiment::Fashion_OnLButtonUp(EventDataD&)
 
 void RoleEquiment::OnInitTip(EventDataD& event)
 {
-    GUITipBase* tip = WndHandle<GUITipBase>::FromId(static_cast<int>(event.m_lParam)).Get();
-    if (tip && !tip->HasParams())
+    if (GUITipBase* tip = EquipmentCells::NewMedalTip(event))
         EquipmentCells::FillMedalTip(*tip, LuaHelp::GetEquipedBaseRefineLevel(true));
 }
 

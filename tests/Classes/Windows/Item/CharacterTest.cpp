@@ -10,6 +10,7 @@
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
 #include "Classes/Windows/Item/EnhanceProperty.h"
 #include "Classes/Windows/Item/EquipmentCells.h"
+#include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/HeroOther.h"
 #include "Classes/Windows/Item/HeroPropertyGUI.h"
 #include "Classes/Windows/Item/HeroSkill.h"
@@ -113,6 +114,23 @@ TEST_F(CharacterPanel, TakesItemsFromThePackageOnlyWhileTheEquipmentShows)
     panel->CloseM();
     client.Step();
     EXPECT_EQ(GetWnd<RoleGUI>(), nullptr);
+}
+
+TEST_F(CharacterPanel, TheMedalsTipTellsTheRefineLevelAndHowManyLevelsThereAre)
+{
+    ASSERT_NE(panel, nullptr);
+    RDWnd2DBaseCL* medal = FindWindow("RoleEquiment/EnhanceLv");
+    ASSERT_NE(medal, nullptr);
+    GUITip* tip = GUITip::OpenForWindow(*medal);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetParam("LEVEL"), "0");
+    EXPECT_NE(tip->GetParam("ITEMCOUNT"), "");
+    std::string laidOut;
+    for (const GUITipBase::DrawEntry& entry : tip->GetDrawList()) {
+        if (const auto* text = std::get_if<GUITipBase::Text>(&entry.what))
+            laidOut += text->text;
+    }
+    EXPECT_NE(laidOut.find("Refine medal, level 0"), std::string::npos) << laidOut;
 }
 
 TEST_F(CharacterPanel, ShowsEachWornItemInTheCellOfItsSite)

@@ -10,6 +10,17 @@ expect(is_shown("VipWnd/VIP0"), "no VIP level yet")
 expect(not control("VipWnd/BtnNext").enabled, "a single page")
 screenshot("panel")
 
+-- Taps on the level badge and on a privilege's icon tell of them.
+tap("VipWnd/VIP0")
+wait_until(function() return find_text("VIP level 0") end, nil, "the level's tip")
+tap(1260, 700)
+wait_gone("GUITipPanel")
+tap("VipWnd/VipAction0/Icon")
+wait_until(function() return find_text("From VIP level") end, nil, "the privilege's tip")
+screenshot("privilege-tip")
+tap(1260, 700)
+wait_gone("GUITipPanel")
+
 -- A stray purchase answer is not taken for ours.
 local sent = server_received("VipItemListReq")
 tap("VipWnd/BtnBuyVip")

@@ -156,6 +156,47 @@ TEST_F(RoutingTest, AVisibleModalDialogSwallowsEveryTouch)
     EXPECT_EQ(log.Take(), "panel:1001");
 }
 
+TEST_F(RoutingTest, ATapAsksForTheTipOfTheInnermostElementUnderItThatHasOne)
+{
+    auto* panel = Watched("panel", {100, 100}, {300, 200});
+    panel->SetTipInfo("[]");
+    auto* badge = Watched("badge", {10, 10}, {40, 40}, panel);
+    badge->SetTipFunction("tipLayoutFunctionBadge");
+    badge->SetCanRevMsg(false);  // a picture, which lets the touch through to the panel
+    Watched("plain", {100, 10}, {40, 40}, panel);
+    auto* cover = Watched("cover", {400, 400}, {100, 100});
+    auto* hidden = Watched("hidden", {10, 10}, {40, 40}, cover);
+    hidden->SetTipInfo("[]");
+    hidden->SetVisibleM(false);
+    Update();
+
+    const struct {
+        RDPoint from, to;
+        const char* owner;  // empty: none
+    } cases[] = {
+        {{130, 130}, {130, 130}, "badge"},  // a picture lets the touch through
+        {{130, 130}, {145, 140}, "badge"},  // a finger trembles
+        {{130, 130}, {200, 130}, ""},       // a swipe
+        {{220, 130}, {220, 130}, "panel"},  // the plain element has none of its own
+        {{420, 420}, {420, 420}, ""},       // a hidden element has none
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to.x);
+        Drag(c.from, c.to, 2);
+        EXPECT_EQ(Bridge().tipOwners, c.owner[0] ? std::vector<std::string>{c.owner} : std::vector<std::string>{});
+        Bridge().tipOwners.clear();
+    }
+
+    // Under a window that takes the touch, or a modal dialog, nothing shows.
+    auto* over = Watched("over", {100, 100}, {60, 60});
+    Tap({130, 130});
+    over->SetVisibleM(false);
+    auto* dialog = Watched("dialog", {600, 300}, {100, 100});
+    Manager().PushPopUpDialogM(dialog);
+    Tap({130, 130});
+    EXPECT_TRUE(Bridge().tipOwners.empty());
+}
+
 TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
 {
     const RDSize size{100, 100};

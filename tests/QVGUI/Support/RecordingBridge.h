@@ -4,6 +4,7 @@
 #include "Foundation/Drawing/IRDFont.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
+#include "QVGUI/Core/RDWnd2DBaseCL.h"
 #include "QVGUI/Core/WndHandle.h"
 
 class RecordingBridge : public GameGUIDataBridge {
@@ -25,6 +26,7 @@ public:
         scripts.push_back(Format("%s(%u, %u)", function, senderId, param));
     }
     void RunLuaString(const std::string& source) override { scripts.push_back(source); }
+    void ShowWndTip(RDWnd2DBaseCL& owner) override { tipOwners.push_back(owner.GetIDM()); }
     void CutString(const IRDFont* font, const std::string& text, int width, std::string& fitted,
                    std::string& rest) override
     {
@@ -42,6 +44,7 @@ public:
     std::vector<std::string> scripts;  // each call, written as Lua
     std::vector<std::string> layouts;
     std::vector<std::string> deskWindows;
+    std::vector<std::string> tipOwners;  // the windows whose tips were asked for
     struct {
         bool open = false;
         int inputFlag = 0;

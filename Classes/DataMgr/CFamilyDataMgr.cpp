@@ -160,6 +160,14 @@ void CFamilyDataMgr::FamilyJoinReqSend(uint64_t family)
     Send(request);
 }
 
+void CFamilyDataMgr::FamilyTitleModifyReqSend(uint8_t title, std::string_view name)
+{
+    auto request = MakeMessage<Proto::FamilyTitleModifyReq>();
+    request.titleId = title;
+    request.titleName = name;
+    Send(request);
+}
+
 void CFamilyDataMgr::FamilyTitleAwardReqSend(uint64_t member, uint8_t title)
 {
     auto request = MakeMessage<Proto::FamilyTitleAwardReq>();
@@ -243,10 +251,7 @@ bool CFamilyDataMgr::FamilyTitleCreateReq(std::string name)
         Tools::ShowMessage(kPromptNoFreeTitle);
         return true;
     }
-    auto request = MakeMessage<Proto::FamilyTitleModifyReq>();
-    request.titleId = static_cast<uint8_t>(id);
-    request.titleName = name;
-    Send(request);
+    FamilyTitleModifyReqSend(static_cast<uint8_t>(id), name);
     return true;
 }
 
@@ -254,18 +259,13 @@ bool CFamilyDataMgr::FamilyTitleEditReq(int id, std::string name)
 {
     if (!CheckTitleName(name))
         return false;
-    auto request = MakeMessage<Proto::FamilyTitleModifyReq>();
-    request.titleId = static_cast<uint8_t>(id);
-    request.titleName = name;
-    Send(request);
+    FamilyTitleModifyReqSend(static_cast<uint8_t>(id), name);
     return true;
 }
 
 void CFamilyDataMgr::FamilyTitleDelReq(int id)
 {
-    auto request = MakeMessage<Proto::FamilyTitleModifyReq>();
-    request.titleId = static_cast<uint8_t>(id);
-    Send(request);
+    FamilyTitleModifyReqSend(static_cast<uint8_t>(id), {});
 }
 
 void CFamilyDataMgr::FamilyTitleRepealReq(uint64_t member)

@@ -83,6 +83,8 @@ public:
     void FamilyInviteReqSend(const std::string& name);
     static void SendFamilyInvite(const std::string& name);
     static void FamilyJoinReqSend(uint64_t family);
+    /// Names a title, a new one or one that exists, with a name already checked; an empty name deletes it.
+    static void FamilyTitleModifyReqSend(uint8_t title, std::string_view name);
     static void FamilyTitleAwardReqSend(uint64_t member, uint8_t title);
     static void FamilyDeleteAllyEnemyReqSend(uint64_t family);
     /// The GBK notice with its terminating zero, which the server counts; a long one loses its last characters.

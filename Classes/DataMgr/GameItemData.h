@@ -125,8 +125,9 @@ public:
 
     /// Takes gold out of the warehouse, or puts it in; the result of the send. For the window and the scripts alike.
     static int MoveWarehouseGold(bool take, int64_t gold);
-    /// Asks the server to sort a container, an ItemArrange::Container, over the connection of the local player.
-    static void ArrangeItems(uint8_t container);
+    /// Asks the server to sort a container, an ItemArrange::Container. The hero's package is sorted over `sender`,
+    /// which wraps the request; null is the local player's connection.
+    static void ArrangeItems(uint8_t container, CPlayerSelf* sender = nullptr);
     /// Asks the server to drop an item on the ground, or to destroy a bound one; no question asked.
     static void DropItem(uint64_t guid);
     /// Asks the server for the record of an item that another holds, for its tip.

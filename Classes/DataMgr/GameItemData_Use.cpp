@@ -225,9 +225,12 @@ void GameItemData::AskForItemTip(uint64_t ownerGuid, uint64_t guid)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
-void GameItemData::ArrangeItems(uint8_t container)
+void GameItemData::ArrangeItems(uint8_t container, CPlayerSelf* sender)
 {
     auto request = MakeMessage<Proto::ItemArrange>();
     request.arrangeType = container;
-    CNetMgr::GetInstance()->SendPkg(request);
+    if (sender)
+        sender->SendPkg(request);
+    else
+        CNetMgr::GetInstance()->SendPkg(request);
 }

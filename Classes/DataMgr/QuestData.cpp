@@ -263,6 +263,21 @@ void QuestData::AcceptQuest(uint16_t questId)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
+void QuestData::AccomplishQuest(uint16_t questId, uint16_t reward)
+{
+    auto request = MakeMessage<Proto::QuestAccomplish>();
+    request.questId = questId;
+    request.param1 = reward;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
+void QuestData::DropQuest(uint16_t questId)
+{
+    auto request = MakeMessage<Proto::QuestDrop>();
+    request.questId = questId;
+    CNetMgr::GetInstance()->SendPkg(request);
+}
+
 void QuestData::AskAcceptableQuests()
 {
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::QuestQueryCanAccept>());

@@ -66,6 +66,11 @@ public:
 
     /// Asks the server for the quest; for the quest windows and the scripts alike.
     static void AcceptQuest(uint16_t questId);
+    /// Hands the quest in with the position of the chosen optional reward, or 0xFFFF for none; for the quest windows
+    /// and the scripts alike.
+    static void AccomplishQuest(uint16_t questId, uint16_t reward);
+    /// Gives the quest up; for the quest windows and the scripts alike.
+    static void DropQuest(uint16_t questId);
     /// Asks the server which quests the player may take now. Each caller keeps its own pace.
     static void AskAcceptableQuests();
 

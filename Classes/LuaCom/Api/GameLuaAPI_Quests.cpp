@@ -1,7 +1,6 @@
 // What scripts ask through `CL` of quests, talks, the server's forms and automatic travel.
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameMain.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CAchieveDataMgr.h"
 #include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/DataMgr/QuestData.h"
@@ -14,7 +13,6 @@
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/StringHelper.h"
-#include "Network/Protocol/Messages/QuestMessages.h"
 
 namespace {
 
@@ -26,12 +24,16 @@ bool AcceptQuestByID(int /*questId*/)
     return true;
 }
 
-template <class Request>
-bool SendAboutQuest(int questId)
+bool SubmitQuestByID(int questId)
 {
-    auto request = MakeMessage<Request>();
-    request.questId = static_cast<uint16_t>(questId);
-    CNetMgr::GetInstance()->SendPkg(request);
+    // Scripts choose no optional reward: the second value goes as 0.
+    QuestData::AccomplishQuest(static_cast<uint16_t>(questId), 0);
+    return true;
+}
+
+bool DropQuestByID(int questId)
+{
+    QuestData::DropQuest(static_cast<uint16_t>(questId));
     return true;
 }
 
@@ -102,8 +104,8 @@ void SetTalkInfo(const std::string& talk, int width, int height)
 LUA_TOPIC(GameLuaAPI_Quests)
 {
     LUA_BIND(cl, AcceptQuestByID);
-    cl.Def("SubmitQuestByID", SendAboutQuest<Proto::QuestAccomplish>);
-    cl.Def("DropQuestByID", SendAboutQuest<Proto::QuestDrop>);
+    LUA_BIND(cl, SubmitQuestByID);
+    LUA_BIND(cl, DropQuestByID);
     LUA_BIND(cl, TaskQueryAccepted);
     LUA_BIND(cl, TaskQueryReady);
     cl.Def("CampaignJoin", [](uint32_t campaignId) { CampaignDataMgr::SendCampaignJoinNtf(campaignId); });

@@ -107,11 +107,7 @@ void QuestionWnd::Send_OnLButtonUp()
         std::string answer(1, static_cast<char>(Proto::kCaptchaAnswerMark));
         for (const int coordinate : m_nClickPos)
             PutInt(answer, coordinate);
-        auto reply = MakeMessage<Proto::CaptchaAck>();
-        reply.cell1 = static_cast<uint8_t>(m_nSelect[0]);
-        reply.answer.Assign(reply.answerLength, answer);
-        reply.cell2 = static_cast<uint8_t>(m_nSelect[1]);
-        CNetMgr::GetInstance()->SendPkg(reply);
+        SendAnswer(static_cast<uint8_t>(m_nSelect[0]), static_cast<uint8_t>(m_nSelect[1]), answer);
     }
     CloseWnd<QuestionWnd>();
 }
@@ -120,10 +116,16 @@ void QuestionWnd::Change_OnLButtonUp()
 {
     if (m_bTimeOut)
         return CloseWnd<QuestionWnd>();
-    auto request = MakeMessage<Proto::CaptchaAck>();
-    request.cell1 = Proto::kCaptchaNewPicture;
-    request.cell2 = Proto::kCaptchaNewPicture;
-    CNetMgr::GetInstance()->SendPkg(request);
+    SendAnswer(Proto::kCaptchaNewPicture, Proto::kCaptchaNewPicture, {});
+}
+
+void QuestionWnd::SendAnswer(uint8_t cell1, uint8_t cell2, std::string_view answer)
+{
+    auto reply = MakeMessage<Proto::CaptchaAck>();
+    reply.cell1 = cell1;
+    reply.answer.Assign(reply.answerLength, answer);
+    reply.cell2 = cell2;
+    CNetMgr::GetInstance()->SendPkg(reply);
 }
 
 void QuestionWnd::UpDatedataM()

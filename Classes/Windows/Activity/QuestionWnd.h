@@ -5,6 +5,8 @@
 #include "Classes/Windows/Activity/RDBitImage.h"
 #include "Classes/Windows/Common/GameWnd.h"
 
+#include <string_view>
+
 class QuestionWnd final : public GameWnd {
 public:
     explicit QuestionWnd(const std::string& name);
@@ -15,6 +17,10 @@ public:
 
     std::array<int, 2> GetSelect() const { return m_nSelect; }
     bool IsTimeOut() const { return m_bTimeOut; }
+
+    /// Answers the server's question with the two cells and the answer bytes; Proto::kCaptchaNewPicture in both
+    /// cells and no answer asks for another picture.
+    static void SendAnswer(uint8_t cell1, uint8_t cell2, std::string_view answer);
 
 private:
     void BitImage_OnLButtonUp(EventDataD& event);

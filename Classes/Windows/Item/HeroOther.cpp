@@ -1,10 +1,10 @@
 #include "Classes/Windows/Item/HeroOther.h"
 
 #include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/Windows/Item/RoleOther.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/VariableMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
 namespace {
@@ -36,7 +36,7 @@ HeroOther::HeroOther(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
     }
     UpdataHeroProperty();
     if (const auto hero = GameSence::GetInstance()->GetPlayerHero())
-        hero->SendPkg(MakeMessage<Proto::PlayerCustomReq>());
+        RoleOther::AskForCustomValues(hero.get());
 }
 
 void HeroOther::UpdataHeroProperty()

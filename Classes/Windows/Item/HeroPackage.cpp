@@ -198,9 +198,7 @@ void HeroPackage::SettlePackage_OnLButtonUp()
     if (!hero)
         return;
     // The server sorts; the cells refresh when its item notices arrive.
-    auto request = MakeMessage<Proto::ItemArrange>();
-    request.arrangeType = Proto::ItemArrange::kPackage;
-    hero->SendPkg(request);
+    GameItemData::ArrangeItems(Proto::ItemArrange::kPackage, hero.get());
 }
 
 void HeroPackage::DBL_DOLBtn(EventDataD event)

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Item/RoleOther.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelf.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
@@ -35,7 +36,16 @@ RoleOther::RoleOther(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
         IgnoreTouches(value);
     }
     UpdataRoleProperty();
-    CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::PlayerCustomReq>());
+    AskForCustomValues();
+}
+
+void RoleOther::AskForCustomValues(CPlayerSelf* sender)
+{
+    const auto request = MakeMessage<Proto::PlayerCustomReq>();
+    if (sender)
+        sender->SendPkg(request);
+    else
+        CNetMgr::GetInstance()->SendPkg(request);
 }
 
 void RoleOther::UpdataRoleProperty()

@@ -1,7 +1,7 @@
 #include "Classes/Windows/Quest/QuestDlg.h"
 
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Quest/GoalText.h"
@@ -11,7 +11,6 @@
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
@@ -198,9 +197,7 @@ void QuestDlg::OnDropQuestButton()
     if (m_nSelQuestID == 0)
         return;
     QuestTracing::SetCancelled(m_nSelQuestID, false);
-    auto request = MakeMessage<Proto::QuestDrop>();
-    request.questId = m_nSelQuestID;
-    CNetMgr::GetInstance()->SendPkg(request);
+    QuestData::DropQuest(m_nSelQuestID);
     m_nSelIndex = 0;
     UpdataQuestData();
 }

@@ -3,7 +3,6 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/Tools.h"
-#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/QuestData.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -12,7 +11,6 @@
 #include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
-#include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 
@@ -202,10 +200,8 @@ void TaskOperationDlg::OnFinishButton()
         Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextChooseReward));
         return;
     }
-    auto request = MakeMessage<Proto::QuestAccomplish>();
-    request.questId = static_cast<uint16_t>(m_QuestInfo.m_nQuestID);
-    request.param1 = static_cast<uint16_t>(pane ? pane->GetSelectItemID() : TaskOpDisplayDlg::kNoChoice);
-    CNetMgr::GetInstance()->SendPkg(request);
+    QuestData::AccomplishQuest(static_cast<uint16_t>(m_QuestInfo.m_nQuestID),
+                               static_cast<uint16_t>(pane ? pane->GetSelectItemID() : TaskOpDisplayDlg::kNoChoice));
 
     const uint32_t nextId = m_QuestInfo.m_nNextQuestID;
     if (nextId == 0) {

@@ -248,9 +248,7 @@ void FixSellItemGUI::OK_OnLButtonUp()
             Confirm(question, [this] { ConfirmSell(); });
             return;
         }
-        auto request = MakeMessage<Proto::TradeNpcSell>();
-        request.itemGuid = m_chosen.m_nGUID;
-        CNetMgr::GetInstance()->SendPkg(request);
+        SendSell(m_chosen.m_nGUID);
         SetChildText("name", "");
         if (auto* info = Child<RDWnd2DRichEditCL>("info"))
             info->Clear();
@@ -267,15 +265,20 @@ void FixSellItemGUI::OK_OnLButtonUp()
 void FixSellItemGUI::ConfirmSell()
 {
     if (m_mode == kSell && IsChosenReal()) {
-        auto request = MakeMessage<Proto::TradeNpcSell>();
-        request.itemGuid = m_chosen.m_nGUID;
-        CNetMgr::GetInstance()->SendPkg(request);
+        SendSell(m_chosen.m_nGUID);
         GameItemData::GetInstance()->InvalidateGUIData();
         RestData();
     }
     SetChildText("name", "");
     if (auto* info = Child<RDWnd2DRichEditCL>("info"))
         info->Clear();
+}
+
+void FixSellItemGUI::SendSell(uint64_t guid)
+{
+    auto request = MakeMessage<Proto::TradeNpcSell>();
+    request.itemGuid = guid;
+    CNetMgr::GetInstance()->SendPkg(request);
 }
 
 void FixSellItemGUI::UpDatedataM()

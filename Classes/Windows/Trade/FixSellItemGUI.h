@@ -27,6 +27,8 @@ public:
 
     void OK_OnLButtonUp();
     void ConfirmSell();
+    /// Sells the item to the merchant, at the price that the server quoted.
+    static void SendSell(uint64_t guid);
 
 private:
     void RestData();

@@ -183,12 +183,17 @@ void GameMall::CloseBulkBuyWnd()
         dialog->CloseM();
 }
 
-void GameMall::SendBuy(uint32_t goodsId, uint16_t count)
+Proto::TradeMallBuy GameMall::BuyRequest(uint32_t goodsId, uint16_t count)
 {
     auto request = MakeMessage<Proto::TradeMallBuy>();
     request.mallItemId = goodsId;
     request.count = count;
-    CNetMgr::GetInstance()->SendPkg(request);
+    return request;
+}
+
+void GameMall::SendBuy(uint32_t goodsId, uint16_t count)
+{
+    CNetMgr::GetInstance()->SendPkg(BuyRequest(goodsId, count));
 }
 
 void GameMall::SendDetailReq(uint32_t goodsId)
@@ -503,9 +508,6 @@ void GameMall::BuyItem(const Proto::MALL_ITEM_INFO* goods, int count, bool confi
         SendBuy(goods->param1, pieces);
         return;
     }
-    auto request = MakeMessage<Proto::TradeMallBuy>();
-    request.mallItemId = goods->param1;
-    request.count = pieces;
     const int64_t total = int64_t{count} * goods->param7;
     std::string text;
     if (goods->param5 < kValueTypes) {
@@ -515,7 +517,7 @@ void GameMall::BuyItem(const Proto::MALL_ITEM_INFO* goods, int count, bool confi
         else if (name != Text(kTextNoName))
             text = Text(kTextNamedTotal, total, name);
     }
-    MessageBoxCL::AskToSend(text.substr(0, 256), std::move(request), kConfirmBoxType);
+    MessageBoxCL::AskToSend(text.substr(0, 256), BuyRequest(goods->param1, pieces), kConfirmBoxType);
 }
 
 void GameMall::DrawPostM(ICanvas* canvas)

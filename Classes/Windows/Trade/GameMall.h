@@ -14,6 +14,10 @@
 
 class GameMallBulkBuy;
 
+namespace Proto {
+struct TradeMallBuy;
+}
+
 class GameMall : public GameWnd, public RolePropertyObsever {
 public:
     static constexpr int kMaxGoods = 250;
@@ -35,6 +39,8 @@ public:
     static void CloseBulkBuyWnd();
     /// The request that the mall and its scripts send.
     static void SendBuy(uint32_t goodsId, uint16_t count);
+    /// The request that SendBuy sends, for a question that sends it once the player agrees.
+    static Proto::TradeMallBuy BuyRequest(uint32_t goodsId, uint16_t count);
     /// Asks for the description of the goods; for the mall and its scripts alike.
     static void SendDetailReq(uint32_t goodsId);
 

@@ -160,7 +160,7 @@ GameStall::~GameStall()
         return;
     // Closing during the set-up gives the place up.
     if (CPlayerSelfCL* player = Self(); player && player->GetReadyToStall()) {
-        player->SendPkg(MakeMessage<Proto::TradeStallClose>());
+        SendClose(*player);
         for (const StallItemData& goods : Goods())
             GameItemData::GetInstance()->DelTempItem(goods.guid);
     }
@@ -382,9 +382,14 @@ void GameStall::EndStall_OnLButtonUp()
     if (CPlayerSelfCL* player = Self()) {
         if (player->GetReadyToStall())
             player->SetReadyToStall(false);
-        player->SendPkg(MakeMessage<Proto::TradeStallClose>());
+        SendClose(*player);
     }
     CloseWnd<GameStall>();
+}
+
+void GameStall::SendClose(CPlayerSelf& player)
+{
+    player.SendPkg(MakeMessage<Proto::TradeStallClose>());
 }
 
 void GameStall::UploadItem_OnLButtonUp()

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 
+class CPlayerSelf;
 class ItemGUIData;
 
 /// Text 437 or 438, UTF-8.
@@ -42,6 +43,8 @@ public:
 
     void StartStall_OnLButtonUp();
     void EndStall_OnLButtonUp();
+    /// Tells the server that the player's stall ends, or that its set-up is given up.
+    static void SendClose(CPlayerSelf& player);
     void CutDown_OnLButtonUp();
     void UploadItem_OnLButtonUp();
     void Log_OnLButtonUp();

@@ -8,6 +8,8 @@ wait_for("VipWnd/VipAction0/Button")
 wait_until(function() return text_of("VipWnd/EditPage") == "1/1" end, 2000, "the list")
 expect(is_shown("VipWnd/VIP0"), "no VIP level yet")
 expect(not control("VipWnd/BtnNext").enabled, "a single page")
+expect_caption_fits("VipWnd/VipAction0/Button", "Warehouse Pass")
+expect_caption_fits("VipWnd/VipAction1/Button", "Smith Pass")
 screenshot("panel")
 
 -- Taps on the level badge and on a privilege's icon tell of them.
@@ -41,7 +43,7 @@ expect(server_received("VipItemListReq") > sent, "the list asked for again")
 tap("VipLevelSel/BtnCancel")
 wait_gone("VipLevelSel")
 
--- The level opens the travelling warehouse: using it opens the warehouse here.
+-- The level opens the warehouse pass: using it opens the warehouse here.
 tap("VipWnd/VipAction0/Button")
 wait_for("WareHouse")
 screenshot("warehouse")
@@ -50,7 +52,7 @@ wait_gone("WareHouse")
 
 -- The smith needs level 2, or a purchase of its own.
 tap("VipWnd/VipAction1/Button")
-wait_for_text("Pay 20 ingots for Travelling Smith?")
+wait_for_text("Pay 20 ingots for Smith Pass?")
 tap("BoxVipAction1/MessageBox_OK")
 wait_for_text("Thank you for your purchase.")
 tap("MessageBox_OK")

@@ -173,7 +173,7 @@ int AvatarCL::GetBodyHeight() const
 
 RDRect AvatarCL::GetBodyRect() const
 {
-    const ImageSprite* body = m_sprites[kSlotClothes];
+    const ImageSprite* body = m_sprites[kSlotClothes].Get();
     Engine::Rect box(-kDefaultWidth / 2, 0, kDefaultWidth, m_height);
     if (body && body->GetFrame())
         box = VisibleBox(*body);
@@ -183,15 +183,11 @@ RDRect AvatarCL::GetBodyRect() const
 
 void AvatarCL::Draw(Engine::Node& parent, int x, int y, RDColor color, int frameSkip)
 {
-    if (!m_node)
-        m_node = Engine::MakeRef<Engine::Node>();
-    if (m_node->GetParent() != &parent)
-        parent.AddChild(m_node, 0);
-    m_node->SetVisible(m_draw);
+    const Placement placement{x, y, m_scale, m_draw};
+    if (std::exchange(m_parent, &parent) != &parent || placement != std::exchange(m_placement, placement))
+        Place(parent);
     if (!m_draw)
         return;
-    m_node->SetPosition({x, -y});
-    m_node->SetScale(m_scale);
 
     Pose pose{m_action, m_direction, GetCurFrame(), color};
     if (frameSkip > 1 && IsLooping(m_action))
@@ -202,25 +198,48 @@ void AvatarCL::Draw(Engine::Node& parent, int x, int y, RDColor color, int frame
     m_hatsHidden = sm_hideHats;
     bool complete = true;
     for (int slot = 0; slot < kAvatarSlotCount; ++slot)
-        complete &= DrawPart(slot, pose);
+        complete &= DrawPart(parent, slot, pose);
     m_shownPose = complete ? pose : Pose{};
     if (complete && !m_heightMeasured && IsLooping(m_action))
         MeasureHeight();
 }
 
-bool AvatarCL::DrawPart(int slot, const Pose& pose)
+void AvatarCL::Place(Engine::Node& parent)
+{
+    for (const auto& sprite : m_sprites) {
+        if (!sprite)
+            continue;
+        if (sprite->GetParent() != &parent)
+            parent.AddChild(sprite, sprite->GetZOrder());
+        PlaceSprite(*sprite);
+    }
+}
+
+void AvatarCL::PlaceSprite(ImageSprite& sprite) const
+{
+    sprite.SetVisible(m_placement.shown);
+    // A hidden figure keeps its sprites where they were.
+    if (!m_placement.shown)
+        return;
+    sprite.SetPosition({m_placement.x, -m_placement.y});
+    sprite.SetScale(m_placement.scale);
+}
+
+bool AvatarCL::DrawPart(Engine::Node& parent, int slot, const Pose& pose)
 {
     const auto& part = m_parts[static_cast<size_t>(slot)];
-    ImageSprite*& sprite = m_sprites[static_cast<size_t>(slot)];
+    Engine::RefPtr<ImageSprite>& sprite = m_sprites[static_cast<size_t>(slot)];
     const bool plainShadow =
         slot == kSlotShadow && m_parts[kSlotClothes] && (!part || part->GetFrameCount(kActionStand) == 0);
     if (!plainShadow && (!part || (slot == kSlotHat && m_hatsHidden))) {
         if (sprite)
-            std::exchange(sprite, nullptr)->RemoveFromParent();
+            std::exchange(sprite, {})->RemoveFromParent();
         return true;
     }
-    if (!sprite)
-        sprite = ImageSprite::AddTo(*m_node, kDepths[slot]);
+    if (!sprite) {
+        sprite = ImageSprite::AddTo(parent, kDepths[slot]);
+        PlaceSprite(*sprite);
+    }
     if (plainShadow)
         return DrawPlainShadow(*sprite, pose.color.Alpha());
 
@@ -247,7 +266,7 @@ void AvatarCL::MeasureHeight()
 {
     float top = 0;
     for (const int slot : {kSlotClothes, kSlotHair, kSlotHat}) {
-        const ImageSprite* sprite = m_sprites[static_cast<size_t>(slot)];
+        const ImageSprite* sprite = m_sprites[static_cast<size_t>(slot)].Get();
         if (sprite && sprite->GetFrame()) {
             const Engine::Rect box = VisibleBox(*sprite);
             top = std::max(top, box.y + box.height);

@@ -53,8 +53,11 @@ public:
     /// What the body covers at present, relative to the feet, y downwards.
     RDRect GetBodyRect() const;
 
-    /// Shows the present frame at (x, y) of `parent`. With a `frameSkip` of n, only every nth frame is shown.
+    /// Shows the present frame at (x, y) of `parent`. With a `frameSkip` of n, only every nth frame is shown. The parts
+    /// are children of `parent` itself, with z orders from 0 up to below kFrontDepth.
     void Draw(Engine::Node& parent, int x, int y, RDColor color, int frameSkip);
+    /// The least z order of a sibling of the parts that lies in front of the whole figure.
+    static constexpr int kFrontDepth = 10;
 
 private:
     struct Pose {
@@ -66,8 +69,20 @@ private:
         bool operator==(const Pose&) const = default;
     };
 
+    /// Where the parts stand in the parent, and whether they show.
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        float scale = 1;
+        bool shown = true;
+
+        bool operator==(const Placement&) const = default;
+    };
+
     uint32_t GetTableDuration(int action) const;
-    bool DrawPart(int slot, const Pose& pose);
+    void Place(Engine::Node& parent);
+    void PlaceSprite(ImageSprite& sprite) const;
+    bool DrawPart(Engine::Node& parent, int slot, const Pose& pose);
     static bool DrawPlainShadow(ImageSprite& sprite, uint8_t opacity);
     void MeasureHeight();
 
@@ -83,7 +98,9 @@ private:
     bool m_draw = true;
     bool m_hatsHidden = false;
 
-    Engine::RefPtr<Engine::Node> m_node;
-    std::array<ImageSprite*, kAvatarSlotCount> m_sprites{};  ///< children of m_node
-    Pose m_shownPose;                                        ///< reset to have the sprites set anew
+    /// Children of the parent of the last Draw; held here too, so that they outlive a parent that goes first.
+    std::array<Engine::RefPtr<ImageSprite>, kAvatarSlotCount> m_sprites{};
+    Engine::Node* m_parent = nullptr;  ///< only compared, never followed
+    Placement m_placement;
+    Pose m_shownPose;  ///< reset to have the sprites set anew
 };

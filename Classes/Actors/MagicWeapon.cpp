@@ -1,5 +1,6 @@
 #include "Classes/Actors/MagicWeapon.h"
 
+#include "Classes/Actors/AvatarCL.h"
 #include "Classes/Actors/ImageSprite.h"
 #include "Foundation/Core/TickCount.h"
 
@@ -31,7 +32,7 @@ void MagicWeapon::Draw(Engine::Node& body, int bodyHeight)
     const float angle = static_cast<float>(RDGetTickCount() % kOrbitTime) / kOrbitTime * 2 * std::numbers::pi_v<float>;
     const auto radius = static_cast<float>(MAGICWEAPON_LENGTH);
     const float behind = std::sin(angle);
-    const int z = behind > 0 ? -1 : 1;
+    const int z = behind > 0 ? -1 : AvatarCL::kFrontDepth;
     if (m_sprite->GetParent() != &body || m_sprite->GetZOrder() != z)
         body.AddChild(m_sprite, z);
     m_sprite->SetAnimation(m_imageId);

@@ -19,6 +19,11 @@ constexpr float kLineHeight = 17;
 constexpr float kBadgeGap = 2;
 constexpr uint32_t kBobTime = 1200;
 constexpr float kBobHeight = 6;
+/// The head's pieces from the back to the front; the bar and the mark are at 0.
+constexpr int kBadgeDepth = 1;
+constexpr int kNamesDepth = 2;
+constexpr int kBarTextDepth = 3;
+constexpr int kEventImageDepth = 4;
 
 Engine::Node* AddGroup(Engine::Node& parent)
 {
@@ -36,21 +41,27 @@ void PlaceLabel(Engine::Label& label, float left, float bottom)
 
 }  // namespace
 
-RoleOverhead::RoleOverhead(Engine::Node& root) : m_root(root), m_head(AddGroup(root)), m_names(AddGroup(*m_head)) {}
+RoleOverhead::RoleOverhead(Engine::Node& root) : m_root(root), m_head(AddGroup(root)) {}
 
 RoleOverhead::~RoleOverhead() = default;
 
 void RoleOverhead::SetPlate(const NamePlate& plate)
 {
-    m_names->RemoveAllChildren();
+    for (const NamePiece& piece : m_names)
+        piece.node->RemoveFromParent();
+    m_names.clear();
+    m_namesAt.reset();
+    m_name = nullptr;
+    m_badge = nullptr;
     m_namesHeight = 0;
     m_namesLeft = m_namesRight = m_namesTop = 0;
     const auto addLine = [this](const NamePlate::Line& line) -> Engine::Label* {
         if (line.text.empty())
             return nullptr;
-        Engine::Label* label = AddWorldLabel(*m_names, line.text, line.color);
+        Engine::Label* label = AddWorldLabel(*m_head, line.text, line.color);
         const float halfWidth = label->GetContentSize().width / 2;
-        PlaceLabel(*label, -halfWidth, m_namesHeight);
+        label->SetAnchor({0, 0});
+        AddNamePiece(*label, {std::round(-halfWidth), m_namesHeight});
         m_namesTop = std::max(m_namesTop, m_namesHeight + label->GetContentSize().height);
         m_namesHeight += kLineHeight;
         m_namesLeft = std::min(m_namesLeft, -halfWidth);
@@ -63,17 +74,29 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
 
     const float halfWidth = m_name ? m_name->GetContentSize().width / 2 : 0;
     if (!plate.besideName.text.empty()) {
-        Engine::Label* beside = AddWorldLabel(*m_names, plate.besideName.text, plate.besideName.color);
-        PlaceLabel(*beside, halfWidth + kBadgeGap, 0);
+        Engine::Label* beside = AddWorldLabel(*m_head, plate.besideName.text, plate.besideName.color);
+        beside->SetAnchor({0, 0});
+        AddNamePiece(*beside, {std::round(halfWidth + kBadgeGap), 0});
         m_namesRight = std::max(m_namesRight, halfWidth + kBadgeGap + beside->GetContentSize().width);
         m_namesTop = std::max(m_namesTop, beside->GetContentSize().height);
     }
     m_badgeId = plate.badgeId;
-    m_badge = m_badgeId != 0 ? ImageSprite::AddTo(*m_names) : nullptr;
+    m_badge = m_badgeId != 0 ? ImageSprite::AddTo(*m_head, kBadgeDepth) : nullptr;
     if (m_badge) {
         m_badge->SetAnchor({1, 0});
-        m_badge->SetPosition(std::round(-halfWidth - kBadgeGap), 0);
+        m_badgeRight = std::round(-halfWidth - kBadgeGap);
+        AddNamePiece(*m_badge, {m_badgeRight, 0});
     }
+}
+
+void RoleOverhead::AddNamePiece(Engine::Node& node, Engine::Vec2 at)
+{
+    // The lines are drawn over the bar, the mark and the badge, and under the hit points, whenever they came about.
+    if (&node != m_badge)
+        node.SetZOrder(kNamesDepth);
+    node.SetVisible(m_namesVisible);
+    node.SetPosition(at);
+    m_names.push_back({&node, at});
 }
 
 void RoleOverhead::SetNameColor(RDColor color)
@@ -84,7 +107,10 @@ void RoleOverhead::SetNameColor(RDColor color)
 
 void RoleOverhead::SetNameVisible(bool visible)
 {
-    m_names->SetVisible(visible);
+    if (std::exchange(m_namesVisible, visible) == visible)
+        return;
+    for (const NamePiece& piece : m_names)
+        piece.node->SetVisible(visible);
 }
 
 void RoleOverhead::SetOffsets(RDPoint name, RDPoint bar)
@@ -104,7 +130,7 @@ void RoleOverhead::SetEventImage(int64_t imageId, Engine::Vec2 offset)
     if (!m_eventImage && imageId == 0)
         return;
     if (!m_eventImage)
-        m_eventImage = ImageSprite::AddTo(*m_head, 2);
+        m_eventImage = ImageSprite::AddTo(*m_head, kEventImageDepth);
     m_eventImage->SetImage(imageId);
     m_eventImage->SetPosition(offset.x, -offset.y);
 }
@@ -219,8 +245,10 @@ void RoleOverhead::CoverBar()
 
 void RoleOverhead::DrawBarText()
 {
-    if (!m_barText && m_bar.withText)
+    if (!m_barText && m_bar.withText) {
         m_barText = AddWorldLabel(*m_head, "", kOpaqueWhite, WorldFont::HitPoints);
+        m_barText->SetZOrder(kBarTextDepth);
+    }
     if (!m_barText)
         return;
     m_barText->SetVisible(m_bar.withText);
@@ -231,15 +259,20 @@ void RoleOverhead::DrawBarText()
 
 float RoleOverhead::DrawNames(float y)
 {
-    if (!m_names->IsVisible())
+    if (!m_namesVisible)
         return y;
     y -= static_cast<float>(m_nameOffset.y);
-    m_names->SetPosition(static_cast<float>(m_nameOffset.x), y);
+    const Engine::Vec2 at(static_cast<float>(m_nameOffset.x), y);
+    if (m_namesAt != at) {
+        m_namesAt = at;
+        for (const NamePiece& piece : m_names)
+            piece.node->SetPosition(at + piece.at);
+    }
     float left = m_namesLeft;
     float top = m_namesTop;
     if (m_badge) {
         m_badge->SetImage(m_badgeId);
-        left = std::min(left, m_badge->GetPosition().x - m_badge->GetContentSize().width);
+        left = std::min(left, m_badgeRight - m_badge->GetContentSize().width);
         top = std::max(top, m_badge->GetContentSize().height);
     }
     Cover(static_cast<float>(m_nameOffset.x) + left, y, m_namesRight - left, top);

@@ -74,6 +74,13 @@ private:
 
     /// A piece of the block over the head, in the head's space.
     void Cover(float left, float bottom, float width, float height);
+    /// A node of the names, and where it stands from their bottom centre.
+    struct NamePiece {
+        Engine::Node* node;
+        Engine::Vec2 at;
+    };
+
+    void AddNamePiece(Engine::Node& node, Engine::Vec2 at);
     bool DrawBar();
     void CoverBar();
     void DrawBarText();
@@ -84,7 +91,9 @@ private:
     Engine::Node& m_root;
     // Descendants of m_root.
     Engine::Node* m_head;
-    Engine::Node* m_names;
+    std::vector<NamePiece> m_names;         ///< children of m_head: the lines, the text beside the name and the badge
+    std::optional<Engine::Vec2> m_namesAt;  ///< where the names' bottom centre stands, once placed
+    bool m_namesVisible = true;
     Engine::Label* m_name = nullptr;
     ImageSprite* m_badge = nullptr;
     ImageSprite* m_barBack = nullptr;
@@ -110,6 +119,7 @@ private:
     } m_block;
     LabelBox m_headBox{};
     int64_t m_badgeId = 0;
+    float m_badgeRight = 0;  ///< from the names' bottom centre
     int64_t m_markId = 0;
     std::unique_ptr<TalkBubble> m_bubble;
     HurtNumbers m_numbers;

@@ -21,6 +21,8 @@ constexpr float kLabelGap = 2;
 /// The placed boxes are kept by columns of at least this width across the way they move, and at most so many.
 constexpr float kColumnWidth = 64;
 constexpr float kMostColumns = 64;
+/// Boxes that need more moves than this each are not nearly in order.
+constexpr size_t kInsertionSortMoves = 4;
 
 }  // namespace
 
@@ -37,6 +39,27 @@ Engine::Label* AddWorldLabel(Engine::Node& parent, std::string_view text, RDColo
     return label.Get();
 }
 
+template <class Before>
+bool LabelSpreader::SortNearlySorted(const Before& before)
+{
+    size_t movesLeft = m_entries.size() * kInsertionSortMoves;
+    for (size_t i = 1; i < m_entries.size(); ++i) {
+        if (!before(m_entries[i], m_entries[i - 1]))
+            continue;
+        const Entry entry = m_entries[i];
+        size_t j = i;
+        for (; j > 0 && before(entry, m_entries[j - 1]); --j) {
+            if (--movesLeft == 0) {
+                m_entries[j] = entry;
+                return false;
+            }
+            m_entries[j] = m_entries[j - 1];
+        }
+        m_entries[j] = entry;
+    }
+    return true;
+}
+
 void SpreadLabels(std::span<LabelBox*> boxes, Clearing way, float maxShift)
 {
     LabelSpreader spreader;
@@ -51,21 +74,37 @@ void LabelSpreader::Spread(Clearing way, float maxShift)
         for (LabelBox* box : m_boxes)
             box->shift = 0;
         m_boxes.clear();
+        m_lastBoxes.clear();
         return;
     }
-    m_entries.clear();
-    for (LabelBox* box : m_boxes) {
-        const auto order = static_cast<uint32_t>(m_entries.size());
+    const auto entryOf = [way](LabelBox* box, uint32_t order) {
         Entry entry = way == Clearing::Up
                           ? Entry{0, box->left, box->left + box->width, box->bottom, box->height, 0, order, box}
                           : Entry{0, box->bottom, box->bottom + box->height, box->left, box->width, 0, order, box};
         entry.key = entry.along + box->shift;
-        m_entries.push_back(entry);
-    }
-    m_boxes.clear();
-    std::ranges::sort(m_entries, [](const Entry& a, const Entry& b) {
+        return entry;
+    };
+    const auto before = [](const Entry& a, const Entry& b) {
         return std::tie(a.key, a.across, a.order) < std::tie(b.key, b.across, b.order);
-    });
+    };
+    m_entries.clear();
+    // The same boxes as the frame before mostly keep their order, which is then nearly sorted already. The order
+    // breaks every tie, so that any sort comes to the same.
+    if (m_boxes == m_lastBoxes) {
+        for (const uint32_t order : m_lastOrder)
+            m_entries.push_back(entryOf(m_boxes[order], order));
+        if (!SortNearlySorted(before))
+            std::ranges::sort(m_entries, before);
+    } else {
+        for (LabelBox* box : m_boxes)
+            m_entries.push_back(entryOf(box, static_cast<uint32_t>(m_entries.size())));
+        std::ranges::sort(m_entries, before);
+    }
+    std::swap(m_boxes, m_lastBoxes);
+    m_boxes.clear();
+    m_lastOrder.clear();
+    for (const Entry& entry : m_entries)
+        m_lastOrder.push_back(entry.order);
 
     float across = m_entries.front().across, acrossEnd = m_entries.front().acrossEnd, longest = 0;
     for (const Entry& entry : m_entries) {

@@ -60,7 +60,13 @@ private:
     struct Placed {
         float across, acrossEnd, start, end;
     };
+    /// Sorts the entries by insertion, and gives up after a number of moves.
+    template <class Before>
+    bool SortNearlySorted(const Before& before);
+
     std::vector<LabelBox*> m_boxes;
+    std::vector<LabelBox*> m_lastBoxes;  ///< those of the last spreading, and their order along the way
+    std::vector<uint32_t> m_lastOrder;
     std::vector<Entry> m_entries;
     std::vector<Placed> m_placed;                 ///< by entry
     std::vector<std::vector<int32_t>> m_columns;  ///< the placed entries by columns across

@@ -199,3 +199,40 @@ TEST(WorldLabels, StripsThatRiseByThemselvesMoveAsideInstead)
     EXPECT_EQ(columns[3].shift, 0);
     EXPECT_EQ(OverlapsIn(columns, Clearing::Right), "");
 }
+
+TEST(WorldLabels, AKeptSpreaderPlacesEachFrameAsAFreshOneWould)
+{
+    // A walking crowd, with some who leave and come back and a frame in which all change places at once.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> cell(0, 7);
+    std::uniform_int_distribution<int> step(-3, 3);
+    std::vector<LabelBox> kept;
+    for (int i = 0; i < 120; ++i)
+        kept.push_back(i % 2 == 0 ? Named(cell(random), cell(random)) : Bar(cell(random), cell(random)));
+    std::vector<LabelBox> fresh = kept;
+    LabelSpreader spreader;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (frame == 20)
+                kept[i].bottom = kept[kept.size() - 1 - i].bottom;
+            kept[i].left += static_cast<float>(step(random));
+            kept[i].bottom += static_cast<float>(step(random));
+            fresh[i].left = kept[i].left;
+            fresh[i].bottom = kept[i].bottom;
+        }
+        std::vector<LabelBox*> present;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (frame % 7 != 3 || i % 5 != 0)
+                present.push_back(&kept[i]);
+        }
+        for (LabelBox* box : present)
+            spreader.Add(box);
+        spreader.Spread(Clearing::Up, 120);
+        for (LabelBox*& box : present)
+            box = &fresh[static_cast<size_t>(box - kept.data())];
+        SpreadLabels(present, Clearing::Up, 120);
+        for (size_t i = 0; i < kept.size(); ++i)
+            ASSERT_EQ(kept[i].shift, fresh[i].shift) << i;
+    }
+}

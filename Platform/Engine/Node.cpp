@@ -256,6 +256,7 @@ void Node::SetRotation(float degrees)
     m_rotation = degrees;
     m_sine = std::sin(radians);
     m_cosine = std::cos(radians);
+    UpdateShape();
 }
 
 Transform Node::GetTransform() const
@@ -297,7 +298,14 @@ bool Node::HasActions() const
 
 DrawState Node::StateForChildren(const DrawState& parent) const
 {
-    return {parent.transform * GetTransform(), m_cascadeOpacity ? Fade(m_color.a, parent.opacity) : parent.opacity};
+    const uint8_t opacity = m_cascadeOpacity ? Fade(m_color.a, parent.opacity) : parent.opacity;
+    if (!m_upright)
+        return {parent.transform * GetTransform(), opacity};
+    // The product with a shift, without reading the fields that would make it anything more.
+    const Transform& t = parent.transform;
+    const float x = m_position.x - m_anchorPoint.x;
+    const float y = m_position.y - m_anchorPoint.y;
+    return {{t.a, t.b, t.c, t.d, t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty}, opacity};
 }
 
 void Node::Visit(Renderer& renderer, const DrawState& parent)

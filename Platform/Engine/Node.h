@@ -74,12 +74,30 @@ public:
     void SetPosition(Vec2 position) { m_position = position; }
     void SetPosition(float x, float y) { m_position = {x, y}; }
     Vec2 GetAnchor() const { return m_anchor; }
-    void SetAnchor(Vec2 anchor) { m_anchor = anchor; }
+    void SetAnchor(Vec2 anchor)
+    {
+        if (m_anchor == anchor)
+            return;
+        m_anchor = anchor;
+        UpdateShape();
+    }
     Size GetContentSize() const { return m_contentSize; }
-    void SetContentSize(Size size) { m_contentSize = size; }
+    void SetContentSize(Size size)
+    {
+        if (m_contentSize == size)
+            return;
+        m_contentSize = size;
+        UpdateShape();
+    }
     Vec2 GetScale() const { return m_scale; }
-    void SetScale(float x, float y) { m_scale = {x, y}; }
-    void SetScale(float scale) { m_scale = {scale, scale}; }
+    void SetScale(float x, float y)
+    {
+        if (m_scale == Vec2{x, y})
+            return;
+        m_scale = {x, y};
+        UpdateShape();
+    }
+    void SetScale(float scale) { SetScale(scale, scale); }
     /// In degrees, clockwise.
     float GetRotation() const { return m_rotation; }
     void SetRotation(float degrees);
@@ -130,24 +148,34 @@ private:
     void LeaveTree(Cleanup cleanup);
     void IndexTag(Node& child);
     void UnindexTag(Node& child);
+    void UpdateShape()
+    {
+        m_upright = m_sine == 0 && m_cosine == 1 && m_scale == Vec2{1, 1};
+        m_anchorPoint = {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
+    }
 
-    Vec2 m_position;
-    Vec2 m_anchor;
-    Vec2 m_scale{1, 1};
-    Size m_contentSize;
-    float m_rotation = 0;
-    float m_sine = 0;
-    float m_cosine = 1;
+    // What a visit reads of every node comes first, to share the object's first cache line.
+    int m_zOrder = 0;
     Color m_color;
     bool m_visible = true;
     bool m_cascadeOpacity = false;
     bool m_childrenSorted = true;
-    bool m_running = false;
-    int m_zOrder = 0;
+    /// Neither scaled nor turned, so that its transform only shifts.
+    bool m_upright = true;
+    std::vector<RefPtr<Node>> m_children;
+    Vec2 m_position;
+    Vec2 m_anchorPoint;  ///< the anchor in the node's space
+    // What the visit of a scaled or turned node reads too.
+    float m_sine = 0;
+    float m_cosine = 1;
+    Vec2 m_anchor;
+    Vec2 m_scale{1, 1};
+    Size m_contentSize;
+    float m_rotation = 0;
     int m_tag = kNoTag;
     uint32_t m_actionsStarted = 0;  ///< its address owns the node's actions in the scheduler
+    bool m_running = false;
     uint64_t m_insertionOrder = 0;
-    std::vector<RefPtr<Node>> m_children;
     std::unique_ptr<TagIndex> m_tagIndex;  ///< only with many children
     Node* m_parent = nullptr;
     std::string m_name;

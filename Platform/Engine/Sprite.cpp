@@ -24,20 +24,29 @@ void Sprite::SetFrame(SpriteFrame* frame)
     if (!frame)
         return SetTexture(nullptr);
     SetTexture(frame->GetTexture());
-    m_offset = frame->GetOffset();
+    if (m_offset != frame->GetOffset()) {
+        m_offset = frame->GetOffset();
+        m_quadStale = true;
+    }
     SetTextureRect(frame->GetRect(), frame->GetUntrimmedSize());
 }
 
 void Sprite::SetTexture(Texture* texture)
 {
-    if (m_texture != texture)
+    // A sprite that is given its frame every frame then draws without looking at the frame or the texture.
+    if (m_texture != texture) {
         m_texture = texture;
+        m_quadStale = true;
+    }
 }
 
 void Sprite::SetTextureRect(const Rect& rect, Size untrimmedSize)
 {
-    m_rect = rect;
-    m_untrimmedSize = untrimmedSize;
+    if (m_rect != rect || m_untrimmedSize != untrimmedSize) {
+        m_rect = rect;
+        m_untrimmedSize = untrimmedSize;
+        m_quadStale = true;
+    }
     SetContentSize(untrimmedSize);
 }
 
@@ -64,21 +73,31 @@ Transform Sprite::Flipped(const Transform& toScreen) const
                                 .ty = m_flipY ? size.height : 0};
 }
 
-void Sprite::Draw(Renderer& renderer, const Transform& toScreen, Color tint)
+void Sprite::UpdateQuad()
 {
-    if (!m_texture || m_rect.width <= 0 || m_rect.height <= 0)
+    m_quadStale = false;
+    m_hasQuad = m_texture && m_rect.width > 0 && m_rect.height > 0;
+    if (!m_hasQuad)
         return;
     const Vec2 origin = GetTrimmedOrigin();
+    // A texture keeps its size for life.
     const auto [width, height] = m_texture->GetSize();
-    const TexturedRect rect{.left = origin.x,
-                            .bottom = origin.y,
-                            .right = origin.x + m_rect.width,
-                            .top = origin.y + m_rect.height,
-                            .uLeft = m_rect.x / width,
-                            .vBottom = (m_rect.y + m_rect.height) / height,
-                            .uRight = (m_rect.x + m_rect.width) / width,
-                            .vTop = m_rect.y / height};
-    renderer.DrawRects({&rect, 1}, Flipped(toScreen), tint, GetPaint());
+    m_quad = {.left = origin.x,
+              .bottom = origin.y,
+              .right = origin.x + m_rect.width,
+              .top = origin.y + m_rect.height,
+              .uLeft = m_rect.x / width,
+              .vBottom = (m_rect.y + m_rect.height) / height,
+              .uRight = (m_rect.x + m_rect.width) / width,
+              .vTop = m_rect.y / height};
+}
+
+void Sprite::Draw(Renderer& renderer, const Transform& toScreen, Color tint)
+{
+    if (m_quadStale)
+        UpdateQuad();
+    if (m_hasQuad)
+        renderer.DrawRects({&m_quad, 1}, Flipped(toScreen), tint, GetPaint());
 }
 
 }  // namespace Engine

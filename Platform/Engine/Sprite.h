@@ -6,6 +6,8 @@
 #include "Platform/Engine/Program.h"
 #include "Platform/Engine/SpriteFrame.h"
 
+#include <utility>
+
 namespace Engine {
 
 class Sprite : public Node {
@@ -27,7 +29,7 @@ public:
     void SetTextureRect(const Rect& rect) { SetTextureRect(rect, rect.GetSize()); }
     const Rect& GetTextureRect() const { return m_rect; }
     /// When off, the part sits at the top left of the content box, not in its middle.
-    void SetCenterDisplay(bool centered) { m_centered = centered; }
+    void SetCenterDisplay(bool centered) { m_quadStale |= std::exchange(m_centered, centered) != centered; }
 
     /// Mirrors the picture within the content box; children are not mirrored.
     void SetFlip(bool x, bool y);
@@ -50,16 +52,24 @@ protected:
     Transform Flipped(const Transform& toScreen) const;
 
 private:
+    /// Works out again what Draw hands the renderer, once the picture or its place has changed.
+    void UpdateQuad();
+
+    // What drawing reads comes first, so that it needs neither the frame nor the texture.
     RefPtr<Texture> m_texture;
     RefPtr<Program> m_program;
-    RefPtr<SpriteFrame> m_frame;
-    Rect m_rect;
-    Vec2 m_offset;
-    Size m_untrimmedSize;
     BlendFunc m_blend = kBlendNormal;
     bool m_flipX = false;
     bool m_flipY = false;
     bool m_centered = true;
+    bool m_quadStale = true;
+    /// Whether there is a texture and a part of it that is not empty.
+    bool m_hasQuad = false;
+    TexturedRect m_quad{};
+    RefPtr<SpriteFrame> m_frame;
+    Rect m_rect;
+    Vec2 m_offset;
+    Size m_untrimmedSize;
 };
 
 }  // namespace Engine

@@ -123,6 +123,56 @@ TEST(Render, PlacesSpritesByTheirTransformFrameAndFlips)
     }
 }
 
+TEST(Render, ShowsEveryChangeMadeAfterAFrame)
+{
+    TestScreen screen(4, 4);
+    const auto mover = MakeRef<Node>();
+    screen.Root()->AddChild(mover);
+    Sprite* sprite = AddSprite(mover.Get(), TextureOf("RG/BY"), {1, 1});
+    EXPECT_EQ(RowsOf(screen.Capture()), "..../.RG./.BY./....");
+    mover->SetPosition(1, 0);
+    const char* const moved = "..../..RG/..BY/....";
+    EXPECT_EQ(RowsOf(screen.Capture()), moved);
+
+    const struct {
+        const char* expected;
+        void (*change)(Node& mover, Sprite& sprite);
+    } steps[] = {
+        // The parent is scaled, turned or anchored, then only moves again.
+        {"..../..../..../....", [](Node& m, Sprite&) { m.SetScale(1, -1); }},
+        {moved, [](Node& m, Sprite&) { m.SetScale(1); }},
+        {"..../..../..../....", [](Node& m, Sprite&) { m.SetRotation(90); }},
+        {moved, [](Node& m, Sprite&) { m.SetRotation(0); }},
+        {"..../..../.RG./.BY.",
+         [](Node& m, Sprite&) {
+             m.SetContentSize({2, 2});
+             m.SetAnchor({0.5, 0.5});
+         }},
+        {moved,
+         [](Node& m, Sprite&) {
+             m.SetAnchor({0, 0});
+         }},
+        // The sprite takes another picture, part or placing.
+        {"..../..RG/..RG/....", [](Node&, Sprite& s) { s.SetTexture(TextureOf("RGBY/RGBY").Get()); }},
+        {"..../..BY/..BY/....",
+         [](Node&, Sprite& s) {
+             s.SetTextureRect({2, 0, 2, 2});
+         }},
+        {"..../..BY/..../....",
+         [](Node&, Sprite& s) {
+             s.SetTextureRect({2, 0, 2, 1}, {2, 3});
+         }},
+        {"..BY/..../..../....", [](Node&, Sprite& s) { s.SetCenterDisplay(false); }},
+        {"..../..../..../....", [](Node&, Sprite& s) { s.SetFrame(nullptr); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.expected);
+        screen.Capture();
+        step.change(*mover, *sprite);
+        EXPECT_EQ(RowsOf(screen.Capture()), step.expected);
+    }
+}
+
 TEST(Render, BlendsAndCascadesOpacityOnlyOnRequest)
 {
     TestScreen screen(2, 1);

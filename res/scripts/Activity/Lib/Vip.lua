@@ -1,6 +1,7 @@
 -- The VIP panel's button on the main bar, its options, and the tips of its level and privileges.
 
 Import("Hud")
+Import("TipLayout")
 Import("Widgets")
 
 LuaGlobal.VIPPanelDescription = "Buy a VIP level to use every privilege up to that level, or buy single privileges."
@@ -13,24 +14,8 @@ end }
 local Color = Widgets.Color
 local WIDTH = 320
 
-local function Json(value)
-    if type(value) ~= "string" then
-        return string.format("%.0f", value)
-    end
-    return '"' .. value:gsub('[%c"\\]', function(character)
-        return string.format("\\u%04x", character:byte())
-    end) .. '"'
-end
-
 local function Tip(lines)
-    local parts = { '{"type":"all","width":' .. WIDTH .. '}' }
-    for _, line in ipairs(lines) do
-        parts[#parts + 1] = '{"type":"set","offy":4}'
-        parts[#parts + 1] = '{"type":"text","font":"system","autoline":1,"info":' .. Json(line[1]) .. ',"color":'
-            .. Json(line[2] or Color.text) .. '}'
-        parts[#parts + 1] = '{"type":"text","info":"\\n"}'
-    end
-    return "[" .. table.concat(parts, ",") .. "]"
+    return TipLayout.Lines(WIDTH, lines)
 end
 
 --- Days, hours and minutes, or "none".

@@ -1,6 +1,7 @@
 -- The tips of the small pictures that a tap explains: a team member's head, a buff and the refine medal. The tip's
 -- element tells what it is about in the table `TipParam`.
 
+Import("TipLayout")
 Import("Widgets")
 
 local Color = Widgets.Color
@@ -12,25 +13,9 @@ local BUFF_NAME, BUFF_DESCRIPTION = 1, 35
 local ATTRIBUTE_NAME = 1
 local MEDAL_ATTRIBUTES = 10
 
-local function Json(value)
-    if type(value) ~= "string" then
-        return string.format("%.0f", value)
-    end
-    return '"' .. value:gsub('[%c"\\]', function(character)
-        return string.format("\\u%04x", character:byte())
-    end) .. '"'
-end
-
 --- Lines of text, each a table of the text and its colour, one below the other.
 local function Tip(lines)
-    local parts = { '{"type":"all","width":' .. WIDTH .. '}' }
-    for _, line in ipairs(lines) do
-        parts[#parts + 1] = '{"type":"set","offy":4}'
-        parts[#parts + 1] = '{"type":"text","font":"system","autoline":1,"info":' .. Json(line[1]) .. ',"color":'
-            .. Json(line[2] or Color.text) .. '}'
-        parts[#parts + 1] = '{"type":"text","info":"\\n"}'
-    end
-    return "[" .. table.concat(parts, ",") .. "]"
+    return TipLayout.Lines(WIDTH, lines)
 end
 
 --- A getter's answer in `LuaRet`, or nil.

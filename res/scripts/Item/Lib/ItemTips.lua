@@ -2,6 +2,7 @@
 -- The tip tells what it is about in the table `TipParam`.
 
 Import("Items")
+Import("TipLayout")
 Import("GameEvent")
 
 local Color = Widgets.Color
@@ -29,14 +30,7 @@ LuaGlobal.TipMarginX = 30 -- between two tips' windows, whose frames reach 10 be
 local Layout = {}
 Layout.__index = Layout
 
-local function Json(value)
-    if type(value) ~= "string" then
-        return string.format("%.0f", value)
-    end
-    return '"' .. value:gsub('[%c"\\]', function(character)
-        return string.format("\\u%04x", character:byte())
-    end) .. '"'
-end
+local Json = TipLayout.Json
 
 function Layout:Add(element)
     local members = {}

@@ -374,14 +374,18 @@ TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
     };
 
     std::pair<int64_t, size_t> early;
+    // The process's resident size holds whatever the tests before this one left, so only its growth counts.
+    size_t earlyMegabytes = 0;
     for (int round = 0; round < 6; ++round) {
         playRound("forest", "25", "35");
         for (int count = 0; count < 6; ++count)
             Spawn({30 + count, 30});
         playRound("village", "30", "32");
         Command("clear_monsters", {"village"});
-        if (round == 0)
+        if (round == 0) {
             early = countAtHome();
+            earlyMegabytes = ResidentMegabytes();
+        }
     }
     const auto [nodes, actors] = countAtHome();
     // The lines of the chat and of its small view hang in groups, and may each straddle one group more by now.
@@ -389,7 +393,9 @@ TEST_F(PlayerSelf, HalfAnHourOfAutomaticPlayLeavesNothingBehind)
     EXPECT_LE(nodes, early.first + kChatViews);
     EXPECT_LE(actors, early.second);
     if (!kSanitized) {
-        EXPECT_LT(ResidentMegabytes(), 300u);
+        // Five more rounds on maps and caches that the first one filled must keep the size nearly where it was.
+        constexpr size_t kGrowthMegabytes = 32;
+        EXPECT_LT(ResidentMegabytes(), earlyMegabytes + kGrowthMegabytes);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Foundation/Text/StringHelper.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -124,36 +125,38 @@ void LabelSpreader::Spread(Clearing way, float maxShift)
         m_columns[column].clear();
 
     m_placed.resize(m_entries.size());
-    m_seenBy.assign(m_entries.size(), -1);
     for (size_t index = 0; index < m_entries.size(); ++index) {
         Entry& entry = m_entries[index];
-        const auto self = static_cast<int32_t>(index);
-        // The placed boxes of the columns beside it that come within the gap of where it may stand, the lowest first.
+        // The placed boxes of the columns beside it that come within the gap of where it may stand, walked up in
+        // the order of where they start, merged from the columns: it rises over each that it meets until it finds a
+        // gap, or goes further than it may. A box listed in two columns is met twice, which changes nothing.
         const float reach = entry.along + maxShift + entry.length + kLabelGap;
-        m_blocking.clear();
+        m_cursors.clear();
         for (size_t column = columnOf(entry.across - kLabelGap); column <= columnOf(entry.acrossEnd + kLabelGap);
              ++column) {
             const std::vector<int32_t>& placedHere = m_columns[column];
-            auto next =
+            const auto next =
                 std::ranges::lower_bound(placedHere, entry.along - longest - kLabelGap, {},
                                          [this](int32_t other) { return m_placed[static_cast<size_t>(other)].start; });
-            for (; next != placedHere.end(); ++next) {
-                const Placed& placed = m_placed[static_cast<size_t>(*next)];
-                if (placed.start >= reach)
-                    break;
-                if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap &&
-                    placed.end + kLabelGap > entry.along &&
-                    std::exchange(m_seenBy[static_cast<size_t>(*next)], self) != self)
-                    m_blocking.push_back(*next);
-            }
+            if (next != placedHere.end())
+                m_cursors.push_back({std::to_address(next), std::to_address(placedHere.end())});
         }
-        std::ranges::sort(m_blocking, {}, [this](int32_t other) { return m_placed[static_cast<size_t>(other)].start; });
         float start = entry.along;
-        for (const int32_t other : m_blocking) {
-            const Placed& placed = m_placed[static_cast<size_t>(other)];
-            if (placed.start >= start + entry.length + kLabelGap)
+        while (!m_cursors.empty()) {
+            size_t lowest = 0;
+            for (size_t cursor = 1; cursor < m_cursors.size(); ++cursor)
+                if (m_placed[static_cast<size_t>(*m_cursors[cursor].at)].start <
+                    m_placed[static_cast<size_t>(*m_cursors[lowest].at)].start)
+                    lowest = cursor;
+            const Placed& placed = m_placed[static_cast<size_t>(*m_cursors[lowest].at)];
+            if (placed.start >= reach || placed.start >= start + entry.length + kLabelGap)
                 break;
-            start = std::max(start, placed.end + kLabelGap);
+            if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap)
+                start = std::max(start, placed.end + kLabelGap);
+            if (++m_cursors[lowest].at == m_cursors[lowest].end) {
+                m_cursors[lowest] = m_cursors.back();
+                m_cursors.pop_back();
+            }
         }
         const bool crowded = start - entry.along > maxShift;
         entry.shift = crowded ? maxShift : start - entry.along;

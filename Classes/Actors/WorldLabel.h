@@ -70,6 +70,10 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Placed> m_placed;                 ///< by entry
     std::vector<std::vector<int32_t>> m_columns;  ///< the placed entries by columns across
-    std::vector<int32_t> m_seenBy;                ///< by entry, the last that looked at it
-    std::vector<int32_t> m_blocking;              ///< of the one being placed
+    /// Where the walk up the columns beside the one being placed has come to.
+    struct Cursor {
+        const int32_t* at;
+        const int32_t* end;
+    };
+    std::vector<Cursor> m_cursors;
 };

@@ -116,61 +116,62 @@ void LabelSpreader::Spread(Clearing way, float maxShift)
     // Each placed box is listed in every column that it covers, in the order of where it starts.
     const float width = std::max(kColumnWidth, (acrossEnd - across) / kMostColumns);
     const auto columnCount = static_cast<size_t>((acrossEnd - across) / width) + 1;
+    // Any rising mapping serves, as long as listing and looking up use the same one.
+    const float columnsPerPixel = 1 / width, lastColumn = static_cast<float>(columnCount - 1);
     const auto columnOf = [&](float at) {
-        return static_cast<size_t>(std::clamp((at - across) / width, 0.0f, static_cast<float>(columnCount - 1)));
+        return static_cast<size_t>(std::clamp((at - across) * columnsPerPixel, 0.0f, lastColumn));
     };
     if (m_columns.size() < columnCount)
         m_columns.resize(columnCount);
     for (size_t column = 0; column < columnCount; ++column)
         m_columns[column].clear();
 
-    m_placed.resize(m_entries.size());
-    for (size_t index = 0; index < m_entries.size(); ++index) {
-        Entry& entry = m_entries[index];
-        // The placed boxes of the columns beside it that come within the gap of where it may stand, walked up in
-        // the order of where they start, merged from the columns: it rises over each that it meets until it finds a
-        // gap, or goes further than it may. A box listed in two columns is met twice, which changes nothing.
+    for (Entry& entry : m_entries) {
+        // It stands at the lowest place from its own up where it meets none of the placed boxes of the columns
+        // beside it. Each column is walked up once, in the order the boxes start, and gives the place to the end of
+        // what blocks it; a rise can bring in boxes of the columns walked before, so they are walked on until no
+        // column moves it. A box that starts above the highest place it may take does not block it.
         const float reach = entry.along + maxShift + entry.length + kLabelGap;
         m_cursors.clear();
         for (size_t column = columnOf(entry.across - kLabelGap); column <= columnOf(entry.acrossEnd + kLabelGap);
              ++column) {
-            const std::vector<int32_t>& placedHere = m_columns[column];
+            const std::vector<Placed>& placedHere = m_columns[column];
             const auto next =
-                std::ranges::lower_bound(placedHere, entry.along - longest - kLabelGap, {},
-                                         [this](int32_t other) { return m_placed[static_cast<size_t>(other)].start; });
+                std::ranges::lower_bound(placedHere, entry.along - longest - kLabelGap, {}, &Placed::start);
             if (next != placedHere.end())
                 m_cursors.push_back({std::to_address(next), std::to_address(placedHere.end())});
         }
         float start = entry.along;
-        while (!m_cursors.empty()) {
-            size_t lowest = 0;
-            for (size_t cursor = 1; cursor < m_cursors.size(); ++cursor)
-                if (m_placed[static_cast<size_t>(*m_cursors[cursor].at)].start <
-                    m_placed[static_cast<size_t>(*m_cursors[lowest].at)].start)
-                    lowest = cursor;
-            const Placed& placed = m_placed[static_cast<size_t>(*m_cursors[lowest].at)];
-            if (placed.start >= reach || placed.start >= start + entry.length + kLabelGap)
-                break;
-            if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap)
-                start = std::max(start, placed.end + kLabelGap);
-            if (++m_cursors[lowest].at == m_cursors[lowest].end) {
-                m_cursors[lowest] = m_cursors.back();
-                m_cursors.pop_back();
+        const auto crowded = [&] { return start - entry.along > maxShift; };
+        for (bool moved = true; moved && !crowded();) {
+            moved = false;
+            for (Cursor& cursor : m_cursors) {
+                for (; cursor.at != cursor.end && !crowded(); ++cursor.at) {
+                    const Placed& placed = *cursor.at;
+                    if (placed.start >= reach || placed.start >= start + entry.length + kLabelGap)
+                        break;
+                    // One that it clears now it clears wherever it rises to.
+                    if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap &&
+                        placed.end + kLabelGap > start) {
+                        start = placed.end + kLabelGap;
+                        moved = true;
+                    }
+                }
             }
         }
-        const bool crowded = start - entry.along > maxShift;
-        entry.shift = crowded ? maxShift : start - entry.along;
-        const Placed placed{entry.across, entry.acrossEnd, entry.PlacedStart(), entry.PlacedEnd()};
-        m_placed[index] = placed;
-        if (crowded)
+        if (crowded()) {
+            entry.shift = maxShift;
             continue;  // it overlaps anyway, and the later ones need not clear it
+        }
+        entry.shift = start - entry.along;
+        const Placed placed{entry.across, entry.acrossEnd, entry.PlacedStart(), entry.PlacedEnd()};
         for (size_t column = columnOf(placed.across); column <= columnOf(placed.acrossEnd); ++column) {
-            std::vector<int32_t>& placedHere = m_columns[column];
+            std::vector<Placed>& placedHere = m_columns[column];
             // The boxes come about in the order of where they start, so this is mostly at the end.
             auto at = placedHere.end();
-            while (at != placedHere.begin() && m_placed[static_cast<size_t>(*(at - 1))].start > placed.start)
+            while (at != placedHere.begin() && (at - 1)->start > placed.start)
                 --at;
-            placedHere.insert(at, static_cast<int32_t>(index));
+            placedHere.insert(at, placed);
         }
     }
     for (const Entry& entry : m_entries)

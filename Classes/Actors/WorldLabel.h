@@ -56,7 +56,7 @@ private:
         float PlacedStart() const { return along + shift; }
         float PlacedEnd() const { return along + shift + length; }
     };
-    /// Where an entry went, for the later ones to look at.
+    /// Where a box that stands clear went, for the later ones to look at.
     struct Placed {
         float across, acrossEnd, start, end;
     };
@@ -68,12 +68,11 @@ private:
     std::vector<LabelBox*> m_lastBoxes;  ///< those of the last spreading, and their order along the way
     std::vector<uint32_t> m_lastOrder;
     std::vector<Entry> m_entries;
-    std::vector<Placed> m_placed;                 ///< by entry
-    std::vector<std::vector<int32_t>> m_columns;  ///< the placed entries by columns across
+    std::vector<std::vector<Placed>> m_columns;  ///< the placed boxes by columns across, in the order they start
     /// Where the walk up the columns beside the one being placed has come to.
     struct Cursor {
-        const int32_t* at;
-        const int32_t* end;
+        const Placed* at;
+        const Placed* end;
     };
     std::vector<Cursor> m_cursors;
 };

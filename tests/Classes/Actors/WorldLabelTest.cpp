@@ -179,6 +179,16 @@ TEST(WorldLabels, CrowdsOfAnySizeEndWithoutOverlapsAndNoneRisesPastItsLimit)
         std::vector<LabelBox*> pointers = PointersTo(boxes);
         SpreadLabels(pointers);
         EXPECT_EQ(OverlapsIn(boxes), "");
+        // None rises further than it must: one that moved rests on another, the outlines' gap over it.
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const LabelBox& box = boxes[i];
+            const auto restsOn = [&](const LabelBox& other) {
+                return &other != &box && box.left < other.left + other.width + 2 &&
+                       other.left < box.left + box.width + 2 &&
+                       box.bottom + box.shift == other.bottom + other.shift + other.height + 2;
+            };
+            EXPECT_TRUE(box.shift == 0 || std::ranges::any_of(boxes, restsOn)) << i;
+        }
 
         SpreadLabels(pointers, Clearing::Up, 60);
         for (const LabelBox& box : boxes)

@@ -20,7 +20,6 @@ struct Skill;
 }  // namespace DATA
 class MagicWeapon;
 class RoleOverhead;
-struct LabelBox;
 struct NamePlate;
 
 enum RoleType : int { kRolePlayer = 0, kRoleNpc = 1, kRoleMonster = 2 };
@@ -73,12 +72,8 @@ public:
     // The frame. The scene calls Update for every role, in view or not, and removes those that are IsRemovable.
     void Update();
     void Show(const RenderLayers& layers) override;
-    /// After Show: the block over the head (bar, names and mark) and the strip of the damage numbers, in the overhead
-    /// layer, for keeping them clear of other roles'; null where nothing shows.
-    LabelBox* GetHeadBox();
-    LabelBox* GetNumbersBox();
-    /// Puts both as far aside as the boxes' shifts say.
-    void PlaceOverhead();
+    /// After Show: what is over the head, whose boxes are kept clear of other roles'.
+    RoleOverhead& GetShownOverhead() { return *m_overhead; }
     /// Null while the role is not shown.
     const Engine::Node* GetHeadNode() const;
     void SetSelected(bool selected) { m_selected = selected; }

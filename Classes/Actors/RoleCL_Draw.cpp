@@ -73,22 +73,6 @@ void RoleCL::DrawSelectionRing()
                                                                                    : kSelectionColors[GetType()]));
 }
 
-LabelBox* RoleCL::GetHeadBox()
-{
-    return IsShown() ? GetOverhead().GetHeadBox() : nullptr;
-}
-
-LabelBox* RoleCL::GetNumbersBox()
-{
-    return IsShown() ? GetOverhead().GetNumbersBox() : nullptr;
-}
-
-void RoleCL::PlaceOverhead()
-{
-    if (IsShown())
-        GetOverhead().Place();
-}
-
 const Engine::Node* RoleCL::GetHeadNode() const
 {
     return IsShown() && m_overhead ? &m_overhead->GetHead() : nullptr;

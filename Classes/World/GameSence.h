@@ -21,6 +21,7 @@ class CPlayer;
 class CPlayerSelfCL;
 class PlayerHeroCL;
 class RoleCL;
+class RoleOverhead;
 class SenceItem;
 class SenceView;
 class TerrainCL;
@@ -297,6 +298,8 @@ private:
     bool IsOwnServant(const CMonster& monster) const;
     std::vector<RoleCL*> ListTargets(int kind) const;
     bool IsHidden(const RoleCL& role) const;
+    /// Shows the role and gathers the boxes over its head, for KeepHeadsApart.
+    void ShowRole(RoleCL& role, const RenderLayers& layers);
     /// Moves the heads and the damage numbers of the shown roles that would overlap apart.
     void KeepHeadsApart();
     bool IsHiddenMonster(const CMonster& monster) const;
@@ -339,6 +342,7 @@ private:
     std::optional<RDColor> m_heroNameColor;
     DownLoadMessageInfo m_downloadMessage;
     LabelSpreader m_heads, m_hurtNumbers;
+    std::vector<RoleOverhead*> m_shownOverheads;  ///< of the roles shown in this frame, whose boxes are gathered
 
     std::string m_musicName;
     uint16_t m_musicId = 0;

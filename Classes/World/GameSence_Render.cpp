@@ -2,6 +2,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/ObjectKind.h"
+#include "Classes/Actors/RoleOverhead.h"
 #include "Classes/Actors/SenceItem.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
@@ -52,25 +53,35 @@ void GameSence::Render(float x, float y)
     for (const auto& item : m_items.All())
         item->LiftName();
     DrawInfo::GetInstance()->SetPlayerTextureSkip(1);
-    ForEachRole(m_own, [&](RoleCL& role) { present(role, m_view->IsInView(role.GetCurPos()) && !IsHidden(role)); });
-    m_self->Show(layers);
+    ForEachRole(m_own, [&](RoleCL& role) {
+        if (m_view->IsInView(role.GetCurPos()) && !IsHidden(role))
+            ShowRole(role, layers);
+        else
+            role.Hide();
+    });
+    ShowRole(*m_self, layers);
     KeepHeadsApart();
+}
+
+void GameSence::ShowRole(RoleCL& role, const RenderLayers& layers)
+{
+    // Gathered while the role is at hand, so that a crowd is walked once; the spreading then deals with the overheads.
+    role.Show(layers);
+    RoleOverhead& overhead = role.GetShownOverhead();
+    m_heads.Add(overhead.GetHeadBox());
+    m_hurtNumbers.Add(overhead.GetNumbersBox());
+    m_shownOverheads.push_back(&overhead);
 }
 
 void GameSence::KeepHeadsApart()
 {
     // Higher than this a head no longer reads as the role's; in a denser crowd the highest ones overlap.
     constexpr float kMostHeadRise = 120;
-    const auto collect = [this](RoleCL& role) {
-        m_heads.Add(role.GetHeadBox());
-        m_hurtNumbers.Add(role.GetNumbersBox());
-    };
-    ForEachRole(m_own, collect);
-    collect(*m_self);
     m_heads.Spread(Clearing::Up, kMostHeadRise);
     m_hurtNumbers.Spread(Clearing::Right);
-    ForEachRole(m_own, [](RoleCL& role) { role.PlaceOverhead(); });
-    m_self->PlaceOverhead();
+    for (RoleOverhead* overhead : m_shownOverheads)
+        overhead->Place();
+    m_shownOverheads.clear();
 }
 
 void GameSence::Hide()

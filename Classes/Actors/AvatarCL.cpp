@@ -197,8 +197,12 @@ void AvatarCL::Draw(Engine::Node& parent, int x, int y, RDColor color, int frame
 
     m_hatsHidden = sm_hideHats;
     bool complete = true;
-    for (int slot = 0; slot < kAvatarSlotCount; ++slot)
-        complete &= DrawPart(parent, slot, pose);
+    for (int slot = 0; slot < kAvatarSlotCount; ++slot) {
+        // Most slots stay empty: those have nothing to draw or take away. The shadow may stand in for its part.
+        const auto index = static_cast<size_t>(slot);
+        if (m_parts[index] || m_sprites[index] || slot == kSlotShadow)
+            complete &= DrawPart(parent, slot, pose);
+    }
     m_shownPose = complete ? pose : Pose{};
     if (complete && !m_heightMeasured && IsLooping(m_action))
         MeasureHeight();

@@ -52,6 +52,7 @@ void RoleTrackCL::BeginStep(TerrainPoint cell, uint32_t duration)
     m_elapsed = 0;
     m_origin = m_position;
     m_destination = cell;
+    m_end = CellCenter(cell);
     m_moving = true;
     Update();
 }
@@ -70,13 +71,12 @@ void RoleTrackCL::Update()
     const auto elapsed = static_cast<int32_t>(RDGetTickCount() - m_startTick);
     if (elapsed < 0)
         return;
-    const Engine::Vec2 end = CellCenter(m_destination);
     if (static_cast<uint32_t>(elapsed) >= m_duration) {
-        m_position = end;
+        m_position = m_end;
         m_moving = false;
         m_justArrived = true;
         return;
     }
     m_elapsed = std::max(m_elapsed, static_cast<uint32_t>(elapsed));
-    m_position = m_origin + (end - m_origin) * (static_cast<float>(m_elapsed) / static_cast<float>(m_duration));
+    m_position = m_origin + (m_end - m_origin) * (static_cast<float>(m_elapsed) / static_cast<float>(m_duration));
 }

@@ -35,6 +35,7 @@ public:
 private:
     TerrainPoint m_serverCell;
     TerrainPoint m_destination;
+    Engine::Vec2 m_end;  ///< the centre of the destination, worked out once a step
     Engine::Vec2 m_origin;
     Engine::Vec2 m_position;
     uint32_t m_startTick = 0;

@@ -5,6 +5,16 @@
 
 class ImageSprite : public Engine::Sprite {
 public:
+    /// While one lives, a picture that a sprite has found is handed to the others that show it without asking the
+    /// canvas again: a crowd shows the same few pictures over and over. Nothing may empty the texture caches meanwhile.
+    class SharedLookups {
+    public:
+        SharedLookups();
+        ~SharedLookups();
+        SharedLookups(const SharedLookups&) = delete;
+        SharedLookups& operator=(const SharedLookups&) = delete;
+    };
+
     /// A new child of `parent`, which holds it.
     static ImageSprite* AddTo(Engine::Node& parent, int z = 0);
     /// Whether the index knows the picture.

@@ -1,6 +1,7 @@
 // What the scene shows, and where on the screen.
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Actors/ImageSprite.h"
 #include "Classes/Actors/ObjectKind.h"
 #include "Classes/Actors/RoleOverhead.h"
 #include "Classes/Actors/SenceItem.h"
@@ -41,6 +42,8 @@ void GameSence::Render(float x, float y)
     m_view->LookAt({x, y});
     CSoundManagerCL::GetInstance()->SetListenerPosition(x, y);
 
+    // The crowd shows the same few pictures over and over.
+    const ImageSprite::SharedLookups lookups;
     const RenderLayers& layers = m_view->GetLayers();
     const auto present = [&](TerrainRenderItemCL& object, bool shown) { shown ? object.Show(layers) : object.Hide(); };
     std::vector<LabelBox*> names;

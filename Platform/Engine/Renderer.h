@@ -60,21 +60,13 @@ private:
         std::array<RefPtr<Texture>, kMaxTextureSlots> textures;
     };
 
-    class BatchFiller {
-    public:
-        BatchFiller(Renderer& renderer, const Paint& paint) : m_renderer(renderer), m_paint(paint) {}
-        /// Counts one more quad of the paint into a batch, and gives its texture's slot.
-        float AddQuad();
-
-    private:
-        Renderer& m_renderer;
-        const Paint& m_paint;
-        float m_slot = -1;  ///< below 0 until the first quad has a batch
-    };
-
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
-    float AddQuadToBatch(const Paint& paint);
-    GpuVertex* NewQuadVertices(float slot);
+    bool IsOffScreen(Vec2 p0, Vec2 p2) const;
+    /// Where the vertices of that many more quads go.
+    GpuVertex* MakeRoomForQuads(size_t count);
+    /// Counts that many quads, whose vertices are in place after the frame's, into batches and gives them slots.
+    void AddQuadsToBatches(size_t count, const Paint& paint);
+    QuadSlots AddQuadsToBatch(const Paint& paint, int count);
     Texture* WhiteTexture();
     Program* StandardProgram(int textureCount);
     void UploadVertices();

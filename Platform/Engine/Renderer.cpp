@@ -124,6 +124,7 @@ void Renderer::SetTextureSlots(int slots)
 void Renderer::BeginFrame(Size screen)
 {
     m_batches.clear();
+    m_held.clear();
     m_screen = screen;
     m_stencil = {};
     m_quadCount = 0;
@@ -143,8 +144,8 @@ std::optional<uint64_t> Renderer::Fingerprint() const
         printer.Mix(&batch.textureCount, sizeof batch.textureCount);
         printer.Mix(&batch.blend, sizeof batch.blend);
         printer.Mix(&batch.stencil, sizeof batch.stencil);
-        for (const RefPtr<Texture>& texture : batch.textures) {
-            const auto address = reinterpret_cast<uintptr_t>(texture.Get());
+        for (const Texture* texture : batch.textures) {
+            const auto address = reinterpret_cast<uintptr_t>(texture);
             printer.Mix(&address, sizeof address);
         }
     }
@@ -156,6 +157,7 @@ void Renderer::EndFrame()
     GetCounters().quadsInFrame = m_quadCount;
     GetCounters().batchesInFrame = m_batches.size();
     m_batches.clear();
+    m_held.clear();
 }
 
 // They run for every quad, so they are defined here to be inlined.
@@ -277,8 +279,10 @@ Renderer::QuadSlots Renderer::AddQuadsToBatch(const Paint& paint, int count)
             int slot = 0;
             while (slot < batch.textureCount && batch.textures[slot] != texture)
                 ++slot;
-            if (slot == batch.textureCount && slot < m_textureSlots && !paint.program)
+            if (slot == batch.textureCount && slot < m_textureSlots && !paint.program) {
                 batch.textures[batch.textureCount++] = texture;
+                Hold(texture);
+            }
             if (slot < batch.textureCount) {
                 batch.quadCount += count;
                 return slot;
@@ -286,6 +290,9 @@ Renderer::QuadSlots Renderer::AddQuadsToBatch(const Paint& paint, int count)
         }
     }
     m_batches.push_back({m_quadCount, count, 1, paint.blend, m_stencil, paint.program, {texture}});
+    Hold(texture);
+    if (paint.program)
+        Hold(paint.program);
     return 0;
 }
 
@@ -368,7 +375,7 @@ void Renderer::Submit()
             glBlendFunc(batch.blend.source, batch.blend.destination);
         previous = &batch;
 
-        const Program* program = batch.program ? batch.program.Get() : StandardProgram(batch.textureCount);
+        const Program* program = batch.program ? batch.program : StandardProgram(batch.textureCount);
         if (!program)
             continue;
         if (std::exchange(programInUse, program) != program)

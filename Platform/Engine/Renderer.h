@@ -56,8 +56,9 @@ private:
         int textureCount = 0;
         BlendFunc blend = kBlendNormal;
         Stencil stencil;
-        RefPtr<Program> program;
-        std::array<RefPtr<Texture>, kMaxTextureSlots> textures;
+        // Plain pointers, so that a batch costs no counting: m_held keeps what they point to.
+        Program* program = nullptr;
+        std::array<Texture*, kMaxTextureSlots> textures{};
     };
 
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
@@ -67,6 +68,7 @@ private:
     /// Counts that many quads, whose vertices are in place after the frame's, into batches and gives them slots.
     void AddQuadsToBatches(size_t count, const Paint& paint);
     QuadSlots AddQuadsToBatch(const Paint& paint, int count);
+    void Hold(RefCounted* object) { m_held.emplace_back(object); }
     Texture* WhiteTexture();
     Program* StandardProgram(int textureCount);
     void UploadVertices();
@@ -80,6 +82,7 @@ private:
     std::vector<GpuVertex> m_vertices;  ///< only grows; m_quadCount tells how much is in use
     std::vector<QuadSlots> m_slots;     ///< as m_vertices, one for each quad
     std::vector<Batch> m_batches;
+    std::vector<RefPtr<RefCounted>> m_held;  ///< every texture and program of the batches, until EndFrame
 
     RefPtr<Texture> m_white;
     std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Label.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/NineSliceSprite.h"
+#include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/ShapeNode.h"
 #include "Platform/Engine/WebView.h"
 #include "Platform/Engine/Window.h"
@@ -429,6 +430,22 @@ TEST(Render, AShapeAcrossTheReachOfSixteenBitIndicesKeepsTheTexturesOfBothDrawCa
     EXPECT_EQ(image.At(0, 149), kPalette.at('R'));
     EXPECT_EQ(image.At(149, 0), kPalette.at('G'));
     EXPECT_EQ(std::ranges::count(image.pixels, Color{}), 150 * 150 - 2);
+}
+
+TEST(Render, KeepsTheTexturesOfAFrameUntilItEnds)
+{
+    TestScreen screen(4, 1);
+    Renderer renderer;
+    const int64_t alive = GetCounters().texturesAlive;
+    renderer.BeginFrame({4, 1});
+    const TexturedRect pixel{0, 0, 1, 1, 0, 1, 1, 0};
+    // A new batch, a second slot of it, and one batch more after a change of blending.
+    for (const BlendFunc blend : {kBlendNormal, kBlendNormal, kBlendAdditive})
+        renderer.DrawRects({&pixel, 1}, {}, {}, {TextureOf("R").Get(), nullptr, blend});
+    EXPECT_EQ(GetCounters().texturesAlive, alive + 3);
+    renderer.EndFrame();
+    EXPECT_EQ(GetCounters().texturesAlive, alive);
+    EXPECT_EQ(GetCounters().batchesInFrame, 2);
 }
 
 TEST(Render, AResizedWindowKeepsTheDesignSizeBetweenBars)

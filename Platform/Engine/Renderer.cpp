@@ -124,7 +124,8 @@ void Renderer::SetTextureSlots(int slots)
 void Renderer::BeginFrame(Size screen)
 {
     m_batches.clear();
-    m_held.clear();
+    m_textures.clear();
+    m_programs.clear();
     m_screen = screen;
     m_stencil = {};
     m_quadCount = 0;
@@ -144,8 +145,8 @@ std::optional<uint64_t> Renderer::Fingerprint() const
         printer.Mix(&batch.textureCount, sizeof batch.textureCount);
         printer.Mix(&batch.blend, sizeof batch.blend);
         printer.Mix(&batch.stencil, sizeof batch.stencil);
-        for (const Texture* texture : batch.textures) {
-            const auto address = reinterpret_cast<uintptr_t>(texture);
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const auto address = reinterpret_cast<uintptr_t>(m_textures[batch.firstTexture + slot].Get());
             printer.Mix(&address, sizeof address);
         }
     }
@@ -157,7 +158,8 @@ void Renderer::EndFrame()
     GetCounters().quadsInFrame = m_quadCount;
     GetCounters().batchesInFrame = m_batches.size();
     m_batches.clear();
-    m_held.clear();
+    m_textures.clear();
+    m_programs.clear();
 }
 
 // They run for every quad, so they are defined here to be inlined.
@@ -276,12 +278,13 @@ Renderer::QuadSlots Renderer::AddQuadsToBatch(const Paint& paint, int count)
     if (m_quadCount % kQuadsPerSection != 0) {
         Batch& batch = m_batches.back();
         if (batch.program == paint.program && batch.blend == paint.blend && batch.stencil == m_stencil) {
+            const RefPtr<Texture>* textures = m_textures.data() + batch.firstTexture;
             int slot = 0;
-            while (slot < batch.textureCount && batch.textures[slot] != texture)
+            while (slot < batch.textureCount && textures[slot] != texture)
                 ++slot;
             if (slot == batch.textureCount && slot < m_textureSlots && !paint.program) {
-                batch.textures[batch.textureCount++] = texture;
-                Hold(texture);
+                m_textures.emplace_back(texture);
+                ++batch.textureCount;
             }
             if (slot < batch.textureCount) {
                 batch.quadCount += count;
@@ -289,10 +292,11 @@ Renderer::QuadSlots Renderer::AddQuadsToBatch(const Paint& paint, int count)
             }
         }
     }
-    m_batches.push_back({m_quadCount, count, 1, paint.blend, m_stencil, paint.program, {texture}});
-    Hold(texture);
+    m_batches.push_back(
+        {m_quadCount, count, static_cast<uint32_t>(m_textures.size()), 1, paint.blend, m_stencil, paint.program});
+    m_textures.emplace_back(texture);
     if (paint.program)
-        Hold(paint.program);
+        m_programs.emplace_back(paint.program);
     return 0;
 }
 
@@ -383,7 +387,7 @@ void Renderer::Submit()
         if (Texture* second = program->GetSecondTexture())
             second->Bind(1);
         for (int slot = 0; slot < batch.textureCount; ++slot)
-            batch.textures[slot]->Bind(slot);
+            m_textures[batch.firstTexture + slot]->Bind(slot);
         glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT,
                        BufferOffset(quadInSection * kIndicesPerQuad * sizeof(uint16_t)));
     }

@@ -53,12 +53,11 @@ private:
     struct Batch {
         size_t firstQuad = 0;
         int quadCount = 0;
+        uint32_t firstTexture = 0;  ///< in m_textures
         int textureCount = 0;
         BlendFunc blend = kBlendNormal;
         Stencil stencil;
-        // Plain pointers, so that a batch costs no counting: m_held keeps what they point to.
-        Program* program = nullptr;
-        std::array<Texture*, kMaxTextureSlots> textures{};
+        Program* program = nullptr;  ///< m_programs holds it
     };
 
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
@@ -68,7 +67,6 @@ private:
     /// Counts that many quads, whose vertices are in place after the frame's, into batches and gives them slots.
     void AddQuadsToBatches(size_t count, const Paint& paint);
     QuadSlots AddQuadsToBatch(const Paint& paint, int count);
-    void Hold(RefCounted* object) { m_held.emplace_back(object); }
     Texture* WhiteTexture();
     Program* StandardProgram(int textureCount);
     void UploadVertices();
@@ -82,7 +80,9 @@ private:
     std::vector<GpuVertex> m_vertices;  ///< only grows; m_quadCount tells how much is in use
     std::vector<QuadSlots> m_slots;     ///< as m_vertices, one for each quad
     std::vector<Batch> m_batches;
-    std::vector<RefPtr<RefCounted>> m_held;  ///< every texture and program of the batches, until EndFrame
+    // What the batches draw with, until EndFrame. Only the last batch gains textures, so each batch's lie in a row.
+    std::vector<RefPtr<Texture>> m_textures;
+    std::vector<RefPtr<Program>> m_programs;
 
     RefPtr<Texture> m_white;
     std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;

@@ -125,6 +125,9 @@ float Label::AddGlyphs(Font& font, int outlineWidth, int outlineInset, float fir
 
 void Label::Draw(Renderer& renderer, const Transform& toScreen, Color tint)
 {
+    // Most text is drawn unscaled, which needs no measuring of the scale.
+    if (toScreen.a == 1 && toScreen.d == 1 && toScreen.b == 0 && toScreen.c == 0)
+        return DrawGlyphs(renderer, m_glyphs, Snapped(toScreen), tint);
     const float scale = EvenScaleOf(toScreen);
     const int size = m_font->GetSize();
     const int shownSize = std::max(1, static_cast<int>(std::lround(size * scale)));

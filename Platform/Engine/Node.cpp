@@ -298,6 +298,12 @@ bool Node::HasActions() const
 
 DrawState Node::StateForChildren(const DrawState& parent) const
 {
+    return ChildrenState(parent);
+}
+
+// Visit runs for every node of the scene, so it has this without a call.
+inline DrawState Node::ChildrenState(const DrawState& parent) const
+{
     const uint8_t opacity = m_cascadeOpacity ? Fade(m_color.a, parent.opacity) : parent.opacity;
     if (!m_upright)
         return {parent.transform * GetTransform(), opacity};
@@ -312,7 +318,7 @@ void Node::Visit(Renderer& renderer, const DrawState& parent)
 {
     if (!m_visible)
         return;
-    const DrawState state = StateForChildren(parent);
+    const DrawState state = ChildrenState(parent);
     if (!m_childrenSorted)
         SortChildren();
 

@@ -143,6 +143,7 @@ private:
     friend class MainLoop;
     struct TagIndex;
 
+    DrawState ChildrenState(const DrawState& parent) const;
     void SetRunning(bool running);
     void StopSubtree();
     void LeaveTree(Cleanup cleanup);

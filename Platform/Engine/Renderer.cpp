@@ -124,6 +124,8 @@ void Renderer::SetTextureSlots(int slots)
 void Renderer::BeginFrame(Size screen)
 {
     m_batches.clear();
+    m_textures.clear();
+    m_programs.clear();
     m_screen = screen;
     m_stencil = {};
     m_quadCount = 0;
@@ -143,8 +145,8 @@ std::optional<uint64_t> Renderer::Fingerprint() const
         printer.Mix(&batch.textureCount, sizeof batch.textureCount);
         printer.Mix(&batch.blend, sizeof batch.blend);
         printer.Mix(&batch.stencil, sizeof batch.stencil);
-        for (const RefPtr<Texture>& texture : batch.textures) {
-            const auto address = reinterpret_cast<uintptr_t>(texture.Get());
+        for (int slot = 0; slot < batch.textureCount; ++slot) {
+            const auto address = reinterpret_cast<uintptr_t>(m_textures[batch.firstTexture + slot].Get());
             printer.Mix(&address, sizeof address);
         }
     }
@@ -156,9 +158,11 @@ void Renderer::EndFrame()
     GetCounters().quadsInFrame = m_quadCount;
     GetCounters().batchesInFrame = m_batches.size();
     m_batches.clear();
+    m_textures.clear();
+    m_programs.clear();
 }
 
-// Both run for every quad, so they are defined here to be inlined.
+// They run for every quad, so they are defined here to be inlined.
 inline bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
 {
     const auto [width, height] = m_screen;
@@ -167,52 +171,77 @@ inline bool Renderer::IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const
            (p0.y > height && p1.y > height && p2.y > height && p3.y > height);
 }
 
-inline Renderer::GpuVertex* Renderer::NewQuadVertices(float slot)
+/// For an upright rectangle, whose other two corners repeat these corners' coordinates.
+inline bool Renderer::IsOffScreen(Vec2 p0, Vec2 p2) const
 {
-    const size_t quad = m_quadCount++;
-    if (quad == m_slots.size()) {
-        m_slots.resize(quad + 1);
-        m_vertices.resize(4 * quad + 4);
+    const auto [width, height] = m_screen;
+    return (p0.x < 0 && p2.x < 0) || (p0.y < 0 && p2.y < 0) || (p0.x > width && p2.x > width) ||
+           (p0.y > height && p2.y > height);
+}
+
+inline Renderer::GpuVertex* Renderer::MakeRoomForQuads(size_t count)
+{
+    const size_t needed = m_quadCount + count;
+    if (needed > m_slots.size()) {
+        m_slots.resize(needed);
+        m_vertices.resize(4 * needed);
     }
-    m_slots[quad] = static_cast<QuadSlots>(slot) * 0x01010101u;  // the same byte for each corner
-    return &m_vertices[4 * quad];
+    return m_vertices.data() + 4 * m_quadCount;
 }
 
 void Renderer::DrawRects(std::span<const TexturedRect> rects, const Transform& toScreen, Color tint, const Paint& paint)
 {
-    if (tint.a == 0 && paint.blend == kBlendNormal && !paint.program && m_stencil.pass == StencilPass::Content)
+    if (rects.empty() ||
+        (tint.a == 0 && paint.blend == kBlendNormal && !paint.program && m_stencil.pass == StencilPass::Content))
         return;
-    // Most rectangles are drawn unturned, and then two corners give the other two.
-    const bool upright = toScreen.b == 0 && toScreen.c == 0;
-    BatchFiller filler(*this, paint);
-    for (const TexturedRect& rect : rects) {
-        const Vec2 p0 = toScreen.Apply({rect.left, rect.bottom});
-        const Vec2 p2 = toScreen.Apply({rect.right, rect.top});
-        const Vec2 p1 = upright ? Vec2{p2.x, p0.y} : toScreen.Apply({rect.right, rect.bottom});
-        const Vec2 p3 = upright ? Vec2{p0.x, p2.y} : toScreen.Apply({rect.left, rect.top});
-        if (IsOffScreen(p0, p1, p2, p3))
-            continue;
-        GpuVertex* vertices = NewQuadVertices(filler.AddQuad());
+    // The vertices go straight into room made for all of them; the call's quads join their batch at the end.
+    GpuVertex* const first = MakeRoomForQuads(rects.size());
+    GpuVertex* vertices = first;
+    const auto put = [&](const TexturedRect& rect, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
         vertices[0] = {p0.x, p0.y, rect.uLeft, rect.vBottom, tint};
         vertices[1] = {p1.x, p1.y, rect.uRight, rect.vBottom, tint};
         vertices[2] = {p2.x, p2.y, rect.uRight, rect.vTop, tint};
         vertices[3] = {p3.x, p3.y, rect.uLeft, rect.vTop, tint};
+        vertices += 4;
+    };
+    if (toScreen.b == 0 && toScreen.c == 0) {
+        // Most rectangles are drawn unturned, and then two corners give the other two.
+        for (const TexturedRect& rect : rects) {
+            const Vec2 p0 = toScreen.Apply({rect.left, rect.bottom});
+            const Vec2 p2 = toScreen.Apply({rect.right, rect.top});
+            if (!IsOffScreen(p0, p2))
+                put(rect, p0, {p2.x, p0.y}, p2, {p0.x, p2.y});
+        }
+    } else {
+        for (const TexturedRect& rect : rects) {
+            const Vec2 p0 = toScreen.Apply({rect.left, rect.bottom});
+            const Vec2 p1 = toScreen.Apply({rect.right, rect.bottom});
+            const Vec2 p2 = toScreen.Apply({rect.right, rect.top});
+            const Vec2 p3 = toScreen.Apply({rect.left, rect.top});
+            if (!IsOffScreen(p0, p1, p2, p3))
+                put(rect, p0, p1, p2, p3);
+        }
     }
+    AddQuadsToBatches(static_cast<size_t>(vertices - first) / 4, paint);
 }
 
 void Renderer::DrawQuads(std::span<const Quad> quads, const Transform& toScreen, Color tint, const Paint& paint)
 {
-    BatchFiller filler(*this, paint);
+    if (quads.empty())
+        return;
+    GpuVertex* const first = MakeRoomForQuads(quads.size());
+    GpuVertex* vertices = first;
     for (const Quad& quad : quads) {
         Vec2 p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = toScreen.Apply(quad[i].position);
         if (IsOffScreen(p[0], p[1], p[2], p[3]))
             continue;
-        GpuVertex* vertices = NewQuadVertices(filler.AddQuad());
         for (int i = 0; i < 4; ++i)
             vertices[i] = {p[i].x, p[i].y, quad[i].texCoord.x, quad[i].texCoord.y, quad[i].color * tint};
+        vertices += 4;
     }
+    AddQuadsToBatches(static_cast<size_t>(vertices - first) / 4, paint);
 }
 
 // The stencil value of a pixel is the number of open masks that cover it.
@@ -229,36 +258,45 @@ void Renderer::Clip(const std::function<void()>& drawMask, const std::function<v
     m_stencil = outer;
 }
 
-/// The quads of one call share their paint: once the first has found its batch, the others join it until a section
-/// ends.
-float Renderer::BatchFiller::AddQuad()
+/// The quads of one call share their paint: the first finds its batch, and the others join it until a section ends.
+void Renderer::AddQuadsToBatches(size_t count, const Paint& paint)
 {
-    if (m_slot >= 0 && m_renderer.m_quadCount % kQuadsPerSection != 0) {
-        ++m_renderer.m_batches.back().quadCount;
-        return m_slot;
+    const size_t end = m_quadCount + count;
+    while (m_quadCount < end) {
+        const size_t sectionEnd = (m_quadCount / kQuadsPerSection + 1) * kQuadsPerSection;
+        const size_t last = std::min(end, sectionEnd);
+        const QuadSlots slot = AddQuadsToBatch(paint, static_cast<int>(last - m_quadCount));
+        std::fill(m_slots.begin() + m_quadCount, m_slots.begin() + last, slot * 0x01010101u);  // a byte per corner
+        m_quadCount = last;
     }
-    return m_slot = m_renderer.AddQuadToBatch(m_paint);
 }
 
-/// Returns the slot of the paint's texture in the batch.
-float Renderer::AddQuadToBatch(const Paint& paint)
+/// Counts that many quads from m_quadCount on, all in one section, into a batch; returns their texture's slot there.
+Renderer::QuadSlots Renderer::AddQuadsToBatch(const Paint& paint, int count)
 {
     Texture* texture = paint.texture ? paint.texture : WhiteTexture();
     if (m_quadCount % kQuadsPerSection != 0) {
         Batch& batch = m_batches.back();
         if (batch.program == paint.program && batch.blend == paint.blend && batch.stencil == m_stencil) {
+            const RefPtr<Texture>* textures = m_textures.data() + batch.firstTexture;
             int slot = 0;
-            while (slot < batch.textureCount && batch.textures[slot] != texture)
+            while (slot < batch.textureCount && textures[slot] != texture)
                 ++slot;
-            if (slot == batch.textureCount && slot < m_textureSlots && !paint.program)
-                batch.textures[batch.textureCount++] = texture;
+            if (slot == batch.textureCount && slot < m_textureSlots && !paint.program) {
+                m_textures.emplace_back(texture);
+                ++batch.textureCount;
+            }
             if (slot < batch.textureCount) {
-                ++batch.quadCount;
+                batch.quadCount += count;
                 return slot;
             }
         }
     }
-    m_batches.push_back({m_quadCount, 1, 1, paint.blend, m_stencil, paint.program, {texture}});
+    m_batches.push_back(
+        {m_quadCount, count, static_cast<uint32_t>(m_textures.size()), 1, paint.blend, m_stencil, paint.program});
+    m_textures.emplace_back(texture);
+    if (paint.program)
+        m_programs.emplace_back(paint.program);
     return 0;
 }
 
@@ -341,7 +379,7 @@ void Renderer::Submit()
             glBlendFunc(batch.blend.source, batch.blend.destination);
         previous = &batch;
 
-        const Program* program = batch.program ? batch.program.Get() : StandardProgram(batch.textureCount);
+        const Program* program = batch.program ? batch.program : StandardProgram(batch.textureCount);
         if (!program)
             continue;
         if (std::exchange(programInUse, program) != program)
@@ -349,7 +387,7 @@ void Renderer::Submit()
         if (Texture* second = program->GetSecondTexture())
             second->Bind(1);
         for (int slot = 0; slot < batch.textureCount; ++slot)
-            batch.textures[slot]->Bind(slot);
+            m_textures[batch.firstTexture + slot]->Bind(slot);
         glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_SHORT,
                        BufferOffset(quadInSection * kIndicesPerQuad * sizeof(uint16_t)));
     }

@@ -53,28 +53,20 @@ private:
     struct Batch {
         size_t firstQuad = 0;
         int quadCount = 0;
+        uint32_t firstTexture = 0;  ///< in m_textures
         int textureCount = 0;
         BlendFunc blend = kBlendNormal;
         Stencil stencil;
-        RefPtr<Program> program;
-        std::array<RefPtr<Texture>, kMaxTextureSlots> textures;
-    };
-
-    class BatchFiller {
-    public:
-        BatchFiller(Renderer& renderer, const Paint& paint) : m_renderer(renderer), m_paint(paint) {}
-        /// Counts one more quad of the paint into a batch, and gives its texture's slot.
-        float AddQuad();
-
-    private:
-        Renderer& m_renderer;
-        const Paint& m_paint;
-        float m_slot = -1;  ///< below 0 until the first quad has a batch
+        Program* program = nullptr;  ///< m_programs holds it
     };
 
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
-    float AddQuadToBatch(const Paint& paint);
-    GpuVertex* NewQuadVertices(float slot);
+    bool IsOffScreen(Vec2 p0, Vec2 p2) const;
+    /// Where the vertices of that many more quads go.
+    GpuVertex* MakeRoomForQuads(size_t count);
+    /// Counts that many quads, whose vertices are in place after the frame's, into batches and gives them slots.
+    void AddQuadsToBatches(size_t count, const Paint& paint);
+    QuadSlots AddQuadsToBatch(const Paint& paint, int count);
     Texture* WhiteTexture();
     Program* StandardProgram(int textureCount);
     void UploadVertices();
@@ -88,6 +80,9 @@ private:
     std::vector<GpuVertex> m_vertices;  ///< only grows; m_quadCount tells how much is in use
     std::vector<QuadSlots> m_slots;     ///< as m_vertices, one for each quad
     std::vector<Batch> m_batches;
+    // What the batches draw with, until EndFrame. Only the last batch gains textures, so each batch's lie in a row.
+    std::vector<RefPtr<Texture>> m_textures;
+    std::vector<RefPtr<Program>> m_programs;
 
     RefPtr<Texture> m_white;
     std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;

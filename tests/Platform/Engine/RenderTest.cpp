@@ -4,6 +4,7 @@
 #include "Platform/Engine/Label.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/NineSliceSprite.h"
+#include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/ShapeNode.h"
 #include "Platform/Engine/WebView.h"
 #include "Platform/Engine/Window.h"
@@ -407,6 +408,44 @@ TEST(Render, DrawsMoreQuadsThanSixteenBitIndicesReach)
     }
     screen.Root()->AddChild(shape);
     EXPECT_EQ(std::ranges::count(screen.Capture().pixels, Color{}), 150 * 150);
+}
+
+TEST(Render, AShapeAcrossTheReachOfSixteenBitIndicesKeepsTheTexturesOfBothDrawCalls)
+{
+    TestScreen screen(150, 150);
+    MainLoop::Get().SetTextureSlots(8);
+    AddSprite(screen.Root(), TextureOf("R"), {0, 0});
+    const auto shape = MakeRef<ShapeNode>();
+    for (int y = 0; y < 150; ++y) {
+        for (int x = y == 0 ? 1 : 0; x < 150; ++x)
+            shape->AddPolygon({{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}}, {});
+    }
+    screen.Root()->AddChild(shape);
+    AddSprite(screen.Root(), TextureOf("G"), {149, 149});
+
+    // The red picture and the first white quads share a call, the last white quads and the green picture another.
+    const Image image = screen.Capture();
+    EXPECT_EQ(GetCounters().batchesInFrame, 2);
+    EXPECT_EQ(GetCounters().quadsInFrame, 150 * 150 + 1);
+    EXPECT_EQ(image.At(0, 149), kPalette.at('R'));
+    EXPECT_EQ(image.At(149, 0), kPalette.at('G'));
+    EXPECT_EQ(std::ranges::count(image.pixels, Color{}), 150 * 150 - 2);
+}
+
+TEST(Render, KeepsTheTexturesOfAFrameUntilItEnds)
+{
+    TestScreen screen(4, 1);
+    Renderer renderer;
+    const int64_t alive = GetCounters().texturesAlive;
+    renderer.BeginFrame({4, 1});
+    const TexturedRect pixel{0, 0, 1, 1, 0, 1, 1, 0};
+    // A new batch, a second slot of it, and one batch more after a change of blending.
+    for (const BlendFunc blend : {kBlendNormal, kBlendNormal, kBlendAdditive})
+        renderer.DrawRects({&pixel, 1}, {}, {}, {TextureOf("R").Get(), nullptr, blend});
+    EXPECT_EQ(GetCounters().texturesAlive, alive + 3);
+    renderer.EndFrame();
+    EXPECT_EQ(GetCounters().texturesAlive, alive);
+    EXPECT_EQ(GetCounters().batchesInFrame, 2);
 }
 
 TEST(Render, AResizedWindowKeepsTheDesignSizeBetweenBars)

@@ -48,7 +48,9 @@ std::string SlottedFragmentShader(int textureCount)
         samplers += "uniform sampler2D u_texture" + n + ";\n";
         texel = "v_slot + 0.5 > " + n + ".0 ? texture2D(u_texture" + n + ", v_texCoord) : " + texel;
     }
-    return samplers + "varying vec4 v_color;\nvarying vec2 v_texCoord;\nvarying float v_slot;\n" +
+    // One texture needs no slot: a varying less to interpolate for every pixel.
+    const std::string_view slot = textureCount > 1 ? "varying float v_slot;\n" : "";
+    return samplers + "varying vec4 v_color;\nvarying vec2 v_texCoord;\n" + std::string(slot) +
            "void main() { gl_FragColor = v_color * (" + texel + "); }\n";
 }
 
@@ -311,7 +313,8 @@ Program* Renderer::StandardProgram(int textureCount)
 {
     RefPtr<Program>& program = m_standardPrograms[textureCount - 1];
     if (!program)
-        program = Program::FromSource(kSlottedVertexShader, SlottedFragmentShader(textureCount));
+        program = Program::FromSource(textureCount > 1 ? kSlottedVertexShader : Program::kStandardVertexShader,
+                                      SlottedFragmentShader(textureCount));
     return program.Get();
 }
 

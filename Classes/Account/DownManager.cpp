@@ -34,6 +34,16 @@ std::string WithSlash(std::string text)
     return text;
 }
 
+/// A key is joined to the save folder and to a content base, so it must name a file below both.
+bool IsAcceptableKey(const std::string& key)
+{
+    if (Engine::FileSystem::StaysInside(key))
+        return true;
+    if (!key.empty())
+        LogWarning("A download that would leave its folder is refused: %s", key.c_str());
+    return false;
+}
+
 void RemovePartial(const std::string& path)
 {
     std::error_code error;
@@ -117,7 +127,7 @@ void DownManager::requestAddWithCallBack(const std::string& key, int64_t id, Cal
     }
     if (!ALLOW_DOWN)
         return callback(key, false, false);
-    if (key.empty())
+    if (!IsAcceptableKey(key))
         return callback(key, false, true);
 
     const bool user = IsUserResource(id);
@@ -136,14 +146,17 @@ void DownManager::requestAddWithCallBack(const std::string& key, int64_t id, Cal
     setDownLoadState(key, kDownloading);
     const std::string url = user ? PickBase() + kUserUrlFolder + MPackDataServer::GetUserResourceID() + "/" + key
                                  : PickBase() + folder + key;
-    StartTask(url, localPath, key, true);
+    // A pack may bring no more than the lists say it holds, so that a wrong answer cannot fill the disk.
+    const size_t maxBytes =
+        ResCheckSum::ListedSize(key, GetImageType(id) == kMapTileImageType).value_or(kMaxUnlistedBytes);
+    StartTask(url, localPath, key, true, maxBytes);
 }
 
 void DownManager::requestAddBankWithCallBack(const std::string& key, Callback callback)
 {
     if (!ALLOW_DOWN)
         return callback(key, false, false);
-    if (key.empty())
+    if (!IsAcceptableKey(key))
         return callback(key, false, true);
     const std::string localPath = Engine::FileSystem::GetWritablePath() + kSoundFolder + key;
     if (Engine::FileSystem::FileExists(localPath))
@@ -152,17 +165,18 @@ void DownManager::requestAddBankWithCallBack(const std::string& key, Callback ca
     // One task a bank: a second request waits for the first one's file.
     if (m_storage.contains(localPath))
         return;
-    StartTask(PickBase() + kSoundFolder + key, localPath, key, false);
+    StartTask(PickBase() + kSoundFolder + key, localPath, key, false, kMaxBankBytes);
 }
 
-void DownManager::StartTask(const std::string& url, const std::string& localPath, const std::string& key, bool counted)
+void DownManager::StartTask(const std::string& url, const std::string& localPath, const std::string& key, bool counted,
+                            size_t maxBytes)
 {
     m_storage[localPath] = key;
     std::error_code error;
     fs::create_directories(fs::path(localPath).parent_path(), error);
     if (counted)
         ++m_running;
-    m_downloader->Download(url, localPath, [this, localPath, counted](const Http::Response& response) {
+    m_downloader->Download(url, localPath, maxBytes, [this, localPath, counted](const Http::Response& response) {
         OnTaskEnded(localPath, response, counted);
     });
 }

@@ -24,6 +24,9 @@ public:
 
     static constexpr size_t kMaxRunning = 5;
     static constexpr int kTimeoutSeconds = 3;  ///< to connect, and for the longest silence of a transfer
+    /// What a download may bring when the pack lists give no size (it fails its check then anyway), and a sound bank.
+    static constexpr size_t kMaxUnlistedBytes = 16 << 20;
+    static constexpr size_t kMaxBankBytes = 32 << 20;
 
     /// Whether downloads may run: set once loading has finished, then by the player.
     static inline bool ALLOW_DOWN = false;
@@ -68,7 +71,8 @@ private:
     };
 
     std::string PickBase() const;
-    void StartTask(const std::string& url, const std::string& localPath, const std::string& key, bool counted);
+    void StartTask(const std::string& url, const std::string& localPath, const std::string& key, bool counted,
+                   size_t maxBytes);
     void OnTaskEnded(const std::string& localPath, const Http::Response& response, bool counted);
     void OnTaskFinished(const std::string& localPath, const std::string& key);
     void OnTaskFailed(const std::string& localPath, const std::string& key, int64_t id);

@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+/// A sound fetched by its address is played from memory, whole.
+constexpr size_t kMaxSoundBytes = 16 << 20;
+
+}  // namespace
+
 CSoundHelp::CSoundHelp() = default;
 CSoundHelp::~CSoundHelp() = default;
 
@@ -26,10 +33,13 @@ void CSoundHelp::PlaySnd(const std::string& name, const std::string& tag, unsign
     }
     if (!m_http)
         m_http = std::make_unique<Http::Client>();
-    m_http->Get(name, [this, tag](const Http::Response& response) {
-        if (response.succeeded)
-            PlayWav(response.body, tag);
-    });
+    m_http->Get(
+        name,
+        [this, tag](const Http::Response& response) {
+            if (response.succeeded)
+                PlayWav(response.body, tag);
+        },
+        kMaxSoundBytes);
 }
 
 void CSoundHelp::StopAll()

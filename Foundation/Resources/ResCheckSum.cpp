@@ -72,6 +72,16 @@ bool ResCheckSum::isMapCheckMatch(const std::string& tilePath)
     return false;
 }
 
+std::optional<size_t> ResCheckSum::ListedSize(const std::string& path, bool mapTile)
+{
+    const MPKFileData& lists = *MPKFileData::GetInstance();
+    const MPKFileInfo* entry = mapTile ? lists.GetMapImageFileInfo(TileIdOf(path))
+                                       : lists.GetMPKFileInfo(StringHelper::stringToInt(FileNameOf(path)));
+    if (!entry || entry->Size < 0)
+        return std::nullopt;
+    return static_cast<size_t>(entry->Size);
+}
+
 bool ResCheckSum::HasChecksum(const InputFile& file, uint32_t checksum)
 {
     // The listed checksums cover only the first (length mod 65,536) bytes, so the rest need not be read.

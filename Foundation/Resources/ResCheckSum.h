@@ -5,6 +5,8 @@
 #include "Foundation/Core/StaticBufferAlloc.h"
 #include "Foundation/Core/T_Singleton.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 class InputFile;
@@ -15,6 +17,8 @@ public:
     bool isCheckMatch(int64_t imageId);
     bool isCheckMatch(const std::string& packPath);
     bool isMapCheckMatch(const std::string& tilePath);
+    /// The size that the pack lists give a pack or map tile file, by its name; nothing when they do not list it.
+    static std::optional<size_t> ListedSize(const std::string& path, bool mapTile);
 
 private:
     bool CheckPack(const std::string& path, int32_t packFileNo);

@@ -203,6 +203,14 @@ void Reset()
     folders.searchPaths.clear();
 }
 
+bool StaysInside(std::string_view relativePath)
+{
+    const std::string path = WithSlashes(relativePath);
+    if (path.empty() || path.starts_with('/'))
+        return false;
+    return std::ranges::none_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
+}
+
 std::string FullPath(std::string_view name)
 {
     return Find(name, S_IFREG);

@@ -27,6 +27,10 @@ std::vector<std::string> GetSearchPaths();
 /// Forgets the search paths and returns to the default folders.
 void Reset();
 
+/// Whether a relative path, joined to a folder, names something inside it: not empty, not absolute, and no ".."
+/// among its parts. A path that comes from outside is checked with it before it is joined.
+bool StaysInside(std::string_view relativePath);
+
 // Reading: a relative name goes through the search paths. Results are never cached.
 
 /// The absolute path of an existing file, else empty.

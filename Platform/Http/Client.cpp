@@ -20,10 +20,13 @@ constexpr int kIdleWaitMs = 1000;
 /// One request, and its answer as far as it has come.
 class Client::Transfer {
 public:
-    Transfer(const std::string& url, Completion done) : m_done(std::move(done))
+    Transfer(const std::string& url, size_t maxBytes, Completion done) : m_done(std::move(done)), m_maxBytes(maxBytes)
     {
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(url));
+        // An answer that declares a larger size is refused before its body; any other stops where it passes the limit.
+        Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -56,8 +59,12 @@ public:
         m_response.status = int(status);
         m_response.errorCode = result;
         m_response.succeeded = result == CURLE_OK;
-        if (!m_response.succeeded)
+        if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            m_response.body.clear();
+            m_response.error = "the answer is larger than " + std::to_string(m_maxBytes) + " bytes";
+        } else if (!m_response.succeeded) {
             m_response.error = *m_errorText ? m_errorText : curl_easy_strerror(result);
+        }
     }
 
     void Report()
@@ -70,6 +77,11 @@ private:
     static size_t OnData(char* bytes, size_t, size_t size, void* transfer)
     {
         auto& self = *static_cast<Transfer*>(transfer);
+        if (size > self.m_maxBytes - self.m_received) {
+            self.m_tooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        self.m_received += size;
         if (!self.m_path.empty())
             return self.OpenFile() ? std::fwrite(bytes, 1, size, self.m_file) : 0;
         self.m_response.body.append(bytes, size);
@@ -112,6 +124,9 @@ private:
     Response m_response;
     std::string m_path;
     std::FILE* m_file = nullptr;
+    const size_t m_maxBytes;
+    size_t m_received = 0;
+    bool m_tooLarge = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -137,29 +152,34 @@ void Client::SetTimeouts(int connectSeconds, int readSeconds)
     m_readSeconds = readSeconds;
 }
 
-void Client::Get(const std::string& url, Completion done)
+const char* Client::RedirectSchemes(const std::string& url)
 {
-    Enqueue(MakeTransfer(url, std::move(done)));
+    return url.starts_with("https://") ? "https" : "http,https";
 }
 
-void Client::Post(const std::string& url, const std::string& body, Completion done)
+void Client::Get(const std::string& url, Completion done, size_t maxBytes)
 {
-    auto transfer = MakeTransfer(url, std::move(done));
+    Enqueue(MakeTransfer(url, maxBytes, std::move(done)));
+}
+
+void Client::Post(const std::string& url, const std::string& body, Completion done, size_t maxBytes)
+{
+    auto transfer = MakeTransfer(url, maxBytes, std::move(done));
     transfer->Set(CURLOPT_POSTFIELDSIZE, long(body.size()));
     transfer->Set(CURLOPT_COPYPOSTFIELDS, body.data());
     Enqueue(std::move(transfer));
 }
 
-void Client::Download(const std::string& url, const std::string& path, Completion done)
+void Client::Download(const std::string& url, const std::string& path, size_t maxBytes, Completion done)
 {
-    auto transfer = MakeTransfer(url, std::move(done));
+    auto transfer = MakeTransfer(url, maxBytes, std::move(done));
     transfer->SaveTo(path);
     Enqueue(std::move(transfer));
 }
 
-std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, Completion done) const
+std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, size_t maxBytes, Completion done) const
 {
-    auto transfer = std::make_unique<Transfer>(url, std::move(done));
+    auto transfer = std::make_unique<Transfer>(url, maxBytes, std::move(done));
     transfer->Set(CURLOPT_CONNECTTIMEOUT, long(m_connectSeconds));
     transfer->Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     transfer->Set(CURLOPT_LOW_SPEED_TIME, long(m_readSeconds));

@@ -11,12 +11,18 @@ using namespace std::string_literals;
 
 namespace {
 
+constexpr size_t kLimit = 64 << 10;
+
 std::string Respond(const std::string& request)
 {
     if (request.starts_with("GET /missing"))
         return LoopbackHttpServer::Answer("no such page", 404);
     if (request.starts_with("GET /cut"))
         return "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly this";
+    if (request.starts_with("GET /large"))
+        return LoopbackHttpServer::Answer(std::string(kLimit + 1, 'x'));
+    if (request.starts_with("GET /endless"))
+        return LoopbackHttpServer::Endless();
     if (request.starts_with("GET /escape"))
         return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
     return LoopbackHttpServer::Answer(request);
@@ -64,19 +70,40 @@ TEST_F(HttpClient, GetsAndPosts)
 TEST_F(HttpClient, AFailedDownloadLeavesTheEarlierFileWhole)
 {
     const auto path = m_dir.Path("new/folder/pack");
-    m_client.Download(m_server.Url("/pack"), path, Keep());
+    m_client.Download(m_server.Url("/pack"), path, kLimit, Keep());
     ASSERT_TRUE(Await().succeeded);
 
-    for (const auto& url : {m_server.Url("/cut"), m_server.Url("/missing"), m_server.Url("/escape"),
-                            "http://127.0.0.1:1/refused"s, "file:///etc/passwd"s}) {
+    for (const auto& url :
+         {m_server.Url("/cut"), m_server.Url("/missing"), m_server.Url("/escape"), m_server.Url("/large"),
+          m_server.Url("/endless"), "http://127.0.0.1:1/refused"s, "file:///etc/passwd"s}) {
         SCOPED_TRACE(url);
-        m_client.Download(url, path, Keep());
+        m_client.Download(url, path, kLimit, Keep());
         const auto response = Await();
         EXPECT_FALSE(response.succeeded);
         EXPECT_NE(response.error, "");
         EXPECT_THAT(ReadWholeFile(path), testing::StartsWith("GET /pack "));
         EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     }
+}
+
+TEST_F(HttpClient, AnAnswerLargerThanItsRequestAllowsFailsAsItArrives)
+{
+    for (const char* path : {"/large", "/endless"}) {
+        SCOPED_TRACE(path);
+        m_client.Get(m_server.Url(path), Keep(), kLimit);
+        const auto response = Await();
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_THAT(response.error, testing::HasSubstr("larger than 65536 bytes"));
+        EXPECT_EQ(response.body, "");
+    }
+    m_client.Get(m_server.Url("/small"), Keep(), kLimit);
+    EXPECT_TRUE(Await().succeeded);
+}
+
+TEST(HttpRedirects, ASecureRequestFollowsOnlySecureAddresses)
+{
+    EXPECT_STREQ(Http::Client::RedirectSchemes("https://pay.example/order?token=1"), "https");
+    EXPECT_STREQ(Http::Client::RedirectSchemes("http://voice.example/clip"), "http,https");
 }
 
 TEST_F(HttpClient, NoCallbackOutlivesItsClient)

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kHttpOk = 200;
+/// A file that a script fetches is held whole before it is saved.
+constexpr size_t kMaxScriptFileBytes = 16 << 20;
 
 struct ScriptDownloads : T_Singleton<ScriptDownloads> {
     Http::Client client;
@@ -55,7 +57,7 @@ bool Lua_GetUrl(const char*, const char* url, const char* saveName, const std::s
         if (!savePath.empty())
             WriteAndLogFailure(savePath, response.body);
     };
-    ScriptDownloads::GetInstance()->client.Get(url, finish);
+    ScriptDownloads::GetInstance()->client.Get(url, finish, kMaxScriptFileBytes);
     return true;
 }
 

@@ -139,6 +139,39 @@ TEST_F(Downloads, ATransferCutOffLeavesNothingAndTheNextTryFetchesIt)
     EXPECT_EQ(Web().GetDownloadsServed(), 1);
 }
 
+TEST_F(Downloads, ADownloadThatBringsMoreThanItsPackHoldsEndsAsAFailure)
+{
+    const Pack pack = RemovePacks(1).front();
+    Web().SendEndlessDownloads(1);
+    Heard heard;
+    Request(pack, heard);
+    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    EXPECT_FALSE(heard.success);
+    EXPECT_FALSE(fs::exists(pack.path));
+    EXPECT_FALSE(fs::exists(pack.path.string() + ".tmp"));
+    // The client hangs up once the answer passes the pack's listed size; the rest is what the sockets held.
+    EXPECT_LT(Web().GetEndlessBytesSent(), size_t(16) << 20);
+}
+
+TEST_F(Downloads, AKeyThatWouldLeaveItsFolderIsRefusedUnasked)
+{
+    for (const char* key : {"../../../escape.mmpk", "/tmp/escape.mmpk", "tex/..\\..\\escape.mmpk", ""}) {
+        SCOPED_TRACE(key);
+        Heard heard;
+        Manager().requestAddWithCallBack(key, 0, [&heard](const std::string&, bool success, bool) {
+            ++heard.calls;
+            heard.success = success;
+        });
+        EXPECT_EQ(heard.calls, 1);
+        EXPECT_FALSE(heard.success);
+        Manager().requestAddBankWithCallBack(key, [&heard](const std::string&, bool, bool) { ++heard.calls; });
+        EXPECT_EQ(heard.calls, 2);
+    }
+    m_client.Wait(500);
+    EXPECT_EQ(Web().GetDownloadsAsked(), 0);
+    EXPECT_FALSE(Manager().isDownloadingRes());
+}
+
 TEST_F(Downloads, NothingStartsWhileDownloadsAreSwitchedOff)
 {
     const Pack pack = RemovePacks(1).front();

@@ -8,6 +8,21 @@
 
 namespace {
 
+constexpr std::string_view kEndless = "endless";
+constexpr size_t kEndlessChunk = 64 << 10, kEndlessMost = size_t(1) << 30;
+
+void SendEndlessly(int connection)
+{
+    constexpr std::string_view kHead = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    if (send(connection, kHead.data(), kHead.size(), MSG_NOSIGNAL) < 0)
+        return;
+    const std::string chunk(kEndlessChunk, 'x');
+    for (size_t sent = 0; sent < kEndlessMost; sent += chunk.size()) {
+        if (send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0)
+            return;
+    }
+}
+
 bool IsWhole(const std::string& request)
 {
     constexpr std::string_view kHeadEnd = "\r\n\r\n", kLengthField = "Content-Length: ";
@@ -42,7 +57,10 @@ LoopbackHttpServer::LoopbackHttpServer(Responder respond) : m_socket(socket(AF_I
     m_thread = std::thread([this, respond = std::move(respond)] {
         for (int connection; (connection = accept(m_socket, nullptr, nullptr)) >= 0; close(connection)) {
             const std::string answer = respond(ReadRequest(connection));
-            send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (answer == kEndless)
+                SendEndlessly(connection);
+            else
+                send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
     });
 }
@@ -63,4 +81,9 @@ std::string LoopbackHttpServer::Answer(const std::string& body, int status)
 {
     return "HTTP/1.1 " + std::to_string(status) +
            " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string LoopbackHttpServer::Endless()
+{
+    return std::string(kEndless);
 }

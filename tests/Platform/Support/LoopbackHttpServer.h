@@ -18,6 +18,8 @@ public:
 
     /// A well-formed answer.
     static std::string Answer(const std::string& body, int status = 200);
+    /// An answer whose body does not end: the server sends until the client hangs up, or a gigabyte has gone.
+    static std::string Endless();
 
 private:
     int m_socket;

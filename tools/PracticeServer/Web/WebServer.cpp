@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::string_view kClipMagic = "#!AMR\n";
 constexpr size_t kMaxClipBytes = 1 << 20;
+/// An endless download goes out in pieces of this size, and ends after a gigabyte all the same.
+constexpr size_t kEndlessChunkBytes = 64 << 10;
+constexpr size_t kMostEndlessBytes = size_t(1) << 30;
 
 void Reply(httplib::Response& response, int code, std::string_view key = {})
 {
@@ -103,6 +106,12 @@ void WebServer::CutDownloads(int count)
     m_cutsLeft = count;
 }
 
+void WebServer::SendEndlessDownloads(int count)
+{
+    std::lock_guard lock(m_mutex);
+    m_endlessLeft = count;
+}
+
 int WebServer::GetDownloadsAsked() const
 {
     std::lock_guard lock(m_mutex);
@@ -166,7 +175,7 @@ void WebServer::AddContentRoutes()
     m_http->Get(R"(/cdn/res/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string path = request.matches[1].str();
         std::error_code error;
-        bool cut = false;
+        bool cut = false, endless = false;
         fs::path file;
         {
             std::lock_guard lock(m_mutex);
@@ -176,9 +185,21 @@ void WebServer::AddContentRoutes()
                 response.status = 404;
                 return;
             }
-            cut = m_cutsLeft > 0;
+            endless = m_endlessLeft > 0;
+            m_endlessLeft -= endless ? 1 : 0;
+            cut = !endless && m_cutsLeft > 0;
             m_cutsLeft -= cut ? 1 : 0;
-            m_served += cut ? 0 : 1;
+            m_served += cut || endless ? 0 : 1;
+        }
+        if (endless) {
+            return response.set_chunked_content_provider(
+                "application/octet-stream",
+                [this, chunk = std::string(kEndlessChunkBytes, 'x')](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= kMostEndlessBytes || !sink.write(chunk.data(), chunk.size()))
+                        return false;
+                    m_endlessSent += chunk.size();
+                    return true;
+                });
         }
         auto bytes = std::make_shared<std::string>(ReadFile(file));
         if (!cut)

@@ -35,6 +35,10 @@ public:
 
     /// The next `count` content downloads send half of their file and then break off.
     void CutDownloads(int count);
+    /// The next `count` content downloads send without end, until the client hangs up (or a gigabyte has gone).
+    void SendEndlessDownloads(int count);
+    /// How much those have sent before the client hung up.
+    size_t GetEndlessBytesSent() const { return m_endlessSent; }
     /// How many content files were asked for, and how many of them were sent whole.
     int GetDownloadsAsked() const;
     int GetDownloadsServed() const;
@@ -91,6 +95,8 @@ private:
     std::map<std::string, std::string> m_clips;  ///< by key
     uint64_t m_nextClip = 1;
     int m_cutsLeft = 0;
+    int m_endlessLeft = 0;
+    std::atomic<size_t> m_endlessSent = 0;
     int m_asked = 0;
     int m_served = 0;
     int m_voiceRequests = 0;

@@ -96,6 +96,12 @@ wait_until(function() return is_shown("EquimentEnhance/EnhanceOK") end, nil, "th
 expect_equal(refine_level("EquimentEnhance/Item0"), 1, "the sword refined")
 expect_equal(text_of("EquimentEnhance/PearNum"), "1", "the stones that level 1 needs")
 screenshot("refined")
+-- Each bench leads to the mall, where refining stones and scrolls are sold.
+tap("EquimentEnhance/BuyGeam")
+wait_for("GameMall")
+screenshot("mall-from-bench")
+tap("GameMall/Close")
+wait_gone("GameMall")
 tap("EquimentEnhance/Close")
 wait_gone("EquimentEnhance")
 
@@ -125,6 +131,7 @@ wait_until(function() return cell_item("EquimentIdentify/Item1") == SCROLL end, 
 tap("EquimentIdentify/OK")
 wait_until(function() return text_of("EquimentIdentify/AttrVal0") ~= "" end, nil, "the first property")
 screenshot("identified")
+expect(is_shown("EquimentIdentify/GoShop"), "the mall button of the bench")
 tap("EquimentIdentify/Close")
 wait_gone("EquimentIdentify")
 
@@ -144,6 +151,7 @@ screenshot("change-question")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return is_shown("EnhanceChange/EnhanceOK") end, nil, "the change done")
 expect_equal(refine_level("EnhanceChange/Item0"), 1, "the level kept")
+expect(is_shown("EnhanceChange/ToShopMall"), "the mall button of the bench")
 tap("EnhanceChange/Close")
 wait_gone("EnhanceChange")
 
@@ -163,6 +171,7 @@ wait_until(function() return refine_level("EnhanceTransfer/Item2") == 1 end, nil
 expect_equal(refine_level("EnhanceTransfer/Item0"), 0, "the source unrefined")
 expect_equal(gold(), before - 2000, "the transfer's price")
 screenshot("transferred")
+expect(is_shown("EnhanceTransfer/GoShop"), "the mall button of the bench")
 tap("EnhanceTransfer/Close")
 wait_gone("EnhanceTransfer")
 

@@ -11,6 +11,5 @@ wnd:Tabs { tabs = pages, x = 18, y = 66, gap = 2, onSelect = function(index)
     GUI:WndSetParam(wnd.handle, index - 1)
 end }
 wnd:Grid { "Item%d", first = 0, count = 40, columns = 8, size = 56, gap = 4, x = 34, y = 124 }
--- The mall has yet to open its doors.
 wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 28, bottom = 32 }
 wnd:Button { "SortOut", text = "Sort", right = 32, bottom = 28 }

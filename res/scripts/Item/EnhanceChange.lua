@@ -19,6 +19,5 @@ RefineBench.TypeChoice(wnd, chosen, 48, 264)
 wnd:Label { "NeedMoneyST", x = 48, y = 340, w = 140 }
 wnd:Money { "Money", x = 190, y = 336, w = 140 }
 
--- The mall has yet to open its doors.
-wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32, visible = false }
+wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32 }
 wnd:Button { "ChangeBtn", text = "Change", right = 32, bottom = 28 }

@@ -14,6 +14,5 @@ wnd:Label { text = ">", x = 320, y = 146, w = 74, align = "center", font = "larg
 wnd:Label { text = "Gold needed", x = 48, y = 260, w = 140, color = Color.muted }
 wnd:Money { "Money", x = 190, y = 256, w = 140 }
 
--- The mall has yet to open its doors.
-wnd:Button { "GoShop", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32, visible = false }
+wnd:Button { "GoShop", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32 }
 wnd:Button { "Transfer", text = "Move", right = 32, bottom = 28 }

@@ -21,7 +21,6 @@ wnd:Money { "Money", x = 340, y = 330, w = 160 }
 wnd:Label { text = "Refine up to level", x = 48, y = 390, w = 200, color = Color.muted }
 wnd:Edit { "AutoEnhanceLevelEdit", text = tostring(#EquipmentEnhanceParam), number = true, max = 2, x = 250, y = 380, w = 90 }
 
--- The mall has yet to open its doors.
-wnd:Button { "BuyGeam", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32, visible = false }
+wnd:Button { "BuyGeam", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32 }
 wnd:Button { "AutoEnhance", text = "Auto", style = "secondary", right = 184, bottom = 28 }
 wnd:Button { "Enhance", text = "Refine", right = 32, bottom = 28 }

@@ -30,7 +30,6 @@ wnd:RichText { "RichEditDesc", x = 48, right = 72, y = 404, h = 96 }
 local bar = GUI:ScrollBarVCreate(wnd.handle, "VScrollBar", Skin.ScrollUp, Skin.ScrollDown, Skin.ScrollThumb, Skin.ScrollTrack, 0, 0, 96)
 wnd:Adopt(bar, { x = 484, y = 404 })
 
--- The mall has yet to open its doors.
-wnd:Button { "BuyGeam", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32, visible = false }
+wnd:Button { "BuyGeam", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32 }
 wnd:Button { "AutoEnhance", text = "Auto", style = "secondary", right = 184, bottom = 28 }
 wnd:Button { "Enhance", text = "Refine", right = 32, bottom = 28 }

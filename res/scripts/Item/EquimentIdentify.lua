@@ -19,7 +19,6 @@ end
 wnd:Label { text = "Gold needed", x = 48, y = 392, w = 140, color = Color.muted }
 wnd:Money { "CostMoneyEdit", x = 200, y = 388, w = 140 }
 
--- The mall has yet to open its doors.
-wnd:Button { "GoShop", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32, visible = false }
+wnd:Button { "GoShop", text = "Mall", style = "secondary", size = "small", x = 32, bottom = 32 }
 wnd:Button { "Cancle", text = "Cancel", style = "secondary", right = 184, bottom = 28 }
 wnd:Button { "OK", text = "Identify", right = 32, bottom = 28 }

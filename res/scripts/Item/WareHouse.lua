@@ -7,6 +7,5 @@ wnd:Grid { "Item%d", first = 0, count = 40, columns = 8, size = 56, gap = 4, x =
 wnd:Money { "CountEdit", x = 28, y = 420, w = 200 }
 wnd:Button { "SaveMoney", text = "Store", style = "secondary", size = "small", x = 240, y = 417 }
 wnd:Button { "OutMoney", text = "Take", style = "secondary", size = "small", x = 344, y = 417 }
--- The mall has yet to open its doors.
 wnd:Button { "ToShopMall", text = "Mall", style = "secondary", size = "small", x = 28, bottom = 32 }
 wnd:Button { "SortOut", text = "Sort", right = 32, bottom = 28 }

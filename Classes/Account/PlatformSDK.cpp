@@ -1,6 +1,7 @@
 #include "Classes/Account/PlatformSDK.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -553,7 +554,8 @@ void PlatformSDK::onWechatAuthResponse(int code, const std::string& text)
 
 void PlatformSDK::onPayResult(int status, const std::string& receipt)
 {
-    LogInfo("on pay result status = %d, receipt = %s ", status, receipt.c_str());
+    // The receipt proves the purchase to the store: the log has its length only.
+    LogInfo("on pay result status = %d, receipt = %s ", status, PlatformServer::Masked(receipt).c_str());
     if (m_payPlatform == kAliPay && status == kAliPayPendingStatus)
         Tools::ShowDefaultMessageBox(Text(kTextAliPayPending));
 }

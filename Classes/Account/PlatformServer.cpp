@@ -17,6 +17,7 @@
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/JsonObject.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Foundation/Text/ZUrl.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -26,6 +27,7 @@
 
 #include <json/json.h>
 
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -33,32 +35,156 @@
 
 namespace {
 
-constexpr int kTextBadReply = 63;
-constexpr int kTextCannotPay = 64;
-constexpr int kTextOrderPending = 65;
-constexpr int kTextNoServerList = 504;
 constexpr int kStateSuccess = 1;
 constexpr int kStateWifiTokenExpired = 9003;
 
 constexpr std::string_view kTidKey = "tid";
-constexpr char kUnreadable[] = "数据无法解析";
-constexpr char kLoginFailed[] = "登录失败";
-constexpr char kPayFailed[] = "支付失败";
-constexpr char kOrderBusy[] = "当前有订单正在处理，请稍候再试";
 
 std::string Text(int number)
 {
     return MultiLanguageManager::GetInstance()->GetText(number);
 }
 
-void ShowText(int number)
+/// What the player is told: a text by number, the code's own words, or nothing.
+struct Say {
+    int number = 0;
+    const char* words = nullptr;
+};
+
+constexpr Say kBadReply{63};
+constexpr Say kCannotPay{64};
+constexpr Say kOrderPending{65};
+constexpr Say kNoServerList{504};
+constexpr Say kUnreadable{0, "数据无法解析"};
+constexpr Say kLoginFailed{0, "登录失败"};
+constexpr Say kPayFailed{0, "支付失败"};
+constexpr Say kOrderBusy{0, "当前有订单正在处理，请稍候再试"};
+constexpr Say kNothing{};
+
+void Tell(const Say& say)
 {
-    Tools::ShowDefaultMessageBox(Text(number));
+    if (say.number != 0)
+        Tools::ShowDefaultMessageBox(Text(say.number));
+    else if (say.words)
+        Tools::ShowDefaultMessageBox(say.words);
 }
+
+/// Who shows the service's "msg" when the state is not 1.
+enum class Refusal {
+    Box,         // a new box of its own
+    DefaultBox,  // the default message box
+    ByRoute,     // the route reads every state itself
+};
+
+constexpr char kHttpData[] = "http data = %zu bytes";
+constexpr char kTempData[] = "_TempData = %zu bytes";
+
+/// One request to a web service: how it is guarded, logged and sent, and how its reply is read before the route's
+/// own step. URLs are logged without their query and bodies by their length, as both can hold tokens and signatures.
+struct RouteRow {
+    PlatformServer::Route route;
+    std::string_view tag;          // names the transfer
+    const char* urlLog = nullptr;  // the line of the URL
+    // Guards of an order, before anything is built
+    std::optional<Say> busy;  // refuses while an order is pending; unset: the flag is not looked at
+    bool marksPending = false;
+    std::optional<Say> noServers;  // also when the agent key is missing
+    std::optional<Say> noPlayer;
+    bool signs = false;  // with the agent key
+    // Reading the reply
+    bool clearsPending = false;  // also when the transfer fails
+    bool closesAutoLogin = false;
+    const char* bodyLog = nullptr;
+    bool stripsMark = false;
+    Say unreadable = kBadReply;
+    Refusal refusal = Refusal::Box;
+    std::optional<Say> needsServers;
+};
+
+using enum PlatformServer::Route;
+
+// clang-format off
+constexpr std::array<RouteRow, PlatformServer::kRouteCount> kRoutes = {{
+    // Logins
+    {.route = kUcLogin, .tag = "uclogin", .urlLog = "uc login = %s",
+     .bodyLog = kHttpData, .needsServers = kNoServerList},
+    {.route = kQuickChannelCode, .tag = "quickchannelcode", .urlLog = "url = %s",
+     .bodyLog = kHttpData, .needsServers = kNoServerList},
+    {.route = kPexilLogin, .tag = "pexillogin", .urlLog = "url = %s",
+     .bodyLog = kHttpData, .needsServers = kNoServerList},
+    {.route = kK9Login, .tag = "k9login", .urlLog = "url = %s",
+     .bodyLog = kHttpData, .needsServers = kNoServerList},
+    {.route = kZuntLogin, .tag = "zuntlogin", .urlLog = "url = %s",
+     .bodyLog = kHttpData, .needsServers = kNoServerList},
+    {.route = kWifiLogin, .tag = "wifilogin", .urlLog = "_url = %s",
+     .closesAutoLogin = true, .bodyLog = kHttpData, .stripsMark = true, .refusal = Refusal::ByRoute},
+    // Payments
+    {.route = kTupakPay, .tag = "tupakpay", .urlLog = "tupak pay url = %s",
+     .busy = kOrderPending, .marksPending = true, .noServers = kCannotPay, .noPlayer = kCannotPay, .signs = true,
+     .clearsPending = true, .stripsMark = true, .needsServers = kNoServerList},
+    {.route = kCadroPay, .tag = "cadropay", .urlLog = "cadro pay url = %s",
+     .busy = kOrderBusy, .marksPending = true, .noServers = kPayFailed, .signs = true,
+     .clearsPending = true, .bodyLog = kTempData, .stripsMark = true, .unreadable = kUnreadable,
+     .needsServers = kLoginFailed},
+    {.route = kK9Pay, .tag = "k9pay", .urlLog = "k9 pay url = %s",
+     .noServers = kCannotPay, .noPlayer = kCannotPay, .signs = true,
+     .clearsPending = true, .stripsMark = true},
+    {.route = kHuaweiPay, .tag = "huaweipay",
+     .noServers = kPayFailed, .signs = true,
+     .clearsPending = true, .bodyLog = kTempData, .stripsMark = true, .unreadable = kUnreadable,
+     .needsServers = kLoginFailed},
+    {.route = kUcPay, .tag = "ucpay", .urlLog = "uc pay url = %s",
+     .noServers = kNoServerList, .signs = true,
+     .bodyLog = kHttpData, .refusal = Refusal::DefaultBox, .needsServers = kNoServerList},
+    {.route = kPexilPay, .tag = "pexilpay", .urlLog = "url = %s",
+     .busy = kOrderPending, .noServers = kNoServerList, .noPlayer = kCannotPay, .signs = true},
+    {.route = kWifiPay, .tag = "wifipay", .urlLog = "wifi pay = %s",
+     .noServers = kNothing,
+     .bodyLog = kHttpData, .stripsMark = true, .needsServers = kNothing},
+    // The account relay that asks over HTTP
+    {.route = kCheckBindPhone, .tag = "checkbindphone", .urlLog = "_url = %s",
+     .clearsPending = true, .stripsMark = true, .unreadable = kUnreadable, .refusal = Refusal::ByRoute},
+}};
+// clang-format on
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kRoutes.size(); ++i)
+            if (kRoutes[i].route != static_cast<int>(i))
+                return false;
+        return true;
+    }(),
+    "a route's row stands at its number");
 
 const GameServerList* Servers()
 {
     return GameSettingParse::GetInstance()->GetServerList();
+}
+
+/// Of the server list, which the route's row has made sure of.
+const std::string& AgentId()
+{
+    return Servers()->m_AgentID;
+}
+
+const std::string& AreaId()
+{
+    return Servers()->m_AreaID;
+}
+
+const std::string& AccountService()
+{
+    return KeySettings::GetInstance()->m_accountServiceUrl;
+}
+
+const std::string& PayService()
+{
+    return KeySettings::GetInstance()->m_payServiceUrl;
+}
+
+const std::string& UnionApi()
+{
+    return KeySettings::GetInstance()->m_unionApiUrl;
 }
 
 std::string UnixTime()
@@ -110,6 +236,7 @@ std::unique_ptr<Json::Value> Busdata(const Json::Value& root)
 
 struct RoleValues {
     std::string id, name, level;  // the name in UTF-8
+    std::string gameName;         // the name as the game holds it
     int32_t vipLevel = 0;
     int32_t ingots = 0;  // the low 32 bits
 };
@@ -120,9 +247,70 @@ std::optional<RoleValues> LocalRole()
     if (!player)
         return std::nullopt;
     const SRoleProp& role = player->GetRoleProperty();
-    return RoleValues{StringHelper::uint64ToString(role.roleId), Utf8(player->GetPlayerName()),
-                      std::to_string(role[RoleAttr::Level]), static_cast<int32_t>(role[RoleAttr::VipLevel]),
+    return RoleValues{StringHelper::uint64ToString(role.roleId),
+                      Utf8(player->GetPlayerName()),
+                      std::to_string(role[RoleAttr::Level]),
+                      player->GetPlayerName(),
+                      static_cast<int32_t>(role[RoleAttr::VipLevel]),
                       static_cast<int32_t>(static_cast<uint32_t>(role[RoleExtAttr::Ingot]))};
+}
+
+/// What an order is built from.
+struct Order {
+    const GameServerList* servers = nullptr;
+    std::optional<RoleValues> role;
+    std::string agentKey;
+};
+
+std::nullopt_t Refuse(const Say& say)
+{
+    Tell(say);
+    return std::nullopt;
+}
+
+/// The order's values once the guards of the route's row let it through; otherwise their refusal has been shown.
+std::optional<Order> Admit(PlatformServer& web, PlatformServer::Route route)
+{
+    const RouteRow& row = kRoutes[route];
+    if (row.busy && web.m_orderPending)
+        return Refuse(*row.busy);
+    Order order{Servers(), LocalRole(), {}};
+    if (row.noServers && !order.servers)
+        return Refuse(*row.noServers);
+    if (row.noPlayer && !order.role)
+        return Refuse(*row.noPlayer);
+    if (row.signs) {
+        const std::string* agentKey = Payment::GetAgentKey();
+        if (!agentKey || agentKey->empty())
+            return Refuse(row.noServers.value_or(kNothing));
+        order.agentKey = *agentKey;
+    }
+    if (row.marksPending)
+        web.m_orderPending = true;
+    return order;
+}
+
+/// The reply as the route's row reads it; what it lets through goes on to the route's own step.
+void ReadReply(PlatformServer& web, const RouteRow& row, const std::string& body,
+               const std::function<void(const Json::Value&)>& onAccepted)
+{
+    if (row.clearsPending)
+        web.m_orderPending = false;
+    if (row.closesAutoLogin)
+        CloseWnd<AutoLoginWnd>();
+    if (row.bodyLog)
+        RDLog(row.bodyLog, body.size());
+    const auto root = ParseObject(row.stripsMark ? PlatformServer::deleteBomString(body) : body);
+    if (!root)
+        return Tell(row.unreadable);
+    if (row.refusal != Refusal::ByRoute && State(*root) != kStateSuccess) {
+        if (row.refusal == Refusal::DefaultBox)
+            return Tools::ShowDefaultMessageBox(Utf8(PlatformServer::getJsonValue(*root, "msg")));
+        return ShowRefusal(*root);
+    }
+    if (row.needsServers && !Servers())
+        return Tell(*row.needsServers);
+    onAccepted(*root);
 }
 
 }  // namespace
@@ -170,18 +358,12 @@ void PlatformServer::checkBindPhone()
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (!start)
         return;
-    const std::string url =
-        KeySettings::GetInstance()->m_accountServiceUrl + "regapi.do?act=checkbindphone&username=" + start->m_LoginName;
-    RDLog("_url = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "checkbindphone", [this](const std::string& body) {
-        m_orderPending = false;
-        const auto root = ParseObject(deleteBomString(body));
-        if (!root)
-            return Tools::ShowDefaultMessageBox(kUnreadable);
-        const bool bound = State(*root) == kStateSuccess;
-        RDLog(bound ? "already bind" : "not bind");
-        GameStatus::GetInstance()->m_phoneBound = bound;
-    });
+    Ask(kCheckBindPhone, AccountService() + "regapi.do?act=checkbindphone&username=" + start->m_LoginName,
+        [](const Json::Value& reply) {
+            const bool bound = State(reply) == kStateSuccess;
+            RDLog(bound ? "already bind" : "not bind");
+            GameStatus::GetInstance()->m_phoneBound = bound;
+        });
 }
 
 // Reply helpers
@@ -206,32 +388,6 @@ std::string PlatformServer::deleteBomString(const std::string& body)
     return body;
 }
 
-std::string PlatformServer::JsonEscape(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\')
-            escaped += {'\\', c};
-        else if (byte < 0x20)
-            escaped += Format("\\u%04x", byte);
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-std::string PlatformServer::MakeJson(const std::vector<std::pair<std::string, std::string>>& members, bool escape)
-{
-    std::string json = "{";
-    for (const auto& [key, value] : members) {
-        if (json.size() > 1)
-            json += ',';
-        json += '"' + key + "\":\"" + (escape ? JsonEscape(value) : value) + '"';
-    }
-    return json + "}";
-}
-
 std::string PlatformServer::ForTransport(std::string_view url)
 {
     std::string sent;
@@ -248,6 +404,22 @@ std::string PlatformServer::ForTransport(std::string_view url)
 std::string PlatformServer::Masked(std::string_view secret)
 {
     return secret.empty() ? std::string() : Format("*** (%zu)", secret.size());
+}
+
+void PlatformServer::Ask(Route route, const std::string& url, std::function<void(const Json::Value&)> onAccepted)
+{
+    const RouteRow& row = kRoutes[route];
+    if (row.urlLog)
+        RDLog(row.urlLog, CURLWrapper::WithoutQuery(url));
+    std::function<void()> onFailure;
+    if (row.clearsPending)
+        onFailure = [this] { m_orderPending = false; };
+    Get(
+        url, std::string(row.tag),
+        [this, &row, onAccepted = std::move(onAccepted)](const std::string& body) {
+            ReadReply(*this, row, body, onAccepted);
+        },
+        std::move(onFailure));
 }
 
 void PlatformServer::Get(const std::string& url, const std::string& tag,
@@ -279,30 +451,27 @@ void PlatformServer::FinishLogin(const std::string& openId, const std::string& n
     CNetMgr::GetInstance()->TestInitialize(status.m_serverName, CNetMgr::kTestRunning);
 }
 
+void PlatformServer::FinishLogin(const Json::Value& user, const char* idKey, const char* nicknameKey,
+                                 const std::string& token, const std::string& platform)
+{
+    const std::string openId = getJsonValue(user, idKey);
+    RDLog("open id = %s", openId);
+    RDLog("token   = %s", Masked(token));
+    FinishLogin(openId, getJsonValue(user, nicknameKey), openId, token, platform);
+}
+
 void PlatformServer::ucLogin(const std::string& token, const std::string& appId)
 {
     m_appId = appId;
-    const std::string url =
-        KeySettings::GetInstance()->m_accountServiceUrl + "mha.do?act=uc&token=" + token + "&gameid=" + appId;
-    RDLog("uc login = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "uclogin", [this, appId](const std::string& body) {
-        RDLog("http data = %zu bytes", body.size());
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const Json::Value& data = Member(*root, "data");
-        const std::string openId = getJsonValue(data, "accountId");
-        // Without the account there is nobody to log in.
-        if (openId.empty())
-            return ShowText(kTextBadReply);
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return ShowText(kTextNoServerList);
-        const std::string token = getJsonValue(*root, "token") + "^" + appId + "^" + servers->m_AgentID + "^9";
-        FinishLogin(openId, getJsonValue(data, "nickName"), openId, token, "uc");
-    });
+    Ask(kUcLogin, AccountService() + "mha.do?act=uc&token=" + token + "&gameid=" + appId,
+        [this, appId](const Json::Value& reply) {
+            const Json::Value& data = Member(reply, "data");
+            // Without the account there is nobody to log in.
+            if (getJsonValue(data, "accountId").empty())
+                return Tell(kBadReply);
+            const std::string issued = getJsonValue(reply, "token");
+            FinishLogin(data, "accountId", "nickName", issued + "^" + appId + "^" + AgentId() + "^9", "uc");
+        });
 }
 
 void PlatformServer::quickGetChannelCode(const std::string& token, const std::string& appId)
@@ -310,135 +479,72 @@ void PlatformServer::quickGetChannelCode(const std::string& token, const std::st
     m_appId = appId;
     m_token = token;
     const int channelType = PlatformSDK::GetInstance()->quickGetChannelType();
-    const std::string url = KeySettings::GetInstance()->m_accountServiceUrl +
-                            "regapi.do?act=getchannelcode&appproviderid=6&channelcode=" + std::to_string(channelType);
-    RDLog("url = %s", url);
-    Get(url, "quickchannelcode", [this, channelType](const std::string& body) {
-        RDLog("http data = %zu bytes", body.size());
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        if (!root->isMember("data"))
-            return;
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return ShowText(kTextNoServerList);
-        const std::string loginToken =
-            m_token + "^" + m_appId + "^" + servers->m_AgentID + "^8^" + std::to_string(channelType);
-        FinishLogin(m_openId, GameStatus::GetInstance()->m_channelNickname,
-                    getJsonValue(*root, "data") + "_" + m_openId, loginToken, "quick2");
-    });
+    const std::string type = std::to_string(channelType);
+    Ask(kQuickChannelCode, AccountService() + "regapi.do?act=getchannelcode&appproviderid=6&channelcode=" + type,
+        [this, type](const Json::Value& reply) {
+            if (!reply.isMember("data"))
+                return;
+            FinishLogin(m_openId, GameStatus::GetInstance()->m_channelNickname,
+                        getJsonValue(reply, "data") + "_" + m_openId,
+                        m_token + "^" + m_appId + "^" + AgentId() + "^8^" + type, "quick2");
+        });
 }
 
 void PlatformServer::pexilLogin(const std::string& token, const std::string& appId)
 {
     m_appId = appId;
     m_token = token;
-    const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
-    const std::string url = KeySettings::GetInstance()->m_accountServiceUrl +
-                            "regapi.do?act=getauthlogin&classid=10&appid=" + appId +
-                            "&buspara=" + MakeJson({{"sid", token}, {"sdk_version", sdkVersion}});
-    RDLog("url = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "pexillogin", [this, appId](const std::string& body) {
-        RDLog("http data = %zu bytes", body.size());
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const auto inner = Busdata(*root);
-        if (!inner)
-            return;
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return ShowText(kTextNoServerList);
-        const Json::Value& data = Member(*inner, "data");
-        const std::string openId = getJsonValue(data, "openid");
-        FinishLogin(openId, getJsonValue(data, "nickname"), openId, m_token + "^10^" + appId + "^" + servers->m_AgentID,
-                    "pexil");
-    });
+    const std::string buspara =
+        JsonObject({{"sid", token}, {"sdk_version", PlatformSDK::GetInstance()->getSDKVersion()}});
+    Ask(kPexilLogin, AccountService() + "regapi.do?act=getauthlogin&classid=10&appid=" + appId + "&buspara=" + buspara,
+        [this, appId](const Json::Value& reply) {
+            if (const auto inner = Busdata(reply))
+                FinishLogin(Member(*inner, "data"), "openid", "nickname", m_token + "^10^" + appId + "^" + AgentId(),
+                            "pexil");
+        });
+}
+
+void PlatformServer::UnionLogin(Route route, const std::string& path, const std::string& token,
+                                const std::string& appId, const UnionUser& user)
+{
+    m_appId = appId;
+    m_token = token;
+    Ask(route, UnionApi() + path + appId + "&buspara=" + ZUrlEncode(JsonObject({{"token", token}})),
+        [this, user](const Json::Value& reply) {
+            if (user.required && !reply.isMember(user.member))
+                return;
+            FinishLogin(Member(reply, user.member), user.id, user.nickname, m_token + "^" + m_appId + "^" + AgentId(),
+                        user.platform);
+        });
 }
 
 void PlatformServer::k9Login(const std::string& token, const std::string& appId)
 {
-    m_appId = appId;
-    m_token = token;
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "k9ob/k9obgetuserinfo.php?platform=k9ob&appid=" + appId +
-                            "&buspara=" + ZUrlEncode(MakeJson({{"token", token}}));
-    RDLog("url = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "k9login", [this](const std::string& body) {
-        RDLog("http data = %zu bytes", body.size());
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return ShowText(kTextNoServerList);
-        const Json::Value& busdata = Member(*root, "busdata");
-        const std::string openId = getJsonValue(busdata, "guid");
-        RDLog("open id = %s", openId);
-        RDLog("token   = %s", Masked(m_token));
-        FinishLogin(openId, getJsonValue(busdata, "username"), openId,
-                    m_token + "^" + m_appId + "^" + servers->m_AgentID, "k9ob");
-    });
+    UnionLogin(kK9Login, "k9ob/k9obgetuserinfo.php?platform=k9ob&appid=", token, appId,
+               {"busdata", false, "guid", "username", "k9ob"});
 }
 
 void PlatformServer::zuntLogin(const std::string& token, const std::string& appId)
 {
-    m_appId = appId;
-    m_token = token;
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "zunt/zuntgetuserinfo.php?platform=zunt&appid=" + appId +
-                            "&buspara=" + ZUrlEncode(MakeJson({{"token", token}}));
-    RDLog("url = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "zuntlogin", [this](const std::string& body) {
-        RDLog("http data = %zu bytes", body.size());
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        if (!root->isMember("userInfo"))
-            return;
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return ShowText(kTextNoServerList);
-        const Json::Value& user = Member(*root, "userInfo");
-        const std::string openId = getJsonValue(user, "uid");
-        RDLog("openid = %s", openId);
-        RDLog("token  = %s", Masked(m_token));
-        FinishLogin(openId, getJsonValue(user, "username"), openId, m_token + "^" + m_appId + "^" + servers->m_AgentID,
-                    "zunt");
-    });
+    UnionLogin(kZuntLogin, "zunt/zuntgetuserinfo.php?platform=zunt&appid=", token, appId,
+               {"userInfo", true, "uid", "username", "zunt"});
 }
 
 void PlatformServer::wifiLogin(const std::string& text, bool isCode)
 {
-    const std::string loginUrl = PlatformSDK::GetInstance()->getLoginUrl();
-    const std::string appId = PlatformSDK::GetInstance()->getAppID();
-    const std::string url = StringHelper::convertGBKToUTF8(loginUrl + "?platform=wifiqv&appid=" + appId + "&buspara=" +
-                                                           MakeJson({{isCode ? "code" : "access_token", text}}));
-    RDLog("_url = %s", CURLWrapper::WithoutQuery(url));
-    Get(url, "wifilogin", [this](const std::string& body) { OnWifiLogin(body); });
+    const PlatformSDK& sdk = *PlatformSDK::GetInstance();
+    const std::string buspara = JsonObject({{isCode ? "code" : "access_token", text}});
+    Ask(kWifiLogin, Utf8(sdk.getLoginUrl() + "?platform=wifiqv&appid=" + sdk.getAppID() + "&buspara=" + buspara),
+        [this](const Json::Value& reply) { OnWifiLogin(reply); });
     // It stays while the verification runs, and also when the transfer fails.
     ShowWnd<AutoLoginWnd>();
 }
 
-void PlatformServer::OnWifiLogin(const std::string& body)
+void PlatformServer::OnWifiLogin(const Json::Value& reply)
 {
-    CloseWnd<AutoLoginWnd>();
-    RDLog("http data = %zu bytes", body.size());
-    const auto root = ParseObject(deleteBomString(body));
-    if (!root)
-        return ShowText(kTextBadReply);
-    m_appId = getJsonValue(*root, "appid");
+    m_appId = getJsonValue(reply, "appid");
     AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
-    const int state = State(*root);
+    const int state = State(reply);
     if (state == kStateWifiTokenExpired) {
         // The stored token is no longer valid: forget it and sign in through the SDK again.
         if (account) {
@@ -448,14 +554,11 @@ void PlatformServer::OnWifiLogin(const std::string& body)
         return AutoLoginHandle::GetInstance()->DoServerSelect(0);
     }
     if (state != kStateSuccess)
-        return ShowRefusal(*root);
-    const Json::Value& busdata = Member(*root, "busdata");
-    const std::string openId = getJsonValue(busdata, "oid");
+        return ShowRefusal(reply);
+    const Json::Value& busdata = Member(reply, "busdata");
     m_token = getJsonValue(busdata, "access_token");
-    RDLog("open id = %s", openId);
-    RDLog("token   = %s", Masked(m_token));
-    FinishLogin(openId, getJsonValue(busdata, "nickname"), openId,
-                Tools::GetMD5(m_token) + "^" + openId + "^" + m_appId, "roviva");
+    const std::string openId = getJsonValue(busdata, "oid");
+    FinishLogin(busdata, "oid", "nickname", Tools::GetMD5(m_token) + "^" + openId + "^" + m_appId, "roviva");
     if (account) {
         account->m_WifiAccessToken = m_token;
         GameSettingParse::GetInstance()->SaveAccountSetting();
@@ -467,195 +570,134 @@ void PlatformServer::OnWifiLogin(const std::string& body)
 void PlatformServer::tupakPay(const std::string& productId, const std::string& productName,
                               const std::string& productDesc, const std::string& money)
 {
-    if (m_orderPending)
-        return ShowText(kTextOrderPending);
-    const GameServerList* servers = Servers();
-    const std::optional<RoleValues> role = LocalRole();
-    if (!servers || !role)
-        return ShowText(kTextCannotPay);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return ShowText(kTextCannotPay);
-    m_orderPending = true;
+    const std::optional<Order> order = Admit(*this, kTupakPay);
+    if (!order)
+        return;
+    const GameServerList& servers = *order->servers;
+    const RoleValues& role = *order->role;
     RDLog("appid = %s", m_appId);
     RDLog("openid = %s", m_openId);
     const std::string extension =
-        m_openId + "^" + servers->m_AreaID + "^" + m_appId + "^" + servers->m_AgentID + "^dedoro";
+        m_openId + "^" + servers.m_AreaID + "^" + m_appId + "^" + servers.m_AgentID + "^dedoro";
     const std::string serverName = Utf8(GameStatus::GetInstance()->m_serverName);
     const std::string unixTime = UnixTime();
     const std::string sign =
-        Tools::GetMD5(extension + money + productDesc + productId + productName + role->id + role->level + role->name +
-                      servers->m_AreaID + serverName + "md5" + unixTime + m_openId + *agentKey);
-    const std::string json = MakeJson({{"userID", m_openId},
-                                       {"productID", productId},
-                                       {"productName", productName},
-                                       {"productDesc", productDesc},
-                                       {"money", money},
-                                       {"roleID", role->id},
-                                       {"roleName", role->name},
-                                       {"roleLevel", role->level},
-                                       {"serverID", servers->m_AreaID},
-                                       {"serverName", serverName},
-                                       {"extension", extension},
-                                       {"signType", "md5"},
-                                       {"unixtime", unixTime},
-                                       {"sign", sign}},
-                                      true);
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "mumo/pay.php?platform=mumoqv&appid=" + m_appId + "&buspara=" + ZUrlEncode(json);
-    RDLog("tupak pay url = %s", url);
-    Get(
-        url, "tupakpay",
-        [this, money](const std::string& body) {
-            m_orderPending = false;
-            const auto root = ParseObject(deleteBomString(body));
-            if (!root)
-                return ShowText(kTextBadReply);
-            if (State(*root) != kStateSuccess)
-                return ShowRefusal(*root);
-            if (!Servers())
-                return ShowText(kTextNoServerList);
-            const auto order = Busdata(*root);
+        Tools::GetMD5(extension + money + productDesc + productId + productName + role.id + role.level + role.name +
+                      servers.m_AreaID + serverName + "md5" + unixTime + m_openId + order->agentKey);
+    const std::string json = JsonObject({{"userID", m_openId},
+                                         {"productID", productId},
+                                         {"productName", productName},
+                                         {"productDesc", productDesc},
+                                         {"money", money},
+                                         {"roleID", role.id},
+                                         {"roleName", role.name},
+                                         {"roleLevel", role.level},
+                                         {"serverID", servers.m_AreaID},
+                                         {"serverName", serverName},
+                                         {"extension", extension},
+                                         {"signType", "md5"},
+                                         {"unixtime", unixTime},
+                                         {"sign", sign}});
+    Ask(kTupakPay, UnionApi() + "mumo/pay.php?platform=mumoqv&appid=" + m_appId + "&buspara=" + ZUrlEncode(json),
+        [money](const Json::Value& reply) {
+            const auto signed_ = Busdata(reply);
             const std::optional<RoleValues> role = LocalRole();
-            if (!order || !role)
+            if (!signed_ || !role)
                 return;
-            const auto value = [&](const char* key) { return getJsonValue(*order, key); };
+            const auto value = [&](const char* key) { return getJsonValue(*signed_, key); };
             RDLog("tupak order %s for %s", value("orderID"), money);
             PlatformSDK::GetInstance()->tupakPay(
                 1, StringHelper::stringToInt(money), role->ingots, StringHelper::stringToInt(value("roleLevel")),
                 {value("productID"), value("productName"), value("productDesc"), value("roleID"), value("roleName"),
                  std::to_string(role->vipLevel), value("serverID"), value("serverName"), value("orderID"), "",
                  value("extension")});
-        },
-        [this] { m_orderPending = false; });
+        });
 }
 
 void PlatformServer::cadroPay(const std::string& amount, const std::string& productName)
 {
-    if (m_orderPending)
-        return Tools::ShowDefaultMessageBox(kOrderBusy);
+    const std::optional<Order> order = Admit(*this, kCadroPay);
+    if (!order)
+        return;
     m_amount = amount;
     m_productName = productName;
-    const GameServerList* servers = Servers();
-    if (!servers)
-        return Tools::ShowDefaultMessageBox(kPayFailed);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return Tools::ShowDefaultMessageBox(kPayFailed);
-    m_orderPending = true;
-    const std::string callback = m_openId + "^" + servers->m_AreaID;
+    const std::string callback = m_openId + "^" + order->servers->m_AreaID;
     const std::string unixTime = UnixTime();
-    const std::string sign = Tools::GetMD5(callback + unixTime + *agentKey);
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "cadro/cadropay.php?platform=cadro&appid=" + m_appId +
-                            "&buspara=" + MakeJson({{"callback", callback}, {"unixtime", unixTime}, {"sign", sign}});
-    RDLog("cadro pay url = %s", url);
-    Get(
-        url, "cadropay",
-        [this](const std::string& body) {
-            m_orderPending = false;
-            RDLog("_TempData = %s", body);
-            const auto root = ParseObject(deleteBomString(body));
-            if (!root)
-                return Tools::ShowDefaultMessageBox(kUnreadable);
-            if (State(*root) != kStateSuccess)
-                return ShowRefusal(*root);
-            const GameServerList* servers = Servers();
-            if (!servers)
-                return Tools::ShowDefaultMessageBox(kLoginFailed);
-            if (!root->isMember("busdata"))
+    const std::string sign = Tools::GetMD5(callback + unixTime + order->agentKey);
+    // This service takes its JSON as it stands, not URL-encoded.
+    Ask(kCadroPay,
+        UnionApi() + "cadro/cadropay.php?platform=cadro&appid=" + m_appId +
+            "&buspara=" + JsonObject({{"callback", callback}, {"unixtime", unixTime}, {"sign", sign}}),
+        [this](const Json::Value& reply) {
+            if (!reply.isMember("busdata"))
                 return;
             RDLog("cadro order of %s", m_amount);
-            PlatformSDK::GetInstance()->cadroPay(StringHelper::stringToInt(m_amount), getJsonValue(*root, "busdata"),
-                                                 "", Utf8(m_productName), servers->m_AreaID);
-        },
-        [this] { m_orderPending = false; });
+            PlatformSDK::GetInstance()->cadroPay(StringHelper::stringToInt(m_amount), getJsonValue(reply, "busdata"),
+                                                 "", Utf8(m_productName), AreaId());
+        });
 }
 
 void PlatformServer::k9Pay(const std::string& orderId, const std::string& price, const std::string& subject,
                            const std::string& notifyId)
 {
-    const GameServerList* servers = Servers();
-    const std::optional<RoleValues> role = LocalRole();
-    if (!servers || !role)
-        return ShowText(kTextCannotPay);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return ShowText(kTextCannotPay);
-    const std::string extends = m_openId + "^" + servers->m_AreaID + "^" + m_appId + "^" + servers->m_AgentID + "^k9ob";
+    const std::optional<Order> order = Admit(*this, kK9Pay);
+    if (!order)
+        return;
+    const std::string& area = order->servers->m_AreaID;
+    const RoleValues& role = *order->role;
+    const std::string extends = m_openId + "^" + area + "^" + m_appId + "^" + order->servers->m_AgentID + "^k9ob";
     const std::string unixTime = UnixTime();
-    const std::string sign = Tools::GetMD5(extends + servers->m_AreaID + m_openId + role->level + orderId + price +
-                                           role->id + role->name + notifyId + subject + unixTime + *agentKey);
-    const std::string json = MakeJson({{"extends_info_data", extends},
-                                       {"game_area", servers->m_AreaID},
-                                       {"game_guid", m_openId},
-                                       {"game_level", role->level},
-                                       {"game_orderid", orderId},
-                                       {"game_price", price},
-                                       {"game_role_id", role->id},
-                                       {"game_role_name", role->name},
-                                       {"notify_id", notifyId},
-                                       {"subject", subject},
-                                       {"unixtime", unixTime},
-                                       {"sign", sign}},
-                                      true);
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "k9ob/k9obpay.php?platform=k9ob&appid=" + m_appId + "&buspara=" + ZUrlEncode(json);
-    RDLog("k9 pay url = %s", url);
-    Get(url, "k9pay", [this](const std::string& body) {
-        const auto root = ParseObject(deleteBomString(body));
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const Json::Value& order = Member(*root, "busdata");
-        RDLog("k9 order %s", getJsonValue(order, "game_orderid"));
-        const auto value = [&](const char* key) { return getJsonValue(order, key); };
-        PlatformSDK::GetInstance()->k9Pay({value("game_role_id"), value("game_role_name"), value("game_level"),
-                                           m_openId, value("game_area"), value("game_orderid"), value("game_price"),
-                                           value("subject"), value("extends_info_data"), value("game_sign")});
-    });
+    const std::string sign = Tools::GetMD5(extends + area + m_openId + role.level + orderId + price + role.id +
+                                           role.name + notifyId + subject + unixTime + order->agentKey);
+    const std::string json = JsonObject({{"extends_info_data", extends},
+                                         {"game_area", area},
+                                         {"game_guid", m_openId},
+                                         {"game_level", role.level},
+                                         {"game_orderid", orderId},
+                                         {"game_price", price},
+                                         {"game_role_id", role.id},
+                                         {"game_role_name", role.name},
+                                         {"notify_id", notifyId},
+                                         {"subject", subject},
+                                         {"unixtime", unixTime},
+                                         {"sign", sign}});
+    Ask(kK9Pay, UnionApi() + "k9ob/k9obpay.php?platform=k9ob&appid=" + m_appId + "&buspara=" + ZUrlEncode(json),
+        [this](const Json::Value& reply) {
+            const Json::Value& signed_ = Member(reply, "busdata");
+            const auto value = [&](const char* key) { return getJsonValue(signed_, key); };
+            RDLog("k9 order %s", value("game_orderid"));
+            PlatformSDK::GetInstance()->k9Pay({value("game_role_id"), value("game_role_name"), value("game_level"),
+                                               m_openId, value("game_area"), value("game_orderid"), value("game_price"),
+                                               value("subject"), value("extends_info_data"), value("game_sign")});
+        });
 }
 
 void PlatformServer::huaweiPay(const std::string& productName, const std::string& productDesc,
                                const std::string& requestId, const std::string& amount)
 {
-    const GameServerList* servers = Servers();
-    if (!servers)
-        return Tools::ShowDefaultMessageBox(kPayFailed);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return Tools::ShowDefaultMessageBox(kPayFailed);
+    const std::optional<Order> order = Admit(*this, kHuaweiPay);
+    if (!order)
+        return;
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
     const std::string merchantId = sdk.huaweiGetMerchantID();
     const std::string merchantName = Utf8(sdk.huaweiGetMerchantName());
     const std::string currency = sdk.huaweiGetCurrency();
     const std::string country = sdk.huaweiGetCountry();
     const std::string extReserved =
-        m_openId + "^" + servers->m_AreaID + "^11^" + m_appId + "^" + servers->m_AgentID + "^huawei";
+        m_openId + "^" + order->servers->m_AreaID + "^11^" + m_appId + "^" + order->servers->m_AgentID + "^huawei";
     const std::string unixTime = UnixTime();
     const std::string sign =
         Tools::GetMD5(productName + productDesc + m_appId + requestId + amount + merchantId + "X6" + merchantName +
-                      "1" + currency + country + "2" + extReserved + unixTime + *agentKey);
-    const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
-                            "huawei/huaweipay.php?&productName=" + ZUrlEncode(productName) +
+                      "1" + currency + country + "2" + extReserved + unixTime + order->agentKey);
+    const std::string url = UnionApi() + "huawei/huaweipay.php?&productName=" + ZUrlEncode(productName) +
                             "&productDesc=" + ZUrlEncode(productDesc) + "&applicationID=" + m_appId +
                             "&requestId=" + requestId + "&amount=" + amount + "&merchantId=" + merchantId +
                             "&serviceCatalog=X6&merchantName=" + ZUrlEncode(merchantName) +
                             "&sdkChannel=1&extReserved=" + ZUrlEncode(extReserved) + "&unixtime=" + unixTime +
                             "&currency=" + currency + "&country=" + country + "&urlver=2&sign=" + sign;
-    Get(url, "huaweipay", [this](const std::string& body) {
-        m_orderPending = false;
-        RDLog("_TempData = %s", body);
-        const auto root = ParseObject(deleteBomString(body));
-        if (!root)
-            return Tools::ShowDefaultMessageBox(kUnreadable);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        if (!Servers())
-            return Tools::ShowDefaultMessageBox(kLoginFailed);
-        RDLog("huawei order %s", getJsonValue(*root, "requestId"));
-        const auto value = [&](const char* key) { return getJsonValue(*root, key); };
+    Ask(kHuaweiPay, url, [](const Json::Value& reply) {
+        const auto value = [&](const char* key) { return getJsonValue(reply, key); };
+        RDLog("huawei order %s", value("requestId"));
         PlatformSDK::GetInstance()->huaweiPay({value("productName"), value("productDesc"), value("requestId"),
                                                value("amount"), value("extReserved"), value("sign"),
                                                value("merchantName")});
@@ -664,117 +706,80 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
 
 void PlatformServer::ucPay(const std::string& amount)
 {
-    const GameServerList* servers = Servers();
-    if (!servers)
-        return ShowText(kTextNoServerList);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return ShowText(kTextNoServerList);
-    const std::string callbackInfo = m_openId + "^" + servers->m_AreaID + "^9^" + servers->m_AgentID + "^uc";
+    const std::optional<Order> order = Admit(*this, kUcPay);
+    if (!order)
+        return;
+    const std::string callbackInfo =
+        m_openId + "^" + order->servers->m_AreaID + "^9^" + order->servers->m_AgentID + "^uc";
     const std::string unixTime = UnixTime();
-    const std::string sign = Tools::GetMD5(m_appId + callbackInfo + amount + m_openId + "MD5" + unixTime + *agentKey);
-    const std::string url = KeySettings::GetInstance()->m_payServiceUrl + "ucpaynotify.do?act=sign" +
-                            "&gameId=" + m_appId + "&callbackInfo=" + callbackInfo + "&amount=" + amount +
-                            "&accountId=" + m_openId + "&signType=MD5&unixtime=" + unixTime + "&sign=" + sign;
-    RDLog("uc pay url = %s", url);
-    Get(url, "ucpay", [](const std::string& body) {
-        RDLog("http data = %s", body);
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return Tools::ShowDefaultMessageBox(Utf8(getJsonValue(*root, "msg")));
-        if (!Servers())
-            return ShowText(kTextNoServerList);
-        const Json::Value& data = Member(*root, "data");
-        RDLog("uc order for %s", getJsonValue(data, "accountId"));
-        PlatformSDK::GetInstance()->ucPay({getJsonValue(data, "callbackInfo"), getJsonValue(data, "amount"),
-                                           KeySettings::GetInstance()->m_ucPayNotifyUrl, "",
-                                           getJsonValue(data, "accountId"), getJsonValue(data, "sign")});
-    });
+    const std::string sign =
+        Tools::GetMD5(m_appId + callbackInfo + amount + m_openId + "MD5" + unixTime + order->agentKey);
+    Ask(kUcPay,
+        PayService() + "ucpaynotify.do?act=sign" + "&gameId=" + m_appId + "&callbackInfo=" + callbackInfo +
+            "&amount=" + amount + "&accountId=" + m_openId + "&signType=MD5&unixtime=" + unixTime + "&sign=" + sign,
+        [](const Json::Value& reply) {
+            const Json::Value& data = Member(reply, "data");
+            const auto value = [&](const char* key) { return getJsonValue(data, key); };
+            RDLog("uc order for %s", value("accountId"));
+            PlatformSDK::GetInstance()->ucPay({value("callbackInfo"), value("amount"),
+                                               KeySettings::GetInstance()->m_ucPayNotifyUrl, "", value("accountId"),
+                                               value("sign")});
+        });
 }
 
 void PlatformServer::pexilPay(const std::string& title, const std::string& amount, const std::string& orderId)
 {
-    if (m_orderPending)
-        return ShowText(kTextOrderPending);
-    const GameServerList* servers = Servers();
-    if (!servers)
-        return ShowText(kTextNoServerList);
-    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
-    if (!player)
-        return ShowText(kTextCannotPay);
-    const std::string* agentKey = Payment::GetAgentKey();
-    if (!agentKey || agentKey->empty())
-        return ShowText(kTextNoServerList);
+    const std::optional<Order> order = Admit(*this, kPexilPay);
+    if (!order)
+        return;
     m_productName = title;
+    const std::string& area = order->servers->m_AreaID;
     const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
-    const std::string roleName = StringHelper::convertUTF8ToGBK(player->GetPlayerName());
-    const std::string callback =
-        m_openId + "^" + servers->m_AreaID + "^10^" + m_appId + "^" + servers->m_AgentID + "^pexil";
+    const std::string roleName = StringHelper::convertUTF8ToGBK(order->role->gameName);
+    const std::string callback = m_openId + "^" + area + "^10^" + m_appId + "^" + order->servers->m_AgentID + "^pexil";
     const std::string unixTime = UnixTime();
-    const std::string sign = Tools::GetMD5(sdkVersion + orderId + servers->m_AreaID + roleName + title + amount +
-                                           callback + unixTime + *agentKey);
-    const std::string url = KeySettings::GetInstance()->m_payServiceUrl + "pexilpaynotify.do?act=sign" +
-                            "&sdk_version=" + sdkVersion + "&order_id=" + orderId + "&area_id=" + servers->m_AreaID +
-                            "&role_name=" + ZUrlEncode(roleName) + "&title=" + ZUrlEncode(title) + "&amount=" + amount +
-                            "&callback=" + callback + "&unixtime=" + unixTime + "&sign=" + sign;
-    RDLog("url = %s", url);
-    Get(url, "pexilpay", [this](const std::string& body) {
-        const auto root = ParseObject(body);
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
-        if (!player)
-            return;
-        RDLog("pexil order %s of %s", getJsonValue(*root, "order_id"), m_productName);
-        const auto value = [&](const char* key) { return getJsonValue(*root, key); };
-        PlatformSDK::GetInstance()->pexilPay({value("order_id"), value("area_id"), Utf8(player->GetPlayerName()),
-                                              Utf8(m_productName), value("amount"), value("sign"), value("callback")});
-    });
+    const std::string sign =
+        Tools::GetMD5(sdkVersion + orderId + area + roleName + title + amount + callback + unixTime + order->agentKey);
+    Ask(kPexilPay,
+        PayService() + "pexilpaynotify.do?act=sign" + "&sdk_version=" + sdkVersion + "&order_id=" + orderId +
+            "&area_id=" + area + "&role_name=" + ZUrlEncode(roleName) + "&title=" + ZUrlEncode(title) +
+            "&amount=" + amount + "&callback=" + callback + "&unixtime=" + unixTime + "&sign=" + sign,
+        [this](const Json::Value& reply) {
+            const std::optional<RoleValues> role = LocalRole();
+            if (!role)
+                return;
+            const auto value = [&](const char* key) { return getJsonValue(reply, key); };
+            RDLog("pexil order %s of %s", value("order_id"), m_productName);
+            PlatformSDK::GetInstance()->pexilPay({value("order_id"), value("area_id"), role->name, Utf8(m_productName),
+                                                  value("amount"), value("sign"), value("callback")});
+        });
 }
 
 void PlatformServer::wifiPay(const std::string& goodsName, const std::string& orderAmount,
                              const std::string& merchantOrderNo)
 {
     m_orderNo = merchantOrderNo;
-    const GameServerList* servers = Servers();
-    if (!servers)
+    const std::optional<Order> order = Admit(*this, kWifiPay);
+    if (!order)
         return;
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
-    const std::string payUrl = sdk.getPayUrl();
-    const std::string appId = sdk.getAppID();
-    const std::string appName = sdk.getAppName();
-    const std::string ext = "{\\\"PartnerId\\\":\\\"" + servers->m_AgentID + "\\\",\\\"Account\\\":\\\"" + m_openId +
-                            "\\\",\\\"GameServerId\\\":\\\"" + servers->m_AreaID + "\\\"}";
-    const std::string url = StringHelper::convertGBKToUTF8(payUrl + "?platform=wifiqv&appid=" + appId + "&buspara=" +
-                                                           MakeJson({{"openId", m_openId},
-                                                                     {"merchantOrderNo", merchantOrderNo},
-                                                                     {"orderAmount", orderAmount},
-                                                                     {"clientIP", ""},
-                                                                     {"goodsName", goodsName},
-                                                                     {"appName", Utf8(appName)},
-                                                                     {"ext", ext}}));
-    RDLog("wifi pay = %s", url);
-    Get(url, "wifipay", [this, goodsName, orderAmount](const std::string& body) {
-        RDLog("http data = %s", body);
-        const auto root = ParseObject(deleteBomString(body));
-        if (!root)
-            return ShowText(kTextBadReply);
-        if (State(*root) != kStateSuccess)
-            return ShowRefusal(*root);
-        const GameServerList* servers = Servers();
-        if (!servers)
-            return;
-        const std::string ext =
-            MakeJson({{"PartnerId", servers->m_AgentID}, {"Account", m_openId}, {"GameServerId", servers->m_AreaID}});
-        RDLog("wifi order %s of %s for %s", m_orderNo, goodsName, orderAmount);
-        const Json::Value& order = Member(*root, "busdata");
-        const auto value = [&](const char* key) { return getJsonValue(order, key); };
-        // The goods name went into the request as the window gave it; the SDK takes UTF-8.
-        PlatformSDK::GetInstance()->wifiPay({Utf8(goodsName), orderAmount, m_openId, value("notifyUrl"), m_orderNo,
-                                             value("merchantNo"), value("signMsg"), ext});
-    });
+    // The game's context is a JSON text of its own inside a member, so its quotes stand escaped there.
+    const std::string ext = JsonObject(
+        {{"PartnerId", order->servers->m_AgentID}, {"Account", m_openId}, {"GameServerId", order->servers->m_AreaID}});
+    const std::string buspara = JsonObject({{"openId", m_openId},
+                                            {"merchantOrderNo", merchantOrderNo},
+                                            {"orderAmount", orderAmount},
+                                            {"clientIP", ""},
+                                            {"goodsName", goodsName},
+                                            {"appName", Utf8(sdk.getAppName())},
+                                            {"ext", ext}});
+    Ask(kWifiPay, Utf8(sdk.getPayUrl() + "?platform=wifiqv&appid=" + sdk.getAppID() + "&buspara=" + buspara),
+        [this, goodsName, orderAmount, ext](const Json::Value& reply) {
+            RDLog("wifi order %s of %s for %s", m_orderNo, goodsName, orderAmount);
+            const Json::Value& signed_ = Member(reply, "busdata");
+            const auto value = [&](const char* key) { return getJsonValue(signed_, key); };
+            // The goods name went into the request as the window gave it; the SDK takes UTF-8.
+            PlatformSDK::GetInstance()->wifiPay({Utf8(goodsName), orderAmount, m_openId, value("notifyUrl"), m_orderNo,
+                                                 value("merchantNo"), value("signMsg"), ext});
+        });
 }

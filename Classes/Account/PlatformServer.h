@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Json {
@@ -49,10 +48,6 @@ public:
     static std::string getJsonValue(const Json::Value& value, const std::string& key);
     /// Without a leading UTF-8 byte-order mark.
     static std::string deleteBomString(const std::string& body);
-    /// "{"key":"value",...}" without spaces; with `escape`, the values are JSON-escaped.
-    static std::string MakeJson(const std::vector<std::pair<std::string, std::string>>& members, bool escape = false);
-    /// A value as it may stand between the quotes of a JSON text.
-    static std::string JsonEscape(std::string_view text);
     /// Only the bytes that the transport refuses are percent-encoded: controls, the space, DEL and "#".
     static std::string ForTransport(std::string_view url);
     /// A token or code as the log may show it.
@@ -91,12 +86,47 @@ public:
     bool m_orderPending = false;
     int m_pendingRequest = kRegOldPlayer;
 
+    /// The requests to the web services, each described by one row of the route table.
+    enum Route : int {
+        kUcLogin,
+        kQuickChannelCode,
+        kPexilLogin,
+        kK9Login,
+        kZuntLogin,
+        kWifiLogin,
+        kTupakPay,
+        kCadroPay,
+        kK9Pay,
+        kHuaweiPay,
+        kUcPay,
+        kPexilPay,
+        kWifiPay,
+        kCheckBindPhone,
+        kRouteCount
+    };
+
 private:
+    /// Sends the route's request and, when the transfer succeeded, reads the reply as the route's row says; what the
+    /// row lets through reaches `onAccepted`.
+    void Ask(Route route, const std::string& url, std::function<void(const Json::Value& reply)> onAccepted);
     /// The reply handler gets the body only when the transfer succeeded; `onFailure` runs when it did not.
     void Get(const std::string& url, const std::string& tag, std::function<void(const std::string&)> onReply,
              std::function<void()> onFailure = {});
     /// Fills the login fields and connects to the first server, as every login route ends.
     void FinishLogin(const std::string& openId, const std::string& nickname, const std::string& account,
                      const std::string& token, const std::string& platform);
-    void OnWifiLogin(const std::string& body);
+    /// The login of a route whose reply names the player in one object: its id and nickname members.
+    void FinishLogin(const Json::Value& user, const char* idKey, const char* nicknameKey, const std::string& token,
+                     const std::string& platform);
+    /// Where a union service's login reply names the player.
+    struct UnionUser {
+        const char* member;
+        bool required;  // without the member nothing happens
+        const char* id;
+        const char* nickname;
+        const char* platform;
+    };
+    void UnionLogin(Route route, const std::string& path, const std::string& token, const std::string& appId,
+                    const UnionUser& user);
+    void OnWifiLogin(const Json::Value& reply);
 };

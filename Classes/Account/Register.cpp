@@ -4,13 +4,13 @@
 #include "Classes/App/Tools.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/KeySettings.h"
+#include "Foundation/Text/JsonObject.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Foundation/Text/ZUrl.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Platform/Engine/KeyValueStore.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -25,18 +25,6 @@ const GameServerList* Servers()
 bool HasPromoter(const GameServerList& servers)
 {
     return !servers.m_PromoterID.empty() && servers.m_PromoterID != "0";
-}
-
-/// {"key":"value",...}, without spaces or escapes.
-std::string JsonObject(std::initializer_list<std::pair<const char*, std::string>> members)
-{
-    std::string text = "{";
-    for (const auto& [key, value] : members) {
-        if (text.size() > 1)
-            text += ',';
-        text += std::string("\"") + key + "\":\"" + value + "\"";
-    }
-    return text + "}";
 }
 
 /// The promotion pair: tid value, sub-package flag.

@@ -151,10 +151,10 @@ std::string Image::EncodeJpeg(int quality) const
                   [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
-bool Image::Save(std::string_view path) const
+bool Image::Save(std::string_view path, FileSystem::Access access) const
 {
     const std::string bytes = path.ends_with(".jpg") ? EncodeJpeg() : EncodePng();
-    return !bytes.empty() && FileSystem::WriteFile(path, bytes);
+    return !bytes.empty() && FileSystem::WriteFile(path, bytes, access);
 }
 
 }  // namespace Engine

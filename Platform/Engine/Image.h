@@ -1,6 +1,7 @@
 // A picture in memory. Usable on any thread.
 #pragma once
 
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Geometry.h"
 
 #include <optional>
@@ -25,8 +26,8 @@ struct Image {
 
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;
-    /// As JPEG when the path ends in ".jpg", else as PNG.
-    bool Save(std::string_view path) const;
+    /// As JPEG when the path ends in ".jpg", else as PNG; the file has `access` from its first byte.
+    bool Save(std::string_view path, FileSystem::Access access = FileSystem::Access::Everyone) const;
 
     Color& At(int x, int y) { return pixels[size_t(y) * width + x]; }
     Color At(int x, int y) const { return pixels[size_t(y) * width + x]; }

@@ -149,11 +149,12 @@ Image MainLoop::Capture()
     return Window::Get().ReadPixels();
 }
 
-void MainLoop::CaptureToFile(std::string_view path, std::function<void(bool, const std::string&)> done)
+void MainLoop::CaptureToFile(std::string_view path, std::function<void(bool, const std::string&)> done,
+                             FileSystem::Access access)
 {
     const std::string fullPath = (path.starts_with('/') ? "" : FileSystem::GetWritablePath()).append(path);
-    m_afterDrawing.push_back([this, fullPath, done = std::move(done)] {
-        const bool saved = Capture().Save(fullPath);
+    m_afterDrawing.push_back([this, fullPath, access, done = std::move(done)] {
+        const bool saved = Capture().Save(fullPath, access);
         if (done)
             done(saved, fullPath);
     });

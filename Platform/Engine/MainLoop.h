@@ -46,8 +46,10 @@ public:
 
     /// Draws the scene as it stands, whatever SetDrawing says, and returns its pixels; empty without a window.
     Image Capture();
-    /// Saves the next frame (a relative path lies under the writable path) and then tells `done` the full path.
-    void CaptureToFile(std::string_view path, std::function<void(bool saved, const std::string& path)> done);
+    /// Saves the next frame (a relative path lies under the writable path) and then tells `done` the full path. The
+    /// file has `access` from its first byte.
+    void CaptureToFile(std::string_view path, std::function<void(bool saved, const std::string& path)> done,
+                       FileSystem::Access access = FileSystem::Access::Everyone);
 
     /// How many textures one draw call may mix, in place of the number that suits the graphics driver.
     void SetTextureSlots(int slots) { m_textureSlots = slots; }

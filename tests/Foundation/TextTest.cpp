@@ -3,12 +3,15 @@
 #include "Foundation/Text/DFA.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/JsonObject.h"
 #include "Foundation/Text/RDStringPool.h"
 #include "Foundation/Text/ZUrl.h"
 #include "tests/Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
+#include <json/json.h>
+#include <memory>
 #include <thread>
 
 using testing::ElementsAre;
@@ -232,6 +235,32 @@ TEST(RDString, IsEditedByCharacter)
     EXPECT_THAT(codes, ElementsAre(0x41, 0xE3C4, 0));
     text.SetStr(codes, 2);
     EXPECT_STREQ(text.GetStr(), "A\xC4\xE3");
+}
+
+TEST(JsonObject, KeepsTheOrderAndEscapesEveryTextThatCouldEndAMember)
+{
+    const struct {
+        std::string value, written;
+    } cases[] = {
+        {"plain ^1", R"("plain ^1")"},
+        {"a\"b", R"("a\"b")"},                                                   // a quote
+        {"a\\b", R"("a\\b")"},                                                   // a backslash
+        {"a\nb\x01", R"("a\nb\u0001")"},                                         // control characters
+        {"\xC4\xE3\xBA\xC3/\xE4\xBD\xA0", "\"\xC4\xE3\xBA\xC3/\xE4\xBD\xA0\""},  // GBK and UTF-8 bytes stand
+        {R"({"x":"1"})", R"("{\"x\":\"1\"}")"},                                  // a JSON text inside a member
+        {"", R"("")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string json = JsonObject({{"z", "1"}, {"name", c.value}, {"a", ""}});
+        EXPECT_EQ(json, R"({"z":"1","name":)" + c.written + R"(,"a":""})");
+        Json::Value read;
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        ASSERT_TRUE(reader->parse(json.data(), json.data() + json.size(), &read, nullptr));
+        EXPECT_EQ(read["name"].asString(), c.value);
+        EXPECT_EQ(read.size(), 3u);
+    }
+    EXPECT_EQ(JsonObject({}), "{}");
 }
 
 TEST(Url, KeepsItsOwnSetsOfCharacters)

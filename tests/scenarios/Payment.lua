@@ -16,6 +16,10 @@ tap("Package/Close")
 
 tap_menu("RechargeBtn")
 wait_for("PaymentWnd/ChargeWnd/BtnBg1/BtnCharge")
+-- Each button shows its price.
+for _, price in ipairs { "6", "30", "68", "98" } do
+    wait_for_text("￥" .. price)
+end
 -- The bonus tiers arrive from the gate: 30 earns 10 percent, 6 nothing.
 wait_until(function() return is_shown("PaymentWnd/BtnBg2/bonus") end, nil, "the bonus of 30")
 expect(not is_shown("PaymentWnd/BtnBg1/bonus"), "no bonus for 6")
@@ -37,12 +41,13 @@ expect_equal(text_of("PaymentWnd/OrderWnd/RMB"), "30")
 expect_equal(text_of("PaymentWnd/OrderWnd/BonusPercent"), "10%")
 screenshot("2-order")
 
--- The desktop has no WeChat; Alipay's order goes to the gate, which confirms it.
-tap("PaymentWnd/OrderWnd/WechatBG")
-wait_for_text("WeChat Pay is not available")
-tap("MessageBox/MessageBox_OK")
+-- The desktop has no WeChat, which is not offered; Alipay's order goes to the gate, which confirms it, and the window
+-- says so once the ingots have arrived.
+expect(not is_shown("PaymentWnd/OrderWnd/WechatBG"), "no WeChat Pay on the desktop")
 tap("PaymentWnd/OrderWnd/AliPayBG")
-wait(1000)
+wait_for_text("Payment received: 3300 ingots")
+screenshot("3-paid")
+tap("MessageBox/MessageBox_OK")
 tap("PaymentWnd/Close")
 wait_gone("PaymentWnd")
 
@@ -50,4 +55,4 @@ tap_menu("Pakage")
 wait_for("Package/YuanBao")
 wait_until(function() return ingots() ~= before end, nil, "the ingots")
 expect_equal(tonumber(ingots()) - tonumber(before), 3300)
-screenshot("3-ingots")
+screenshot("4-ingots")

@@ -32,6 +32,7 @@ constexpr int kTextNoWeChatPay = 508;
 constexpr int kTextNoAmount = 509;
 constexpr int kTextAmountTooLarge = 510;
 constexpr int kTextAmountTooSmall = 511;
+constexpr int kTextPaymentReceived = 10502;
 
 constexpr int kDefaultChargeButtons = 7;
 constexpr int64_t kMaxFreeAmount = 100000000;
@@ -84,16 +85,28 @@ PaymentWnd::PaymentWnd(const std::string& name) : GameWnd(name)
     }
     OnTap(Path("OrderWnd\\AliPayBG"), &PaymentWnd::AliPay_OnLButtonUp);
     OnTap(Path("OrderWnd\\WechatBG"), &PaymentWnd::WechatPay_OnLButtonUp);
+    // A device without WeChat Pay is not offered it, and Alipay stands alone, above the middle button.
+    RDWnd2DBaseCL* wechat = Optional(Path("OrderWnd\\WechatBG"));
+    const RDWnd2DBaseCL* middle = Optional(Path("OrderWnd\\ConfirmBtn"));
+    RDWnd2DBaseCL* alipay = Optional(Path("OrderWnd\\AliPayBG"));
+    if (wechat && !PlatformSDK::GetInstance()->hasPayPlatform(PlatformSDK::kWeChatPay)) {
+        wechat->SetVisibleM(false);
+        if (alipay && middle)
+            alipay->SetPosM(middle->GetPosM().x + (middle->GetSizeM().width - alipay->GetSizeM().width) / 2,
+                            alipay->GetPosM().y);
+    }
     OnTap(Path("OrderWnd\\ConfirmBtn"), [] {});
     SetChildText(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
     OnTap(Path("OtherWnd\\Btn_Confirm"), &PaymentWnd::CustomPayValue_OnLButtonUp);
     updateBonusPercentUI();
     m_phase = kBonusQuery;
     m_payment.queryBonus();
+    GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
 }
 
 PaymentWnd::~PaymentWnd()
 {
+    GameDataObsever::GetInstance()->UnRegisterRolePropertyObs(this);
     m_payment.init();
     m_payment.closeSocket();
 }
@@ -127,10 +140,32 @@ void PaymentWnd::OnTerminate(SessionHandle session)
         if (!m_payment.m_orderId.empty())
             sdk.umengStartPay(std::to_string(GameStatus::GetInstance()->m_userId), m_payment.m_orderId,
                               GetGoodsName(m_payValue), std::to_string(m_payValue));
+        // The game server credits the ingots once the store has confirmed; they may be here already.
+        m_orderWatch = OrderWatch::kAccepted;
+        UpdataRoleProperty();
     } else {
+        if (m_phase == kOrder)
+            m_orderWatch = OrderWatch::kNone;
         Tools::ShowDefaultMessageBox(m_payment.ReplyText());
     }
     m_payment.init();
+}
+
+int64_t PaymentWnd::Ingots()
+{
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    return player ? static_cast<int64_t>(player->GetRoleProperty()[RoleExtAttr::Ingot]) : 0;
+}
+
+void PaymentWnd::UpdataRoleProperty()
+{
+    if (m_orderWatch != OrderWatch::kAccepted)
+        return;
+    const int64_t gained = Ingots() - m_ingotsBeforeOrder;
+    if (gained <= 0)
+        return;
+    m_orderWatch = OrderWatch::kNone;
+    Tools::ShowDefaultMessageBox(Format(Text(kTextPaymentReceived), gained));
 }
 
 uint32_t PaymentWnd::LabelAmount(std::string_view gbkLabel)
@@ -146,8 +181,8 @@ void PaymentWnd::updateBonusPercentUI()
         const RDWnd2DBaseCL* button = backgroundWnd ? Optional(background + "\\BtnCharge") : nullptr;
         if (!button)
             return;
-        // The script's label is UTF-8; the currency sign is two bytes in GBK.
-        const uint32_t amount = LabelAmount(StringHelper::convertUTF8ToGBK(button->GetTextM()));
+        // A window's text is GBK, where the currency sign is two bytes.
+        const uint32_t amount = LabelAmount(button->GetTextM());
         const uint32_t percent = DataManager::getInstance()->getBonus(amount);
         SetChildVisible(background + "\\percent", percent != 0);
         SetChildVisible(background + "\\bonus", percent != 0);
@@ -248,9 +283,7 @@ void PaymentWnd::AliPay_OnLButtonUp()
     GetPayValue();
     if (m_payValue == 0)
         return Tools::ShowDefaultMessageBox(Text(kTextNoAmount));
-    m_payMethod = PlatformSDK::kAliPay;
-    m_phase = kOrder;
-    m_payment.buyProductUseAli(m_payValue);
+    SendOrder(PlatformSDK::kAliPay);
 }
 
 void PaymentWnd::WechatPay_OnLButtonUp()
@@ -262,9 +295,19 @@ void PaymentWnd::WechatPay_OnLButtonUp()
         return Tools::ShowDefaultMessageBox(Text(kTextNoAmount));
     if (!PlatformSDK::GetInstance()->hasPayPlatform(PlatformSDK::kWeChatPay))
         return Tools::ShowDefaultMessageBox(Text(kTextNoWeChatPay));
-    m_payMethod = PlatformSDK::kWeChatPay;
+    SendOrder(PlatformSDK::kWeChatPay);
+}
+
+void PaymentWnd::SendOrder(int payMethod)
+{
+    m_payMethod = payMethod;
     m_phase = kOrder;
-    m_payment.buyProductUseWechat(m_payValue);
+    m_ingotsBeforeOrder = Ingots();
+    m_orderWatch = OrderWatch::kSent;
+    if (payMethod == PlatformSDK::kAliPay)
+        m_payment.buyProductUseAli(m_payValue);
+    else
+        m_payment.buyProductUseWechat(m_payValue);
 }
 
 void PaymentWnd::startPay(const std::string& zoneId, uint32_t amount, int count)

@@ -4,12 +4,13 @@
 
 #include "Classes/Account/Payment.h"
 #include "Classes/Connection/IPayListener.h"
+#include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/Windows/Common/GameWnd.h"
 
 #include <cstdint>
 #include <optional>
 
-class PaymentWnd final : public GameWnd, public IPayListener {
+class PaymentWnd final : public GameWnd, public IPayListener, public RolePropertyObsever {
 public:
     enum Phase : int { kNone = 0, kBonusQuery = 1, kOrder = 2 };
 
@@ -22,6 +23,8 @@ public:
     void OnError(SessionHandle session, int code, int status) override;
     void OnTerminate(SessionHandle session) override;
     void UpDatedataM() override {}
+    /// Tells the player once the ingots of an accepted order have arrived.
+    void UpdataRoleProperty() override;
 
     void updateBonusPercentUI();
     void SetBonusValue(uint32_t percent);
@@ -47,6 +50,12 @@ private:
     std::string Path(std::string_view child) const { return "PaymentWnd\\BackWnd\\" + std::string(child); }
     void ShowDigits(RDWnd2DBaseCL& background, uint32_t percent);
     RDWnd2DBaseCL* Optional(std::string_view path) const { return dynamic_cast<RDWnd2DBaseCL*>(GetChildM(path)); }
+    void SendOrder(int payMethod);
+    /// The local player's ingot balance; 0 outside the world.
+    static int64_t Ingots();
+
+    /// An order of the order panel, from its request until its ingots have arrived.
+    enum class OrderWatch { kNone, kSent, kAccepted };
 
     int m_payMethod = 0;
     uint32_t m_payValue = 0;
@@ -55,5 +64,7 @@ private:
     std::string m_productId;
     std::string m_description;
     int m_phase = kNone;
+    OrderWatch m_orderWatch = OrderWatch::kNone;
+    int64_t m_ingotsBeforeOrder = 0;
     Payment m_payment{*this};
 };

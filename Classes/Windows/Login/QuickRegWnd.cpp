@@ -12,13 +12,10 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/MainLoop.h"
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -139,19 +136,15 @@ void QuickRegWnd::ShowSuccess()
 /// The picture shows the password, so it is the player's alone.
 void QuickRegWnd::KeepPicture()
 {
-    const std::string path = Engine::FileSystem::GetWritablePath() + kPictureFile;
-    // Made owner-only before anything is written into it.
-    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR); file >= 0) {
-        fchmod(file, S_IRUSR | S_IWUSR);
-        close(file);
-    }
-    Engine::MainLoop::Get().CaptureToFile(path, [](bool saved, const std::string& file) {
-        if (!saved)
-            return;
-        std::error_code ignored;
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     ignored);
-        if (PlatformSDK::GetInstance()->saveImageToSystemMedia(file))
-            Tools::ShowDefaultMessageBox(Text(kTextPictureSaved));
-    });
+    Engine::MainLoop::Get().CaptureToFile(
+        kPictureFile,
+        [](bool saved, const std::string& file) {
+            if (!saved) {
+                LogWarning("The picture of the new account could not be saved to %s", file.c_str());
+                return;
+            }
+            if (PlatformSDK::GetInstance()->saveImageToSystemMedia(file))
+                Tools::ShowDefaultMessageBox(Text(kTextPictureSaved));
+        },
+        Engine::FileSystem::Access::OwnerOnly);
 }

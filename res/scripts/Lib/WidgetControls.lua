@@ -135,7 +135,8 @@ function Widget:Button(spec)
     end
     local button = self:Adopt(handle, spec)
     function button:SetText(text)
-        GUI:WndSetTextM(handle, text)
+        -- A window holds its text in GBK, and a button's own text is stored as it is given.
+        GUI:WndSetTextM(handle, CL:UTF82GBK(tostring(text)))
     end
     button:SetText(spec.text or "")
     return button

@@ -4,10 +4,11 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/Log.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -61,6 +62,15 @@ TEST_F(ChannelAnswers, OnlyAnAliPayThatIsStillPendingIsTold)
     EXPECT_FALSE(ShowsText(kTextAliPayPending));
     Sdk().onPayResult(kPending, "receipt");
     EXPECT_TRUE(ShowsText(kTextAliPayPending));
+}
+
+TEST_F(ChannelAnswers, TheStoresReceiptStaysOutOfTheLog)
+{
+    std::string log;
+    const Engine::LogListener listener{[&](Engine::LogLevel, std::string_view line) { log += line; }};
+    Sdk().onPayResult(9000, "store-receipt-of-the-order");
+    EXPECT_THAT(log, testing::HasSubstr("on pay result status = 9000"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("store-receipt")));
 }
 
 TEST_F(ChannelAnswers, ScriptsLearnThatWeChatIsMissingBeforeAnythingIsShared)

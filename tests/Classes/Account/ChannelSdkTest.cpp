@@ -481,6 +481,14 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
             kTransferLimit));
         EXPECT_THAT(calls, testing::StartsWith("wifiPay|\xE9\x87\x91\xE5\xB8\x81|6.00|"));
         EXPECT_EQ(service.GetSignedOrders().back().values.at("goodsName"), "\xE9\x87\x91\xE5\xB8\x81");
+        // A goods name with a quote, a backslash and a control character still makes a valid order.
+        (void)StandInSdk::TakeCalls();
+        const size_t ordersBefore = service.GetSignedOrders().size();
+        Web().wifiPay("6 \"gold\" \\ bars\n", "6.00", "wifi-quoted");
+        EXPECT_TRUE(client.WaitUntil([&] { return service.GetSignedOrders().size() > ordersBefore; }, kTransferLimit));
+        if (service.GetSignedOrders().size() > ordersBefore) {
+            EXPECT_EQ(service.GetSignedOrders().back().values.at("goodsName"), "6 \"gold\" \\ bars\n");
+        }
 
         EXPECT_EQ(service.GetRefusedSignatures(), 0);
         // The tupak and k9 orders arrived whole, the role name among their values as it stands.

@@ -137,11 +137,8 @@ TEST(ChannelReplies, OnlyAByteOrderMarkIsDropped)
         EXPECT_EQ(PlatformServer::deleteBomString(c.body), c.kept) << c.body;
 }
 
-TEST(ChannelReplies, JsonTextsEscapeQuotesAndBackslashesOnlyWhenAsked)
+TEST(ChannelReplies, UrlsEscapeOnlyWhatTheTransportRefuses)
 {
-    EXPECT_EQ(PlatformServer::MakeJson({{"a", "x"}, {"b", ""}}), R"({"a":"x","b":""})");
-    EXPECT_EQ(PlatformServer::MakeJson({{"name", "A\"b\\c\n"}}, true), R"({"name":"A\"b\\c\u000a"})");
-    EXPECT_EQ(PlatformServer::MakeJson({{"name", "A\"b"}}), R"({"name":"A"b"})");
     // Braces, quotes, "^" and UTF-8 stay as they are; what the transport refuses is escaped.
     EXPECT_EQ(PlatformServer::ForTransport("http://h/p?a={\"x\":\"^\xE4\xBD\xA0\"}&b=1 2#3"),
               "http://h/p?a={\"x\":\"^\xE4\xBD\xA0\"}&b=1%202%233");
@@ -234,6 +231,19 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
         }
     }
     Service().SetChannelMode(Mode::Normal);
+}
+
+TEST_F(ChannelServices, ATokenWithQuotesAndBackslashesReachesTheServiceWhole)
+{
+    // The pexil login's JSON goes into the query as it stands, so its members must be escaped to keep their bytes.
+    const std::string token = "odd\"to\\ken\t";
+    Service().AddChannelUser(token, {"odd-player", "Odd"});
+    Status().m_channelTag = "pexil";
+    Status().m_loginAccount.clear();
+    Web().pexilLogin(token, "app-px");
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit)) << m_log;
+    EXPECT_EQ(Status().m_loginAccount, "odd-player");
+    EXPECT_THAT(Status().m_loginToken, testing::StartsWith(token + "^10^app-px^"));
 }
 
 TEST_F(ChannelServices, AUcReplyWithoutTheAccountIsABadReply)
@@ -338,8 +348,38 @@ TEST_F(ChannelPayments, EverySignedRouteCarriesItsValuesAndAValidSignature)
 TEST_F(ChannelPayments, TheOddRequestFormsStay)
 {
     SignedOrder("cadro", [] { Web().cadroPay("6", "Gems"); });
-    // cadro's JSON goes unescaped.
-    EXPECT_THAT(m_log, HasSubstr("cadropay.php?platform=cadro&appid=app-1&buspara={\"callback\":\""));
+    // cadro's JSON goes without URL encoding.
+    EXPECT_THAT(Service().GetTargets(),
+                testing::Contains(HasSubstr("cadropay.php?platform=cadro&appid=app-1&buspara={\"callback\":\"")));
+}
+
+TEST_F(ChannelPayments, TheLogShowsNoSignedOrderNorWhatTheServiceAnswered)
+{
+    const std::function<void()> pays[] = {
+        [] { Web().tupakPay("p1", "Gems", "Some gems", "600"); },
+        [] { Web().cadroPay("6", "Gems"); },
+        [] { Web().k9Pay("k9-1", "6.00", "Gems", "-1"); },
+        [] { Web().huaweiPay("Gems", "Some gems", "qv-huawei1", "6.00"); },
+        [] { Web().ucPay("6"); },
+        [] { Web().pexilPay("Gems", "600", "order-7"); },
+    };
+    for (const auto& pay : pays) {
+        m_log.clear();
+        const size_t before = Service().GetSignedOrders().size();
+        pay();
+        EXPECT_TRUE(
+            m_client.WaitUntil([&] { return m_log.find("HTTP Status Code::") != std::string::npos; }, kTransferLimit));
+        m_client.Step(4);
+        const auto orders = Service().GetSignedOrders();
+        ASSERT_GT(orders.size(), before);
+        const std::string sign = orders.back().values.at("sign");
+        SCOPED_TRACE(orders.back().route);
+        EXPECT_THAT(m_log, Not(HasSubstr(sign)));
+        EXPECT_THAT(m_log, Not(HasSubstr("sign=")));
+        EXPECT_THAT(m_log, Not(HasSubstr("buspara")));
+        EXPECT_THAT(m_log, Not(HasSubstr("\"state\"")));  // no reply body
+        EXPECT_THAT(m_log, Not(HasSubstr(*Payment::GetAgentKey())));
+    }
 }
 
 TEST_F(ChannelPayments, APendingOrderBlocksTheNextUntilItsRequestEnds)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace Engine;
 
 namespace {
@@ -477,6 +479,27 @@ TEST(Render, CapturesAWebViewToAFile)
     EXPECT_EQ(saved->At(0, 9), kPalette.at('.'));
     EXPECT_EQ(saved->At(0, 10), kPalette.at('W'));
     EXPECT_LT(std::ranges::count(saved->pixels, kPalette.at('W')), 200 * 30 - 200);
+}
+
+TEST(Render, CapturesToAFileThatOnlyItsOwnerCanReadFromTheStart)
+{
+    namespace fs = std::filesystem;
+    TestScreen screen(8, 8);
+    const std::string path = screen.Data().Path("secret.jpg");
+    // An older picture that others could read is replaced, not rewritten in place.
+    ASSERT_TRUE(FileSystem::WriteFile("secret.jpg", "old"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    std::optional<fs::perms> seen;
+    MainLoop::Get().CaptureToFile(
+        "secret.jpg",
+        [&](bool ok, const std::string& file) {
+            EXPECT_TRUE(ok);
+            seen = fs::status(file).permissions() & fs::perms::all;
+        },
+        FileSystem::Access::OwnerOnly);
+    screen.Step();
+    EXPECT_EQ(seen, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(Image::Load(path));
 }
 
 }  // namespace

@@ -132,6 +132,12 @@ int WebServer::GetRefusedSignatures() const
     return m_refusedSignatures;
 }
 
+std::vector<std::string> WebServer::GetTargets() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_targets;
+}
+
 std::string WebServer::ChannelReply(const std::string& body) const
 {
     switch (m_channelMode) {

@@ -57,6 +57,11 @@ WebServer::WebServer() : m_http(new httplib::Server)
 {
     // One request a connection: a connection kept open would hold up the server's end for seconds.
     m_http->set_keep_alive_max_count(1);
+    m_http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        std::lock_guard lock(m_mutex);
+        m_targets.push_back(request.target);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     AddVoiceRoutes();
     AddContentRoutes();
     AddChannelLoginRoutes();

@@ -73,6 +73,8 @@ public:
     };
     std::vector<SignedOrder> GetSignedOrders() const;
     int GetRefusedSignatures() const;
+    /// The path and query of every request, as they arrived, not decoded.
+    std::vector<std::string> GetTargets() const;
 
 private:
     void AddVoiceRoutes();
@@ -106,6 +108,7 @@ private:
     std::map<std::string, ChannelUser> m_wifiTokens;      ///< the Wi-Fi channel's access tokens
     std::map<std::string, bool> m_boundPhones;
     std::vector<SignedOrder> m_signedOrders;
+    std::vector<std::string> m_targets;
     std::string m_agentKey;
     ChannelMode m_channelMode = ChannelMode::Normal;
     int m_refusedSignatures = 0;

@@ -1,6 +1,7 @@
 #include "Classes/App/ResourceInstaller.h"
 
 #include "Foundation/Core/DiskFile.h"
+#include "Foundation/Resources/PackFormat.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/Log.h"
 
@@ -49,6 +50,8 @@ std::set<std::string> CopyTree(const fs::path& shipped, const fs::path& work)
         if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.'))
             continue;
         const fs::path relative = entry.path().lexically_relative(shipped);
+        if (*relative.begin() == kDeliveryOnlyFolder)
+            continue;  // the client downloads these when it needs them
         const fs::path place = PlaceOf(relative);
         if (!BelongsToPlayer(relative))
             installed.insert(place);

@@ -17,6 +17,8 @@ inline constexpr size_t kMaxInflatedSize = 16 * 1024 * 1024;
 
 /// The folder of the resources that every map angle mode shares.
 inline constexpr char kCommonResourceFolder[] = "resource";
+/// In a built tree: what only the content delivery serves, laid out as the tree is. No client installs it.
+inline constexpr char kDeliveryOnlyFolder[] = "cdn";
 
 /// The low four bits of a record's format. Every value from kEncodedOpaque up is an image file, stored unchanged.
 enum class BlockPixels : uint8_t {

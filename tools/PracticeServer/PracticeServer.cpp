@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 
+#include <cstdio>
 #include <random>
 #include <ranges>
 
@@ -85,8 +86,14 @@ void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 
 void PracticeServer::OnTerminate(SessionHandle session)
 {
-    if (const Link* link = FindLink(session); link && link->account)
-        Attach(*link->account, nullptr);
+    if (const Link* link = FindLink(session); link && link->account) {
+        Account& account = *link->account;
+        Attach(account, nullptr);
+        if (account.playing) {
+            for (const auto& rules : m_rules)
+                rules->OnLinkLost(*account.playing);
+        }
+    }
     m_links.erase(session);
 }
 
@@ -227,6 +234,13 @@ std::string PracticeServer::RunCommand(const std::string& name, Arguments argume
     if (found == m_commands.end())
         throw std::runtime_error("The practice server has no command " + name);
     return found->second(arguments);
+}
+
+void PracticeServer::PrintLine(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 std::vector<Practice::Link*> PracticeServer::GetLinks()

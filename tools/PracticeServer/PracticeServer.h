@@ -144,6 +144,9 @@ public:
     void AddCommand(const std::string& name, Command command);
     /// Throws std::runtime_error for an unknown command or a failed one.
     std::string RunCommand(const std::string& name, Arguments arguments = {});
+    /// A line for whoever runs the server, on its standard output: written through at once, since a pipe would
+    /// otherwise hold it until the server ends.
+    static void PrintLine(std::string_view line);
 
     // For tests
 

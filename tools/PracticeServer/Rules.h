@@ -18,6 +18,8 @@ public:
 
     /// EnterGSAck has just been sent. Called in the order of the list.
     virtual void OnEnter(Role&) {}
+    /// The role's connection is lost; it waits for a relogin, and for `OnResume` or `OnLeave`.
+    virtual void OnLinkLost(Role&) {}
     /// The role is back on a new connection, and has missed whatever was sent meanwhile.
     virtual void OnResume(Role&) {}
     /// Called in the reverse order of the list.

@@ -117,6 +117,20 @@ TEST_F(Downloads, AMissingPictureShowsOnceItsPackHasArrived)
     EXPECT_TRUE(fs::exists(path));
 }
 
+TEST_F(Downloads, TheSlimesPortraitComesFromTheContentDeliveryOnly)
+{
+    // The tree leaves it out, so that the first slime that a player picks shows a download at work.
+    constexpr int64_t kSlimeHead = 1899105100;
+    ICanvas& canvas = *CanvasManagerCL::GetInstance()->GetScreenCanvas();
+    const fs::path path = MPackDataServer::GetInstacne()->GetFileFullPath(kSlimeHead);
+    ASSERT_FALSE(path.empty());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(canvas.GetTexture(kSlimeHead));
+    ASSERT_TRUE(m_client.WaitUntil([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }, kTransferLimit));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(Web().GetDownloadsServed(), 1);
+}
+
 TEST_F(Downloads, ATransferCutOffLeavesNothingAndTheNextTryFetchesIt)
 {
     const Pack pack = RemovePacks(1).front();

@@ -15,6 +15,10 @@
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 /// An owner that hands every event to its request, as the windows do.
@@ -228,6 +232,32 @@ TEST_F(PaySocket, AGateThatStaysSilentIsLeftAfterItsTime)
     Settle();
     EXPECT_FALSE(owner.request.GetSession());
     EXPECT_FALSE(owner.request.m_replyReceived);
+}
+
+TEST_F(PaySocket, PrintsTheCodeOfATextMessageThroughAPipeAtOnce)
+{
+    // The player reads the code in the server's output, which is a pipe under ./run: it must not wait in a buffer.
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    std::fflush(stdout);
+    const int terminal = dup(STDOUT_FILENO);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    Server().GetOptions().printCodes = true;
+    Owner<Register> owner;
+    owner.request.initData("", "13800001111", "", "", "");
+    owner.request.sendData(Register::kPhoneCode, Register::kCodeRegister);
+    Settle();
+    std::string printed(256, '\0');
+    const ssize_t length = read(pipeEnds[0], printed.data(), printed.size());
+    std::fflush(stdout);
+    dup2(terminal, STDOUT_FILENO);
+    for (const int end : {terminal, pipeEnds[0], pipeEnds[1]})
+        close(end);
+
+    ASSERT_EQ(owner.request.m_state, PayRegisterNet::kStateSuccess);
+    printed.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
+    EXPECT_EQ(printed, "Text message to 13800001111: code " + Gate().GetLastCode() + "\n");
 }
 
 TEST_F(PaySocket, SignsWithTheAgentKeyThatTheGameServerSent)

@@ -55,7 +55,7 @@ TEST_F(PropertyGetters, TemplatesKeepTheirWidthsAndEncodings)
         {"CL:GetSuitPropByID(1, 33)", kRefused},
         {"CL:GetSuitItemListByID(1)", LuaListOf(*DBManager::GetInstance()->GetSuitData(1))},
         {"CL:GetAttrProp(2, 3)", TestLua::Ret("UI:Lua_GetAttrProp(2, 1)")},
-        {"CL:GetMonsterTemplateProperty('slime', 3)", 1899100100},
+        {"CL:GetMonsterTemplateProperty('slime', 3)", 1899105100},
         {"CL:GetMonsterTemplateProperty('slime', 0)", kRefused},
         {"UI:Lua_GetMapNameByKeyName('nowhere')", kRefused},
     });

@@ -1,7 +1,11 @@
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Quests/QuestionRules.h"
 
 namespace {
 
@@ -75,3 +79,45 @@ TEST_F(ServerQuests, TheChainGoesInOrderAndPaysOnce)
 }
 
 }  // namespace
+
+TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)
+{
+    Visitor& ann = Enter("Ann");
+    Run("place Ann village 16 12");
+    Settle();
+    const auto nessa = std::ranges::find(ann.inView, 5, [](const auto& seen) { return seen.second.templateId; });
+    ASSERT_NE(nessa, ann.inView.end()) << "nobody tells fortunes in the village";
+    auto select = MakeMessage<Proto::NpcSelect>();
+    select.npcId = nessa->first;
+    Send(ann, select);
+    const auto* page = ann.bot.LastReceived<Proto::NpcTalkAck>();
+    ASSERT_NE(page, nullptr);
+    const std::string talk(page->talk.Chars(page->talkLength));
+    EXPECT_NE(talk.find("<@gods *"), std::string::npos) << talk;
+    EXPECT_NE(talk.find("<@lucky *"), std::string::npos) << talk;
+
+    for (const auto& [line, form] : {std::pair("gods", "天机宝箱大转盘"), std::pair("lucky", "幸运转盘")}) {
+        auto choose = MakeMessage<Proto::NpcTalkReq>();
+        choose.npcId = nessa->first;
+        choose.link = line;
+        Send(ann, choose);
+        const auto* shown = ann.bot.LastReceived<Proto::ShowFormNtf>();
+        ASSERT_NE(shown, nullptr) << line;
+        EXPECT_EQ(shown->formName.Str(), StringHelper::convertUTF8ToGBK(form)) << line;
+    }
+}
+
+TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionNowAndThen)
+{
+    Visitor& ann = Enter("Ann");
+    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions - 1);
+    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 0);
+    Kill("slime", 1);
+    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
+    // While it waits for an answer, no other comes.
+    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions);
+    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
+    Wait(Practice::QuestionRules::kDefaultSeconds * 1000 + 1000);
+    Kill("slime", 1);
+    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 2);
+}

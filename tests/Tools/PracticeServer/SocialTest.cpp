@@ -1,3 +1,4 @@
+#include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -62,6 +63,36 @@ TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
     const auto* change = ann.bot.LastReceived<Proto::FriendListChg>();
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->changeType, 2);
+}
+
+TEST_F(PracticeSocial, TheCharmListCountsFriendsAndEveryListNamesTheFamily)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    Run("set Cy level 5");
+    auto add = MakeMessage<Proto::FriendAddReq>();
+    add.roleName = "Ann";
+    Send(bob, add);
+    Send(cy, add);
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(ann, found);
+
+    const auto list = [&](uint8_t type) {
+        auto request = MakeMessage<Proto::ToplistReq>();
+        request.listType = type;
+        Send(ann, request);
+        std::vector<std::tuple<std::string, uint32_t, std::string>> rows;
+        if (const auto* answer = ann.bot.LastReceived<Proto::ToplistAck>()) {
+            for (const Proto::TOPLIST_INFO& entry : answer->entries.View(answer->entryCount))
+                rows.emplace_back(entry.roleName.Str(), entry.value, entry.text1.Str());
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::tuple<std::string, uint32_t, std::string>>;
+    EXPECT_EQ(list(4), (Rows{{"Ann", 20, "Oak"}, {"Bob", 0, ""}, {"Cy", 0, ""}}));
+    EXPECT_EQ(list(0), (Rows{{"Cy", 5, ""}, {"Ann", 1, "Oak"}, {"Bob", 1, ""}}));
 }
 
 }  // namespace

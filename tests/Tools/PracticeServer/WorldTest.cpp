@@ -4,6 +4,7 @@
 #include "Network/Protocol/Messages/AppearMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
+#include "Network/Protocol/Messages/MobaMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -40,7 +41,7 @@ TEST_F(PracticeWorld, ANewRoleBeginsInTheVillageAndReturnsWhereItLeft)
     Visitor& ann = Enter("Ann", kJobMage);
     EXPECT_EQ(ann.map, "village");
     EXPECT_EQ(ann.Cell(), (Cell{10, 10}));
-    EXPECT_EQ(ann.bot.CountReceived("NPCAppearNtf"), 3);
+    EXPECT_EQ(ann.bot.CountReceived("NPCAppearNtf"), 4);
     EXPECT_EQ(ann.Attribute(Hp), 51);
     EXPECT_EQ(ann.skills.count(kFireball), 1u);
     EXPECT_EQ(ann.skills.count(kFrostBurst), 0u);
@@ -238,6 +239,75 @@ TEST_F(PracticeWorld, NoMonsterHarmsAPlayerInASafeZoneNotEvenOneThatFollowedHim)
     Wait(60000);
     EXPECT_FALSE(ann.inView.at(ann.Guid()).dead);
     EXPECT_GE(ann.Attribute(Hp), hp);
+}
+
+TEST_F(PracticeWorld, MonstersKeepToTheirOwnCellsAndOutOfTheSafeZone)
+{
+    Visitor& ann = Enter("Ann");
+    const Practice::WorldMap& village = *m_server.GetRules<Practice::World>().FindMap("village");
+    Run("clear_monsters village");
+    // A crowd of slimes just outside the village square, the east edge of which is column 21.
+    std::vector<Cell> crowd;
+    for (int y = 4; y < 22 && crowd.size() < 6; ++y) {
+        for (const int x : {22, 23}) {
+            if (!village.IsBlocked({x, y}) && !village.IsBlocked({21, y}))
+                crowd.push_back({x, y});
+        }
+    }
+    ASSERT_EQ(crowd.size(), 6u);
+    ASSERT_FALSE(village.IsSafe(crowd[0]));
+    ASSERT_TRUE(village.IsSafe(crowd[0] + Cell{-1, 0}));
+    const auto spawn = [&](Cell cell) {
+        return RunForGuid("spawn slime village " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+    };
+    std::vector<uint64_t> slimes;
+    for (const Cell cell : crowd)
+        slimes.push_back(spawn(cell));
+
+    // A body keeps its cell while it lies there.
+    Run("hurt " + std::to_string(slimes[0]) + " 99");
+    Settle();
+    EXPECT_NE(ann.inView.at(spawn(crowd[0])).cell, crowd[0]);
+
+    // Nobody is left standing on a monster: it steps aside.
+    const Cell trodden = crowd.back().x == 22 ? crowd.back() : crowd[crowd.size() - 2];
+    const uint64_t slime = slimes[static_cast<size_t>(std::ranges::find(crowd, trodden) - crowd.begin())];
+    Run("place Ann village 21 " + std::to_string(trodden.y));
+    ASSERT_TRUE(Move(ann, ann.inView.at(slime).cell));
+    Wait(5000);
+    EXPECT_NE(ann.inView.at(slime).cell, ann.Cell());
+    ASSERT_TRUE(Move(ann, trodden + Cell{-1, 0}));
+
+    for (int second = 0; second < 90; ++second) {
+        Wait(1000);
+        std::map<Cell, int> taken{{ann.Cell(), 1}};
+        for (const auto& [guid, seen] : ann.inView) {
+            if (guid >> 60 != 2)
+                continue;
+            EXPECT_FALSE(village.IsSafe(seen.cell)) << "at second " << second;
+            EXPECT_EQ(++taken[seen.cell], 1) << seen.cell.x << "," << seen.cell.y << " at second " << second;
+        }
+    }
+}
+
+TEST_F(PracticeWorld, OthersSeeAPlayerGoWhenItsLinkDiesAndWhileItWaitsInTheArenaLobby)
+{
+    Visitor& ann = Enter("Ann");
+    const uint64_t bea = Enter("Bea").Guid();
+    ASSERT_TRUE(ann.inView.contains(bea));
+    std::erase_if(m_visitors, [&](const Visitor& visitor) { return visitor.Guid() == bea; });
+    EXPECT_TRUE(SettleUntil([&] { return !ann.inView.contains(bea); }));
+
+    // Its client comes back, to the place where it left.
+    Visitor& back = Enter("Bea");
+    EXPECT_TRUE(ann.inView.contains(bea));
+    EXPECT_TRUE(back.inView.contains(ann.Guid()));
+    // Its client is the arena's: the lobby asks for the rooms. It is no longer in the streets.
+    Send(back, MakeMessage<Proto::GetMobaRoomListReq>());
+    EXPECT_FALSE(ann.inView.contains(bea));
+    EXPECT_TRUE(back.inView.contains(bea));
+    ASSERT_TRUE(Move(ann, ann.Cell() + Cell{0, 1}));
+    EXPECT_FALSE(ann.inView.contains(bea));
 }
 
 TEST_F(PracticeWorld, TheHeroFollowsFightsAndRests)

@@ -110,6 +110,9 @@ void MobaRules::TellMembers(const Room& room)
 
 void MobaRules::OnList(Player& player, const Proto::GetMobaRoomListReq&)
 {
+    // Only the lobby asks for the rooms: its player has left the streets of its map.
+    if (const Room* own = Find(player); !own || !own->playing)
+        m_world.SetInLobby(player, true);
     auto answer = MakeMessage<Proto::MobaRoomListAck>();
     answer.param1 = 0;
     answer.param2 = 0;
@@ -387,6 +390,7 @@ void MobaRules::StartIfReady(Room& room)
         if (!fighter || member.camp == 0)
             continue;
         m_world.Tell(*fighter, start);
+        m_world.SetInLobby(*fighter, false);
         fighter->camp = member.camp;
         Get<CombatRules>().Revive(*fighter, {arena, kCampCells[member.camp]});
     }
@@ -420,6 +424,7 @@ void MobaRules::EndMatch(Room& room, uint8_t winner)
         fighter->camp = 0;
         m_world.TellError(*fighter, line);
         Get<CombatRules>().Revive(*fighter, lobby);
+        m_world.SetInLobby(*fighter, true);
     }
     // The room waits for its next match: its members keep their seats and get ready again.
     room.playing = false;

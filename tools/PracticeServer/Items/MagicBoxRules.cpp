@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 namespace Practice {
@@ -23,6 +24,7 @@ constexpr Prize kPrizes[kSlots] = {
     {"iron_ore", 3},        {"mana_potion_m", 2}, {"wander_scroll", 1}, {"might_elixir", 1},
 };
 constexpr const char* kForms[] = {"天机宝箱大转盘", "幸运转盘"};
+constexpr char kFortuneTeller[] = "fortune";
 
 }  // namespace
 
@@ -30,6 +32,13 @@ MagicBoxRules::MagicBoxRules(PracticeServer& server) : WorldRules(server)
 {
     for (const char* name : kForms)
         Get<FormRules>().OnForm(name, std::bind_front(&MagicBoxRules::OnForm, this));
+    // The fortune teller of the village turns both wheels for anyone.
+    for (const auto& [line, label, form] : {std::tuple("gods", "Turn the Wheel of Heaven", kForms[0]),
+                                            std::tuple("lucky", "Try the Lucky Wheel", kForms[1])}) {
+        Get<TalkRules>().AddOption(kFortuneTeller, line, label, [this, form](Player& player, const Entity&) {
+            Open(player, StringHelper::convertUTF8ToGBK(form));
+        });
+    }
     m_server.AddCommand("magicbox", [this](PracticeServer::Arguments words) {
         if (words.size() != 2 || (words[1] != "gods" && words[1] != "lucky"))
             throw std::runtime_error("usage: magicbox WHO gods|lucky");

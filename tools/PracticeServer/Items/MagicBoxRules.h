@@ -1,5 +1,6 @@
-// The two lucky boxes. The command "magicbox WHO gods|lucky" opens one; each spin the server picks a prize among the
-// slots not yet won, which the player then takes. "Next lap" fills the ring again.
+// The two lucky boxes, whose wheels the village's fortune teller offers; the command "magicbox WHO gods|lucky" opens
+// one too. Each spin the server picks a prize among the slots not yet won, which the player then takes. "Next lap"
+// fills the ring again.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"

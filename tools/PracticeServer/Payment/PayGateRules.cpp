@@ -11,7 +11,6 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 
 #include <charconv>
-#include <cstdio>
 #include <json/json.h>
 #include <ranges>
 #include <regex>
@@ -339,8 +338,8 @@ std::string PayGateRules::SendCode(const Query& query)
     m_lastCode = Format("%05u", static_cast<unsigned>(m_dice() % 100000));
     m_codes[purpose + ":" + target] = {m_lastCode, SystemUtil::getTime()};
     if (m_server.GetOptions().printCodes)
-        std::printf("Text message to %s: code %s\n", (purpose == "2" ? "the phone of " + target : target).c_str(),
-                    m_lastCode.c_str());
+        PracticeServer::PrintLine("Text message to " + (purpose == "2" ? "the phone of " + target : target) +
+                                  ": code " + m_lastCode);
     return Json(kSuccess, "The code is sent.");
 }
 

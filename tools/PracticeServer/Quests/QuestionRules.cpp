@@ -3,6 +3,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
+#include "tools/PracticeServer/World/CombatRules.h"
 
 #include <zlib.h>
 
@@ -59,6 +60,7 @@ int32_t ReadI32(std::string_view bytes, size_t at)
 QuestionRules::QuestionRules(PracticeServer& server) : WorldRules(server)
 {
     On(&QuestionRules::OnAnswer);
+    Get<CombatRules>().onKilled.Add([this](Player& player, Monster&) { OnKilled(player); });
     m_server.AddCommand("question", [this](PracticeServer::Arguments words) {
         if (words.empty() || words.size() > 2)
             throw std::runtime_error("usage: question WHO [SECONDS]");
@@ -80,9 +82,18 @@ QuestionRules::QuestionRules(PracticeServer& server) : WorldRules(server)
     });
 }
 
+void QuestionRules::OnKilled(Player& player)
+{
+    Question& question = player.role->State<Question>();
+    const bool waiting = question.open && !question.time.IsOver();
+    if (++question.killsSinceAsked >= kKillsBetweenQuestions && !waiting)
+        Ask(player, kDefaultSeconds);
+}
+
 void QuestionRules::Ask(Player& player, int seconds)
 {
     Question& question = player.role->State<Question>();
+    question.killsSinceAsked = 0;
     question.open = true;
     question.seconds = seconds;
     question.time.Start(static_cast<int64_t>(seconds) * 1000);

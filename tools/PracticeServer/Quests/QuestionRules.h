@@ -1,6 +1,7 @@
-// The picture question. The command "question WHO [SECONDS]" puts one to a player: of eight pictures two are alike,
-// and the player must touch those two before the time is up. Each answer is told in the system channel; asking for
-// another picture starts the time again.
+// The picture question. Of eight pictures two are alike, and the player must touch those two before the time is up.
+// Each answer is told in the system channel; asking for another picture starts the time again. It comes now and then
+// to one who keeps on fighting, as automatic fighting does: after every so many kills. The command
+// "question WHO [SECONDS]" puts one at once.
 #pragma once
 
 #include "tools/PracticeServer/World/Timer.h"
@@ -11,6 +12,7 @@ namespace Practice {
 class QuestionRules final : public WorldRules {
 public:
     static constexpr int kDefaultSeconds = 30;
+    static constexpr int kKillsBetweenQuestions = 12;
 
     explicit QuestionRules(PracticeServer& server);
 
@@ -21,9 +23,11 @@ private:
         uint16_t seed = 0;
         int seconds = kDefaultSeconds;
         Timer time;
+        int killsSinceAsked = 0;
     };
 
     void Ask(Player& player, int seconds);
+    void OnKilled(Player& player);
     void OnAnswer(Player& player, const Proto::CaptchaAck& answer);
     /// Whether the masked point lies in the cell.
     static bool PointIn(const Question& question, int cell, int x, int y);

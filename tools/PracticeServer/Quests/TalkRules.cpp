@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kGreetings = {
     {"merchant", "Potions and scrolls! Nobody leaves for the forest without them twice."},
     {"smith", "Mind the sparks. Good steel takes a hot fire and a patient arm."},
     {"ranger", "Keep to the road, and keep your voice down. The trees here listen."},
+    {"fortune", "The wheels know what the stars hold for you, traveller. Will you give one a turn?"},
 };
 
 constexpr char kVillagePage[] = "Inside the square nobody can harm you. Mira sells potions and Borin arms. Slimes and "

@@ -134,6 +134,12 @@ std::vector<const Player*> FamilyRules::OnlineMembersOf(uint64_t player) const
 
 // Lookups
 
+std::string FamilyRules::FamilyNameOf(uint64_t player) const
+{
+    const auto joined = m_familyOf.find(player);
+    return joined != m_familyOf.end() ? m_families.at(joined->second).name : std::string();
+}
+
 FamilyRules::Family* FamilyRules::FamilyOf(uint64_t player)
 {
     const auto joined = m_familyOf.find(player);

@@ -43,6 +43,8 @@ public:
 
     /// The players of the player's family who are in the world, the player among them; empty without a family.
     std::vector<const Player*> OnlineMembersOf(uint64_t player) const;
+    /// GBK; empty without a family. Also of a player who is not in the world.
+    std::string FamilyNameOf(uint64_t player) const;
 
 private:
     struct Member {

@@ -39,6 +39,14 @@ void FriendRules::OnLeave(Role& role)
     player.map = map;
 }
 
+int FriendRules::CountFriendsOf(uint64_t guid) const
+{
+    return static_cast<int>(std::ranges::count_if(m_lists, [guid](const auto& list) {
+        const auto entry = list.second.find(guid);
+        return entry != list.second.end() && entry->second.relation != kBlackList;
+    }));
+}
+
 Player* FriendRules::FindOnline(std::string_view name) const
 {
     for (Player* player : m_world.All<Player>()) {

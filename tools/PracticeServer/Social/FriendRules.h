@@ -23,6 +23,9 @@ public:
     void OnEnter(Role& role) override;
     void OnLeave(Role& role) override;
 
+    /// How many players keep this one on their friend list.
+    int CountFriendsOf(uint64_t guid) const;
+
 private:
     struct Entry {
         uint64_t guid = 0;

@@ -66,9 +66,9 @@ Player* ProposalRules::Online(std::string_view name) const
     return role ? m_world.Find<Player>(role->Guid()) : nullptr;
 }
 
-std::string ProposalRules::BondOf(const Player& player, Bond bond) const
+std::string ProposalRules::BondOf(Role& role, Bond bond) const
 {
-    const auto& bonds = player.role->State<Proposals>().bonds;
+    const auto& bonds = role.State<Proposals>().bonds;
     const auto found = bonds.find(bond);
     return found != bonds.end() ? found->second : std::string();
 }

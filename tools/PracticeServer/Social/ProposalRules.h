@@ -17,7 +17,9 @@ public:
     explicit ProposalRules(PracticeServer& server);
 
     /// The GBK name of the player's master or spouse; empty for none.
-    std::string BondOf(const Player& player, Bond bond) const;
+    std::string BondOf(const Player& player, Bond bond) const { return BondOf(*player.role, bond); }
+    /// The same, also for a role that is not in the world.
+    std::string BondOf(Role& role, Bond bond) const;
 
 private:
     void OnAsk(Player& player, const Proto::SubmitForm& form, Bond bond);

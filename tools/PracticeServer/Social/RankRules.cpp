@@ -2,8 +2,12 @@
 
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Social/FamilyRules.h"
+#include "tools/PracticeServer/Social/FriendRules.h"
+#include "tools/PracticeServer/Social/ProposalRules.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace Practice {
@@ -31,35 +35,44 @@ RankRules::RankRules(PracticeServer& server) : WorldRules(server)
     On(&RankRules::OnList);
 }
 
+uint32_t RankRules::LevelOf(const Role& role) const
+{
+    const Player* inWorld = m_world.Find<Player>(role.Guid());
+    return inWorld ? static_cast<uint32_t>(inWorld->attributes[RoleAttr::Level]) : role.brief.level;
+}
+
+uint32_t RankRules::CharmOf(Role& role) const
+{
+    const bool wed = !Get<ProposalRules>().BondOf(role, ProposalRules::Bond::kMarriage).empty();
+    return kCharmOfAFriend * static_cast<uint32_t>(Get<FriendRules>().CountFriendsOf(role.Guid())) +
+           (wed ? kCharmOfAMarriage : 0);
+}
+
 void RankRules::OnList(Player& player, const Proto::ToplistReq& request)
 {
-    std::vector<const Role*> roles;
-    for (const Account& account : m_server.GetAccounts().All()) {
-        for (const Role& role : account.roles) {
+    std::vector<std::pair<Role*, uint32_t>> ranked;
+    for (Account& account : m_server.GetAccounts().All()) {
+        for (Role& role : account.roles) {
             if (Qualifies(role.brief, request.listType))
-                roles.push_back(&role);
+                ranked.emplace_back(&role, request.listType < kAllCharm ? LevelOf(role) : CharmOf(role));
         }
     }
-    // The living level of a role in the world wins over the one that its list shows.
-    const auto level = [this](const Role* role) -> uint32_t {
-        const Player* inWorld = m_world.Find<Player>(role->Guid());
-        return inWorld ? static_cast<uint32_t>(inWorld->attributes[RoleAttr::Level]) : role->brief.level;
-    };
-    std::ranges::stable_sort(roles, [&](const Role* a, const Role* b) { return level(a) > level(b); });
+    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Role*, uint32_t>::second);
 
+    const FamilyRules& families = Get<FamilyRules>();
     auto answer = MakeMessage<Proto::ToplistAck>();
     answer.listType = request.listType;
     answer.param1 = kValidSeconds;
     answer.entryCount = 0;
-    for (const Role* role : roles) {
+    for (const auto& [role, value] : ranked) {
         Proto::TOPLIST_INFO* entry = answer.entries.Append(answer.entryCount);
         if (!entry)
             break;
         entry->roleName = role->brief.roleName;
-        entry->value = level(role);
+        entry->value = value;
         entry->param1 = role->brief.job;
         entry->param2 = role->brief.gender;
-        entry->text1 = "";
+        entry->text1 = families.FamilyNameOf(role->Guid());  // the guild column
         entry->text2 = "";
         entry->text3 = "";
     }

@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Web/WebServer.h"
 
 #include "Foundation/Crypto/MD5.h"
+#include "Foundation/Resources/PackFormat.h"
 #include "Foundation/Text/Format.h"
 
 #include <httplib.h>
@@ -185,6 +186,9 @@ void WebServer::AddContentRoutes()
         {
             std::lock_guard lock(m_mutex);
             file = fs::path(m_contentDir) / path;
+            // What the tree leaves out for the client to download lies in a folder of its own.
+            if (IsPlainRelativePath(path) && !fs::is_regular_file(file, error))
+                file = fs::path(m_contentDir) / kDeliveryOnlyFolder / path;
             ++m_asked;
             if (!IsPlainRelativePath(path) || !fs::is_regular_file(file, error)) {
                 response.status = 404;

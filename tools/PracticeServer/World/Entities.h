@@ -94,6 +94,7 @@ struct Player : Avatar {
     Place home;             // where it is revived
     Place lastSeen;         // where it left the world
     std::string stallName;  // GBK; not empty while its stall is open
+    bool inLobby = false;   // waits in the arena lobby: on its map, but seen by nobody else
 };
 
 struct Hero : Avatar {

@@ -13,6 +13,7 @@ class HeroRules final : public WorldRules {
 public:
     explicit HeroRules(PracticeServer& server);
 
+    void OnLinkLost(Role& role) override { Dismiss(World::PlayerOf(role)); }
     void OnLeave(Role& role) override { Dismiss(World::PlayerOf(role)); }
     void OnTick(uint32_t now) override;
 

@@ -134,6 +134,9 @@ bool MonsterRules::Update(Monster& monster)
         m_world.Remove(monster);
         monster.rest.Start(data->timeReborn);
         return monster.respawns;
+    } else if (IsCrowded(monster)) {
+        // Somebody walked onto it, or it was put there: it steps off, so that the two are not drawn as one.
+        StepAside(monster);
     } else if (Fighter* enemy = ChooseEnemy(monster, *data)) {
         monster.enemy = enemy->guid;
         Fight(monster, *data, *enemy);
@@ -170,13 +173,6 @@ void MonsterRules::Fight(Monster& monster, const DATA::Monster& data, Fighter& e
     const DATA::Skill* skill = FindRow<DATA::SkillConfig>(data.skill1);
     if (!skill)
         skill = CombatRules::GetCommonAttack();
-    // A player may walk onto a monster's cell: the monster then steps aside, so that the two are not drawn as one.
-    if (monster.cell == enemy.cell) {
-        if (const Place aside = m_world.FindFreePlace(PlaceOf(monster)); Distance(aside.cell, monster.cell) == 1)
-            m_world.Step(monster, aside.cell, kWalk);
-        monster.rest.Start(monster.attributes[MoveSpeed]);
-        return;
-    }
     if (!skill || Distance(monster.cell, enemy.cell) > std::max<int>(skill->maxCastDistance, 1)) {
         StepTowards(monster, enemy.cell);
         return;
@@ -195,15 +191,40 @@ void MonsterRules::Wander(Monster& monster, const DATA::Monster& data)
     if (!m_world.IsWatched(monster))
         return;
     const Cell next = monster.cell + kSteps[m_world.Roll(0, kDirectionCount - 1)];
-    if (Distance(next, monster.lair.cell) <= data.movRange && m_world.FindFreePlace({monster.map, next}).cell == next)
+    if (Distance(next, monster.lair.cell) <= data.movRange && !monster.map->IsBlocked(next) &&
+        !GetBarredCells(monster).contains(next))
         m_world.Step(monster, next, kWalk);
 }
 
 void MonsterRules::StepTowards(Monster& monster, Cell goal)
 {
     monster.rest.Start(monster.attributes[MoveSpeed]);
-    if (const auto step = monster.map->FindStep(monster.cell, goal, m_world.GetTakenCells(*monster.map)))
+    if (const auto step = monster.map->FindStep(monster.cell, goal, GetBarredCells(monster)))
         m_world.Step(monster, *step, kWalk);
+}
+
+std::set<Cell> MonsterRules::GetBarredCells(const Monster& monster) const
+{
+    std::set<Cell> barred = monster.map->GetSafeCells();
+    barred.merge(m_world.GetTakenCells(*monster.map));
+    return barred;
+}
+
+bool MonsterRules::IsCrowded(const Monster& monster) const
+{
+    return std::ranges::any_of(m_world.Around<Entity>(PlaceOf(monster), 0), [&](const Entity* other) {
+        const auto* fighter = dynamic_cast<const Fighter*>(other);
+        return other != &monster &&
+               (other->GetKind() == Kind::Monster || other->GetKind() == Kind::Npc || (fighter && fighter->IsAlive()));
+    });
+}
+
+void MonsterRules::StepAside(Monster& monster)
+{
+    monster.rest.Start(monster.attributes[MoveSpeed]);
+    const Cell aside = monster.map->FindFreeCell(monster.cell, GetBarredCells(monster));
+    if (Distance(aside, monster.cell) == 1)
+        m_world.Step(monster, aside, kWalk);
 }
 
 void MonsterRules::Reward(Player& player, const Monster& monster)

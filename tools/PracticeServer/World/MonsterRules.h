@@ -1,9 +1,11 @@
-// Monsters: a pack at each home that the tables name. They wander, hunt, fight back, die and return.
+// Monsters: a pack at each home that the tables name. They wander, hunt, fight back, die and return. Each keeps a cell
+// of its own, and none sets foot in a safe zone.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
 #include <list>
+#include <set>
 
 namespace DATA {
 struct Monster;
@@ -31,6 +33,11 @@ private:
     void Fight(Monster& monster, const DATA::Monster& data, Fighter& enemy);
     void Wander(Monster& monster, const DATA::Monster& data);
     void StepTowards(Monster& monster, Cell goal);
+    /// Where it may not step: where others stand or lie, and the safe zones.
+    std::set<Cell> GetBarredCells(const Monster& monster) const;
+    /// Shares its cell with another monster or with a living player.
+    bool IsCrowded(const Monster& monster) const;
+    void StepAside(Monster& monster);
     void Reward(Player& player, const Monster& monster);
 
     std::list<Monster> m_monsters;

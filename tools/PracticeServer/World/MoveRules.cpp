@@ -43,21 +43,37 @@ MoveRules::MoveRules(PracticeServer& server) : WorldRules(server)
 void MoveRules::OnEnter(Role& role)
 {
     Player& player = World::PlayerOf(role);
+    player.inLobby = false;  // until its client shows that it is there
     if (!player.home.map)
         player.home = player.lastSeen = m_world.GetBirthplace();
     if (player.lastSeen.map)
         m_world.Put(player, m_world.FindFreePlace(player.lastSeen));
 }
 
+void MoveRules::OnLinkLost(Role& role)
+{
+    // Nobody stands there while its client is gone: the others see it go now, not when the relogin wait ends.
+    StepOut(World::PlayerOf(role));
+}
+
 void MoveRules::OnResume(Role& role)
 {
-    if (Player& player = World::PlayerOf(role); player.map)
+    Player& player = World::PlayerOf(role);
+    if (player.map)
         m_world.ShowMap(player);
+    else if (player.lastSeen.map)
+        m_world.Put(player, m_world.FindFreePlace(player.lastSeen));
 }
 
 void MoveRules::OnLeave(Role& role)
 {
-    Player& player = World::PlayerOf(role);
+    StepOut(World::PlayerOf(role));
+}
+
+void MoveRules::StepOut(Player& player)
+{
+    if (!player.map)
+        return;
     player.lastSeen = player.IsAlive() ? PlaceOf(player) : player.home;
     m_world.Remove(player);
 }

@@ -10,6 +10,7 @@ public:
     explicit MoveRules(PracticeServer& server);
 
     void OnEnter(Role& role) override;
+    void OnLinkLost(Role& role) override;
     void OnResume(Role& role) override;
     void OnLeave(Role& role) override;
 
@@ -22,6 +23,8 @@ private:
     void OnRide(Player& player, const Proto::RideReq& request);
     void OnRelivePoint(Player& player, const Proto::SetRelivePT&);
     void TakeJumpPoint(Player& player);
+    /// Off its map, to come back where it was.
+    void StepOut(Player& player);
     void AddCharacters(WorldMap& map);
 
     std::deque<Entity> m_characters;

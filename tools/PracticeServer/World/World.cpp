@@ -67,8 +67,11 @@ std::set<Cell> World::GetTakenCells(const WorldMap& map) const
 {
     std::set<Cell> taken;
     for (const auto& [guid, entity] : m_entities) {
+        // A monster's body lies on its cell until it goes; a player's does not keep others away.
         const auto* fighter = dynamic_cast<const Fighter*>(entity);
-        if (entity->map == &map && (fighter ? fighter->IsAlive() : entity->GetKind() == Kind::Npc))
+        const bool stands =
+            fighter ? fighter->IsAlive() || entity->GetKind() == Kind::Monster : entity->GetKind() == Kind::Npc;
+        if (entity->map == &map && stands)
             taken.insert(entity->cell);
     }
     return taken;
@@ -141,6 +144,12 @@ void World::ShowMap(Player& player)
     onMapShown(player);
 }
 
+void World::SetInLobby(Player& player, bool inLobby)
+{
+    if (std::exchange(player.inLobby, inLobby) != inLobby)
+        UpdateViews(player);
+}
+
 void World::UpdateViews(Entity& moved)
 {
     for (Player* viewer : m_players)
@@ -154,8 +163,10 @@ void World::UpdateViews(Entity& moved)
 void World::UpdateView(Player& viewer, const Entity& entity)
 {
     const bool seen = viewer.inView.contains(entity.guid);
+    const auto* player = dynamic_cast<const Player*>(&entity);
+    const bool away = player && player->inLobby && player != &viewer;
     const bool visible =
-        entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
+        !away && entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
     if (visible == seen)
         return;
     if (visible) {

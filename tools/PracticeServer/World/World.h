@@ -57,7 +57,7 @@ public:
         return near;
     }
 
-    /// The cells on which somebody stands.
+    /// The cells on which somebody stands or a monster's body lies.
     std::set<Cell> GetTakenCells(const WorldMap& map) const;
     Place FindFreePlace(const Place& wanted) const;
 
@@ -68,6 +68,8 @@ public:
     void Step(Entity& entity, Cell to, MoveKind kind);
     /// Tells a client its map and everything in view, as if it knew nothing.
     void ShowMap(Player& player);
+    /// Into the arena lobby, where the others on its map see it go, or back out of it.
+    void SetInLobby(Player& player, bool inLobby);
 
     /// To an avatar's own client; wrapped when the avatar is a hero.
     void Tell(const Avatar& avatar, const Proto::Message& message);

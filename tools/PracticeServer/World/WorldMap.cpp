@@ -28,6 +28,20 @@ bool WorldMap::IsSafe(Cell cell) const
     return FindRegion<DATA::SafeRegionConfig>(m_key, cell).has_value();
 }
 
+std::set<Cell> WorldMap::GetSafeCells() const
+{
+    std::set<Cell> cells;
+    for (const DATA::RegionCommon* region : AllRows<DATA::SafeRegionConfig>()) {
+        if (region->keyName != m_key)
+            continue;
+        for (int y = region->top; y < region->top + region->height; ++y) {
+            for (int x = region->left; x < region->left + region->width; ++x)
+                cells.insert({x, y});
+        }
+    }
+    return cells;
+}
+
 std::optional<Area> WorldMap::GetReliveRegionAt(Cell cell) const
 {
     return FindRegion<DATA::ReliveRegionConfig>(m_key, cell);

@@ -19,6 +19,8 @@ public:
     Area GetBounds() const { return {0, 0, m_ground.width, m_ground.height}; }
     bool IsBlocked(Cell cell) const { return m_ground.IsBlocked(cell.x, cell.y); }
     bool IsSafe(Cell cell) const;
+    /// Every cell of the safe zones, where no monster may go.
+    std::set<Cell> GetSafeCells() const;
     std::optional<Area> GetReliveRegionAt(Cell cell) const;
 
     /// The nearest cell that is neither blocked nor taken; `wanted` itself when there is none around.

@@ -27,6 +27,9 @@ struct Picture {
     Storage storage = Storage::kZlib;
     /// On the first of a run of frames, states or pieces: how many ids the run takes.
     int runLength = 1;
+    /// Its pack is left out of the tree, for the content delivery to serve: the client downloads it on demand. The
+    /// pack must hold nothing else.
+    bool downloaded = false;
 
     /// Calls `draw`, blaming the origin for a failure.
     Bitmap Render() const

@@ -38,6 +38,9 @@ constexpr int kHorsePart = 13001;
 constexpr int64_t kMonsterHeads = 1899100000;
 constexpr int64_t kCharacterHeads = 1899200000;
 constexpr int64_t kCharacterBusts = 1899300000;
+/// Monster heads that the content delivery alone has, in a pack of their own: the client downloads one when it first
+/// draws it, as when a player first picks a slime.
+constexpr int64_t kDownloadedMonsterHeads = 1899105000;
 
 constexpr Outfit kPlainMan{Outfit::kTunic, 0xE4D5B0, 0xA9824F, 0x5E6B84};
 
@@ -89,9 +92,10 @@ constexpr struct {
 constexpr struct {
     void (*add)(FigureModel&, const Joint&, FigureMoment);
     FigureCamera portrait;
+    bool headDownloaded = false;
 } kMonsters[] = {
-    {AddSlime, {48, 80, 1.8f, 12}},  {AddBoar, {33, 86, 1.7f, 12}},    {AddWolf, {26, 122, 2.1f, 12}},
-    {AddSpider, {42, 76, 1.6f, 18}}, {AddTreant, {47, 128, 1.55f, 6}},
+    {AddSlime, {48, 80, 1.8f, 12}, true}, {AddBoar, {33, 86, 1.7f, 12}},    {AddWolf, {26, 122, 2.1f, 12}},
+    {AddSpider, {42, 76, 1.6f, 18}},      {AddTreant, {47, 128, 1.55f, 6}},
 };
 
 void DressElder(FigureModel& model, const Skeleton& skeleton)
@@ -129,7 +133,17 @@ void DressRanger(FigureModel& model, const Skeleton& skeleton)
     AddWeapon(model, skeleton, Weapon::kBow, 0x93602F, 0xFFF6DE);
 }
 
-constexpr void (*kCharacters[])(FigureModel&, const Skeleton&) = {DressElder, DressMerchant, DressSmith, DressRanger};
+void DressFortuneTeller(FigureModel& model, const Skeleton& skeleton)
+{
+    AddBody(model, skeleton, {Outfit::kRobe, 0x5B3A7A, 0xF2C24A, 0x2E2440, true});
+    AddHair(model, skeleton, HairStyle::kLong, 0xC8C8D0, 0x7343BC);
+    const Joint hand = skeleton.arms[1].end;
+    model.Ball(hand, {0, -4, -7}, 6.5f, 0x8FD0FF);
+    model.Ball(hand, {-2, -6, -11}, 2.0f, 0xF1EEDF);
+}
+
+constexpr void (*kCharacters[])(FigureModel&, const Skeleton&) = {DressElder, DressMerchant, DressSmith, DressRanger,
+                                                                  DressFortuneTeller};
 
 void PaintPart(Gallery& gallery, int part, std::span<const Action> actions, const Modeller& modeller)
 {
@@ -202,10 +216,10 @@ void DrawPortrait(cairo_t* cairo, int width, int height, const FigureCamera& cam
 }
 
 /// A medallion.
-void PaintHead(Gallery& gallery, int64_t id, const FigureCamera& camera, const Modeller& modeller)
+Picture& PaintHead(Gallery& gallery, int64_t id, const FigureCamera& camera, const Modeller& modeller)
 {
     constexpr int kHeadSide = 96;
-    gallery.Paint(id, kHeadSide, kHeadSide, [=](cairo_t* cairo) {
+    return gallery.Paint(id, kHeadSide, kHeadSide, [=](cairo_t* cairo) {
         constexpr double kRadius = kHeadSide / 2.0;
         cairo_arc(cairo, kRadius, kRadius, kRadius - 1, 0, 2 * std::numbers::pi);
         cairo_clip(cairo);
@@ -303,7 +317,8 @@ void PaintFigures(Gallery& gallery)
     PaintPreviews(gallery);
     for (int number = 1; const auto& monster : kMonsters) {
         PaintPart(gallery, kMonsterParts + number, kMonsterActions, monster.add);
-        PaintHead(gallery, kMonsterHeads + 100 * number, monster.portrait, monster.add);
+        const int64_t heads = monster.headDownloaded ? kDownloadedMonsterHeads : kMonsterHeads;
+        PaintHead(gallery, heads + 100 * number, monster.portrait, monster.add).downloaded = monster.headDownloaded;
         ++number;
     }
     for (int number = 1; const auto dress : kCharacters) {

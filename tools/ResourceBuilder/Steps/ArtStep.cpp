@@ -1,5 +1,6 @@
 // art/: pictures become texture packs and map tiles, with the indexes through which the client finds and checks them.
 #include "Foundation/Crypto/CRC32.h"
+#include "Foundation/Resources/PackFormat.h"
 #include "tools/ResourceBuilder/Art/Gallery.h"
 #include "tools/ResourceBuilder/Art/PackWriter.h"
 #include "tools/ResourceBuilder/Core/CodeDigests.h"
@@ -19,6 +20,8 @@ namespace {
 /// indexes depends on its options, so both get them.
 const std::string kCommonFolder = std::string(kCommonResourceFolder) + "/";
 const std::string kModeFolder = "resource2/";
+/// What the content delivery serves beyond the tree, laid out as the tree is: the packs that the client downloads.
+const std::string kDeliveryFolder = std::string(kDeliveryOnlyFolder) + "/";
 
 /// A pack or a map tile.
 struct TextureFile {
@@ -58,7 +61,11 @@ void WriteTextureFile(TextureFile& file, BuildContext& context)
         bytes = std::move(pack.file);
         file.records = std::move(pack.records);
     }
-    context.output.Put(kCommonFolder + path, bytes, first.origin);
+    for (const Picture* picture : file.pictures) {
+        if (picture->downloaded != first.downloaded)
+            throw BuildError(picture->origin, "a downloaded picture shares its pack with one that is not");
+    }
+    context.output.Put((first.downloaded ? kDeliveryFolder : "") + kCommonFolder + path, bytes, first.origin);
 
     const uint32_t crc = CRC32(bytes.data(), bytes.size());
     file.listEntry = "    <File ID=\"" + std::to_string(file.number) + "\" Size=\"" + std::to_string(bytes.size()) +

@@ -228,6 +228,19 @@ TEST_F(MainLoopTest, AnUnchangedPictureIsRasterisedAgainOnlyWhenSomethingChanges
                   10),
               1)
         << "pictures that trade textures";
+    // A texture that ends, and a new one in its place, which is most often made at the very address of the old one.
+    const auto yellow = MakeRef<Sprite>(MakeRef<SpriteFrame>(Texture::FromImage(Image::Filled(2, 2, {255, 255, 0}))));
+    yellow->SetPosition({20, 40});
+    scene->AddChild(yellow);
+    rasterisedDuring([] {}, 1);
+    EXPECT_EQ(rasterisedDuring(
+                  [&] {
+                      yellow->SetFrame(blue);
+                      yellow->SetFrame(MakeRef<SpriteFrame>(Texture::FromImage(Image::Filled(2, 2, {255, 0, 255}))));
+                  },
+                  10),
+              1)
+        << "a texture replaced by a new one";
     SDL_Event shown{};
     shown.type = SDL_WINDOWEVENT;
     shown.window.event = SDL_WINDOWEVENT_EXPOSED;

@@ -89,6 +89,8 @@ void PracticeServer::OnTerminate(SessionHandle session)
     if (const Link* link = FindLink(session); link && link->account)
         Attach(*link->account, nullptr);
     m_links.erase(session);
+    // A later connection may get the same handle: it must not receive the rest of this one's bytes.
+    std::erase_if(m_outbox, [session](const Outgoing& outgoing) { return outgoing.session == session; });
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)

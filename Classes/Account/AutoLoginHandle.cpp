@@ -16,6 +16,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/KeyValueStore.h"
+#include "Platform/Engine/Scheduler.h"
 
 #include <thread>
 
@@ -23,6 +24,11 @@ namespace {
 
 constexpr int kTextNoPassword = 73;
 constexpr int kTextNoAccountName = 74;
+constexpr int kTextConnectionLost = 351;
+
+/// The timer of a login that waits for the connection's random key; its owner is this tag.
+constexpr char kKeyWait[] = "random_key_wait";
+constexpr float kKeyWaitSeconds = 10.0f;
 
 constexpr size_t kMaxNameAndPasswordLength = 255;
 constexpr size_t kMaxTokenLength = 16383;
@@ -131,6 +137,12 @@ void AutoLoginHandle::Login(const std::string& name, const std::string& password
         return;
     }
     SetUserNameAndPwd(name, password);
+    // The proof of an own account is salted with this connection's key; a platform token needs none.
+    if (status.m_platformTag.empty() && !status.m_randomKeyArrived) {
+        if (!m_loginPending)
+            WaitForRandomKey();
+        return;
+    }
 
     const std::string account = StringHelper::StrToLower(name);
     if (!status.m_platformTag.empty()) {
@@ -162,8 +174,37 @@ bool AutoLoginHandle::SendLoginReq3rd(const std::string& account, const std::str
     return true;
 }
 
+void AutoLoginHandle::SetLoginPending(bool pending)
+{
+    m_loginPending = pending;
+    if (!pending)
+        Engine::Scheduler::Get().Cancel(kKeyWait, kKeyWait);
+}
+
+void AutoLoginHandle::WaitForRandomKey()
+{
+    RDLog("the login waits for the random key");
+    m_loginPending = true;
+    Engine::Scheduler::Get().After(kKeyWait, kKeyWait, kKeyWaitSeconds,
+                                   [] { AutoLoginHandle::GetInstance()->GiveUpWaitingForRandomKey(); });
+}
+
+/// The connection is up but says nothing: to the player it is as lost as one that broke.
+void AutoLoginHandle::GiveUpWaitingForRandomKey()
+{
+    if (!m_loginPending || GameStatus::GetInstance()->m_randomKeyArrived)
+        return;
+    RDLog("no random key came");
+    m_loginPending = false;
+    GameStatus::GetInstance()->m_autoReconnect = false;
+    CNetMgr::GetInstance()->Disconnect();
+    MessageBoxCL::Show(Text(kTextConnectionLost), MessageBoxCL::kKicked);
+}
+
 void AutoLoginHandle::HandleConnectServer()
 {
+    if (!GameStatus::GetInstance()->m_randomKeyArrived)
+        return;
     SendLoginReq(GameStatus::GetInstance()->m_lastLoginName, MakeProof());
 }
 

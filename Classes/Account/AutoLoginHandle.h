@@ -48,10 +48,12 @@ public:
     /// Only sends, with the account as given. False, with nothing sent, for a token that is too long.
     static bool SendLoginReq3rd(const std::string& account, const std::string& token);
     void SetUserNameAndPwd(const std::string& name, const std::string& password);
-    /// A pending login is sent as soon as the random key arrives.
-    void SetLoginPending(bool pending) { m_loginPending = pending; }
+    /// A pending login is sent as soon as the random key arrives. A login that the player asks for before the
+    /// connection's key is in waits so too; a key that never comes ends the connection with its own message.
+    void SetLoginPending(bool pending);
     bool IsLoginPending() const { return m_loginPending; }
-    /// Logs in again from the saved digest, without the password.
+    /// Logs in again from the saved digest, without the password. Before the connection's key is in, it waits for the
+    /// random-key notice, which calls it again.
     void HandleConnectServer();
     /// Asks for the role list.
     void HandleLogin();
@@ -92,6 +94,8 @@ private:
     /// False for a build of the game's own accounts.
     bool StartChannelLogin();
     void FinishTokenConversion();
+    void WaitForRandomKey();
+    void GiveUpWaitingForRandomKey();
 
     bool m_loginPending = false;
     bool m_jumping = false;

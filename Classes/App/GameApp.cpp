@@ -76,11 +76,38 @@ MobileConfig ReadMobileConfig()
     return config;
 }
 
+/// "12.5 MB", or "300 KB" below a megabyte; rounded up, since it is what must at least be made free.
+std::string RoomText(uintmax_t bytes)
+{
+    constexpr uintmax_t kKilo = 1024, kMega = kKilo * kKilo;
+    if (bytes < kMega)
+        return std::to_string((bytes + kKilo - 1) / kKilo) + " KB";
+    const uintmax_t tenths = (bytes * 10 + kMega - 1) / kMega;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
+/// Before the content is installed there are no texts to take it from, and before the window there are no windows.
+void TellMissingRoom(uintmax_t bytes, const std::string& workPath, bool headless)
+{
+    const std::string folder = workPath.ends_with('/') ? workPath.substr(0, workPath.size() - 1) : workPath;
+    const std::string text = "Tarnix cannot install its content: " + RoomText(bytes) +
+                             " more of free room is needed in " + folder +
+                             ". Please make room there and start the game again.";
+    if (headless)
+        Engine::ShowMessageBox(text, "Tarnix");
+    else
+        Engine::ShowMessageBoxWithoutWindow(text, "Tarnix");
+}
+
 bool SetUpFiles(const LaunchOptions& options)
 {
     const std::string workPath = FileSystem::GetWritablePath();
-    if (!ResourceInstaller::Install(options.resourcePath, workPath))
+    const ResourceInstaller::Result installed = ResourceInstaller::Install(options.resourcePath, workPath);
+    if (!installed) {
+        if (installed.missingBytes > 0)
+            TellMissingRoom(installed.missingBytes, workPath, options.headless);
         return false;
+    }
     FileSystem::SetResourcePath(workPath + "res");
     for (const char* folder : kSearchPaths)
         FileSystem::AddSearchPath(folder);

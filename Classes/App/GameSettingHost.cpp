@@ -5,8 +5,19 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/DefaultItemData.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/Scheduler.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kTextSettingsNotSaved = 10600;
+constexpr char kNotSavedBox[] = "SettingsMessageBox";
+
+}  // namespace
 
 void GameSettingHost::Install()
 {
@@ -58,4 +69,17 @@ void GameSettingHost::OnGroundItemFlags(const std::vector<DefaultItemData>& item
 void GameSettingHost::OnCustomDataLoaded()
 {
     OnGameLuaEvent(LuaEvent::CustomDataLoaded);
+}
+
+void GameSettingHost::OnSettingNotSaved(const std::string&)
+{
+    if (m_toldNotSaved.exchange(true))
+        return;
+    // Settings are also saved by the loading worker; boxes are the main thread's.
+    Engine::Scheduler::Get().Post([this] {
+        if (RDUIManagerCL::PeekInstance())
+            MessageBoxCL::Show(Text(kTextSettingsNotSaved), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kNotSavedBox);
+        else
+            m_toldNotSaved = false;  // no screen yet: the next failure tells
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "GameData/Settings/SettingHost.h"
 
+#include <atomic>
+
 /// Gives the settings the game's paths, its local player and its scripts.
 class GameSettingHost : public SettingHost {
 public:
@@ -15,4 +17,10 @@ public:
     bool GetScriptFlag(const char* name, bool fallback) const override;
     void OnGroundItemFlags(const std::vector<DefaultItemData>& items) override;
     void OnCustomDataLoaded() override;
+    /// Tells the player once, until every setting is written again.
+    void OnSettingNotSaved(const std::string& path) override;
+    void OnSettingsSavedAgain() override { m_toldNotSaved = false; }
+
+private:
+    std::atomic<bool> m_toldNotSaved = false;
 };

@@ -55,6 +55,7 @@ public:
     std::string m_lastLoginName;              // lower-cased, as last sent
     std::string m_savedLoginName;             // shown again in the login window
     std::string m_randomKey;                  // from RandKeyNtf; also the relogin key
+    bool m_randomKeyArrived = false;          // this connection's RandKeyNtf is in; a login waits for it
     std::array<uint8_t, 16> m_savedDigest{};  // MD5 of the lower-cased name and the password
     std::string m_proofText;
     uint32_t m_userId = 0;  // from LoginAck

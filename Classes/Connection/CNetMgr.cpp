@@ -86,7 +86,13 @@ int CNetMgr::ConnectToServer(const std::string& host, int port)
     if (m_NetStatus != kNetConnected || m_session)
         return 0;
     m_session = Open(host, port, kGameReceiveLimit);
-    return m_session != nullptr;
+    if (!m_session)
+        return 0;
+    // A proof salted with an earlier connection's key is refused; the logins wait for this one's.
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_randomKey.clear();
+    status.m_randomKeyArrived = false;
+    return 1;
 }
 
 void CNetMgr::CloseConnection(SessionHandle session)
@@ -344,6 +350,8 @@ void CNetMgr::OnTerminate(SessionHandle session)
         } else {
             ShowConnectionLost();
             Disconnect();
+            // A login that waited for this connection's key is over with it.
+            AutoLoginHandle::GetInstance()->SetLoginPending(false);
         }
     }
     m_session = nullptr;

@@ -151,7 +151,9 @@ void OnLoginAccepted(uint32_t userId)
 void NetDataDB::OnRecv_RandKeyNtf(Proto::RandKeyNtf& message)
 {
     const std::string_view key = message.key.Chars(message.keyLength);
-    GameStatus::GetInstance()->m_randomKey = key.substr(0, key.find('\0'));
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_randomKey = key.substr(0, key.find('\0'));
+    status.m_randomKeyArrived = true;
 
     AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
     if (login.DOJumpServerState() || login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {

@@ -2,6 +2,8 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/GUIDataManager.h"
+#include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Handlers/ChannelRoleReports.h"
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
@@ -12,23 +14,14 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/Windows/Moba/MOBASelectRole.h"
+#include "Classes/World/GameSence.h"
+#include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 
 namespace {
 
 using RoleList = std::span<const Proto::ROLE_BRIEF_INFO>;
-
-/// After a server jump or a relogin. Nothing happens when the role is not in the list.
-void ReenterSelectedRole(RoleList roles)
-{
-    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
-    const uint64_t selected = login.GetSelectRoleGUID();
-    if (roles.empty())
-        login.HandleError();
-    else if (std::ranges::find(roles, selected, &Proto::ROLE_BRIEF_INFO::roleGuid) != roles.end())
-        login.HandleSelelctRole(selected);
-}
 
 void ShowRoles(RoleList roles, uint64_t lastPlayed)
 {
@@ -55,6 +48,43 @@ void ShowRoles(RoleList roles, uint64_t lastPlayed)
     }
     selection->SetSelectRoleGUID(lastPlayed);
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::RoleList, table);
+}
+
+/// What is left of the world of a role that will not come back.
+void LeaveTheWorld()
+{
+    GameStatus& status = *GameStatus::GetInstance();
+    status.m_inGame = false;
+    status.m_enteredGameServer = false;
+    status.m_autoReconnect = false;
+    GUIDataManager::GetInstance()->ResetData();
+    GameItemData::GetInstance()->ResetData();
+    GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    GameSence::GetInstance()->OnLeaveGame();
+    GameSence::GetInstance()->ClearNodeTree();
+}
+
+/// After a server jump or a relogin. When the role is gone (a server that started afresh, a deletion elsewhere), the
+/// player chooses again from the list as it came, or makes a role when there is none.
+void ReenterSelectedRole(RoleList roles, uint64_t lastPlayed)
+{
+    AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
+    const uint64_t selected = login.GetSelectRoleGUID();
+    const auto isSelected = [selected](const Proto::ROLE_BRIEF_INFO& role) {
+        return role.roleGuid == selected && role.IsListed();
+    };
+    if (selected != 0 && std::ranges::any_of(roles, isSelected))
+        return login.HandleSelelctRole(selected);
+
+    RDLog("the role to enter again is gone");
+    login.HandleError();
+    LeaveTheWorld();
+    GameStatus::GetInstance()->m_loggedIn = true;
+    if (std::ranges::any_of(roles, &Proto::ROLE_BRIEF_INFO::IsListed)) {
+        ShowRoles(roles, lastPlayed);
+    } else if (CreateRole* creation = ShowWnd<CreateRole>()) {
+        creation->SetRoleCount(0);
+    }
 }
 
 /// The MOBA mode has no role choice of its own: it enters with the account's first role.
@@ -89,10 +119,10 @@ void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
         return;
     }
     if (login.DOJumpServerState()) {
-        ReenterSelectedRole(roles);
+        ReenterSelectedRole(roles, message.param1);
     } else if (login.GetDoAutoRelogin() == AutoLoginHandle::kReloginRole) {
         login.SetDoReLogin(AutoLoginHandle::kNoRelogin);
-        ReenterSelectedRole(roles);
+        ReenterSelectedRole(roles, message.param1);
     } else {
         ShowRoles(roles, message.param1);
     }

@@ -2,14 +2,39 @@
 
 #include "Foundation/Serialize/CClassInfo.h"
 #include "GameData/Settings/SettingFiles.h"
+#include "GameData/Settings/SettingHost.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
+#include <map>
+#include <mutex>
+
 namespace FileSystem = Engine::FileSystem;
+
+namespace {
+
+/// The settings whose last save failed, with the file each was to be written to.
+struct Unsaved {
+    std::mutex mutex;
+    std::map<const XmlConvBase*, std::string> settings;
+};
+
+Unsaved& GetUnsaved()
+{
+    static Unsaved unsaved;
+    return unsaved;
+}
+
+}  // namespace
 
 XmlConvBase::XmlConvBase() : m_classInfo(std::make_unique<CClassInfo>()) {}
 
-XmlConvBase::~XmlConvBase() = default;
+XmlConvBase::~XmlConvBase()
+{
+    Unsaved& unsaved = GetUnsaved();
+    const std::lock_guard lock(unsaved.mutex);
+    unsaved.settings.erase(this);
+}
 
 bool XmlConvBase::Load(const std::string& path)
 {
@@ -28,18 +53,37 @@ bool XmlConvBase::LoadText(const std::string& xml)
 
 bool XmlConvBase::Save(const std::string& path)
 {
-    const std::string& target = path.empty() ? m_path : path;
+    const std::string target = path.empty() ? m_path : path;
     if (target.empty())
         return false;
+    Unsaved& unsaved = GetUnsaved();
+    const std::lock_guard lock(unsaved.mutex);
+    const bool hadUnsaved = !unsaved.settings.empty();
+    // A change that a full disk refused is written with the next one, whichever setting that is.
+    std::erase_if(unsaved.settings,
+                  [this](const auto& entry) { return entry.first != this && entry.first->Write(entry.second); });
+
+    const bool saved = Write(target);
+    if (saved) {
+        unsaved.settings.erase(this);
+    } else {
+        LogWarning("Cannot save %s", target.c_str());
+        unsaved.settings[this] = target;
+        SettingHost::GetInstance()->OnSettingNotSaved(target);
+    }
+    if (hadUnsaved && unsaved.settings.empty())
+        SettingHost::GetInstance()->OnSettingsSavedAgain();
+    return saved;
+}
+
+bool XmlConvBase::Write(const std::string& target) const
+{
     // By way of memory, so that a private file has its access rights from its first byte on.
     std::string xml;
     m_classInfo->BeginSaveValue(&xml);
     m_classInfo->SaveNextInstance(*m_classInfo);
     m_classInfo->EndSaveValue(&xml);
-    if (FileSystem::WriteFile(target, xml, m_private ? FileSystem::Access::OwnerOnly : FileSystem::Access::Everyone))
-        return true;
-    LogWarning("Cannot save %s", target.c_str());
-    return false;
+    return FileSystem::WriteFile(target, xml, m_private ? FileSystem::Access::OwnerOnly : FileSystem::Access::Everyone);
 }
 
 bool XmlConvBase::LoadBin(const std::string& path)

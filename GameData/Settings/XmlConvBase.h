@@ -13,7 +13,8 @@ public:
 
     /// Remembers the path. A file that is refused changes no member and is named in the log.
     virtual bool Load(const std::string& path);
-    /// An empty path stands for the remembered one. A failure leaves the earlier file whole.
+    /// An empty path stands for the remembered one. A failure leaves the earlier file whole and tells the setting host;
+    /// every save, of any setting, first writes again those that failed.
     virtual bool Save(const std::string& path);
     virtual bool LoadBin(const std::string& path);
     virtual bool SaveBin(const std::string& path);
@@ -42,6 +43,8 @@ protected:
     void KeepPrivate() { m_private = true; }
 
 private:
+    bool Write(const std::string& target) const;
+
     std::unique_ptr<CClassInfo> m_classInfo;
     std::string m_path;
     bool m_private = false;

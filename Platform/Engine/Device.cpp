@@ -28,6 +28,17 @@ void ShowMessageBox(std::string_view text, std::string_view title)
     g_shownMessages.push_back(message);
 }
 
+void ShowMessageBoxWithoutWindow(std::string_view text, std::string_view title)
+{
+    const std::string message(text);
+    const std::string caption(title);
+    LogError("%s", message.c_str());
+    // It needs no window; without a display it fails, and the log has said it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), message.c_str(), nullptr);
+    const std::lock_guard lock(g_mutex);
+    g_shownMessages.push_back(message);
+}
+
 std::vector<std::string> TakeShownMessages()
 {
     const std::lock_guard lock(g_mutex);

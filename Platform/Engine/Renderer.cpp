@@ -148,8 +148,9 @@ std::optional<uint64_t> Renderer::Fingerprint() const
         printer.Mix(&batch.blend, sizeof batch.blend);
         printer.Mix(&batch.stencil, sizeof batch.stencil);
         for (int slot = 0; slot < batch.textureCount; ++slot) {
-            const auto address = reinterpret_cast<uintptr_t>(m_textures[batch.firstTexture + slot].Get());
-            printer.Mix(&address, sizeof address);
+            // Not by address: a freed texture's address soon holds another texture.
+            const uint64_t serial = m_textures[batch.firstTexture + slot]->GetSerial();
+            printer.Mix(&serial, sizeof serial);
         }
     }
     return printer.Print();

@@ -5,12 +5,16 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Window.h"
 
+#include <atomic>
 #include <cstring>
 
 #include <GLES2/gl2.h>
 
 namespace Engine {
 namespace {
+
+/// Textures are made by the main thread and the loaders alike.
+std::atomic<uint64_t> g_lastSerial = 0;
 
 struct FormatInfo {
     GLenum format;
@@ -67,7 +71,7 @@ RefPtr<Texture> Texture::FromImage(const Image& image, PixelFormat format)
 }
 
 Texture::Texture(std::string pixels, PixelFormat format, int width, int height)
-    : m_width(width), m_height(height), m_format(format), m_pixels(std::move(pixels))
+    : m_serial(++g_lastSerial), m_width(width), m_height(height), m_format(format), m_pixels(std::move(pixels))
 {
     ++GetCounters().texturesAlive;
 }

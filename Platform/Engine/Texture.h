@@ -5,6 +5,7 @@
 #include "Platform/Engine/RefPtr.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     PixelFormat GetFormat() const { return m_format; }
     int GetBitsPerPixel() const { return m_format == PixelFormat::RGBA8888 ? 32 : 16; }
     size_t GetMemorySize() const { return size_t(m_width) * m_height * GetBitsPerPixel() / 8; }
+    /// Its own for the life of the program: no later texture has it, even at the same address.
+    uint64_t GetSerial() const { return m_serial; }
 
     /// Replaces a part, which must lie inside the texture, by pixels in the texture's format.
     void Update(int x, int y, int width, int height, std::string_view pixels);
@@ -37,6 +40,7 @@ private:
     Texture(std::string pixels, PixelFormat format, int width, int height);
     ~Texture() override;
 
+    uint64_t m_serial;
     int m_width;
     int m_height;
     PixelFormat m_format;

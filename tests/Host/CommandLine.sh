@@ -64,6 +64,20 @@ wait_for_line "$work/server.log" "Listening on" "$server"
 port=$(sed -n 's/^Listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/server.log")
 
 export SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+
+# A first start on a file system too small for the content says how much room is missing, and where. The file system
+# is a private one of its own mount namespace, where the system grants one.
+small=$work/small
+mkdir -p "$small"
+if unshare -m true 2>/dev/null; then
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY unshare -m sh -c \
+        'mount -t tmpfs -o size=1m tmpfs "$1" && exec "$2/tarnix" --data "$1" --res "$3"' - "$small" "$bin" "$res" \
+        2>"$work/small.log" || status=$?
+    [[ $status == 1 ]] || fail "a start without room exits $status, not 1"
+    grep -qE "[0-9.]+ MB more of free room is needed in $small\." "$work/small.log" ||
+        fail "a start without room does not say how much is missing: $(cat "$work/small.log")"
+fi
 data=$work/data
 play "$data" '^\[DB\]'        # while the worker loads the tables
 play "$data" '^_oem = '       # at the server selection

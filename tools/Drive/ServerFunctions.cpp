@@ -46,6 +46,21 @@ CLuaValue Delay(Driver& driver, const CLuaValue& arguments)
     return {};
 }
 
+CLuaValue Trickle(Driver& driver, const CLuaValue& arguments)
+{
+    Gate(driver, arguments, 2).GetOptions().byteIntervalMs = arguments[1].As<uint32_t>();
+    return {};
+}
+
+CLuaValue Restart(Driver& driver, const CLuaValue& arguments)
+{
+    const int gate = arguments[1].Or(1);
+    if (gate < 1)
+        throw StepFailure("gates are numbered from 1");
+    driver.Client().RestartServer(gate - 1);
+    return {};
+}
+
 CLuaValue SendBytes(Driver& driver, const CLuaValue& arguments)
 {
     driver.Client().Server().SendBytesToAll(arguments[1].GetString());
@@ -146,6 +161,8 @@ const DriverFunctions kFunctions = {
     {"server_drop", OnServer<&PracticeServer::DropLinks>},
     {"server_silence", OnServer<&PracticeServer::SilenceLinks>},
     {"server_delay", Delay},
+    {"server_trickle", Trickle},
+    {"server_restart", Restart},
     {"server_send_bytes", SendBytes},
     {"server_last_code", LastCode},
     {"server_received", Received},

@@ -43,7 +43,7 @@ PracticeServer::~PracticeServer()
         m_rules.pop_back();
 }
 
-bool PracticeServer::Start(uint16_t port, uint16_t webPort)
+bool PracticeServer::Start(uint16_t port, uint16_t webPort, uint16_t payPort)
 {
     m_web->SetContentDir(m_options.resourceDir);
     if (!m_web->Start(webPort))
@@ -53,7 +53,8 @@ bool PracticeServer::Start(uint16_t port, uint16_t webPort)
     m_port = m_transport.GetListenPort();
     // The payment gate listens beside it: on the next port, or where it listened before.
     auto& payGate = GetRules<Practice::PayGateRules>();
-    const uint16_t payPort = m_payPort != 0 ? m_payPort : port != 0 ? static_cast<uint16_t>(port + 1) : 0;
+    if (payPort == 0)
+        payPort = m_payPort != 0 ? m_payPort : port != 0 ? static_cast<uint16_t>(port + 1) : 0;
     if (!payGate.Listen(payPort))
         return false;
     m_payPort = payGate.GetPort();
@@ -95,6 +96,8 @@ void PracticeServer::OnTerminate(SessionHandle session)
         }
     }
     m_links.erase(session);
+    // A later connection may get the same handle: it must not receive the rest of this one's bytes.
+    std::erase_if(m_outbox, [session](const Outgoing& outgoing) { return outgoing.session == session; });
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
@@ -159,10 +162,43 @@ void PracticeServer::SendBytes(const Link& link, std::string bytes)
 void PracticeServer::Flush()
 {
     const uint32_t now = SystemUtil::getTime();
+    if (m_options.byteIntervalMs != 0)
+        return Trickle(now);
     while (!m_outbox.empty() && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
         const Outgoing& next = m_outbox.front();
         m_transport.Send(next.session, next.bytes.data(), static_cast<int>(next.bytes.size()));
         m_outbox.pop_front();
+    }
+}
+
+void PracticeServer::Trickle(uint32_t now)
+{
+    const uint32_t interval = m_options.byteIntervalMs;
+    std::vector<SessionHandle> served;  // each link's bytes leave in order
+    for (auto next = m_outbox.begin(); next != m_outbox.end();) {
+        Link* link = FindLink(next->session);
+        if (!link || link->silenced) {
+            next = m_outbox.erase(next);
+            continue;
+        }
+        if (std::ranges::count(served, next->session) || now - next->queuedTime < m_options.replyDelayMs) {
+            served.push_back(next->session);
+            ++next;
+            continue;
+        }
+        served.push_back(next->session);
+        // A link that was idle starts with one byte, not with all that it could have sent meanwhile.
+        if (now - link->lastByteTime > 2 * interval)
+            link->lastByteTime = now - interval;
+        const size_t due = std::min<size_t>((now - link->lastByteTime) / interval, next->bytes.size());
+        if (due == 0) {
+            ++next;
+            continue;
+        }
+        link->lastByteTime += static_cast<uint32_t>(due) * interval;
+        m_transport.Send(next->session, next->bytes.data(), static_cast<int>(due));
+        next->bytes.erase(0, due);
+        next = next->bytes.empty() ? m_outbox.erase(next) : std::next(next);
     }
 }
 

@@ -26,11 +26,14 @@ struct Link {
     int32_t handshakeValue = 0;
     std::string randomKey;
     Account* account = nullptr;  // once logged in
+    uint32_t lastByteTime = 0;   // of a trickling link
 };
 
 struct Options {
     std::string resourceDir;  // the built content, with a trailing slash, for rules that read files
     uint32_t replyDelayMs = 0;
+    /// Not 0: what is sent leaves one byte every so many milliseconds, as on a bad mobile link.
+    uint32_t byteIntervalMs = 0;
     HandshakeReply gate;  // what every handshake is answered with
     bool keepReceived = true;
     uint32_t seed = 1;        // of the world's dice; read once, at construction
@@ -61,8 +64,9 @@ public:
     ~PracticeServer() override;
 
     /// Port 0 takes any free one or, after Stop, the same again. The web services start on the first Start, on
-    /// `webPort` (0 for any free one), and run until the server is destroyed.
-    bool Start(uint16_t port = 0, uint16_t webPort = 0);
+    /// `webPort` (0 for any free one), and run until the server is destroyed. The payment gate listens on `payPort`, or
+    /// without one beside the game's port.
+    bool Start(uint16_t port = 0, uint16_t webPort = 0, uint16_t payPort = 0);
     /// Drops every connection and refuses new ones. Accounts and the world stay.
     void Stop();
     uint16_t GetPort() const { return m_port; }
@@ -194,6 +198,7 @@ private:
     void Greet(Link& link, std::string_view body);
     void SendBytes(const Link& link, std::string bytes);
     void Flush();
+    void Trickle(uint32_t now);
     const Proto::Message* LastReceived(const Proto::Message& header);
 
     Practice::Options m_options;

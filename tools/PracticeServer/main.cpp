@@ -20,7 +20,8 @@ constexpr const char* kUsage =
     "Usage: tarnix-server [--port PORT] [--res DIR]\n"
     "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate listens on the next port,\n"
     "               the web services on the one after, and both on any free one with 0\n"
-    "  --res DIR    the built content; ../res beside the program by default\n";
+    "  --res DIR    the built content; ../res beside the program by default\n"
+    "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 
@@ -28,6 +29,7 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 struct CommandLine {
     uint16_t port = 7400;
+    uint32_t byteIntervalMs = 0;
     fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "../res";
 };
 
@@ -42,8 +44,10 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
             line.resources = value;
             continue;
         }
-        const auto [end, error] = std::from_chars(value.begin(), value.end(), line.port);
-        if (words[i] != "--port" || error != std::errc() || end != value.end())
+        const bool trickle = words[i] == "--trickle";
+        const auto [end, error] = trickle ? std::from_chars(value.begin(), value.end(), line.byteIntervalMs)
+                                          : std::from_chars(value.begin(), value.end(), line.port);
+        if ((words[i] != "--port" && !trickle) || error != std::errc() || end != value.end())
             return std::nullopt;
     }
     return line;
@@ -74,6 +78,7 @@ void Serve(const CommandLine& line)
     options.resourceDir = fs::canonical(line.resources).string() + "/";
     options.keepReceived = false;
     options.printCodes = true;
+    options.byteIntervalMs = line.byteIntervalMs;
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;

@@ -447,7 +447,8 @@ void LoginGUI::UpDatedataM()
         ShowPanel(false);
 
     if (RDWnd2DBaseCL* confirm = FindChild("Confirm"))
-        LoginRoad::KeepEnabled(confirm, status.m_loginRequests < 1);
+        LoginRoad::KeepEnabled(confirm,
+                               status.m_loginRequests < 1 && !AutoLoginHandle::GetInstance()->IsLoginPending());
     LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }

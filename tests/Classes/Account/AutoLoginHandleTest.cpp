@@ -116,7 +116,31 @@ TEST_F(LoginFlow, APendingLoginGoesOutWithTheRandomKey)
     EXPECT_FALSE(Flow().IsLoginPending());
 }
 
-TEST_F(LoginFlow, AJumpLogsInTwiceAndEntersTheSameRoleOnce)
+TEST_F(LoginFlow, ALoginOnASlowLinkWaitsForThisConnectionsKey)
+{
+    LogIn();  // the first connection leaves its key behind
+    Net().Disconnect();
+    Status().m_loggedIn = false;
+    Server().GetOptions().byteIntervalMs = 20;
+    Server().ClearReceived();
+    Flow().DoServerSelect(0);
+    for (int step = 0; step < 100 && !IsLinked(); ++step)
+        Wait(20, 20);
+    ASSERT_TRUE(IsLinked());
+    EXPECT_EQ(Status().m_randomKey, "");
+
+    Flow().Login("Tester", "secret123");
+    Flow().Login("Tester", "secret123");
+    Settle();
+    EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 0);
+    EXPECT_TRUE(Flow().IsLoginPending());
+    Wait(10000, 20);
+    EXPECT_TRUE(Status().m_loggedIn);
+    EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
+    EXPECT_FALSE(Flow().IsLoginPending());
+}
+
+TEST_F(LoginFlow, AJumpLogsInWithTheNewKeyAndEntersTheSameRoleOnce)
 {
     const uint64_t guid = Play().Guid();
     Server().ClearReceived();
@@ -124,7 +148,7 @@ TEST_F(LoginFlow, AJumpLogsInTwiceAndEntersTheSameRoleOnce)
     Flow().DoJumpServer(5, "", 0);
     Settle();
     EXPECT_EQ(Server().GetLinks().at(0)->handshakeValue, 5);
-    EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 2);
+    EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
     EXPECT_FALSE(Flow().DOJumpServerState());
 
     Flow().HandleSelelctRole(guid + 1);

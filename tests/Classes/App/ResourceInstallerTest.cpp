@@ -9,7 +9,7 @@ namespace {
 
 class ResourceInstallerTest : public testing::Test {
 protected:
-    bool Install() { return ResourceInstaller::Install(m_shipped.Path(), m_work.Path()); }
+    ResourceInstaller::Result Install() { return ResourceInstaller::Install(m_shipped.Path(), m_work.Path()); }
 
     TempDir m_shipped;
     TempDir m_work;

@@ -4,6 +4,7 @@
 #include "Classes/Handlers/NetDataDB.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
+#include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
@@ -123,6 +124,37 @@ TEST_F(Session, AnExitToTheRolesLeavesTheWorld)
     Receive(exit);
     EXPECT_FALSE(status.m_inGame);
     EXPECT_FALSE(scene.GetSelfRole());
+}
+
+TEST_F(Session, ARestartThatLostTheRoleLeavesThePlayerAtTheAccountsRoles)
+{
+    GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
+    const auto relogin = [this] {
+        ASSERT_TRUE(client.WaitUntil([] { return ShownBoxType() == MessageBoxCL::kRelogin; }, 30'000));
+        client.Tap("MessageBox/MessageBox_OK");
+    };
+    const auto shows = [this](const char* window) {
+        return client.WaitUntil([window] { return IsShown(FindWindow(window)); }, 30'000);
+    };
+
+    // The fresh server knows another role of the account, not the one that played; another account's role comes first,
+    // so that the new role does not get the number of the old one.
+    client.RestartServer();
+    Practice::Accounts& accounts = client.Server().GetAccounts();
+    accounts.AddRole(*accounts.Find("bob"), "Bors");
+    accounts.AddRole(*accounts.Find("tester"), "Lyra");
+    relogin();
+    ASSERT_TRUE(shows("SelectRole/PlayerName0"));
+    EXPECT_EQ(FindWindow("SelectRole/PlayerName0")->GetTextM(), "Lyra");
+    EXPECT_FALSE(status.m_inGame || status.m_autoReconnect);
+    EXPECT_FALSE(scene.GetSelfRole());
+
+    // It knows none: the way goes on to a new one.
+    client.EnterWorld({.name = "Lyra"});
+    client.RestartServer();
+    relogin();
+    EXPECT_TRUE(shows("CreateRole"));
+    EXPECT_FALSE(IsShown(FindWindow("SelectRole")));
 }
 
 }  // namespace

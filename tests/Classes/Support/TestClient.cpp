@@ -124,6 +124,19 @@ size_t TestClient::AddServer()
     return m_servers.size() - 1;
 }
 
+void TestClient::RestartServer(size_t index)
+{
+    std::unique_ptr<PracticeServer>& server = m_servers.at(index);
+    const uint16_t port = server->GetPort();
+    const uint16_t payPort = server->GetPayPort();
+    const uint16_t webPort = server->GetWeb().GetPort();
+    auto fresh = std::make_unique<PracticeServer>(server->GetOptions());
+    server.reset();
+    if (!fresh->Start(port, webPort, payPort))
+        throw std::runtime_error("the practice server cannot listen on its ports again");
+    server = std::move(fresh);
+}
+
 void TestClient::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {

@@ -53,6 +53,8 @@ public:
     PracticeServer& Server(size_t index = 0);
     /// Starts one more practice server, the list's last gate from the next start on. Gives its index.
     size_t AddServer();
+    /// Ends the practice server and starts a fresh one on its ports, as an operator's restart does.
+    void RestartServer(size_t index = 0);
 
     /// Each frame advances the clock by the client's own frame interval. Nothing is drawn until Capture.
     void Step(int frames = 1);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class SettingsWindows : public testing::Test {
@@ -64,6 +66,32 @@ protected:
 
     TestClient client;
 };
+
+TEST_F(SettingsWindows, ASettingThatCannotBeSavedIsToldOnceAndSavedWithTheNextChange)
+{
+    GameSettingParse& settings = *GameSettingParse::GetInstance();
+    GameAudioSetting& audio = *settings.GetGameAudioSetting();
+    const std::string file = GameStatus::GetInstance()->GetExteraDataPath() + "/Config/GameAudioSetting.xml";
+    // A folder in the file's place stops a write even where access rights stop nobody, as for root.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    for (const int volume : {10, 20}) {
+        audio.m_nBGMVol = volume;
+        settings.SaveGameAudioSetting();
+        client.Step(2);
+    }
+    EXPECT_TRUE(IsShown(FindWindow("SettingsMessageBox")));
+    client.Tap("SettingsMessageBox/MessageBox_OK");
+    audio.m_nBGMVol = 30;
+    settings.SaveGameAudioSetting();
+    client.Step(2);
+    EXPECT_FALSE(IsShown(FindWindow("SettingsMessageBox"))) << "told once";
+
+    std::filesystem::remove(file);
+    settings.SaveGameBasicSetting();
+    RestartAndEnter();
+    EXPECT_EQ(GameSettingParse::GetInstance()->GetGameAudioSetting()->m_nBGMVol, 30);
+}
 
 TEST_F(SettingsWindows, OnePageShowsAtATimeAndTheMenuOpensOneVideoWindow)
 {

@@ -1,3 +1,4 @@
+#include "GameData/Settings/SettingObjects.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "tests/GameData/Settings/SettingsFixture.h"
@@ -121,6 +122,33 @@ TEST_F(AreaSettings, AFailedSaveLeavesTheEarlierFileWhole)
     EXPECT_EQ(m_work.Read(own), before);
     Store().SaveMOBASetting();
     EXPECT_NE(m_work.Read(own), before);
+}
+
+TEST_F(AreaSettings, AChangeThatCouldNotBeSavedGoesOutWithTheNextChangeOfAnySetting)
+{
+    const std::string moba = kArea + "Config/MOBASetting.xml";
+    const std::string habits = kArea + "Config/GameOpHabitSetting.xml";
+    WriteSetting<MOBASetting>(moba, [](auto& setting) { setting.m_GraphicQuality = 1; });
+    WriteHabits(habits, GameOpHabitSetting::kEntryCount, 0);
+    Store().GetMOBASetting()->m_GraphicQuality = 2;
+    Store().GetGameOpHabitSetting()->m_OpHabitSettingData[0] = 5;
+
+    // A folder in the file's place stops a write even where access rights stop nobody.
+    Engine::FileSystem::RemoveFile(m_work.Path(moba));
+    Engine::FileSystem::CreateDirectories(m_work.Path(moba));
+    Store().SaveMOBASetting();
+    Store().SaveGameOpHabitSetting();
+    EXPECT_THAT(m_notSaved, ElementsAre(m_work.Path(moba)));
+    EXPECT_EQ(LoadSetting<GameOpHabitSetting>(m_work.Path(habits))->m_OpHabitSettingData[0], 5);
+    EXPECT_EQ(m_savedAgain, 0);
+
+    Engine::FileSystem::RemoveDirectory(m_work.Path(moba));
+    Store().GetGameOpHabitSetting()->m_OpHabitSettingData[0] = 6;
+    Store().SaveGameOpHabitSetting();
+    EXPECT_EQ(LoadSetting<MOBASetting>(m_work.Path(moba))->m_GraphicQuality, 2);
+    EXPECT_EQ(LoadSetting<GameOpHabitSetting>(m_work.Path(habits))->m_OpHabitSettingData[0], 6);
+    EXPECT_EQ(m_savedAgain, 1);
+    EXPECT_EQ(m_notSaved.size(), 1u);
 }
 
 TEST_F(AreaSettings, GroundItemFlagsAreBuiltFromTheTableAndThenKept)

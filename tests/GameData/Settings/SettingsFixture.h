@@ -27,6 +27,8 @@ protected:
     bool GetScriptFlag(const char*, bool) const override { return false; }
     void OnGroundItemFlags(const std::vector<DefaultItemData>& items) override { m_groundItems = items; }
     void OnCustomDataLoaded() override { ++m_customDataLoads; }
+    void OnSettingNotSaved(const std::string& path) override { m_notSaved.push_back(path); }
+    void OnSettingsSavedAgain() override { ++m_savedAgain; }
 
     static GameSettingParse& Store() { return *GameSettingParse::GetInstance(); }
     bool Exists(const std::string& name) const { return Engine::FileSystem::FileExists(m_work.Path(name)); }
@@ -44,6 +46,8 @@ protected:
     std::optional<LocalPlayer> m_player;
     std::vector<DefaultItemData> m_groundItems;
     int m_customDataLoads = 0;
+    std::vector<std::string> m_notSaved;
+    int m_savedAgain = 0;
     std::string m_log;
     Engine::LogListener m_listener{[this](Engine::LogLevel, std::string_view line) { m_log.append(line) += '\n'; }};
 };

@@ -45,6 +45,8 @@ private:
     std::string InList(const char* format, int index) const;
     void ClearItem();
     void ShowRowPrice(int index);
+    /// In the tip panel, of the selected item.
+    void ShowTip();
     void ShowPrices();
     void ShowTakeCare();
     void AmountEdit_OnChange();

@@ -39,7 +39,8 @@ wait_for("GameStall")
 -- keeps it.
 tap_tip_button(wait_in_package(TOWN_SCROLL), "Use")
 wait_for("StallPrice")
-fill("StallPrice/Price", "40")
+type_text("40")  -- the price field has the keyboard from the start
+expect_equal(text_of("StallPrice/Price"), "40", "the price typed")
 tap("StallPrice/Check0")
 wait(200)
 screenshot("gold")

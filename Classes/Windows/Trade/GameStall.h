@@ -21,7 +21,7 @@ struct StallPriceChoice {
 
 class GameStall : public GameWnd, public ItemWindowBase {
 public:
-    static constexpr int kSlots = 25;
+    static constexpr int kSlots = static_cast<int>(Proto::kStallGoods);
     /// Bytes of the name that the request carries.
     static constexpr size_t kMaxNameBytes = 30;
 

@@ -32,6 +32,8 @@ StallPrice::StallPrice(const std::string& name) : GameWnd(name)
         price->SetBNumber(true);
         price->SetMaxCharNum(Tools::GetInputMoneyMaxCharNum());
         price->SetActiveM(true);
+        // The field shows its caret, so it takes the digits that the player types without a tap first.
+        price->OpenKeyboard();
     }
     for (size_t index = 0; index < std::size(kChecks); ++index) {
         if (auto* check = Child<RDWnd2DCheckCL>(kChecks[index].name)) {

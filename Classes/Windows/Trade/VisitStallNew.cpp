@@ -141,7 +141,7 @@ void VisitStallNew::SetItemInfo(int count, const uint64_t* prices, const uint8_t
         slot.m_bFilled = true;
     }
     m_Prices.fill(0);
-    m_PriceTypes.fill(0);
+    m_PriceTypes.fill(Proto::StallPriceType::kGold);
     m_nCount = std::clamp(count, 0, kSlots);
     for (int index = 0; index < m_nCount; ++index) {
         Proto::ITEM_INFO& item = (*m_Items)[index];

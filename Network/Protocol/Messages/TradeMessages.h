@@ -128,9 +128,9 @@ struct TradeStallArrange : Message {};
 struct TradeStall : Message {
     Text<32> stallName;
     uint16_t itemCount;
-    RawArray<uint64_t, 25> itemGuids;
-    Blob<25> priceTypes;  // StallPriceType
-    RawArray<uint64_t, 25> prices;
+    RawArray<uint64_t, kStallGoods> itemGuids;
+    Blob<kStallGoods> priceTypes;  // StallPriceType
+    RawArray<uint64_t, kStallGoods> prices;
 
     bool Fields(auto& wire)
     {
@@ -159,9 +159,9 @@ struct TradeStallQueryNtf : Message {
     uint64_t playerId;
     Text<32> stallName;
     uint16_t itemCount;
-    RawArray<uint64_t, 25> prices;
-    Blob<25> priceTypes;  // StallPriceType
-    Array<ITEM_INFO, 25> items;
+    RawArray<uint64_t, kStallGoods> prices;
+    Blob<kStallGoods> priceTypes;  // StallPriceType
+    Array<ITEM_INFO, kStallGoods> items;
 
     bool Fields(auto& wire)
     {

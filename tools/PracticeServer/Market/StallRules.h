@@ -22,7 +22,7 @@ namespace Practice {
 
 class StallRules final : public WorldRules {
 public:
-    static constexpr size_t kSlots = 25;
+    static constexpr size_t kSlots = Proto::kStallGoods;
     static constexpr int kMaxDistance = 10;
     static constexpr uint64_t kMaxPrice = 0xFFFFFFFF;
     static constexpr char kWhereStallsAre[] = "Stalls may only be set up in the market square.";

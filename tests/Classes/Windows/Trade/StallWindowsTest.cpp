@@ -98,6 +98,7 @@ TEST_F(StallWindows, ATappedCurrencyBoxEndsTheOnlyOneSetAndOKTakesItsCurrency)
     ASSERT_TRUE(stall);
     StallPrice* dialog = Offer(*stall, Guid(1));
     ASSERT_TRUE(dialog);
+    client.Type("4");  // the price field has the keyboard without a tap
     const auto boxes = [&] {
         return std::pair(dialog->Child<RDWnd2DCheckCL>("Check0")->GetCheckM(),
                          dialog->Child<RDWnd2DCheckCL>("Check1")->GetCheckM());
@@ -117,7 +118,6 @@ TEST_F(StallWindows, ATappedCurrencyBoxEndsTheOnlyOneSetAndOKTakesItsCurrency)
         client.Tap(std::string("StallPrice/") + tap.box);
         EXPECT_EQ(boxes(), std::pair(tap.gold, tap.ingots));
     }
-    dialog->Child<RDWnd2DEditCL>("Price")->SetTextM("4");
     client.Tap("StallPrice/OK");
     client.Wait(100);
     EXPECT_FALSE(PriceDialog()) << "a currency was chosen";
@@ -192,7 +192,7 @@ TEST_F(StallWindows, AShorterStallListHidesTheOldRowsAndABuyNeedsASelection)
     const auto fill = [&](int count) {
         std::vector<Proto::ITEM_INFO> items(static_cast<size_t>(count));
         std::vector<uint64_t> prices(static_cast<size_t>(count), 300);
-        std::vector<uint8_t> types(static_cast<size_t>(count), 1);
+        std::vector<uint8_t> types(static_cast<size_t>(count), Proto::StallPriceType::kIngot);
         for (int index = 0; index < count; ++index) {
             items[index].itemGuid = Guid(10 + index);
             items[index].itemId = kPotion;
@@ -314,7 +314,7 @@ TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
     item.itemId = kSword;
     item.amount = 1;
     const uint64_t price = 300;
-    const uint8_t type = 0;
+    const uint8_t type = Proto::StallPriceType::kGold;
     visit->SetItemInfo(1, &price, &type, &item);
     visit->SelectItem(0);
     expectStallTip(*visit, visit->Child("GUITipPanel")->GetSizeM().width);

@@ -53,7 +53,6 @@ struct CastleWarRelation {
 
 class CFamilyDataMgr : public T_Singleton<CFamilyDataMgr> {
 public:
-    static constexpr size_t kMaxApplicants = 50;
     static constexpr size_t kMaxListedFamilies = 100;
     static constexpr size_t kNoticeBytes = 1280;
     static constexpr size_t kMessageBytes = 12800;

@@ -5,6 +5,7 @@
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Foundation/Core/T_Singleton.h"
+#include "Network/Protocol/Records/StallRecords.h"
 
 #include <array>
 #include <map>
@@ -33,7 +34,7 @@ using SkillHotKeyData = std::array<uint16_t, 16>;
 struct StallItemData {
     uint64_t guid = 0;
     uint64_t price = 0;
-    int32_t priceType = 0;
+    int32_t priceType = Proto::StallPriceType::kGold;
 };
 
 class GUIDataManager : public T_Singleton<GUIDataManager> {

@@ -1,6 +1,8 @@
 // Where an own item lies, as the server numbers it. The slot models of the windows use the same numbers.
 #pragma once
 
+#include "Network/Protocol/Records/StallRecords.h"
+
 struct SiteRange {
     int first;
     int count;
@@ -32,5 +34,5 @@ inline constexpr SiteRange kShopPositions{110000, 480};
 inline constexpr SiteRange kSecondHandPositions{110000, 40};
 inline constexpr SiteRange kRoleSkillPositions{200000, 150};
 inline constexpr SiteRange kHeroSkillPositions{200000, 30};
-inline constexpr SiteRange kOwnStallPositions{300100, 25};
-inline constexpr SiteRange kVisitedStallPositions{300200, 25};
+inline constexpr SiteRange kOwnStallPositions{300100, static_cast<int>(Proto::kStallGoods)};
+inline constexpr SiteRange kVisitedStallPositions{300200, static_cast<int>(Proto::kStallGoods)};

@@ -22,7 +22,6 @@ namespace {
 constexpr int kTextSomebody = 355;
 constexpr int kTextSoldForGold = 493;
 constexpr int kTextSoldForIngots = 494;
-constexpr uint8_t kIngotPrice = 1;
 
 /// GBK in, GBK out.
 std::string FilteredName(std::string_view name)
@@ -127,7 +126,7 @@ void NetDataGS::OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message)
     const std::string buyerName = buyer ? StringHelper::convertGBKToUTF8(buyer->GetPlayerName()) : Text(kTextSomebody);
     const std::string itemName = StringHelper::convertGBKToUTF8(std::string(TextOf(config->name)));
     const int64_t total = static_cast<int64_t>(message.count) * message.price;
-    const int format = message.priceType == kIngotPrice ? kTextSoldForIngots : kTextSoldForGold;
+    const int format = message.priceType == Proto::StallPriceType::kIngot ? kTextSoldForIngots : kTextSoldForGold;
     GameStallLog::GetInstance()->AddStallLog(Text(format, buyerName, message.count, itemName, total));
     OnGameLuaEvent(LuaEvent::StallItemSold, buyerName, message.count, itemName);
     for (ItemGUIData& slot : GUIDataManager::GetInstance()->GetGameStallData()) {

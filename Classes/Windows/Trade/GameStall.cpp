@@ -87,7 +87,7 @@ CPlayerSelfCL* Self()
 
 std::string StallCurrencyName(int priceType)
 {
-    return Text(priceType == 1 ? kTextIngot : kTextGold);
+    return Text(priceType == Proto::StallPriceType::kIngot ? kTextIngot : kTextGold);
 }
 
 GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndGameStall)

@@ -5,6 +5,7 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Network/Protocol/Records/StallRecords.h"
 
 class CPlayerSelf;
 class ItemGUIData;
@@ -15,12 +16,12 @@ std::string StallCurrencyName(int priceType);
 /// What the price dialog reports.
 struct StallPriceChoice {
     uint64_t price = 0;
-    int32_t priceType = 0;
+    int32_t priceType = Proto::StallPriceType::kGold;
 };
 
 class GameStall : public GameWnd, public ItemWindowBase {
 public:
-    static constexpr int kSlots = 25;
+    static constexpr int kSlots = static_cast<int>(Proto::kStallGoods);
     /// Bytes of the name that the request carries.
     static constexpr size_t kMaxNameBytes = 30;
 

@@ -6,12 +6,17 @@
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
 constexpr char kPrice[] = "Price";
-constexpr const char* kChecks[] = {"Check0", "Check1"};
+/// The two boxes, each with the currency that it stands for; the box's window parameter is its index here.
+constexpr struct {
+    const char* name;
+    uint8_t priceType;
+} kChecks[] = {{"Check0", Proto::StallPriceType::kGold}, {"Check1", Proto::StallPriceType::kIngot}};
 constexpr int kTextNoPrice = 90;
 constexpr int kTextNoCurrency = 91;
 
@@ -27,25 +32,28 @@ StallPrice::StallPrice(const std::string& name) : GameWnd(name)
         price->SetBNumber(true);
         price->SetMaxCharNum(Tools::GetInputMoneyMaxCharNum());
         price->SetActiveM(true);
+        // The field shows its caret, so it takes the digits that the player types without a tap first.
+        price->OpenKeyboard();
     }
-    for (int type = 0; type < 2; ++type) {
-        if (auto* check = Child<RDWnd2DCheckCL>(kChecks[type])) {
-            check->SetWndParam(type);
+    for (size_t index = 0; index < std::size(kChecks); ++index) {
+        if (auto* check = Child<RDWnd2DCheckCL>(kChecks[index].name)) {
+            check->SetWndParam(static_cast<uint32_t>(index));
             check->SetAutoChange(false);
         }
-        OnTap(kChecks[type], &StallPrice::Check_OnChange);
+        OnTap(kChecks[index].name, &StallPrice::Check_OnChange);
     }
     Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndModal);
 }
 
 void StallPrice::Check_OnChange(EventDataD& event)
 {
-    const int tapped = event.m_pWnd ? static_cast<int>(event.m_pWnd->GetWndParam()) : -1;
-    const auto* before = tapped >= 0 && tapped < 2 ? Child<RDWnd2DCheckCL>(kChecks[tapped]) : nullptr;
-    const bool wasSet = before && before->GetCheckM();
-    for (int type = 0; type < 2; ++type) {
-        if (auto* check = Child<RDWnd2DCheckCL>(kChecks[type]))
-            check->SetCheckM(type == tapped && !wasSet);
+    // The boxes choose one of two: the tapped one ends set, even when it was set before, and the other clear.
+    if (!event.m_pWnd)
+        return;
+    const uint32_t tapped = event.m_pWnd->GetWndParam();
+    for (size_t index = 0; index < std::size(kChecks); ++index) {
+        if (auto* check = Child<RDWnd2DCheckCL>(kChecks[index].name))
+            check->SetCheckM(index == tapped);
     }
 }
 
@@ -53,14 +61,13 @@ void StallPrice::OK_OnLButtonUp()
 {
     if (!GetWnd<GameStall>())
         return CloseM();
-    const auto* gold = Child<RDWnd2DCheckCL>(kChecks[0]);
-    const auto* ingot = Child<RDWnd2DCheckCL>(kChecks[1]);
-    if (gold && gold->GetCheckM())
-        m_choice.priceType = 0;
-    else if (ingot && ingot->GetCheckM())
-        m_choice.priceType = 1;
-    else
+    const auto chosen = std::ranges::find_if(kChecks, [this](const auto& box) {
+        const auto* check = Child<RDWnd2DCheckCL>(box.name);
+        return check && check->GetCheckM();
+    });
+    if (chosen == std::end(kChecks))
         return Tools::ShowTypeMessage(Tools::kMessageBox, Text(kTextNoCurrency), true, false);
+    m_choice.priceType = chosen->priceType;
     const std::string digits = GetChildText(kPrice);
     if (digits.empty())
         return Tools::ShowTypeMessage(Tools::kMessageBox, Text(kTextNoPrice), true, false);
@@ -70,14 +77,23 @@ void StallPrice::OK_OnLButtonUp()
     if (error != std::errc() || end != digits.data() + digits.size())
         return Tools::ShowTypeMessage(Tools::kMessageBox, Text(kTextNoPrice), true, false);
     m_choice.price = price;
+    m_bAnswered = true;
     RaiseEventM(WndEvent::StallPriceOK);
     CloseM();
 }
 
 void StallPrice::Cancle_OnLButtonUp()
 {
-    if (GetWnd<GameStall>()) {
-        RaiseEventM(WndEvent::StallPriceCancel);
-    }
     CloseM();
+}
+
+void StallPrice::CloseM()
+{
+    // The stall's handlers run only while this window is open, so they hear of it before it closes.
+    if (!m_bAnswered && IsLiveM() && !IsClosing()) {
+        m_bAnswered = true;
+        if (GetWnd<GameStall>())
+            RaiseEventM(WndEvent::StallPriceCancel);
+    }
+    GameWnd::CloseM();
 }

@@ -141,7 +141,7 @@ void VisitStallNew::SetItemInfo(int count, const uint64_t* prices, const uint8_t
         slot.m_bFilled = true;
     }
     m_Prices.fill(0);
-    m_PriceTypes.fill(0);
+    m_PriceTypes.fill(Proto::StallPriceType::kGold);
     m_nCount = std::clamp(count, 0, kSlots);
     for (int index = 0; index < m_nCount; ++index) {
         Proto::ITEM_INFO& item = (*m_Items)[index];
@@ -198,6 +198,8 @@ void VisitStallNew::OnItemAttrChange()
         m_nAmount = std::max(m_Slots[m_nSelected].m_nCount, 1);
         SetChildText(kAmount, std::to_string(m_nAmount));
     }
+    // The tip of the chosen item tells its stack, which a purchase has just lowered.
+    ShowTip();
     ShowPrices();
 }
 
@@ -214,16 +216,23 @@ void VisitStallNew::SelectItem(int index)
     SetChildText(kAmount, "1");
     if (index >= 0 && index < m_nCount && Child(InList("Item%d", index))) {
         m_nSelected = index;
-        const ItemGUIData& slot = m_Slots[index];
-        auto* panel = Child<RDWndDlg>(kTipPanel);
-        if (panel && slot.HasData() && DBManager::GetInstance()->GetItemData(slot.m_nConfigID)) {
-            panel->SetVisibleM(true);
-            // A long tip scrolls in the panel; the next one starts at its top.
-            panel->Clear();
-            GUITip::OpenForItem(*panel, 0, {}, slot, GUITip::kStallStyle, panel->GetSizeM().width);
-        }
+        ShowTip();
     }
     ShowPrices();
+}
+
+void VisitStallNew::ShowTip()
+{
+    auto* panel = Child<RDWndDlg>(kTipPanel);
+    if (!panel || m_nSelected < 0 || m_nSelected >= m_nCount)
+        return;
+    const ItemGUIData& slot = m_Slots[m_nSelected];
+    if (!slot.HasData() || !DBManager::GetInstance()->GetItemData(slot.m_nConfigID))
+        return;
+    panel->SetVisibleM(true);
+    // A long tip scrolls in the panel; the next one starts at its top.
+    panel->Clear();
+    GUITip::OpenForItem(*panel, 0, {}, slot, GUITip::kStallStyle, panel->GetSizeM().width);
 }
 
 void VisitStallNew::ShowPrices()

@@ -6,13 +6,14 @@
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Network/Protocol/Records/ItemRecords.h"
+#include "Network/Protocol/Records/StallRecords.h"
 
 #include <array>
 #include <memory>
 
 class VisitStallNew : public GameWnd, public RolePropertyObsever {
 public:
-    static constexpr int kSlots = 25;
+    static constexpr int kSlots = static_cast<int>(Proto::kStallGoods);
 
     explicit VisitStallNew(const std::string& name);
     ~VisitStallNew() override;
@@ -45,6 +46,8 @@ private:
     std::string InList(const char* format, int index) const;
     void ClearItem();
     void ShowRowPrice(int index);
+    /// In the tip panel, of the selected item.
+    void ShowTip();
     void ShowPrices();
     void ShowTakeCare();
     void AmountEdit_OnChange();

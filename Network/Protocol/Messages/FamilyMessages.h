@@ -185,7 +185,7 @@ struct FamilyAllyAck : Message {
 struct FamilyJoinListAck : Message {
     int32_t param1, param2;
     uint16_t applicantCount;
-    Array<APPLICANTS_INFO, 50> applicants;
+    Array<APPLICANTS_INFO, APPLICANTS_INFO::kMaxApplicants> applicants;
 
     bool Fields(auto& wire) { return wire(param1, param2, applicantCount, Counted(applicants, applicantCount)); }
 };

@@ -3,6 +3,7 @@
 
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Records/ItemRecords.h"
+#include "Network/Protocol/Records/StallRecords.h"
 
 namespace Proto {
 
@@ -127,9 +128,9 @@ struct TradeStallArrange : Message {};
 struct TradeStall : Message {
     Text<32> stallName;
     uint16_t itemCount;
-    RawArray<uint64_t, 25> itemGuids;
-    Blob<25> priceTypes;
-    RawArray<uint64_t, 25> prices;
+    RawArray<uint64_t, kStallGoods> itemGuids;
+    Blob<kStallGoods> priceTypes;  // StallPriceType
+    RawArray<uint64_t, kStallGoods> prices;
 
     bool Fields(auto& wire)
     {
@@ -158,9 +159,9 @@ struct TradeStallQueryNtf : Message {
     uint64_t playerId;
     Text<32> stallName;
     uint16_t itemCount;
-    RawArray<uint64_t, 25> prices;
-    Blob<25> priceTypes;
-    Array<ITEM_INFO, 25> items;
+    RawArray<uint64_t, kStallGoods> prices;
+    Blob<kStallGoods> priceTypes;  // StallPriceType
+    Array<ITEM_INFO, kStallGoods> items;
 
     bool Fields(auto& wire)
     {
@@ -185,7 +186,7 @@ struct TradeStallBuyNtf : Message {
     uint64_t itemGuid;
     uint16_t itemId;
     uint16_t count;
-    uint8_t priceType;
+    uint8_t priceType;  // StallPriceType
     int64_t price;
 
     bool Fields(auto& wire) { return wire(buyerId, sellerId, itemGuid, itemId, count, priceType, price); }

@@ -96,6 +96,9 @@ struct MEMBER_INFO_GS {
 
 /// One player who asked to join the family.
 struct APPLICANTS_INFO {
+    /// A family holds no more applications than one FamilyJoinListAck carries.
+    static constexpr size_t kMaxApplicants = 50;
+
     uint64_t roleGuid;
     Text<32> roleName;
     uint32_t param1;

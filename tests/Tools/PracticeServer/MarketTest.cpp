@@ -16,6 +16,8 @@ namespace {
 constexpr uint16_t kHealthPotion = 1;
 constexpr uint16_t kTownScroll = 8;
 constexpr int kStarterGold = 500;
+constexpr uint8_t kGold = Proto::StallPriceType::kGold;
+constexpr uint8_t kIngot = Proto::StallPriceType::kIngot;
 
 class PracticeStall : public WorldFixture {
 protected:
@@ -61,7 +63,7 @@ protected:
 
 TEST_F(PracticeStall, OfTwoBuyersOfOneStackOnlyOneGetsIt)
 {
-    Open(m_ann, {{m_ann.FindItem(kHealthPotion), 0, 5}});
+    Open(m_ann, {{m_ann.FindItem(kHealthPotion), kGold, 5}});
     ASSERT_EQ(m_bob.bot.CountReceived("TradeStallNtf"), 1) << "Bob sees the stall open";
 
     // Both ask before the server has answered either.
@@ -82,7 +84,7 @@ TEST_F(PracticeStall, OfTwoBuyersOfOneStackOnlyOneGetsIt)
 TEST_F(PracticeStall, RefusesWhatTheStallOrTheBuyerCannotCover)
 {
     const uint64_t scrolls = m_ann.FindItem(kTownScroll);
-    Open(m_ann, {{scrolls, 0, 300}, {m_ann.FindItem(kHealthPotion), 1, 2}});
+    Open(m_ann, {{scrolls, kGold, 300}, {m_ann.FindItem(kHealthPotion), kIngot, 2}});
     const struct {
         const char* what;
         uint64_t item;
@@ -117,12 +119,13 @@ TEST_F(PracticeStall, OpensOnlyInTheMarketSquareWithPricesThatFit)
 {
     Run("place Ann village 30 30");
     Settle();
-    Open(m_ann, {{m_ann.FindItem(kTownScroll), 0, 5}});
+    Open(m_ann, {{m_ann.FindItem(kTownScroll), kGold, 5}});
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 0);
+    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 1) << "a box, in front of the package, says where";
 
     Run("place Ann village 10 18");
     Settle();
-    Open(m_ann, {{m_ann.FindItem(kTownScroll), 0, 0x100000000}});
+    Open(m_ann, {{m_ann.FindItem(kTownScroll), kGold, 0x100000000}});
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 1);
     EXPECT_EQ(m_bob.bot.CountReceived("TradeStallNtf"), 0) << "a price past 32 bits";
 }
@@ -253,7 +256,7 @@ TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
         switch (op) {
         case 0: {
             Send(who, MakeMessage<Proto::TradeStallClose>());
-            Open(who, {{item, static_cast<uint8_t>(roll(0, 1)), static_cast<uint64_t>(roll(0, 30))}});
+            Open(who, {{item, roll(0, 1) ? kIngot : kGold, static_cast<uint64_t>(roll(0, 30))}});
             break;
         }
         case 1: {

@@ -1,8 +1,10 @@
 #include "tools/PracticeServer/Market/StallRules.h"
 
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/RegionConfig.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
@@ -25,6 +27,15 @@ int64_t Number(const std::string& text)
     return value;
 }
 
+uint8_t CurrencyNamed(const std::string& word)
+{
+    if (word == "gold")
+        return Proto::StallPriceType::kGold;
+    if (word == "ingots")
+        return Proto::StallPriceType::kIngot;
+    throw std::runtime_error("prices are in gold or ingots, not " + word);
+}
+
 }  // namespace
 
 StallRules::StallRules(PracticeServer& server) : WorldRules(server)
@@ -41,8 +52,8 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
     });
 
     // What another player does at a stall, as if its client had asked:
-    // "stall WHO open NAME ITEM_ID PRICE [TYPE] [ITEM_ID PRICE TYPE...]", "stall WHO buy OWNER ITEM_ID COUNT",
-    // "stall WHO close". Answers whether WHO keeps an open stall.
+    // "stall WHO open NAME ITEM_ID PRICE [gold|ingots] [ITEM_ID PRICE gold|ingots...]",
+    // "stall WHO buy OWNER ITEM_ID COUNT", "stall WHO close". Answers whether WHO keeps an open stall.
     server.AddCommand("stall", [this](PracticeServer::Arguments words) {
         if (words.size() < 2)
             throw std::runtime_error("usage: stall WHO open|buy|close [VALUE...]");
@@ -74,7 +85,7 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
                 request.itemGuids[request.itemCount] = item->guid;
                 request.prices[request.itemCount] = static_cast<uint64_t>(Number(words[at + 1]));
                 request.priceTypes[request.itemCount] =
-                    at + 2 < words.size() ? static_cast<uint8_t>(Number(words[at + 2])) : kPriceGold;
+                    at + 2 < words.size() ? CurrencyNamed(words[at + 2]) : Proto::StallPriceType::kGold;
                 ++request.itemCount;
             }
             OnStall(player, request);
@@ -119,15 +130,18 @@ const StallRules::Stall* StallRules::StallOf(uint64_t player) const
 
 RoleExtAttr StallRules::CurrencyOf(uint8_t priceType)
 {
-    return priceType == kPriceIngot ? RoleExtAttr::Ingot : RoleExtAttr::Gold;
+    return priceType == Proto::StallPriceType::kIngot ? RoleExtAttr::Ingot : RoleExtAttr::Gold;
 }
 
 void StallRules::OnReady(Player& player, const Proto::TradeStallReady&)
 {
     if (m_stalls.contains(player.guid))
         return;
-    if (!player.IsAlive() || !InStallRegion(player.map->GetKey(), player.cell.x, player.cell.y))
-        return m_world.TellError(player, "Stalls may only be set up in the market square.");
+    if (!player.IsAlive())
+        return m_world.TellError(player, "The dead keep no stall.");
+    // The package, whose button asks, covers the lines of system messages: a box stands in front of it.
+    if (!InStallRegion(player.map->GetKey(), player.cell.x, player.cell.y))
+        return TellInBox(player, kWhereStallsAre);
     m_stalls[player.guid] = {};
     auto notice = MakeMessage<Proto::TradeStallReadyNtf>();
     notice.playerId = player.guid;
@@ -152,7 +166,7 @@ void StallRules::OnStall(Player& player, const Proto::TradeStall& request)
             return m_world.TellError(player, "One of those items cannot be sold.");
         if (std::ranges::find(goods, item->guid, &Goods::item) != goods.end())
             return m_world.TellError(player, "An item can be on the stall only once.");
-        if (request.priceTypes[index] > kPriceIngot)
+        if (!Proto::StallPriceType::IsValid(request.priceTypes[index]))
             return m_world.TellError(player, "Prices are in gold or ingots.");
         // Totals stay far inside 64 bits: a price of 32 bits times a count of 16.
         if (request.prices[index] > kMaxPrice)
@@ -277,6 +291,14 @@ void StallRules::Close(Player& player)
         m_world.Broadcast(player, notice);
     else
         m_world.Tell(player, notice);
+}
+
+void StallRules::TellInBox(const Player& player, const std::string& text)
+{
+    auto box = MakeMessage<Proto::MsgDlgReq>();
+    box.dialogId = kNoticeBox;
+    box.text.Assign(box.textLength, Gbk(text + "#BUTTON1#OK#BUTTONEND#"));
+    m_world.Tell(player, box);
 }
 
 bool StallRules::AreNear(const Player& one, const Player& other) const

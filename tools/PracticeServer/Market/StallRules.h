@@ -4,6 +4,7 @@
 // moves the coins and the items at once. Ending the stall, leaving or dying closes it.
 #pragma once
 
+#include "Network/Protocol/Records/StallRecords.h"
 #include "tools/PracticeServer/World/WorldRules.h"
 
 #include <map>
@@ -21,15 +22,14 @@ namespace Practice {
 
 class StallRules final : public WorldRules {
 public:
-    static constexpr size_t kSlots = 25;
+    static constexpr size_t kSlots = Proto::kStallGoods;
     static constexpr int kMaxDistance = 10;
     static constexpr uint64_t kMaxPrice = 0xFFFFFFFF;
-    static constexpr uint8_t kPriceGold = 0;
-    static constexpr uint8_t kPriceIngot = 1;
+    static constexpr char kWhereStallsAre[] = "Stalls may only be set up in the market square.";
 
     struct Goods {
         uint64_t item = 0;
-        uint8_t priceType = kPriceGold;
+        uint8_t priceType = Proto::StallPriceType::kGold;
         uint64_t price = 0;
     };
     struct Stall {
@@ -58,7 +58,12 @@ public:
     void OnClose(Player& player, const Proto::TradeStallClose&) { Close(player); }
 
 private:
+    /// Asks nothing: TalkRules numbers its questions from 1, so the answer to this one finds none.
+    static constexpr uint32_t kNoticeBox = 0;
+
     void Close(Player& player);
+    /// A box with an OK button.
+    void TellInBox(const Player& player, const std::string& text);
     bool AreNear(const Player& one, const Player& other) const;
 
     std::map<uint64_t, Stall> m_stalls;  // by owner, from the set-up on

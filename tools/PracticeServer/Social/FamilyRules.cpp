@@ -251,7 +251,7 @@ void FamilyRules::OnApply(Player& player, const Proto::FamilyJoinReq& request)
         return TellLine(player, "You are in a family already.");
     if (!family)
         return TellLine(player, "There is no such family.");
-    if (family->applicants.size() >= kMaxApplicants)
+    if (family->applicants.size() >= Proto::APPLICANTS_INFO::kMaxApplicants)
         return TellLine(player, "That family takes no more applications.");
     family->applicants.insert(player.guid);
     TellLine(player, "Your application has been sent.");
@@ -679,7 +679,8 @@ void FamilyRules::SendApplicants(const Player& player, const Family& family, uin
     Proto::FamilyJoinListAck& notice = message;
     notice.param1 = static_cast<int32_t>(waiting.size());
     const size_t first = std::min<size_t>(start, waiting.size());
-    const size_t end = std::min(waiting.size(), first + std::min<size_t>(count, kMaxApplicants));
+    const size_t end =
+        std::min(waiting.size(), first + std::min<size_t>(count, Proto::APPLICANTS_INFO::kMaxApplicants));
     for (size_t index = first; index < end; ++index) {
         Proto::APPLICANTS_INFO* row = notice.applicants.Append(notice.applicantCount);
         row->roleGuid = waiting[index]->guid;

@@ -34,7 +34,6 @@ public:
     static constexpr size_t kMaxTitleBytes = 16;
     static constexpr size_t kMaxNoticeBytes = 900;
     static constexpr size_t kMaxMembers = 100;
-    static constexpr size_t kMaxApplicants = 50;
     static constexpr uint8_t kMemberTitle = 0, kLeaderTitle = 1, kSecondTitle = 2;
 
     explicit FamilyRules(PracticeServer& server);

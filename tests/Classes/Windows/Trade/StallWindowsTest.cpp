@@ -18,7 +18,9 @@
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ItemStage.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,13 +42,28 @@ protected:
         return GetWnd<GameStall>();
     }
 
+    /// The open price dialog, if any.
+    static StallPrice* PriceDialog()
+    {
+        auto* dialog = dynamic_cast<StallPrice*>(FindWindow(StallPrice::kName));
+        return dialog && dialog->IsLiveM() ? dialog : nullptr;
+    }
+
+    /// Puts the package item onto the stall, which asks its price.
+    StallPrice* Offer(GameStall& stall, uint64_t guid)
+    {
+        int site = 0;
+        if (!Store().GetPackagePosByGuid(guid, site))
+            return nullptr;
+        stall.MoveItemIn(&Slots().GetPackageData()[kPackageSites.IndexOf(site)]);
+        client.Wait(100);
+        return PriceDialog();
+    }
+
     /// Puts the package item onto the stall at that price, in gold.
     void Put(GameStall& stall, uint64_t guid, const std::string& price)
     {
-        int site = 0;
-        ASSERT_TRUE(Store().GetPackagePosByGuid(guid, site));
-        stall.MoveItemIn(&Slots().GetPackageData()[kPackageSites.IndexOf(site)]);
-        auto* dialog = dynamic_cast<StallPrice*>(RDGetWndDeskTop()->FindChildM(StallPrice::kName));
+        StallPrice* dialog = Offer(stall, guid);
         ASSERT_TRUE(dialog);
         dialog->Child<RDWnd2DEditCL>("Price")->SetTextM(price);
         dialog->OK_OnLButtonUp();
@@ -73,6 +90,85 @@ TEST_F(StallWindows, TheReadyNoticeOpensTheStallAndStartSendsEachPricedItem)
     EXPECT_EQ(sent->prices[1], 0u);
 }
 
+TEST_F(StallWindows, ATappedCurrencyBoxEndsTheOnlyOneSetAndOKTakesItsCurrency)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    Add(Guid(2), kSword, kPackageSites.SiteOf(1));
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    StallPrice* dialog = Offer(*stall, Guid(1));
+    ASSERT_TRUE(dialog);
+    client.Type("4");  // the price field has the keyboard without a tap
+    const auto boxes = [&] {
+        return std::pair(dialog->Child<RDWnd2DCheckCL>("Check0")->GetCheckM(),
+                         dialog->Child<RDWnd2DCheckCL>("Check1")->GetCheckM());
+    };
+    EXPECT_EQ(boxes(), std::pair(true, false)) << "gold to begin with";
+    const struct {
+        const char* box;
+        bool gold, ingots;
+    } taps[] = {
+        {"Check0", true, false},  // the box that is set already stays set
+        {"Check1", false, true},
+        {"Check1", false, true},
+        {"Check0", true, false},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.box);
+        client.Tap(std::string("StallPrice/") + tap.box);
+        EXPECT_EQ(boxes(), std::pair(tap.gold, tap.ingots));
+    }
+    client.Tap("StallPrice/OK");
+    client.Wait(100);
+    EXPECT_FALSE(PriceDialog()) << "a currency was chosen";
+    ASSERT_EQ(Slots().GetStallItemData().size(), 1u);
+    EXPECT_EQ(Slots().GetStallItemData()[0].priceType, Proto::StallPriceType::kGold);
+    EXPECT_EQ(Slots().GetStallItemData()[0].price, 4u);
+
+    dialog = Offer(*stall, Guid(2));
+    ASSERT_TRUE(dialog);
+    client.Tap("StallPrice/Check1");
+    dialog->Child<RDWnd2DEditCL>("Price")->SetTextM("9");
+    client.Tap("StallPrice/OK");
+    client.Wait(100);
+    ASSERT_EQ(Slots().GetStallItemData().size(), 2u);
+    EXPECT_EQ(Slots().GetStallItemData()[1].priceType, Proto::StallPriceType::kIngot);
+    stall->StartStall_OnLButtonUp();
+    const auto sent = TakeSent<Proto::TradeStall>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->priceTypes[0], Proto::StallPriceType::kGold);
+    EXPECT_EQ(sent->priceTypes[1], Proto::StallPriceType::kIngot);
+}
+
+TEST_F(StallWindows, ClosingThePriceDialogWithoutOKLeavesTheSlotEmpty)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"Cancel", [&] { client.Tap("StallPrice/Cancle"); }},
+        {"Escape", [&] { client.Press(Engine::Key::Escape); }},
+        {"the title's close button", [&] { client.Tap("StallPrice/Close"); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        ASSERT_TRUE(Offer(*stall, Guid(1)));
+        EXPECT_TRUE(Slots().GetGameStallData()[0].HasData()) << "shown while its price is asked";
+        way.close();
+        client.Wait(100);
+        EXPECT_FALSE(PriceDialog());
+        EXPECT_FALSE(Slots().GetGameStallData()[0].HasData());
+        EXPECT_TRUE(Slots().GetStallItemData().empty());
+        EXPECT_TRUE(GetWnd<GameStall>()) << "only the dialog closes";
+    }
+    Put(*stall, Guid(1), "7");
+    EXPECT_TRUE(Slots().GetGameStallData()[0].HasData()) << "OK keeps it";
+    EXPECT_EQ(Slots().GetStallItemData().size(), 1u);
+}
+
 TEST_F(StallWindows, StartCutsALongNameAtAWholeCharacter)
 {
     Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
@@ -96,7 +192,7 @@ TEST_F(StallWindows, AShorterStallListHidesTheOldRowsAndABuyNeedsASelection)
     const auto fill = [&](int count) {
         std::vector<Proto::ITEM_INFO> items(static_cast<size_t>(count));
         std::vector<uint64_t> prices(static_cast<size_t>(count), 300);
-        std::vector<uint8_t> types(static_cast<size_t>(count), 1);
+        std::vector<uint8_t> types(static_cast<size_t>(count), Proto::StallPriceType::kIngot);
         for (int index = 0; index < count; ++index) {
             items[index].itemGuid = Guid(10 + index);
             items[index].itemId = kPotion;
@@ -147,9 +243,43 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     handlers.OnRecv_TradeStallBuyNtf(notice);
     EXPECT_EQ(Slots().GetGameStallData()[0].m_nCount, 0);
     ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
-    EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
-              "Somebody bought 3 " + StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name))) +
-                  " for 21 gold.");
+    const std::string potion = StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name)));
+    EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0], "Somebody bought 3 " + potion + " for 21 gold.");
+    const std::string line = "Somebody bought 3 " + potion + " from your stall.";
+    EXPECT_TRUE(client.WaitUntil([&] { return FindText(line).has_value(); }, 1000)) << "the seller hears of it";
+}
+
+TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
+{
+    VisitStallNew* visit = ShowWnd<VisitStallNew>();
+    ASSERT_TRUE(visit);
+    Proto::ITEM_INFO item{};
+    item.itemGuid = Guid(10);
+    item.itemId = kPotion;
+    item.amount = 10;
+    const uint64_t price = 20;
+    const uint8_t type = Proto::StallPriceType::kGold;
+    visit->SetItemInfo(1, &price, &type, &item);
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "Gold 200") << "a row shows what its whole stack costs";
+    visit->SelectItem(0);
+    client.Wait(100);
+    EXPECT_EQ(TextOf(*visit, "Price"), "Gold 20") << "the chosen item's price of one";
+    const std::string stack = " / " + std::to_string(Template(kPotion).stack);
+    EXPECT_TRUE(FindText("10" + stack));
+
+    auto notice = MakeMessage<Proto::TradeStallBuyNtf>();
+    notice.buyerId = self;
+    notice.sellerId = Guid(99);
+    notice.itemGuid = Guid(10);
+    notice.itemId = kPotion;
+    notice.count = 3;
+    notice.priceType = type;
+    notice.price = 20;
+    handlers.OnRecv_TradeStallBuyNtf(notice);
+    client.Wait(100);
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "Gold 140");
+    EXPECT_TRUE(FindText("7" + stack)) << "the tip's stack";
+    EXPECT_FALSE(FindText("10" + stack));
 }
 
 TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
@@ -184,7 +314,7 @@ TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
     item.itemId = kSword;
     item.amount = 1;
     const uint64_t price = 300;
-    const uint8_t type = 0;
+    const uint8_t type = Proto::StallPriceType::kGold;
     visit->SetItemInfo(1, &price, &type, &item);
     visit->SelectItem(0);
     expectStallTip(*visit, visit->Child("GUITipPanel")->GetSizeM().width);

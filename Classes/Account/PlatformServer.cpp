@@ -27,7 +27,6 @@
 #include <json/json.h>
 
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -59,11 +58,6 @@ void ShowText(int number)
 const GameServerList* Servers()
 {
     return GameSettingParse::GetInstance()->GetServerList();
-}
-
-std::string UnixTime()
-{
-    return std::to_string(static_cast<long long>(std::time(nullptr)));
 }
 
 std::string Utf8(const std::string& gbk)
@@ -482,7 +476,7 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
     const std::string extension =
         m_openId + "^" + servers->m_AreaID + "^" + m_appId + "^" + servers->m_AgentID + "^dedoro";
     const std::string serverName = Utf8(GameStatus::GetInstance()->m_serverName);
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(extension + money + productDesc + productId + productName + role->id + role->level + role->name +
                       servers->m_AreaID + serverName + "md5" + unixTime + m_openId + *agentKey);
@@ -544,7 +538,7 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
         return Tools::ShowDefaultMessageBox(kPayFailed);
     m_orderPending = true;
     const std::string callback = m_openId + "^" + servers->m_AreaID;
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(callback + unixTime + *agentKey);
     const std::string url = KeySettings::GetInstance()->m_unionApiUrl +
                             "cadro/cadropay.php?platform=cadro&appid=" + m_appId +
@@ -583,7 +577,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
     if (!agentKey || agentKey->empty())
         return ShowText(kTextCannotPay);
     const std::string extends = m_openId + "^" + servers->m_AreaID + "^" + m_appId + "^" + servers->m_AgentID + "^k9ob";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(extends + servers->m_AreaID + m_openId + role->level + orderId + price +
                                            role->id + role->name + notifyId + subject + unixTime + *agentKey);
     const std::string json = MakeJson({{"extends_info_data", extends},
@@ -633,7 +627,7 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
     const std::string country = sdk.huaweiGetCountry();
     const std::string extReserved =
         m_openId + "^" + servers->m_AreaID + "^11^" + m_appId + "^" + servers->m_AgentID + "^huawei";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(productName + productDesc + m_appId + requestId + amount + merchantId + "X6" + merchantName +
                       "1" + currency + country + "2" + extReserved + unixTime + *agentKey);
@@ -671,7 +665,7 @@ void PlatformServer::ucPay(const std::string& amount)
     if (!agentKey || agentKey->empty())
         return ShowText(kTextNoServerList);
     const std::string callbackInfo = m_openId + "^" + servers->m_AreaID + "^9^" + servers->m_AgentID + "^uc";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(m_appId + callbackInfo + amount + m_openId + "MD5" + unixTime + *agentKey);
     const std::string url = KeySettings::GetInstance()->m_payServiceUrl + "ucpaynotify.do?act=sign" +
                             "&gameId=" + m_appId + "&callbackInfo=" + callbackInfo + "&amount=" + amount +
@@ -712,7 +706,7 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     const std::string roleName = StringHelper::convertUTF8ToGBK(player->GetPlayerName());
     const std::string callback =
         m_openId + "^" + servers->m_AreaID + "^10^" + m_appId + "^" + servers->m_AgentID + "^pexil";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(sdkVersion + orderId + servers->m_AreaID + roleName + title + amount +
                                            callback + unixTime + *agentKey);
     const std::string url = KeySettings::GetInstance()->m_payServiceUrl + "pexilpaynotify.do?act=sign" +

@@ -9,7 +9,6 @@
 #include "Foundation/Text/ZUrl.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
-#include "Platform/Engine/Clock.h"
 
 #include <cstring>
 #include <vector>
@@ -20,12 +19,6 @@ namespace {
 
 constexpr uint16_t kPayRequestType = 9;
 constexpr char kClientType[] = "android";
-
-std::string UnixTime()
-{
-    constexpr int64_t kMillisecondsPerSecond = 1000;
-    return std::to_string(Engine::Clock::Milliseconds() / kMillisecondsPerSecond);
-}
 
 const std::string& AgentKey()
 {
@@ -61,7 +54,7 @@ void Payment::queryBonus()
     }
     const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
     const std::string zone = servers ? servers->m_AreaID : std::string();
-    const std::string now = UnixTime();
+    const std::string now = Tools::GetUnixTime();
     m_requestText =
         "act=rechargereward&zoneid=" + zone + "&unixtime=" + now + "&sign=" + Tools::GetMD5(zone + now + AgentKey());
     SendNetData(true);
@@ -89,7 +82,7 @@ bool Payment::BuyProduct(const char* payPair, const char* payType, uint32_t amou
     const std::string user = std::to_string(GameStatus::GetInstance()->m_userId);
     const std::string& bundle = GameStatus::GetInstance()->m_bundleId;
     const std::string price = std::to_string(amount);
-    const std::string now = UnixTime();
+    const std::string now = Tools::GetUnixTime();
     m_requestText = "act=apppay&zoneid=" + zone + "&userid=" + user + payPair + "&clienttype=" + kClientType +
                     "&bundleid=" + bundle + "&rechargeamount=" + price +
                     "&clientip=" + PlatformSDK::GetInstance()->GetDeviceUUID() + "&unixtime=" + now +
@@ -119,7 +112,7 @@ bool Payment::buyProductUseAppStore(uint32_t amount, const std::string& receipt)
     const std::string user = std::to_string(GameStatus::GetInstance()->m_userId);
     const std::string& bundle = GameStatus::GetInstance()->m_bundleId;
     const std::string price = std::to_string(amount);
-    const std::string now = UnixTime();
+    const std::string now = Tools::GetUnixTime();
     m_requestText =
         "act=apppay&zoneid=" + zone + "&userid=" + user + "&paytype=applepay" + "&clienttype=" + kIos +
         "&bundleid=" + bundle + "&rechargeamount=" + price + "&appledata=" + ZUrlEncode(receipt) +

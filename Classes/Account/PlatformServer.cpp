@@ -29,7 +29,6 @@
 
 #include <array>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -185,11 +184,6 @@ const std::string& PayService()
 const std::string& UnionApi()
 {
     return KeySettings::GetInstance()->m_unionApiUrl;
-}
-
-std::string UnixTime()
-{
-    return std::to_string(static_cast<long long>(std::time(nullptr)));
 }
 
 std::string Utf8(const std::string& gbk)
@@ -580,7 +574,7 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
     const std::string extension =
         m_openId + "^" + servers.m_AreaID + "^" + m_appId + "^" + servers.m_AgentID + "^dedoro";
     const std::string serverName = Utf8(GameStatus::GetInstance()->m_serverName);
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(extension + money + productDesc + productId + productName + role.id + role.level + role.name +
                       servers.m_AreaID + serverName + "md5" + unixTime + m_openId + order->agentKey);
@@ -622,7 +616,7 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
     m_amount = amount;
     m_productName = productName;
     const std::string callback = m_openId + "^" + order->servers->m_AreaID;
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(callback + unixTime + order->agentKey);
     // This service takes its JSON as it stands, not URL-encoded.
     Ask(kCadroPay,
@@ -646,7 +640,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
     const std::string& area = order->servers->m_AreaID;
     const RoleValues& role = *order->role;
     const std::string extends = m_openId + "^" + area + "^" + m_appId + "^" + order->servers->m_AgentID + "^k9ob";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(extends + area + m_openId + role.level + orderId + price + role.id +
                                            role.name + notifyId + subject + unixTime + order->agentKey);
     const std::string json = JsonObject({{"extends_info_data", extends},
@@ -685,7 +679,7 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
     const std::string country = sdk.huaweiGetCountry();
     const std::string extReserved =
         m_openId + "^" + order->servers->m_AreaID + "^11^" + m_appId + "^" + order->servers->m_AgentID + "^huawei";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(productName + productDesc + m_appId + requestId + amount + merchantId + "X6" + merchantName +
                       "1" + currency + country + "2" + extReserved + unixTime + order->agentKey);
@@ -711,7 +705,7 @@ void PlatformServer::ucPay(const std::string& amount)
         return;
     const std::string callbackInfo =
         m_openId + "^" + order->servers->m_AreaID + "^9^" + order->servers->m_AgentID + "^uc";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(m_appId + callbackInfo + amount + m_openId + "MD5" + unixTime + order->agentKey);
     Ask(kUcPay,
@@ -737,7 +731,7 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
     const std::string roleName = StringHelper::convertUTF8ToGBK(order->role->gameName);
     const std::string callback = m_openId + "^" + area + "^10^" + m_appId + "^" + order->servers->m_AgentID + "^pexil";
-    const std::string unixTime = UnixTime();
+    const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =
         Tools::GetMD5(sdkVersion + orderId + area + roleName + title + amount + callback + unixTime + order->agentKey);
     Ask(kPexilPay,

@@ -3,14 +3,18 @@
 #include "Classes/Account/CURLWrapper.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/Tools.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/GameAudioSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
 #include <json/json.h>
@@ -19,40 +23,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
-namespace fs = std::filesystem;
+namespace FileSystem = Engine::FileSystem;
 
 namespace {
 
 constexpr int kFrameSamples = 160;  // 20 ms
 constexpr int kRecordBufferSeconds = 5;
 constexpr int kReplyCodeOk = 200;
+/// The voice service's answer to an upload is a line of JSON.
+constexpr size_t kMaxReplyBytes = 64 << 10;
+constexpr int kTextNoMicrophone = 11160;
 /// The payload bytes of an AMR-NB frame, by its type.
 constexpr int kFramePayload[16] = {12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0};
 
 /// Takes the place of the normalizing effect: the loudest sample of a clip reaches this level.
 constexpr float kNormalPeak = 0.9f * 32767;
 
-std::string WithSlash(std::string text)
+size_t FrameSize(uint8_t header)
 {
-    if (!text.empty() && text.back() != '/')
-        text += '/';
-    return text;
-}
-
-bool WriteFile(const std::string& path, std::string_view bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return 1 + kFramePayload[(header >> 3) & 15];
 }
 
 std::string_view AsText(const std::vector<uint8_t>& bytes)
@@ -84,7 +75,7 @@ void CallTag(LuaScriptCallbackTag tag, const Args&... arguments)
 
 }  // namespace
 
-RecordThread::RecordThread() = default;
+RecordThread::RecordThread() : m_http(CURLWrapper::GetInstance()) {}
 
 RecordThread::~RecordThread()
 {
@@ -93,6 +84,7 @@ RecordThread::~RecordThread()
         m_stopping = true;
     }
     m_wake.notify_all();
+    m_http->Abort(m_abortTransfers);
     if (m_worker.joinable())
         m_worker.join();
     m_recorder.Stop();
@@ -107,14 +99,12 @@ RecordThread::~RecordThread()
 void RecordThread::Init(Sound::Mixer* mixer, std::string recordDirectory, std::string serverBase, std::string zone)
 {
     m_mixer = mixer;
-    m_recordDirectory = WithSlash(std::move(recordDirectory));
-    m_serverBase =
-        WithSlash(serverBase.empty() ? KeySettings::GetInstance()->m_voiceServiceUrl : std::move(serverBase));
+    m_recordDirectory = StringHelper::WithClosingSlash(std::move(recordDirectory));
+    m_serverBase = StringHelper::WithClosingSlash(serverBase.empty() ? KeySettings::GetInstance()->m_voiceServiceUrl
+                                                                     : std::move(serverBase));
     m_zone = std::move(zone);
     m_maxRecordSeconds = LuaAux::GetLuaGlobal("MaxRecordTime", 60);
-    CURLWrapper::GetInstance();  // libcurl's global state is set up on the main thread
-    std::error_code error;
-    fs::create_directories(m_recordDirectory, error);
+    FileSystem::CreateDirectories(m_recordDirectory);
 }
 
 bool RecordThread::IsPlainClipName(std::string_view name)
@@ -127,7 +117,17 @@ bool RecordThread::IsPlainClipName(std::string_view name)
     });
 }
 
-std::vector<int16_t> RecordThread::DecodeClip(std::string_view file)
+bool RecordThread::IsWholeClip(std::string_view file)
+{
+    if (file.size() > kMaxClipBytes || !file.starts_with(kClipMagic))
+        return false;
+    size_t at = kClipMagic.size();
+    while (at < file.size())
+        at += FrameSize(static_cast<uint8_t>(file[at]));
+    return at == file.size();
+}
+
+std::vector<int16_t> RecordThread::DecodeClip(std::string_view file, size_t maxSamples)
 {
     std::vector<int16_t> samples;
     if (file.size() <= kClipMagic.size() - 1 || !file.starts_with(kClipMagic))
@@ -136,9 +136,9 @@ std::vector<int16_t> RecordThread::DecodeClip(std::string_view file)
     if (!decoder)
         return samples;
     size_t at = kClipMagic.size();
-    while (at < file.size()) {
-        const auto header = static_cast<uint8_t>(file[at]);
-        const size_t size = 1 + kFramePayload[(header >> 3) & 15];
+    // A frame can be a single byte: what a clip may hold is bounded by its time, not by its size.
+    while (at < file.size() && samples.size() + kFrameSamples <= maxSamples) {
+        const size_t size = FrameSize(static_cast<uint8_t>(file[at]));
         if (at + size > file.size())
             break;
         int16_t frame[kFrameSamples] = {};
@@ -161,15 +161,25 @@ void RecordThread::Clear()
 
 bool RecordThread::StartRecord(const std::string& function)
 {
-    if (GetRecordDevices() <= 0 || IsRecording())
+    if (IsRecording())
         return false;
+    if (GetRecordDevices() <= 0) {
+        LogInfo("No microphone to record a voice message with");
+        Tools::ShowDefaultMessageBox(MultiLanguageManager::GetInstance()->GetText(kTextNoMicrophone));
+        return false;
+    }
     Clear();
     m_clip->assign(kClipMagic.begin(), kClipMagic.end());
     if (m_encoder)
         Encoder_Interface_exit(m_encoder);
     m_encoder = Encoder_Interface_init(1);
-    if (!m_encoder || !m_recorder.Start(kSampleRate, kRecordBufferSeconds))
+    if (!m_encoder)
         return false;
+    if (!m_recorder.Start(kSampleRate, kRecordBufferSeconds)) {
+        LogInfo("The microphone does not open to record a voice message");
+        Tools::ShowDefaultMessageBox(MultiLanguageManager::GetInstance()->GetText(kTextNoMicrophone));
+        return false;
+    }
     CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::VoiceRecord, "StartRecord", function);
     return true;
 }
@@ -193,12 +203,16 @@ void RecordThread::RecordingUpdate()
     if (!IsRecording())
         return;
     StopMusic();
-    const std::vector<int16_t> samples = m_recorder.TakeSamples();
+    std::vector<int16_t> samples = m_recorder.TakeSamples();
     if (samples.empty())
         return;
-    AppendRawData(samples);
     const uint64_t total = m_recordedBytes + samples.size() * sizeof(int16_t);
-    if (total > uint64_t{kSampleRate} * sizeof(int16_t) * m_maxRecordSeconds) {
+    const uint64_t limit = uint64_t{kSampleRate} * sizeof(int16_t) * m_maxRecordSeconds;
+    // The clip ends at the longest time, which is as far as a clip is ever played.
+    if (total > limit)
+        samples.resize((limit - std::min(limit, m_recordedBytes)) / sizeof(int16_t));
+    AppendRawData(samples);
+    if (total > limit) {
         StopRecord(true);
         CallTag(LuaScriptCallbackTag::VoiceRecord, false);
         return;
@@ -250,37 +264,29 @@ bool RecordThread::PlayRecord(const std::string& name, const std::string& functi
         CallTag(LuaScriptCallbackTag::VoicePlay, 0, false);
         return false;
     }
-    std::error_code error;
-    if (fs::exists(m_recordDirectory + name, error)) {
-        const bool played = Play(name);
-        CallTag(LuaScriptCallbackTag::VoicePlay, 0, played);
-        ResumeMusicWhenIdle();
-        return played;
+    // A clip in the cache was written whole or not at all; the worker reads and decodes it, or fetches it.
+    const auto [entry, added] = m_inFlight.try_emplace(name, !FileSystem::FileExists(m_recordDirectory + name));
+    if (added) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_downloads.push_back({.name = name, .cached = !entry->second});
+            StartThread();
+        }
+        m_wake.notify_one();
     }
-    {
-        const std::lock_guard lock(m_mutex);
-        m_downloads.push_back({.name = name});
-        StartThread();
-    }
-    ++m_downloadsInFlight;
-    m_wake.notify_one();
-    CallTag(LuaScriptCallbackTag::VoicePlay, 1, true);
+    if (entry->second)
+        CallTag(LuaScriptCallbackTag::VoicePlay, 1, true);
     StopMusic();
     return true;
 }
 
-bool RecordThread::Play(const std::string& name)
+bool RecordThread::Play(const std::string& name, const Sound::Pcm& sound)
 {
-    if (!IsPlainClipName(name) || !m_mixer)
+    if (!m_mixer)
         return false;
-    const std::string file = ReadFile(m_recordDirectory + name);
-    if (file.size() <= kClipMagic.size() - 1 || !file.starts_with(kClipMagic))
-        return false;
-    Sound::Pcm pcm{.rate = kSampleRate, .channels = 1, .samples = DecodeClip(file)};
-    Normalize(pcm.samples);
     if (m_playback && m_mixer->IsPlaying(m_playback))
         m_mixer->Stop(m_playback);
-    m_playback = m_mixer->PlayPcm(pcm, {.volume = 1});
+    m_playback = m_mixer->PlayPcm(sound, {.volume = 1});
     if (m_playback == 0)
         return false;
     StopMusic();
@@ -327,7 +333,7 @@ void RecordThread::ResumeMusic()
 
 void RecordThread::ResumeMusicWhenIdle()
 {
-    if (m_musicStopped && !IsRecording() && !m_playing && m_downloadsInFlight == 0)
+    if (m_musicStopped && !IsRecording() && !m_playing && m_inFlight.empty())
         ResumeMusic();
 }
 
@@ -365,20 +371,24 @@ void RecordThread::ResultsUpdate()
             chat->PlayLastVoiceChat();
     }
 
-    if (!m_playing && TakeFinished(kDownload, result)) {
-        --m_downloadsInFlight;
-        CallTag(LuaScriptCallbackTag::VoicePlay, 2, result.success);
-        if (!result.success || !Play(result.name))
+    // A cached clip plays as soon as it is decoded, over whatever plays; a fetched one waits until nothing plays.
+    if (TakeFinished(kCached, result) || (!m_playing && TakeFinished(kDownload, result))) {
+        m_inFlight.erase(result.name);
+        if (result.kind == kDownload)
+            CallTag(LuaScriptCallbackTag::VoicePlay, int{kDownload}, result.success);
+        const bool played = result.success && Play(result.name, *result.sound);
+        if (result.kind == kCached)
+            CallTag(LuaScriptCallbackTag::VoicePlay, int{kCached}, played);
+        if (!played)
             ResumeMusicWhenIdle();
     }
 }
 
 void RecordThread::ClearRecordFiles()
 {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(m_recordDirectory, error)) {
-        if (entry.is_regular_file(error))
-            fs::remove(entry.path(), error);
+    for (const std::string& name : FileSystem::ListDirectory(m_recordDirectory)) {
+        if (!name.ends_with('/'))
+            FileSystem::RemoveFile(m_recordDirectory + name);
     }
 }
 
@@ -424,14 +434,14 @@ void RecordThread::Run()
 RecordThread::FINISHEDPACKET RecordThread::Upload(const UPLOADPACKET& packet) const
 {
     const std::string_view clip = AsText(*packet.clip);
-    CURLWrapper* http = CURLWrapper::GetInstance();
+    CURLWrapper* http = m_http;
     const std::string md5 = MD5::HexOf(packet.playerName + std::string(clip), false);
     const std::string url = m_serverBase + "upload?zone=" + http->Escape(m_zone) +
                             "&name=" + http->Escape(packet.playerName) + "&guid=" + std::to_string(packet.playerId) +
                             "&md5=" + md5;
     FINISHEDPACKET result{.kind = kUpload, .durationMs = packet.durationMs};
     std::string reply;
-    if (!http->Post(url, clip.data(), clip.size(), reply))
+    if (!http->Post(url, clip.data(), clip.size(), reply, {.maxBytes = kMaxReplyBytes, .stop = &m_abortTransfers}))
         return result;
     Json::Value answer;
     Json::CharReaderBuilder builder;
@@ -444,20 +454,57 @@ RecordThread::FINISHEDPACKET RecordThread::Upload(const UPLOADPACKET& packet) co
         return result;
     result.name = key.asString();
     result.success = true;
-    if (!WriteFile(m_recordDirectory + result.name, clip))
+    if (!FileSystem::WriteFile(m_recordDirectory + result.name, clip))
         LogInfo("The sent voice clip is not kept in the cache");
     return result;
 }
 
 RecordThread::FINISHEDPACKET RecordThread::Download(const UPLOADPACKET& packet) const
 {
-    FINISHEDPACKET result{.name = packet.name, .kind = kDownload};
-    CURLWrapper* http = CURLWrapper::GetInstance();
+    FINISHEDPACKET result{.name = packet.name, .kind = packet.cached ? kCached : kDownload};
+    if (packet.cached) {
+        if (const std::optional<std::string> clip = ReadCachedClip(packet.name)) {
+            result.sound = Decode(*clip);
+            result.success = true;
+            return result;
+        }
+    }
+    // Not in the cache, or no whole clip there any more: from the voice service.
     Bytes body;
-    // Only a clip is a clip: an error page kept under its name would never play.
-    if (!http->Get(m_serverBase + "download/" + http->Escape(packet.name), body) ||
-        !AsText(body).starts_with(kClipMagic))
+    if (!m_http->Get(m_serverBase + "download/" + m_http->Escape(packet.name), body,
+                     {.maxBytes = kMaxClipBytes, .stop = &m_abortTransfers}))
         return result;
-    result.success = WriteFile(m_recordDirectory + packet.name, AsText(body));
+    // Only a clip is a clip: an error page or a cut answer kept under its name would never be fetched again.
+    const std::string_view clip = AsText(body);
+    if (!IsWholeClip(clip)) {
+        LogInfo("The voice clip %s that arrived is no whole clip", packet.name.c_str());
+        return result;
+    }
+    if (!FileSystem::WriteFile(m_recordDirectory + packet.name, clip))
+        LogInfo("The voice clip %s is not kept in the cache", packet.name.c_str());
+    result.sound = Decode(clip);
+    result.success = true;
     return result;
+}
+
+std::optional<std::string> RecordThread::ReadCachedClip(const std::string& name) const
+{
+    const std::string path = m_recordDirectory + name;
+    const std::optional<FileSystem::FileVersion> version = FileSystem::GetFileVersion(path);
+    std::optional<std::string> clip;
+    if (version && version->size <= kMaxClipBytes)
+        clip = FileSystem::ReadFile(path);
+    if (clip && IsWholeClip(*clip))
+        return clip;
+    FileSystem::RemoveFile(path);
+    return std::nullopt;
+}
+
+std::shared_ptr<Sound::Pcm> RecordThread::Decode(std::string_view clip) const
+{
+    const size_t longest = static_cast<size_t>(kSampleRate) * static_cast<size_t>(std::max(m_maxRecordSeconds, 0));
+    auto sound = std::make_shared<Sound::Pcm>(Sound::Pcm{.rate = kSampleRate, .channels = 1});
+    sound->samples = DecodeClip(clip, longest);
+    Normalize(sound->samples);
+    return sound;
 }

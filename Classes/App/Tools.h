@@ -30,8 +30,10 @@ namespace Tools {
 
 // Time
 
-/// Seconds since the epoch.
+/// Seconds since the epoch, on the game's clock.
 int64_t GetCurTime();
+/// The same in decimal, as signed requests and channel reports carry it.
+std::string GetUnixTime();
 /// Local time as "%Y-%m-%d %H:%M:%S".
 std::string GetCurTimeStr();
 std::string GetTimeStr(uint64_t seconds);

@@ -19,6 +19,11 @@ int64_t Tools::GetCurTime()
     return Engine::Clock::Milliseconds() / 1000;
 }
 
+std::string Tools::GetUnixTime()
+{
+    return std::to_string(GetCurTime());
+}
+
 std::string Tools::GetCurTimeStr()
 {
     return GetTimeStr(static_cast<uint64_t>(GetCurTime()));

@@ -5,6 +5,7 @@
 #include "Classes/Actors/CPlayerSelf.h"
 #include "Classes/Actors/SRoleProp.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/World/GameSence.h"
@@ -15,7 +16,6 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Records/RoleRecords.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,11 +54,6 @@ std::string GenderText(int gender)
 std::string JobText(int job)
 {
     return job >= 1 && job <= 3 ? Text(kJobTexts[job - 1]) : std::string();
-}
-
-std::string Now()
-{
-    return std::to_string(static_cast<int64_t>(std::time(nullptr)));
 }
 
 const GameServerList* Servers()
@@ -133,14 +128,15 @@ void ReportCreation(const Proto::ROLE_BRIEF_INFO& role)
     const std::string server = Utf8(GameStatus::GetInstance()->m_serverName);
     const std::string& area = servers->m_AreaID;
     if (channel == "yijie") {
-        sdk.yijieSetData("createrole", roleId, name, role.level, {area, server, "0", "0", "", Now(), "1"});
+        sdk.yijieSetData("createrole", roleId, name, role.level,
+                         {area, server, "0", "0", "", Tools::GetUnixTime(), "1"});
     } else if (channel == "quick" || channel == "quick2") {
         sdk.quickSetData(true, {roleId, name, "0", area, server, "0", "0", "", "", "", GenderText(role.gender), "0", "",
                                 "", std::to_string(role.job), JobText(role.job), ""});
     } else if (channel == "tupak") {
-        sdk.tupakSetData(2, 0, 0, 0, Now(), "0", area, server, roleId, name, "0", "");
+        sdk.tupakSetData(2, 0, 0, 0, Tools::GetUnixTime(), "0", area, server, roleId, name, "0", "");
     } else if (channel == "zunt") {
-        sdk.zuntSetData(area, server, roleId, name, std::to_string(role.level), Now());
+        sdk.zuntSetData(area, server, roleId, name, std::to_string(role.level), Tools::GetUnixTime());
     }
 }
 
@@ -204,8 +200,9 @@ void NetDataGS::SubmitLevelData(int level)
     const std::string levelText = std::to_string(level);
     const std::string& channel = servers->m_oemID;
     if (channel == "yijie") {
-        sdk.yijieSetData("levelup", from.roleId, from.roleName, static_cast<uint32_t>(level),
-                         {from.areaId, from.serverName, "0", from.vipLevel, from.familyName, "1", Now()});
+        sdk.yijieSetData(
+            "levelup", from.roleId, from.roleName, static_cast<uint32_t>(level),
+            {from.areaId, from.serverName, "0", from.vipLevel, from.familyName, "1", Tools::GetUnixTime()});
     } else if (channel == "quick" || channel == "quick2") {
         sdk.quickSetData(false, {from.roleId, from.roleName, levelText, from.areaId, from.serverName, from.power,
                                  from.vipLevel, from.familyName, "", FamilyId(false), from.gender, "0", "", "",

@@ -207,3 +207,10 @@ std::string& StringHelper::trim(std::string& text, std::string_view characters)
 {
     return trim_right(trim_left(text, characters), characters);
 }
+
+std::string StringHelper::WithClosingSlash(std::string text)
+{
+    if (!text.empty() && text.back() != '/')
+        text += '/';
+    return text;
+}

@@ -73,4 +73,7 @@ public:
     static std::string& trim_left(std::string& text, std::string_view characters);
     static std::string& trim_right(std::string& text, std::string_view characters);
     static std::string& trim(std::string& text, std::string_view characters);
+    /// A folder or a web base, to which names are joined: a slash is added unless it ends in one. An empty text stays
+    /// empty.
+    static std::string WithClosingSlash(std::string text);
 };

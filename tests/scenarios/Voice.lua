@@ -8,6 +8,18 @@ local function playing()
     return eval("return CL:IsPlayRecording()")
 end
 
+-- The sound device plays on the wall clock, which runs slower than the scenario's: the frames go on until the wall
+-- clock has passed the limit.
+local function wait_on_sound_clock(condition, limit, what)
+    local deadline = sound_clock() + limit
+    while not condition() do
+        if sound_clock() >= deadline then
+            error(string.format("waited %d ms of the wall clock in vain for %s", limit, what), 2)
+        end
+        frames(1)
+    end
+end
+
 use_test_microphone()
 quick_enter()
 bot_enter("Bob", { job = 2 })
@@ -29,8 +41,7 @@ screenshot("voice-line")
 -- A tap plays it.
 tap_text("2s")
 wait_until(playing, nil, "the voice to play")
--- The sound device plays on the wall clock, which runs slower than the scenario's.
-wait_until(function() return not playing() end, 200000, "the voice to end")
+wait_on_sound_clock(function() return not playing() end, 10000, "the voice to end")
 
 -- Bob's voice plays by itself, as every channel that players speak on plays voices.
 bot_say("Bob", NEAR, string.format("#VOICE<STR:2s,PARAM:V%s@2>#", key))

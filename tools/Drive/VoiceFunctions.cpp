@@ -1,8 +1,9 @@
-// The microphone: what a scenario says into it.
+// The microphone, what a scenario says into it, and the clock that the sound device plays on.
 #include "tools/Drive/Driver.h"
 
 #include "Platform/Sound/Recorder.h"
 
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -32,9 +33,18 @@ CLuaValue UseMicrophone(Driver&, const CLuaValue&)
     return {};
 }
 
+/// sound_clock(): milliseconds of the wall clock, on which the sound device plays, whereas the scenario's clock runs
+/// as fast as the frames do.
+CLuaValue SoundClock(Driver&, const CLuaValue&)
+{
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 const DriverFunctions kFunctions = {
     {"use_test_microphone", UseMicrophone},
     {"speak_tone", SpeakTone},
+    {"sound_clock", SoundClock},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/KeyValueStore.h"
 #include "Platform/Engine/Log.h"
 #include "tests/Classes/Support/ScreenQueries.h"
@@ -343,6 +344,16 @@ TEST_F(ChannelPayments, EverySignedRouteCarriesItsValuesAndAValidSignature)
         EXPECT_FALSE(Shows("MessageBox"));
     }
     EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}
+
+TEST_F(ChannelPayments, ASignedOrderCarriesTheTimeOfTheGameClock)
+{
+    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+    Engine::Clock::Advance(kDayMs);  // a day ahead of the system's time
+    const std::string sent = std::to_string(Engine::Clock::Milliseconds() / 1000);
+    const auto values = SignedOrder("cadro", [] { Web().cadroPay("6", "Gems"); });
+    ASSERT_TRUE(values.contains("unixtime"));
+    EXPECT_EQ(values.at("unixtime"), sent);
 }
 
 TEST_F(ChannelPayments, TheOddRequestFormsStay)

@@ -2,13 +2,19 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/Windows/Social/ChatWindow.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Sound/Mixer.h"
 #include "Platform/Sound/Recorder.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tests/Platform/Support/LoopbackHttpServer.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -20,6 +26,32 @@ namespace {
 constexpr int kToneHz = 440;
 constexpr int kOtherHz = 1250;
 constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
+constexpr int kLongestSeconds = 60;      // MaxRecordTime of the starter content
+/// A frame header of each kind: 12.2 kbit/s with 31 bytes of sound, and "no data", which is the header alone.
+constexpr char kFrame122 = 0x3C;
+constexpr char kNoData = 0x7C;
+
+/// A clip of whole 12.2 kbit/s frames.
+std::string Clip(int frames)
+{
+    std::string clip(RecordThread::kClipMagic);
+    for (int i = 0; i < frames; ++i)
+        clip += kFrame122 + std::string(31, static_cast<char>(i));
+    return clip;
+}
+
+/// As much as a clip may be, of single-byte frames: time enough to play for days.
+std::string HeadersOnlyClip()
+{
+    std::string clip(RecordThread::kClipMagic);
+    clip.resize(RecordThread::kMaxClipBytes, kNoData);
+    return clip;
+}
+
+double WallMilliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
 
 std::vector<int16_t> Tone(int hz, int milliseconds, int rate = RecordThread::kSampleRate)
 {
@@ -114,6 +146,28 @@ TEST(VoiceNames, OnlyPlainFileNamesNameAClip)
     EXPECT_EQ(ChatWindow::VoiceKeyOf(""), std::nullopt);
 }
 
+TEST(VoiceClips, AClipIsWholeFramesUpToItsEndAndDecodesNoLongerThanTheLimit)
+{
+    const struct {
+        std::string what;
+        std::string file;
+        bool whole;
+        size_t samples;  // decoded with a limit of one second
+    } cases[] = {
+        {"the magic alone", std::string(RecordThread::kClipMagic), true, 0},
+        {"two frames", Clip(2), true, 320},
+        {"cut inside its last frame", Clip(2).substr(0, 50), false, 160},
+        {"no magic", Clip(2).substr(1), false, 0},
+        {"frame headers only", HeadersOnlyClip(), true, 8000},
+        {"above the largest", HeadersOnlyClip() + kNoData, false, 8000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecordThread::IsWholeClip(c.file), c.whole);
+        EXPECT_EQ(RecordThread::DecodeClip(c.file, RecordThread::kSampleRate).size(), c.samples);
+    }
+}
+
 TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
 {
     ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
@@ -193,6 +247,144 @@ TEST_F(Voice, EveryQueuedTransferIsServedByOneWorker)
     ASSERT_TRUE(m_client.WaitUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }, kTransferLimit));
     ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("recorded").empty(); }, kTransferLimit));
     EXPECT_TRUE(Heard("recorded").starts_with("true|"));
+}
+
+TEST_F(Voice, ACraftedClipPlaysNoLongerThanTheLongestRecordingAndKeepsTheFramesShort)
+{
+    m_client.Server().GetWeb().AddClip("1-666", HeadersOnlyClip());
+    ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-666', 'Played')").As<bool>());
+    ListenForTheFetch();
+    double longestFrame = 0;
+    for (const int64_t end = Engine::Clock::Milliseconds() + kTransferLimit;
+         !Record().IsPlayRecording() && Engine::Clock::Milliseconds() < end;) {
+        const auto start = std::chrono::steady_clock::now();
+        m_client.Step();
+        longestFrame = std::max(longestFrame, WallMilliseconds(std::chrono::steady_clock::now() - start));
+    }
+    ASSERT_TRUE(Record().IsPlayRecording());
+    EXPECT_EQ(Heard("played"), "2|true|nil");
+    RecordProperty("LongestFrameMs", std::to_string(longestFrame));
+    EXPECT_LT(longestFrame, 1000) << "the clip is decoded beside the frames";
+
+    // The speaker has played it all once it has played the longest recording.
+    for (int second = 0; second < kLongestSeconds + 1; ++second)
+        m_speaker.Render(Sound::Mixer::kLoopbackRate);
+    m_client.Wait(400);
+    EXPECT_FALSE(Record().IsPlayRecording());
+}
+
+TEST_F(Voice, AnAnswerTooLongForAClipIsNeitherKeptNorPlayed)
+{
+    m_client.Server().GetWeb().AddClip("1-667", HeadersOnlyClip() + kNoData);
+    ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-667', 'Played')").As<bool>());
+    ListenForTheFetch();
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+    EXPECT_EQ(Heard("played"), "2|false|nil");
+    EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-667"));
+    EXPECT_FALSE(Record().IsPlayRecording());
+}
+
+TEST_F(Voice, ACutClipIsNotKeptAndTheNextTapFetchesItWhole)
+{
+    const std::string whole = Clip(100);
+    const std::string cut = whole.substr(0, whole.size() / 2 + 7);  // inside a frame
+    const struct {
+        std::string what;
+        std::string answer;
+    } cases[] = {
+        {"cut short of its announced length",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(whole.size()) + "\r\n\r\n" + cut},
+        {"ended by the closed connection", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + cut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> asked = 0;
+        LoopbackHttpServer service(
+            [&](const std::string&) { return ++asked == 1 ? c.answer : LoopbackHttpServer::Answer(whole); });
+        Record().Init(&m_speaker, m_client.DataPath() + "Temp/", service.Url("/"), "1");
+        Record().ClearRecordFiles();
+        const std::string cached = Record().GetRecordDirectory() + "1-5";
+
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
+        ListenForTheFetch();
+        ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+        EXPECT_EQ(Heard("played"), "2|false|nil");
+        EXPECT_FALSE(fs::exists(cached));
+
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
+        ListenForTheFetch();
+        ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+        EXPECT_EQ(Heard("played"), "2|true|nil");
+        EXPECT_EQ(asked, 2);
+        EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
+        Record().StopPlayRecord();
+    }
+}
+
+TEST_F(Voice, AClipCutInTheCacheIsFetchedAgain)
+{
+    const std::string whole = Clip(100);
+    m_client.Server().GetWeb().AddClip("1-7", whole);
+    const std::string cached = Record().GetRecordDirectory() + "1-7";
+    ASSERT_TRUE(Engine::FileSystem::WriteFile(cached, whole.substr(0, 1000)));
+
+    ClearHeard();
+    ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-7', 'Played')").As<bool>());
+    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
+    EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
+}
+
+TEST_F(Voice, TwoTapsOnAClipFetchItOnceAndPlayItOnce)
+{
+    m_client.Server().GetWeb().AddClip("1-8", Clip(100));
+    m_client.Server().GetWeb().StallClips(true);
+    for (int tap = 0; tap < 2; ++tap) {
+        ClearHeard();
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-8', 'Played')").As<bool>());
+        EXPECT_EQ(Heard("played"), "1|true|nil") << "it is being fetched";
+        m_client.Wait(400);
+    }
+    ListenForTheFetch();
+    m_client.Server().GetWeb().StallClips(false);
+    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    EXPECT_EQ(Heard("played"), "2|true|nil");
+    m_client.Wait(400);
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
+    EXPECT_EQ(m_client.Eval("return #Heard").As<int>(), 1) << "one report of one fetch";
+}
+
+TEST_F(Voice, QuittingDuringATransferTakesNoLongerThanWithout)
+{
+    const auto timeQuit = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        m_client.Quit();
+        return WallMilliseconds(std::chrono::steady_clock::now() - start);
+    };
+    const double idle = timeQuit();
+
+    m_client.Restart();
+    m_client.Server().GetWeb().AddClip("1-9", Clip(100));
+    m_client.Server().GetWeb().StallClips(true);
+    ASSERT_TRUE(Record().PlayRecord("1-9", "PlayVocalProgress"));
+    ASSERT_TRUE(m_client.WaitUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 1; }, kTransferLimit));
+    const double during = timeQuit();
+
+    RecordProperty("QuitIdleMs", std::to_string(idle));
+    RecordProperty("QuitDuringTransferMs", std::to_string(during));
+    EXPECT_LT(during, idle + 1000) << "idle " << idle << " ms";
+}
+
+TEST_F(Voice, WithoutAMicrophoneTheRecordButtonSaysSo)
+{
+    Sound::Recorder::UseSpokenInput(false);
+    if (Record().GetRecordDevices() > 0)
+        GTEST_SKIP() << "this machine has a microphone";
+    EXPECT_FALSE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
+    m_client.Step();
+    const RDWnd2DBaseCL* text = FindWindow("MessageBox/MessageText");
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->GetTextM().find("No microphone"), std::string::npos) << text->GetTextM();
 }
 
 }  // namespace

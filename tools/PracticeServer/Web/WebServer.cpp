@@ -71,6 +71,11 @@ WebServer::WebServer() : m_http(new httplib::Server)
 
 WebServer::~WebServer()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_stallEnded.notify_all();
     m_http->stop();
     if (m_thread.joinable())
         m_thread.join();
@@ -142,6 +147,21 @@ int WebServer::GetVoiceRequests() const
     return m_voiceRequests;
 }
 
+void WebServer::AddClip(const std::string& key, std::string bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_clips[key] = std::move(bytes);
+}
+
+void WebServer::StallClips(bool on)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_clipsStalled = on;
+    }
+    m_stallEnded.notify_all();
+}
+
 /// upload?zone=&name=&guid=&md5= with the clip as the form part, and download/KEY.
 void WebServer::AddVoiceRoutes()
 {
@@ -164,8 +184,9 @@ void WebServer::AddVoiceRoutes()
         Reply(response, 200, key);
     });
     m_http->Get(R"(/voice/download/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         ++m_voiceRequests;
+        m_stallEnded.wait(lock, [this] { return !m_clipsStalled || m_ending; });
         const auto found = m_clips.find(request.matches[1].str());
         if (found == m_clips.end()) {
             response.status = 404;

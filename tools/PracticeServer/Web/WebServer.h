@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -45,6 +46,10 @@ public:
     /// How many clips are stored, and how many voice requests arrived.
     size_t GetClipCount() const;
     int GetVoiceRequests() const;
+    /// Stores the bytes under the key as if a player had sent them, whatever they are.
+    void AddClip(const std::string& key, std::string bytes);
+    /// While on, clip downloads wait without an answer, until this is turned off or the server ends.
+    void StallClips(bool on);
 
     // Channel services
 
@@ -102,6 +107,9 @@ private:
     int m_asked = 0;
     int m_served = 0;
     int m_voiceRequests = 0;
+    bool m_clipsStalled = false;
+    bool m_ending = false;
+    std::condition_variable m_stallEnded;
 
     std::map<std::string, ChannelUser> m_channelUsers;    ///< by SDK token
     std::map<std::string, std::string> m_verifiedTokens;  ///< token -> the account it was verified for

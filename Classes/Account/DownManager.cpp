@@ -27,13 +27,6 @@ constexpr char kUserUrlFolder[] = "res_users/";
 /// An image id from a file name of fewer characters lost its last digit.
 constexpr size_t kFullIdDigits = 10;
 
-std::string WithSlash(std::string text)
-{
-    if (!text.empty() && text.back() != '/')
-        text += '/';
-    return text;
-}
-
 /// A key is joined to the save folder and to a content base, so it must name a file below both.
 bool IsAcceptableKey(const std::string& key)
 {
@@ -60,11 +53,11 @@ DownManager::DownManager()
     // Each base keeps the scheme it was given; HTTPS is verified by the client.
     for (const std::string& base : StringHelper::stringSplit(servers ? servers->m_DownloadResUrl : "", ';')) {
         if (!base.empty())
-            m_bases.push_back(WithSlash(base));
+            m_bases.push_back(StringHelper::WithClosingSlash(base));
     }
     if (m_bases.empty()) {
         const KeySettings& keys = *KeySettings::GetInstance();
-        m_bases = {WithSlash(keys.m_cdnUrl1), WithSlash(keys.m_cdnUrl2)};
+        m_bases = {StringHelper::WithClosingSlash(keys.m_cdnUrl1), StringHelper::WithClosingSlash(keys.m_cdnUrl2)};
     }
     m_downloader->SetTimeouts(kTimeoutSeconds, kTimeoutSeconds);
 }

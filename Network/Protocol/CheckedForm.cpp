@@ -6,8 +6,6 @@ namespace Proto {
 
 namespace {
 
-enum CheckMode : uint8_t { kShortCheck = 1, kShortCheck2 = 2, kLongCheck = 3 };
-
 void AppendNumber(std::string& out, uint16_t value)
 {
     out += static_cast<char>(value & 0xFF);
@@ -26,10 +24,10 @@ void AppendText(std::string& out, std::string_view text)
 size_t CheckValueWidth(const Bytes<32>& checkData)
 {
     switch (checkData[0]) {
-    case kShortCheck:
-    case kShortCheck2:
+    case kFormCheckOf4:
+    case kFormCheckOf4Too:
         return 4;
-    case kLongCheck:
+    case kFormCheckOf8:
         return 8;
     default:
         return 0;

@@ -51,9 +51,8 @@ void FormRules::OnFormNamedInUtf8(std::string_view name, Handler handler)
 
 FormRules::CheckData FormRules::IssueCheck(Player& player)
 {
-    constexpr int kModes = 3;  // 1 and 2 ask for 4 bytes of value, 3 for 8
     CheckData data;
-    data[0] = static_cast<uint8_t>(m_world.Roll(1, kModes));
+    data[0] = static_cast<uint8_t>(m_world.Roll(Proto::kFormCheckOf4, Proto::kFormCheckOf8));
     for (size_t index = 1; index < data.size(); ++index)
         data[index] = static_cast<uint8_t>(m_world.Roll(0, 255));
     player.role->State<HeldCheck>().data = data;

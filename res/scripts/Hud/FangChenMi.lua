@@ -1,5 +1,5 @@
--- The reminder to rest, which the server's form "防沉迷表单" opens after every full hour in the world. It is opened on
--- the desktop, so it makes its own window; a later reminder takes the place of one that is still open.
+-- The reminder to rest, which the server's play-time form opens after every full hour in the world. It is opened on the
+-- desktop, so it makes its own window; a later reminder takes the place of one that is still open.
 
 local NAME = "FangChenMi"
 

@@ -67,8 +67,8 @@ void GatherRules::OnTick(uint32_t)
             continue;
         End(player);
         const DATA::Item* dew = FindRowByKey<DATA::ItemConfig>(kHarvest);
-        if (!dew || !Get<ItemRules>().Give(player, dew->id))
-            m_world.TellError(player, ItemRules::kPackageFull);
+        const bool kept = dew && Get<ItemRules>().Give(player, dew->id);
+        m_world.TellError(player, kept ? "You gathered a phial of morning dew." : ItemRules::kPackageFull);
     }
 }
 

@@ -88,8 +88,9 @@ public:
     bool m_inMobaMatch = false;  // in MOBA mode: on a match's map, not in the lobby
     std::string m_serverVersion;
     std::array<uint8_t, 256> m_serverVersionBlock{};
-    CheckBlock m_formCheck{};  // from SubmitFormAck2; sent back with every form unless all zero
-    CheckBlock m_talkCheck{};  // from NpcTalkAck3 and NpcTalkAckEx3
+    // The check data that the server sent last, with a talk page or a form's answer; every talk page voids it first.
+    // The next form carries a value made from it, unless it is all zero.
+    CheckBlock m_formCheck{};
 
     // Switches of the server (GlobalNtf)
     int m_minHpToRun = 0;             // "HpCantRun"

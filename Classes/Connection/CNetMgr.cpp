@@ -13,6 +13,7 @@
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Crypto/KeySettings.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/CheckedForm.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
@@ -190,7 +191,7 @@ int CNetMgr::SendSubmitForm(const Proto::SubmitForm& form)
     const GameStatus::CheckBlock& check = GameStatus::GetInstance()->m_formCheck;
     if (check == GameStatus::CheckBlock{})
         return SendPkg(form);
-    return SendPkg(Proto::MakeCheckedForm(form, check));
+    return SendPkg(Proto::MakeCheckedForm(form, check, KeySettings::GetInstance()->m_formCheckKey));
 }
 
 int CNetMgr::SendExitGS(uint8_t exitType)

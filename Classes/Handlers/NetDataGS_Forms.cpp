@@ -278,7 +278,7 @@ void NetDataGS::OnRecv_ShowFormNtf(Proto::ShowFormNtf& message)
         payload.resize(std::min(payload.size(), payload.find('\0')));
     }
     if (!RunForm(kForms, message.formName, payload)) {
-        OnGameLuaEvent(LuaEvent::ServerForm, StringHelper::convertGBKToUTF8(message.formName, true),
+        OnGameLuaEvent(LuaEvent::ServerForm, StringHelper::convertGBKToUTF8(message.formName),
                        StringHelper::convertGBKToUTF8(payload));
     }
 }
@@ -287,7 +287,7 @@ void NetDataGS::OnRecv_SubmitFormAck(Proto::SubmitFormAck& message)
 {
     const std::string result = message.result.Str();
     if (!RunForm(kAnswers, message.formName, result))
-        OnGameLuaEvent(LuaEvent::ServerFormResult, StringHelper::convertGBKToUTF8(message.formName, true), result);
+        OnGameLuaEvent(LuaEvent::ServerFormResult, StringHelper::convertGBKToUTF8(message.formName), result);
 }
 
 void NetDataGS::OnRecv_SubmitFormAck2(Proto::SubmitFormAck2& message)

@@ -74,6 +74,8 @@ void EnterFromRoleSelection(uint64_t roleId)
     GameStatus& status = *GameStatus::GetInstance();
     status.m_enteredGameServer = true;
     status.m_autoReconnect = true;
+    // The server's check data belongs to the stay that has ended; a reconnection keeps it.
+    status.m_formCheck = {};
     InstallNewPlayer();
     GameSence::GetInstance()->GetTakeCareStall().clear();
     GameSence::GetInstance()->SetPlayerSelfID(roleId);

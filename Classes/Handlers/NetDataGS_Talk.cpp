@@ -38,10 +38,10 @@ std::string_view DialogText(const auto& request)
     return GbkPrefix(UpToTerminator(request.text.Chars(request.textLength)), kMaxDialogBytes);
 }
 
-/// Every talk voids the check block of the one before. Nothing when the text does not inflate.
+/// Every talk voids the check data of what came before. Nothing when the text does not inflate.
 std::optional<std::string> BeginTalk(const auto& message)
 {
-    GameStatus::GetInstance()->m_talkCheck = {};
+    GameStatus::GetInstance()->m_formCheck = {};
     const std::string_view bytes = message.talk.Chars(message.talkLength);
     std::string text(bytes);
     if (message.compressed && !NetDataGS::Uncompr(bytes, text))
@@ -81,7 +81,7 @@ bool ShowTalk(const Proto::NpcTalkAck& message, const GameStatus::CheckBlock& ch
 
     if (auto* window = ShowWnd<NpcTalk>()) {
         window->SetTalkInfo(message.talkParam1, message.talkParam2, message.npcId, *text, quests);
-        GameStatus::GetInstance()->m_talkCheck = check;
+        GameStatus::GetInstance()->m_formCheck = check;
     }
     if (const DATA::Npc* npc = NpcTalk::FindTemplate(message.npcId)) {
         OnGameLuaEvent(LuaEvent::NpcTalkShown, StringHelper::convertGBKToUTF8(npc->keyName, true), message.npcId,
@@ -95,7 +95,7 @@ bool ShowTalk(const Proto::NpcTalkAckEx& message, const GameStatus::CheckBlock& 
     const std::optional<std::string> text = BeginTalk(message);
     if (auto* window = text ? ShowWnd<NpcTalk>() : nullptr) {
         window->SetTalkInfo(message.talkParam1, message.talkParam2, 0, *text);
-        GameStatus::GetInstance()->m_talkCheck = check;
+        GameStatus::GetInstance()->m_formCheck = check;
     }
     return text.has_value();
 }

@@ -14,6 +14,7 @@ constexpr std::pair<const char*, std::string KeySettings::*> kElements[] = {
     {"PaySocketKey", &KeySettings::m_paySocketKey},
     {"AgentKeyKey", &KeySettings::m_agentKeyKey},
     {"AccountSignKey", &KeySettings::m_accountSignKey},
+    {"FormCheckKey", &KeySettings::m_formCheckKey},
     {"DefaultPayGate", &KeySettings::m_defaultPayGate},
     {"PingHost1", &KeySettings::m_pingHost1},
     {"PingHost2", &KeySettings::m_pingHost2},

@@ -20,6 +20,7 @@ public:
     std::string m_paySocketKey;      // 50 bytes, none of them zero
     std::string m_agentKeyKey;       // 50 bytes, none of them zero
     std::string m_accountSignKey;    // 32 lower-case letters and digits
+    std::string m_formCheckKey;      // the game server's key for the check values of script forms
 
     std::string m_defaultPayGate;  // an IPv4 address
     std::string m_pingHost1;

@@ -148,6 +148,32 @@ std::string MD5::HexOf(std::string_view bytes, bool upper)
     return CVarTypeCvt::HexToStr(digest, kDigestSize, upper);
 }
 
+std::string MD5::Hmac(std::string_view key, std::string_view message)
+{
+    constexpr uint8_t kInnerPad = 0x36;
+    constexpr uint8_t kOuterPad = 0x5c;
+    std::array<uint8_t, kBlockSize> block{};
+    if (key.size() > kBlockSize)
+        MDData(key.data(), key.size(), block.data());
+    else
+        std::ranges::copy(key, block.begin());
+
+    const auto pass = [&block](uint8_t pad, std::string_view text, uint8_t* digest) {
+        std::array<uint8_t, kBlockSize> padded;
+        std::ranges::transform(block, padded.begin(), [pad](uint8_t byte) { return byte ^ pad; });
+        MD5_CTX context;
+        MD5Init(&context);
+        MD5Update(&context, padded.data(), padded.size());
+        MD5Update(&context, text.data(), text.size());
+        MD5Final(digest, &context);
+    };
+    uint8_t inner[kDigestSize];
+    pass(kInnerPad, message, inner);
+    std::string digest(kDigestSize, '\0');
+    pass(kOuterPad, {reinterpret_cast<const char*>(inner), kDigestSize}, reinterpret_cast<uint8_t*>(digest.data()));
+    return digest;
+}
+
 std::string MD5::HexOfFile(const std::string& path, bool upper)
 {
     uint8_t digest[kDigestSize];

@@ -1,4 +1,4 @@
-// MD5 (RFC 1321) in one call or over a context. Every digest is 16 bytes. Safe on any thread.
+// MD5 (RFC 1321) in one call or over a context, and keyed. Every digest is 16 bytes. Safe on any thread.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,9 @@ public:
     static std::string HexOf(std::string_view bytes, bool upper);
     /// MDFile and MDPrint in one; empty when the file cannot be opened.
     static std::string HexOfFile(const std::string& path, bool upper);
+
+    /// The keyed digest of RFC 2104 over MD5: 16 raw bytes. A key of any length.
+    static std::string Hmac(std::string_view key, std::string_view message);
 
 private:
     static void MD5Transform(uint32_t* state, const uint8_t* block);

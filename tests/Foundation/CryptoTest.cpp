@@ -1,6 +1,7 @@
 #include "Foundation/Crypto/CRC32.h"
 #include "Foundation/Crypto/CSettingCrypt.h"
 #include "Foundation/Crypto/KeySettings.h"
+#include "Foundation/Crypto/MD5.h"
 #include "Foundation/Crypto/MD5Manager.h"
 #include "Foundation/Crypto/StreamMD5.h"
 #include "Foundation/Crypto/ZBase64.h"
@@ -48,6 +49,22 @@ TEST(Md5, GivesThePublishedDigestsInEveryForm)
     char printed[33];
     MD5::MDPrint(printed, stream.digest(), true);
     EXPECT_STREQ(printed, "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST(Md5, KeyedGivesTheDigestsOfRfc2202)
+{
+    const struct {
+        std::string key, message, digest;
+    } cases[] = {
+        {std::string(16, '\x0b'), "Hi There", "9294727a3638bb1c13f48ef8158bfc9d"},
+        {"Jefe", "what do ya want for nothing?", "750c783e6ab0b503eaa86e310a5db738"},
+        {std::string(16, '\xaa'), std::string(50, '\xdd'), "56be34521d144c88dbb8c733f0e8b3f6"},
+        // A key longer than a block is digested first.
+        {std::string(80, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "6b1ab7fe4bd7bf8f0b62e6ce61b9d0cd"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MD5::Hmac(c.key, c.message), Hex(c.digest)) << c.message;
 }
 
 TEST(Md5, ListsADirectoryWithoutEnteringIt)
@@ -174,6 +191,7 @@ TEST(KeySettings, TheSamplesHaveTheFormsThatTheServicesExpect)
     EXPECT_EQ(keys.m_savedPasswordKey.size(), 33u);
     EXPECT_EQ(keys.m_paySocketKey.size(), 50u);
     EXPECT_EQ(keys.m_agentKeyKey.size(), 50u);
+    EXPECT_FALSE(keys.m_formCheckKey.empty());
 
     ASSERT_TRUE(keys.Load("<Keys><PaySocketKey value='&#x9F;&#x01;'/></Keys>"));
     EXPECT_EQ(keys.m_paySocketKey, Hex("9f01"));

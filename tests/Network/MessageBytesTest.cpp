@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 using namespace Proto;
 using testing::ElementsAre;
 
@@ -214,7 +216,7 @@ TEST(FieldTypes, ViewsAndAppendsStayInsideTheArray)
     EXPECT_EQ(custom->customData.dataLength, 65535);
 }
 
-TEST_F(MessageBytes, ACheckedFormCarriesTheFormAndAZeroCheckValue)
+TEST_F(MessageBytes, ACheckedFormCarriesTheFormAndTheKeyedDigestOfItAndTheCheckData)
 {
     auto form = MakeMessage<SubmitForm>();
     form->formName = "f";
@@ -223,7 +225,41 @@ TEST_F(MessageBytes, ACheckedFormCarriesTheFormAndAZeroCheckValue)
     param.paramType = 9, param.paramValue = "7";
     const std::string fields = Hex("0100 66 0400 6d61696e 0100 09 0100 37");
     Travels(*form, Hex("0300 1f00") + fields);
-    Travels(*MakeCheckedForm(form, {1, 2, 3}), Hex("0300 3b01") + fields + Zeros(32));
+
+    // HMAC-MD5 under the key "form-key" of the check data 'mode 02 03 ... 20' followed by
+    // 0100 66 0400 6d61696e 0100 09 0100 37: both names, the count and the parameter, each text after its length.
+    const struct {
+        uint8_t mode;
+        std::string_view value;
+    } cases[] = {
+        // clang-format off
+        {1, "54f055c4"},
+        {2, "9562abdc"},
+        {3, "3e90852f7cd8966b"},
+        {0, ""},  // no mode, no value
+        {4, ""},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Bytes<32> check;
+        std::iota(check.begin(), check.end(), uint8_t{1});
+        check[0] = c.mode;
+        const std::string value = Hex(c.value);
+        Travels(*MakeCheckedForm(form, check, "form-key"),
+                Hex("0300 3b01") + fields + value + Zeros(32 - value.size()));
+    }
+
+    // Another key, or another parameter, gives another value.
+    Bytes<32> check;
+    std::iota(check.begin(), check.end(), uint8_t{1});
+    const auto valueUnder = [&](std::string_view key) {
+        const Bytes<32> value = FormCheckValue(*form, check, key);
+        return std::string(value.begin(), value.end());
+    };
+    EXPECT_NE(valueUnder("other-key"), valueUnder("form-key"));
+    param.paramValue = "8";
+    EXPECT_EQ(valueUnder("form-key"), Hex("1cee7d4d") + Zeros(28));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "tools/PracticeServer/PracticeBot.h"
 
+#include "Foundation/Crypto/KeySettings.h"
 #include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/CheckedForm.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
@@ -29,6 +33,11 @@ void PracticeBot::Pump()
 
 void PracticeBot::Send(const Proto::Message& message)
 {
+    const auto* form = Proto::MessageCast<Proto::SubmitForm>(&message);
+    if (form && m_checkData != decltype(m_checkData){}) {
+        const auto checked = Proto::MakeCheckedForm(*form, m_checkData, KeySettings::GetInstance()->m_formCheckKey);
+        return SendPacket(FramePacket(Proto::EncodeMessage(*checked)));
+    }
     SendPacket(FramePacket(Proto::EncodeMessage(message)));
 }
 
@@ -49,6 +58,7 @@ void PracticeBot::OnRecv(SessionHandle, const char* data, int length)
     const std::string_view body = PacketBody(data, length);
     if (const Proto::Message* message = Proto::DecodeMessage(body, m_decodeArea)) {
         m_received.push_back({*message, std::string(body)});
+        KeepCheckData(message);
         Answer(message);
     }
 }
@@ -67,6 +77,19 @@ void PracticeBot::Answer(const Proto::Message* message)
     } else if (const auto* entered = Proto::MessageCast<Proto::EnterGSAck>(message)) {
         m_inWorld = entered->result == 0;
     }
+}
+
+void PracticeBot::KeepCheckData(const Proto::Message* message)
+{
+    if (Proto::MessageCast<Proto::NpcTalkAck>(message) || Proto::MessageCast<Proto::NpcTalkAckEx>(message) ||
+        Proto::MessageCast<Proto::EnterGSAck>(message))
+        m_checkData = {};
+    else if (const auto* page = Proto::MessageCast<Proto::NpcTalkAck3>(message))
+        m_checkData = page->checkBytes;
+    else if (const auto* pageEx = Proto::MessageCast<Proto::NpcTalkAckEx3>(message))
+        m_checkData = pageEx->checkBytes;
+    else if (const auto* answer = Proto::MessageCast<Proto::SubmitFormAck2>(message))
+        m_checkData = answer->checkData;
 }
 
 int PracticeBot::CountReceived(std::string_view name) const

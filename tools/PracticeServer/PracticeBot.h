@@ -6,6 +6,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/CSelectNetManager.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     void Pump();
     bool IsInWorld() const { return m_inWorld; }
     uint64_t Guid() const { return m_roleGuid; }
+    /// A script form goes with the check value of the check data that the bot holds, as the client sends it.
     void Send(const Proto::Message& message);
 
     /// By the message's name, such as "MoveAck".
@@ -46,6 +48,8 @@ private:
     void OnRecv(SessionHandle session, const char* data, int length) override;
 
     void Answer(const Proto::Message* message);
+    /// As the client keeps it: talk pages void it first, and the later ones and form answers bring new data.
+    void KeepCheckData(const Proto::Message* message);
     void SendPacket(const std::string& packet);
     const Proto::Message* LastReceived(const Proto::Message& header);
 
@@ -56,6 +60,7 @@ private:
     SessionHandle m_session;
     bool m_greeted = false;
     bool m_inWorld = false;
+    std::array<uint8_t, 32> m_checkData{};
     std::vector<Received> m_received;
     size_t m_readCount = 0;
     Proto::RecordMemory m_decodeArea;

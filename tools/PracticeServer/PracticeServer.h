@@ -36,8 +36,9 @@ struct Options {
     uint32_t byteIntervalMs = 0;
     HandshakeReply gate;  // what every handshake is answered with
     bool keepReceived = true;
-    uint32_t seed = 1;        // of the world's dice; read once, at construction
-    bool printCodes = false;  // the payment gate prints the codes of its text messages
+    uint32_t seed = 1;         // of the world's dice; read once, at construction
+    bool printCodes = false;   // the payment gate prints the codes of its text messages
+    bool timedNotices = true;  // the world's notices on their schedule; "notices on" and "notices off" switch them
 };
 
 }  // namespace Practice

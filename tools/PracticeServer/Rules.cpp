@@ -3,7 +3,9 @@
 #include "tools/PracticeServer/Arena/MobaRules.h"
 #include "tools/PracticeServer/Character/CharacterRules.h"
 #include "tools/PracticeServer/Character/LockRules.h"
+#include "tools/PracticeServer/Character/PlayTimeRules.h"
 #include "tools/PracticeServer/FormRules.h"
+#include "tools/PracticeServer/Items/GatherRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 #include "tools/PracticeServer/Items/MagicBoxRules.h"
@@ -68,6 +70,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<HeroRules>();
     server.AddRules<QuestRules>();
     server.AddRules<TalkRules>();
+    server.AddRules<GatherRules>();
     server.AddRules<ShopRules>();
     server.AddRules<RefineRules>();
     server.AddRules<ProposalRules>();
@@ -76,6 +79,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<QuestionRules>();
     server.AddRules<VipRules>();
     server.AddRules<AnnounceRules>();
+    server.AddRules<PlayTimeRules>();
     server.AddRules<TradeRules>();
     server.AddRules<StallRules>();
     server.AddRules<MallRules>();

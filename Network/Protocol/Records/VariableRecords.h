@@ -21,6 +21,10 @@ struct PARAM_INFO {
     bool Fields(auto& wire) { return wire(paramType, paramValue); }
 };
 
+/// The first byte of the check data that talk pages and form answers bring: how wide the check value of the next form
+/// is. Any other mode asks for none.
+enum FormCheckMode : uint8_t { kFormCheckOf4 = 1, kFormCheckOf4Too = 2, kFormCheckOf8 = 3 };
+
 /// One parameter of a script form, as raw bytes.
 struct PARAM_INFO2 {
     uint8_t paramType;

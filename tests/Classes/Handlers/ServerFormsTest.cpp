@@ -138,6 +138,34 @@ TEST_F(ServerForms, APayloadIsReadNoFurtherThanTheMessageHolds)
     EXPECT_EQ(events[0][2].GetString().size(), kHeld);
 }
 
+TEST_F(ServerForms, AFormNameReachesTheScriptsInUtf8WhetherItCameInGbkOrInUtf8)
+{
+    const struct {
+        std::string sent;
+        std::string seen;
+    } cases[] = {
+        {Gbk("签到表单"), "签到表单"},
+        {"签到表单", "签到表单"},  // already UTF-8: read as GBK it would break off
+        {"GuestBook", "GuestBook"},
+    };
+    TestLua::TakeEvents(LuaEvent::ServerForm);
+    TestLua::TakeEvents(LuaEvent::ServerFormResult);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seen);
+        Show(c.sent, "", false);
+        auto shown = TestLua::TakeEvents(LuaEvent::ServerForm);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0][1].GetString(), c.seen);
+
+        auto answer = MakeMessage<Proto::SubmitFormAck>();
+        answer.formName = c.sent;
+        handlers.OnRecv_SubmitFormAck(answer);
+        auto answered = TestLua::TakeEvents(LuaEvent::ServerFormResult);
+        ASSERT_EQ(answered.size(), 1u);
+        EXPECT_EQ(answered[0][1].GetString(), c.seen);
+    }
+}
+
 TEST_F(ServerForms, SeededRandomFormsAndAnswersDoNoHarm)
 {
     // Each is sent with a free form's window open and closed, near no character.

@@ -118,6 +118,7 @@ size_t TestClient::AddServer()
         throw std::runtime_error("the client plays on another server");
     auto server = std::make_unique<PracticeServer>();
     server->GetOptions().resourceDir = m_options.resourcePath;
+    server->GetOptions().timedNotices = false;  // a test that wants them says "notices on"
     if (!server->Start())
         throw std::runtime_error("the practice server cannot listen");
     m_servers.push_back(std::move(server));

@@ -3,6 +3,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Activity/VipLevelSel.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -115,6 +116,7 @@ std::vector<WindowCase> AllWindows()
         {"DefendRemovepsd", [] { return Attached(new DefendRemovepsd); }},
         {"DefendUnlock", [] { return Attached(new DefendUnlock); }},
         {"HeroHeadInfo", [] { return static_cast<RDWnd2DBaseCL*>(GetWnd<GameMainInterface>()->GetHeroHeaderInfo()); }},
+        {"FangChenMi", [] { LuaApi::Lua_OpenWindow(0, "FangChenMi.lua"); return RDGetWndDeskTop()->FindChild("FangChenMi"); }},
         // clang-format on
     };
     for (const NamedWindow& row : GetNamedWindows())

@@ -106,14 +106,14 @@ TEST_F(Talk, InflatesItsTextOrIsDropped)
     page.compressed = 1;
     page.checkBytes.fill(7);
     page.talk.Assign(page.talkLength, packed.substr(0, length / 2));
-    GameStatus::GetInstance()->m_talkCheck.fill(1);
+    GameStatus::GetInstance()->m_formCheck.fill(1);
     Receive(page);
     EXPECT_FALSE(GetWnd<NpcTalk>());
-    EXPECT_EQ(GameStatus::GetInstance()->m_talkCheck, GameStatus::CheckBlock{});
+    EXPECT_EQ(GameStatus::GetInstance()->m_formCheck, GameStatus::CheckBlock{});
 
     page.talk.Assign(page.talkLength, packed.substr(0, length));
     Receive(page);
-    EXPECT_EQ(GameStatus::GetInstance()->m_talkCheck, page.checkBytes);
+    EXPECT_EQ(GameStatus::GetInstance()->m_formCheck, page.checkBytes);
     TapText("Stay");
     client.Tap(FindText("Depart")->center);  // too soon
     client.Wait(400);

@@ -244,7 +244,7 @@ TEST_F(PracticeRefine, ChangingTheTypeAnswersTheFormAndNeedsAnotherTypeThatSuits
     Settle();
     const auto answer = [&] {
         Settle();
-        const auto* ack = m_ann.bot.LastReceived<Proto::SubmitFormAck>();
+        const auto* ack = m_ann.bot.LastReceived<Proto::SubmitFormAck2>();
         return ack ? ack->result.Str() : std::string("<none>");
     };
     Submit("精炼改变表单", {Site(kSword), Site(kEssence), "1"});

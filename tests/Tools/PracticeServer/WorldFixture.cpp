@@ -120,6 +120,7 @@ WorldFixture::WorldFixture()
 {
     Engine::Clock::Freeze();
     m_server.GetOptions().resourceDir = ContentDir();
+    m_server.GetOptions().timedNotices = false;
     m_server.Start();
 }
 

@@ -7,6 +7,7 @@ function forbid_keys()
         "sample-pay-socket-key-0123456789-0123456789-012345",
         "sample-agent-key-key-0123456789-0123456789-0123456",
         "sampleaccountsignkey0123456789ab",
+        "sample-form-check-key-0123456789",
     } do
         forbid_in_log(key)
     end

@@ -131,10 +131,7 @@ std::string LockRules::Check(Lock& lock, const std::string& digest)
 
 void LockRules::Answer(Player& player, const Proto::SubmitForm& form, std::string_view result)
 {
-    auto answer = MakeMessage<Proto::SubmitFormAck>();
-    answer.formName = form.formName.View();
-    answer.result = StringHelper::convertUTF8ToGBK(result);
-    m_world.Tell(player, answer);
+    Get<FormRules>().Answer(player, form.formName.View(), StringHelper::convertUTF8ToGBK(result));
     if (!result.empty())
         m_world.TellError(player, result);
 }

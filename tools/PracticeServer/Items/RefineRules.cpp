@@ -261,10 +261,7 @@ void RefineRules::Identify(Item& item)
 
 void RefineRules::Answer(Player& player, std::string_view formName, std::string_view result)
 {
-    auto answer = MakeMessage<Proto::SubmitFormAck>();
-    answer.formName = Gbk(formName);
-    answer.result = std::string(result);
-    m_world.Tell(player, answer);
+    Get<FormRules>().Answer(player, Gbk(formName), result);
 }
 
 void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool fine)

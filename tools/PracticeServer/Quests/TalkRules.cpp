@@ -59,9 +59,10 @@ std::string ParamOf(const Proto::SubmitForm& form, size_t index)
     return index < params.size() ? params[index].paramValue.Str() : std::string();
 }
 
+template <class Page = Proto::NpcTalkAck>
 auto MakePage(const Entity& npc, const std::string& talk)
 {
-    auto page = MakeMessage<Proto::NpcTalkAck>();
+    auto page = MakeMessage<Page>();
     page->npcId = npc.guid;
     page->talk.Assign(page->talkLength, Gbk(talk));
     return page;
@@ -106,7 +107,9 @@ void TalkRules::AddOption(const std::string& npcKey, const std::string& line, co
 
 void TalkRules::Say(Player& player, const Entity& npc, const std::string& talk)
 {
-    m_world.Tell(player, MakePage(npc, talk));
+    auto page = MakePage<Proto::NpcTalkAck3>(npc, talk);
+    page->checkBytes = Get<FormRules>().IssueCheck(player);
+    m_world.Tell(player, page);
 }
 
 void TalkRules::Ask(Player& player, const std::string& question, const std::string& yes,
@@ -161,6 +164,8 @@ void TalkRules::OnSelect(Player& player, const Proto::NpcSelect& request)
         item.text1 = entry.name;
         list.quests.Append(list.questCount, item);
     }
+    // A quest on it may open in a dialog of its own in place of the page, which then keeps no check data.
+    Get<FormRules>().VoidCheck(player);
     m_world.Tell(player, page);
 }
 
@@ -184,8 +189,9 @@ void TalkRules::OnSign(Player& player, const Proto::SubmitForm& form)
     std::string entry = ParamOf(form, 0);
     std::erase_if(entry, [](char letter) { return std::string_view("<>#\\").find(letter) != std::string_view::npos; });
 
-    auto page = MakeMessage<Proto::NpcTalkAckEx>();
+    auto page = MakeMessage<Proto::NpcTalkAckEx3>();
     page.talk.Assign(page.talkLength, StringHelper::convertUTF8ToGBK("The ink dries on your line: " + entry));
+    page.checkBytes = Get<FormRules>().IssueCheck(player);
     m_world.Tell(player, page);
 }
 

@@ -1,0 +1,110 @@
+// What the practice world tells its players unasked: notices across the top, the bar of a timed gathering, and the
+// reminder to rest after every hour.
+#include "Foundation/Text/Gbk.h"
+#include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Character/PlayTimeRules.h"
+#include "tools/PracticeServer/Items/GatherRules.h"
+#include "tools/PracticeServer/Social/AnnounceRules.h"
+
+namespace {
+
+using namespace Practice;
+
+constexpr uint16_t kRanger = 4;
+constexpr uint16_t kMorningDew = 7;
+
+class PracticeNotices : public WorldFixture {
+protected:
+    int Count(std::string_view message) { return m_ann.bot.CountReceived(message); }
+
+    Visitor& m_ann = Enter("Ann");
+};
+
+TEST_F(PracticeNotices, ANoticeGoesOutOnCommandAndOnTheScheduleWhileItIsOn)
+{
+    m_server.RunCommand("notice", std::vector<std::string>{"The square closes at midnight.", "3"});
+    Settle();
+    const auto* notice = m_ann.bot.LastReceived<Proto::TopMsgNtf>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text.View(), "The square closes at midnight.");
+    EXPECT_EQ(notice->param3, 3);
+    EXPECT_THROW(Run("notice Hello 0"), std::runtime_error);
+
+    Wait(AnnounceRules::kNoticeEveryMs + 1000);
+    EXPECT_EQ(Count("TopMsgNtf"), 1) << "the fixture keeps them off";
+    Run("notices on");
+    Wait(AnnounceRules::kNoticeEveryMs - 1000);
+    EXPECT_EQ(Count("TopMsgNtf"), 1);
+    Wait(2000);
+    ASSERT_EQ(Count("TopMsgNtf"), 2);
+    const std::string first = m_ann.bot.LastReceived<Proto::TopMsgNtf>()->text.Str();
+    Wait(AnnounceRules::kNoticeEveryMs);
+    ASSERT_EQ(Count("TopMsgNtf"), 3);
+    EXPECT_NE(m_ann.bot.LastReceived<Proto::TopMsgNtf>()->text.View(), first) << "the next of the list";
+    Run("notices off");
+    Wait(AnnounceRules::kNoticeEveryMs + 1000);
+    EXPECT_EQ(Count("TopMsgNtf"), 3);
+}
+
+TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
+{
+    Run("place Ann forest 11 37");
+    Settle();
+    auto gather = MakeMessage<Proto::NpcTalkReq>();
+    for (const auto& [guid, seen] : m_ann.inView) {
+        if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
+            gather.npcId = guid;
+    }
+    ASSERT_NE(gather.npcId, 0u);
+    gather.link = "dew";
+
+    Send(m_ann, gather);
+    const auto* bar = m_ann.bot.LastReceived<Proto::ProgressStartNtf>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->roleId, m_ann.Guid());
+    EXPECT_EQ(bar->duration, GatherRules::kGatherMs);
+    EXPECT_EQ(bar->text.View(), "Gathering morning dew");
+    Send(m_ann, gather);  // once at a time
+    EXPECT_EQ(Count("ProgressStartNtf"), 1);
+    Wait(GatherRules::kGatherMs - 500);
+    EXPECT_EQ(Count("ProgressCancelNtf"), 0);
+    EXPECT_EQ(m_ann.CountItems(kMorningDew), 0);
+    Wait(1000);
+    EXPECT_EQ(Count("ProgressCancelNtf"), 1) << "the bar stays full until it is closed";
+    EXPECT_EQ(m_ann.CountItems(kMorningDew), 1);
+
+    Send(m_ann, gather);
+    ASSERT_TRUE(Move(m_ann, {12, 37}));
+    Wait(GatherRules::kGatherMs + 500);
+    EXPECT_EQ(Count("ProgressStartNtf"), 2);
+    EXPECT_EQ(Count("ProgressCancelNtf"), 2);
+    EXPECT_EQ(m_ann.CountItems(kMorningDew), 1);
+}
+
+TEST_F(PracticeNotices, TheReminderToRestComesAtEveryFullHourOfTheStay)
+{
+    // Nothing else sends this player a form.
+    const auto reminders = [this] {
+        const auto* form = m_ann.bot.LastReceived<Proto::ShowFormNtf>();
+        EXPECT_TRUE(!form || form->formName.View() == Gbk("防沉迷表单"));
+        return Count("ShowFormNtf");
+    };
+    Run("playtime Ann 59");
+    Wait(50 * 1000);
+    EXPECT_EQ(reminders(), 0);
+    Wait(15 * 1000);
+    EXPECT_EQ(reminders(), 1);
+    Run("playtime Ann 120");  // due at once
+    Settle();
+    Wait(200);
+    EXPECT_EQ(reminders(), 2);
+    Wait(30 * 1000);
+    EXPECT_EQ(reminders(), 2) << "the next is at three hours";
+    EXPECT_THROW(Run("playtime Nobody 60"), std::runtime_error);
+}
+
+}  // namespace

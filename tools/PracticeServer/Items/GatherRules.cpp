@@ -1,0 +1,80 @@
+#include "tools/PracticeServer/Items/GatherRules.h"
+
+#include "Foundation/Text/Gbk.h"
+#include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
+#include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/World/Tables.h"
+
+namespace Practice {
+
+namespace {
+
+constexpr char kHarvest[] = "morning_dew";
+
+/// Where the player knelt down; no map while it is not gathering.
+struct Gathering {
+    Place place;
+    Timer time;
+};
+
+}  // namespace
+
+GatherRules::GatherRules(PracticeServer& server) : WorldRules(server)
+{
+    Get<TalkRules>().AddOption("ranger", "dew", "Gather morning dew",
+                               [this](Player& player, const Entity&) { Begin(player); });
+}
+
+void GatherRules::Begin(Player& player)
+{
+    Gathering& gathering = player.role->State<Gathering>();
+    if (gathering.place.map)
+        return;
+    gathering = {PlaceOf(player), {}};
+    gathering.time.Start(kGatherMs);
+
+    auto bar = MakeMessage<Proto::ProgressStartNtf>();
+    bar.roleId = player.guid;
+    bar.text = Gbk("Gathering morning dew");
+    bar.duration = kGatherMs;
+    m_world.Tell(player, bar);
+}
+
+void GatherRules::End(Player& player)
+{
+    player.role->State<Gathering>() = {};
+    auto bar = MakeMessage<Proto::ProgressCancelNtf>();
+    bar.roleId = player.guid;
+    m_world.Tell(player, bar);
+}
+
+void GatherRules::OnTick(uint32_t)
+{
+    for (Role* role : m_server.GetPlayers()) {
+        Player& player = World::PlayerOf(*role);
+        const Gathering& gathering = role->State<Gathering>();
+        if (!gathering.place.map)
+            continue;
+        if (player.map != gathering.place.map || player.cell != gathering.place.cell || !player.IsAlive()) {
+            End(player);
+            m_world.TellError(player, "The dew runs off the leaves: you stopped gathering.");
+            continue;
+        }
+        if (!gathering.time.IsOver())
+            continue;
+        End(player);
+        const DATA::Item* dew = FindRowByKey<DATA::ItemConfig>(kHarvest);
+        const bool kept = dew && Get<ItemRules>().Give(player, dew->id);
+        m_world.TellError(player, kept ? "You gathered a phial of morning dew." : ItemRules::kPackageFull);
+    }
+}
+
+void GatherRules::OnLeave(Role& role)
+{
+    role.State<Gathering>() = {};
+}
+
+}  // namespace Practice

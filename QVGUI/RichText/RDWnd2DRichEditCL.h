@@ -27,6 +27,9 @@ class RDWnd2DRichEditCL : public RDWnd2DBaseCL {
 public:
     using ItemList = std::deque<std::unique_ptr<RichEditRenderItem>>;
 
+    /// What an item leaves free after itself on its line.
+    static constexpr int kItemGap = 2;
+
     enum LinkColor {
         kSelectColor,
         kTitleColor,

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kItemGap = 2;
 constexpr size_t kNodesPerGroup = 64;
 
 constexpr int kBubbleIndent = 20;

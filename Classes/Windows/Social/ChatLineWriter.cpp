@@ -52,6 +52,14 @@ void ChatLineWriter::VipMarks(int vipLevel)
         m_edit.AddImage(kFirstDigitImage + (digit - '0'));
 }
 
+void ChatLineWriter::Separator(std::string_view separator)
+{
+    // A name or a mark leaves a gap after itself, which would stand before the separator.
+    if (m_edit.GetCurPosX() >= RDWnd2DRichEditCL::kItemGap)
+        m_edit.AnalyseStr("#OFFSET<X:-" + std::to_string(RDWnd2DRichEditCL::kItemGap) + ">#");
+    Markup(separator);
+}
+
 void ChatLineWriter::EndLine()
 {
     m_edit.ChangeLine();

@@ -26,6 +26,8 @@ public:
     /// A link that carries the line's kind. The name is never read as markup.
     void Name(std::string_view name, int kind, RDColor color);
     void VipMarks(int vipLevel);
+    /// Set against what came before, as punctuation is: "Kestrel: Hello", not "Kestrel :Hello".
+    void Separator(std::string_view separator);
     void EndLine();
 
 private:

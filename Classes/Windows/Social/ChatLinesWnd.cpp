@@ -132,7 +132,7 @@ void ChatLinesWnd::WriteSender(ChatLineWriter& line, const CChatRecord& record, 
     if (record.channel == kChannelPrivate)
         line.Markup(record.kind == kLineOwn ? "=>" : "<=");
     line.Name(record.sender + (record.level > 0 ? Format("(Lv%d)", record.level) : ""), record.kind, color);
-    line.Markup(separator);
+    line.Separator(separator);
 }
 
 void ChatLinesWnd::ClearChatWindowData()

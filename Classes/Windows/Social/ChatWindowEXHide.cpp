@@ -12,6 +12,8 @@ namespace {
 constexpr char kSetUpHook[] = "SetChatWindowExChannelParam";
 constexpr char kTapHook[] = "ChatWindowEXHide_OnShowWndBtnUp";
 constexpr int kBottomSlack = 5;
+// As the loudspeaker line joins them.
+constexpr char kSenderSeparator[] = ": ";
 constexpr ChannelColors kNoGlow{};
 
 /// Of the content control.
@@ -58,7 +60,7 @@ void ChatWindowEXHide::WritePlayerLine(ChatLineWriter& line, const CChatRecord& 
     if (m_compact)
         WriteCompactSender(line, record);
     else
-        WriteSender(line, record, NameColor(), ":");
+        WriteSender(line, record, NameColor(), kSenderSeparator);
     line.Words(record.text, m_compact ? ChatLineWriter::kColoredCodes : ChatLineWriter::kPlainCodes);
     line.EndLine();
 }
@@ -72,7 +74,7 @@ void ChatWindowEXHide::WriteCompactSender(ChatLineWriter& line, const CChatRecor
         line.VipMarks(record.badge);
     }
     if (*record.sender)
-        line.Markup(":");
+        line.Separator(kSenderSeparator);
 }
 
 void ChatWindowEXHide::WriteCompactPrivateSender(ChatLineWriter& line, const CChatRecord& record)

@@ -255,7 +255,21 @@ TEST_F(Chat, TheSummaryFramesThePartnerWithItsPrefix)
     ChatWindowEXHide& summary = *ChatWindowEXHide::Find();
     summary.SetPrivateChatSenderPrefix("I tell :!");
     Enter("/Bob hello", kChannelPrivate);
-    EXPECT_NE(summary.GetContent()->GetShowText().find("[Private]I tell Bob!:hello"), std::string::npos);
+    EXPECT_NE(summary.GetContent()->GetShowText().find("[Private]I tell Bob!: hello"), std::string::npos);
+}
+
+TEST_F(Chat, TheSummaryJoinsASenderToTheWordsAsTheLoudspeakerDoes)
+{
+    RDWnd2DRichEditCL& strip = *ChatWindowEXHide::Find()->GetContent();
+    strip.Clear();
+    Hear(kChannelNear, "Kestrel:12", "Hello");
+    EXPECT_EQ(strip.GetShowText(), "[Near]Kestrel: Hello");
+    // The colon stands against the name, not a gap after it.
+    const auto& items = strip.GetRenderItemList();
+    const auto name = std::ranges::find_if(items, [](const auto& item) { return item->GetParam() == kLineOther; });
+    ASSERT_NE(name, items.end());
+    ASSERT_NE(std::next(name), items.end());
+    EXPECT_EQ((*std::next(name))->GetPosX(), (*name)->GetPosX() + (*name)->GetWidth());
 }
 
 TEST_F(Chat, AFloodStaysWithinTheCaps)

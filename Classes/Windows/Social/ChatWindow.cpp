@@ -82,11 +82,7 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
         if (ChannelInfo(channel).buttonImage != 0)
             CChatDataMgr::GetInstance()->SetChannelOpen(channel, true);
     }
-    static int s_menus = 0;
-    auto* menu = new ChatWindowMenu("ChatWindowMenu" + std::to_string(++s_menus));
-    // Over the windows, as the player menu: the desktop places it.
-    menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_menu = menu;
+    m_menu.Create("ChatWindowMenu");
 
     if (LuaAux::FunctionExist(kSetUpHook))
         CallLua(kSetUpHook);
@@ -95,7 +91,7 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
 
 ChatWindow::~ChatWindow()
 {
-    CloseMenu();
+    m_menu.Close();
 }
 
 void ChatWindow::CloseByEscapeM()
@@ -104,17 +100,6 @@ void ChatWindow::CloseByEscapeM()
         bar->CloseM();
     else
         SetVisibleM(false);
-}
-
-void ChatWindow::CloseMenu()
-{
-    ChatWindowMenu* menu = m_menu.GetLive();
-    if (!menu)
-        return;
-    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
-        ui->SetPopupMenu(nullptr, true);
-    menu->CloseM();
-    m_menu.Reset();
 }
 
 ChatWindow* ChatWindow::Find()

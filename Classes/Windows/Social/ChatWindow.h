@@ -2,6 +2,7 @@
 // Its parts: ChatWindow.cpp (building, showing), _Filters, _Touch, _Input, _Sending, _Commands. Texts are GBK.
 #pragma once
 
+#include "Classes/Windows/Common/RowMenu.h"
 #include "Classes/Windows/Social/ChatLinesWnd.h"
 
 #include <optional>
@@ -182,9 +183,7 @@ private:
     std::optional<uint32_t> m_lastAutoTime;  // of prepared lines and replies alike
     size_t m_lastAutoSlot = 0;
 
-    void CloseMenu();
-
-    WndHandle<ChatWindowMenu> m_menu;
+    RowMenu<ChatWindowMenu> m_menu;
 
     WndHandle<RDWnd2DRichEditCL> m_pendingVoiceBox;
     WndHandle<RDWnd2DRichEditCL> m_lastVoiceBox;

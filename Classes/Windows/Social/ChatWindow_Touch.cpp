@@ -63,7 +63,7 @@ RDWnd2DRichEditCL* ChatWindow::GetSelectedChatLine() const
 
 void ChatWindow::RichEdit_OnRButtonUp()
 {
-    ChatWindowMenu* menu = m_menu.GetLive();
+    ChatWindowMenu* menu = m_menu.Get();
     const RichEditRenderItem* item = GetContent()->GetSelectItem();
     if (!menu || !item || item->GetParam() != kLineOther)
         return;

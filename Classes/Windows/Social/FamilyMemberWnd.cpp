@@ -102,10 +102,7 @@ FamilyMemberWnd::FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent)
                   .labelFlags = RDWnd2DEditCL::kCenterHorizontally},
                  [this] { RequestPage(m_pager.Position(), m_searched); });
 
-    static int s_menus = 0;
-    auto* menu = new FamilyMemberWndMenu("FamilyMemberWndMenu" + std::to_string(++s_menus));
-    menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_menu = menu;
+    m_menu.Create("FamilyMemberWndMenu");
     UpdateUI_MemberBasic();
     UpdateUI_Titles();
     ShowInfo(CFamilyDataMgr::GetInstance()->GetFamilyMessage());
@@ -113,24 +110,13 @@ FamilyMemberWnd::FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent)
 
 FamilyMemberWnd::~FamilyMemberWnd()
 {
-    CloseMenu();
+    m_menu.Close();
 }
 
 void FamilyMemberWnd::CloseM()
 {
-    CloseMenu();
+    m_menu.Close();
     GameWnd::CloseM();
-}
-
-void FamilyMemberWnd::CloseMenu()
-{
-    FamilyMemberWndMenu* menu = m_menu.GetLive();
-    if (!menu)
-        return;
-    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
-        ui->SetPopupMenu(nullptr, true);
-    menu->CloseM();
-    m_menu.Reset();
 }
 
 RDWnd2DBaseCL* FamilyMemberWnd::ApplyListButton() const
@@ -339,7 +325,7 @@ void FamilyMemberWnd::MembersLB_OnLButtonUp()
 
 void FamilyMemberWnd::MembersLB_OnRButtonUp()
 {
-    FamilyMemberWndMenu* menu = m_menu.GetLive();
+    FamilyMemberWndMenu* menu = m_menu.Get();
     if (!menu)
         return;
     const Proto::MEMBER_INFO* member = MembersLBGetCurSelObj();

@@ -5,6 +5,7 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Common/ListPager.h"
+#include "Classes/Windows/Common/RowMenu.h"
 #include "QVGUI/Core/WndHandle.h"
 
 namespace Proto {
@@ -72,9 +73,8 @@ private:
     /// The family window's button.
     RDWnd2DBaseCL* ApplyListButton() const;
     std::string SelectedName() const;
-    void CloseMenu();
 
-    WndHandle<FamilyMemberWndMenu> m_menu;
+    RowMenu<FamilyMemberWndMenu> m_menu;
     uint64_t m_selectedId = 0;
     ListPager m_pager{kPageSize};
     /// What the pages show: a name searched for, else the selected title.

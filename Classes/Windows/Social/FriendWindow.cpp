@@ -73,11 +73,7 @@ FriendWindow::FriendWindow(const std::string& name) : BackdropWnd(name)
         Bind(list, WndEvent::LButtonUp, &FriendWindow::FriendLB_OnRButtonUp);
     }
 
-    static int s_menus = 0;
-    auto* menu = new FriendWndMenu("FriendWndMenu" + std::to_string(++s_menus));
-    // Over the windows, as the player menu: the desktop places it.
-    menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_menu = menu;
+    m_menu.Create("FriendWndMenu");
     SelectTab(kFriends);
 
     CFriendChatRecordMgr::GetInstance()->LoadFromFile();
@@ -86,24 +82,13 @@ FriendWindow::FriendWindow(const std::string& name) : BackdropWnd(name)
 
 FriendWindow::~FriendWindow()
 {
-    CloseMenu();
+    m_menu.Close();
 }
 
 void FriendWindow::CloseM()
 {
-    CloseMenu();
+    m_menu.Close();
     BackdropWnd::CloseM();
-}
-
-void FriendWindow::CloseMenu()
-{
-    FriendWndMenu* menu = m_menu.GetLive();
-    if (!menu)
-        return;
-    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
-        ui->SetPopupMenu(nullptr, true);
-    menu->CloseM();
-    m_menu.Reset();
 }
 
 RDWnd2DListBoxCL* FriendWindow::ListOf(int tab) const
@@ -313,7 +298,7 @@ void FriendWindow::SearchEdit_OnStrChange()
 
 void FriendWindow::FriendLB_OnRButtonUp()
 {
-    FriendWndMenu* menu = m_menu.GetLive();
+    FriendWndMenu* menu = m_menu.Get();
     const RDWnd2DListBoxCL* list = ListOf(m_currentTab);
     if (!menu || !list || list->GetStrNum() == 0)
         return;

@@ -2,6 +2,7 @@
 // search, and a menu of actions on a listed player. It only shows the friends store, which calls it back.
 #pragma once
 
+#include "Classes/Windows/Common/RowMenu.h"
 #include "Classes/Windows/Social/BackdropWnd.h"
 
 struct CFriendDetailData;
@@ -52,8 +53,7 @@ private:
     void SearchEdit_OnStrChange();
     void FriendLB_OnRButtonUp();
     void AddFriendBtn_OnLButtonUp();
-    void CloseMenu();
 
-    WndHandle<FriendWndMenu> m_menu;
+    RowMenu<FriendWndMenu> m_menu;
     int m_currentTab = kFriends;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Classes/Windows/Common/DesktopMenu.h"
+#include "Classes/Windows/Common/RowMenu.h"
 
 #include <span>
 
@@ -22,7 +23,7 @@ public:
     };
     static constexpr uint32_t kItemImage = 1900340224;
     /// Over the main interface, whose panels it opens from.
-    static constexpr int kZOrder = 900;
+    static constexpr int kZOrder = RowMenuBase::kZOrder;
 
     /// On the desktop, with its nine items.
     explicit OtherHeaderMenu(const std::string& name);

@@ -82,27 +82,12 @@ RankWnd::RankWnd(const std::string& name) : GameWnd(name)
         SetChildVisible(header, false);
     ButtonExpand("BTN_LEVEL");
 
-    static int s_menus = 0;
-    auto* menu = new RankWndMenu("RankWndMenu" + std::to_string(++s_menus));
-    // Over the windows, as the player menu: the desktop places it.
-    menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_menu = menu;
+    m_menu.Create("RankWndMenu");
 }
 
 RankWnd::~RankWnd()
 {
-    CloseMenu();
-}
-
-void RankWnd::CloseMenu()
-{
-    RankWndMenu* menu = m_menu.GetLive();
-    if (!menu)
-        return;
-    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
-        ui->SetPopupMenu(nullptr, true);
-    menu->CloseM();
-    m_menu.Reset();
+    m_menu.Close();
 }
 
 RDWnd2DListBoxCL* RankWnd::GetList() const
@@ -196,7 +181,7 @@ void RankWnd::UpdateUI()
 void RankWnd::OnRanklistRButtonClick()
 {
     const RDWnd2DListBoxCL* list = GetList();
-    RankWndMenu* menu = m_menu.GetLive();
+    RankWndMenu* menu = m_menu.Get();
     if (!menu || !list || list->GetCurSel().row < 0)
         return;
     menu->ShowPopupMenu(true);
@@ -232,6 +217,6 @@ void RankWnd::OnMenuItemClick(int item)
 
 void RankWnd::CloseM()
 {
-    CloseMenu();
+    m_menu.Close();
     GameWnd::CloseM();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/RowMenu.h"
 
 #include <string_view>
 
@@ -34,9 +35,8 @@ private:
     RDWnd2DListBoxCL* GetList() const;
     void BTN_RANK_OnLButtonDown(EventDataD& event);
     void OnRanklistRButtonClick();
-    void CloseMenu();
 
     int m_rankType = kNoType;
     int m_expandedGroup = 0;
-    WndHandle<RankWndMenu> m_menu;
+    RowMenu<RankWndMenu> m_menu;
 };

@@ -139,16 +139,12 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
     Show(kDealerSell, false);
     GUI_BTN_SELLLIST_OnLButtonUp();
 
-    static int s_menus = 0;
-    auto* menu = new DealerWndMenu("DealerWndMenu" + std::to_string(++s_menus));
-    // Over the windows, as the player menu: the desktop places it.
-    menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_pPopupMenu = menu;
+    m_pPopupMenu.Create("DealerWndMenu");
 }
 
 DealerWnd::~DealerWnd()
 {
-    CloseMenu();
+    m_pPopupMenu.Close();
     if (GameItemData::PeekInstance())
         DropSellCells();
     if (GUIFormManager::PeekInstance())
@@ -157,19 +153,8 @@ DealerWnd::~DealerWnd()
 
 void DealerWnd::CloseM()
 {
-    CloseMenu();
+    m_pPopupMenu.Close();
     GameWnd::CloseM();
-}
-
-void DealerWnd::CloseMenu()
-{
-    DealerWndMenu* menu = m_pPopupMenu.GetLive();
-    if (!menu)
-        return;
-    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
-        ui->SetPopupMenu(nullptr, true);
-    menu->CloseM();
-    m_pPopupMenu.Reset();
 }
 
 void DealerWnd::UpDatedataM()
@@ -614,7 +599,7 @@ void DealerWnd::GUI_BTN_CLOSE_OnLButtonUp()
 
 void DealerWnd::OnListRButtonClick()
 {
-    DealerWndMenu* menu = m_pPopupMenu.GetLive();
+    DealerWndMenu* menu = m_pPopupMenu.Get();
     if (!menu || !m_pOrderList || m_pOrderList->GetCurSel().row < 0)
         return;
     menu->ShowPopupMenu(true);

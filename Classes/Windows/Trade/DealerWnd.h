@@ -6,6 +6,7 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/RowMenu.h"
 #include "Network/Protocol/Records/TradeRecords.h"
 
 #include <array>
@@ -84,7 +85,6 @@ private:
     void ShowMoney();
     void CloseDialogs();
     void DropSellCells();
-    void CloseMenu();
 
     RDWnd2DTreeCtrlCL* m_pTypeTree = nullptr;
     RDWnd2DListBoxCL* m_pOrderList = nullptr;
@@ -101,5 +101,5 @@ private:
     Dealer_Page_Type m_nPageKind = kDealerNone;
     std::array<ItemGUIDataCL, kRows> m_SellItemCells;
     std::array<ItemGUIDataCL, kRows> m_BuyItemCells;
-    WndHandle<DealerWndMenu> m_pPopupMenu;
+    RowMenu<DealerWndMenu> m_pPopupMenu;
 };

@@ -1,0 +1,21 @@
+#include "Classes/Windows/Common/RowMenu.h"
+
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+void RowMenuBase::Adopt(DesktopMenu* menu)
+{
+    // The desktop places it, at the pointer.
+    menu->AttachNode(kZOrder);
+    m_menu = menu;
+}
+
+void RowMenuBase::Close()
+{
+    DesktopMenu* menu = m_menu.GetLive();
+    if (!menu)
+        return;
+    if (RDUIManagerCL* ui = RDGetUIManager(); ui && ui->GetPopupMenu() == menu)
+        ui->SetPopupMenu(nullptr, true);
+    menu->CloseM();
+    m_menu.Reset();
+}

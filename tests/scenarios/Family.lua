@@ -19,11 +19,20 @@ wait_until(function() return role(ann) end, nil, "the second player")
 -- Without a family, the main bar's button lists the families; one is founded from there.
 tap_menu("FamilyBtn")
 wait_for("FamilyListWnd/CreateBtn")
+wait_for_text("No family has been founded yet.")
+screenshot("no-families")
 tap("FamilyListWnd/CreateBtn")
 wait_for("InputBox/TextEdit")
 fill("InputBox/TextEdit", "Oak")
 tap("InputBox/ConfirmBtn")
 wait_server("family_of", "Hero", "Oak")
+-- The founder hears of it, and the list shows the new family, which the founder cannot apply to.
+wait_for_text("You have founded the family Oak.")
+wait_until(function() return eval("return GUI:ListBoxGetString(" .. control("FamilyListWnd/FamilyLB").handle ..
+    ", 0, 0)") == "Oak" end, nil, "the new family in the list")
+expect(not is_shown("FamilyListWnd/EmptyNotice"), "no empty notice over the family")
+wait_until(function() return not control("FamilyListWnd/ApplyBtn_0").enabled end, nil, "no applying to one's own")
+screenshot("founded")
 tap("FamilyListWnd/CloseBtn")
 wait_gone("FamilyListWnd")
 

@@ -108,6 +108,12 @@ local list = control("FriendWindow/FriendLB").handle
 wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0, 0)") == "" end, nil,
     "Bob to leave the list")
 expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
+-- An empty list says so, on each tab.
+wait_for_text("No friends yet. Add one by name below.")
+screenshot("no-friends")
+tap("FriendWindow/BlackListBtn")
+wait_for_text("No enemies.")
+tap("FriendWindow/FriendBtn")
 -- A name typed into the search is the one offered for adding.
 fill("FriendWindow/SearchEdit", "Cara")
 tap("FriendWindow/AddFriendBtn")

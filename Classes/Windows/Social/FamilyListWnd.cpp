@@ -3,6 +3,7 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/Windows/Social/FamilyRowButtons.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr RDPoint kPlace{300, 160};
 constexpr int kTextOffsetY = 16;
+constexpr int kTextNoFamilies = 11230;
 
 }  // namespace
 
@@ -39,7 +41,9 @@ FamilyListWnd::FamilyListWnd(const std::string& name) : GameWnd(name)
                   .label = "PageEdit",
                   .format = "%d/%d",
                   .empty = "0/0",
-                  .labelFlags = RDWnd2DEditCL::kCenterHorizontally},
+                  .labelFlags = RDWnd2DEditCL::kCenterHorizontally,
+                  .notice = "EmptyNotice",
+                  .noticeText = Text(kTextNoFamilies)},
                  [this] { GetFamilyListByPage(); });
 }
 

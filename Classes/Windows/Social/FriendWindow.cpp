@@ -31,6 +31,9 @@ constexpr const char* kLists[] = {"FriendLB", "RecentContactLB", "BlackListLB"};
 constexpr const char* kTabButtons[] = {"FriendBtn", "RecentContactBtn", "BlackListBtn"};
 
 constexpr int kTextIsOffline = 474;
+/// By tab.
+constexpr int kTextEmptyList[] = {11231, 11232, 11233};
+constexpr char kEmptyNotice[] = "EmptyNotice";
 constexpr int kMaxNameBytes = 14;
 constexpr RDPoint kPlace{72, 76};
 constexpr char kCardName[] = "FriendInfoWnd";
@@ -133,6 +136,7 @@ void FriendWindow::UpdateRecentContact()
         list->ListAddString(*name);
     if (list->GetStrNum() > 0)
         list->SetCurSel(0, 0);
+    ShowEmptyNotice();
 }
 
 void FriendWindow::UpdatePlayerInfo()
@@ -172,6 +176,7 @@ void FriendWindow::FriendDelHandler(bool fromMenu, const std::string& name, bool
             }
         }
     }
+    ShowEmptyNotice();
 }
 
 void FriendWindow::AddEnemyHandler(bool fromMenu, const std::string& name)
@@ -190,6 +195,7 @@ void FriendWindow::AddEnemyHandler(bool fromMenu, const std::string& name)
     }
     if (RDWnd2DListBoxCL* blackList = ListOf(kBlackList))
         blackList->ListAddString(name);
+    ShowEmptyNotice();
 }
 
 void FriendWindow::FriendChatStartHandler()
@@ -252,6 +258,16 @@ void FriendWindow::SelectTab(int tab)
         if (auto* button = Child<RDWnd2DButtonCL>(kTabButtons[each]))
             button->SetIsActivePageBtn(each == tab);
     }
+    ShowEmptyNotice();
+}
+
+void FriendWindow::ShowEmptyNotice() const
+{
+    const RDWnd2DListBoxCL* list = ListOf(m_currentTab);
+    const bool empty = list && list->GetStrNum() == 0;
+    SetChildVisible(kEmptyNotice, empty);
+    if (empty)
+        SetChildText(kEmptyNotice, Text(kTextEmptyList[m_currentTab]));
 }
 
 int FriendWindow::LBGetCurSel() const
@@ -286,6 +302,7 @@ void FriendWindow::FriendSearchHandler(const std::string& text)
     list->Clear();
     for (const auto& [line, color] : kept)
         list->ListAddString(line, color);
+    ShowEmptyNotice();
 }
 
 void FriendWindow::SearchEdit_OnStrChange()

@@ -50,6 +50,8 @@ public:
 
 private:
     RDWnd2DListBoxCL* ListOf(int tab) const;
+    /// Over the list of the current tab, while it has no rows.
+    void ShowEmptyNotice() const;
     void SearchEdit_OnStrChange();
     void FriendLB_OnRButtonUp();
     void AddFriendBtn_OnLButtonUp();

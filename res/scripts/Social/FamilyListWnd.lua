@@ -8,6 +8,10 @@ wnd:Label { text = "Family", color = Widgets.Color.muted, x = 40, y = Widgets.To
 wnd:Label { text = "Leader", color = Widgets.Color.muted, x = 200, y = Widgets.Top, w = 160, h = 30 }
 wnd:Frame { x = 28, y = LIST_Y, right = 28, h = 300 }
 GUI:ListBoxCreate(wnd.handle, "FamilyLB", 40, LIST_Y + 6, 320, 290)
+-- The window writes it while the list is empty.
+wnd:Label {
+    "EmptyNotice", align = "center", color = Widgets.Color.muted, x = 40, y = LIST_Y + 120, w = 400, visible = false,
+}
 wnd:Button { "ApplyBtn", image = FamilyArt.Apply, x = 390, y = LIST_Y + 2, visible = false }
 for row = 0, 9 do
     wnd:Button { "ApplyBtn_" .. row, image = FamilyArt.Apply, x = 390, y = LIST_Y + 2 + 28 * row, visible = false }

@@ -21,6 +21,8 @@ for _, name in ipairs { "FriendLB", "RecentContactLB", "BlackListLB" } do
     local list = GUI:ListBoxCreate(wnd.handle, name, 40, LIST_Y + 10, 380, 246)
     GUI:ListBoxSetFillAllLineBack(list, false)
 end
+-- The class writes it while the list of the tab is empty.
+wnd:Label { "EmptyNotice", align = "center", color = Widgets.Color.muted, x = 40, y = LIST_Y + 110, w = 380 }
 
 -- The search, and adding by name
 local BOTTOM_Y = LIST_Y + 280

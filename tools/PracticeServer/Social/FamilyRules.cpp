@@ -242,6 +242,10 @@ void FamilyRules::OnCreate(Player& player, const Proto::FamilyNameInputAck& requ
     family.titles = StartTitles();
     Join(family, player, kLeaderTitle);
     AddNews(family, player.name + " has founded the family.");
+    // The founder's list shows the new family, and its buttons know that the founder has one now.
+    SendBase(player, &family);
+    SendList(player, 0, kPageSize);
+    TellLine(player, "You have founded the family " + name + ".");
 }
 
 void FamilyRules::OnApply(Player& player, const Proto::FamilyJoinReq& request)

@@ -77,7 +77,8 @@ function MOBALobby.AddChatContent(line)
     if not page:IsOpen() then
         return
     end
-    table.insert(shown, line[2] .. ": " .. line[1])
+    -- News, such as the family wars, has no sender.
+    table.insert(shown, line[2] ~= "" and (line[2] .. ": " .. line[1]) or line[1])
     while #shown > CHAT_LINES do
         table.remove(shown, 1)
     end

@@ -34,5 +34,7 @@ function MOBALobbyChatWindow.AddChatContent(record)
     if record[3] == PRIVATE then
         who = record[8] and ("to " .. record[8]) or ("from " .. who)
     end
-    pane:Label { text = who .. ": " .. (record[1] or ""), x = 0, y = (shown - 1) * LINE_HEIGHT, right = 0, h = LINE_HEIGHT }
+    -- News, such as the family wars, has no sender.
+    local text = who ~= "" and (who .. ": " .. (record[1] or "")) or (record[1] or "")
+    pane:Label { text = text, x = 0, y = (shown - 1) * LINE_HEIGHT, right = 0, h = LINE_HEIGHT }
 end

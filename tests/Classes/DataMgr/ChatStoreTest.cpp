@@ -97,6 +97,18 @@ TEST_F(ChatStore, ReadsAtMostAHundredFamiliesAtWar)
     EXPECT_EQ(Store().GetChatLogRecords(kChannelFamily).size(), 101u);
 }
 
+TEST_F(ChatStore, AWarNoticeCountsTheEnemiesOnALineAndNamesEachOnOneOfItsOwn)
+{
+    auto notice = MakeMessage<Proto::RunningFamilyWarNtf>();
+    notice.wars.Append(notice.warCount)->familyName = "Hawkmoor";
+    Store().OnRecv_RunningFamilyWarNtf(notice);
+    const auto lines = Store().GetChatLogRecords(kChannelFamily);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_STREQ(lines[0].text, "Family wars: 1 under way, against:");
+    EXPECT_STREQ(lines[1].text, "Hawkmoor");
+    EXPECT_STREQ(lines[1].sender, "");
+}
+
 TEST_F(ChatStore, EachSaveAppendsToTheLogFile)
 {
     std::filesystem::create_directories(std::filesystem::path(Store().GetChatLogPath()).parent_path());

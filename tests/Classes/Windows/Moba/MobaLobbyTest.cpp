@@ -261,6 +261,26 @@ TEST_F(MobaLobby, FriendChangesKeepEachGuidInOneList)
     }
 }
 
+TEST_F(MobaLobby, ALineWithoutASenderIsShownAlone)
+{
+    auto* chat = ShowWnd<MOBALobbyChatWindow>();
+    ASSERT_NE(chat, nullptr);
+    const RDWnd2DBaseCL* pane = FindControl(chat, "ChatContent");
+    ASSERT_NE(pane, nullptr);
+    CChatRecord news(kChannelFamily, kLineNews, "", "Hawkmoor");
+    chat->AddChatContent(news);
+    CChatRecord said(kChannelMap, kLineOther, "Bo", "hello");
+    chat->AddChatContent(said);
+    std::vector<std::string> texts;
+    for (const RDWndBaseCL* line : pane->GetAllChildren()) {
+        if (line->IsLiveM())
+            texts.push_back(line->GetTextM());
+    }
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Hawkmoor");
+    EXPECT_EQ(texts.back(), "Bo: hello");
+}
+
 TEST_F(MobaLobby, ChatWindowKeepsItsLimitAndChecksWhatItSends)
 {
     CChatRecord record(kChannelMap, kLineOther, "Bo", "hello");

@@ -63,15 +63,33 @@ std::vector<std::string> RDWnd2DEditCL::MakeGridString(std::string_view text) co
     if (text.empty())
         return {};
     std::vector<std::string> lines(1);
+    // Where the run of Latin letters at the end of the line begins: a line may break before it, after a blank or a
+    // Chinese character, which needs no blank to break after.
+    size_t wordStart = 0;
     for (const std::string_view character : GbkChars(text)) {
         const bool isBreak = character == "\n";
-        if (m_bIsMultipleLine && !isBreak && WidthOf(lines.back()) + WidthOf(character) > m_nWidth) {
-            lines.back() += '\n';
-            lines.emplace_back();
+        std::string& line = lines.back();
+        if (m_bIsMultipleLine && !isBreak && WidthOf(line) + WidthOf(character) > m_nWidth) {
+            if (character == " ") {
+                // A blank at the edge stays at the end of its line.
+                line += " \n";
+                lines.emplace_back();
+                wordStart = 0;
+                continue;
+            }
+            // A word that the edge would split moves whole to the next line, unless the line holds nothing else.
+            std::string word = wordStart > 0 ? line.substr(wordStart) : std::string();
+            line.erase(line.size() - word.size());
+            line += '\n';
+            lines.push_back(std::move(word));
         }
         lines.back() += character;
-        if (isBreak)
+        if (character == " " || character.size() > 1)
+            wordStart = lines.back().size();
+        if (isBreak) {
             lines.emplace_back();
+            wordStart = 0;
+        }
     }
     return lines;
 }

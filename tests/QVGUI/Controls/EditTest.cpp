@@ -125,6 +125,29 @@ TEST_F(EditTest, SeveralLinesWrapAndStopAtTheBottom)
     EXPECT_EQ(ShownText(edit, kTagText + 1), "");
 }
 
+TEST_F(EditTest, SeveralLinesBreakBetweenWordsWhereTheTextHasBlanks)
+{
+    edit->SetIsMultipleLine(true);
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"we share it", {"we share \n", "it"}},
+        {"share it all", {"share it \n", "all"}},                 // the blank at the edge stays on its line
+        {"0123456789ab", {"0123456789\n", "ab"}},                 // a word longer than a line is cut all the same
+        {Gbk("a 一二三四五"), {Gbk("a 一二三四\n"), Gbk("五")}},  // Chinese breaks between any characters
+    };
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(edit->MakeGridString(text), lines);
+    }
+    edit->SetTextM("we share it");
+    Frame();
+    EXPECT_EQ(ShownText(edit, kTagText), "we share ");
+    EXPECT_EQ(ShownText(edit, kTagText + 1), "it");
+    EXPECT_EQ(edit->GetPosByPixelM(10, 35), 10);
+}
+
 TEST_F(EditTest, CutAndPasteCountCharacters)
 {
     edit->SetTextM("一a二b");

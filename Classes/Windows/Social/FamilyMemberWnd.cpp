@@ -304,6 +304,21 @@ FamilyMemberInfoWnd* FamilyMemberWnd::GetFamilyMemberInfoWnd()
     return card;
 }
 
+void FamilyMemberWnd::PlaceMemberCard(FamilyMemberInfoWnd& card) const
+{
+    const auto* family = dynamic_cast<const RDWnd2DBaseCL*>(card.GetParentM());
+    const RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    if (!family || !desktop)
+        return;
+    // Beside the family window, but on the screen where the window leaves no room beside it.
+    const RDPoint origin = family->GetPosInScreenM();
+    const RDSize screen = desktop->GetSizeM();
+    const RDSize size = card.GetSizeM();
+    const int x = std::max(-origin.x, std::min(family->GetSizeM().width, screen.width - size.width - origin.x));
+    const int y = std::max(-origin.y, std::min(0, screen.height - size.height - origin.y));
+    card.SetPosM(x, y);
+}
+
 void FamilyMemberWnd::DisplayPlayerInfo(const Proto::MEMBER_INFO* member)
 {
     FamilyMemberInfoWnd* card = GetFamilyMemberInfoWnd();
@@ -313,6 +328,7 @@ void FamilyMemberWnd::DisplayPlayerInfo(const Proto::MEMBER_INFO* member)
         card->SetVisibleM(false);
         return;
     }
+    PlaceMemberCard(*card);
     card->UpdateUI(*member);
 }
 

@@ -57,6 +57,8 @@ public:
     void CloseM() override;
 
 private:
+    /// Beside the family window, within the screen.
+    void PlaceMemberCard(FamilyMemberInfoWnd& card) const;
     void SearchMemberBtn_OnLButtonUp();
     void AddBtn_OnLButtonUp();
     void ApplyListBtn_OnLButtonUp();

@@ -12,6 +12,7 @@
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeBot.h"
@@ -140,6 +141,32 @@ TEST_F(FamilyWindows, AMemberWhoLeftThePageIsNoLongerSelected)
     const int removed = Sent<Proto::FamilyExpellReq>();
     m_client.Tap("FamilyWnd/FamilyMember/DelMemberBtn");
     EXPECT_EQ(Sent<Proto::FamilyExpellReq>(), removed);
+}
+
+TEST_F(FamilyWindows, TheMemberCardOpensWhollyOnTheScreenWhereverTheWindowStands)
+{
+    FamilyWnd& window = Open(FamilyWnd::kMemberPage);
+    ReceiveBase(1);
+    ReceiveMembers({{501, "Ann", 1}});
+    m_client.Step();
+    const RDSize screen = RDGetWndDeskTop()->GetSizeM();
+    for (const int x : {0, screen.width - window.GetSizeM().width}) {
+        SCOPED_TRACE(x);
+        window.SetPosM(x, 0);
+        const RDWnd2DBaseCL* list = FindWindow("FamilyWnd/FamilyMember/MembersLB");
+        ASSERT_NE(list, nullptr);
+        const RDPoint cell = list->GetPosInScreenM() + RDPoint{12, 12};
+        m_client.Tap({static_cast<float>(cell.x), static_cast<float>(cell.y)});
+        const auto* card = dynamic_cast<const RDWnd2DBaseCL*>(FindWindow("FamilyWnd/FamilyMemberInfoWnd"));
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->GetVisibleM());
+        const RDPoint place = card->GetPosInScreenM();
+        EXPECT_GE(place.x, 0);
+        EXPECT_GE(place.y, 0);
+        EXPECT_LE(place.x + card->GetSizeM().width, screen.width);
+        EXPECT_LE(place.y + card->GetSizeM().height, screen.height);
+        window.GetMemberPage()->DisplayPlayerInfo(nullptr);  // hides it for the next place
+    }
 }
 
 TEST_F(FamilyWindows, MembersPageByTheTitleToTheLastAndTheOnlineBoxAsksForThoseOnline)

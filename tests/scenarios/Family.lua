@@ -46,6 +46,9 @@ wait_until(function() return control("FamilyWnd/ApplyListBtn").enabled end, nil,
 tap("FamilyWnd/ApplyListBtn")
 wait_for("FamilyApplierWnd/AcceptBtn_0")
 wait_for_text("Ann")
+-- The heads of the columns stand apart.
+local level, job = find_text("Level"), find_text("Job")
+expect(level.x + level.width / 2 + 14 <= job.x - job.width / 2, "a gap between the heads of the level and the job")
 screenshot("applicants")
 tap("FamilyApplierWnd/AcceptBtn_0")
 wait_server("family_of", "Ann", "Oak")

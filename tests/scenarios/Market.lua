@@ -67,6 +67,7 @@ expect(control("DealerWnd/BTN_SELL1").enabled, "Bob's order can be bought")
 -- The price of a lot stays within its column, short of the count beside it.
 local price = wait_until(function() return find_text("1 @ 30 Gold") end, nil, "the price of a lot")
 expect(price.x + price.width / 2 < control("DealerWnd/ORDER_LIST").x - 390 + 290, "the price within its column")
+expect(not text_of("DealerWnd/GUI_SELL"):find("Count Seller", 1, true), "the heads of the count and the seller apart")
 screenshot("search")
 
 -- A tap on the order offers the menu on its seller.

@@ -2,9 +2,11 @@
 
 local wnd = Widgets.Window { title = "Applicants", w = 460, h = 560, close = "CloseBtn", nativeClose = true }
 local LIST_Y = Widgets.Top + 36
-wnd:Label { text = "Name", color = Widgets.Color.muted, x = 40, y = Widgets.Top, w = 85, h = 30 }
-wnd:Label { text = "Level", color = Widgets.Color.muted, x = 125, y = Widgets.Top, w = 55, h = 30 }
-wnd:Label { text = "Job", color = Widgets.Color.muted, x = 180, y = Widgets.Top, w = 80, h = 30 }
+-- Over the list's columns, in the small font, which leaves room between them.
+for _, column in ipairs { { "Name", 40, 85 }, { "Level", 125, 55 }, { "Job", 180, 80 } } do
+    wnd:Label { text = column[1], font = "small", color = Widgets.Color.muted, x = column[2], y = Widgets.Top,
+        w = column[3], h = 30 }
+end
 wnd:Frame { x = 28, y = LIST_Y, right = 28, h = 300 }
 GUI:ListBoxCreate(wnd.handle, "ApplierLB", 40, LIST_Y + 6, 290, 290)
 wnd:Button { "AcceptBtn", image = FamilyArt.Accept, x = 340, y = LIST_Y + 2, visible = false }

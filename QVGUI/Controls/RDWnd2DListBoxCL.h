@@ -119,7 +119,9 @@ public:
     void SetTextColor(RDColor color) { m_ListTextColor = color; }
     void SetBackColor(RDColor color) { m_BackColor = color; }
     void SetSelBackColor(RDColor color) { m_SelBackColor = color; }
+    RDColor GetSelBackColor() const { return m_SelBackColor; }
     void SetMouseOnBackColor(RDColor color) { m_MouseOnBackColor = color; }
+    RDColor GetMouseOnBackColor() const { return m_MouseOnBackColor; }
     // These three are only kept.
     void SetFrameColor(RDColor color) { m_FrameColor = color; }
     void SetSelTextColor(RDColor color) { m_SelTextColor = color; }

@@ -11,16 +11,33 @@ using List = RDWnd2DListBoxCL;
 using Combo = RDWnd2DComboBoxCL;
 using Bar = RDWnd2DScrollBarVCL;
 
+/// The skin's gold selection, translucent, for the chosen row and the touched one alike: a row looks the same
+/// whether the player picked it or the window did, in every list that a script makes.
+constexpr RDColor kSkinSelection = 0x64DCB565;
+
+void UseSkinSelection(List* list)
+{
+    if (!list)
+        return;
+    list->SetSelBackColor(kSkinSelection);
+    list->SetMouseOnBackColor(kSkinSelection);
+}
+
 int ListBoxCreate(int parent, const TextOrNil& name, int x, int y, int width, int height)
 {
-    return CreateControl<List>(parent, name, ToPixels(x), ToPixels(y), ToPixels(width), ToPixels(height));
+    const int handle = CreateControl<List>(parent, name, ToPixels(x), ToPixels(y), ToPixels(width), ToPixels(height));
+    UseSkinSelection(dynamic_cast<List*>(RDWndBaseCL::GetWndHandle(handle)));
+    return handle;
 }
 
 int ComboBoxCreate(int parent, const TextOrNil& name, uint32_t imageId, int x, int y, int width, int height,
                    int listLength)
 {
-    return CreateControl<Combo>(parent, name, imageId, ToPixels(x), ToPixels(y), ToPixels(width), ToPixels(height),
-                                ToPixels(listLength));
+    const int handle = CreateControl<Combo>(parent, name, imageId, ToPixels(x), ToPixels(y), ToPixels(width),
+                                            ToPixels(height), ToPixels(listLength));
+    if (const auto* combo = dynamic_cast<const Combo*>(RDWndBaseCL::GetWndHandle(handle)))
+        UseSkinSelection(combo->GetListBoxM());
+    return handle;
 }
 
 template <bool Vertical>

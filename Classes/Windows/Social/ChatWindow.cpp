@@ -10,11 +10,9 @@
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
 #include "Classes/Windows/Social/ChatWindowMenu.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {

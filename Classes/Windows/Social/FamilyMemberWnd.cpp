@@ -13,7 +13,6 @@
 #include "Classes/Windows/Social/FamilyMemberWndMenu.h"
 #include "Classes/Windows/Social/FamilyTitleWnd.h"
 #include "Classes/Windows/Social/FamilyWnd.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"

@@ -10,14 +10,12 @@
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Social/FriendInfoWnd.h"
 #include "Classes/Windows/Social/FriendWndMenu.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <array>
 

@@ -5,7 +5,6 @@
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/Windows/Social/ListColumns.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Social/RankWndMenu.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
@@ -14,7 +13,6 @@
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <array>
 

@@ -11,7 +11,6 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Social/ChatWindow.h"
-#include "Classes/Windows/Social/OtherHeaderMenu.h"
 #include "Classes/Windows/Trade/DealerWndMenu.h"
 #include "Classes/Windows/Trade/DelegateBuy.h"
 #include "Classes/Windows/Trade/DelegateSell.h"
@@ -32,7 +31,6 @@
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <cstdio>
 

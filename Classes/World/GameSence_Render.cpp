@@ -19,6 +19,8 @@
 #include "GameData/Settings/GameBasicSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 
+#include <cmath>
+
 void GameSence::AttachTo(Engine::Node& parent, int z)
 {
     m_view = std::make_unique<SenceView>(parent, z);
@@ -63,6 +65,10 @@ void GameSence::Render(float x, float y)
             role.Hide();
     });
     ShowRole(*m_self, layers);
+    // The player never loses sight of the own figure behind a tree or a house.
+    const Engine::Vec2 foot = m_self->GetCurPos();
+    m_view->SeeThrough(m_self->GetAvatar()->GetBodyRect().Moved(static_cast<int>(foot.x), static_cast<int>(foot.y)),
+                       static_cast<int>(std::round(foot.y)));
     KeepHeadsApart();
 }
 

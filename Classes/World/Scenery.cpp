@@ -17,6 +17,10 @@ constexpr uint32_t kFrameMs = 100;
 /// Under the items and corpses of the ground layer.
 constexpr int kFlatZOrder = -1;
 
+/// Enough to see a body behind, and still the tree or the house in front of it.
+constexpr uint8_t kSeeThroughOpacity = 110;
+constexpr uint8_t kSolid = 255;
+
 constexpr uint32_t kPortalImage = 200209000;
 constexpr int kPortalFrames = 12;
 
@@ -99,6 +103,21 @@ bool Scenery::UpdateSprite(Piece& piece)
     if (frame && frame != piece.sprite->GetFrame())
         piece.sprite->SetFrame(frame);
     return frame && frameCount == 1;
+}
+
+void Scenery::SeeThrough(const RDRect& body, int depth)
+{
+    const int middleX = (body.left + body.right) / 2;
+    const int middleY = (body.top + body.bottom) / 2;
+    for (Piece* piece : m_shown) {
+        const Engine::Size size = piece->sprite->GetContentSize();
+        const int halfWidth = static_cast<int>(size.width / 2);
+        const int bottom = piece->foot.y + MapObject::kFootRise;
+        const RDRect box = RDRect::FromEdges(piece->foot.x - halfWidth, bottom - static_cast<int>(size.height),
+                                             piece->foot.x + halfWidth, bottom);
+        const bool covers = !piece->object.flat && piece->foot.y > depth && box.Contains(middleX, middleY);
+        piece->sprite->SetOpacity(covers ? kSeeThroughOpacity : kSolid);
+    }
 }
 
 void Scenery::RemoveSprite(Piece& piece)

@@ -16,6 +16,9 @@ public:
     /// `visible` is in map pixels.
     void Show(const RDRect& visible, const RenderLayers& layers);
     void Hide();
+    /// Draws see-through what stands in front of the body's middle, and all else solid. `body` is in map pixels, and
+    /// `depth` is the body's depth order: its foot's map y.
+    void SeeThrough(const RDRect& body, int depth);
 
 private:
     struct Piece {

@@ -22,6 +22,8 @@ public:
     void SwitchBlockedMarks();
     /// Puts a map pixel in the middle of the screen, and brings tiles and scenery up to date.
     void LookAt(Engine::Vec2 center);
+    /// Lets the body, in map pixels, show through the scenery in front of it.
+    void SeeThrough(const RDRect& body, int depth) { m_scenery.SeeThrough(body, depth); }
 
     const RenderLayers& GetLayers() const { return m_layers; }
     Engine::Node* GetEffectLayer() const { return m_effects; }

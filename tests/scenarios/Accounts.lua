@@ -59,6 +59,7 @@ expect_equal(text_of("LoginGUI/LoginName"), "newcomer")
 
 -- The new account has no phone, so the login window offers to bind one.
 wait_until(function() return is_shown("LoginGUI/BindPhone") end, nil, "the offer to bind a phone")
+expect_caption_fits("LoginGUI/BindPhone", "Bind a phone")
 tap("LoginGUI/BindPhone")
 wait_for("BindPhoneWnd/BindPhoneWnd/SendCode")
 expect_equal(text_of("BindPhoneWnd/Account"), "newcomer")
@@ -142,6 +143,7 @@ expect_equal(text_of("LoginGUI/LoginName"), "15000002222")
 -- A quick account: the proposal registers as it stands, and its card shows it.
 tap("LoginGUI/QuickRegister")
 wait_for("QuickRegWnd/RegisterWnd/Login")
+expect_caption_fits("QuickRegWnd/AccountRegisterBtn", "Propose another")
 local proposed = text_of("QuickRegWnd/RegisterWnd/Account")
 forbid_in_log(text_of("QuickRegWnd/RegisterWnd/Password"))
 expect(proposed:match("^qv%d%d%d%d%d%d%d%d%d$"), "a proposed name")

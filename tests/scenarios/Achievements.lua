@@ -26,6 +26,14 @@ for _, caption in ipairs{"×5", "Health Potion"} do
     local label = wait_until(function() return find_text(caption) end, nil, caption)
     expect(label.x + label.width / 2 + 8 <= next_slot.x - next_slot.width / 2, caption .. " reaching the next slot")
 end
+-- The reward row lines up with the slots: each amount's caption starts over a slot, and its number ends before the
+-- next one.
+for k, amount in ipairs{ { "Experience", "ExpAwardED" }, { "Gold", "GoldAwardED" }, { "Bound gold", "BindGoldAwardED" } } do
+    local caption, slot, next = find_text(amount[1]), control("AchieveWnd/Item" .. k - 1), control("AchieveWnd/Item" .. k)
+    local value = find_text(text_of("AchieveWnd/" .. amount[2]))
+    expect(math.abs((caption.x - caption.width / 2) - (slot.x - slot.width / 2)) <= 2, amount[1] .. " over its slot")
+    expect(value.x + value.width / 2 < next.x - next.width / 2, amount[1] .. "'s number reaching the next slot")
+end
 wait_until(function() return find_text("First Steps(未领取)") end, nil, "the unclaimed mark")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "the claim button")
 screenshot("earned")

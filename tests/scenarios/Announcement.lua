@@ -11,6 +11,23 @@ screenshot("showing")
 -- It goes by itself, and the replay button comes.
 wait_until(function() return not is_shown("AnnPlayWnd") end, 15000, "the banner gone")
 wait_until(function() return is_shown("AnnReplayWnd/AnnReplayBtnEx") end, 3000, "the replay button")
+-- It keeps clear of the menu's button, its caption and its open panel.
+local function box(c)
+    return { left = c.x - c.width / 2, right = c.x + c.width / 2, top = c.y - c.height / 2, bottom = c.y + c.height / 2 }
+end
+local function apart(a, b)
+    return a.right <= b.left or b.right <= a.left or a.bottom <= b.top or b.bottom <= a.top
+end
+tap("MenuWnd/MenuToggle")
+wait_for("MenuWnd/MenuPanel")
+local replay = box(control("AnnReplayWnd/AnnReplayBtnEx"))
+for what, other in pairs{ button = control("MenuWnd/MenuToggle"), caption = find_text("Menu"),
+    panel = control("MenuWnd/MenuPanel") } do
+    expect(apart(replay, box(other)), "the replay button over the menu's " .. what)
+end
+screenshot("replay-beside-menu")
+tap("MenuWnd/MenuToggle")
+wait_gone("MenuWnd/MenuPanel")
 screenshot("replay-button")
 tap("AnnReplayWnd/AnnReplayBtnEx")
 expect(not is_shown("AnnReplayWnd"), "the button hides")

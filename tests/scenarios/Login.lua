@@ -7,10 +7,10 @@ tap("ServerSelect/AccountLogin")
 
 wait_for("LoginGUI/Confirm")
 wait_for_text("tester / secret123")
--- Every caption keeps an inner margin in its button.
+-- Every caption keeps an inner margin in its button, and says what the button does: the three about phones differ.
 for button, caption in pairs{
-    ChangePassWordBtn = "Password?", Register = "New account", PhoneLogin = "Phone login", QuickRegister = "Quick start",
-    PhoneRegister = "By phone",
+    ChangePassWordBtn = "Forgot password?", Register = "New account", PhoneLogin = "Log in by phone",
+    QuickRegister = "Quick start", PhoneRegister = "Sign up by phone",
 } do
     expect_caption_fits("LoginGUI/" .. button, caption)
 end

@@ -23,6 +23,13 @@ screenshot("last-page")
 tap("GameMall/Left")
 wait_until(function() return text_of("GameMall/PageEdit") == "1 / 2" end, nil, "the first page again")
 
+-- Prices name their currencies in the content's language, and nothing on the screen mixes in another.
+wait_for_text("8 gold")
+expect(find_text("5 ingots"), "an ingot price")
+for _, text in ipairs(visible_texts()) do
+    expect(not text:find("[\228-\233][\128-\191][\128-\191]"), '"' .. text .. '" in another language')
+end
+
 -- Buys through the bulk-buy dialog and the confirmation.
 local function buy(cell, pieces)
     tap("GameMall/Image" .. cell)

@@ -29,8 +29,13 @@ local function talk_to(npc, label)
     choose(label)
 end
 
+-- With a bench open beside the bag, the tip's button says that it puts the item in.
 local function put_in(id)
-    tap_tip_button(wait_in_package(id), "Use")
+    tap(wait_in_package(id))
+    wait_for("GUITipBase0/Use")
+    expect_equal(text_of("GUITipBase0/Use"), "Put in")
+    tap("GUITipBase0/Use")
+    wait_gone("GUITipPanel")
 end
 
 -- The cells of the package's page that show the template.

@@ -34,14 +34,14 @@ constexpr RDColor kShortColor = RDColor(0xFFFF0000);
 constexpr RDColor kEmptyColor = RDColor(0xFFFFFFFF);
 
 struct Currency {
-    const char* unit;  // UTF-8
+    int unitText;  ///< follows a price as it stands, so it brings its own blank where the language wants one
     std::optional<RoleExtAttr> money;
 };
 
-// The role has no field for points, so a player has none to pay with.
+// The units are the content's, in its language. The role has no field for points, so a player has none to pay with.
 constexpr Currency kCurrencies[] = {
-    {"金币", RoleExtAttr::Gold},       {"绑金", RoleExtAttr::BoundGold}, {"元宝", RoleExtAttr::Ingot},
-    {"绑元", RoleExtAttr::BoundIngot}, {"积分", std::nullopt},
+    {11120, RoleExtAttr::Gold},       {11121, RoleExtAttr::BoundGold}, {11122, RoleExtAttr::Ingot},
+    {11123, RoleExtAttr::BoundIngot}, {11124, std::nullopt},
 };
 
 const Currency* CurrencyOf(unsigned type)
@@ -189,7 +189,7 @@ bool GameMallBulkBuy::IsEnough() const
 std::string GameMallBulkBuy::GetUnitString(unsigned type)
 {
     const Currency* currency = CurrencyOf(type);
-    return currency ? StringHelper::convertUTF8ToGBK(currency->unit) : std::string();
+    return currency ? GbkText(currency->unitText) : std::string();
 }
 
 void GameMallBulkBuy::UpdateItemPrice()
@@ -236,7 +236,7 @@ void GameMallBulkBuy::UpdateBulkData()
     }
     if (total) {
         const auto sum = static_cast<unsigned long long>(uint64_t{count} * m_nUnitPrice);
-        SetControlText(total, Format("%llu ", sum) + GetUnitString(m_nPriceType));
+        SetControlText(total, Format("%llu", sum) + GetUnitString(m_nPriceType));
         total->SetTextColor(IsEnough() ? kEnoughColor : kShortColor);
         total->SetPosToBegin();
     }

@@ -20,18 +20,19 @@ wnd:Heading { text = "Goal", x = RIGHT + 16, y = Widgets.Top + 172, w = 300 }
 wnd:RichText { "AchieveDesc", x = RIGHT + 16, y = Widgets.Top + 210, right = 40, h = 64 }
 
 wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 282, w = 300 }
+-- The amounts and the item slots share one grid of columns: each amount stands over a slot, within its share.
+local SLOT_SHARE, CAPTION_W = 162, 96
 local AMOUNTS = {
     { "ExpAwardED", "Experience" },
     { "GoldAwardED", "Gold" },
     { "BindGoldAwardED", "Bound gold" },
 }
 for index, amount in ipairs(AMOUNTS) do
-    local x = RIGHT + 16 + (index - 1) * 190
-    wnd:Label { text = amount[2], color = Color.muted, x = x, y = Widgets.Top + 322, w = 112, h = 30, align = "left" }
-    wnd:Label { amount[1], text = "0", x = x + 112, y = Widgets.Top + 322, w = 70, h = 30, align = "left" }
+    local x = RIGHT + 16 + (index - 1) * SLOT_SHARE
+    wnd:Label { text = amount[2], color = Color.muted, x = x, y = Widgets.Top + 322, w = CAPTION_W, h = 30, align = "left" }
+    wnd:Label { amount[1], text = "0", x = x + CAPTION_W + 4, y = Widgets.Top + 322, w = SLOT_SHARE - CAPTION_W - 16, h = 30, align = "left" }
 end
 -- The count beside each slot and the name under it, both within the slot's share of the row.
-local SLOT_SHARE = 162
 for k = 0, 3 do
     local x = RIGHT + 16 + k * SLOT_SHARE
     local y = Widgets.Top + 358

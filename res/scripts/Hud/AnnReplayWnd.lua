@@ -1,4 +1,6 @@
--- The button that plays the last announcement again, left of the menu beside the mini-map.
+-- The button that plays the last announcement again: under the menu's button and its caption, where the menu's panel,
+-- which opens leftwards, never reaches.
 
-local window = Widgets.Root { right = Hud.MapWidth + 6 + 56 + 10, y = 8, w = 56, h = 56 }
+local MENU_BUTTON, MENU_CAPTION, TOP, GAP = 56, 20, 6, 16
+local window = Widgets.Root { right = Hud.MapWidth + 6, y = TOP + MENU_BUTTON + MENU_CAPTION + GAP, w = 56, h = 56 }
 window:Button { "AnnReplayBtn", image = AnnArt.Replay }

@@ -1,5 +1,7 @@
--- Under the mini-map: the network's delay, and the button that lets missing pictures download or stops them.
+-- Under the mini-map: the network's delay, captioned so that it reads as one, and the button that lets missing
+-- pictures download or stops them.
 
-local panel = Widgets.Root { right = 4, y = Hud.MapHeight + 2, w = 132, h = 44 }
-panel:Label { "NetSituation", font = "small", x = 0, y = 11, w = 84, h = 22, align = "right" }
+local panel = Widgets.Root { right = 4, y = Hud.MapHeight + 2, w = 164, h = 44 }
+panel:Label { "NetCaption", text = "Ping", font = "small", color = Widgets.Color.muted, x = 0, y = 11, w = 36, h = 22 }
+panel:Label { "NetSituation", font = "small", x = 38, y = 11, w = 84, h = 22 }
 panel:Button { "DownloadBtn", image = HudArt.Downloading, right = 0, y = 2 }

@@ -13,13 +13,17 @@ local function DiscardQuestion()
     return item.dropable and not item.bound and "Drop " .. item.name .. " on the ground?" or nil
 end
 
---- The item windows that take a package item when it is used: the warehouse and the vault.
-local STORING_WINDOWS = { [1] = true, [2] = true }
+--- The item windows that take a package item when it is used, by kind, and what the button says then: the warehouse
+--- and the vault store it, the smith's benches (refining, identifying, refine changes and transfers, mounts) take it.
+local TAKING_WINDOWS = {
+    [1] = "Store", [2] = "Store",
+    [7] = "Put in", [8] = "Put in", [9] = "Put in", [10] = "Put in", [11] = "Put in", [12] = "Put in", [14] = "Put in",
+}
 
 local function UseLabel()
     UI:Lua_WndGetCurItemWindow()
-    if STORING_WINDOWS[LuaRet] then
-        return "Store"
+    if TAKING_WINDOWS[LuaRet] then
+        return TAKING_WINDOWS[LuaRet]
     end
     return item.type == Items.Type.equipment and "Wear" or "Use"
 end

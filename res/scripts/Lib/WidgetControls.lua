@@ -118,7 +118,7 @@ end
 -- Buttons
 
 local BUTTON_STYLES = { main = "", secondary = "Secondary", green = "Green" }
-local BUTTON_SIZES = { normal = "", small = "Small", large = "Large" }
+local BUTTON_SIZES = { normal = "", small = "Small", large = "Large", wide = "Wide" }
 local BUTTON_FONTS = { large = "large" }
 local DISABLED_STATE = 3
 

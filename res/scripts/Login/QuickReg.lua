@@ -4,7 +4,7 @@ local root = AccountScreens.Open("QuickReg", "Quick registration", 430)
 local form = root:Group { "RegisterWnd", x = 0, y = 0, w = root.w, h = root.h }
 AccountScreens.Field(form, 1, { "Account", label = "Account", hint = "4 to 26 letters or digits", max = 26 })
 AccountScreens.Field(form, 2, { "Password", label = "Password", hint = "6 to 16 letters or digits", max = 16 })
-form:Button { "AccountRegisterBtn", text = "Propose another", style = "secondary", x = "center", y = 200 }
+form:Button { "AccountRegisterBtn", text = "Propose another", style = "secondary", size = "wide", x = "center", y = 200 }
 AccountScreens.Buttons(form, {
     { "BackBtn", text = "Back", style = "secondary" },
     { "Login", text = "Register" },

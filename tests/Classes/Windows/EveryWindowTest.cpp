@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <set>
 
 namespace {
@@ -165,6 +166,20 @@ void ExpectTextUnscaled(const Engine::Node& node)
         ExpectTextUnscaled(*child);
 }
 
+/// Words that the game spells one way wherever a player reads them.
+void ExpectHouseSpelling(const Engine::Node& node)
+{
+    static const std::regex kOtherSpellings(R"(\b(Ok|Okay|ok)\b)");
+    if (!node.IsVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Engine::Label*>(&node)) {
+        EXPECT_FALSE(std::regex_search(label->GetText(), kOtherSpellings))
+            << "\"" << label->GetText() << "\" spells OK otherwise";
+    }
+    for (const auto& child : node.GetChildren())
+        ExpectHouseSpelling(*child);
+}
+
 class EveryWindow : public testing::TestWithParam<WindowCase> {};
 
 void PrintTo(const WindowCase& window, std::ostream* out)
@@ -200,6 +215,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     EXPECT_GT(window.Get()->GetChildCount(), 0);
     ExpectPicturesExist(*window.Get());
     ExpectTextUnscaled(*window.Get()->GetNode());
+    ExpectHouseSpelling(*window.Get()->GetNode());
     if (const char* folder = std::getenv("TARNIX_SHOTS"))
         client.Capture().Save(std::string(folder) + "/" + GetParam().name + ".png");
 

@@ -224,6 +224,27 @@ TEST_F(LoginWindows, TheRegistrationAddressDecidesWhetherAccountPagesOpen)
     }
 }
 
+TEST_F(LoginWindows, TheAccountWindowsHideTheLoginFormBeneathThem)
+{
+    for (const char* button : {"QuickRegister", "PhoneRegister", "Register", "ChangePassWordBtn"}) {
+        SCOPED_TRACE(button);
+        OpenForm();
+        m_client.Tap(std::string("LoginGUI/") + button);
+        m_client.Wait(500);
+        const Engine::Image over = m_client.Capture();
+        RDWnd2DBaseCL* login = FindWindow("LoginGUI");
+        ASSERT_TRUE(login);
+        login->SetVisibleM(false);
+        const Engine::Image alone = m_client.Capture();
+        EXPECT_TRUE(over.pixels == alone.pixels) << "the login form shows around the window that it opened";
+        // Back to the title, for the next one.
+        login->CloseM();
+        GUIFormManager::GetInstance()->CloseAllSenceGUI();
+        ShowWnd<ServerSelect>();
+        m_client.Wait(500);
+    }
+}
+
 TEST_F(LoginWindows, TheRoleTableHasHolesForUnlistedRoles)
 {
     ReachRoles();

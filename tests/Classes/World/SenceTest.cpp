@@ -7,6 +7,7 @@
 #include "Classes/World/TerrainCL.h"
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/Node.h"
+#include "Platform/Engine/Sprite.h"
 #include "tests/Classes/Support/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,38 @@ TEST_F(Sence, ShowsOnlyWhatIsNearTheCameraAtEveryScale)
     scene.SetHideOtherPlayer(true);
     client.Step(2);
     EXPECT_FALSE(near->IsShown());
+}
+
+TEST_F(Sence, ShowsThePlayerThroughTheTreeInFrontOfIt)
+{
+    // The village's blossom tree stands on this cell.
+    constexpr TerrainPoint kTree{19, 26};
+    const RDPoint foot = GameUtilty::GetCellCenter(kTree);
+    const auto tree = [&]() -> const Engine::Node* {
+        const RenderLayers& layers = *scene.GetRenderLayers();
+        const Engine::Vec2 place(foot.x, layers.mapHeight - float(foot.y + MapObject::kFootRise));
+        for (const auto& node : layers.bodies->GetChildren()) {
+            if (dynamic_cast<const Engine::Sprite*>(node.Get()) && node->GetPosition() == place)
+                return node.Get();
+        }
+        return nullptr;
+    };
+    const struct {
+        TerrainPoint self;
+        bool seeThrough;
+    } cases[] = {
+        {{kTree.x, kTree.y - 1}, true},   // behind it
+        {{kTree.x, kTree.y + 1}, false},  // in front of it
+        {{kTree.x + 6, kTree.y - 1}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.self.x << "," << c.self.y);
+        Enter("village", c.self);
+        client.Capture();  // the tree's picture has loaded
+        client.Step(2);
+        ASSERT_TRUE(tree());
+        EXPECT_EQ(tree()->GetOpacity() < 255, c.seeThrough);
+    }
 }
 
 TEST_F(Sence, DrawsBothMapsAndKeepsNoNodesOfTheLast)

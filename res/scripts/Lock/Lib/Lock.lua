@@ -1,4 +1,4 @@
--- The dialogs of the second password share one look: a text, rows of masked fields, and Ok and Cancel.
+-- The dialogs of the second password share one look: a text, rows of masked fields, and OK and Cancel.
 
 Lock = {}
 
@@ -14,6 +14,6 @@ function Lock.Dialog(title, rows)
         wnd:Edit { row[2], password = true, max = 20, x = 250, right = 48, y = y }
     end
     wnd:Button { "Cancel", text = "Cancel", style = "secondary", x = 110, bottom = 26 }
-    wnd:Button { "Ok", text = "Ok", right = 110, bottom = 26 }
+    wnd:Button { "Ok", text = "OK", right = 110, bottom = 26 }
     return wnd
 end

@@ -10,14 +10,16 @@ local LABEL_W = 150
 local FIELD_W = 300
 local ROW = 58
 
---- The running script's window over the whole screen, darkened or, for a window that stands alone, on the title's
---- backdrop, with the panel `name` in its middle.
+--- The running script's window over the whole screen, with the panel `name` in its middle. A window that stands alone
+--- is on the title's backdrop; one over the world darkens it; one over the login screens stands on their backdrop,
+--- darkened, so that none of the window beneath peeks out around the smaller panel.
 function AccountScreens.Open(name, title, h, alone)
     local screen
     if alone then
         screen = LoginScreens.Open(Login.Title)
     else
-        screen = Widgets.Root {}
+        local overWorld = Widgets.Screen():Find("GameMainInterface") ~= nil
+        screen = overWorld and Widgets.Root {} or LoginScreens.Open(Login.Title)
         screen:Image { image = Skin.Veil, x = 0, y = 0, w = screen.w, h = screen.h }
     end
     local panel = screen:Group { name, x = "center", y = "center", w = 560, h = h, solid = true }

@@ -106,7 +106,7 @@ TEST_F(TradeWindows, TheBulkBuyCountStaysWithinItsLimitAndItsTotalIn64Bits)
     dialog->SetMaxCount(GameMallBulkBuy::kNoLimit);
     dialog->SetUnitPrice(0x1'0000'0000, kPriceIngot);
     Type(*dialog, "BulkCount", "4");
-    EXPECT_EQ(TextOf(*dialog, "BulkPrice"), "17179869184 元宝");
+    EXPECT_EQ(TextOf(*dialog, "BulkPrice"), "17179869184 ingots");
 
     Role()[RoleExtAttr::Gold] = 40;
     dialog->SetUnitPrice(10, kPriceGold);

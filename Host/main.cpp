@@ -56,10 +56,13 @@ int Play(const LaunchOptions& options)
         std::signal(signal, [](int) { Engine::MainLoop::Get().Quit(); });
     std::signal(SIGPIPE, SIG_IGN);
 
-    GameApp app;
-    if (!app.Launch(options))
-        return EXIT_FAILURE;
-    loop.Run();
+    // A choice that only loading reads ends the loop with a request to start again: the next app loads it anew.
+    do {
+        GameApp app;
+        if (!app.Launch(options))
+            return EXIT_FAILURE;
+        loop.Run();
+    } while (GameApp::IsRestartRequested());
     return EXIT_SUCCESS;
 }
 

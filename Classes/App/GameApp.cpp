@@ -27,6 +27,8 @@ namespace FileSystem = Engine::FileSystem;
 
 namespace {
 
+bool g_restartRequested = false;
+
 constexpr char kApplicationId[] = "com.kelvo.tarnix";
 constexpr uint16_t kConsolePort = 5678;
 constexpr float kMinDesignHeight = 720;
@@ -190,7 +192,10 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view text)
     return ServerAddress{std::string(text.substr(0, colon)), port};
 }
 
-GameApp::GameApp() = default;
+GameApp::GameApp()
+{
+    g_restartRequested = false;
+}
 
 GameApp::~GameApp()
 {
@@ -239,6 +244,17 @@ bool GameApp::Launch(const LaunchOptions& options)
     RDSetTickCount(SystemUtil::getTime());
     Engine::MainLoop::Get().RunScene(Engine::MakeRef<SceneLoadingDb>());
     return true;
+}
+
+void GameApp::RequestRestart()
+{
+    g_restartRequested = true;
+    Engine::MainLoop::Get().Quit();
+}
+
+bool GameApp::IsRestartRequested()
+{
+    return g_restartRequested;
 }
 
 Engine::Size GameApp::FitDesignSize(Engine::Size frame, float designWidth)

@@ -40,6 +40,13 @@ public:
     /// Opens the window and starts the loading scene. On false the reason has been shown or logged.
     bool Launch(const LaunchOptions& options);
 
+    /// Ends the main loop with a request to start again: the host then frees this app and launches a new one with the
+    /// same options, in the same process and window. A choice that only loading reads, such as the arena mode, takes
+    /// effect so.
+    static void RequestRestart();
+    /// Until the next app is made.
+    static bool IsRestartRequested();
+
     /// The size at which the game draws on a frame of that size: as wide as designed, but at least 720 high.
     static Engine::Size FitDesignSize(Engine::Size frame, float designWidth);
 

@@ -1,14 +1,23 @@
--- The arena mode: the lobby lists the rooms; one player makes a room and the other enters it; both take a camp and a
--- character and get ready; they fight in the arena until one camp wins, and both come back to the lobby, where their
--- room waits for the next match. Lobby chat and the lobby's friends work both ways.
+-- The arena mode: the title screen leads to it, and the game starts again with the arena's login; the lobby lists the
+-- rooms; one player makes a room and the other enters it; both take a camp and a character and get ready; they fight
+-- in the arena until one camp wins, and both come back to the lobby, where their room waits for the next match. Lobby
+-- chat and the lobby's friends work both ways. The title screen then leads back to the world the same way.
 
 quick_enter()
 local bob = bot_enter("Bob", { job = 2, gender = 2 })
-arena_mode(true)
 restart()
-quick_log_in {}
+wait_for("ServerSelect/ArenaEntry")
+expect_equal(text_of("ServerSelect/ArenaEntry"), "Arena")
+screenshot("title")
+tap("ServerSelect/ArenaEntry")
+wait_for("ServerSelect/AccountLogin")
+expect_equal(text_of("ServerSelect/ArenaEntry"), "World")
+tap("ServerSelect/AccountLogin")
+wait_for_text("Arena: log in")
+submit_login("tester", "secret123")
 wait_for("MOBALobby/LobbyMainUI")
 wait_for_text("No room is open")
+screenshot("lobby")
 
 -- Bob makes a room, which the lobby lists; Hero enters it.
 bot_room("Bob", "create", "Duel")
@@ -107,3 +116,17 @@ tap("MOBALobbyChatWindow/ChatSend")
 wait_until(function() return bot_heard("Bob", 7) == "Bye" end, nil, "Bob to hear the private line")
 wait_for_text("to Bob: Bye")
 screenshot("chat")
+
+-- Back through the arena's login to the title screen, whose "World" starts the game again in the world.
+tap("MOBALobby/Back")
+wait_for_text("Arena: log in")
+tap("LoginGUI/Back")
+wait_for("ServerSelect/ArenaEntry")
+expect_equal(text_of("ServerSelect/ArenaEntry"), "World")
+tap("ServerSelect/ArenaEntry")
+open_login_window()
+expect(not find_text("Arena: log in"), "the world's login")
+enter_world {}
+expect(role() and role().map ~= "arena", "in the world")
+expect(not is_shown("MOBALobby"), "no lobby in the world")
+screenshot("world")

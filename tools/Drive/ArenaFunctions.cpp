@@ -1,28 +1,13 @@
-// The arena mode: starting the client in it by the flag file of its data folder, and what second players do in the
-// lobby's rooms.
+// What second players do in the arena lobby's rooms.
 #include "tools/Drive/Driver.h"
 
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "tools/PracticeServer/PracticeBot.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
-
-constexpr char kFlagFile[] = "ArenaMode";
-
-CLuaValue ArenaMode(Driver& driver, const CLuaValue& arguments)
-{
-    const std::filesystem::path flag = driver.Client().DataPath() + kFlagFile;
-    if (arguments[1].GetBool())
-        std::ofstream(flag) << "on\n";
-    else
-        std::filesystem::remove(flag);
-    return {};
-}
 
 /// `bot_room(name, action, ...)`: "create" a room of that name, "enter" the room of that number, "seat" in a camp
 /// with a character, "ready", or "leave". Gives the number of the bot's room after the last member list it heard.
@@ -58,7 +43,6 @@ CLuaValue BotRoom(Driver& driver, const CLuaValue& arguments)
 }
 
 const DriverFunctions kFunctions = {
-    {"arena_mode", ArenaMode},
     {"bot_room", BotRoom},
 };
 

@@ -1,22 +1,34 @@
 #include "Classes/Windows/Login/ServerSelect.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/App/GameApp.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/SoundNameTable.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "GameData/Settings/AccountSetting.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Log.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
+
+#include <filesystem>
 
 namespace {
 
 constexpr char kServerButton[] = "ServerButton";
 constexpr char kLogo[] = "LogoAinim";
+/// Into the arena mode, or back to the world from it.
+constexpr char kArenaEntry[] = "ArenaEntry";
+/// In the data folder; the scripts turn the arena mode on while loading when it is there (Moba/Lib/ArenaMode.lua).
+constexpr char kArenaFlagFile[] = "ArenaMode";
+constexpr int kTextModeNotSaved = 10700;
 /// A script has only those that its build offers.
 constexpr const char* kLoginTypeControls[] = {"PhoneLogin", "AccountLogin", "WeChatLogin",
                                               "QQLogin",    "QuitGame",     "BackCover"};
@@ -32,6 +44,16 @@ constexpr uint32_t kServerButtonPauseMs = 5000;
 struct TitleHistory : T_Singleton<TitleHistory> {
     bool firstShow = true;
 };
+
+bool RecordArenaMode(bool arena)
+{
+    namespace FileSystem = Engine::FileSystem;
+    if (arena)
+        return FileSystem::WriteFile(kArenaFlagFile, "");
+    std::error_code error;
+    std::filesystem::remove(FileSystem::GetWritablePath() + kArenaFlagFile, error);  // none is no error
+    return !error;
+}
 
 void ChooseMusic()
 {
@@ -65,6 +87,7 @@ void ServerSelect::BindLoginButtons()
     BindLoginButton("QQLogin", QQLogin);
     BindLoginButton("PhoneLogin", [this] { OfferPhoneLogin(); });
     OnTap(kServerButton, [this](EventDataD& tap) { DoSelectServer(static_cast<int>(tap.m_pWnd->GetWndParam())); });
+    OnTap(kArenaEntry, SwitchArenaMode);
 }
 
 /// The button works once the terms of service, if there are any, are accepted.
@@ -106,6 +129,18 @@ void ServerSelect::DoSelectServer(int index)
     AutoLoginHandle::GetInstance()->DoServerSelect(index);
     m_choiceTick = RDGetTickCount();
     SetChildVisible(kServerButton, false);
+}
+
+/// Only loading chooses the mode, so the choice is recorded for it and the game starts again.
+void ServerSelect::SwitchArenaMode()
+{
+    const bool arena = !MOBAManager::IsOn();
+    if (!RecordArenaMode(arena)) {
+        LogError("Cannot %s %s in %s", arena ? "write" : "remove", kArenaFlagFile,
+                 Engine::FileSystem::GetWritablePath().c_str());
+        return ShowMessageBox(Text(kTextModeNotSaved));
+    }
+    GameApp::RequestRestart();
 }
 
 void ServerSelect::DoQuite()

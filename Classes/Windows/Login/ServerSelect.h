@@ -44,6 +44,7 @@ private:
     void BindLoginButton(std::string_view name, std::function<void()> login);
     void ChooseFirstStep();
     void SetLoginTypeSelectCtrlVisible(bool visible) const;
+    static void SwitchArenaMode();
     void AnimateLogo();
     static void ShowMessageBox(const std::string& text);
 

@@ -14,6 +14,10 @@ screen:Label { text = "Connecting...", x = "center", y = middle + 96, w = 300, h
 local server = CL:GetTestServerNameList(0) > 0 and LuaRet[1] or "none"
 screen:Button { "ServerButton", image = Login.ServerPlate, text = "Server: " .. server, x = "center", y = middle + 96, param = 0 }
 local play = screen:Button { "AccountLogin", text = "Play", size = "large", x = "center", y = middle + 172 }
+-- The arena mode (the MOBA lobby), or back from it to the world: the game starts again in the other one.
+screen:Button {
+    "ArenaEntry", text = LuaGlobal.MOBAMode and "World" or "Arena", style = "secondary", size = "small", x = 28, bottom = 24,
+}
 screen:Button {
     "QuitGame", text = "Quit", style = "secondary", size = "small", right = 28, bottom = 24,
     onTap = function() UI:Lua_QuiteGame() end,

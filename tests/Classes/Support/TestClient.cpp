@@ -169,6 +169,9 @@ void TestClient::RunFrame()
         Engine::TextureCache::Get().WaitForLoads();
     }
     MainLoop::Get().RunFrame();
+    // As the desktop host does when its loop ends so.
+    if (GameApp::IsRestartRequested())
+        Restart();
 }
 
 void TestClient::Wait(int milliseconds)

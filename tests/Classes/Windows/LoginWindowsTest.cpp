@@ -9,6 +9,7 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -18,11 +19,13 @@
 #include "Platform/Engine/Log.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tests/Support/ExpectedErrors.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -348,6 +351,20 @@ TEST_F(LoginWindows, TheClientCanEndOnEveryScreen)
         }
     }
     EXPECT_TRUE(m_client.WaitUntil([] { return Status().m_inGame; }));
+}
+
+TEST_F(LoginWindows, AModeThatCannotBeRecordedStaysAndSaysSo)
+{
+    // A folder in the place of the arena's flag file turns the arena on, but does not go as the file would.
+    std::filesystem::create_directories(std::filesystem::path(m_client.DataPath()) / "ArenaMode" / "kept");
+    m_client.Restart();
+    ASSERT_TRUE(MOBAManager::IsOn());
+    {
+        const ExpectedErrors error("Cannot remove ArenaMode");
+        m_client.Tap("ServerSelect/ArenaEntry");
+    }
+    ASSERT_TRUE(Reaches("MessageBox/MessageBox_OK"));
+    EXPECT_EQ(FindWindow("MessageBox/MessageText")->GetTextM(), Text(10700));  // and no new start, which closes it
 }
 
 TEST(RandomRoleName, IsEmptyWithoutNameLists)

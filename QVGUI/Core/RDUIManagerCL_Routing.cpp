@@ -21,6 +21,13 @@ bool IsClosed(const RDWndBaseCL* window)
     return window && (!window->IsLiveM() || IsClosed(window->GetParentM()));
 }
 
+/// Closed, or playing its closing effect.
+bool IsLeaving(RDWndBaseCL* window)
+{
+    const RDWnd2DBaseCL* window2D = window->As2D();
+    return IsClosed(window) || (window2D && window2D->IsClosing());
+}
+
 bool IsVisible(const RDWndBaseCL* window)
 {
     return window && window->GetVisibleM() && !IsClosed(window);
@@ -186,15 +193,29 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     const int captureResult = RouteToCaptures(msg, finished);
     if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
         return captureResult;
-    std::erase_if(m_vPopUpDialog, IsClosed);
-    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog)) {
-        dialog->PostMessageM(msg);
+    if (RouteToPopUpDialog(msg))
         return kMsgConsumed;
-    }
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     if (!desktop)
         return captureResult;
     return OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+}
+
+/// A visible modal dialog takes every pointer message, unless it closes itself on one that it leaves alone: that
+/// goes on to the dialog beneath, or to the windows.
+bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg)
+{
+    std::erase_if(m_vPopUpDialog, IsClosed);
+    // By place from the top: a dialog may open or close others while it takes the message.
+    for (size_t place = m_vPopUpDialog.size(); place > 0; --place) {
+        place = std::min(place, m_vPopUpDialog.size());
+        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1] : nullptr;
+        if (!IsVisible(dialog))
+            return false;
+        if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
+            return true;
+    }
+    return false;
 }
 
 /// `finished` is set when the window that tracks the message's touch consumes it.

@@ -285,6 +285,7 @@ TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
     EXPECT_TRUE(FindText("You do not carry that much gold.").has_value());
     OfferGold("");
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+    EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Enter an amount of gold.").has_value(); })) << "says why";
 
     OfferGold(std::to_string(carried));
     ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);

@@ -145,7 +145,7 @@ private:
     int RouteToCaptures(const WndMsg& msg, bool& finished);
     bool OfferToChat(const WndMsg& msg);
     bool OfferToHighPriority(const WndMsg& msg);
-    bool RouteToPopUpDialog(const WndMsg& msg);
+    bool RouteToPopUpDialog(const WndMsg& msg, bool& left);
     void NudgeActiveWnd(int key);
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);

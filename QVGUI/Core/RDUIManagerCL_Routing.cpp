@@ -193,17 +193,20 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     const int captureResult = RouteToCaptures(msg, finished);
     if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
         return captureResult;
-    if (RouteToPopUpDialog(msg))
+    bool dialogLeft = false;
+    if (RouteToPopUpDialog(msg, dialogLeft))
         return kMsgConsumed;
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     if (!desktop)
         return captureResult;
-    return OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+    const int result = OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+    // The touch that dismissed a dialog may reach a window, but does not walk the player.
+    return dialogLeft ? kMsgConsumed : result;
 }
 
 /// A visible modal dialog takes every pointer message, unless it closes itself on one that it leaves alone: that
-/// goes on to the dialog beneath, or to the windows.
-bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg)
+/// goes on to the dialog beneath, or to the windows, and `left` is set.
+bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg, bool& left)
 {
     std::erase_if(m_vPopUpDialog, IsClosed);
     // By place from the top: a dialog may open or close others while it takes the message.
@@ -214,6 +217,7 @@ bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg)
             return false;
         if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
             return true;
+        left = true;
     }
     return false;
 }

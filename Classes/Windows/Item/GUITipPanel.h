@@ -1,5 +1,6 @@
-// The modal dialog that holds the tips of one tap. A press beside the tips closes them and goes on to the window
-// beneath, so that the tap that ends a look at a tip is not lost; Escape closes them too.
+// The modal dialog that holds the tips of one tap. A press beside the tips closes them; one on a button beneath goes on
+// to that button, so that the tap that ends a look at a tip (the hand-in after choosing a reward) is not lost. Escape
+// closes them too.
 #pragma once
 
 #include "QVGUI/Controls/RDWndDlg.h"

@@ -1,5 +1,5 @@
--- The veil behind the tips of one tap. A press on it closes them and goes on to what lies beneath (the window does
--- that); so does the escape key.
+-- The veil behind the tips of one tap. A press on it closes them, and on a button beneath presses that too (the window
+-- does that); the escape key closes them as well.
 
 local panel = Widgets.Root {}
 GUI:WndSetIsESCClose(panel.handle, true)

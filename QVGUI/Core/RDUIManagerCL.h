@@ -150,7 +150,7 @@ private:
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);
     /// A press and a release in one place show the tip of the element under them.
-    void TrackTap(const WndMsg& msg);
+    void TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog);
     void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned

@@ -72,8 +72,11 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 {
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
         m_ptLastTouch = msg.Pixel();
+    // A dialog that the press closes still hides what lies under it from the tap's tip.
+    RDWndBaseCL* dialog = GetCurPopUpDialogM();
+    const WndHandle<> shownDialog = IsVisible(dialog) ? dialog : nullptr;
     const int result = Route(msg);
-    TrackTap(msg);
+    TrackTap(msg, shownDialog);
     DispatchScope::FreeDeferred();
     return result;
 }
@@ -255,7 +258,7 @@ bool RDUIManagerCL::OfferToChat(const WndMsg& msg)
            (Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(chat, msg));
 }
 
-void RDUIManagerCL::TrackTap(const WndMsg& msg)
+void RDUIManagerCL::TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog)
 {
     const RDPoint point = msg.Pixel();
     const bool near =
@@ -263,8 +266,7 @@ void RDUIManagerCL::TrackTap(const WndMsg& msg)
     if (msg.id == WndMessage::LButtonDown) {
         m_ptTapStart = point;
         m_bTapMoved = false;
-        RDWndBaseCL* dialog = GetCurPopUpDialogM();
-        m_tapDialog = IsVisible(dialog) ? dialog : nullptr;
+        m_tapDialog = shownDialog;
     } else if (msg.id == WndMessage::MouseMove) {
         m_bTapMoved = m_bTapMoved || !near;
     } else if (msg.id == WndMessage::LButtonUp && !std::exchange(m_bTapMoved, true) && near) {

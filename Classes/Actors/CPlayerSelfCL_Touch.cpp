@@ -33,6 +33,11 @@ void CPlayerSelfCL::TakeControl()
     GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
 }
 
+bool CPlayerSelfCL::IsPlayingByItself() const
+{
+    return GetAutoAttac() || m_questAction.questId > 0 || GameMain::GetInstance()->GetAutoQuest().IsAutoQuesting();
+}
+
 void CPlayerSelfCL::OnLBtnDown(RDPoint point)
 {
     m_pointer = point;

@@ -32,14 +32,18 @@ void PostKey(GameMain& main, WndMessage id, Key key)
     }
 }
 
-/// The function key of the battle setting starts and stops the automatic battle.
+/// The function key of the battle setting acts as the Auto button does.
 void PressFunctionKey(int index)
 {
     const RDSmartPtr<CPlayerSelfCL> player = GameSence::GetInstance()->GetPlayerSelf();
     const GameBattleSettingData* battle =
         player ? GameSettingParse::GetInstance()->GetGameBattleSettingData() : nullptr;
-    if (battle && battle->m_SelectIndex == index)
-        player->SetAutoAttac(!player->GetAutoAttac());
+    if (!battle || battle->m_SelectIndex != index)
+        return;
+    if (player->IsPlayingByItself())
+        player->StopPlayingByItself();
+    else
+        player->SetAutoAttac(true);
 }
 
 WndMsg TouchMessage(WndMessage id, const Engine::Touch& touch, int wparam = 0)

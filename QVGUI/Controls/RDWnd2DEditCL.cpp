@@ -362,6 +362,8 @@ int RDWnd2DEditCL::OnActiveM(bool active)
     if (m_bCanEdit) {
         MoveCaret(m_nCurSorPos);
         PlaceCaret();
+        // A field that shows its caret takes keys, also when a dialog gave it the caret before any tap.
+        OpenKeyboard();
     }
     manager->SetActiveEditWnd(this);
     return 0;

@@ -223,14 +223,20 @@ RDWndBaseCL::WndList RDUIManagerCL::GetPanels() const
     return m_pDeskTop ? TopmostFirst(m_pDeskTop->GetChildLstM()) : RDWndBaseCL::WndList();
 }
 
+/// The panels in the order in which they are drawn, the topmost first, and with them the windows of a panel that are
+/// drawn among the panels (the open chat over the dialogs, say): escape closes the one that the player sees on top.
 bool RDUIManagerCL::CloseWindowByESC()
 {
     if (CloseTopmost(m_vPopUpDialog, ClosesByEscape))
         return true;
-    for (RDWndBaseCL* panel : GetPanels()) {
+    if (!m_pDeskTop)
+        return false;
+    for (RDWndBaseCL* panel : m_pDeskTop->TouchOrder()) {
         if (CloseChildByESC(panel))
             return true;
-        if (ClosesByEscape(panel)) {
+        // A panel's own window is on show only while it is visible.
+        const bool isPanel = panel->GetParentM() == m_pDeskTop;
+        if (isPanel ? ClosesByEscape(panel) : VisiblyClosesByEscape(panel)) {
             panel->CloseByEscapeM();
             return true;
         }

@@ -145,11 +145,12 @@ private:
     int RouteToCaptures(const WndMsg& msg, bool& finished);
     bool OfferToChat(const WndMsg& msg);
     bool OfferToHighPriority(const WndMsg& msg);
+    bool RouteToPopUpDialog(const WndMsg& msg, bool& left);
     void NudgeActiveWnd(int key);
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);
     /// A press and a release in one place show the tip of the element under them.
-    void TrackTap(const WndMsg& msg);
+    void TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog);
     void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned

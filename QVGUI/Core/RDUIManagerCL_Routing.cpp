@@ -21,6 +21,13 @@ bool IsClosed(const RDWndBaseCL* window)
     return window && (!window->IsLiveM() || IsClosed(window->GetParentM()));
 }
 
+/// Closed, or playing its closing effect.
+bool IsLeaving(RDWndBaseCL* window)
+{
+    const RDWnd2DBaseCL* window2D = window->As2D();
+    return IsClosed(window) || (window2D && window2D->IsClosing());
+}
+
 bool IsVisible(const RDWndBaseCL* window)
 {
     return window && window->GetVisibleM() && !IsClosed(window);
@@ -65,8 +72,11 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 {
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
         m_ptLastTouch = msg.Pixel();
+    // A dialog that the press closes still hides what lies under it from the tap's tip.
+    RDWndBaseCL* dialog = GetCurPopUpDialogM();
+    const WndHandle<> shownDialog = IsVisible(dialog) ? dialog : nullptr;
     const int result = Route(msg);
-    TrackTap(msg);
+    TrackTap(msg, shownDialog);
     DispatchScope::FreeDeferred();
     return result;
 }
@@ -186,15 +196,33 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     const int captureResult = RouteToCaptures(msg, finished);
     if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
         return captureResult;
-    std::erase_if(m_vPopUpDialog, IsClosed);
-    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog)) {
-        dialog->PostMessageM(msg);
+    bool dialogLeft = false;
+    if (RouteToPopUpDialog(msg, dialogLeft))
         return kMsgConsumed;
-    }
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     if (!desktop)
         return captureResult;
-    return OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+    const int result = OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+    // The touch that dismissed a dialog may reach a window, but does not walk the player.
+    return dialogLeft ? kMsgConsumed : result;
+}
+
+/// A visible modal dialog takes every pointer message, unless it closes itself on one that it leaves alone: that
+/// goes on to the dialog beneath, or to the windows, and `left` is set.
+bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg, bool& left)
+{
+    std::erase_if(m_vPopUpDialog, IsClosed);
+    // By place from the top: a dialog may open or close others while it takes the message.
+    for (size_t place = m_vPopUpDialog.size(); place > 0; --place) {
+        place = std::min(place, m_vPopUpDialog.size());
+        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1] : nullptr;
+        if (!IsVisible(dialog))
+            return false;
+        if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
+            return true;
+        left = true;
+    }
+    return false;
 }
 
 /// `finished` is set when the window that tracks the message's touch consumes it.
@@ -230,7 +258,7 @@ bool RDUIManagerCL::OfferToChat(const WndMsg& msg)
            (Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(chat, msg));
 }
 
-void RDUIManagerCL::TrackTap(const WndMsg& msg)
+void RDUIManagerCL::TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog)
 {
     const RDPoint point = msg.Pixel();
     const bool near =
@@ -238,8 +266,7 @@ void RDUIManagerCL::TrackTap(const WndMsg& msg)
     if (msg.id == WndMessage::LButtonDown) {
         m_ptTapStart = point;
         m_bTapMoved = false;
-        RDWndBaseCL* dialog = GetCurPopUpDialogM();
-        m_tapDialog = IsVisible(dialog) ? dialog : nullptr;
+        m_tapDialog = shownDialog;
     } else if (msg.id == WndMessage::MouseMove) {
         m_bTapMoved = m_bTapMoved || !near;
     } else if (msg.id == WndMessage::LButtonUp && !std::exchange(m_bTapMoved, true) && near) {

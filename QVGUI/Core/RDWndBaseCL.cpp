@@ -225,6 +225,12 @@ bool RDWndBaseCL::ChangeChildWnd(RDWndBaseCL* first, RDWndBaseCL* second)
     return true;
 }
 
+void RDWndBaseCL::BringTopM()
+{
+    m_bBringTop = true;
+    m_pNode->BringToFront();
+}
+
 int RDWndBaseCL::OnBringTopM()
 {
     if (FlagsMask(kWndTopOnActivate))
@@ -419,9 +425,8 @@ bool RDWndBaseCL::UpdateChildren()
             m_vChildLst.erase(place);
             SafeDelete(child);
         } else if (child->GetBringTopM()) {
+            // Its node came to the front when it was asked to: a window opened since then stays over it.
             std::rotate(place, place + 1, m_vChildLst.end());
-            // Drawn over its equals too, since that is also the order in which they are offered touches.
-            child->m_pNode->BringToFront();
             return false;
         } else {
             child->UpDatedataM();

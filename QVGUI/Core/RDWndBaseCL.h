@@ -105,7 +105,9 @@ public:
     RDWndBaseCL* FindParentFlagUseBkBuffer() const;
     /// Swaps the places of two children.
     bool ChangeChildWnd(RDWndBaseCL* first, RDWndBaseCL* second);
-    void BringTopM() { m_bBringTop = true; }
+    /// Draws the window over its siblings at once, and offers it touches first; its place in the list of children
+    /// follows in the parent's next update. A sibling that opens later still comes over it.
+    void BringTopM();
     /// Reads and clears the mark.
     bool GetBringTopM() { return std::exchange(m_bBringTop, false); }
     virtual int OnBringTopM();

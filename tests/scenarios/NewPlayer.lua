@@ -12,8 +12,8 @@ end
 local function press_when_there(button, picture)
     wait_for("TaskOperationDlg/" .. button, FAR)
     screenshot(picture)
-    tap("TaskOperationDlg/" .. button)
-    -- The dialog's button lies over the chat lines, which must not hear of the tap.
+    -- A quick click, as a mouse gives it. The dialog's button lies over the chat lines, which must not hear of it.
+    click("TaskOperationDlg/" .. button)
     frames(2)
     expect(not is_shown("ChatWindow/ChatInputEdit"), "the chat opened under the dialog's " .. button)
 end
@@ -69,10 +69,10 @@ expect_equal(server("count", "Kai", "warden_sword"), "0", "no reward without a c
 tap("TaskOperationDlg/Item7")
 wait_for("GUITipPanel")
 screenshot("08-sword")
-wait(12000)
-tap(1100, 300) -- beside the tip, which closes; the dialog still waits
-wait_gone("GUITipPanel")
+wait(12000) -- the dialog waits while the player looks
+-- The first hand-in closes the tip and hands in.
 press_when_there("Finish", "09-choice")
+expect(not is_shown("GUITipPanel"), "the tip over the hand-in")
 wait_for("TaskWindow/NoQuest")
 expect_equal(server("count", "Kai", "warden_sword"), "1", "the sword")
 screenshot("10-end")

@@ -59,6 +59,12 @@ CLuaValue RightButton(Driver& driver, const CLuaValue& arguments)
     return {};
 }
 
+CLuaValue Click(Driver& driver, const CLuaValue& arguments)
+{
+    driver.Client().Click(PointOf(arguments));
+    return {};
+}
+
 CLuaValue Press(Driver& driver, const CLuaValue& arguments)
 {
     driver.Client().Press(KeyNamed(arguments[1].GetString()));
@@ -132,6 +138,7 @@ const DriverFunctions kFunctions = {
     {"touch_down", Touch<&Input::BeginTouch>},
     {"touch_move", Touch<&Input::MoveTouch>},
     {"touch_up", Touch<&Input::EndTouch>},
+    {"mouse_click", Click},
     {"right_down", RightButton<&Input::PressRightButton>},
     {"right_up", RightButton<&Input::ReleaseRightButton>},
     {"press", Press},

@@ -211,11 +211,14 @@ void GameWndLibAPI::OnAttackMode()
     const int next = CallLua<int>("GetNextAttacModeBtnText", current);
     if (next == kNoAttackMode)
         return;
+    // Leaving peace lets other players fight back: the player is told so first, and may stay in peace, until the
+    // warning has been read for good.
+    if (current == kPeaceMode && next != kPeaceMode && !GameStatus::GetInstance()->m_pkNoticeDismissed) {
+        if (!RDGetWndDeskTop()->FindChildM(PKNotice::kName))
+            (new PKNotice(next))->AttachNode(MessageBoxCL::kZOrder);
+        return;
+    }
     Tools::ChangeAttacMode(next);
-    // Leaving peace lets other players fight back: say so, until the player has read it for good.
-    if (current == kPeaceMode && next != kPeaceMode && !GameStatus::GetInstance()->m_pkNoticeDismissed &&
-        !RDGetWndDeskTop()->FindChildM(PKNotice::kName))
-        (new PKNotice)->AttachNode(MessageBoxCL::kZOrder);
 }
 
 void GameWndLibAPI::OnSoundMute()

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Hud/PKNotice.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -14,7 +15,7 @@ constexpr int kTextOptOut = 123;
 
 }  // namespace
 
-PKNotice::PKNotice() : GameWnd(kName)
+PKNotice::PKNotice(int attackMode) : GameWnd(kName), m_attackMode(attackMode)
 {
     const bool fromLayout = Build();
     if (auto* check = Child<RDWnd2DCheckCL>("CheckBox")) {
@@ -29,6 +30,7 @@ PKNotice::PKNotice() : GameWnd(kName)
         MakeReadOnly("Edit");
     }
     OnTap("Btn", &PKNotice::Btn_OnLButtonUp);
+    CloseOnTap("Cancel");
     Bind("CheckBox", WndEvent::CheckChange, &PKNotice::Check_OnLButtonUp);
     CenterInParent(*this);
     RDGetUIManager()->PushPopUpDialogM(this);
@@ -45,5 +47,6 @@ void PKNotice::Btn_OnLButtonUp()
 {
     if (m_optsOut)
         GameStatus::GetInstance()->m_pkNoticeDismissed = true;
+    Tools::ChangeAttacMode(m_attackMode);
     CloseM();
 }

@@ -106,10 +106,14 @@ bool IsSwitchedOff(const ItemGUIData& slot, const CPlayerSelfCL& player)
            });
 }
 
+/// The button starts the fight by itself, and stops whatever the player does by itself.
 void ToggleAutoFight(EventDataD&)
 {
-    if (const auto player = Player())
-        player->SetAutoAttac(!player->IsAutoAttac());
+    const auto player = Player();
+    if (player && player->IsPlayingByItself())
+        player->StopPlayingByItself();
+    else if (player)
+        player->SetAutoAttac(true);
 }
 
 void ToggleAutoPickUp()
@@ -401,7 +405,7 @@ bool SkillBar::DrawM(ICanvas* canvas)
 {
     const auto player = Player();
     if (RDWnd2DBaseCL* button = FindChild("AutoFightImage"); button && player) {
-        const bool fighting = player->IsAutoAttac();
+        const bool fighting = player->IsPlayingByItself();
         const uint32_t chosen = button->GetUserData(fighting ? kFightingImageValue : kRestingImageValue);
         const uint32_t image = chosen != 0 ? chosen : fighting ? kFightingImage : kRestingImage;
         if (button->GetImageID() != image)

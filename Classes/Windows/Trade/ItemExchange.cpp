@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kPromptNoGold = 1503;
+constexpr int kTextNoAmount = 10001;
 constexpr int kPromptTooFar = 100072;
 constexpr int kPromptNotAlive = 100145;
 constexpr int kPromptLocked = 100149;
@@ -356,8 +357,10 @@ void ItemExchange::TakeBack(EventDataD& event)
 void ItemExchange::OfferGold()
 {
     const std::string text = GetChildText(kMoneyEdit);
-    if (text.empty())
+    if (text.empty()) {
+        Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextNoAmount));
         return;
+    }
     if (m_selfLocked) {
         Tools::ShowMessage(kPromptLocked);
         return;

@@ -104,6 +104,24 @@ TEST_F(GameMainTest, TheKeyboardServesTheEditThatWasTapped)
     EXPECT_FALSE(GameMain::GetInstance()->isShowIME());
 }
 
+TEST_F(GameMainTest, AnEditThatADialogGivesTheCaretTakesKeysBeforeAnyTap)
+{
+    RDGetWndDeskTop()->CloseAllChildM();
+    auto* edit = new RDWnd2DEditCL("Edit", RDGetWndDeskTop(), 0, 0, 200, 40);
+    edit->AttachNode();
+    RDGetUIManager()->SetActiveWndM(edit);
+    m_client.Step(2);
+    ASSERT_TRUE(edit->IsShowCursor());
+    m_client.Type("12");
+    EXPECT_EQ(edit->GetTextM(), "12");
+
+    edit->SetCanEdit(false);
+    RDGetUIManager()->SetActiveWndM(nullptr);
+    m_client.Tap({500, 500});
+    RDGetUIManager()->SetActiveWndM(edit);
+    EXPECT_FALSE(GameMain::GetInstance()->isShowIME()) << "a read-only field takes no keys";
+}
+
 TEST_F(GameMainTest, KeepsTheLinkAliveAndHangsUpWhenLeavingIsNotAnswered)
 {
     m_client.LogIn();

@@ -278,13 +278,17 @@ TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
 {
     OpenTrade();
     const int64_t carried = std::stoll(Server({"gold", "Hero"}));
-    for (const std::string& amount : {std::string("-5"), std::to_string(carried + 1), std::string("4294967296")}) {
+    for (const std::string& amount : {std::to_string(carried + 1), std::string("4294967296")}) {
         OfferGold(amount);
         EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << amount;
     }
     EXPECT_TRUE(FindText("You do not carry that much gold.").has_value());
-    OfferGold("");
-    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+    // The field takes digits only, so these offer nothing, and are told so.
+    for (const std::string& amount : {std::string("-5"), std::string("")}) {
+        OfferGold(amount);
+        EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << amount;
+    }
+    EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Enter an amount of gold.").has_value(); })) << "says why";
 
     OfferGold(std::to_string(carried));
     ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);

@@ -14,10 +14,14 @@
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/TextureCache.h"
+#include "Platform/Engine/Window.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <SDL.h>
+
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -200,6 +204,27 @@ void TestClient::Tap(Engine::Vec2 point)
     Input::Get().BeginTouch(point);
     Step();
     Input::Get().EndTouch(point);
+    Step();
+}
+
+void TestClient::Click(Engine::Vec2 point)
+{
+    // The window scales its frame to the design screen; the click is placed in the frame.
+    const Engine::Window& window = Engine::Window::Get();
+    const Engine::Vec2 origin = window.ToDesign({0, 0});
+    const Engine::Vec2 scale = window.ToDesign({1, 1}) - origin;
+    const Engine::Vec2 frame{(point.x - origin.x) / scale.x, (point.y - origin.y) / scale.y};
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.button = {.type = type,
+                        .button = SDL_BUTTON_LEFT,
+                        .state = Uint8(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = static_cast<int>(std::lround(frame.x)),
+                        .y = static_cast<int>(std::lround(frame.y))};
+        if (SDL_PushEvent(&event) != 1)
+            throw std::runtime_error(std::string("the window takes no events: ") + SDL_GetError());
+    }
     Step();
 }
 

@@ -66,6 +66,9 @@ public:
     void Tap(Engine::Vec2 point);
     /// Waits for the window (see FindWindow) to be shown.
     void Tap(std::string_view path);
+    /// A quick mouse click as the window system delivers it: the press and the release wait together in the
+    /// window's event queue, and one frame takes both.
+    void Click(Engine::Vec2 point);
     void Press(Engine::Key key);
     void Type(std::string_view utf8);
 

@@ -101,7 +101,7 @@ std::vector<WindowCase> AllWindows()
         {"Notice", [] { return MessageBoxCL::Show("The connection to the server was lost."); }},
         {"Confirmation", [] { return MessageBoxCL::Show("Destroy this item? It cannot be brought back afterwards.", MessageBoxCL::kDestroyItem, MessageBoxCL::kOkCancel); }},
         {"InputBox", [] { return InputBoxCL::Show(InputBoxCL::kAddFriend, "Whom do you want as a friend?"); }},
-        {"PKNotic", [] { return Attached(new PKNotice); }},
+        {"PKNotic", [] { return Attached(new PKNotice(1)); }},
         {"WaitBox", OpenWaitBox},
         {"ServerBox", [] { return Attached(new ServerReqMessageBox("SeverReqMessageBox")); }},
         {"ItemSplitDlg", [] { return Attached(new ItemSplitDlg(ItemSplitDlg::kName, RDGetWndDeskTop())); }},

@@ -186,6 +186,32 @@ TEST_F(QuestWindows, AnOfferIsAcceptedOnceAndByClosingOnlyOnTheMainLine)
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 
+TEST_F(QuestWindows, AQuickClickOnTheDialogIsNotHeardByTheChatBeneathIt)
+{
+    TaskOperationDlg::Open(1, kQuestOffer, 0);
+    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Confirm")); }));
+    const Engine::Vec2 accept = CenterOf(*FindWindow("TaskOperationDlg/Confirm"));
+    ASSERT_TRUE(FindWindow("ChatWindowEXHide")->GetWindowRectM().Contains(int(accept.x), int(accept.y)))
+        << "over the chat";
+    m_client.Click(accept);
+    Settle();
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+    EXPECT_FALSE(Shown("ChatWindow/ChatInputEdit"));
+}
+
+TEST_F(QuestWindows, TheFirstHandInAfterChoosingARewardHandsIn)
+{
+    Define(10).rewards.optionals = {{111, 1}, {112, 1}};
+    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+    Tap("TaskOperationDlg/Item8");
+    ASSERT_TRUE(Shown("GUITipPanel")) << "the choice shows its tip";
+    m_client.Click(CenterOf(*FindWindow("TaskOperationDlg/Finish")));
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccomplish>(), 1);
+    EXPECT_FALSE(Shown("GUITipPanel"));
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
 TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
 {
     Define(10).rewards.optionals = Define(11).rewards.optionals = {{111, 1}, {112, 1}};

@@ -323,6 +323,31 @@ TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
     EXPECT_FALSE(Manager().HasESCCloseWindow());
 }
 
+TEST_F(RoutingTest, EscapeClosesTheWindowDrawnOnTopEvenWhenItBelongsToAPanelBeneath)
+{
+    auto* hud = Watched("hud", {}, {});
+    auto* chat = Watched("chat", {}, {}, hud);
+    auto* dialog = Watched("dialog", {}, {});
+    // The panel draws its chat among the panels, over the dialog.
+    chat->GetNode()->RemoveFromParent();
+    Desktop()->GetNode()->AddChild(chat->GetNode(), 42);
+    for (RDWnd2DBaseCL* window : {chat, dialog}) {
+        window->SetIsESCClose(true);
+        log.Watch(window, {Close});
+    }
+    chat->SetVisibleM(false);
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "dialog:1022") << "a hidden chat is not on top";
+
+    auto* second = Watched("dialog2", {}, {});
+    second->SetIsESCClose(true);
+    log.Watch(second, {Close});
+    chat->SetVisibleM(true);
+    Press(kKeyEscape);
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "chat:1022 dialog2:1022");
+}
+
 TEST_F(RoutingTest, ATouchBringsAFlaggedPanelToTheTop)
 {
     auto* lower = Watched("lower", {0, 0}, {100, 100}, nullptr, kWndTopOnActivate);
@@ -330,6 +355,25 @@ TEST_F(RoutingTest, ATouchBringsAFlaggedPanelToTheTop)
     Tap(Watched("child", {0, 0}, {20, 20}, lower));
     Update();
     EXPECT_THAT(Desktop()->GetChildLstM(), ElementsAre(upper, lower));
+}
+
+TEST_F(RoutingTest, AWindowOpenedByAQuickTapComesOverThePanelThatWasTapped)
+{
+    auto* panel = Watched("panel", {0, 0}, {100, 100}, nullptr, kWndTopOnActivate);
+    auto* button = Watched("button", {0, 0}, {50, 50}, panel);
+    RDWnd2DBaseCL* opened = nullptr;
+    button->SetEventM(LButtonUp, [&](EventDataD&) { opened = MakePanel("opened", {0, 0}, {100, 100}); });
+    // Press and release in one pump: no update runs between them.
+    TouchDown({10, 10});
+    TouchUp({10, 10});
+    ASSERT_TRUE(opened);
+    for (int i = 0; i < 3; ++i) {
+        Update();
+        const RDWndBaseCL::WndList order = Desktop()->TouchOrder();
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order[0], opened);
+        EXPECT_EQ(order[1], panel);
+    }
 }
 
 TEST_F(RoutingTest, AHandlerMayDeleteTheWindowThatIsBeingServed)

@@ -93,6 +93,12 @@ function tap_text(text)
     tap(wait_for_text(text))
 end
 
+-- A quick mouse click, as tap takes its target: the press and the release reach the client in the same frame.
+function click(target, y)
+    local point = point_of(y and {x = target, y = y} or target)
+    mouse_click(point.x, point.y)
+end
+
 -- The mouse's right button, as tap takes its target.
 function right_tap(target, y)
     local point = point_of(y and {x = target, y = y} or target)

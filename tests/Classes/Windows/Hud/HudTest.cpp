@@ -1,6 +1,9 @@
 // The head-up display in the real client. Scenario "Hud" plays it by touch.
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
+#include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
@@ -9,7 +12,6 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/LittleMap.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
-#include "Classes/Windows/Hud/PKNotice.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -208,16 +210,61 @@ TEST_F(Hud, ABuffIconShowsItsLargestUnitOfTimeAndOnlyItsOwnCount)
     EXPECT_EQ(TextOf("Icon/BuffCount"), "");
 }
 
-TEST_F(Hud, ThePkNoticeIsDismissedForGoodOnlyWhileItsBoxIsTicked)
+TEST_F(Hud, LeavingPeaceWaitsForTheWarningWhichKeepsThePeaceOrIsDismissedForGoodWhileItsBoxIsTicked)
 {
+    constexpr int kPeace = 0;
+    const auto mode = [] { return Self()[RoleAttr::AttackMode]; };
+    const auto warn = [&] {
+        GameWndLibAPI::OnAttackMode();
+        client.Wait(300);
+        return FindWindow("PKNotic") != nullptr;
+    };
+    ASSERT_EQ(mode(), kPeace);
+    ASSERT_TRUE(warn());
+    EXPECT_EQ(mode(), kPeace) << "switched before the warning was read";
+    client.Tap("PKNotic/Cancel");
+    client.Wait(300);
+    EXPECT_FALSE(FindWindow("PKNotic"));
+    EXPECT_EQ(mode(), kPeace);
+
     for (const bool untick : {true, false}) {
-        (new PKNotice)->AttachNode();
+        ASSERT_TRUE(warn());
         if (untick)
             client.Tap("PKNotic/CheckBox");
         client.Tap("PKNotic/Btn");
-        EXPECT_TRUE(client.WaitUntil([] { return !FindWindow("PKNotic"); }));
+        EXPECT_TRUE(client.WaitUntil([&] { return !FindWindow("PKNotic") && mode() != kPeace; }));
         EXPECT_EQ(GameStatus::GetInstance()->m_pkNoticeDismissed, !untick);
+        Tools::ChangeAttacMode(kPeace);
+        ASSERT_TRUE(client.WaitUntil([&] { return mode() == kPeace; }));
     }
+    EXPECT_FALSE(warn()) << "read for good";
+    EXPECT_TRUE(client.WaitUntil([&] { return mode() != kPeace; }));
+}
+
+TEST_F(Hud, TheAutoButtonShowsAndStopsWhateverThePlayerDoesByItself)
+{
+    AutoQuest& questing = GameMain::GetInstance()->GetAutoQuest();
+    CPlayerSelfCL& player = *ActorStage::Scene().GetPlayerSelf();
+    const auto image = [] { return FindWindow("SkillBar/AutoFightImage")->GetImageID(); };
+    const uint32_t resting = image();
+    questing.ChangeStatus(AutoQuest::kAwaitsStep);
+    client.Step(2);
+    const uint32_t busy = image();
+    EXPECT_NE(busy, resting) << "the button shows the quest followed by itself";
+
+    client.Click(CenterOf(*FindWindow("SkillBar/AutoFightImage")));
+    client.Step(2);
+    EXPECT_FALSE(questing.IsAutoQuesting());
+    EXPECT_FALSE(player.IsAutoAttac());
+    EXPECT_EQ(image(), resting);
+
+    client.Click(CenterOf(*FindWindow("SkillBar/AutoFightImage")));
+    client.Step(2);
+    EXPECT_TRUE(player.IsAutoAttac());
+    EXPECT_EQ(image(), busy);
+    client.Click(CenterOf(*FindWindow("SkillBar/AutoFightImage")));
+    client.Step(2);
+    EXPECT_FALSE(player.IsAutoAttac());
 }
 
 TEST_F(Hud, EquipmentMovesOnlyBetweenPlacesThatExist)

@@ -205,11 +205,11 @@ LUA_TOPIC(GameLuaAPI_Market)
     LUA_BIND(cl, CloseStall);
     LUA_BIND(cl, InStallRegion);
     cl.Def("DelegateSellItem", [](uint64_t guid, uint32_t price, int, int ingots) {
-        MarketOrders::SendSellOrder(guid, price, ingots != 0);
+        MarketOrders::SendSellOrder(guid, price, ingots != Proto::MarketCurrency::kGold);
         return true;
     });
     cl.Def("DelegateBuyItem", [](int itemId, uint32_t count, uint32_t price, int, int ingots) {
-        MarketOrders::SendBuyOrder(static_cast<uint16_t>(itemId), count, price, ingots != 0);
+        MarketOrders::SendBuyOrder(static_cast<uint16_t>(itemId), count, price, ingots != Proto::MarketCurrency::kGold);
         return true;
     });
     cl.Def("DelegateCancelItem", [](uint64_t order) {

@@ -30,7 +30,7 @@ constexpr char kOpenSound[] = "Sound/UI/mianbantanchu";
 constexpr char kCloseSound[] = "Sound/UI/guanbi";
 constexpr int kTextNowPrice = 195;
 constexpr int kTextListPrice = 196;
-constexpr int kTextFirstTotal = 465;  // to 469, by value type
+constexpr int kTextFirstTotal = 465;  // to 469, by MallValueType
 constexpr int kTextNamedTotal = 470;
 constexpr int kTextNoName = 471;
 constexpr int kTextNoneLeft = 472;
@@ -41,7 +41,6 @@ constexpr RDColor kNowCaptionColor(0xFFFF9200);
 constexpr RDColor kNowPriceColor(0xFFFFFFFF);
 constexpr RDColor kStrikeColor(0xFF959595);
 constexpr int kStrikeTag = 100;
-constexpr int kValueTypes = 5;
 
 std::string Colored(RDColor color, const std::string& gbk)
 {
@@ -163,13 +162,13 @@ const Proto::MALL_ITEM_INFO* GameMall::GoodsAt(int index)
 unsigned GameMall::ConvertValueTypeToPriceType(int valueType)
 {
     switch (valueType) {
-    case 1:
+    case Proto::MallValueType::kBoundIngots:
         return kPriceBoundIngot;
-    case 2:
+    case Proto::MallValueType::kPoints:
         return kPricePoints;
-    case 3:
+    case Proto::MallValueType::kGold:
         return kPriceGold;
-    case 4:
+    case Proto::MallValueType::kBoundGold:
         return kPriceBoundGold;
     default:
         return kPriceIngot;
@@ -510,7 +509,7 @@ void GameMall::BuyItem(const Proto::MALL_ITEM_INFO* goods, int count, bool confi
     }
     const int64_t total = int64_t{count} * goods->param7;
     std::string text;
-    if (goods->param5 < kValueTypes) {
+    if (goods->param5 < Proto::MallValueType::kCount) {
         const std::string name = CallLua<std::string>("GetAttrRefName", goods->param5 + 1);
         if (name.empty())
             text = Text(kTextFirstTotal + goods->param5, total);

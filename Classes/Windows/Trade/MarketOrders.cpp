@@ -21,8 +21,8 @@ void SendSellOrder(uint64_t itemGuid, uint32_t price, bool ingots)
     auto request = MakeMessage<Proto::DelegateSellCmd>();
     request.itemGuid = itemGuid;
     request.price = price;
-    request.unit = kLot;
-    request.ingotPrice = ingots ? 1 : 0;
+    request.unit = Proto::MarketOrder::kLot;
+    request.ingotPrice = Proto::MarketCurrency::Of(ingots);
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
@@ -32,8 +32,8 @@ void SendBuyOrder(uint16_t itemId, uint32_t count, uint32_t price, bool ingots)
     request.itemId = itemId;
     request.count = count;
     request.price = price;
-    request.unit = kLot;
-    request.ingotPrice = ingots ? 1 : 0;
+    request.unit = Proto::MarketOrder::kLot;
+    request.ingotPrice = Proto::MarketCurrency::Of(ingots);
     CNetMgr::GetInstance()->SendPkg(request);
 }
 

@@ -6,8 +6,6 @@
 
 namespace MarketOrders {
 
-inline constexpr uint32_t kLot = 1;
-
 void SendSellOrder(uint64_t itemGuid, uint32_t price, bool ingots);
 void SendBuyOrder(uint16_t itemId, uint32_t count, uint32_t price, bool ingots);
 void SendCancel(uint64_t orderId);

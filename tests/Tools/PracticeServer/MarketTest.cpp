@@ -149,7 +149,7 @@ protected:
         auto request = MakeMessage<Proto::DelegateSellListReq>();
         request.startIndex = start;
         request.pageSize = 8;
-        request.itemType = 1;
+        request.itemType = Proto::MarketOrder::kIngotCategory;
         request.keyword = text;
         Send(visitor, request);
         return visitor.bot.LastReceived<Proto::DelegateSellListAck>();

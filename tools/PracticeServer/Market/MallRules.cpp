@@ -38,13 +38,13 @@ MallRules::MallRules(PracticeServer& server) : WorldRules(server)
 std::optional<RoleExtAttr> MallRules::CurrencyOf(uint8_t valueType)
 {
     switch (valueType) {
-    case 0:
+    case Proto::MallValueType::kIngots:
         return RoleExtAttr::Ingot;
-    case 1:
+    case Proto::MallValueType::kBoundIngots:
         return RoleExtAttr::BoundIngot;
-    case 3:
+    case Proto::MallValueType::kGold:
         return RoleExtAttr::Gold;
-    case 4:
+    case Proto::MallValueType::kBoundGold:
         return RoleExtAttr::BoundGold;
     default:
         return std::nullopt;

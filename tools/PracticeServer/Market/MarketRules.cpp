@@ -18,13 +18,13 @@ namespace Practice {
 
 namespace {
 
-constexpr uint16_t kEverything = 1;  // the first entry of the client's tree lists every order
-constexpr uint16_t kEquipment = 2;
-constexpr uint16_t kMaterials = 3;
-constexpr uint16_t kMedicine = 5;
+using Proto::MarketCurrency;
+using Proto::MarketOrder;
+
 constexpr uint8_t kEquipmentType = 1;
 constexpr uint8_t kMaterialType = 4;
-constexpr uint8_t kSellOrderKind = 1;
+constexpr uint16_t kOtherMaterials = 5;
+constexpr uint16_t kUsualMedicine = 1;
 
 std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
 {
@@ -32,10 +32,10 @@ std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
     if (!item)
         return {0, 0};
     if (item->type == kEquipmentType)
-        return {kEquipment, std::clamp<uint16_t>(item->subType, 1, 7)};
+        return {MarketOrder::kEquipment, std::clamp<uint16_t>(item->subType, 1, 7)};
     if (item->type == kMaterialType)
-        return {kMaterials, 5};
-    return {kMedicine, 1};
+        return {MarketOrder::kMaterials, kOtherMaterials};
+    return {MarketOrder::kMedicine, kUsualMedicine};
 }
 
 std::string NameOf(uint16_t itemId)
@@ -95,7 +95,7 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
             auto request = MakeMessage<Proto::DelegateSellCmd>();
             request.itemGuid = item != player->items.All().end() ? item->guid : 0;
             request.price = StringHelper::stringToUint(words[3]);
-            request.unit = 1;
+            request.unit = MarketOrder::kLot;
             OnSell(*player, request);
         } else if (words[1] == "buy") {
             const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
@@ -163,7 +163,9 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
         return m_world.TellError(player, "You cannot pay the market's fee.");
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -fee);
     m_fees += fee;
-    SellOrder order{++m_lastId, player.guid, player.name, *item, request.price, request.ingotPrice != 0, PostedNow()};
+    SellOrder order{++m_lastId, player.guid,   player.name,
+                    *item,      request.price, MarketCurrency::IsIngots(request.ingotPrice),
+                    PostedNow()};
     Get<ItemRules>().Consume(player, *item, item->count);
     m_sell.push_back(std::move(order));
 }
@@ -178,7 +180,7 @@ void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
         return m_world.TellError(player, "Enter a price.");
     if (OrdersOf(player.guid) >= kOrdersEach)
         return m_world.TellError(player, "You have five orders on the market already.");
-    const RoleExtAttr currency = CurrencyOf(request.ingotPrice != 0);
+    const RoleExtAttr currency = CurrencyOf(MarketCurrency::IsIngots(request.ingotPrice));
     const int64_t worth = int64_t{request.price} * request.count;
     const int64_t fee = FeeOf(worth);
     const int64_t needed = worth + (currency == RoleExtAttr::Gold ? fee : 0);
@@ -190,7 +192,7 @@ void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
     m_escrow[currency] += worth;
     m_fees += fee;
     m_buy.push_back({++m_lastId, player.guid, player.name, request.itemId, request.count, request.price,
-                     request.ingotPrice != 0, PostedNow()});
+                     MarketCurrency::IsIngots(request.ingotPrice), PostedNow()});
 }
 
 template <class Order, class Request>
@@ -200,7 +202,8 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     std::vector<const Order*> found;
     for (const Order& order : orders) {
         const auto [category, subcategory] = CategoryOf(ItemIdOf(order));
-        if (request.itemType > kEverything &&
+        // The tree's first entry lists every order.
+        if (request.itemType > MarketOrder::kIngotCategory &&
             (category != request.itemType || (request.itemSubType != 0 && subcategory != request.itemSubType)))
             continue;
         if (!keyword.empty() && GbkFind(NameOf(ItemIdOf(order)), keyword) == std::string::npos)
@@ -210,9 +213,9 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     // With a search text the order byte sorts by price, else by time.
     if (!keyword.empty()) {
         std::ranges::stable_sort(found, [&](const Order* one, const Order* other) {
-            return request.filter != 0 ? one->price > other->price : one->price < other->price;
+            return request.filter != MarketOrder::kAscending ? one->price > other->price : one->price < other->price;
         });
-    } else if (request.filter != 0) {
+    } else if (request.filter != MarketOrder::kAscending) {
         std::ranges::reverse(found);
     }
     return found;
@@ -246,10 +249,10 @@ void MarketRules::OnSellList(Player& player, const Proto::DelegateSellListReq& r
                  entry.param1 = order.id;
                  entry.text1 = order.sellerName;
                  entry.param2 = order.price;
-                 entry.param3 = 1;
+                 entry.param3 = MarketOrder::kLot;
                  entry.param4 = kSecondsLeft;
                  ItemRules::Describe(order.item, order.seller, entry.item);
-                 entry.param5 = order.ingots ? 1 : 0;
+                 entry.param5 = MarketCurrency::Of(order.ingots);
              });
     m_world.Tell(player, answer);
 }
@@ -266,8 +269,8 @@ void MarketRules::OnBuyList(Player& player, const Proto::DelegateBuyListReq& req
                  entry.text2 = NameOf(order.itemId);
                  entry.param3 = order.wanted;
                  entry.param4 = order.price;
-                 entry.param5 = 1;
-                 entry.param6 = order.ingots ? 1 : 0;
+                 entry.param5 = MarketOrder::kLot;
+                 entry.param6 = MarketCurrency::Of(order.ingots);
              });
     m_world.Tell(player, answer);
 }
@@ -284,11 +287,11 @@ void MarketRules::OnMine(Player& player, const Proto::DelegateMineReq&)
         entry.param1 = id;
         entry.param2 = posted;
         entry.text1 = NameOf(itemId);
-        entry.param3 = price * count;
-        entry.param4 = price;
-        entry.param5 = count;
-        entry.param6 = ingots ? 1 : 0;
-        entry.param7 = selling ? kSellOrderKind : 0;
+        entry.Worth() = price * count;
+        entry.Price() = price;
+        entry.Count() = count;
+        entry.param6 = MarketCurrency::Of(ingots);
+        entry.param7 = selling ? Proto::DELEGATE_INFO::kSelling : Proto::DELEGATE_INFO::kBuying;
     };
     for (const SellOrder& order : m_sell) {
         if (order.seller == player.guid)

@@ -369,6 +369,12 @@ int RDWnd2DEditCL::OnActiveM(bool active)
     return 0;
 }
 
+void RDWnd2DEditCL::ResumeTypingM()
+{
+    if (IsEditable())
+        OpenKeyboard();
+}
+
 UIWndPropertyPtr RDWnd2DEditCL::GetUIWndProperty()
 {
     auto record = std::make_shared<Edit_UIWndProperty>();

@@ -97,6 +97,8 @@ public:
     void UpDatedataM() override { HandleTimer(); }
     bool IsShowCursor() override;
     int OnActiveM(bool active) override;
+    /// Opens the keyboard again, as the tap that the dialog took did.
+    void ResumeTypingM() override;
 
     int PostMessageM(const WndMsg& msg) override;
     int OnKeyDownM(int key, Engine::Vec2 point) override;

@@ -151,14 +151,10 @@ void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
 void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
 {
     ForgetInput(window);
-    ClearMatching(window, m_pActiveEditWnd, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu, m_pMobilePopupMenu);
+    ClearMatching(window, m_pActiveEditWnd, m_pLastEditWnd, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu,
+                  m_pMobilePopupMenu);
+    std::erase_if(m_typingInterrupted, [window](const auto& entry) { return entry.second == window; });
     PopPopUpDialogM(window);
-}
-
-void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
-{
-    if (window && window->IsLiveM() && std::ranges::find(m_vPopUpDialog, window) == m_vPopUpDialog.end())
-        m_vPopUpDialog.push_back(window);
 }
 
 /// The pointer's position, moved back as far as the window needs to fit on the desktop.

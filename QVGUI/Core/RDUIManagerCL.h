@@ -45,7 +45,11 @@ public:
     /// Null over the bare desktop.
     RDWndBaseCL* GetCurMouseInWndM() const { return IsDeskTop(m_pCurMouseInWnd) ? nullptr : m_pCurMouseInWnd; }
     std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
-    void SetActiveEditWnd(RDWndBaseCL* window) { m_pActiveEditWnd = window; }
+    void SetActiveEditWnd(RDWndBaseCL* window)
+    {
+        m_pActiveEditWnd = window;
+        m_pLastEditWnd = window ? window : m_pLastEditWnd;
+    }
     RDWndBaseCL* GetActiveEditWnd() const { return m_pActiveEditWnd; }
     void SetActiveItemCtrl(RDWndBaseCL* window) { m_pActiveItemCtrl = window; }
     RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
@@ -64,9 +68,10 @@ public:
 
     // What lies over the other windows.
 
-    /// The last of these modal dialogs swallows every touch while it is visible.
+    /// The last of these modal dialogs swallows every touch while it is visible. When the player was typing in the
+    /// window that opened it, the field that was last used takes the keys back as soon as the dialog closes.
     void PushPopUpDialogM(RDWndBaseCL* window);
-    bool PopPopUpDialogM(const RDWndBaseCL* window) { return std::erase(m_vPopUpDialog, window) > 0; }
+    bool PopPopUpDialogM(const RDWndBaseCL* window);
     RDWndBaseCL* GetCurPopUpDialogM() const { return m_vPopUpDialog.empty() ? nullptr : m_vPopUpDialog.back(); }
     const RDWndBaseCL::WndList& GetPopUpDialogListM() const { return m_vPopUpDialog; }
 
@@ -149,6 +154,8 @@ private:
     void NudgeActiveWnd(int key);
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);
+    /// The dialog has gone or closed: its field, if it is still there, takes the keys.
+    void HandBackKeys(const RDWndBaseCL* dialog);
     /// A press and a release in one place show the tip of the element under them.
     void TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog);
     void ShowTappedTip(RDPoint point);
@@ -158,6 +165,9 @@ private:
 
     RDWndBaseCL* m_pActiveWnd = nullptr;
     RDWndBaseCL* m_pActiveEditWnd = nullptr;
+    RDWndBaseCL* m_pLastEditWnd = nullptr;  // it may have lost the keys since
+    /// The modal dialogs that interrupted typing, each with its field.
+    std::vector<std::pair<const RDWndBaseCL*, RDWndBaseCL*>> m_typingInterrupted;
     RDWndBaseCL* m_pActiveItemCtrl = nullptr;
     RDWndBaseCL* m_pKeyFocusWnd = nullptr;
     RDWndBaseCL* m_pCurMouseInWnd = nullptr;

@@ -164,6 +164,11 @@ bool RDUIManagerCL::ActivateNextSibling()
 
 int RDUIManagerCL::RouteToFocus(const WndMsg& msg)
 {
+    // A closed dialog keeps the focus until it is gone, but no longer takes the keys.
+    if (m_pKeyFocusWnd && IsClosed(m_pKeyFocusWnd)) {
+        const RDWndBaseCL* closed = std::exchange(m_pKeyFocusWnd, nullptr);
+        HandBackKeys(closed);
+    }
     if (m_pKeyFocusWnd) {
         m_pKeyFocusWnd->PostMessageM(msg);
         return kMsgConsumed;
@@ -298,4 +303,38 @@ void RDUIManagerCL::ShowTappedTip(RDPoint point)
     }
     if (owner)
         GameGUIDataBridge::GetInstance()->ShowWndTip(*owner);
+}
+
+void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
+{
+    if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, window) != m_vPopUpDialog.end())
+        return;
+    m_vPopUpDialog.push_back(window);
+    // The tap that opened the dialog, on a button of the same window, took the keys from the field.
+    const RDWndBaseCL* typedIn = TopLevelOf(m_pLastEditWnd, m_pDeskTop);
+    if (typedIn && typedIn != window && IsVisible(m_pLastEditWnd) && TopLevelOf(m_pActiveWnd, m_pDeskTop) == typedIn)
+        m_typingInterrupted.emplace_back(window, m_pLastEditWnd);
+}
+
+bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
+{
+    const bool popped = std::erase(m_vPopUpDialog, window) > 0;
+    HandBackKeys(window);
+    return popped;
+}
+
+void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
+{
+    const auto found =
+        std::ranges::find(m_typingInterrupted, dialog, &decltype(m_typingInterrupted)::value_type::first);
+    if (found == m_typingInterrupted.end())
+        return;
+    RDWndBaseCL* field = found->second;
+    m_typingInterrupted.erase(found);
+    if (m_pKeyFocusWnd == dialog)
+        m_pKeyFocusWnd = nullptr;
+    if (!IsVisible(field))
+        return;
+    SetActiveWndM(field);
+    field->ResumeTypingM();
 }

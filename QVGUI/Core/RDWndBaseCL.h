@@ -281,6 +281,8 @@ public:
     virtual int OnShowM(bool) { return 0; }
     virtual int OnEnableM(bool) { return 0; }
     virtual int OnActiveM(bool) { return 0; }
+    /// The keys come back to the window when a modal dialog that interrupted it goes.
+    virtual void ResumeTypingM() {}
     virtual int OnWindowMoveM() { return 0; }
     /// False leaves the child, which may still be under construction, out of the lists.
     virtual bool OnAddChildM(RDWndBaseCL*) { return true; }

@@ -162,3 +162,44 @@ TEST_F(EditTest, CutAndPasteCountCharacters)
 }
 
 }  // namespace
+
+TEST_F(EditTest, AModalNoticeThatInterruptsTypingGivesTheKeysBackToTheFieldAtOnce)
+{
+    auto* panel = MakePanel("panel", {300, 100}, {300, 200});
+    auto* field = Make<RDWnd2DEditCL>("field", panel, 10, 10, 200, 60);
+    auto* ok = MakePanel("ok", {10, 100}, {80, 40}, panel);
+    Frame();
+    Tap(field);
+    Type("abc");
+    Tap(ok);  // which opens the notice
+    Bridge().keyboard.open = false;  // as the main scene closes it at every touch
+    const auto notice = [&] {
+        auto* box = MakePanel("notice", {100, 400}, {200, 100});
+        auto* close = MakePanel("close", {10, 10}, {80, 40}, box);
+        Manager().PushPopUpDialogM(box);
+        box->SetKeyFocusM(true);
+        Frame();
+        return std::pair{box, close};
+    };
+    auto [box, close] = notice();
+    Press(kKeyDelete);
+    EXPECT_EQ(field->GetTextM(), "abc") << "the notice has the keys";
+    Tap(close);
+    box->CloseM();
+    EXPECT_EQ(KeyDown(kKeyDelete), kMsgPassed);
+    EXPECT_EQ(field->GetTextM(), "ab") << "the first key after the notice, while it awaits its deletion";
+    EXPECT_TRUE(Bridge().keyboard.open) << "the keyboard is open on it again";
+    Frame();
+    Type("d");
+    EXPECT_EQ(field->GetTextM(), "abd");
+
+    // A notice that another window raised leaves the keys where they are.
+    auto* other = MakePanel("other", {700, 100}, {100, 100});
+    Frame();
+    Tap(other);
+    std::tie(box, close) = notice();
+    box->CloseM();
+    Frame();
+    Press(kKeyDelete);
+    EXPECT_EQ(field->GetTextM(), "abd");
+}

@@ -1,8 +1,9 @@
--- The consignment market from the merchant's talk: Hero posts potions, Bob finds them by name and buys two, Hero finds
--- Bob's scrolls by a search, befriends him from the order's menu and buys one, and cancelling Hero's order brings the
--- rest of the potions back.
+-- The consignment market from the merchant's talk: Hero posts potions from the bag that the market covers, Bob finds
+-- them by name and buys two, Hero finds Bob's scrolls by a search, befriends him from the order's menu and buys one,
+-- cancelling Hero's order brings the rest of the potions back, and Hero sells potions into Bob's buy order.
 
 local SMALL_HEALTH = 1
+local TOWN_SCROLL = 8
 
 quick_enter()
 local bob = bot_enter("Bob", { job = 2, gender = 2 })
@@ -21,19 +22,35 @@ local function choose(label)
     wait(600) -- the talk rests for half a second after a tap
     tap_text(label)
 end
+open_package() -- before the talk: the market covers it
 eval('CL:AutoFindPathByNPCKeyName("merchant", 0)')
 wait_for("NpcTalk")
 choose("Show me the consignment market")
 wait_for("DealerWnd")
 wait_until(function() return text_of("DealerWnd/EDT_PAGE") == "0/0" end, nil, "an empty market")
+wait_until(function() return find_text("No orders here.") end, nil, "the empty market saying so")
+
+-- A name that is no item's is refused, and its field then takes the keys at once.
+tap("DealerWnd/BTN_DBUY")
+wait_for("DelegateBuy")
+fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Potionx")
+tap("DelegateBuy/OK")
+wait_for_text("Choose an item from the list.")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+press("Backspace")
+expect_equal(text_of("DelegateBuy/COMBO_ITEM/comboBox_edit"), "Potion", "the first Backspace after the notice")
+tap("DelegateBuy/CANCEL")
+wait_gone("DelegateBuy")
 
 -- Hero's potions go on sale at 5 gold each.
 tap("DealerWnd/BTN_DSELL")
-eval("CL:OnOpenPakage()")
-wait_for("Package")
-tap("DelegateSell") -- in front again, it takes the package's items
 wait_for("DelegateSell")
-tap_tip_button(wait_in_package(SMALL_HEALTH), "Use")
+tap(wait_in_package(SMALL_HEALTH)) -- the bag stands beside the dialog, over the market
+wait_for("GUITipBase0/Use")
+expect_equal(text_of("GUITipBase0/Use"), "Sell")
+tap("GUITipBase0/Use")
+wait_gone("GUITipPanel")
 wait_until(function() return cell_item("DelegateSell/ITEM") == SMALL_HEALTH end, nil, "the potions in the cell")
 fill("DelegateSell/EDT_PRICE", "0")
 tap("DelegateSell/OK")
@@ -100,3 +117,37 @@ tap("DealerWnd/CANCEL")
 wait_for("MessageBox")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return count("Hero", "health_potion_s") == potions - 2 end, nil, "the potions back")
+
+-- Bob asks for three potions at 4 gold each, and Hero sells them from the bag that the sell dialog opens beside itself.
+local heroPotions, bobPotions = count("Hero", "health_potion_s"), count("Bob", "health_potion_s")
+heroGold, bobGold = gold("Hero"), gold("Bob")
+bot_market("Bob", "ask", SMALL_HEALTH, 3, 4)
+wait_until(function() return gold("Bob") == bobGold - 12 - 1 end, nil, "Bob's order and its fee")
+tap("DealerWnd/BTN_BUYLIST")
+wait_until(function() return control("DealerWnd/BTN_BUY1").shown end, nil, "Bob's buy order")
+expect(not control("DealerWnd/BTN_BUY2").shown, "one buy order")
+expect(control("DealerWnd/BTN_BUY1").enabled, "another's order can be filled")
+tap("DealerWnd/BTN_BUY1")
+wait_for("MarketSell")
+wait_for("Package")
+tap("MarketSell/OK")
+wait_for_text("Put the wanted item onto the cell first.")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+tap_tip_button(wait_in_package(TOWN_SCROLL), "Use")
+wait_for_text("Bob asks for another item.")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+expect_equal(cell_item("MarketSell/ITEM"), 0, "no scroll for a potion order")
+tap_tip_button(wait_in_package(SMALL_HEALTH), "Use")
+wait_until(function() return cell_item("MarketSell/ITEM") == SMALL_HEALTH end, nil, "the potions in the cell")
+expect_equal(text_of("MarketSell/NAME"), "Small Health Potion")
+expect_equal(text_of("MarketSell/TOTAL_VALUE"), "12", "the three wanted, not the whole stack")
+screenshot("sell")
+tap("MarketSell/OK")
+wait_gone("MarketSell")
+wait_gone("Package") -- it opened with the dialog
+wait_until(function() return count("Bob", "health_potion_s") == bobPotions + 3 end, nil, "Bob's potions")
+expect_equal(count("Hero", "health_potion_s"), heroPotions - 3, "Hero's potions sold")
+expect_equal(gold("Hero"), heroGold + 12, "Hero paid")
+wait_until(function() return find_text("No orders here.") end, nil, "the filled order gone from the list")

@@ -37,6 +37,8 @@ enum ItemWindowKind : int {
     kItemWndHeroPackage = 15,
     kItemWndRoleEquiment = 16,
     kItemWndHeroEquiment = 17,
+    kItemWndMarketSell = 18,
+    kItemWndLastNative = kItemWndMarketSell,
 };
 
 class GUIFormManager : public T_Singleton<GUIFormManager> {

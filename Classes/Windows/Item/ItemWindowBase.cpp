@@ -104,7 +104,7 @@ int ItemWindowBase::MoveItemIn(ItemGUIData* item)
         Tools::MoveItemToRole(item->m_nGUID, scene.GetPlayerSelfID(), scene.GetPlayerHeroGUID(), index);
         break;
     default:
-        if (IsWorkbench(m_itemWindowKind))
+        if (IsWorkbench(m_itemWindowKind) || m_itemWindowKind == kItemWndMarketSell)
             HandToWorkbench(*item);
     }
     return 1;

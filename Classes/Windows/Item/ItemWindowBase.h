@@ -24,7 +24,8 @@ public:
     virtual int NoUseSiteIndex() { return -1; }
     /// Asks the server for the move or, in a workbench, hands a copy to Item_MoveIn. 0 when refused, else 1.
     virtual int MoveItemIn(ItemGUIData* item);
-    /// For the workbenches (kinds 7 to 14). The marker of `item` says what it is there; it dies after the call.
+    /// For the workbenches (kinds 7 to 14) and the market's sell dialog. The marker of `item` says what it is there; it
+    /// dies after the call.
     virtual void Item_MoveIn(ItemGUIData*) {}
     /// The GUIDs of the package items that the window holds, which the package locks meanwhile.
     virtual std::vector<uint64_t> GetHeldItems() const { return {}; }

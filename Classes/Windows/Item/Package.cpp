@@ -266,7 +266,7 @@ void Package::LockHeldItems()
     if (auto* sale = GetWnd<FixSellItemGUI>())
         LockItem(sale->GetFixSellItem()->m_nGUID, true);
 
-    for (int kind = kItemWndWareHouse; kind <= kItemWndHeroPackage; ++kind) {
+    for (int kind = kItemWndWareHouse; kind <= kItemWndLastNative; ++kind) {
         const ItemWindowBase* window = ItemWindowBase::FindItemWindow(kind);
         for (const uint64_t guid : window ? window->GetHeldItems() : std::vector<uint64_t>())
             LockItem(guid, true);

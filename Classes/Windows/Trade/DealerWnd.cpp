@@ -38,6 +38,9 @@ namespace {
 
 constexpr char kSearch[] = "EDT_SEARCH";
 constexpr char kTreeGroup[] = "GUI_TREE";
+constexpr char kEmptyNotice[] = "EmptyNotice";
+constexpr int kTextNoOrders = 11103;
+constexpr int kTextNoOwnOrders = 11104;
 constexpr int kTextAddedName = 69;
 constexpr int kCopiedLineColor = 23;
 constexpr int kTextCancelAsk = 296;
@@ -62,13 +65,13 @@ struct Category {
 const std::vector<Category>& Categories()
 {
     static const std::vector<Category> kCategories = {
-        {1, "元宝", {}},
-        {2, "装备", {"武器", "衣服", "头盔", "项链", "护腕", "戒指", "靴子"}},
-        {3, "材料", {"图样", "精元", "矿石", "精炼", "其他"}},
-        {4, "技能书", {"战士", "法师", "道士"}},
-        {5, "药品", {"普通药", "瞬回药", "其他"}},
-        {6, "功能", {"符毒", "传送", "包裹扩展", "其他"}},
-        {7, "杂货", {}},
+        {Proto::MarketOrder::kIngotCategory, "元宝", {}},
+        {Proto::MarketOrder::kEquipment, "装备", {"武器", "衣服", "头盔", "项链", "护腕", "戒指", "靴子"}},
+        {Proto::MarketOrder::kMaterials, "材料", {"图样", "精元", "矿石", "精炼", "其他"}},
+        {Proto::MarketOrder::kSkillBooks, "技能书", {"战士", "法师", "道士"}},
+        {Proto::MarketOrder::kMedicine, "药品", {"普通药", "瞬回药", "其他"}},
+        {Proto::MarketOrder::kFunctional, "功能", {"符毒", "传送", "包裹扩展", "其他"}},
+        {Proto::MarketOrder::kSundries, "杂货", {}},
     };
     return kCategories;
 }
@@ -186,6 +189,7 @@ void DealerWnd::Show(Dealer_Page_Type kind, bool show)
 {
     m_nPageKind = kind;
     CloseDialogs();
+    ShowEmptyNotice(false);  // until the page's answer says
     ShowSellList(kind == kDealerSell && show);
     ShowBuyList(kind == kDealerBuy && show);
     ShowMineList(kind == kDealerMine && show);
@@ -250,7 +254,7 @@ void DealerWnd::BuildTree(bool withEquipment)
     root.SetStatus(RDWnd2DTreeCtrlItem::kUnfolded);
     root.SetEnableChangeStatus(false);
     for (const Category& category : Categories()) {
-        if (category.id == 2 && !withEquipment)
+        if (category.id == Proto::MarketOrder::kEquipment && !withEquipment)
             continue;
         auto entry = std::make_unique<RDWnd2DTreeCtrlItem>(root.GetRightEdge(), &root);
         entry->m_strID = Format("%d_0", category.id);
@@ -292,8 +296,8 @@ void DealerWnd::FoldTreeAt(uint16_t category)
 uint8_t DealerWnd::SortOrder() const
 {
     if (!m_pSortCombo || m_pSortCombo->GetCurSelect() < 0)
-        return 0;
-    return m_pSortCombo->GetCurSelect() != 0 ? 1 : 0;
+        return Proto::MarketOrder::kAscending;
+    return m_pSortCombo->GetCurSelect() != 0 ? Proto::MarketOrder::kDescending : Proto::MarketOrder::kAscending;
 }
 
 std::string DealerWnd::SearchText() const
@@ -311,19 +315,19 @@ void DealerWnd::RequestPage(uint32_t start, const std::string& search)
 void DealerWnd::GUI_BTN_SELLLIST_OnLButtonUp()
 {
     Show(kDealerSell, true);
-    m_nType = 1;
+    m_nType = Proto::MarketOrder::kIngotCategory;
     m_nSubType = 0;
     RequestPage(0, "");
-    FoldTreeAt(1);
+    FoldTreeAt(Proto::MarketOrder::kIngotCategory);
 }
 
 void DealerWnd::GUI_BTN_BUYLIST_OnLButtonUp()
 {
     Show(kDealerBuy, true);
-    m_nType = 1;
+    m_nType = Proto::MarketOrder::kIngotCategory;
     m_nSubType = 0;
     RequestPage(0, "");
-    FoldTreeAt(1);
+    FoldTreeAt(Proto::MarketOrder::kIngotCategory);
 }
 
 void DealerWnd::GUI_BTN_MINELIST_OnLButtonUp()
@@ -461,6 +465,7 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
         m_BuyOrders.push_back(order);
     }
     ShowPaging(static_cast<int>(answer.param4), static_cast<int>(m_BuyOrders.size()), static_cast<int>(answer.param3));
+    ShowEmptyNotice(m_BuyOrders.empty());
     m_nType = answer.param1;
     m_nSubType = answer.param2;
 }
@@ -498,6 +503,7 @@ void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
         m_SellOrders.push_back(order);
     }
     ShowPaging(static_cast<int>(answer.param4), static_cast<int>(m_SellOrders.size()), static_cast<int>(answer.param3));
+    ShowEmptyNotice(m_SellOrders.empty());
     m_nType = answer.param1;
     m_nSubType = answer.param2;
 }
@@ -538,12 +544,19 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
         const Proto::DELEGATE_INFO& order = orders[index];
         const std::string line =
             GbkText(kTextMine, StringHelper::convertUTF8ToGBK(Tools::GetTimeStr(order.param2)), order.text1.Str(),
-                    GbkText(order.param7 != 0 ? kTextSelling : kTextBuying), order.param5, order.param4,
-                    GbkText(order.param6 != 0 ? kTextIngot : kTextGold), order.param3);
+                    GbkText(order.IsSelling() ? kTextSelling : kTextBuying), order.Count(), order.Price(),
+                    GbkText(order.InIngots() ? kTextIngot : kTextGold), order.Worth());
         if (m_pMineList)
             m_pMineList->ListAddString(line);
         m_MineOrderIDs.push_back(order.param1);
     }
+    ShowEmptyNotice(m_MineOrderIDs.empty());
+}
+
+void DealerWnd::ShowEmptyNotice(bool empty)
+{
+    SetChildText(kEmptyNotice, !empty ? "" : Text(m_nPageKind == kDealerMine ? kTextNoOwnOrders : kTextNoOrders));
+    SetChildVisible(kEmptyNotice, empty);
 }
 
 void DealerWnd::GUI_BTN_BUY_OnLButtonUp(EventDataD& event)

@@ -83,6 +83,8 @@ private:
     std::string SearchText() const;
     void ShowPaging(int start, int shown, int total);
     void ShowMoney();
+    /// Over the list of the page shown, while it has no order.
+    void ShowEmptyNotice(bool empty);
     void CloseDialogs();
     void DropSellCells();
 
@@ -90,7 +92,7 @@ private:
     RDWnd2DListBoxCL* m_pOrderList = nullptr;
     RDWnd2DListBoxCL* m_pMineList = nullptr;
     RDWnd2DComboBoxCL* m_pSortCombo = nullptr;
-    uint16_t m_nType = 1;
+    uint16_t m_nType = Proto::MarketOrder::kIngotCategory;
     uint16_t m_nSubType = 0;
     int m_nTotal = 0;
     int m_nShownCount = 0;

@@ -70,6 +70,7 @@ DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), It
     IgnoreTouches("Desc");
     SetChildText("Desc", LuaAux::GetLuaGlobal("DelegateSellDesc", Text(kTextSellDesc).c_str()));
     GUIFormManager::GetInstance()->OpenItemWindow(kItemWndDelegateSell);
+    ShowPackageBeside();
 }
 
 DelegateSell::~DelegateSell()

@@ -1,6 +1,8 @@
 #include "Classes/Windows/Trade/ImageSizedDialog.h"
 
 #include "Classes/App/Tools.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/Package.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Drawing/ITexture.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -38,4 +40,26 @@ void ImageSizedDialog::PrepareDialog()
     Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
     AddFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
+}
+
+void ImageSizedDialog::ShowPackageBeside()
+{
+    m_bOpenedPackage = !GetWnd<Package>();
+    auto* package = ShowWnd<Package>();
+    const RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    if (!package || !desktop)
+        return;
+    package->BringTopM();
+    const int packageX = std::max(0, desktop->GetSizeM().width - package->GetSizeM().width);
+    package->SetPosM(packageX, package->GetPosM().y);
+    const RDPoint at = GetPosM();
+    if (at.x + GetSizeM().width > packageX)
+        SetPosM(std::max(0, packageX - GetSizeM().width), at.y);
+}
+
+void ImageSizedDialog::CloseM()
+{
+    if (IsLiveM() && !IsClosing() && std::exchange(m_bOpenedPackage, false))
+        CloseWnd<Package>();
+    GameWnd::CloseM();
 }

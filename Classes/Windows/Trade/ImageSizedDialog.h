@@ -14,7 +14,15 @@ public:
 
     /// Sets up the children that all three share, after the script has built them.
     void PrepareDialog();
+    /// For the dialogs that take package items, over the market, which covers the main bar's menu and the bag: opens
+    /// the bag, or brings it to the front, at the desktop's right edge, and moves the dialog left of it where the two
+    /// would overlap. A bag that the dialog opened closes with it.
+    void ShowPackageBeside();
+    void CloseM() override;
 
 protected:
     uint32_t m_nBackImage = 0;
+
+private:
+    bool m_bOpenedPackage = false;
 };

@@ -22,7 +22,7 @@ constexpr int kTextNoItem = 129;
 
 }  // namespace
 
-MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name)
+MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndMarketSell)
 {
     Build();
     PrepareDialog();
@@ -38,34 +38,82 @@ MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name)
     m_OrderCell.ClearData();
     m_OrderCell.m_bFilled = true;
     OnTap("ITEM", &MarketSell::Item_OnLButtonUp);
+    GUIFormManager::GetInstance()->OpenItemWindow(kItemWndMarketSell);
+    ShowPackageBeside();
+}
+
+MarketSell::~MarketSell()
+{
+    if (GUIFormManager* windows = GUIFormManager::PeekInstance())
+        windows->CloseItemWindow(kItemWndMarketSell);
+}
+
+int MarketSell::OnActiveM(bool active)
+{
+    if (active)
+        GUIFormManager::GetInstance()->ActiveItemWindow(kItemWndMarketSell);
+    return 0;
 }
 
 void MarketSell::UpdateUI(const Proto::DELEGATE_BUY_ITEM& order)
 {
+    // What was put in for another order is not what this one wants.
+    if (order.param1 != m_BuyOrder.param1) {
+        m_OrderCell.ClearData();
+        m_OrderCell.m_bFilled = true;
+        SetChildText("TOTAL_VALUE", "");
+    }
     m_BuyOrder = order;
     SetChildText("NAME", order.text2.Str());
     SetChildText("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
 }
 
+bool MarketSell::TakeItem(const ItemGUIData& item)
+{
+    const DATA::Item* config = DBManager::GetInstance()->GetItemData(item.m_nConfigID);
+    if (!config || TextOf(config->name) != m_BuyOrder.text2.View()) {
+        MessageBoxCL::Show(m_BuyOrder.text1.Str() + GbkText(kTextNotWanted));
+        return false;
+    }
+    if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
+        m_OrderCell = item;
+        m_OrderCell.m_bFilled = true;
+        cell->SetItemInfo(&m_OrderCell);
+    }
+    return true;
+}
+
+void MarketSell::ShowTotal()
+{
+    // The order takes no more than it wants, and pays for no more.
+    const uint32_t pieces = std::min(static_cast<uint32_t>(std::max(m_OrderCell.m_nCount, 0)), m_BuyOrder.param3);
+    const uint32_t lots = m_BuyOrder.param5 != 0 ? pieces / m_BuyOrder.param5 : 0;
+    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{lots} * m_BuyOrder.param4)));
+}
+
 void MarketSell::Item_OnLButtonUp()
 {
     const ItemGUIDataCL carried = MouseManagerCL::GetInstance()->GetMouseGUIItemData();
-    if (carried.HasData() && carried.GetItemPos() == kItemPosPackage) {
-        const DATA::Item* config = DBManager::GetInstance()->GetItemData(carried.m_nConfigID);
-        if (!config || TextOf(config->name) != m_BuyOrder.text2.View()) {
-            MessageBoxCL::Show(m_BuyOrder.text1.Str() + GbkText(kTextNotWanted));
-            return;
-        }
-        if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
-            m_OrderCell = carried;
-            m_OrderCell.m_bFilled = true;
-            cell->SetItemInfo(&m_OrderCell);
-        }
-    }
+    // A refused item stays on the pointer.
+    if (carried.HasData() && carried.GetItemPos() == kItemPosPackage && !TakeItem(carried))
+        return;
     GameItemData::GetInstance()->InvalidateGUIData();
     MouseManagerCL::GetInstance()->PutMouseGUIItem(nullptr);
-    const uint32_t lots = m_BuyOrder.param5 != 0 ? static_cast<uint32_t>(m_OrderCell.m_nCount) / m_BuyOrder.param5 : 0;
-    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{lots} * m_BuyOrder.param4)));
+    ShowTotal();
+}
+
+void MarketSell::Item_MoveIn(ItemGUIData* item)
+{
+    if (!item || !item->HasData() || item->GetItemPos() != kItemPosPackage)
+        return;
+    TakeItem(*item);
+    GameItemData::GetInstance()->InvalidateGUIData();
+    ShowTotal();
+}
+
+std::vector<uint64_t> MarketSell::GetHeldItems() const
+{
+    return m_OrderCell.HasData() ? std::vector<uint64_t>{m_OrderCell.m_nGUID} : std::vector<uint64_t>{};
 }
 
 void MarketSell::GUI_BTN_OK_OnLButtonUp()

@@ -213,6 +213,10 @@ void NpcShop::ClearDetails()
 {
     for (const char* label : {"name", "price", "totalPrice", kAmount})
         SetChildText(label, "");
+    // No coins stand beside prices that are not there, and an empty page has nothing to buy.
+    for (const char* icon : {"priceIcon", "totalIcon"})
+        SetChildVisible(icon, false);
+    SetChildEnable("buyGold_Btn", !m_pager.IsEmpty());
     if (auto* info = Child<RDWnd2DRichEditCL>("info"))
         info->Clear();
     if (auto* control = Child<RDItemCtrlCL>("itemCtrl"))
@@ -287,6 +291,9 @@ void NpcShop::MobileShowUpByShopID(int index)
                 info->AppendString(description, 1.0f);
         }
         SetChildText("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
+        for (const char* icon : {"priceIcon", "totalIcon"})
+            SetChildVisible(icon, true);
+        SetChildEnable("buyGold_Btn", true);
         SetAmount(1);
     }
     if (auto* control = Child<RDItemCtrlCL>("itemCtrl"))
@@ -453,9 +460,9 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     SetChildText(kEmptyNotice, Text(kTextNoSecondHand));
     SetPageButtons(false);
     ClearSelect();
+    SetItemCount(static_cast<unsigned>(std::max(total, 0)));
     // The goods' details go with their page; only gold buys second-hand.
     ClearDetails();
-    SetItemCount(static_cast<unsigned>(std::max(total, 0)));
     m_pager.TurnTo(start / kPageSize);
     for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy", "buyBindGold_Btn"})
         SetChildEnable(button, false);
@@ -473,6 +480,7 @@ void NpcShop::ShopPage_OnLButtonUp()
     m_pager.TurnTo(0);
     for (const char* button : {"BindGoldBuy", "BindGoldBulkBuy", "GoldBulkBuy", "buyBindGold_Btn"})
         SetChildEnable(button, true);
+    SetChildEnable("buyGold_Btn", !m_pager.IsEmpty());
     UpdataByShopID(m_nShopID);
     ClearTaobaoItem();
     GameItemData::GetInstance()->InvalidateGUIData();

@@ -14,10 +14,12 @@ local function DiscardQuestion()
 end
 
 --- The item windows that take a package item when it is used, by kind, and what the button says then: the warehouse
---- and the vault store it, the smith's benches (refining, identifying, refine changes and transfers, mounts) take it.
+--- and the vault store it, the smith's benches (refining, identifying, refine changes and transfers, mounts) take it,
+--- the market's sell order and sell dialog sell it.
 local TAKING_WINDOWS = {
     [1] = "Store", [2] = "Store",
     [7] = "Put in", [8] = "Put in", [9] = "Put in", [10] = "Put in", [11] = "Put in", [12] = "Put in", [14] = "Put in",
+    [13] = "Sell", [18] = "Sell",
 }
 
 local function UseLabel()

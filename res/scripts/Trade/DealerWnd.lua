@@ -43,3 +43,6 @@ wnd:Label { "GUI_MINE", text = "Your orders", x = 280, y = 160, w = 400, color =
 local mine = GUI:ListBoxCreate(wnd.handle, "GUI_MINELIST", 0, 0, 920, 400)
 wnd:Adopt(mine, { x = 284, y = 204 })
 wnd:Button { "CANCEL", text = "Cancel order", right = 28, bottom = 28 }
+
+-- Over an empty list of either kind; the window writes it.
+wnd:Label { "EmptyNotice", align = "center", color = Color.muted, x = 268, y = 380, right = 28, visible = false }

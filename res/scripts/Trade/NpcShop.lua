@@ -35,7 +35,7 @@ wnd:Money { "BindGlodEdit", icon = Skin.BoundGold, x = 470, y = 598, w = 200 }
 wnd:Frame { x = 696, right = 28, y = 110, h = 470 }
 wnd:Slot { "itemCtrl", x = 712, y = 126 }
 wnd:Label { "name", x = 800, y = 128, w = 280, color = Color.heading }
-wnd:Image { image = Skin.Gold, x = 800, y = 166 }
+wnd:Image { "priceIcon", image = Skin.Gold, x = 800, y = 166 }
 wnd:Label { "price", x = 832, y = 162, w = 200, color = Color.gold }
 wnd:RichText { "info", x = 712, y = 210, w = 364, h = 84 }
 wnd:Label { text = "Amount", x = 712, y = 314, w = 80 }
@@ -44,7 +44,7 @@ wnd:Edit { "amount", text = "1", number = true, max = 3, x = 852, y = 307, w = 1
 wnd:Button { "increaseBtn", image = Skin.Plus, x = 990, y = 306 }
 wnd:Slider { "slide", x = 760, y = 376 }
 wnd:Label { text = "Total", x = 712, y = 412, w = 80 }
-wnd:Image { image = Skin.Gold, x = 800, y = 416 }
+wnd:Image { "totalIcon", image = Skin.Gold, x = 800, y = 416 }
 wnd:Label { "totalPrice", x = 832, y = 412, w = 200, color = Color.gold }
 wnd:Button { "buyGold_Btn", text = "Buy", x = 712, y = 508 }
 wnd:Button { "buyBindGold_Btn", text = "Bound gold", style = "secondary", x = 868, y = 508 }

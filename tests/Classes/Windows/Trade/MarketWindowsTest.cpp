@@ -1,6 +1,8 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/DealerWnd.h"
 #include "Classes/Windows/Trade/DealerWndMenu.h"
@@ -9,6 +11,7 @@
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/Windows/Trade/MarketBuy.h"
 #include "Classes/Windows/Trade/MarketOrders.h"
+#include "Classes/Windows/Trade/MarketSell.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
@@ -71,7 +74,8 @@ protected:
         auto message = MakeMessage<Proto::TradeMallListAck>();
         Proto::TradeMallListAck& answer = message;
         for (int index = 0; index < count; ++index)
-            answer.items.Append(answer.itemCount, {firstId + index, kPotion, 0, 9, 3, 20, 10});
+            answer.items.Append(answer.itemCount,
+                                {firstId + index, kPotion, 0, 9, Proto::MallValueType::kGold, 20, 10});
         NetDataGS().OnRecv_TradeMallListAck(answer);
     }
 };
@@ -133,7 +137,7 @@ TEST_F(MarketWindows, ASearchTextIsCutAtAWholeCharacterAndSwitchesTheSortOrders)
     const auto sent = TakeSent<Proto::DelegateSellListReq>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->keyword.View(), std::string(30, 'a'));
-    EXPECT_EQ(sent->filter, 0);
+    EXPECT_EQ(sent->filter, Proto::MarketOrder::kAscending);
 }
 
 TEST_F(MarketWindows, TheRowMenuActsOnTheSellerOfTheSelectedOrderAndGoesWithTheWindow)
@@ -318,7 +322,7 @@ TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
     EXPECT_FALSE(tree->FindItem("2_0"));
     const auto sent = TakeSent<Proto::DelegateBuyListReq>();
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->itemType, 1);
+    EXPECT_EQ(sent->itemType, Proto::MarketOrder::kIngotCategory);
 }
 
 TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameAsTheGbkItIs)
@@ -334,4 +338,59 @@ TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameAsTheGbkItIs)
         const auto drawn = FindText(name);
         EXPECT_TRUE(drawn && drawn->text == name) << name;
     }
+}
+
+TEST_F(MarketWindows, TheSellDialogTakesTheWantedItemFromTheBagAndSellsIt)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 5);
+    Add(Guid(2), kSword, kPackageSites.SiteOf(1));
+    client.Wait(100);  // the bag's records follow the store at the next frame
+    auto* dialog = ShowWnd<MarketSell>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(GetWnd<Package>()) << "the bag opens beside it";
+    EXPECT_EQ(GUIFormManager::GetInstance()->GetCurItemWindow(), kItemWndMarketSell) << "and sends it its items";
+    Proto::DELEGATE_BUY_ITEM order{};
+    order.param1 = 70;
+    order.text1 = "Bob";
+    order.text2 = ::TextOf(Template(kPotion).name);
+    order.param3 = 3;  // wanted
+    order.param4 = 4;  // price of one
+    order.param5 = 1;  // lot size
+    dialog->UpdateUI(order);
+    const auto send = [](uint64_t guid) { PackageMouseRButtonUPCtrl::MobilePackItem_OnRButtonUp(guid); };
+
+    send(Guid(2));
+    EXPECT_FALSE(dialog->GetCell().HasData()) << "a sword for a potion order";
+    ASSERT_TRUE(MessageBoxCL::Find("MessageBox"));
+    EXPECT_EQ(TextOf(*MessageBoxCL::Find("MessageBox"), "MessageText"), "Bob asks for another item.");
+    send(Guid(1));
+    EXPECT_EQ(dialog->GetCell().m_nGUID, Guid(1));
+    EXPECT_EQ(TextOf(*dialog, "TOTAL_VALUE"), "12") << "three wanted of the five";
+    Package::LockHeldItems();
+    EXPECT_TRUE(Slots().GetPackageData()[0].m_bLocked) << "held while it is in the dialog";
+
+    dialog->GUI_BTN_OK_OnLButtonUp();
+    const auto sent = TakeSent<Proto::MarketSellCmd>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->entryId, 70u);
+    EXPECT_EQ(sent->itemGuid, Guid(1));
+    client.Wait(100);
+    EXPECT_FALSE(GetWnd<MarketSell>());
+    EXPECT_FALSE(GetWnd<Package>()) << "the bag that it opened goes with it";
+    EXPECT_NE(GUIFormManager::GetInstance()->GetCurItemWindow(), kItemWndMarketSell);
+}
+
+TEST_F(MarketWindows, AnEmptyListSaysSoOnEachPage)
+{
+    DealerWnd* dealer = OpenDealer();
+    ASSERT_TRUE(dealer);
+    AnswerSellList(*dealer, 0, 0, 0);
+    EXPECT_TRUE(dealer->Child("EmptyNotice")->GetVisibleM());
+    EXPECT_EQ(TextOf(*dealer, "EmptyNotice"), "No orders here.");
+    AnswerSellList(*dealer, 1, 0, 1);
+    EXPECT_FALSE(dealer->Child("EmptyNotice")->GetVisibleM());
+    dealer->GUI_BTN_MINELIST_OnLButtonUp();
+    dealer->UpdateUI(0, nullptr);
+    EXPECT_TRUE(dealer->Child("EmptyNotice")->GetVisibleM());
+    EXPECT_EQ(TextOf(*dealer, "EmptyNotice"), "You have no orders on the market.");
 }

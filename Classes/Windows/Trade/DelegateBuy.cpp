@@ -58,7 +58,10 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
         RDWnd2DEditCL* edit = m_pItemCombo->GetEditM();
         if (edit)
             edit->SetPosM(kComboEditX, 0);
-        const RDPoint at = m_pItemCombo->GetPosM() - GetPosM();
+        // In the dialog's own points, wherever in it the combo stands.
+        const RDRect combo = m_pItemCombo->GetWindowRectM();
+        const RDRect dialog = GetWindowRectM();
+        const RDPoint at{combo.left - dialog.left, combo.top - dialog.top};
         const int below = at.y + (edit ? edit->GetSizeM().height : m_pItemCombo->GetSizeM().height);
         m_pSuggestList = new RDWnd2DListBoxCL("ItemList", this, at.x, below, m_pItemCombo->GetComboxWidth(),
                                               m_pItemCombo->GetListLength());
@@ -147,8 +150,11 @@ void DelegateBuy::ItemList_OnSelectChange()
     if (row < 0 || !m_pItemCombo)
         return;
     const auto found = m_ComboRowOfItem.find(static_cast<uint16_t>(m_pSuggestList->GetTextID(row)));
-    if (found != m_ComboRowOfItem.end())
-        m_pItemCombo->SetCurSelect(found->second);
+    if (found == m_ComboRowOfItem.end())
+        return;
+    m_pItemCombo->SetCurSelect(found->second);
+    // The chosen name changes the edit's text, which would show the suggestions again.
+    m_pSuggestList->SetVisibleM(false);
 }
 
 void DelegateBuy::ChooseIngots(bool ingots)

@@ -228,6 +228,15 @@ TEST_F(MarketWindows, ABuyOrderNamesTheItemWhoseNameWasTyped)
     ASSERT_TRUE(combo);
     RDWnd2DListBoxCL* rows = combo->GetListBoxM();
     ASSERT_GT(rows->GetStrNum(), 2);
+    // The suggestions hang under the combo's edit, and go once one is chosen.
+    RDWnd2DListBoxCL* suggestions = dialog->GetSuggestList();
+    EXPECT_EQ(suggestions->GetWindowRectM().left, combo->GetWindowRectM().left);
+    EXPECT_EQ(suggestions->GetWindowRectM().top, combo->GetEditM()->GetWindowRectM().bottom);
+    suggestions->SetVisibleM(true);
+    suggestions->SetCurSel(1, 0);
+    EventDataD chosen(suggestions);
+    suggestions->RaiseEventM(WndEvent::ListSelectChange, chosen);
+    EXPECT_FALSE(suggestions->GetVisibleM());
     combo->SetCurSelect(0);
     const std::string name = rows->GetString(2);
     const uint32_t wanted = rows->GetTextID(2);

@@ -130,11 +130,19 @@ void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
         return;
     // Both windows call back here; by then the state that they ask for already holds.
     const DispatchScope scope;
+    // What the keys do is the outer call's: the inner ones only pass through null.
+    const bool outer = !std::exchange(m_bSwitchingActive, true);
+    if (outer) {
+        ForgetInterruptedTyping(window);
+        TrackKeysTaken(window);
+    }
     if (m_pActiveWnd)
         m_pActiveWnd->SetActiveM(false);
     m_pActiveWnd = window;
     if (window)
         window->SetActiveM(true);
+    if (outer)
+        m_bSwitchingActive = false;
 }
 
 bool RDUIManagerCL::IsTouchCapturedBy(const std::string& windowName) const
@@ -151,9 +159,9 @@ void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
 void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
 {
     ForgetInput(window);
-    ClearMatching(window, m_pActiveEditWnd, m_pLastEditWnd, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu,
+    ClearMatching(window, m_pActiveEditWnd, m_pKeysTakenFrom, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu,
                   m_pMobilePopupMenu);
-    std::erase_if(m_typingInterrupted, [window](const auto& entry) { return entry.second == window; });
+    std::erase_if(m_typingInterrupted, [window](const InterruptedTyping& entry) { return entry.field == window; });
     PopPopUpDialogM(window);
 }
 

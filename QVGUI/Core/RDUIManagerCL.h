@@ -45,11 +45,7 @@ public:
     /// Null over the bare desktop.
     RDWndBaseCL* GetCurMouseInWndM() const { return IsDeskTop(m_pCurMouseInWnd) ? nullptr : m_pCurMouseInWnd; }
     std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
-    void SetActiveEditWnd(RDWndBaseCL* window)
-    {
-        m_pActiveEditWnd = window;
-        m_pLastEditWnd = window ? window : m_pLastEditWnd;
-    }
+    void SetActiveEditWnd(RDWndBaseCL* window) { m_pActiveEditWnd = window; }
     RDWndBaseCL* GetActiveEditWnd() const { return m_pActiveEditWnd; }
     void SetActiveItemCtrl(RDWndBaseCL* window) { m_pActiveItemCtrl = window; }
     RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
@@ -156,6 +152,9 @@ private:
     void TrackPointer(const WndMsg& msg);
     /// The dialog has gone or closed: its field, if it is still there, takes the keys.
     void HandBackKeys(const RDWndBaseCL* dialog);
+    /// The window is about to become active, in place of the active one.
+    void ForgetInterruptedTyping(const RDWndBaseCL* activated);
+    void TrackKeysTaken(RDWndBaseCL* activated);
     /// A press and a release in one place show the tip of the element under them.
     void TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog);
     void ShowTappedTip(RDPoint point);
@@ -165,9 +164,14 @@ private:
 
     RDWndBaseCL* m_pActiveWnd = nullptr;
     RDWndBaseCL* m_pActiveEditWnd = nullptr;
-    RDWndBaseCL* m_pLastEditWnd = nullptr;  // it may have lost the keys since
-    /// The modal dialogs that interrupted typing, each with its field.
-    std::vector<std::pair<const RDWndBaseCL*, RDWndBaseCL*>> m_typingInterrupted;
+    bool m_bSwitchingActive = false;
+    RDWndBaseCL* m_pKeysTakenFrom = nullptr;  // the edit field that the active window took the keys from
+    /// A modal dialog that interrupted typing, until the keys go elsewhere.
+    struct InterruptedTyping {
+        const RDWndBaseCL* dialog;
+        RDWndBaseCL* field;
+    };
+    std::vector<InterruptedTyping> m_typingInterrupted;
     RDWndBaseCL* m_pActiveItemCtrl = nullptr;
     RDWndBaseCL* m_pKeyFocusWnd = nullptr;
     RDWndBaseCL* m_pCurMouseInWnd = nullptr;

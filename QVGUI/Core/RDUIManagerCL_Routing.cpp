@@ -58,6 +58,15 @@ RDWnd2DBaseCL* FindTipOwner(RDWndBaseCL& window, RDPoint point)
     return HasTipAt(window, point) ? window.As2D() : nullptr;
 }
 
+bool IsWithin(const RDWndBaseCL* window, const RDWndBaseCL* ancestor)
+{
+    for (; window; window = window->GetParentM()) {
+        if (window == ancestor)
+            return true;
+    }
+    return false;
+}
+
 /// The window on the desktop that holds this one.
 RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop)
 {
@@ -310,10 +319,11 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
     if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, window) != m_vPopUpDialog.end())
         return;
     m_vPopUpDialog.push_back(window);
-    // The tap that opened the dialog, on a button of the same window, took the keys from the field.
-    const RDWndBaseCL* typedIn = TopLevelOf(m_pLastEditWnd, m_pDeskTop);
-    if (typedIn && typedIn != window && IsVisible(m_pLastEditWnd) && TopLevelOf(m_pActiveWnd, m_pDeskTop) == typedIn)
-        m_typingInterrupted.emplace_back(window, m_pLastEditWnd);
+    // The field has the keys, or the window that opened the dialog, such as the button that the player tapped after
+    // typing, has just taken them from it.
+    RDWndBaseCL* field = m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd ? m_pActiveWnd : m_pKeysTakenFrom;
+    if (field && IsVisible(field) && !IsWithin(field, window))
+        m_typingInterrupted.push_back({window, field});
 }
 
 bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
@@ -325,16 +335,35 @@ bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
 
 void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
 {
-    const auto found =
-        std::ranges::find(m_typingInterrupted, dialog, &decltype(m_typingInterrupted)::value_type::first);
+    const auto found = std::ranges::find(m_typingInterrupted, dialog, &InterruptedTyping::dialog);
     if (found == m_typingInterrupted.end())
         return;
-    RDWndBaseCL* field = found->second;
+    const InterruptedTyping interrupted = *found;
     m_typingInterrupted.erase(found);
     if (m_pKeyFocusWnd == dialog)
         m_pKeyFocusWnd = nullptr;
+    RDWndBaseCL* field = interrupted.field;
     if (!IsVisible(field))
         return;
     SetActiveWndM(field);
     field->ResumeTypingM();
+}
+
+void RDUIManagerCL::ForgetInterruptedTyping(const RDWndBaseCL* activated)
+{
+    // The dialog's own windows may take the keys, and the button that opened it may let them go; the field that lets
+    // them go, or any other window that takes them, sends them elsewhere.
+    std::erase_if(m_typingInterrupted, [&](const InterruptedTyping& entry) {
+        return activated ? !IsWithin(activated, entry.dialog) : m_pActiveWnd == entry.field;
+    });
+}
+
+void RDUIManagerCL::TrackKeysTaken(RDWndBaseCL* activated)
+{
+    // A tap takes the keys from the field through the windows that hold the control tapped; a field that lets them go
+    // to none, or a window elsewhere, ends the typing.
+    if (m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd)
+        m_pKeysTakenFrom = m_pActiveWnd;
+    if (!activated || TopLevelOf(activated, m_pDeskTop) != TopLevelOf(m_pKeysTakenFrom, m_pDeskTop))
+        m_pKeysTakenFrom = nullptr;
 }

@@ -171,7 +171,7 @@ TEST_F(EditTest, AModalNoticeThatInterruptsTypingGivesTheKeysBackToTheFieldAtOnc
     Frame();
     Tap(field);
     Type("abc");
-    Tap(ok);  // which opens the notice
+    Tap(ok);                         // which opens the notice
     Bridge().keyboard.open = false;  // as the main scene closes it at every touch
     const auto notice = [&] {
         auto* box = MakePanel("notice", {100, 400}, {200, 100});
@@ -192,6 +192,15 @@ TEST_F(EditTest, AModalNoticeThatInterruptsTypingGivesTheKeysBackToTheFieldAtOnc
     Frame();
     Type("d");
     EXPECT_EQ(field->GetTextM(), "abd");
+
+    // A window that chose a field of its own meanwhile keeps it.
+    Tap(ok);
+    std::tie(box, close) = notice();
+    Manager().SetActiveWndM(edit);
+    box->CloseM();
+    Press(kKeyDelete);
+    EXPECT_EQ(field->GetTextM(), "abd");
+    Tap(field);
 
     // A notice that another window raised leaves the keys where they are.
     auto* other = MakePanel("other", {700, 100}, {100, 100});

@@ -203,9 +203,35 @@ void RDWnd2DRichEditCL::DrawContent(ICanvas* canvas)
 
     // A button's callback runs in its Render, and may change the list or delete the window.
     const DispatchScope scope;
-    for (size_t i = 0; i < m_items.size(); ++i)
-        m_items[i]->Render(canvas);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        RichEditRenderItem& item = *m_items[i];
+        // A long chat keeps hundreds of lines above the box, which the clip would hide anyway: they are not drawn.
+        const bool shown = !IsCulledOutOfBox(item) || IsInBox(item, shift.y);
+        item.GetNode()->SetVisible(shown);
+        if (shown)
+            item.Render(canvas);
+    }
     canvas->AddOffset(-shift.x, -shift.y);
+}
+
+/// Texts and pictures only draw; other items may act or place windows in their Render, so they always run it.
+bool RDWnd2DRichEditCL::IsCulledOutOfBox(const RichEditRenderItem& item)
+{
+    switch (item.GetType()) {
+    case kRichText:
+    case kRichLinkText:
+    case kRichAlternateLinkText:
+    case kRichImage:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RDWnd2DRichEditCL::IsInBox(const RichEditRenderItem& item, int shiftY) const
+{
+    const int top = shiftY + item.GetPosY();
+    return top + item.GetHeight() > 0 && top < GetSizeM().height;
 }
 
 void RDWnd2DRichEditCL::RenderHintM(ICanvas* canvas)

@@ -274,6 +274,9 @@ private:
     void MoveWritePos(const RichEditScripData& code, bool relative);
 
     // Items.
+    static bool IsCulledOutOfBox(const RichEditRenderItem& item);
+    /// Whether any of the item lies in the window, drawn `shiftY` below its content position.
+    bool IsInBox(const RichEditRenderItem& item, int shiftY) const;
     using PieceAdder = std::function<void(std::string_view piece, RDSize size, int id)>;
     void AddWrapped(std::string_view text, const PieceAdder& addPiece);
     TextItem* AddLink(std::string_view text, int itemType, RichItemParam param, RDColor color, uint32_t dataType,

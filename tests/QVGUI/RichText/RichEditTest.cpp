@@ -1,5 +1,6 @@
 #include "Foundation/Text/Gbk.h"
 #include "Platform/Engine/Counters.h"
+#include "Platform/Engine/Label.h"
 #include "QVGUI/RichText/BubbleItem.h"
 #include "QVGUI/RichText/ButtonItem.h"
 #include "QVGUI/RichText/EmbeddedWindowItem.h"
@@ -212,6 +213,39 @@ TEST_F(RichEdit, AnUnchangedViewCreatesNothing)
     Capture();
     EXPECT_EQ(Engine::GetCounters().nodesCreated, before.nodesCreated);
     EXPECT_EQ(Engine::GetCounters().textLayouts, before.textLayouts);
+}
+
+/// The texts of the labels that a frame visits under the node.
+void CollectShownTexts(const Engine::Node& node, std::vector<std::string>& texts)
+{
+    if (!node.IsVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Engine::Label*>(&node))
+        texts.push_back(label->GetText());
+    for (const auto& child : node.GetChildren())
+        CollectShownTexts(*child, texts);
+}
+
+TEST_F(RichEdit, DrawsOnlyTheLinesInItsBox)
+{
+    // A long chat: a hundred lines, of which the box shows three.
+    Show("", 60, 3);
+    for (int line = 0; line < 100; ++line)
+        m_edit->AppendString("line " + std::to_string(line) + "\n");
+    const auto shownAt = [&](int top) {
+        m_edit->SetTopPos(top);
+        Frame();
+        std::vector<std::string> texts;
+        CollectShownTexts(*m_edit->GetNode(), texts);
+        return texts;
+    };
+    const std::vector<std::string> bottom = shownAt(9999);
+    EXPECT_LE(bottom.size(), 4u) << "three lines and the one that the slack lets in";
+    EXPECT_NE(std::ranges::find(bottom, "line 99"), bottom.end());
+    const std::vector<std::string> top = shownAt(0);
+    EXPECT_EQ(top, (std::vector<std::string>{"line 0", "line 1", "line 2"}));
+    // Half a line scrolled in is drawn, clipped by the box.
+    EXPECT_EQ(shownAt(kLine / 2).back(), "line 3");
 }
 
 TEST_F(RichEdit, SurvivesRandomMarkup)

@@ -4,12 +4,20 @@
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/TextureCache.h"
 #include "tests/Classes/Support/ActorStage.h"
+#include "tests/Classes/Support/LongPlay.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -120,3 +128,88 @@ void IdleFrame(benchmark::State& state)
     state.SetLabel(rasterises ? "rasterised" : "own work");
 }
 BENCHMARK(IdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+namespace {
+
+/// Apart, so that an instruction count can single out the frames: `--toggle-collect=*StepIdleFrame*`.
+[[gnu::noinline]] void StepIdleFrame(TestClient& client)
+{
+    client.Step();
+}
+
+/// Lets the pictures in view load, then measures frames as IdleFrame does.
+void MeasureIdleFrames(benchmark::State& state, TestClient& client, bool rasterises)
+{
+    for (int frame = 0; frame < 120; ++frame) {
+        client.Step();
+        Engine::TextureCache::Get().WaitForLoads();
+    }
+    client.Capture();
+    Engine::MainLoop::Get().SetDrawing(rasterises ? Engine::MainLoop::Drawing::Full
+                                                  : Engine::MainLoop::Drawing::CollectOnly);
+    const Engine::Counters& counters = Engine::GetCounters();
+    const int64_t rasterisedBefore = counters.framesRasterised;
+    const std::clock_t before = std::clock();
+    // Under `valgrind --tool=callgrind --instr-atstart=no`, only the measured frames are counted.
+    CALLGRIND_START_INSTRUMENTATION;
+    for (auto _ : state)
+        StepIdleFrame(client);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    const double frames = static_cast<double>(state.iterations());
+    const double processSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    state.counters["process_ms/frame"] = 1000 * processSeconds / frames;
+    state.counters["rasterised"] = static_cast<double>(counters.framesRasterised - rasterisedBefore) / frames;
+    state.counters["nodes"] = static_cast<double>(counters.nodesAlive);
+    state.counters["quads"] = counters.quadsInFrame;
+    state.SetLabel(rasterises ? "rasterised" : "own work");
+}
+
+}  // namespace
+
+/// Alone in the square, after that many minutes of play: fights, chat, a stall in view, announcements. What an hour
+/// of play leaves behind is what the frame costs above the fresh login's.
+void SquareIdleFrame(benchmark::State& state)
+{
+    TestClient client;
+    client.EnterWorld();
+    LongPlay play(client);
+    play.StandInSquare();
+    if (const auto minutes = static_cast<int>(state.range(0)); minutes > 0) {
+        play.Play(minutes);
+        play.EndCompany();
+        play.StandInSquare();
+    }
+    MeasureIdleFrames(state, client, state.range(1) != 0);
+}
+BENCHMARK(SquareIdleFrame)
+    ->ArgNames({"minutes", "rasterised"})
+    ->Args({0, 0})
+    ->Args({10, 0})
+    ->Args({60, 0})
+    ->Args({0, 1})
+    ->Args({60, 1})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+/// Standing in the square among that many other players, each standing still: what a role in view costs a frame.
+void RolesInView(benchmark::State& state)
+{
+    TestClient client;
+    client.EnterWorld();
+    LongPlay(client).StandInSquare();
+    const TerrainPoint self = GameSence::GetInstance()->GetSelfRole()->GetCurPosition();
+    std::vector<RDSmartPtr<CPlayer>> crowd;
+    for (int i = 0; i < state.range(0); ++i) {
+        const TerrainPoint cell{self.x - kColumns / 2 + i % kColumns, self.y - 3 + i / kColumns * 2};
+        crowd.push_back(ActorStage::AddPlayer(ActorStage::PlayerRecord(
+            ActorStage::kOtherId + kFirstNumber + static_cast<uint64_t>(i), "Player" + std::to_string(i), cell)));
+    }
+    MeasureIdleFrames(state, client, state.range(1) != 0);
+}
+BENCHMARK(RolesInView)
+    ->ArgNames({"roles", "rasterised"})
+    ->ArgsProduct({{0, 1, 10, 50}, {0, 1}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();

@@ -1,5 +1,6 @@
 // One frame of a crowd that is all in view, named and walking, under the head-up display: the whole client's logic,
 // visit and batches, but no rasterising.
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/TextureCache.h"
@@ -188,6 +189,28 @@ BENCHMARK(SquareIdleFrame)
     ->Args({60, 0})
     ->Args({0, 1})
     ->Args({60, 1})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+/// The same with the chat window open, whose history grows with the play to a few hundred lines.
+void ChatIdleFrame(benchmark::State& state)
+{
+    TestClient client;
+    client.EnterWorld();
+    LongPlay play(client);
+    play.Play(static_cast<int>(state.range(0)));
+    play.EndCompany();
+    play.StandInSquare();
+    if (ChatWindow* chat = ChatWindow::Find())
+        chat->SetVisibleM(true);
+    else
+        state.SkipWithError("no chat window");
+    MeasureIdleFrames(state, client, state.range(1) != 0);
+}
+BENCHMARK(ChatIdleFrame)
+    ->ArgNames({"minutes", "rasterised"})
+    ->ArgsProduct({{1, 20}, {0, 1}})
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

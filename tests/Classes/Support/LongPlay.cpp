@@ -23,7 +23,6 @@ constexpr int kSquareY = 20;
 constexpr int kSettleMs = 20'000;
 constexpr int kBeatMs = 5'000;
 constexpr int kBeatsPerMinute = 12;
-constexpr uint8_t kWalk = 1;
 
 }  // namespace
 

@@ -95,6 +95,8 @@ int GameMain::WndProc(const WndMsg& msg)
     const bool isTimer = msg.id == WndMessage::Timer;
     if (!m_canTouch && !isTimer)
         return kMsgPassed;
+    if (SwallowsStrayTap(msg))
+        return kMsgConsumed;
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown || msg.id == WndMessage::RButtonDown)
         MouseManagerCL::GetInstance()->SetMousePos(msg.Pixel().x, msg.Pixel().y);
 
@@ -103,6 +105,19 @@ int GameMain::WndProc(const WndMsg& msg)
     if (RDPostMessageGUI(msg) == kMsgConsumed && !owedToWorld)
         return kMsgConsumed;
     return GameMessageProc(msg);
+}
+
+/// A tap aimed at the quest dialog just as it pressed itself away goes nowhere, from its press to its release, so that
+/// nothing beneath the dialog takes it.
+bool GameMain::SwallowsStrayTap(const WndMsg& msg)
+{
+    if (msg.id == WndMessage::LButtonDown)
+        m_strayTap = m_autoQuest.WasMeantForPressedDialog(msg.Pixel());
+    if (!m_strayTap)
+        return false;
+    if (msg.id == WndMessage::LButtonUp)
+        m_strayTap = false;
+    return msg.id == WndMessage::LButtonDown || msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonUp;
 }
 
 int GameMain::GameMessageProc(const WndMsg& msg)

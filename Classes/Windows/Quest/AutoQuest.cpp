@@ -66,8 +66,23 @@ void AutoQuest::AutoQuestProcess()
     auto* dialog = GetWnd<TaskOperationDlg>();
     if (!dialog)
         return;
+    const RDRect place = dialog->GetWindowRectM();
     if (dialog->GetOperation() == kQuestFinish)
         dialog->OnFinishButton();
     else if (dialog->GetOperation() == kQuestOffer || dialog->GetOperation() == kQuestAwait)
         dialog->OnAcceptButton();
+    else
+        return;
+    // A dialog that stays, with the next offer or a request to choose a reward, takes the player's press itself.
+    dialog = GetWnd<TaskOperationDlg>();
+    if (dialog && dialog->IsLiveM() && dialog->GetVisibleM() && !dialog->IsClosing())
+        return;
+    m_pressedDialogRect = place;
+    m_pressedDialogTick = RDGetTickCount();
+}
+
+bool AutoQuest::WasMeantForPressedDialog(RDPoint point) const
+{
+    return RDGetTickCount() - m_pressedDialogTick < kPressedDialogGraceMs &&
+           m_pressedDialogRect.Contains(point.x, point.y);
 }

@@ -2,12 +2,20 @@
 // next goal in the tracker. The main scene owns it.
 #pragma once
 
+#include "Foundation/Drawing/RDTypes.h"
+
 #include <cstdint>
 
 class AutoQuest {
 public:
     /// Scripts may set other numbers, which do nothing.
     enum Status : int { kIdle = 0, kAwaitsPress = 1, kAwaitsStep = 2 };
+
+    /// A player who has read the dialog for the whole stand wait and decided to press it is often already moving
+    /// when it goes: seeing it go and holding back takes about a quarter of a second, and a click then needs a frame
+    /// or two to arrive. Half a second covers that, and is still too short for a tap on what lay beneath, aimed
+    /// after the dialog had gone, to be lost.
+    static constexpr uint32_t kPressedDialogGraceMs = 500;
 
     /// Reads the two waits from the scripts.
     void Init();
@@ -22,12 +30,16 @@ public:
     uint32_t GetQuestID() const { return m_questId; }
     uint32_t GetNextQuestID() const { return m_nextQuestId; }
 
+    /// True for a press, in screen pixels, that lands where the quest dialog stood until its automatic press took it
+    /// away a moment ago: the player was reaching for the dialog, not for what lay beneath it.
+    bool WasMeantForPressedDialog(RDPoint point) const;
+
 private:
     static constexpr int kDefaultStandWaitMs = 10000;
     static constexpr int kDefaultStepWaitMs = 5000;
 
     bool HasWaited(int milliseconds) const;
-    static void AutoQuestProcess();
+    void AutoQuestProcess();
 
     Status m_status = kIdle;
     uint32_t m_changeTick = 0;
@@ -35,4 +47,6 @@ private:
     uint32_t m_nextQuestId = 0;
     int m_standWaitMs = kDefaultStandWaitMs;
     int m_stepWaitMs = kDefaultStepWaitMs;
+    RDRect m_pressedDialogRect;  // empty until the automatic press first takes the dialog away
+    uint32_t m_pressedDialogTick = 0;
 };

@@ -1,6 +1,7 @@
 // The tracker, the quest dialog and the log in the real client, on quests of the tests' own.
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Quest/AutoQuest.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Classes/Windows/Quest/QuestTracing.h"
 #include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
@@ -197,6 +198,57 @@ TEST_F(QuestWindows, AQuickClickOnTheDialogIsNotHeardByTheChatBeneathIt)
     Settle();
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
     EXPECT_FALSE(Shown("ChatWindow/ChatInputEdit"));
+}
+
+TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByTheChat)
+{
+    // The frame's tick moves in steps of a frame and may trail the clock by two.
+    constexpr int kAfterGraceMs = AutoQuest::kPressedDialogGraceMs + 100;
+    const struct {
+        const char* what;
+        bool onDialog;
+        int delay;
+        bool opensChat;
+    } cases[] = {
+        {"on the Accept button, in the next frame", true, 0, false},
+        {"on the chat beside the dialog, in the next frame", false, 0, true},
+        {"on the Accept button, once the dialog has long gone", true, kAfterGraceMs, true},
+    };
+    uint16_t questId = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Define(questId);
+        TaskOperationDlg::Open(questId++, kQuestOffer, 0);
+        ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Confirm")); }));
+        const Engine::Vec2 accept = CenterOf(*FindWindow("TaskOperationDlg/Confirm"));
+        const RDRect dialog = FindWindow("TaskOperationDlg")->GetWindowRectM();
+        const RDRect chat = FindWindow("ChatWindowEXHide")->GetWindowRectM();
+        const Engine::Vec2 beside(accept.x, (dialog.bottom + chat.bottom) / 2);
+        ASSERT_TRUE(chat.Contains(int(beside.x), int(beside.y)) && !dialog.Contains(int(beside.x), int(beside.y)));
+        ASSERT_TRUE(m_client.WaitUntil([] { return !GetWnd<TaskOperationDlg>(); }, 11'000)) << "pressed itself";
+
+        m_client.Wait(c.delay);
+        m_client.Click(c.onDialog ? accept : beside);
+        Settle();
+        EXPECT_EQ(Shown("ChatWindow/ChatInputEdit"), c.opensChat);
+        if (c.opensChat)
+            Tap("ChatWindow/Close");
+    }
+}
+
+TEST_F(QuestWindows, AClickOnTheNextOfferThatTheAutomaticHandInShowedTakesIt)
+{
+    Define(10).next_id = 11;
+    Define(11);
+    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+    const Engine::Vec2 handIn = CenterOf(*FindWindow("TaskOperationDlg/Finish"));
+    ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<TaskOperationDlg>()->GetQuestID() == 11; }, 11'000));
+
+    m_client.Click(handIn);  // where Accept now stands
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 1);
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 
 TEST_F(QuestWindows, TheFirstHandInAfterChoosingARewardHandsIn)

@@ -40,6 +40,17 @@ tap("MessageBox/MessageBox_OK")
 wait_gone("MessageBox")
 press("Backspace")
 expect_equal(text_of("DelegateBuy/COMBO_ITEM/comboBox_edit"), "Potion", "the first Backspace after the notice")
+-- An ask is confirmed by its price, before it is posted; cancelling the question posts nothing.
+fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Small Health")
+tap_text("Small Health Potion") -- from the suggestions, which cover the fields below
+expect_equal(text_of("DelegateBuy/COMBO_ITEM/comboBox_edit"), "Small Health Potion", "the suggestion chosen")
+fill("DelegateBuy/EDT_PRICE", "10")
+fill("DelegateBuy/EDT_COUNT", "5")
+tap("DelegateBuy/OK")
+wait_until(function() return find_text("Ask to buy at 1 for 10 Gold, 50 Gold in all?") end, nil, "the confirmation")
+screenshot("ask")
+tap("MessageBox/MessageBox_Cancle")
+wait_gone("MessageBox")
 tap("DelegateBuy/CANCEL")
 wait_gone("DelegateBuy")
 

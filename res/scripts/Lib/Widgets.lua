@@ -252,14 +252,29 @@ local function Dim(window, name)
     veil:Image { image = Skin.Veil, x = 0, y = 0, w = 2 * FAR, h = 2 * FAR }
 end
 
+--- The picture `image`, drawn for 1280 x 720, scaled to cover a screen of any shape and centred on the screen, whose top
+--- left corner lies at `left`, `top` within the widget.
+function Widget:Backdrop(image, left, top)
+    local screen = Widgets.Screen()
+    local scale = math.max(screen.w / 1280, screen.h / 720)
+    local w, h = math.ceil(1280 * scale), math.ceil(720 * scale)
+    local x, y = (left or 0) + Along("center", nil, w, screen.w), (top or 0) + Along("center", nil, h, screen.h)
+    return self:Image { image = image, x = x, y = y, w = w, h = h }
+end
+
 --- A panel in the middle of the screen, with the frame "GUI_2", the label "Title" and the button "Close".
 --- `titleName` and `close` rename those two, `close = false` drops the button and `escape = false` the escape key, and
 --- `dim` darkens the screen behind; `dim = "Name"` makes that veil a control. The button closes the window unless `nativeClose` leaves that to its class.
+--- `backdrop` lays that picture over the whole screen beneath the veil of a window on the desktop, so that nothing of the
+--- windows below it shows.
 function Widgets.Window(spec)
     spec.x = spec.x or (not spec.right and "center") or nil
     spec.y = spec.y or (not spec.bottom and "center") or nil
     local window = Widgets.Root(spec)
     GUI:WndSetIsESCClose(window.handle, spec.escape ~= false)
+    if spec.backdrop then
+        window:Backdrop(spec.backdrop, -window.x, -window.y)
+    end
     if spec.dim then
         Dim(window, spec.dim)
     end

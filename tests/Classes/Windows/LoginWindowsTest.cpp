@@ -248,6 +248,25 @@ TEST_F(LoginWindows, TheAccountWindowsHideTheLoginFormBeneathThem)
     }
 }
 
+TEST_F(LoginWindows, ANoticeOverTheLoginFormHidesIt)
+{
+    constexpr int kTextWrongPassword = 360;
+    OpenForm();
+    m_client.Type("tester");
+    m_client.Press(Engine::Key::Tab);
+    m_client.Type("wrong");
+    m_client.Tap("LoginGUI/Confirm");
+    ASSERT_TRUE(Reaches("MessageBox/MessageBox_OK"));
+    ASSERT_EQ(FindWindow("MessageBox/MessageText")->GetTextM(), Text(kTextWrongPassword));
+    m_client.Step(2);
+    const Engine::Image over = m_client.Capture();
+    RDWnd2DBaseCL* login = FindWindow("LoginGUI");
+    ASSERT_TRUE(login);
+    login->SetVisibleM(false);
+    const Engine::Image alone = m_client.Capture();
+    EXPECT_TRUE(over.pixels == alone.pixels) << "the login form shows around the notice or under its frame";
+}
+
 TEST_F(LoginWindows, TheRoleTableHasHolesForUnlistedRoles)
 {
     ReachRoles();

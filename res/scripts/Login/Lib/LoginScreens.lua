@@ -27,8 +27,7 @@ end
 --- The running script's window, over the whole screen and with a backdrop that covers any shape of screen.
 function LoginScreens.Open(backdrop)
     local screen = Widgets.Root {}
-    local scale = math.max(screen.w / 1280, screen.h / 720)
-    screen:Image { image = backdrop, x = "center", y = "center", w = math.ceil(1280 * scale), h = math.ceil(720 * scale) }
+    screen:Backdrop(backdrop)
     return screen
 end
 

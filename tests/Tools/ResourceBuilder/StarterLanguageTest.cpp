@@ -11,10 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The window facade's names of the quest panel and the mall, the mark that the big map's list matches jump rows by,
-/// the two-byte currency sign that the payment window cuts off its amount buttons' labels, the help book's first topic,
-/// the VIP tip's "active" mark, and the unlock form's name, which its text must be.
-const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "跳转点", "￥", "基本操作", "已激活", "解锁"};
+/// The window facade's names of the quest panel and the mall, the two-byte currency sign that the payment window cuts
+/// off its amount buttons' labels, the VIP tip's "active" mark, and the unlock form's name, which its text must be.
+const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "￥", "已激活", "解锁"};
 
 /// The client's own texts that a text table words stand on the left of its lines, in quotes.
 std::string WithoutKeys(const std::string& table)

@@ -1,12 +1,12 @@
 #include "GameData/Settings/GameAutoChatSetting.h"
 
-#include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
 constexpr const char* kDefaultReply = "不好意思，我在忙。稍后再说。";
 }
 
-GameAutoChatSetting::GameAutoChatSetting() : m_ReplyWord(Gbk(kDefaultReply))
+GameAutoChatSetting::GameAutoChatSetting() : m_ReplyWord(GbkWording(kDefaultReply))
 {
     InitClassInfo();
 }

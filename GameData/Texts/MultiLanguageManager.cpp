@@ -29,6 +29,30 @@ void MultiLanguageManager::Init()
         if (const char* text = element->GetText())
             m_texts.emplace_back(text);
     }
+    LoadWordings();
+}
+
+void MultiLanguageManager::LoadWordings()
+{
+    TiXmlDocument document;
+    if (!SettingFiles::LoadXml(document, SettingFiles::InWorkPath("res/Setting/Wordings.xml")))
+        return;
+    const TiXmlElement* root = document.FirstChildElement("Wordings");
+    if (!root)
+        return;
+    for (auto* element = root->FirstChildElement("Wording"); element;
+         element = element->NextSiblingElement("Wording")) {
+        const TiXmlElement* key = element->FirstChildElement("Key");
+        const TiXmlElement* text = element->FirstChildElement("Text");
+        if (key && key->GetText() && text && text->GetText())
+            m_wordings.insert_or_assign(key->GetText(), text->GetText());
+    }
+}
+
+std::string MultiLanguageManager::GetWording(std::string_view text) const
+{
+    const auto found = m_wordings.find(text);
+    return found != m_wordings.end() ? found->second : std::string(text);
 }
 
 std::string MultiLanguageManager::GetText(TextEnum number) const
@@ -59,4 +83,14 @@ std::string Text(MultiLanguageManager::TextEnum number)
 std::string GbkText(MultiLanguageManager::TextEnum number)
 {
     return StringHelper::convertUTF8ToGBK(Text(number));
+}
+
+std::string Wording(std::string_view text)
+{
+    return MultiLanguageManager::GetInstance()->GetWording(text);
+}
+
+std::string GbkWording(std::string_view text)
+{
+    return StringHelper::convertUTF8ToGBK(Wording(text));
 }

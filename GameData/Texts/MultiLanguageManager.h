@@ -3,12 +3,15 @@
 #include "Foundation/Core/T_Singleton.h"
 #include "Foundation/Text/Format.h"
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-/// The player-visible texts, in UTF-8, by their position in "MultiLanguages.xml". Callers use Text and GbkText below.
+/// The player-visible texts, in UTF-8, by their position in "MultiLanguages.xml", and the wordings that the content
+/// gives to the client's own texts ("Wordings.xml"). Callers use Text, GbkText, Wording and GbkWording below.
 class MultiLanguageManager : public T_Singleton<MultiLanguageManager> {
 public:
     /// Text numbers are named where they are used.
@@ -18,14 +21,19 @@ public:
     void Init();
     /// Empty for a number beyond the table.
     std::string GetText(TextEnum number) const;
+    /// The content's wording of one of the client's own texts; the text itself where the content gives none, so that
+    /// content in the client's own language needs no table.
+    std::string GetWording(std::string_view text) const;
 
     /// The numbers asked for since the last call that the content has no wording for.
     std::set<TextEnum> TakeMissingTexts();
 
 private:
     void NoteMissing(TextEnum number) const;
+    void LoadWordings();
 
     std::vector<std::string> m_texts;
+    std::map<std::string, std::string, std::less<>> m_wordings;
     mutable std::mutex m_missingLock;  // the loading thread asks for texts too
     mutable std::set<TextEnum> m_missing;
 };
@@ -34,6 +42,11 @@ private:
 std::string Text(MultiLanguageManager::TextEnum number);
 /// Text `number` in GBK.
 std::string GbkText(MultiLanguageManager::TextEnum number);
+
+/// The wording of the client's own text `text` (UTF-8), in UTF-8.
+std::string Wording(std::string_view text);
+/// The same in GBK.
+std::string GbkWording(std::string_view text);
 
 /// The text as a format, filled in by the checked formatter. Text arguments must be UTF-8.
 template <class... Args>

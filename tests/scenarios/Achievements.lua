@@ -34,14 +34,14 @@ for k, amount in ipairs{ { "Experience", "ExpAwardED" }, { "Gold", "GoldAwardED"
     expect(math.abs((caption.x - caption.width / 2) - (slot.x - slot.width / 2)) <= 2, amount[1] .. " over its slot")
     expect(value.x + value.width / 2 < next.x - next.width / 2, amount[1] .. "'s number reaching the next slot")
 end
-wait_until(function() return find_text("First Steps(未领取)") end, nil, "the unclaimed mark")
+wait_until(function() return find_text("First Steps (to claim)") end, nil, "the unclaimed mark")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "the claim button")
 screenshot("earned")
 
 local before = gold()
 tap("AchieveWnd/GetAwardBtn")
 wait_until(function() return gold() == before + 200 end, nil, "the gold of the reward")
-wait_until(function() return find_text("First Steps(已领取)") end, nil, "the claimed mark")
+wait_until(function() return find_text("First Steps (claimed)") end, nil, "the claimed mark")
 expect(not control("AchieveWnd/GetAwardBtn").enabled, "nothing more to claim")
 
 -- A slime's death earns "Slime Squasher"; the open window turns to it.
@@ -53,9 +53,15 @@ wait_dead(slime)
 wait_until(function() return text_of("AchieveWnd/AllTypeProcRto") == "2/4" end, nil, "two of four finished")
 expect_equal(text_of("AchieveWnd/TypeNameED"), "Hunting")
 expect_equal(text_of("AchieveWnd/GoldAwardED"), "100")
-wait_until(function() return find_text("Slime Squasher(未领取)") end, nil, "the new achievement's mark")
+wait_until(function() return find_text("Slime Squasher (to claim)") end, nil, "the new achievement's mark")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "its claim button")
 screenshot("killed")
+-- Opening another category shows that one, and offers nothing of the achievement shown before to claim.
+tap_text("Growth")
+wait_until(function() return text_of("AchieveWnd/TypeNameED") == "Growth" end, nil, "the category opened")
+expect(not control("AchieveWnd/GetAwardBtn").enabled, "no claim on a category")
+expect_equal(text_of("AchieveWnd/GoldAwardED"), "0")
+screenshot("category")
 tap("AchieveWnd/Close")
 wait_gone("AchieveWnd")
 tap("Achieve")

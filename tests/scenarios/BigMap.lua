@@ -31,7 +31,7 @@ expect_equal(text_of("NpcNameEdit"), "Mira")
 tap("NpcTalk/Close")
 wait_gone("NpcTalk")
 
-tap_text("跳转点")
+tap_text("(exit)")
 wait_until(function() return role() and role().map == "forest" end, FAR, "the forest")
 wait_for_text("Forest Warden")
 wait(500)

@@ -74,7 +74,7 @@ wait_until(function() return text_of("OtherRoleEquiment/RoleName") == "Bob" end,
 expect_equal(server_received("PlayerQuery"), queries + 1)
 tap("OtherRoleEquiment/Close")
 wait_gone("OtherRoleEquiment")
-name_menu("Invite to guild")
+name_menu("Invite to family")
 wait_line("You are not in a family.")
 name_menu("Private chat")
 expect_equal(text_of(INPUT), "/Bob ")

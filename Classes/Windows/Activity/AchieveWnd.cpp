@@ -206,7 +206,7 @@ void AchieveWnd::UpdateTreeList()
             const StateMark& mark = MarkOf(store.GetStateByAchieveID(static_cast<int>(record.id)));
             RDWnd2DTreeCtrlItem* node = NodeAt(*type, j);
             node->m_strID = record.name;
-            node->m_strTitle = record.name + Gbk(mark.suffix);
+            node->m_strTitle = record.name + GbkWording(mark.suffix);
             node->m_TextColor = RDColor::COLORTABLE[mark.color];
             node->SetItemIsShowReduceImage(false);
             m_nodeValues[node] = static_cast<int>(record.id);
@@ -256,8 +256,16 @@ void AchieveWnd::ShowProgress()
 void AchieveWnd::ShowAwards()
 {
     const DATA::Achievement* record = FindAchievement(m_selectedAchieve);
-    if (!record || !DATA::ItemConfig::sm_poInstance)
+    if (!DATA::ItemConfig::sm_poInstance)
         return;
+    if (!record) {
+        for (const char* award : {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"})
+            SetChildText(award, "0");
+        SetChildText("AchieveDesc", "");
+        for (int k = 0; k < kItemAwards; ++k)
+            ShowItemAward(k, "", 0, 0);
+        return;
+    }
     SetChildText("ExpAwardED", std::to_string(record->expAward));
     SetChildText("GoldAwardED", std::to_string(record->goldAward));
     SetChildText("BindGoldAwardED", std::to_string(record->bindGoldAward));
@@ -312,10 +320,12 @@ void AchieveWnd::Tree_OnClick()
     RDWnd2DTreeCtrlCL* tree = Tree();
     RDWnd2DTreeCtrlItem* root = tree ? tree->GetRoot() : nullptr;
     RDWnd2DTreeCtrlItem* node = root ? root->FindSelectItem() : nullptr;
-    if (!node || !node->GetParent() || node->GetParent() == root)
+    if (!node || !node->GetParent())
         return;
-    m_selectedType = m_nodeValues[node->GetParent()];
-    m_selectedAchieve = m_nodeValues[node];
+    // A category shows its own description and no achievement's, so that nothing of another one can be claimed.
+    const bool isCategory = node->GetParent() == root;
+    m_selectedType = m_nodeValues[isCategory ? node : node->GetParent()];
+    m_selectedAchieve = isCategory ? 0 : m_nodeValues[node];
     UpdateCtrls();
 }
 

@@ -5,7 +5,6 @@
 #include "Classes/DataMgr/CMonsterNPCDataMgr.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/JumpConfig.h"
@@ -23,7 +22,7 @@ constexpr size_t kMaxNearbyPlayers = 31;
 /// Ends every row of a jump point; scripts hand such rows back.
 std::string JumpSuffix()
 {
-    return Gbk("跳转点");
+    return GbkWording("跳转点");
 }
 
 /// Not stable: scripts know the order that this gives to equal keys.

@@ -171,7 +171,7 @@ void GameMainBar::UpdateHeroState()
 {
     const bool heroIsOut = GameSence::GetInstance()->GetPlayerHeroGUID() != 0;
     if (GetSelfProperty())
-        ShowHint("SummonHero", heroIsOut ? Gbk("收回英雄") : Gbk("召唤英雄"));
+        ShowHint("SummonHero", GbkWording(heroIsOut ? "收回英雄" : "召唤英雄"));
     for (const char* name : {"HeroPkg", "HeroProp"}) {
         if (RDWndBaseCL* button = FindChildM(name))
             button->SetEnableM(heroIsOut);
@@ -212,7 +212,7 @@ void GameMainBar::ShowFreeSlots()
     if (RDWndBaseCL* warning = FindChildM("PkgLeftCount"))
         warning->SetVisibleM(m_freeSlots < kFewFreeSlots);
     SetShine("Pakage", m_freeSlots < 1);
-    ShowHint("Pakage", Gbk("包裹(F9)\n剩余") + std::to_string(m_freeSlots) + Gbk("空位"));
+    ShowHint("Pakage", GbkWording("包裹(F9)\n剩余") + std::to_string(m_freeSlots) + GbkWording("空位"));
 }
 
 void GameMainBar::CenterEffect(std::string_view effectName, std::string_view buttonName) const

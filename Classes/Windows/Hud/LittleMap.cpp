@@ -90,7 +90,7 @@ LittleMap::LittleMap(const std::string& name, RDWndBaseCL* parent)
     SetChildText("ZoneInfo", Text(kTextNormalZone));
     if (auto* map = Child<RDWnd2DImageCL>("MapImage"))
         map->SetCheckTexturePoint(0);
-    ShowDelay(Gbk("网络流畅: 0 ms"), kDelayGrades[0].icon);
+    ShowDelay(GbkWording("网络流畅: 0 ms"), kDelayGrades[0].icon);
     m_MapName = GameSence::GetInstance()->GetMapName();
     ShowLittleMap();
     UpDatedataM();

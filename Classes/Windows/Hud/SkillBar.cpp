@@ -397,7 +397,7 @@ void SkillBar::UpdateSkillSwitchTip()
         return;
     for (int number = 0; number < m_cellCount; ++number) {
         if (const SkillBarItemCtrl* cell = GetCell(number))
-            ChangeText(cell->FindChildM("SwitchTip"), IsSwitchedOff(Slot(number), *player) ? Gbk("已关闭") : "");
+            ChangeText(cell->FindChildM("SwitchTip"), IsSwitchedOff(Slot(number), *player) ? GbkWording("已关闭") : "");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 
 namespace {
@@ -45,7 +46,7 @@ void SkillHotKey::UpDatedataM()
     if (GetWndParam() != 0 && m_skillName.empty()) {
         if (const DATA::Skill* skill = DBManager::GetInstance()->GetSkillData(GetWndParam())) {
             m_skillName = TextOf(skill->name);
-            SetChildText("SkillHotKeyTipRE", Format(Gbk("为技能《 %s 》设置快捷键"), m_skillName));
+            SetChildText("SkillHotKeyTipRE", Format(GbkWording("为技能《 %s 》设置快捷键"), m_skillName));
         }
     }
     GameWnd::UpDatedataM();

@@ -59,7 +59,7 @@ HeroPropertyGUI::HeroPropertyGUI(const std::string& name, RDWndBaseCL* parent) :
     Build("HeroPropertyGUI");
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
         const std::string caption = Format("Edit%d", index);
-        SetChildText(caption, kCaptions[index]);
+        SetChildText(caption, Wording(kCaptions[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);
@@ -109,7 +109,7 @@ void HeroPropertyGUI::UpdataHeroProperty()
         experience->ClearHint();
         experience->SetHintWidth(kExpHintWidth);
         experience->SetDrawRect(0, static_cast<float>(static_cast<double>(gained) / static_cast<double>(needed)), 0, 1);
-        experience->AddHint(Gbk("经验："));
+        experience->AddHint(GbkWording("经验："));
         experience->AddHint(Format("%llu / %llu", gained, needed));
         experience->AddHint(Format("%0.2f%%", static_cast<double>(gained) * 100.0 / static_cast<double>(needed)));
     }

@@ -51,7 +51,7 @@ HeroProtectSetting::HeroProtectSetting(const std::string& name, RDWndBaseCL* par
     if (!data)
         return;
     BindCheck("DataType", data->m_UseHPRate, [this](bool) { DataTypeCheckChange(); });
-    SetChildText("DataType", Gbk("使用百分比"));
+    SetChildText("DataType", GbkWording("使用百分比"));
     for (size_t row = 0; row < Data::kRowCount; ++row) {
         BindRow(*data, row);
         BindCandidates(*data, row);

@@ -9,7 +9,6 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Resources/ConvertImageId.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/DrawnParts.h"
@@ -220,7 +219,7 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
     Engine::Node* cell = GetNode();
 
     if (model.m_bLocked)
-        DrawLabel(canvas, cell, {6, 10}, Gbk("锁定"), kLabelColorIndex, kTagLockText, kLayerLockText);
+        DrawLabel(canvas, cell, {6, 10}, GbkWording("锁定"), kLabelColorIndex, kTagLockText, kLayerLockText);
     const bool onStall = model.GetItemPos() == kItemPosOwnStall || model.GetItemPos() == kItemPosOtherStall;
     if (onStall && (model.m_nCount == 0 || model.m_bLocked))
         DrawLabel(canvas, cell, {6, 10}, GbkText(kTextSoldOut), kLabelColorIndex, kTagStatusText, kLayerLockText);

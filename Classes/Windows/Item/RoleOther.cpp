@@ -5,6 +5,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/VariableMessages.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
@@ -21,7 +22,7 @@ RoleOther::RoleOther(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
     Build("RoleOther");
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
         const std::string caption = Format("TEXT%d", index);
-        SetChildText(caption, kCaptions[index]);
+        SetChildText(caption, Wording(kCaptions[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);

@@ -60,7 +60,7 @@ void SelectRole::ShowWaitBox()
 {
     auto* box = new ProgressBarBox("ProgressBarBox", this);
     box->AttachNode(kChildWndZOrder);
-    box->SetBarText("等待服务器回应");
+    box->SetBarText(Wording("等待服务器回应"));
     box->SetProgressTime(kWaitMs);
     box->StartProgress();
     m_waitBox = box;

@@ -12,6 +12,7 @@
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
@@ -120,7 +121,7 @@ void MOBALobbyChatWindow::AddChatContent(const CChatRecord& source)
         std::string sender(SenderName(record.sender));
         ReadChatSenderFields(record);
         if (record.kind == kLineSystem)
-            sender = Gbk("系统消息");
+            sender = GbkWording("系统消息");
         line[2] = Utf8(sender);
         line[4] = 1;
     }

@@ -7,6 +7,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/NpcGenConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 
 using GoalText::Colored;
@@ -75,7 +76,7 @@ std::string NpcLink(const std::string& keyName)
 std::string FinishLine(std::string line, bool done)
 {
     if (done)
-        line.insert(std::min(line.rfind('\n'), line.size()), Colored(kDark, Gbk(" (完成)")));
+        line.insert(std::min(line.rfind('\n'), line.size()), Colored(kDark, GbkWording(" (完成)")));
     return line + '\n';
 }
 

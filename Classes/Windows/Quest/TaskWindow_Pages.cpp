@@ -6,6 +6,7 @@
 #include "Classes/Windows/Quest/QuestLinks.h"
 #include "Classes/Windows/Quest/TaskRichEdit.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 
@@ -72,7 +73,7 @@ void TaskWindow::SetUpPages()
         auto* tab = FindChild<RDWnd2DEditCL>(kTabs[page].name);
         if (!tab)
             continue;
-        tab->SetTextM(kTabs[page].title);
+        tab->SetTextM(Wording(kTabs[page].title));
         tab->SetTextColorM(kTabs[page].color);
         tab->SetCanEdit(false);
         tab->AddFlagsM(RDWnd2DEditCL::kCenterHorizontally);
@@ -151,7 +152,7 @@ void TaskWindow::OpenLogForTitle(const RDWnd2DRichEditCL& text)
     if (!item)
         return;
     std::string title = item->GetStr();
-    const std::string doneMark = Gbk("(完成)");
+    const std::string doneMark = GbkWording("(完成)");
     if (const size_t mark = GbkFind(title, doneMark); mark != title.npos)
         title.erase(mark, doneMark.size());
 

@@ -43,7 +43,7 @@ GameUserGuide::GameUserGuide(const std::string& name, RDWndBaseCL* parent) : Gam
         tree->SetRootIsVisible(false);
         auto top = std::make_unique<RDWnd2DTreeCtrlItem>(tree->GetRoot()->GetRightEdge(), tree->GetRoot());
         top->m_strID = kRootId;
-        top->m_strTitle = Gbk(kRootTitle);
+        top->m_strTitle = GbkWording(kRootTitle);
         tree->GetRoot()->AddChild(std::move(top));
         tree->FoldItem(kRootId, RDWnd2DTreeCtrlItem::kUnfolded);
     }
@@ -65,7 +65,7 @@ GameUserGuide::GameUserGuide(const std::string& name, RDWndBaseCL* parent) : Gam
         SetControlText(title, Text(kTextName));
     }
     UpdataUserGuideData();
-    InitUserGuideData(Gbk(kFirstTopic));
+    InitUserGuideData(GbkWording(kFirstTopic));
 }
 
 RDWnd2DTreeCtrlCL* GameUserGuide::Tree() const

@@ -376,7 +376,7 @@ void FamilyMemberWnd::SearchMemberBtn_OnLButtonUp()
 
 void FamilyMemberWnd::AddBtn_OnLButtonUp()
 {
-    InputBoxCL::Show(InputBoxCL::kFamilyInvite, "待加入行会的玩家:")->SetTextMaxCharNum(kInviteChars);
+    InputBoxCL::Show(InputBoxCL::kFamilyInvite, Wording("待加入行会的玩家:"))->SetTextMaxCharNum(kInviteChars);
 }
 
 void FamilyMemberWnd::ApplyListBtn_OnLButtonUp()

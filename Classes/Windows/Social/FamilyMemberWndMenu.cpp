@@ -3,13 +3,14 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/FamilyMemberWnd.h"
 #include "Classes/Windows/Social/FamilyWnd.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 FamilyMemberWndMenu::FamilyMemberWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
     static constexpr const char* kTexts[kItemCount] = {"加为好友", "邀请入队",     "发送密语",
                                                        "复制姓名", "加入仇人列表", "查看资料"};
     for (int item = 0; item < kItemCount; ++item)
-        AddMenuItem(item, kTexts[item]);
+        AddMenuItem(item, Wording(kTexts[item]));
 }
 
 void FamilyMemberWndMenu::OnMenuItemClick(const EventDataD& event)

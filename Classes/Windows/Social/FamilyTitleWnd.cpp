@@ -7,6 +7,7 @@
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Social/FamilyMemberWnd.h"
 #include "Classes/Windows/Social/FamilyWnd.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 
 namespace {
@@ -125,7 +126,7 @@ void FamilyTitleWnd::SetBtn_OnLButtonUp()
 
 void FamilyTitleWnd::CreateBtn_OnLButtonUp()
 {
-    InputBoxCL::Show(InputBoxCL::kFamilyTitleCreate, "请输入新封号:")->SetTextMaxCharNum(kTitleChars);
+    InputBoxCL::Show(InputBoxCL::kFamilyTitleCreate, Wording("请输入新封号:"))->SetTextMaxCharNum(kTitleChars);
 }
 
 void FamilyTitleWnd::EditBtn_OnLButtonUp()
@@ -135,7 +136,7 @@ void FamilyTitleWnd::EditBtn_OnLButtonUp()
         Tools::ShowMessage(kPromptNoTitleToRename);
         return;
     }
-    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kFamilyTitleEdit, "待编辑的封号:");
+    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kFamilyTitleEdit, Wording("待编辑的封号:"));
     box->SetTextMaxCharNum(kTitleChars);
     box->SetInputBoxText(LBGetCurSelStr());
     box->SetWndParam(static_cast<uint32_t>(title));

@@ -344,7 +344,7 @@ void FriendWindow::FriendLB_OnRButtonUp()
 
 void FriendWindow::AddFriendBtn_OnLButtonUp()
 {
-    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kAddFriend, "请输入您想添加进的好友名字");
+    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kAddFriend, Wording("请输入您想添加进的好友名字"));
     box->SetTextMaxCharNum(kMaxNameBytes);
     // A name typed into the search is the one that the player means to add.
     box->SetInputBoxText(GetChildText("SearchEdit"));

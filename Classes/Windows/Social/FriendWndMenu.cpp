@@ -2,13 +2,14 @@
 
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/FriendWindow.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 FriendWndMenu::FriendWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
     static constexpr const char* kTexts[kItemCount] = {"信 件",    "添加好友", "设为私聊", "查看资料",
                                                        "移除名单", "删除好友", "邀请入队", "加为仇人"};
     for (int item = 0; item < kItemCount; ++item)
-        AddMenuItem(item, kTexts[item]);
+        AddMenuItem(item, Wording(kTexts[item]));
 }
 
 void FriendWndMenu::OnMenuItemClick(const EventDataD& event)

@@ -37,7 +37,7 @@ constexpr MenuEntry kEntries[] = {
 OtherHeaderMenu::OtherHeaderMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
     for (const MenuEntry& entry : kEntries)
-        AddMenuItem(entry.item, entry.text);
+        AddMenuItem(entry.item, Wording(entry.text));
 }
 
 OtherHeaderMenu::OtherHeaderMenu(const std::string& name, std::span<const int> textNumbers)

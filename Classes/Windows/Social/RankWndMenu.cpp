@@ -2,12 +2,13 @@
 
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Social/RankWnd.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 RankWndMenu::RankWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
     static constexpr const char* kTexts[kItemCount] = {"复制姓名", "复制行会名称", "查看资料"};
     for (int item = 0; item < kItemCount; ++item)
-        AddMenuItem(item, kTexts[item]);
+        AddMenuItem(item, Wording(kTexts[item]));
 }
 
 void RankWndMenu::OnMenuItemClick(const EventDataD& event)

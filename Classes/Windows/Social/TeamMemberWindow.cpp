@@ -6,6 +6,7 @@
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Social/TeamRoleHeadInfo.h"
 #include "Foundation/Text/Format.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 
 namespace {
@@ -36,8 +37,8 @@ TeamMemberWindow::TeamMemberWindow(const std::string& name, RDWndBaseCL* parent)
     // Only two columns are drawn: a first page of heads and a second.
     [[maybe_unused]] const int columns = LuaAux::GetLuaGlobal("TeamMemberWindowCols", 2);
 
-    RDWnd2DButtonCL* hide = MakeButton("HideBtn", this, kImageHide, "隐藏组队面板");
-    RDWnd2DButtonCL* show = MakeButton("ShowBtn", this, kImageShow, "显示组队面板");
+    RDWnd2DButtonCL* hide = MakeButton("HideBtn", this, kImageHide, Wording("隐藏组队面板"));
+    RDWnd2DButtonCL* show = MakeButton("ShowBtn", this, kImageShow, Wording("显示组队面板"));
     hide->SetVisibleM(!m_hidden);
     show->SetVisibleM(m_hidden);
     OnTap("HideBtn", &TeamMemberWindow::HideBtn_OnLButtonUp);

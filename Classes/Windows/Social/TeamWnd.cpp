@@ -137,12 +137,13 @@ void TeamWnd::UpdataRoleProperty()
 
 void TeamWnd::NewAddBtn_OnLButtonUp()
 {
-    InputBoxCL::Show(InputBoxCL::kTeamInvite, "请输入您想添加进队伍的人的名字")->SetTextMaxCharNum(kMaxNameBytes);
+    InputBoxCL::Show(InputBoxCL::kTeamInvite, Wording("请输入您想添加进队伍的人的名字"))
+        ->SetTextMaxCharNum(kMaxNameBytes);
 }
 
 void TeamWnd::DelBtn_OnLButtonUp()
 {
-    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kTeamKick, "请输入您想从队伍中删除的人的名字");
+    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kTeamKick, Wording("请输入您想从队伍中删除的人的名字"));
     box->SetTextMaxCharNum(kMaxNameBytes);
     if (!m_selectedName.empty())
         box->SetInputBoxText(m_selectedName);

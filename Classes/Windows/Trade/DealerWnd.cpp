@@ -20,7 +20,6 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -258,13 +257,13 @@ void DealerWnd::BuildTree(bool withEquipment)
             continue;
         auto entry = std::make_unique<RDWnd2DTreeCtrlItem>(root.GetRightEdge(), &root);
         entry->m_strID = Format("%d_0", category.id);
-        entry->m_strTitle = Gbk(category.name);
+        entry->m_strTitle = GbkWording(category.name);
         entry->m_TextColor = kCategoryColor;
         RDWnd2DTreeCtrlItem* added = root.AddChild(std::move(entry));
         for (size_t sub = 0; sub < category.subcategories.size(); ++sub) {
             auto child = std::make_unique<RDWnd2DTreeCtrlItem>(added->GetRightEdge(), added);
             child->m_strID = Format("%d_%d", category.id, static_cast<int>(sub + 1));
-            child->m_strTitle = Gbk(category.subcategories[sub]);
+            child->m_strTitle = GbkWording(category.subcategories[sub]);
             child->m_TextColor = kSubcategoryColor;
             added->AddChild(std::move(child));
         }
@@ -378,12 +377,12 @@ void DealerWnd::OnSearchStrChange()
         return;
     m_pSortCombo->Clear();
     if (!SearchText().empty()) {
-        m_pSortCombo->AddString(Gbk("按价格从低到高"), 0);
-        m_pSortCombo->AddString(Gbk("按价格从高到低"), 1);
+        m_pSortCombo->AddString(GbkWording("按价格从低到高"), 0);
+        m_pSortCombo->AddString(GbkWording("按价格从高到低"), 1);
         m_pSortCombo->SetCurSelect(0);
     } else {
-        m_pSortCombo->AddString(Gbk("按时间最新在后"), 0);
-        m_pSortCombo->AddString(Gbk("按时间最新在前"), 1);
+        m_pSortCombo->AddString(GbkWording("按时间最新在后"), 0);
+        m_pSortCombo->AddString(GbkWording("按时间最新在前"), 1);
         m_pSortCombo->SetCurSelect(1);
     }
 }

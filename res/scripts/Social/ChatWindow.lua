@@ -6,7 +6,7 @@ local FILTERS = {
     { "AllChannel", "All" },
     { "CurrentChannel", "Near" },
     { "PrivateChannel", "Tell" },
-    { "FamilyChannel", "Guild" },
+    { "FamilyChannel", "Family" },
     { "WorldChannle", "Map" },
     { "TeamChannel", "Team" },
 }

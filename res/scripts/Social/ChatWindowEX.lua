@@ -18,7 +18,7 @@ local function ShowPage(channel)
     wnd:Find("ChatChannelBtn"):SetImage(IMAGES[channel] or ChatArt.Near)
 end
 
-local PAGES = { { "All" }, { "Near", Chat.Near }, { "Map", Chat.Map }, { "Guild", Chat.Guild }, { "System", Chat.System } }
+local PAGES = { { "All" }, { "Near", Chat.Near }, { "Map", Chat.Map }, { "Family", Chat.Guild }, { "System", Chat.System } }
 for index, page in ipairs(PAGES) do
     wnd:Button {
         page[1] .. "Page", text = page[1], style = "secondary", size = "small", x = Chat.ColumnX, y = 28 + 46 * index,

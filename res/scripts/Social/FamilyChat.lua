@@ -5,5 +5,5 @@ Hud.PassTouches(page)
 
 page:Frame { x = 31, y = 70, w = 850, h = 390 }
 page:RichText { "ChatContentRE", x = 43, y = 82, w = 826, h = 366 }
-page:Label { text = "Speak to the family on the Guild channel of the chat.", color = Widgets.Color.muted,
+page:Label { text = "Speak to the family on the Family channel of the chat.", color = Widgets.Color.muted,
     x = 31, y = 470, w = 600, h = 30 }

@@ -182,7 +182,7 @@ TEST_F(RankStore, TheRowMenuCopiesOrAsksAboutTheSelectedPlayerAndGoesWithTheWind
     EXPECT_EQ(lastLine(), "-");
     list->SetCurSel(0, 0);
     menu->RaiseEventM(WndEvent::MenuItemClick, guild);
-    EXPECT_EQ(lastLine(), "Guild name copied: Oak");
+    EXPECT_EQ(lastLine(), "Family name copied: Oak");
 
     const WndHandle<RankWndMenu> held(menu);
     menu->ShowPopupMenu(true);

@@ -26,6 +26,12 @@
 #include "Classes/Windows/Lock/DefendSetpsd.h"
 #include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Classes/Windows/Quest/ServerReqMessageBox.h"
+#include "Classes/Windows/Social/ChatWindowMenu.h"
+#include "Classes/Windows/Social/FamilyMemberWndMenu.h"
+#include "Classes/Windows/Social/FriendWndMenu.h"
+#include "Classes/Windows/Social/OtherHeaderMenu.h"
+#include "Classes/Windows/Social/RankWndMenu.h"
+#include "Classes/Windows/Trade/DealerWndMenu.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
@@ -180,6 +186,40 @@ void ExpectHouseSpelling(const Engine::Node& node)
         ExpectHouseSpelling(*child);
 }
 
+/// The first character of the Chinese script or its punctuation in a UTF-8 text, or empty.
+std::string FirstChinese(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 3 && at + 3 <= text.size()) {
+            const unsigned code = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6 |
+                                  (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+            if ((code >= 0x3000 && code < 0x3040) || (code >= 0x4E00 && code < 0xA000) ||
+                (code >= 0xFF00 && code < 0xFF60))
+                return std::string(text.substr(at, 3));
+        }
+        at += length;
+    }
+    return {};
+}
+
+/// With the English starter content no label reads Chinese: the client's own texts come through the text tables.
+/// Gives the number of labels with a text.
+int ExpectNoChinese(const Engine::Node& node)
+{
+    if (!node.IsVisible())
+        return 0;
+    int labels = 0;
+    if (const auto* label = dynamic_cast<const Engine::Label*>(&node); label && !label->GetText().empty()) {
+        ++labels;
+        EXPECT_EQ(FirstChinese(label->GetText()), "") << "\"" << label->GetText() << "\" has no wording";
+    }
+    for (const auto& child : node.GetChildren())
+        labels += ExpectNoChinese(*child);
+    return labels;
+}
+
 class EveryWindow : public testing::TestWithParam<WindowCase> {};
 
 void PrintTo(const WindowCase& window, std::ostream* out)
@@ -216,6 +256,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     ExpectPicturesExist(*window.Get());
     ExpectTextUnscaled(*window.Get()->GetNode());
     ExpectHouseSpelling(*window.Get()->GetNode());
+    ExpectNoChinese(*window.Get()->GetNode());
     if (const char* folder = std::getenv("TARNIX_SHOTS"))
         client.Capture().Save(std::string(folder) + "/" + GetParam().name + ".png");
 
@@ -224,6 +265,43 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
     EXPECT_TRUE(MultiLanguageManager::GetInstance()->TakeMissingTexts().empty());
 }
+
+struct MenuCase {
+    std::string name;
+    std::function<DesktopMenu*()> make;
+};
+
+void PrintTo(const MenuCase& menu, std::ostream* out)
+{
+    *out << menu.name;
+}
+
+class EveryMenu : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(EveryMenu, ShowsEachItemInTheContentsLanguage)
+{
+    TestClient client;
+    client.EnterWorld();
+    const WndHandle<DesktopMenu> menu = GetParam().make();
+    menu.Get()->AttachNode();
+    menu.Get()->ShowAllMenu();
+    menu.Get()->ShowPopupMenu(false);
+    client.Wait(100);
+    ASSERT_TRUE(menu.GetLive());
+    EXPECT_GT(ExpectNoChinese(*menu.Get()->GetNode()), 1);
+    menu.Get()->CloseM();
+}
+
+const MenuCase kMenus[] = {
+    {"OtherHeaderMenu", [] { return new OtherHeaderMenu("OtherHeaderMenu"); }},
+    {"FriendWndMenu", [] { return new FriendWndMenu("FriendWndMenu"); }},
+    {"RankWndMenu", [] { return new RankWndMenu("RankWndMenu"); }},
+    {"FamilyMemberWndMenu", [] { return new FamilyMemberWndMenu("FamilyMemberWndMenu"); }},
+    {"ChatWindowMenu", [] { return new ChatWindowMenu("ChatWindowMenu"); }},
+    {"DealerWndMenu", [] { return new DealerWndMenu("DealerWndMenu"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Game, EveryMenu, testing::ValuesIn(kMenus), testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryWindow, testing::ValuesIn(AllWindows()), testing::PrintToStringParamName());
 

@@ -35,6 +35,18 @@ TEST_F(Texts, TellWhichNumbersHadNoWording)
     EXPECT_THAT(MultiLanguageManager::GetInstance()->TakeMissingTexts(), IsEmpty());
 }
 
+TEST_F(Texts, GiveTheContentsWordingOfTheClientsOwnTextsOrTheTextItself)
+{
+    m_work.Write("res/Setting/Wordings.xml", "<Wordings><Wording><Key>交 &#32;易</Key><Text>Trade</Text></Wording>"
+                                             "<Wording><Key>锁定</Key></Wording></Wordings>");
+    LoadTexts("<Text>zero</Text>");
+    EXPECT_EQ(Wording("交  易"), "Trade");
+    EXPECT_EQ(GbkWording("交  易"), "Trade");
+    EXPECT_EQ(Wording("交易"), "交易");
+    EXPECT_EQ(Wording("锁定") + GbkWording("锁定"), "锁定" + Gbk("锁定")) << "an entry without a wording";
+    EXPECT_EQ(Text(0), "zero") << "the numbers are untouched";
+}
+
 TEST_F(Texts, TheAreasNamesWinOverTheShippedOnes)
 {
     NameManager& names = *NameManager::getInstance();

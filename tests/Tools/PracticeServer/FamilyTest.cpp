@@ -158,7 +158,7 @@ TEST_F(PracticeFamily, FamilyChatReachesTheMembersOnly)
     }
     EXPECT_EQ(cy.bot.CountReceived("RelationChatAck"), 0);
     Send(cy, line);
-    EXPECT_EQ(LastLine(cy), "You are not in a guild.");
+    EXPECT_EQ(LastLine(cy), "You are not in a family.");
 }
 
 }  // namespace

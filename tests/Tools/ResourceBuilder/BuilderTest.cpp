@@ -63,6 +63,19 @@ TEST_F(ResourceBuilder, KeepsEveryTextAtItsNumber)
     EXPECT_EQ(texts.back(), "last");
 }
 
+TEST_F(ResourceBuilder, WritesTheWordingsOfTheClientsOwnTextsApart)
+{
+    Write("texts/a.txt", "\"交  易\" = Trade\n\"a = b\" = \" c \"\n2 = two\n");
+    Build();
+    EXPECT_EQ(Output("Setting/Wordings.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Wordings>\n"
+                                              "    <Wording><Key>a = b</Key><Text>&#32;c&#32;</Text></Wording>\n"
+                                              "    <Wording><Key>交 &#32;易</Key><Text>Trade</Text></Wording>\n"
+                                              "</Wordings>\n");
+
+    Write("texts/b.txt", "\"交  易\" = Swap\n");
+    EXPECT_THROW(Build(), Resources::BuildError) << "a text worded twice";
+}
+
 TEST_F(ResourceBuilder, SortsScriptsIntoTheTwoArchives)
 {
     Write("scripts/Hud/Bar.lua", "return 1");

@@ -11,10 +11,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The window facade's names of the quest panel and the mall, the mark that the big map's list matches jump rows by,
-/// the two-byte currency sign that the payment window cuts off its amount buttons' labels, the help book's first topic,
-/// the VIP tip's "active" mark, and the unlock form's name, which its text must be.
-const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "跳转点", "￥", "基本操作", "已激活", "解锁"};
+/// The window facade's names of the quest panel and the mall, the two-byte currency sign that the payment window cuts
+/// off its amount buttons' labels, the VIP tip's "active" mark, and the unlock form's name, which its text must be.
+const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "￥", "已激活", "解锁"};
+
+/// The client's own texts that a text table words stand on the left of its lines, in quotes.
+std::string WithoutKeys(const std::string& table)
+{
+    std::istringstream lines(table);
+    std::string result;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t close = line.starts_with('"') ? line.find('"', 1) : std::string::npos;
+        result += (close == std::string::npos ? line : line.substr(close + 1)) + "\n";
+    }
+    return result;
+}
 
 TEST(StarterContent, SpeaksEnglishSaveWhatTheClientMatches)
 {
@@ -29,6 +40,8 @@ TEST(StarterContent, SpeaksEnglishSaveWhatTheClientMatches)
         std::ostringstream text;
         text << file.rdbuf();
         std::string rest = text.str();
+        if (entry.path().parent_path().filename() == "texts")
+            rest = WithoutKeys(rest);
         for (const std::string& kept : kKeptAsTheClientNeedsThem) {
             for (size_t at = rest.find(kept); at != std::string::npos; at = rest.find(kept, at))
                 rest.erase(at, kept.size());

@@ -56,7 +56,7 @@ void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
     case kFamily: {
         const std::vector<const Player*> members = Get<FamilyRules>().OnlineMembersOf(player.guid);
         if (members.empty())
-            TellSystemLine(player, "You are not in a guild.");
+            TellSystemLine(player, "You are not in a family.");
         for (const Player* member : members)
             m_world.Tell(*member, MakeLine(&Proto::RelationChatAck::msg, kFamily, player, text));
         break;

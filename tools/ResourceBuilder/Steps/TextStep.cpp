@@ -1,4 +1,5 @@
-// texts/: numbered texts become the file in which a text's position is its number.
+// texts/: numbered texts become the file in which a text's position is its number; texts keyed by the client's own
+// wording become the table of wordings.
 #include "tools/ResourceBuilder/Core/Files.h"
 #include "tools/ResourceBuilder/Core/SourceText.h"
 #include "tools/ResourceBuilder/Steps/Steps.h"
@@ -34,22 +35,41 @@ std::string ProtectBlanks(std::string_view text)
     return result;
 }
 
-/// The texts by number, ready to stand in the XML file.
-std::map<int64_t, std::string> ReadTexts(const fs::path& folder)
+struct Texts {
+    std::map<int64_t, std::string> numbered;   // ready to stand in the XML file
+    std::map<std::string, std::string> keyed;  // the client's own text, quoted: its wording; UTF-8
+};
+
+/// A key stands in quotes and may hold '=' and blanks: `"交  易" = Trade`.
+size_t KeyedEquals(std::string_view line)
 {
-    std::map<int64_t, std::string> texts;
-    UniqueKeys numbers;
+    const size_t close = line.find('"', 1);
+    return close == line.npos ? line.npos : line.find('=', close);
+}
+
+Texts ReadTexts(const fs::path& folder)
+{
+    Texts texts;
+    UniqueKeys keys;
     for (const auto& path : ListFiles(folder, ".txt")) {
         for (const auto& [origin, line, indented] : ReadLines(path)) {
-            const size_t equals = line.find('=');
+            const bool isKeyed = line.starts_with('"');
+            const size_t equals = isKeyed ? KeyedEquals(line) : line.find('=');
             if (equals == line.npos)
-                throw BuildError(origin, "expected 'number = text'");
-            const int64_t number = ParseInteger(Trim(line.substr(0, equals)), origin, 0, kHighestNumber);
+                throw BuildError(origin, "expected 'number = text' or '\"text\" = text'");
             const std::string text = Unquote(Trim(line.substr(equals + 1)));
             if (Trim(text).empty())
                 throw BuildError(origin, "a blank text would shift all later numbers");
-            numbers.Claim("text " + std::to_string(number), origin);
-            texts[number] = ToGbk(ProtectBlanks(EscapeXml(text)), origin);
+            if (isKeyed) {
+                const std::string key = Unquote(Trim(line.substr(0, equals)));
+                keys.Claim("text \"" + key + "\"", origin);
+                // UTF-8, as the client writes its own texts.
+                texts.keyed[ProtectBlanks(EscapeXml(key))] = ProtectBlanks(EscapeXml(text));
+                continue;
+            }
+            const int64_t number = ParseInteger(Trim(line.substr(0, equals)), origin, 0, kHighestNumber);
+            keys.Claim("text " + std::to_string(number), origin);
+            texts.numbered[number] = ToGbk(ProtectBlanks(EscapeXml(text)), origin);
         }
     }
     return texts;
@@ -60,15 +80,21 @@ std::map<int64_t, std::string> ReadTexts(const fs::path& folder)
 void BuildTexts(BuildContext& context)
 {
     const fs::path folder = context.sources / "texts";
-    auto texts = ReadTexts(folder);
+    auto [texts, keyed] = ReadTexts(folder);
     const int64_t count = std::max(kLeastTextCount, texts.empty() ? 0 : texts.rbegin()->first + 1);
 
-    std::string xml = "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<Content>\n";
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"GBK\"?>\n";
+    std::string xml = declaration + "<Content>\n";
     for (int64_t number = 0; number < count; ++number) {
         texts.try_emplace(number, "[" + std::to_string(number) + "]");
         xml += "    <Text>" + texts[number] + "</Text>\n";
     }
     context.output.Put("Setting/MultiLanguages.xml", xml + "</Content>\n", {folder});
+
+    std::string wordings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Wordings>\n";
+    for (const auto& [key, text] : keyed)
+        wordings += "    <Wording><Key>" + key + "</Key><Text>" + text + "</Text></Wording>\n";
+    context.output.Put("Setting/Wordings.xml", wordings + "</Wordings>\n", {folder});
 }
 
 }  // namespace Resources

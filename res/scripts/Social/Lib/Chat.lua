@@ -3,7 +3,7 @@
 LuaGlobal.CHANNEL_SYS_NAME = "[System]"
 LuaGlobal.CHANNEL_Near_NAME = "Near"
 LuaGlobal.CHANNEL_Team_NAME = "Team"
-LuaGlobal.CHANNEL_Guild_NAME = "Guild"
+LuaGlobal.CHANNEL_Guild_NAME = "Family"
 LuaGlobal.CHANNEL_Map_NAME = "Map"
 LuaGlobal.CHANNEL_Speaker_NAME = "Shout"
 LuaGlobal.CHANNEL_Private_NAME = "Private"

@@ -7,6 +7,7 @@
 #include "Classes/Windows/Social/MailListWnd.h"
 #include "Classes/Windows/Social/MailWnd.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MailMessages.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Core/GUIAPI.h"
@@ -304,7 +305,7 @@ TEST_F(MailStore, TheListPagesTenAtATimeNewestFirst)
     m_client.Step(2);
 
     auto* list = window->Child<RDWnd2DListBoxCL>("GUI_LIST_MAIL");
-    EXPECT_EQ(list->GetString(0, 0), Gbk("系统")) << "the list draws its texts as GBK";
+    EXPECT_EQ(list->GetString(0, 0), GbkWording("系统")) << "the list draws its texts as GBK";
     EXPECT_EQ(window->Child("GUI_PAGE")->GetTextM(), "1/3");
     EXPECT_EQ(window->GetShownMails().front(), 25u);
     EXPECT_EQ(list->GetTextColorByIdx(0, 0), RDColor::COLORTABLE[6]);

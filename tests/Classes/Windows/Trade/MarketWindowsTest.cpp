@@ -17,6 +17,7 @@
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
@@ -334,18 +335,18 @@ TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
     EXPECT_EQ(sent->itemType, Proto::MarketOrder::kIngotCategory);
 }
 
-TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameAsTheGbkItIs)
+TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameInTheContentsWording)
 {
     DealerWnd* dealer = OpenDealer();
     auto* tree = dynamic_cast<RDWnd2DTreeCtrlCL*>(dealer->FindChildM("TypeTree"));
     ASSERT_TRUE(tree);
-    // In GBK the medicines' name is also well-formed UTF-8, so a guess at its encoding would garble it.
-    ASSERT_TRUE(StringHelper::isUTF8(Gbk("药品")));
     tree->FoldItem("5_0", RDWnd2DTreeCtrlItem::kUnfolded);
     tree->DrawM(RDGetUIManager()->GetCanvas());
     for (const char* name : {"元宝", "装备", "材料", "技能书", "药品", "普通药", "瞬回药", "功能", "杂货"}) {
-        const auto drawn = FindText(name);
-        EXPECT_TRUE(drawn && drawn->text == name) << name;
+        const std::string shown = Wording(name);
+        EXPECT_NE(shown, name) << "the starter content words every category";
+        const auto drawn = FindText(shown);
+        EXPECT_TRUE(drawn && drawn->text == shown) << name;
     }
 }
 

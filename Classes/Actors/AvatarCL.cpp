@@ -32,6 +32,11 @@ bool IsLooping(int action)
            action == kActionRideMove;
 }
 
+bool IsStanding(int action)
+{
+    return action == kActionStand || action == kActionRideStand;
+}
+
 bool FacesAway(int direction)
 {
     return direction == kDirectionCount - 1 || direction <= 1;
@@ -150,7 +155,14 @@ void AvatarCL::SkipToLastFrame()
 
 int AvatarCL::GetCurFrame() const
 {
-    const int32_t elapsed = std::max(0, static_cast<int32_t>(RDGetTickCount() - m_startTick));
+    const uint32_t now = RDGetTickCount();
+    if (IsStanding(m_action)) {
+        // Every standing figure turns its frames on the same ticks, each from the frame it stood on: a square full of
+        // them changes the picture a few times a second, rather than at every step of each of them.
+        const uint32_t frameTime = std::max(m_duration / static_cast<uint32_t>(m_frameCount), 1u);
+        return static_cast<int>((now / frameTime - m_startTick / frameTime) % static_cast<uint32_t>(m_frameCount));
+    }
+    const int32_t elapsed = std::max(0, static_cast<int32_t>(now - m_startTick));
     const int64_t frames = int64_t{elapsed} * m_frameCount / std::max(m_duration, 1u);
     return static_cast<int>(IsLooping(m_action) ? frames % m_frameCount : std::min<int64_t>(frames, m_frameCount - 1));
 }

@@ -20,8 +20,8 @@ namespace {
 constexpr float kDefaultFrameInterval = 1 / 60.0f;
 constexpr float kStatisticsInterval = 0.5f;
 constexpr int kStatisticsFontSize = 16;
-/// An unchanged picture is still drawn this often, in case a window system lost it unannounced.
-constexpr int64_t kFramesBetweenRedraws = 30;
+/// An unchanged picture is still shown again this often, in case a window system lost it unannounced.
+constexpr int64_t kFramesBetweenPresents = 30;
 
 RefPtr<Label> MakeStatisticsLabel()
 {
@@ -89,9 +89,14 @@ void MainLoop::RunFrame()
         ShowScene(std::move(m_nextScene));
 
     const bool rasterise = m_drawing == Drawing::Full && window.IsOpen();
-    // Standing idle, most frames are the one on show; a software rasteriser would redraw it at great cost.
-    if (m_drawing != Drawing::None && DrawScene(rasterise, false))
+    // Standing idle, most frames are the one on show, or differ from it in a few small places; a software rasteriser
+    // would draw the whole at great cost.
+    const bool drawn = m_drawing != Drawing::None && DrawScene(rasterise, false);
+    if (drawn || (rasterise && GetCounters().frames - m_presentedFrame >= kFramesBetweenPresents)) {
         window.Present();
+        m_presentedFrame = GetCounters().frames;
+        ++GetCounters().framesPresented;
+    }
     for (const auto& function : std::exchange(m_afterDrawing, {}))
         function();
 
@@ -110,28 +115,30 @@ bool MainLoop::DrawScene(bool rasterise, bool evenIfUnchanged)
         m_scene->Visit(*m_renderer, {});
     if (m_statistics)
         m_statistics->Visit(*m_renderer, {});
-    const bool drawn = rasterise && (evenIfUnchanged || ChangedSinceShown());
-    if (drawn) {
+    if (!rasterise) {
+        m_renderer->EndFrame();
+        return false;
+    }
+    Renderer::Damage damage = m_renderer->CompareWithSubmitted();
+    // New pixels in a texture may show anywhere it is drawn, and a window that was uncovered or resized lost them all.
+    const bool texturesChanged =
+        std::exchange(m_shownTextureUpdates, GetCounters().textureUpdates) != GetCounters().textureUpdates;
+    if (window.TakeRedrawRequest() || texturesChanged || evenIfUnchanged)
+        damage = {.whole = true};
+    if (damage.whole) {
         window.BeginDrawing();
         m_renderer->Submit();
-        ++GetCounters().framesRasterised;
+    }
+    for (const Rect& area : damage.areas) {
+        window.BeginDrawing(area);
+        m_renderer->Submit();
     }
     m_renderer->EndFrame();
-    return drawn;
-}
-
-bool MainLoop::ChangedSinceShown()
-{
-    const std::optional<uint64_t> print = m_renderer->Fingerprint();
-    const int64_t frame = GetCounters().frames;
-    const int64_t textureUpdates = GetCounters().textureUpdates;
-    const bool redrawRequested = Window::Get().TakeRedrawRequest();
-    if (print && print == m_shownPrint && textureUpdates == m_shownTextureUpdates && !redrawRequested &&
-        frame - m_shownFrame < kFramesBetweenRedraws)
+    if (damage.IsNone())
         return false;
-    m_shownPrint = print;
-    m_shownTextureUpdates = textureUpdates;
-    m_shownFrame = frame;
+    ++GetCounters().framesRasterised;
+    if (!damage.whole)
+        ++GetCounters().framesRasterisedInPart;
     return true;
 }
 
@@ -171,8 +178,8 @@ void MainLoop::Reset()
     m_drawing = Drawing::Full;
     m_textureSlots.reset();
     m_quitting = false;
-    m_shownPrint.reset();
     m_shownTextureUpdates = -1;
+    m_presentedFrame = 0;
     TextureCache::Get().Clear();
     Scheduler::Get().Clear();
     Events::Get().Clear();

@@ -62,9 +62,8 @@ private:
     MainLoop();
     ~MainLoop();
     void ShowScene(RefPtr<Node> scene);
-    /// Gives whether it rasterised: unless told to, not a frame that would draw what is on show.
+    /// Gives whether it rasterised: unless told to, only where the frame differs from what is on show.
     bool DrawScene(bool rasterise, bool evenIfUnchanged);
-    bool ChangedSinceShown();
 
     std::unique_ptr<Renderer> m_renderer;
     RefPtr<Node> m_scene;
@@ -77,9 +76,8 @@ private:
     Drawing m_drawing = Drawing::Full;
     std::atomic<bool> m_quitting = false;
     // What the window shows.
-    std::optional<uint64_t> m_shownPrint;
     int64_t m_shownTextureUpdates = -1;
-    int64_t m_shownFrame = 0;
+    int64_t m_presentedFrame = 0;
 };
 
 }  // namespace Engine

@@ -162,6 +162,24 @@ void Program::SetUniform(std::string_view name, float x, float y, float z, float
         m_values[uniform->second.location] = {x, y, z, w};
 }
 
+uint64_t Program::Print() const
+{
+    // FNV-1a over the words of the state.
+    uint64_t print = 14695981039346656037ull;
+    const auto mix = [&print](const void* data, size_t size) {
+        for (const auto* byte = static_cast<const unsigned char*>(data); size-- > 0; ++byte)
+            print = (print ^ *byte) * 1099511628211ull;
+    };
+    mix(&m_linked.name, sizeof m_linked.name);
+    for (const auto& [location, value] : m_values) {
+        mix(&location, sizeof location);
+        mix(value.data(), sizeof value);
+    }
+    const uint64_t second = m_secondTexture ? m_secondTexture->GetSerial() : 0;
+    mix(&second, sizeof second);
+    return print;
+}
+
 void Program::Use(Size screen) const
 {
     glUseProgram(m_linked.name);

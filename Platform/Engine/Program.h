@@ -34,6 +34,10 @@ public:
     void SetSecondTexture(RefPtr<Texture> texture) { m_secondTexture = std::move(texture); }
     Texture* GetSecondTexture() const { return m_secondTexture.Get(); }
 
+    /// All that decides the pixels beyond the quads and their first texture: the sources, the uniforms' values and the
+    /// second texture. Equal prints draw equal pixels.
+    uint64_t Print() const;
+
     /// For the renderer: makes this the current program, drawing on a screen of that size.
     void Use(Size screen) const;
 

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <span>
+#include <tuple>
 
 #include <GLES2/gl2.h>
 
@@ -70,51 +73,61 @@ const void* BufferOffset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
-/// Folds bytes into 64 bits, eight at a time in four chains of its own, so that printing a frame's vertices runs at the
-/// speed of memory rather than of one long chain of multiplications.
-class Printer {
-public:
-    void Mix(const void* data, size_t size)
-    {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        m_lanes[0] = Round(m_lanes[0], size);  // so that where one piece ends shows too
-        for (; size >= kBlock; bytes += kBlock, size -= kBlock) {
-            for (size_t lane = 0; lane < kLanes; ++lane)
-                m_lanes[lane] = Round(m_lanes[lane], Word(bytes + lane * sizeof(uint64_t)));
+/// Beyond this many quads that changed, the whole frame is drawn anew.
+constexpr size_t kMostChangedQuads = 64;
+/// Damage is drawn in at most this many areas: each one draws every batch again, clipped to it.
+constexpr size_t kMostAreas = 4;
+/// Past this share of the screen, one drawing of the whole costs no more than drawing in parts.
+constexpr float kMostDamagedShare = 0.5f;
+
+float AreaOf(const Rect& rect)
+{
+    return rect.width * rect.height;
+}
+
+Rect Union(const Rect& a, const Rect& b)
+{
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    const float right = std::max(a.x + a.width, b.x + b.width);
+    const float top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool Touch(const Rect& a, const Rect& b)
+{
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+/// Joins areas that touch, then the pairs that waste least, until no more than kMostAreas are left.
+void MergeAreas(std::vector<Rect>& areas)
+{
+    for (size_t i = 0; i < areas.size();) {
+        const auto other = std::find_if(areas.begin() + static_cast<ptrdiff_t>(i) + 1, areas.end(),
+                                        [&](const Rect& area) { return Touch(areas[i], area); });
+        if (other == areas.end()) {
+            ++i;
+            continue;
         }
-        for (; size >= sizeof(uint64_t); bytes += sizeof(uint64_t), size -= sizeof(uint64_t))
-            m_lanes[1] = Round(m_lanes[1], Word(bytes));
-        for (; size > 0; ++bytes, --size)
-            m_lanes[2] = Round(m_lanes[2], *bytes);
+        areas[i] = Union(areas[i], *other);
+        areas.erase(other);
+        i = 0;  // the larger area may now touch one that it passed
     }
-
-    uint64_t Print() const
-    {
-        uint64_t print = 0;
-        for (size_t lane = 0; lane < kLanes; ++lane)
-            print = Round(print, m_lanes[lane]);
-        print ^= print >> 33;
-        print *= kPrimes[1];
-        print ^= print >> 29;
-        print *= kPrimes[2];
-        return print ^ (print >> 32);
+    while (areas.size() > kMostAreas) {
+        size_t first = 0;
+        size_t second = 1;
+        float leastWaste = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < areas.size(); ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const float waste = AreaOf(Union(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+                if (waste < leastWaste)
+                    std::tie(first, second, leastWaste) = std::tuple(i, j, waste);
+            }
+        }
+        areas[first] = Union(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<ptrdiff_t>(second));
     }
-
-private:
-    static constexpr size_t kLanes = 4;
-    static constexpr size_t kBlock = kLanes * sizeof(uint64_t);
-    static constexpr uint64_t kPrimes[] = {11400714785074694791ull, 14029467366897019727ull, 1609587929392839161ull};
-
-    static uint64_t Word(const unsigned char* bytes)
-    {
-        uint64_t word;
-        std::memcpy(&word, bytes, sizeof word);
-        return word;
-    }
-    static uint64_t Round(uint64_t lane, uint64_t word) { return std::rotl(lane + word * kPrimes[1], 31) * kPrimes[0]; }
-
-    std::array<uint64_t, kLanes> m_lanes{kPrimes[0] + kPrimes[1], kPrimes[1], 0, 0 - kPrimes[0]};
-};
+}
 
 }  // namespace
 
@@ -131,29 +144,66 @@ void Renderer::BeginFrame(Size screen)
     m_screen = screen;
     m_stencil = {};
     m_quadCount = 0;
+    m_uploaded = false;
 }
 
-std::optional<uint64_t> Renderer::Fingerprint() const
+std::vector<uint64_t> Renderer::Layout() const
 {
-    Printer printer;
-    printer.Mix(&m_screen, sizeof m_screen);
-    printer.Mix(m_vertices.data(), m_quadCount * 4 * sizeof(GpuVertex));
-    printer.Mix(m_slots.data(), m_quadCount * sizeof(QuadSlots));
+    std::vector<uint64_t> layout;
+    layout.reserve(1 + m_batches.size() * 6 + m_textures.size());
+    layout.push_back(uint64_t{std::bit_cast<uint32_t>(m_screen.width)} << 32 |
+                     std::bit_cast<uint32_t>(m_screen.height));
     for (const Batch& batch : m_batches) {
-        if (batch.program)
-            return std::nullopt;
-        printer.Mix(&batch.firstQuad, sizeof batch.firstQuad);
-        printer.Mix(&batch.quadCount, sizeof batch.quadCount);
-        printer.Mix(&batch.textureCount, sizeof batch.textureCount);
-        printer.Mix(&batch.blend, sizeof batch.blend);
-        printer.Mix(&batch.stencil, sizeof batch.stencil);
-        for (int slot = 0; slot < batch.textureCount; ++slot) {
-            // Not by address: a freed texture's address soon holds another texture.
-            const uint64_t serial = m_textures[batch.firstTexture + slot]->GetSerial();
-            printer.Mix(&serial, sizeof serial);
-        }
+        const auto [source, destination] = batch.blend;
+        layout.insert(layout.end(), {batch.firstQuad, static_cast<uint64_t>(batch.quadCount),
+                                     static_cast<uint64_t>(batch.textureCount), uint64_t{source} << 32 | destination,
+                                     uint64_t{static_cast<uint8_t>(batch.stencil.pass)} << 8 | batch.stencil.depth,
+                                     batch.program ? batch.program->Print() : 0});
+        // Not by address: a freed texture's address soon holds another texture.
+        for (int slot = 0; slot < batch.textureCount; ++slot)
+            layout.push_back(m_textures[batch.firstTexture + static_cast<uint32_t>(slot)]->GetSerial());
     }
-    return printer.Print();
+    return layout;
+}
+
+Renderer::Damage Renderer::CompareWithSubmitted() const
+{
+    if (!m_submitted.valid || m_submitted.slots.size() != m_quadCount || m_submitted.layout != Layout())
+        return {.whole = true};
+    Damage damage;
+    const auto bounds = [](const GpuVertex* corners) {
+        float left = corners[0].x;
+        float right = left;
+        float bottom = corners[0].y;
+        float top = bottom;
+        for (int corner = 1; corner < 4; ++corner) {
+            left = std::min(left, corners[corner].x);
+            right = std::max(right, corners[corner].x);
+            bottom = std::min(bottom, corners[corner].y);
+            top = std::max(top, corners[corner].y);
+        }
+        // Whole units, and one more all round for the pixels that an edge only grazes.
+        left = std::floor(left) - 1;
+        bottom = std::floor(bottom) - 1;
+        return Rect(left, bottom, std::ceil(right) + 1 - left, std::ceil(top) + 1 - bottom);
+    };
+    for (size_t quad = 0; quad < m_quadCount; ++quad) {
+        const GpuVertex* now = &m_vertices[quad * 4];
+        const GpuVertex* then = &m_submitted.vertices[quad * 4];
+        if (m_slots[quad] == m_submitted.slots[quad] && std::memcmp(now, then, 4 * sizeof(GpuVertex)) == 0)
+            continue;
+        if (damage.areas.size() >= 2 * kMostChangedQuads)
+            return {.whole = true};
+        damage.areas.push_back(bounds(now));
+        damage.areas.push_back(bounds(then));
+    }
+    MergeAreas(damage.areas);
+    float damaged = 0;
+    for (const Rect& area : damage.areas)
+        damaged += AreaOf(area);
+    if (damaged > kMostDamagedShare * m_screen.width * m_screen.height)
+        return {.whole = true};
+    return damage;
 }
 
 void Renderer::EndFrame()
@@ -367,9 +417,16 @@ void Renderer::ApplyStencil(Stencil stencil)
 
 void Renderer::Submit()
 {
+    if (!std::exchange(m_uploaded, true)) {
+        m_submitted.vertices.assign(m_vertices.begin(), m_vertices.begin() + static_cast<ptrdiff_t>(m_quadCount * 4));
+        m_submitted.slots.assign(m_slots.begin(), m_slots.begin() + static_cast<ptrdiff_t>(m_quadCount));
+        m_submitted.layout = Layout();
+        m_submitted.valid = true;
+        if (!m_batches.empty())
+            UploadVertices();
+    }
     if (m_batches.empty())
         return;
-    UploadVertices();
     glEnable(GL_BLEND);
     const Batch* previous = nullptr;
     const Program* programInUse = nullptr;

@@ -5,7 +5,6 @@
 #include "Platform/Engine/Program.h"
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,18 +20,27 @@ public:
     /// Shows what `drawContent` draws only inside the quads that `drawMask` draws. May nest.
     void Clip(const std::function<void()>& drawMask, const std::function<void()>& drawContent);
 
+    /// Where a frame differs from the one submitted last, in screen units: nowhere, in a few areas, or as a whole.
+    struct Damage {
+        bool whole = false;
+        std::vector<Rect> areas;  ///< when not whole
+
+        bool IsNone() const { return !whole && areas.empty(); }
+    };
+
     /// Starts collecting for a screen of that size. Collecting needs no window.
     void BeginFrame(Size screen);
-    /// Draws what was collected into the current viewport.
+    /// What the frame collected so far changes in the picture that the last frame submitted left: drawing it again
+    /// just in these areas gives the picture that drawing all of it would.
+    Damage CompareWithSubmitted() const;
+    /// Draws what was collected into the current viewport, where the scissor lets it. May be called again in the same
+    /// frame for another area.
     void Submit();
     /// Lets go of the frame's textures and programs.
     void EndFrame();
 
     /// How many textures one draw call may mix.
     void SetTextureSlots(int slots);
-    /// What the frame collected so far would draw; equal prints draw equal pixels from equal textures. A frame with a
-    /// program of its own, whose uniforms may change unseen, has none.
-    std::optional<uint64_t> Fingerprint() const;
 
 private:
     enum class StencilPass : uint8_t { Content, Mask, Unmask };
@@ -60,6 +68,16 @@ private:
         Program* program = nullptr;  ///< m_programs holds it
     };
 
+    /// A frame as it was submitted: enough to tell which quads of a later one differ.
+    struct Submitted {
+        std::vector<GpuVertex> vertices;
+        std::vector<QuadSlots> slots;
+        std::vector<uint64_t> layout;
+        bool valid = false;
+    };
+
+    /// The batches' ranges, modes, programs and textures, as words to compare.
+    std::vector<uint64_t> Layout() const;
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
     bool IsOffScreen(Vec2 p0, Vec2 p2) const;
     /// Where the vertices of that many more quads go.
@@ -83,6 +101,9 @@ private:
     // What the batches draw with, until EndFrame. Only the last batch gains textures, so each batch's lie in a row.
     std::vector<RefPtr<Texture>> m_textures;
     std::vector<RefPtr<Program>> m_programs;
+
+    Submitted m_submitted;
+    bool m_uploaded = false;  ///< the frame's vertices, by its first Submit
 
     RefPtr<Texture> m_white;
     std::array<RefPtr<Program>, kMaxTextureSlots> m_standardPrograms;

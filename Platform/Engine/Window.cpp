@@ -1,6 +1,7 @@
 #include "Platform/Engine/Window.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/VertexAttributes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,51 @@ constexpr std::string_view kHeadlessDriver = "offscreen";
 bool IsHeadlessDriver(const char* driver)
 {
     return driver && driver == kHeadlessDriver;
+}
+
+// Copies the frame's texture onto the surface, one texel to a pixel.
+constexpr std::string_view kCopyVertexShader = R"(
+attribute vec2 a_position;
+varying vec2 v_texCoord;
+void main()
+{
+    gl_Position = vec4(a_position, 0.0, 1.0);
+    v_texCoord = a_position * 0.5 + 0.5;
+}
+)";
+constexpr std::string_view kCopyFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main()
+{
+    gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb, 1.0);
+}
+)";
+
+GLuint CompileCopyProgram()
+{
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kCopyVertexShader}, std::pair{GL_FRAGMENT_SHADER, kCopyFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        const char* text = source.data();
+        const auto length = static_cast<GLint>(source.size());
+        glShaderSource(shader, 1, &text, &length);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, kPositionAttribute, "a_position");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        LogError("Cannot link the program that shows the frame");
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
 }
 
 bool IsSoftwareRenderer()
@@ -79,6 +125,8 @@ bool Window::CreateContext(const Options& options)
     SDL_GL_SetSwapInterval(1);
     m_onDisplay = !headless;
     m_softwareRendered = IsSoftwareRenderer();
+    if (m_onDisplay && (m_copyProgram = CompileCopyProgram()) == 0)
+        return false;
     return true;
 }
 
@@ -90,18 +138,7 @@ void Window::Resize(int width, int height)
     }
     // The headless driver's own surface cannot change its size.
     m_frameSize = {width, height};
-    if (m_framebuffer == 0) {
-        glGenFramebuffers(1, &m_framebuffer);
-        glGenTextures(1, &m_colorBuffer);
-        glGenRenderbuffers(1, &m_stencilBuffer);
-    }
-    glBindTexture(GL_TEXTURE_2D, m_colorBuffer);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_stencilBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorBuffer, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencilBuffer);
+    MakeFrame();
 }
 
 void Window::MeasureFrame()
@@ -110,6 +147,33 @@ void Window::MeasureFrame()
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     m_frameSize = {std::max(width, 1), std::max(height, 1)};
+    MakeFrame();
+}
+
+void Window::MakeFrame()
+{
+    if (m_framebuffer == 0) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glGenTextures(1, &m_colorBuffer);
+        glGenRenderbuffers(1, &m_stencilBuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (std::exchange(m_madeSize, m_frameSize) == m_frameSize)
+        return;
+    const auto width = static_cast<GLsizei>(m_frameSize.width);
+    const auto height = static_cast<GLsizei>(m_frameSize.height);
+    glBindTexture(GL_TEXTURE_2D, m_colorBuffer);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stencilBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_colorBuffer, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencilBuffer);
+    // What the frame held is gone.
+    m_redrawRequested = true;
 }
 
 void Window::Close()
@@ -121,6 +185,9 @@ void Window::Close()
         SDL_DestroyWindow(m_window);
     m_context = nullptr;
     m_window = nullptr;
+    // The names died with the context.
+    m_framebuffer = m_colorBuffer = m_stencilBuffer = m_copyProgram = 0;
+    m_madeSize = {};
 }
 
 /// In whole pixels from the bottom left.
@@ -140,10 +207,23 @@ Vec2 Window::ToDesign(Vec2 framePoint) const
             (framePoint.y - top) * m_designSize.height / viewport.height};
 }
 
-void Window::BeginDrawing()
+void Window::BeginDrawing(std::optional<Rect> area)
 {
     const Rect viewport = GetViewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (area) {
+        // Whole pixels that cover the area.
+        const float scale = viewport.width / m_designSize.width;
+        const float left = std::floor(viewport.x + area->x * scale);
+        const float bottom = std::floor(viewport.y + area->y * scale);
+        const float right = std::ceil(viewport.x + (area->x + area->width) * scale);
+        const float top = std::ceil(viewport.y + (area->y + area->height) * scale);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(right - left),
+                  static_cast<GLsizei>(top - bottom));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -163,10 +243,32 @@ Image Window::ReadPixels() const
 
 void Window::Present()
 {
-    if (m_onDisplay)
-        SDL_GL_SwapWindow(m_window);
-    else
-        glFinish();
+    glDisable(GL_SCISSOR_TEST);
+    if (!m_onDisplay)
+        return glFinish();
+    CopyFrameToSurface();
+    SDL_GL_SwapWindow(m_window);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void Window::CopyFrameToSurface()
+{
+    static constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, static_cast<GLsizei>(m_frameSize.width), static_cast<GLsizei>(m_frameSize.height));
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(m_copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_colorBuffer);
+    // The renderer points the attributes at its own buffer again before it next draws.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (const VertexAttribute attribute : {kTexCoordAttribute, kColorAttribute, kSlotAttribute})
+        glDisableVertexAttribArray(attribute);
+    glEnableVertexAttribArray(kPositionAttribute);
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, 0, kCorners);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Image.h"
 
 #include <atomic>
+#include <optional>
 #include <utility>
 
 struct SDL_Window;
@@ -47,10 +48,12 @@ public:
 
     /// Hands what has happened to Input and Events. False when the player has closed the window.
     bool PumpEvents();
-    /// Clears the frame and aims drawing at the part between the bars.
-    void BeginDrawing();
-    /// The part between the bars, as drawn since BeginDrawing.
+    /// Clears the frame and aims drawing at the part between the bars; with an area, in design units from the bottom
+    /// left, only that part of it. The frame keeps what is drawn until it is drawn over.
+    void BeginDrawing(std::optional<Rect> area = {});
+    /// The part between the bars, as drawn so far.
     Image ReadPixels() const;
+    /// Shows the frame as drawn so far.
     void Present();
 
 private:
@@ -58,6 +61,10 @@ private:
     bool CreateContext(const Options& options);
     void Resize(int width, int height);
     void MeasureFrame();
+    /// Sizes the frame that drawing goes into to m_frameSize, and aims drawing at it.
+    void MakeFrame();
+    /// Copies the frame onto the window's own surface.
+    void CopyFrameToSurface();
     Rect GetViewport() const;
     void Handle(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
@@ -71,10 +78,12 @@ private:
     bool m_redrawRequested = true;
     Size m_frameSize{1280, 720};
     Size m_designSize{1280, 720};
-    // Where a headless window draws.
+    // Where drawing goes. The window system's surface is only shown: a surface that has been shown may keep nothing.
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;
     unsigned m_stencilBuffer = 0;
+    unsigned m_copyProgram = 0;
+    Size m_madeSize;
 };
 
 }  // namespace Engine

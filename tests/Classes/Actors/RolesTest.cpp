@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 constexpr uint32_t kSlime = 1;
@@ -52,6 +54,28 @@ TEST_F(Roles, GlideEvenlyThroughReportedStepsAndThenStand)
     EXPECT_EQ(monster->GetCurPos(), RoleTrackCL::CellCenter({12, 10}));
     EXPECT_EQ(monster->GetCurStatus(), kStatusIdle);
     EXPECT_EQ(monster->GetAvatar()->GetCurDir(), 2);
+}
+
+TEST_F(Roles, ThatStandTurnTheirFramesOnTheSameTicksEachFromItsOwnFirst)
+{
+    const auto first = AddMonster(kMonsterId, kSlime, {10, 10});
+    RunFor(130);  // part of a frame's time
+    const auto second = AddMonster(kMonsterId + 1, kSlime, {14, 10});
+    EXPECT_EQ(second->GetAvatar()->GetCurFrame(), 0);
+    // So that a square of standing figures changes the picture a few times a second, not at each one's own moments.
+    std::set<int> firstTurns;
+    std::set<int> secondTurns;
+    int firstFrame = first->GetAvatar()->GetCurFrame();
+    int secondFrame = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrame();
+        if (std::exchange(firstFrame, first->GetAvatar()->GetCurFrame()) != firstFrame)
+            firstTurns.insert(frame);
+        if (std::exchange(secondFrame, second->GetAvatar()->GetCurFrame()) != secondFrame)
+            secondTurns.insert(frame);
+    }
+    EXPECT_GT(secondTurns.size(), 2u);
+    EXPECT_EQ(firstTurns, secondTurns);
 }
 
 TEST_F(Roles, JumpWhenTooFarOrTooFarBehind)

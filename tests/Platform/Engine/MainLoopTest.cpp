@@ -1,6 +1,7 @@
 #include "Platform/Engine/MainLoop.h"
 #include "Platform/Engine/Counters.h"
 #include "Platform/Engine/Events.h"
+#include "Platform/Engine/Program.h"
 #include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Engine/ShapeNode.h"
@@ -228,13 +229,94 @@ TEST_F(MainLoopTest, AnUnchangedPictureIsRasterisedAgainOnlyWhenSomethingChanges
                   10),
               1)
         << "pictures that trade textures";
+    // A picture drawn by a program of its own, as a greyed button is, changes only with the program's values.
+    const RefPtr<Program> program = Program::FromSource(Program::kStandardVertexShader,
+                                                        "uniform sampler2D u_texture;\n"
+                                                        "uniform vec4 u_tint;\n"
+                                                        "varying vec2 v_texCoord;\n"
+                                                        "void main() { gl_FragColor = u_tint * texture2D(u_texture, "
+                                                        "v_texCoord); }\n");
+    ASSERT_TRUE(program);
+    program->SetUniform("u_tint", 1, 1, 1, 1);
+    const auto tinted = MakeRef<Sprite>(picture->GetFrame());
+    tinted->SetPosition({30, 30});
+    tinted->SetProgram(program);
+    scene->AddChild(tinted);
+    rasterisedDuring([] {}, 1);
+    EXPECT_EQ(rasterisedDuring([] {}, 10), 0) << "a picture with a program of its own, standing still";
+    EXPECT_EQ(rasterisedDuring([&] { program->SetUniform("u_tint", 1, 0, 0, 1); }, 10), 1) << "the program's values";
     SDL_Event shown{};
     shown.type = SDL_WINDOWEVENT;
     shown.window.event = SDL_WINDOWEVENT_EXPOSED;
     EXPECT_EQ(rasterisedDuring([&] { Push(shown); }, 10), 1) << "a window uncovered";
-    EXPECT_EQ(rasterisedDuring([] {}, 60), 2) << "the picture grows old";
+    // An old picture is shown again, in case the window system lost it, but it is not drawn anew.
+    const int64_t presentedBefore = GetCounters().framesPresented;
+    EXPECT_EQ(rasterisedDuring([] {}, 60), 0) << "the picture grows old";
+    EXPECT_EQ(GetCounters().framesPresented - presentedBefore, 2);
     // A screenshot draws whatever is on show.
     EXPECT_FALSE(screen.Capture().pixels.empty());
+    MainLoop::Get().SetDrawing(MainLoop::Drawing::CollectOnly);
+}
+
+TEST_F(MainLoopTest, AFrameThatChangesInAFewPlacesIsDrawnAnewOnlyThereAndLooksAsIfDrawnWhole)
+{
+    Node* scene = screen.Root();
+    const auto ground = MakeRef<ShapeNode>();
+    ground->AddPolygon({{0, 0}, {0, 50}, {100, 50}, {100, 0}}, {40, 90, 40});
+    scene->AddChild(ground);
+    const auto sheet = Texture::FromImage(Image::Filled(4, 4, {200, 30, 30}));
+    std::vector<RefPtr<Sprite>> figures;
+    for (const Vec2 at : {Vec2{10, 10}, Vec2{40, 14}, Vec2{80, 30}, Vec2{90, 44}}) {
+        figures.push_back(MakeRef<Sprite>(MakeRef<SpriteFrame>(sheet)));
+        figures.back()->SetPosition(at);
+        figures.back()->SetScale(2);
+        scene->AddChild(figures.back());
+    }
+    // A window over part of the ground, as a dialog lies over the world.
+    const auto dialog = MakeRef<ShapeNode>();
+    dialog->AddPolygon({{35, 8}, {35, 25}, {60, 25}, {60, 8}}, {10, 10, 120, 200});
+    scene->AddChild(dialog);
+    MainLoop::Get().SetDrawing(MainLoop::Drawing::Full);
+    screen.Step(2);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int64_t inPart;
+    } cases[] = {
+        {"one figure steps",
+         [&] {
+             figures[0]->SetPosition({11, 10});
+         },
+         1},
+        {"a figure beneath the window steps",
+         [&] {
+             figures[1]->SetPosition({42, 15});
+         },
+         1},
+        {"figures far apart change at once",
+         [&] {
+             figures[0]->SetColor({255, 255, 0});
+             figures[2]->SetPosition({78, 31});
+             figures[3]->SetOpacity(128);
+         },
+         1},
+        {"the ground changes colour",
+         [&] {
+             ground->SetColor({90, 40, 40});
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Counters before = GetCounters();
+        c.change();
+        screen.Step(3);
+        EXPECT_EQ(GetCounters().framesRasterised - before.framesRasterised, 1);
+        EXPECT_EQ(GetCounters().framesRasterisedInPart - before.framesRasterisedInPart, c.inPart);
+        const Image drawnInPart = Window::Get().ReadPixels();
+        EXPECT_EQ(drawnInPart.pixels, screen.Capture().pixels) << "the parts drawn anew differ from a whole drawing";
+    }
     MainLoop::Get().SetDrawing(MainLoop::Drawing::CollectOnly);
 }
 

@@ -65,7 +65,7 @@ void Tell(const Say& say)
     if (say.number != 0)
         Tools::ShowDefaultMessageBox(Text(say.number));
     else if (say.words)
-        Tools::ShowDefaultMessageBox(say.words);
+        Tools::ShowDefaultMessageBox(Wording(say.words));
 }
 
 /// Who shows the service's "msg" when the state is not 1.

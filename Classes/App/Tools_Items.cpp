@@ -7,7 +7,6 @@
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -32,7 +31,7 @@ bool HasBonus(const Proto::ITEM_INFO& item)
 
 BrokenHintData MakeHint(const EquimentDurabilityNotice& notice)
 {
-    const std::string format = notice.hasHunger ? Gbk("%s 饥饿度 %d / %d") : "%s %d / %d";
+    const std::string format = notice.hasHunger ? GbkWording("%s 饥饿度 %d / %d") : "%s %d / %d";
     const bool nearlyBroken = notice.durability <= notice.maxDurability / kNearlyBrokenShare;
     return {Format(format, notice.name, notice.durability, notice.maxDurability), notice.durability,
             RDColor::COLORTABLE[nearlyBroken ? RDColor::kPureRed : RDColor::kYellow]};
@@ -98,9 +97,9 @@ std::string Tools::GetSellInfo(uint64_t itemGuid)
     if (!itemTemplate)
         return {};
     if (itemTemplate->tipSell || IsHighLevelItem(item->itemId))
-        return "此为贵重物品，你确定出售吗？";
+        return Wording("此为贵重物品，你确定出售吗？");
     if (itemTemplate->type == ItemData::kEquipmentType && HasBonus(*item))
-        return "此为极品装备，你确定出售吗？";
+        return Wording("此为极品装备，你确定出售吗？");
     return {};
 }
 

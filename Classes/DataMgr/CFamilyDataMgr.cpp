@@ -363,7 +363,7 @@ void CFamilyDataMgr::FamilyQuitReq()
 void CFamilyDataMgr::FamilyQuitOKCancel(bool accept)
 {
     if (accept)
-        AskText(InputBoxCL::kFamilyQuit, kPartingPrompt, kPartingChars);
+        AskText(InputBoxCL::kFamilyQuit, Wording(kPartingPrompt), kPartingChars);
 }
 
 void CFamilyDataMgr::FamilyDismissReq()

@@ -52,5 +52,5 @@ std::string GetItemNotice(int templateId, TerrainPoint cell, std::optional<Terra
     if (listed == SenceItem::m_HighLevelItemMap.end() || !listed->second || !item)
         return {};
     return CutLine(StringHelper::convertGBKToUTF8(item->name, true) + Text(kTextItemDropped) +
-                   Format("（%d，%d）", cell.x, cell.y) + GetArrow(playerCell, cell));
+                   Format(Wording("（%d，%d）"), cell.x, cell.y) + GetArrow(playerCell, cell));
 }

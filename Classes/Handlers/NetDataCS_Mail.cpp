@@ -76,7 +76,7 @@ void NetDataCS::OnRecv_MailOpenAck2(Proto::MailOpenAck2& message)
 void NetDataCS::OnRecv_MailAttachmentGetAck(Proto::MailAttachmentGetAck& message)
 {
     if (message.result != Proto::MailResult::kDone) {
-        Tools::AddSysMsg(CErrInfo::GetText(message.result));
+        Tools::AddSysMsg(CErrInfo::GetWording(message.result));
         return;
     }
     CMailDataMgr::GetInstance()->DelAttach(message.mailGuid, message.attachment);

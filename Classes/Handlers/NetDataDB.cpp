@@ -95,7 +95,8 @@ void OnAutomaticLoginFailed(const LoginAck& answer)
 {
     const std::string text = StringHelper::convertGBKToUTF8(answer.errMsg);
     RDLog("not normal error hint pstProtocol.errmsg = %s", text);
-    Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? "账号验证失败，请退出后重新登录" : text, "");
+    Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? Wording("账号验证失败，请退出后重新登录") : text,
+                           "");
     GUIFormManager::GetInstance()->CloseAllSenceGUI();
     GUIDataManager::GetInstance()->OnQuteGame(false);
     BackToServerSelection();

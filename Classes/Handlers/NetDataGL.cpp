@@ -84,7 +84,7 @@ bool ShowItemNotice(const Proto::ErrorAck& error)
     const Proto::ITEM_INFO* item = GameItemData::GetInstance()->GetItemInfoByID(error.objectId);
     if (!item || GetObjectKind(error.objectId) != ObjectKind::Item)
         return false;
-    Tools::AddTempSystemInfo(Format("[%s]%s", item->itemName.Str(), CErrInfo::GetText(error.errorCode)));
+    Tools::AddTempSystemInfo(Format("[%s]%s", item->itemName.Str(), CErrInfo::GetWording(error.errorCode)));
     return true;
 }
 
@@ -123,8 +123,8 @@ void OnPlayerError(const Proto::ErrorAck& error)
     case kRechargeNeeded:
         if (!MessageBoxCL::GetNeedShow(MessageBoxCL::kPayment))
             break;
-        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(CErrInfo::GetText(code)) + "，是否立即充值?",
-                           MessageBoxCL::kPayment, MessageBoxCL::kOkCancel);
+        MessageBoxCL::Show(Format(GbkWording("%s，是否立即充值?"), CErrInfo::GetWording(code)), MessageBoxCL::kPayment,
+                           MessageBoxCL::kOkCancel);
         return;
     case kItemNotPickable:
         GameSence::GetInstance()->InsertDirtyItem(error.objectId);

@@ -32,7 +32,7 @@ void ShowVipBox(const std::string& text)
 
 void ShowVipError(uint32_t code)
 {
-    ShowVipBox(std::string(TextOrEmpty(CErrInfo::GetText(code))));
+    ShowVipBox(CErrInfo::GetWording(code));
 }
 
 /// Only for a purchase that the open panel asked for.

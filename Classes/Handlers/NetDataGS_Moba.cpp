@@ -6,8 +6,8 @@
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Moba/MOBALobby.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 
 namespace {
@@ -113,7 +113,7 @@ void NetDataGS::OnRecv_MobaRoomToggleCampAck(Proto::MobaRoomToggleCampAck& messa
 
 void NetDataGS::OnRecv_MobaRoomKickedNtf(Proto::MobaRoomKickedNtf&)
 {
-    Tools::ShowErroeMessageBox(Gbk("您已被踢出房间"));
+    Tools::ShowErroeMessageBox(GbkWording("您已被踢出房间"));
     Callbacks().Call(Tag::MobaKicked);
 }
 
@@ -147,7 +147,7 @@ void NetDataGS::OnRecv_MobaRoomSetViceHostAck(Proto::MobaRoomSetViceHostAck& mes
 
 void NetDataGS::OnRecv_MobaRoomDestroyNtf(Proto::MobaRoomDestroyNtf&)
 {
-    Tools::ShowErroeMessageBox(Gbk("房间已被销毁"));
+    Tools::ShowErroeMessageBox(GbkWording("房间已被销毁"));
     RunWithLobbyFunction(Tag::MobaExitRoom, kShowMainUI);
 }
 

@@ -205,7 +205,7 @@ void NetDataGS::OnRecv_MigrateRoleDataNtf(Proto::MigrateRoleDataNtf& message)
     if (message.state != kMigrationDone)
         return;
     if (message.result != 0) {
-        MessageBoxCL::Show("跳服失败" + StringHelper::convertGBKToUTF8(message.message.View(), true),
+        MessageBoxCL::Show(Wording("跳服失败") + StringHelper::convertGBKToUTF8(message.message.View(), true),
                            MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
         return;
     }

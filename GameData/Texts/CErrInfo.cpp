@@ -2,6 +2,8 @@
 
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 #include <map>
 
@@ -149,4 +151,9 @@ const char* CErrInfo::GetText(int64_t code)
 {
     const bool hasText = static_cast<uint64_t>(code) < m_arryErrInfo.size() && m_arryErrInfo[code].text;
     return hasText ? m_arryErrInfo[code].text : "";
+}
+
+std::string CErrInfo::GetWording(int64_t code)
+{
+    return GbkWording(StringHelper::convertGBKToUTF8(GetText(code)));
 }

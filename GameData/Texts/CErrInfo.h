@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 /// The built-in GBK texts of the game server's result codes.
 class CErrInfo {
@@ -18,6 +19,8 @@ public:
 
     /// Empty, never null, for a code without a text.
     static const char* GetText(int64_t code);
+    /// The text of the code as the content's text tables word it, in GBK; empty for a code without a text.
+    static std::string GetWording(int64_t code);
 };
 
 extern const CErrInfo g_oErrInfo;

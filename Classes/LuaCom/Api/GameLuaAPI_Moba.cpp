@@ -21,6 +21,7 @@
 #include "GameData/Settings/GameAudioSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Settings/MOBASetting.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "Platform/Engine/Log.h"
 
@@ -28,7 +29,7 @@
 
 namespace {
 
-using Text = const std::string&;
+using Utf8 = const std::string&;
 using Tag = LuaScriptCallbackTag;
 
 constexpr char kLobbyKey[] = "MOBALobby";
@@ -39,7 +40,7 @@ constexpr char kAfterChangeSkin[] = "MOBARoom.AfterChangeSkin";
 enum SettingKind : int { kGraphics = 1, kAudio = 4 };
 enum LoadingText : int { kDownloadText = 1 };
 
-std::string Gbk(Text utf8)
+std::string Gbk(Utf8 utf8)
 {
     return StringHelper::convertUTF8ToGBK(utf8);
 }
@@ -49,7 +50,7 @@ MOBAManager& Moba()
     return *MOBAManager::GetInstance();
 }
 
-void Store(Tag tag, Text key, Text function)
+void Store(Tag tag, Utf8 key, Utf8 function)
 {
     CLuaScriptCallBack::GetInstance()->RegisterScript(tag, key, function);
 }
@@ -61,17 +62,17 @@ bool Send(const Proto::Message& message)
 
 void Refuse(const char* utf8)
 {
-    MessageBoxCL::Show(::Gbk(utf8));
+    MessageBoxCL::Show(GbkWording(utf8));
 }
 
 /// A 64-bit id from its decimal text; a text that is no number gives 0.
-uint64_t ParseGuid(Text text)
+uint64_t ParseGuid(Utf8 text)
 {
     return StringHelper::ParseNumber<uint64_t>(text).value_or(0);
 }
 
 /// The trimmed GBK room name, or nothing for an empty one or one with a prohibited word.
-std::optional<std::string> CheckedRoomName(Text utf8)
+std::optional<std::string> CheckedRoomName(Utf8 utf8)
 {
     std::string name = Gbk(utf8);
     StringHelper::trim(name, " ");
@@ -84,7 +85,7 @@ std::optional<std::string> CheckedRoomName(Text utf8)
 }
 
 /// The room requests that seat the player: the lobby follows the room's members and a kick from then on.
-void StoreSeatCallbacks(Text key, Text function)
+void StoreSeatCallbacks(Utf8 key, Utf8 function)
 {
     Store(Tag::MobaEnterRoom, key, function);
     Store(Tag::MobaRoomMembers, key, kEnterRoomUpdate);
@@ -107,13 +108,13 @@ void ShowMOBALobbyChatWindow(bool show)
         CloseWnd<MOBALobbyChatWindow>();
 }
 
-void MOBALobbySendChat(Text target, Text text, int type)
+void MOBALobbySendChat(Utf8 target, Utf8 text, int type)
 {
     if (MOBALobbyChatWindow* chat = GetWnd<MOBALobbyChatWindow>())
         chat->SendChatMessage(Gbk(target), Gbk(text), type);
 }
 
-void UpdateMOBALobbyChatWindow(int channel, Text name)
+void UpdateMOBALobbyChatWindow(int channel, Utf8 name)
 {
     if (MOBALobbyChatWindow* chat = GetWnd<MOBALobbyChatWindow>())
         chat->UpdateContent(channel, Gbk(name));
@@ -135,7 +136,7 @@ void SelectMOBATarget(int kind)
         GameSence::GetInstance()->SelectTargetByType(kind);
 }
 
-void SetMOBALoadingText(int which, Text text)
+void SetMOBALoadingText(int which, Utf8 text)
 {
     (which == kDownloadText ? Moba().m_downloadText : Moba().m_configText) = Gbk(text);
 }
@@ -171,7 +172,7 @@ bool GetMOBAPlayerSelfInfo()
                              StringHelper::convertGBKToUTF8(Moba().GetSelfName())));
 }
 
-void SetMOBASelectCharaSkin(Text guidText, int a, int b, int c)
+void SetMOBASelectCharaSkin(Utf8 guidText, int a, int b, int c)
 {
     const uint64_t guid = ParseGuid(guidText);
     if (guid == Tools::GetPlayerSelfGUID())
@@ -199,7 +200,7 @@ bool GetMOBABlackList()
 
 // Room requests: each is sent first and its callbacks are stored right after; the answer comes on a later pass.
 
-bool CreateMOBARoom(Text roomName, int a, int b, int c, Text text, Text key, Text function)
+bool CreateMOBARoom(Utf8 roomName, int a, int b, int c, Utf8 text, Utf8 key, Utf8 function)
 {
     const std::optional<std::string> name = CheckedRoomName(roomName);
     if (!name)
@@ -217,7 +218,7 @@ bool CreateMOBARoom(Text roomName, int a, int b, int c, Text text, Text key, Tex
     return true;
 }
 
-bool EnterMOBARoom(int room, Text password, Text key, Text function)
+bool EnterMOBARoom(int room, Utf8 password, Utf8 key, Utf8 function)
 {
     auto request = MakeMessage<Proto::EnterMobaRoomReq>();
     request.roomId = room;
@@ -230,7 +231,7 @@ bool EnterMOBARoom(int room, Text password, Text key, Text function)
     return true;
 }
 
-bool ExitMOBARoom(Text key, Text function)
+bool ExitMOBARoom(Utf8 key, Utf8 function)
 {
     Send(MakeMessage<Proto::ExitMobaRoomReq>());
     LogInfo("请求退出MOBA房间");
@@ -238,7 +239,7 @@ bool ExitMOBARoom(Text key, Text function)
     return true;
 }
 
-bool ChangeMOBARoomInfo(Text roomName, Text password, Text key, Text function)
+bool ChangeMOBARoomInfo(Utf8 roomName, Utf8 password, Utf8 key, Utf8 function)
 {
     const std::optional<std::string> name = CheckedRoomName(roomName);
     if (!name)
@@ -252,7 +253,7 @@ bool ChangeMOBARoomInfo(Text roomName, Text password, Text key, Text function)
     return true;
 }
 
-bool KickMOBAMember(Text guid, Text key, Text function)
+bool KickMOBAMember(Utf8 guid, Utf8 key, Utf8 function)
 {
     auto request = MakeMessage<Proto::MobaRoomKickReq>();
     request.playerId = ParseGuid(guid);
@@ -263,7 +264,7 @@ bool KickMOBAMember(Text guid, Text key, Text function)
 }
 
 template <class Request>
-bool SendToMember(Text guid, Tag tag, Text key, Text function)
+bool SendToMember(Utf8 guid, Tag tag, Utf8 key, Utf8 function)
 {
     auto request = MakeMessage<Request>();
     request.playerId = ParseGuid(guid);
@@ -272,7 +273,7 @@ bool SendToMember(Text guid, Tag tag, Text key, Text function)
     return true;
 }
 
-bool MOBARoomChangeCamAndPos(int camp, int position, Text key, Text function)
+bool MOBARoomChangeCamAndPos(int camp, int position, Utf8 key, Utf8 function)
 {
     auto request = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
     request.camp = static_cast<uint8_t>(camp);
@@ -283,14 +284,14 @@ bool MOBARoomChangeCamAndPos(int camp, int position, Text key, Text function)
 }
 
 template <class Request>
-bool SendReady(Text key, Text function)
+bool SendReady(Utf8 key, Utf8 function)
 {
     Send(MakeMessage<Request>());
     Store(Tag::MobaReady, key, function);
     return true;
 }
 
-bool CreateMOBAChara(Text roleName, Text key, Text function)
+bool CreateMOBAChara(Utf8 roleName, Utf8 key, Utf8 function)
 {
     const std::string name = Gbk(roleName);
     if (name.empty() || ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(roleName)) {
@@ -326,7 +327,7 @@ LUA_TOPIC(GameLuaAPI_Moba)
     cl.Def("SetMOBAVSMode", [](int mode) { Moba().SetVSMode(static_cast<uint32_t>(mode)); });
     LUA_BIND(cl, SelectMOBATarget);
     LUA_BIND(cl, SetMOBALoadingText);
-    cl.Def("SetMOBAAuthorText", [](Text text) { Moba().m_authorText = text; });
+    cl.Def("SetMOBAAuthorText", [](Utf8 text) { Moba().m_authorText = text; });
     LUA_BIND(cl, GetMOBASetting);
     LUA_BIND(cl, GetMOBASelectCharaInfo);
     LUA_BIND(cl, GetMOBAPlayerSelfInfo);
@@ -341,10 +342,10 @@ LUA_TOPIC(GameLuaAPI_Moba)
     LUA_BIND(cl, ExitMOBARoom);
     LUA_BIND(cl, ChangeMOBARoomInfo);
     LUA_BIND(cl, KickMOBAMember);
-    cl.Def("SetMOBARoomViceHostAck", [](Text guid, Text key, Text function) {
+    cl.Def("SetMOBARoomViceHostAck", [](Utf8 guid, Utf8 key, Utf8 function) {
         return SendToMember<Proto::MobaRoomSetViceHostReq>(guid, Tag::MobaViceHost, key, function);
     });
-    cl.Def("MOBARoomChangeCam", [](Text guid, Text key, Text function) {
+    cl.Def("MOBARoomChangeCam", [](Utf8 guid, Utf8 key, Utf8 function) {
         return SendToMember<Proto::MobaRoomToggleCampReq>(guid, Tag::MobaChangeCamp, key, function);
     });
     LUA_BIND(cl, MOBARoomChangeCamAndPos);

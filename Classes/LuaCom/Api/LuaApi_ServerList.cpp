@@ -6,6 +6,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool Lua_ClientReconnect2(std::string name, std::string value, const std::string
         if (text.empty())
             text = lastResort;
     };
-    fill(name, kNameField, Gbk("服务器"));
+    fill(name, kNameField, GbkWording("服务器"));
     fill(value, kValueField, "0");
 
     list->m_ServerInfo.clear();

@@ -5,7 +5,6 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
@@ -36,7 +35,7 @@ uint32_t PlayerLevel()
 /// "2/5 次", or "3/无限制".
 std::string DescribeTimes(const Proto::CAMPAIGN_INFO& info)
 {
-    const std::string most = info.param6 == 0 ? Gbk("无限制") : std::to_string(info.param6) + Gbk(" 次");
+    const std::string most = info.param6 == 0 ? GbkWording("无限制") : std::to_string(info.param6) + GbkWording(" 次");
     return std::to_string(info.param5) + "/" + most;
 }
 

@@ -6,7 +6,6 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/GUITipBase.h"
 #include "Foundation/Text/FixedText.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/VipshopConfig.h"
@@ -56,7 +55,7 @@ void VipAction::SetActionInfo(uint16_t id, bool active, int remaining, uint32_t 
         icon->SetImageID(record ? record->icon : 0);
         icon->SetGrayImage(!active);
     }
-    SetChildText("Button", record ? std::string(TextOf(record->name)) : Gbk(kUnknown));
+    SetChildText("Button", record ? std::string(TextOf(record->name)) : GbkWording(kUnknown));
 }
 
 void VipAction::VipBtn_OnLButtonUp()
@@ -86,8 +85,8 @@ void VipAction::ActionTipInit(EventDataD& event)
         tip->AddTimer(0, kRefreshMs);
     const bool limited = m_active && m_remaining >= 0 && panel;
     // Scripts read UTF-8.
-    tip->AddParam("name", record ? StringHelper::convertGBKToUTF8(TextOf(record->name)) : kUnknown);
-    tip->AddParam("desc", record ? StringHelper::convertGBKToUTF8(TextOf(record->desc)) : kUnknown);
+    tip->AddParam("name", record ? StringHelper::convertGBKToUTF8(TextOf(record->name)) : Wording(kUnknown));
+    tip->AddParam("desc", record ? StringHelper::convertGBKToUTF8(TextOf(record->desc)) : Wording(kUnknown));
     tip->AddParam("level", record ? int{record->level} : 0);
     tip->AddParam("active", std::string(m_active ? "已激活" : "未激活"));
     tip->AddParam("leavetime", limited ? m_remaining - panel->GetSeconds() : -1);

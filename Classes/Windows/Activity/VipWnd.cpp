@@ -8,6 +8,7 @@
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/VipshopConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -78,7 +79,7 @@ VipWnd::VipWnd(const std::string& name)
         desc->SetEditEnable(false);
         desc->SetCanRevMsg(false);
         desc->SetDefaultTextColor(kDescColor);
-        SetControlText(desc, LuaAux::GetLuaGlobal("VIPPanelDescription", kDefaultDescription));
+        SetControlText(desc, LuaAux::GetLuaGlobal("VIPPanelDescription", Wording(kDefaultDescription)));
     }
     SetChildEnable("BtnPrev", false);
     SetChildEnable("BtnNext", false);

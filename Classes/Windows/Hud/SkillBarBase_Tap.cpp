@@ -10,6 +10,7 @@
 #include "Classes/World/GameSence.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool TellForbidden()
 {
     if (!LuaAux::GetLuaGlobal("ShowForbidSkillTip", true))
         return false;
-    Tools::AddTempSystemInfo("本地图无法使用该技能", RDColor::COLORTABLE[RDColor::kWhite],
+    Tools::AddTempSystemInfo(Wording("本地图无法使用该技能"), RDColor::COLORTABLE[RDColor::kWhite],
                              RDColor::COLORTABLE[RDColor::kPureRed]);
     return true;
 }

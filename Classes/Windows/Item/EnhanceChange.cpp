@@ -9,7 +9,6 @@
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -60,8 +59,8 @@ int64_t ShownGold(const std::string& text)
 
 std::array<std::string, RefineWnd::kTopGrade + 1>& EnhanceChange::MaterialNames()
 {
-    static std::array<std::string, kTopGrade + 1> names = {Gbk("低级灵元精粹"), Gbk("中级灵元精粹"),
-                                                           Gbk("高级灵元精粹"), Gbk("特级灵元精粹")};
+    static std::array<std::string, kTopGrade + 1> names = {GbkWording("低级灵元精粹"), GbkWording("中级灵元精粹"),
+                                                           GbkWording("高级灵元精粹"), GbkWording("特级灵元精粹")};
     return names;
 }
 
@@ -231,7 +230,7 @@ void EnhanceChange::ChangeBtn_OnLButtonUp(EventDataD&)
     const int needed = NeededGrade(level);
     if (GetEnhanceChangeMatIdxByName(std::string(TextOf(material->name))) < needed) {
         return NoticeText(GbkText(kTextGradeBefore) + Format("%d", level) + GbkText(kTextGradeAfter) +
-                          MaterialNames()[static_cast<size_t>(needed)] + Gbk("。"));
+                          MaterialNames()[static_cast<size_t>(needed)] + GbkWording("。"));
     }
 
     m_nPendingType = current;

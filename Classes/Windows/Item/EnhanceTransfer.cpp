@@ -9,7 +9,6 @@
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -55,8 +54,8 @@ std::string TypeName(int type)
 
 std::array<std::string, RefineWnd::kTopGrade + 1>& EnhanceTransfer::MatName()
 {
-    static std::array<std::string, kTopGrade + 1> names = {Gbk("低级转神石"), Gbk("中级转神石"), Gbk("高级转神石"),
-                                                           Gbk("特级转神石")};
+    static std::array<std::string, kTopGrade + 1> names = {GbkWording("低级转神石"), GbkWording("中级转神石"),
+                                                           GbkWording("高级转神石"), GbkWording("特级转神石")};
     return names;
 }
 
@@ -161,7 +160,7 @@ void EnhanceTransfer::Transfer_OnLButtonUp(EventDataD&)
     const int needed = NeededGrade(sourceLevel);
     if (GetEnhanceTransferMatIdxByName(std::string(TextOf(stone->name))) < needed) {
         return NoticeText(GbkText(kTextGradeBefore) + Format("%d", sourceLevel) + GbkText(kTextGradeAfter) +
-                          MatName()[static_cast<size_t>(needed)] + Gbk("。"));
+                          MatName()[static_cast<size_t>(needed)] + GbkWording("。"));
     }
     if (!Child("Money"))
         return;
@@ -176,8 +175,8 @@ void EnhanceTransfer::Transfer_OnLButtonUp(EventDataD&)
         return SendTransfer(*form);
     const std::string level = GbkText(kTextLevelSuffix);
     const std::string text = GbkText(kTextAskLoses) + "#COLORCOLOR_RED#[" + Format("%d", destinationLevel) + level +
-                             "][" + TypeName(onto.refined.type) + Gbk("]#COLOREND#，") + GbkText(kTextAskGains) +
-                             "#COLORCOLOR_RED#[" + Format("%d", sourceLevel) + level + "][" +
+                             "][" + TypeName(onto.refined.type) + "]#COLOREND#" + GbkWording("，") +
+                             GbkText(kTextAskGains) + "#COLORCOLOR_RED#[" + Format("%d", sourceLevel) + level + "][" +
                              TypeName(from.refined.type) + "]#COLOREND#" + GbkText(kTextAskEnd) + GbkText(kTextAskSure);
     ConfirmForm(text, std::move(form),
                 [](EventDataD& event) { CMessageBoxDataMgr::GetInstance()->OnEnhanceTransferOKCancel(event); });

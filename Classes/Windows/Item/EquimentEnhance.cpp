@@ -8,7 +8,6 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -285,9 +284,10 @@ void EquimentEnhance::ItemRefineReq(bool bAuto)
     PreparedForm form = MakeRefineForm(type);
     const int current = data.refined.type;
     if (current != 0 && current != type) {
-        const std::string text = GbkText(kTextTypeChangeFrom) + Gbk("“#COLORCOLOR_RED#") + m_mapNameByType[current] +
-                                 Gbk("#COLOREND#”") + GbkText(kTextTypeChangeTo) + Gbk("“#COLORCOLOR_RED#") + typeName +
-                                 Gbk("#COLOREND#”！");
+        const std::string text = GbkText(kTextTypeChangeFrom) + GbkWording("“") + "#COLORCOLOR_RED#" +
+                                 m_mapNameByType[current] + "#COLOREND#" + GbkWording("”") +
+                                 GbkText(kTextTypeChangeTo) + GbkWording("“") + "#COLORCOLOR_RED#" + typeName +
+                                 "#COLOREND#" + GbkWording("”！");
         MessageBoxCL* box = ConfirmForm(text, std::move(form), {});
         AnswerToConfirmation(*box);
         return;

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Item/HeroPropertyGUI.h"
 
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Windows/Item/FightingNumbers.h"
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
@@ -24,32 +25,6 @@ constexpr int kTextHp = 457;
 constexpr int kTextWeight = 458;
 constexpr int kTextEquipWeight = 459;
 constexpr int kExpHintWidth = 200;
-
-struct Pair {
-    const char* field;
-    const char* format;
-    RoleAttr first;
-    RoleAttr second;
-};
-
-constexpr Pair kPairs[] = {
-    {"HPEdit", "%d/%d", RoleAttr::Hp, RoleAttr::MaxHp},
-    {"MPEdit", "%d/%d", RoleAttr::Mp, RoleAttr::MaxMp},
-    {"WeightEdit", "%d/%d", RoleAttr::Weight, RoleAttr::MaxWeight},
-    {"HandPowerEdit", "%d/%d", RoleAttr::Brawn, RoleAttr::MaxBrawn},
-    {"PhyDefEdit", "%d-%d", RoleAttr::MinPhyDef, RoleAttr::MaxPhyDef},
-    {"PhyAttacEdit", "%d-%d", RoleAttr::MinPhyAtk, RoleAttr::MaxPhyAtk},
-    {"MagicAttacEdit", "%d-%d", RoleAttr::MinMagAtk, RoleAttr::MaxMagAtk},
-    {"DaoAttacEdit", "%d-%d", RoleAttr::MinTaoAtk, RoleAttr::MaxTaoAtk},
-    {"MagicDefineEdit", "%d-%d", RoleAttr::MinMagDef, RoleAttr::MaxMagDef},
-};
-
-constexpr std::pair<const char*, RoleAttr> kSingles[] = {
-    {"HitEdit", RoleAttr::Hit},
-    {"MissEdit", RoleAttr::Miss},
-    {"ExtremAtcEdit", RoleAttr::ExtremeAttack},
-    {"RoleLucky", RoleAttr::Luck},
-};
 
 }  // namespace
 
@@ -90,10 +65,7 @@ void HeroPropertyGUI::UpdataHeroProperty()
     if (!IsLiveM() || !hero)
         return;
     const SRoleProp& role = hero->GetRoleProperty();
-    for (const Pair& pair : kPairs)
-        SetChildText(pair.field, Format(pair.format, role[pair.first], role[pair.second]));
-    for (const auto& [field, attribute] : kSingles)
-        SetChildText(field, Format("%d", role[attribute]));
+    ShowFightingNumbers(*this, role, NumberSpacing::Tight, false);
     if (const std::string job = RoleStatusGUI::JobName(role[RoleAttr::Job]); !job.empty())
         SetChildText("JobEdit", job);
 

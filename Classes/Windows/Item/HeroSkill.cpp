@@ -25,6 +25,7 @@ constexpr uint32_t kSwitchOff = 1906300137;
 constexpr uint32_t kProficiencyBar = 1906200042;
 constexpr RDColor kLearnedColor = 0xFFC99655;
 constexpr RDColor kNotLearnedColor = 0xFF828282;
+constexpr int kLastSite = 30;  ///< the hero's skills that the table places at sites 1 to 30
 
 HeroSkillData& Learned()
 {
@@ -73,23 +74,7 @@ void HeroSkill::UpdataSkill()
     if (!skills)
         return;
     const auto hero = GameSence::GetInstance()->GetPlayerHero();
-    int listed = 0;
-    if (hero) {
-        std::vector<PlayerSkillInfo>& list = hero->GetPlayerSkillList();
-        std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
-        size_t next = 0;
-        for (const PlayerSkillInfo& info : list) {
-            const DATA::Skill* skill = skills->Get(info.skillId);
-            if (!skill || skill->site == 0 || skill->site > std::ssize(Learned()) || next >= Learned().size())
-                continue;
-            ItemGUIDataCL& slot = Learned()[next++];
-            slot.m_nKind = kItemDataSkill;
-            slot.m_nIconID = static_cast<uint32_t>(skill->icon);
-            slot.m_nConfigID = info.skillId;
-        }
-        // Skills that the table lacks or places nowhere get no entry, and so no row.
-        listed = static_cast<int>(next);
-    }
+    const int listed = hero ? ListLearnedSkills(*skills, hero->GetPlayerSkillList(), Learned(), kLastSite) : 0;
     m_learnedCount = listed;
     UpdataUnknownSkill();
     m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
@@ -103,13 +88,8 @@ void HeroSkill::UpdataUnknownSkill()
     const CPlayer* hero = GameSence::GetInstance()->GetHeroRole();
     if (!skills || !hero)
         return;
-    std::set<uint16_t> learnedLinkages;
-    for (int index = 0; index < std::min<int>(m_learnedCount, static_cast<int>(Learned().size())); ++index) {
-        if (const DATA::Skill* skill = skills->Get(Learned()[static_cast<size_t>(index)].m_nConfigID))
-            learnedLinkages.insert(skill->linkage);
-    }
-    m_unknownSkills =
-        UnlearnedSkillSlots(*skills, hero->GetRoleProperty()[RoleAttr::Job], SkillPanel::Hero, learnedLinkages);
+    m_unknownSkills = UnlearnedSkillSlots(*skills, hero->GetRoleProperty()[RoleAttr::Job], SkillPanel::Hero,
+                                          LearnedLinkages(*skills, Learned(), m_learnedCount));
 }
 
 ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
@@ -118,21 +98,8 @@ ItemGUIData* HeroSkill::GetItemGUIData(int page, int row, bool& learned)
     const auto hero = GameSence::GetInstance()->GetPlayerHero();
     if (row < 0 || row >= kRowsPerPage || !hero)
         return nullptr;
-    const int listed = m_learnedCount;
-    const int index = page * m_pager.Capacity() + row;
-    if (index < listed) {
-        learned = true;
-        return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
-    }
-    if (index < listed + std::ssize(m_unknownSkills))
-        return &m_unknownSkills[index - listed];
-    if (listed < std::ssize(Learned())) {
-        ItemGUIDataCL& empty = Learned()[listed];
-        if (empty.m_nConfigID != 0)
-            empty.ClearData();
-        return &empty;
-    }
-    return nullptr;
+    return SkillRowModel(page * m_pager.Capacity() + row, learned, Learned(), m_learnedCount, m_unknownSkills,
+                         kLastSite);
 }
 
 void HeroSkill::UpdataPage(int page)

@@ -129,23 +129,7 @@ void RoleSkill::UpdataSkill()
     if (!skills)
         return;
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
-    int listed = 0;
-    if (player) {
-        std::vector<PlayerSkillInfo>& list = player->GetPlayerSkillList();
-        std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
-        size_t next = 0;
-        for (const PlayerSkillInfo& info : list) {
-            const DATA::Skill* skill = skills->Get(info.skillId);
-            if (!skill || skill->site == 0 || skill->site > m_pager.Capacity() * kPageLimit || next >= Learned().size())
-                continue;
-            ItemGUIDataCL& slot = Learned()[next++];
-            slot.m_nKind = kItemDataSkill;
-            slot.m_nIconID = static_cast<uint32_t>(skill->icon);
-            slot.m_nConfigID = info.skillId;
-        }
-        // Skills that the table lacks or places nowhere get no entry, and so no row.
-        listed = static_cast<int>(next);
-    }
+    const int listed = player ? ListLearnedSkills(*skills, player->GetPlayerSkillList(), Learned(), LastSite()) : 0;
     m_learnedCount = listed;
     UpdataUnknownSkill();
     m_pager.SetCount(listed + static_cast<int>(m_unknownSkills.size()));
@@ -159,14 +143,8 @@ void RoleSkill::UpdataUnknownSkill()
     const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
     if (!skills || !player)
         return;
-    std::set<uint16_t> learnedLinkages;
-    const size_t walked = std::min<size_t>(static_cast<size_t>(m_learnedCount), Learned().size());
-    for (size_t index = 0; index < walked; ++index) {
-        if (const DATA::Skill* skill = skills->Get(Learned()[index].m_nConfigID))
-            learnedLinkages.insert(skill->linkage);
-    }
-    m_unknownSkills =
-        UnlearnedSkillSlots(*skills, player->GetRoleProperty()[RoleAttr::Job], SkillPanel::Player, learnedLinkages);
+    m_unknownSkills = UnlearnedSkillSlots(*skills, player->GetRoleProperty()[RoleAttr::Job], SkillPanel::Player,
+                                          LearnedLinkages(*skills, Learned(), m_learnedCount));
 }
 
 ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
@@ -175,21 +153,13 @@ ItemGUIData* RoleSkill::GetItemGUIData(int page, int row, bool& learned)
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
     if (row < 0 || row >= m_pager.Capacity() || !player)
         return nullptr;
-    const int listed = m_learnedCount;
-    const int index = page * m_pager.Capacity() + row;
-    if (index < listed) {
-        learned = true;
-        return index < std::ssize(Learned()) ? &Learned()[index] : nullptr;
-    }
-    if (index < listed + std::ssize(m_unknownSkills))
-        return &m_unknownSkills[index - listed];
-    if (listed < m_pager.Capacity() * kPageLimit && listed < std::ssize(Learned())) {
-        ItemGUIDataCL& empty = Learned()[listed];
-        if (empty.m_nConfigID != 0)
-            empty.ClearData();
-        return &empty;
-    }
-    return nullptr;
+    return SkillRowModel(page * m_pager.Capacity() + row, learned, Learned(), m_learnedCount, m_unknownSkills,
+                         LastSite());
+}
+
+int RoleSkill::LastSite() const
+{
+    return m_pager.Capacity() * kPageLimit;
 }
 
 void RoleSkill::UpdataPage(int page)

@@ -35,6 +35,8 @@ private:
     void SkillItem_OnLButtonUp(EventDataD& event);
     void ShowRow(int row, ItemGUIData& model, bool learned);
     RDWnd2DBaseCL* RowChild(const char* stem, int row) const;
+    /// The last table site that the page shows: five pages of rows.
+    int LastSite() const;
 
     /// The learned skills, then the others; a page is a number of rows.
     ListPager m_pager{30};

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Item/SkillPageRows.h"
 
+#include "Classes/Actors/CPlayerSelf.h"
 #include "GameData/Tables/SkillConfig.h"
 
 #include <algorithm>
@@ -32,4 +33,48 @@ std::vector<ItemGUIDataCL> UnlearnedSkillSlots(const DATA::SkillConfig& skills, 
         slots[index].m_nIconID = static_cast<uint32_t>(sorted[index]->icon);
     }
     return slots;
+}
+
+int ListLearnedSkills(const DATA::SkillConfig& skills, std::vector<PlayerSkillInfo>& list,
+                      std::span<ItemGUIDataCL> store, int lastSite)
+{
+    std::ranges::stable_sort(list, {}, &PlayerSkillInfo::site);
+    size_t next = 0;
+    for (const PlayerSkillInfo& info : list) {
+        const DATA::Skill* skill = skills.Get(info.skillId);
+        if (!skill || skill->site == 0 || skill->site > lastSite || next >= store.size())
+            continue;
+        ItemGUIDataCL& slot = store[next++];
+        slot.m_nKind = kItemDataSkill;
+        slot.m_nIconID = static_cast<uint32_t>(skill->icon);
+        slot.m_nConfigID = info.skillId;
+    }
+    return static_cast<int>(next);
+}
+
+std::set<uint16_t> LearnedLinkages(const DATA::SkillConfig& skills, std::span<const ItemGUIDataCL> store, int listed)
+{
+    std::set<uint16_t> linkages;
+    for (const ItemGUIDataCL& entry :
+         store.first(std::clamp<size_t>(static_cast<size_t>(std::max(listed, 0)), 0, store.size()))) {
+        if (const DATA::Skill* skill = skills.Get(entry.m_nConfigID))
+            linkages.insert(skill->linkage);
+    }
+    return linkages;
+}
+
+ItemGUIData* SkillRowModel(int index, bool& learned, std::span<ItemGUIDataCL> store, int listed,
+                           std::vector<ItemGUIDataCL>& unlearned, int lastSite)
+{
+    learned = index < listed;
+    if (learned)
+        return index < std::ssize(store) ? &store[static_cast<size_t>(index)] : nullptr;
+    if (index < listed + std::ssize(unlearned))
+        return &unlearned[static_cast<size_t>(index - listed)];
+    if (listed >= lastSite || listed >= std::ssize(store))
+        return nullptr;
+    ItemGUIDataCL& empty = store[static_cast<size_t>(listed)];
+    if (empty.m_nConfigID != 0)
+        empty.ClearData();
+    return &empty;
 }

@@ -18,7 +18,6 @@
 #include "Classes/Windows/Login/WebViewWnd.h"
 #include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameServerList.h"
@@ -311,7 +310,7 @@ void LoginGUI::Register()
         return;
     RDLog("register btn");
     if (!servers->m_RegisterUrl.empty())
-        WebViewWnd::Toggle(Gbk("注册帐号"), servers->m_RegisterUrl);
+        WebViewWnd::Toggle(GbkWording("注册帐号"), servers->m_RegisterUrl);
     else
         OpenAccountWindow([] { ShowWnd<RegisterAccountWnd>(); });
 }
@@ -321,7 +320,7 @@ void LoginGUI::FindPassword()
     const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
     // The registration address decides, not the recovery address.
     if (servers && !servers->m_RegisterUrl.empty())
-        WebViewWnd::Toggle(Gbk("找回密码"), servers->m_FindPswdUrl);
+        WebViewWnd::Toggle(GbkWording("找回密码"), servers->m_FindPswdUrl);
     else
         OpenAccountWindow([] { ShowWnd<RetakePasswordWnd>(); });
 }

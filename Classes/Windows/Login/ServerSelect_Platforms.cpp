@@ -82,7 +82,7 @@ void ServerSelect::ChangeAutoLoginWndContent(const std::string& hint, const std:
     SetControlText(FindControl(panel, "TickHint"), hint);
     if (RDWnd2DBaseCL* button = FindControl(panel, "GotoLogin")) {
         button->SetVisibleM(buttonVisible);
-        SetControlText(button, buttonText.empty() ? "切换账号" : buttonText);
+        SetControlText(button, buttonText.empty() ? Wording("切换账号") : buttonText);
     }
 }
 

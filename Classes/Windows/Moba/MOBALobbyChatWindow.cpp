@@ -40,7 +40,7 @@ std::string Utf8(std::string_view gbk)
 
 void Refuse(const char* utf8)
 {
-    MessageBoxCL::Show(Gbk(utf8));
+    MessageBoxCL::Show(GbkWording(utf8));
 }
 
 void SendCommand(const std::string& text)

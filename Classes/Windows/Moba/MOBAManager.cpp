@@ -1,13 +1,13 @@
 #include "Classes/Windows/Moba/MOBAManager.h"
 
 #include "Classes/Connection/CNetMgr.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "Network/Protocol/Records/RoleRecords.h"
 
 MOBAManager::MOBAManager()
-    : m_downloadText(Gbk("正在下载资源文件")), m_configText(Gbk("正在加载配置文件, 此过程不消耗流量")),
+    : m_downloadText(GbkWording("正在下载资源文件")), m_configText(GbkWording("正在加载配置文件, 此过程不消耗流量")),
       m_authorText(kDefaultAuthorText)
 {}
 

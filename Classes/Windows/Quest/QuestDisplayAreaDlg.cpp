@@ -7,7 +7,6 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Drawing/IRDFont.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -38,7 +37,7 @@ std::string Abbreviate(const std::string& amount)
 {
     constexpr int kTenThousand = 10'000;
     const int value = StringHelper::stringToInt(amount);
-    return value < kTenThousand ? amount : std::to_string(value / kTenThousand) + Gbk("万");
+    return value < kTenThousand ? amount : std::to_string(value / kTenThousand) + GbkWording("万");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/Windows/Settings/GameBattleSetting.h"
 
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 
@@ -53,7 +54,7 @@ void GameBattleSetting::BindSwitch(size_t index, bool on, bool fromLayout)
     if (fromLayout)
         ColorTitle(name);
     if (check->GetTextM().empty())
-        SetControlText(check, kTitles[index]);
+        SetControlText(check, Wording(kTitles[index]));
     BindCheck(name, on, [index](bool checked) {
         Change([=](Data& data) {
             data.m_BattleSettingData.resize(std::max(data.m_BattleSettingData.size(), Data::kSwitchCount));

@@ -7,8 +7,8 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr char kSystemColorTag[] = "#COLORCOLOR_PINK#";
 std::string ReadName(std::string_view option, std::string_view fallback)
 {
     const CLuaValue name = LuaAux::GetLuaGlobal(option);
-    return name.IsNil() ? Gbk(fallback) : StringHelper::convertUTF8ToGBK(name.GetString());
+    return name.IsNil() ? GbkWording(fallback) : StringHelper::convertUTF8ToGBK(name.GetString());
 }
 
 void SplitLevelOffSender(CChatRecord& record)

@@ -293,9 +293,9 @@ TEST_F(ActivityStores, TheQuitPanelListsANameOnceWithItsFirstJoinableCampaign)
     ASSERT_EQ(rows.GetStrNum(), 2);
     // Of the running two, which start together, the later in the message comes first.
     EXPECT_EQ(rows.GetString(0, 0), "Hunt");
-    EXPECT_EQ(rows.GetString(0, 1), "3/" + Gbk("无限制"));
+    EXPECT_EQ(rows.GetString(0, 1), "3/unlimited");
     EXPECT_EQ(rows.GetString(1, 0), "Fair");
-    EXPECT_EQ(rows.GetString(1, 1), "2/5" + Gbk(" 次"));
+    EXPECT_EQ(rows.GetString(1, 1), "2/5 times");
     EXPECT_EQ(panel->JoinableIdOf("Fair"), 12u);
     EXPECT_EQ(panel->GetRowCount(), 2);
     EXPECT_TRUE(FindWindow("CampaignLeft/BtnJoin1")->GetVisibleM());

@@ -35,6 +35,8 @@
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/ICanvas.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Label.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -300,6 +303,54 @@ const MenuCase kMenus[] = {
     {"ChatWindowMenu", [] { return new ChatWindowMenu("ChatWindowMenu"); }},
     {"DealerWndMenu", [] { return new DealerWndMenu("DealerWndMenu"); }},
 };
+
+/// A C++ literal's text: its escapes of a line break, a quote and a backslash undone.
+std::string Unescaped(std::string_view literal)
+{
+    std::string text;
+    for (size_t at = 0; at < literal.size(); ++at) {
+        if (literal[at] == '\\' && at + 1 < literal.size())
+            text += literal[++at] == 'n' ? '\n' : literal[at];
+        else
+            text += literal[at];
+    }
+    return text;
+}
+
+/// Every text that the client's code words through the text tables, as a literal of a Wording or GbkWording call.
+std::set<std::string> WordedLiterals()
+{
+    const std::regex call(R"re(Wording\("((?:[^"\\]|\\.)*)"\))re");
+    std::set<std::string> literals;
+    for (const char* library : {"Classes", "QVGUI", "GameData"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() + library)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+                continue;
+            const std::string source = ReadWholeFile(entry.path().string());
+            for (std::sregex_iterator found(source.begin(), source.end(), call), end; found != end; ++found)
+                literals.insert(Unescaped((*found)[1].str()));
+        }
+    }
+    return literals;
+}
+
+TEST(Wordings, TheEnglishContentWordsEveryTextThatTheCodeWordsAndEveryServerError)
+{
+    TestClient client;
+    const std::set<std::string> literals = WordedLiterals();
+    int chinese = 0;
+    for (const std::string& literal : literals) {
+        if (FirstChinese(literal).empty())
+            continue;
+        ++chinese;
+        EXPECT_EQ(FirstChinese(Wording(literal)), "") << "\"" << literal << "\" has no wording";
+    }
+    EXPECT_GT(chinese, 50) << "the scan found the calls";
+    for (int code = 0; code < std::ssize(CErrInfo::m_arryErrInfo); ++code) {
+        const std::string shown = StringHelper::convertGBKToUTF8(CErrInfo::GetWording(code));
+        EXPECT_EQ(FirstChinese(shown), "") << code << " \"" << shown << "\" has no wording";
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryMenu, testing::ValuesIn(kMenus), testing::PrintToStringParamName());
 

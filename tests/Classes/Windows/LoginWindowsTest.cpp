@@ -213,8 +213,8 @@ TEST_F(LoginWindows, TheRegistrationAddressDecidesWhetherAccountPagesOpen)
     const struct {
         void (*open)();
         const char *address, *title;
-    } pages[] = {{LoginGUI::Register, "example.org/join", "注册帐号"},
-                 {LoginGUI::FindPassword, "example.org/find", "找回密码"}};
+    } pages[] = {{LoginGUI::Register, "example.org/join", "Register"},
+                 {LoginGUI::FindPassword, "example.org/find", "Recover the password"}};
     for (const auto& page : pages) {
         SCOPED_TRACE(page.title);
         page.open();

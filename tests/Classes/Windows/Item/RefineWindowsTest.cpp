@@ -285,7 +285,7 @@ TEST_F(RefineWindows, TheTypeChangeGradesTheMaterialByItsName)
     EXPECT_EQ(TakeNotice(), Text(264));
     Type(*window, "EnhanceType", "Vigour");
     window->ChangeBtn_OnLButtonUp(m_none);
-    EXPECT_EQ(TakeNotice(), Text(262) + "7" + Text(263) + Text(274) + "。");
+    EXPECT_EQ(TakeNotice(), Text(262) + "7" + Text(263) + Text(274) + ".");
 }
 
 TEST_F(RefineWindows, ATransferTakesTheRefinedSourceAndSwapsItWhenOfferedAgain)
@@ -300,7 +300,7 @@ TEST_F(RefineWindows, ATransferTakesTheRefinedSourceAndSwapsItWhenOfferedAgain)
     EXPECT_EQ(window->Slot(EnhanceTransfer::kSource).m_nGUID, Guid(1));
     EXPECT_EQ(window->Slot(EnhanceTransfer::kDestination).m_nGUID, Guid(2));
     window->Transfer_OnLButtonUp(m_none);
-    EXPECT_EQ(TakeNotice(), Text(245) + "4" + Text(246) + Text(253) + "。");
+    EXPECT_EQ(TakeNotice(), Text(245) + "4" + Text(246) + Text(253) + ".");
 
     Offer(*window, Guid(4));
     window->Transfer_OnLButtonUp(m_none);

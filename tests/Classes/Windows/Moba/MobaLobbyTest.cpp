@@ -9,6 +9,7 @@
 #include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
 #include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
@@ -167,7 +168,7 @@ TEST_F(MobaLobby, NoticesReachTheLobbysOwnFunctions)
     m_game.OnRecv_MobaRoomMemberReadyNtf(ready);
     auto destroyed = MakeMessage<Proto::MobaRoomDestroyNtf>();
     m_game.OnRecv_MobaRoomDestroyNtf(destroyed);
-    EXPECT_EQ(BoxText(), Gbk("房间已被销毁"));
+    EXPECT_EQ(BoxText(), GbkWording("房间已被销毁"));
     auto renamed = MakeMessage<Proto::MobaRoomNameUpdateNtf>();
     renamed.roomName = Gbk("竞技");
     m_game.OnRecv_MobaRoomNameUpdateNtf(renamed);
@@ -196,7 +197,7 @@ TEST_F(MobaLobby, RoomRequestsGoOutAsTheLobbyExpects)
     m_client.Eval(R"(CL:CreateMOBARoom("   ", 1, 2, 3, "", "Test", "Waiting"))");
     m_client.Wait(100);
     EXPECT_EQ(m_client.Server().CountReceived<Proto::CreateMobaRoomReq>(), 0);
-    EXPECT_EQ(BoxText(), Gbk("房间名字为空或含有非法字符，请重新输入"));
+    EXPECT_EQ(BoxText(), GbkWording("房间名字为空或含有非法字符，请重新输入"));
 
     m_client.Eval(R"(CL:EnterMOBARoom(4, string.rep("x", 300), "Test", "Waiting"))");
     m_client.Eval(R"(CL:EnterMOBARoom(5, string.rep("y", 255), "Test", "Waiting"))");
@@ -311,9 +312,9 @@ TEST_F(MobaLobby, ChatWindowKeepsItsLimitAndChecksWhatItSends)
 
     chat->SendChatMessage("", std::string(60, 'a'), kChannelMap);
     chat->SendChatMessage("", std::string(61, 'a'), kChannelMap);
-    EXPECT_EQ(BoxText(), Gbk("输入内容不能超过30个字"));
+    EXPECT_EQ(BoxText(), GbkWording("输入内容不能超过30个字"));
     chat->SendChatMessage("", "  ", kChannelMap);
-    EXPECT_EQ(BoxText(), Gbk("输入内容为空或含有非法字符，请重新输入"));
+    EXPECT_EQ(BoxText(), GbkWording("输入内容为空或含有非法字符，请重新输入"));
     chat->SendChatMessage("", "@level 30 now", kChannelMap);
     chat->SendChatMessage("", "@ a", kChannelMap);
     m_client.Wait(100);

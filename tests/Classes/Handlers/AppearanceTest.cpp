@@ -205,8 +205,8 @@ TEST_F(Appearance, NoticesPointTheWayWhenThereIsOne)
     EXPECT_EQ(GetMonsterNotice(1, {9, 1}, here), "");
 
     SenceItem::m_HighLevelItemMap = {{101, true}, {102, false}};
-    EXPECT_EQ(GetItemNotice(101, {1, 5}, here), "Iron Sword has dropped at （1，5）←");
-    EXPECT_EQ(GetItemNotice(101, {1, 5}, std::nullopt), "Iron Sword has dropped at （1，5）");
+    EXPECT_EQ(GetItemNotice(101, {1, 5}, here), "Iron Sword has dropped at (1, 5)←");
+    EXPECT_EQ(GetItemNotice(101, {1, 5}, std::nullopt), "Iron Sword has dropped at (1, 5)");
     EXPECT_EQ(GetItemNotice(102, {1, 5}, here), "");
     SenceItem::m_HighLevelItemMap.clear();
 }

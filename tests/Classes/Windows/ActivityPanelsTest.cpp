@@ -51,8 +51,8 @@ TEST_F(Panels, SetDialogChecksLengthAndConfirmationBeforeSendingTheDigest)
         const char* refusal;  // empty: sent
     } cases[] = {
         {"", "", "Password"},
-        {"abc", "abc", "The password needs at least 4。"},
-        {"abcdefghi", "abcdefghi", "The password may have at most 8。"},
+        {"abc", "abc", "The password needs at least 4."},
+        {"abcdefghi", "abcdefghi", "The password may have at most 8."},
         {"abcd", "", "Confirm the password."},
         {"abcd", "abce", "The two passwords differ."},
         {"abcd", "abcd", ""},

@@ -381,7 +381,7 @@ TEST_F(QuestWindows, TheLogListsAnUntrackedQuestAndForgetsADroppedOne)
     Take(10);
     Take(11);
     ShowWnd<QuestDlg>();
-    EXPECT_EQ(TextAt("CoinEdit"), Gbk("2万"));
+    EXPECT_EQ(TextAt("CoinEdit"), "20k");
     EXPECT_EQ(TextAt("ExpEdit"), "9999");
 
     Tap("TraceQuest");

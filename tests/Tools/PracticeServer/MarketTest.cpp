@@ -98,8 +98,10 @@ TEST_F(PracticeStall, RefusesWhatTheStallOrTheBuyerCannotCover)
     };
     for (const auto& buy : refused) {
         SCOPED_TRACE(buy.what);
+        const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
         Send(m_bob, Buying(m_ann, buy.item, buy.count));
         EXPECT_EQ(m_ann.bot.CountReceived("TradeStallBuyNtf"), 0);
+        EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1) << "a box, in front of the stall, says why";
     }
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 3);
     EXPECT_EQ(Gold(m_bob), kStarterGold);
@@ -121,7 +123,8 @@ TEST_F(PracticeStall, OpensOnlyInTheMarketSquareWithPricesThatFit)
     Settle();
     Open(m_ann, {{m_ann.FindItem(kTownScroll), kGold, 5}});
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 0);
-    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 1) << "a box, in front of the package, says where";
+    // A box, in front of the package, says where; the stall that Ann then asks to open is refused in another.
+    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 2);
 
     Run("place Ann village 10 18");
     Settle();

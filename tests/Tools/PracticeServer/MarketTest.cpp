@@ -236,6 +236,28 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     Send(m_ann, cancel);
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
+    // A purchase that comes after the cancel gets nothing, and hears so in front of the market.
+    const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
+    Send(m_bob, request);
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
+    EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
+}
+
+TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
+{
+    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+    ask.itemId = kHealthPotion;
+    ask.count = 2;
+    ask.price = 3;
+    Send(m_ann, ask);
+    auto request = MakeMessage<Proto::DelegateBuyListReq>();
+    request.pageSize = 8;
+    request.itemType = Proto::MarketOrder::kIngotCategory;
+    Send(m_bob, request);
+    const auto* found = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->itemCount, 1u);
+    EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
 }
 
 TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)

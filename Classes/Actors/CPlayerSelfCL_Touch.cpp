@@ -202,5 +202,5 @@ void CPlayerSelfCL::OnQueryPlayerStall(uint64_t owner)
 void CPlayerSelfCL::OnCloseStallNtf(uint64_t owner)
 {
     if (auto* stall = GetWnd<VisitStallNew>(); stall && stall->GetStallGUID() == owner)
-        stall->CloseM();
+        stall->CloseAsGone();
 }

@@ -30,9 +30,20 @@ wait_for("DealerWnd")
 wait_until(function() return text_of("DealerWnd/EDT_PAGE") == "0/0" end, nil, "an empty market")
 wait_until(function() return find_text("No orders here.") end, nil, "the empty market saying so")
 
--- A name that is no item's is refused, and its field then takes the keys at once.
+-- The names on offer are what players carry and earn, and the list shows several of them.
 tap("DealerWnd/BTN_DBUY")
 wait_for("DelegateBuy")
+tap("DelegateBuy/COMBO_ITEM/comboBox_button")
+wait_until(function() return find_text("Wolf Pelt") and find_text("Town Scroll") end, nil, "names of the market list")
+expect(not find_text("Warhorse"), "no mount that nobody owns")
+screenshot("names")
+tap("DelegateBuy/COMBO_ITEM/comboBox_button")
+wait_until(function() return not find_text("Wolf Pelt") end, nil, "the list folded")
+-- Orders go in lots of one, which the lot's field shows and keeps.
+expect_equal(text_of("DelegateBuy/EDT_UNIT"), "1")
+expect(not control("DelegateBuy/EDT_UNIT").enabled, "no other lot to type")
+
+-- A name that is no item's is refused, and its field then takes the keys at once.
 fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Potionx")
 tap("DelegateBuy/OK")
 wait_for_text("Choose an item from the list.")
@@ -40,14 +51,22 @@ tap("MessageBox/MessageBox_OK")
 wait_gone("MessageBox")
 press("Backspace")
 expect_equal(text_of("DelegateBuy/COMBO_ITEM/comboBox_edit"), "Potion", "the first Backspace after the notice")
--- An ask is confirmed by its price, before it is posted; cancelling the question posts nothing.
+-- An ask is confirmed by its price and the fee, before it is posted; cancelling the question posts nothing.
 fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Small Health")
-tap_text("Small Health Potion") -- from the suggestions, which cover the fields below
+tap_text("Small Health Potion") -- from the suggestions, which stand below the name
 expect_equal(text_of("DelegateBuy/COMBO_ITEM/comboBox_edit"), "Small Health Potion", "the suggestion chosen")
+-- A name typed whole leaves its one suggestion showing, which covers no more than its row: the next tap reaches the
+-- price below it.
+fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Small Health Potion")
+local suggestions = control("DelegateBuy/ItemList")
+expect(suggestions.shown and suggestions.height <= 48, "one row of suggestions")
+screenshot("suggestion")
 fill("DelegateBuy/EDT_PRICE", "10")
+expect_equal(text_of("DelegateBuy/EDT_PRICE"), "10", "the price typed after the name")
 fill("DelegateBuy/EDT_COUNT", "5")
 tap("DelegateBuy/OK")
 wait_until(function() return find_text("Ask to buy at 1 for 10 Gold, 50 Gold in all?") end, nil, "the confirmation")
+expect(find_text("The market keeps a hundredth of the worth"), "the fee named")
 screenshot("ask")
 tap("MessageBox/MessageBox_Cancle")
 wait_gone("MessageBox")
@@ -63,6 +82,7 @@ expect_equal(text_of("GUITipBase0/Use"), "Sell")
 tap("GUITipBase0/Use")
 wait_gone("GUITipPanel")
 wait_until(function() return cell_item("DelegateSell/ITEM") == SMALL_HEALTH end, nil, "the potions in the cell")
+expect(not control("DelegateSell/EDT_UNIT").enabled, "no other lot to type")
 fill("DelegateSell/EDT_PRICE", "0")
 tap("DelegateSell/OK")
 wait_for_text("Enter a price.")
@@ -84,6 +104,17 @@ expect_equal(server("market", "Bob", "buy", "Health", "2"), "1", "Bob's purchase
 expect_equal(count("Bob", "health_potion_s"), potions + 2, "Bob's potions")
 expect_equal(gold("Bob"), bobGold - 10, "Bob paid")
 wait_until(function() return gold("Hero") == heroGold - 1 + 10 end, nil, "Hero paid")
+-- Hero's open market shows the gold and the order's count after the sale.
+wait_until(function() return text_of("DealerWnd/EDT_GOLD") == tostring(heroGold - 1 + 10) end, nil, "the purse shown")
+local function shown(text)
+    for _, each in ipairs(visible_texts()) do
+        if each == text then
+            return true
+        end
+    end
+end
+wait_until(function() return shown("8") end, nil, "eight potions left on the order")
+screenshot("sold")
 
 -- Bob's scrolls, found by a search, and one bought by Hero.
 server("market", "Bob", "sell", "8", "30")
@@ -105,6 +136,26 @@ wait_for_text("Add friend")
 screenshot("menu")
 tap_text("Add friend")
 wait_for_text("You have added Bob to your friends.")
+
+-- Bob takes his order back while Hero is buying from it: Hero gets nothing, pays nothing, and is told so.
+local heroScrollsNow, bobScrolls = count("Hero", "town_scroll"), count("Bob", "town_scroll")
+heroGold = gold("Hero")
+tap("DealerWnd/BTN_SELL1")
+wait_for("MarketBuy")
+server("market", "Bob", "cancel")
+wait_until(function() return count("Bob", "town_scroll") == bobScrolls + 3 end, nil, "Bob's scrolls back")
+tap("MarketBuy/OK")
+wait_gone("MarketBuy")
+wait_for("SeverReqMessageBox")
+wait_until(function() return find_text("That order is gone.") end, nil, "the purchase refused")
+screenshot("gone")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
+expect_equal(count("Hero", "town_scroll"), heroScrollsNow, "no scroll for Hero")
+expect_equal(gold("Hero"), heroGold, "nothing paid")
+server("market", "Bob", "sell", "8", "30")
+tap("DealerWnd/BTN_SEARCH")
+wait_until(function() return control("DealerWnd/BTN_SELL1").shown end, nil, "Bob's scrolls again")
 tap("DealerWnd/BTN_SELL1")
 wait_for("MarketBuy")
 wait_until(function() return text_of("MarketBuy/COUNT") == "3" end, nil, "three lots on offer")
@@ -138,6 +189,11 @@ tap("DealerWnd/BTN_BUYLIST")
 wait_until(function() return control("DealerWnd/BTN_BUY1").shown end, nil, "Bob's buy order")
 expect(not control("DealerWnd/BTN_BUY2").shown, "one buy order")
 expect(control("DealerWnd/BTN_BUY1").enabled, "another's order can be filled")
+-- The wanted row shows the item's icon and its name, within the name's column.
+wait_until(function() return cell_item("DealerWnd/ITEM1") == SMALL_HEALTH end, nil, "the wanted item's icon")
+local name = wait_until(function() return find_text("Small Health") end, nil, "the wanted item's name")
+expect(name.x + name.width / 2 < control("DealerWnd/ORDER_LIST").x - 390 + 168, "the name within its column")
+screenshot("wanted")
 tap("DealerWnd/BTN_BUY1")
 wait_for("MarketSell")
 wait_for("Package")

@@ -9,6 +9,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Resources/ConvertImageId.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/DrawnParts.h"
@@ -218,13 +219,20 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
 {
     Engine::Node* cell = GetNode();
 
-    if (model.m_bLocked)
+    // An item on the stall is locked for being there: its mark says both, on the lock's line and within the cell,
+    // and leaves the rest of the cell to the icon and the count.
+    const bool stallMark = m_itemType == kStallSlot && m_inStall;
+    if (model.m_bLocked && !stallMark)
         DrawLabel(canvas, cell, {6, 10}, GbkWording("锁定"), kLabelColorIndex, kTagLockText, kLayerLockText);
     const bool onStall = model.GetItemPos() == kItemPosOwnStall || model.GetItemPos() == kItemPosOtherStall;
     if (onStall && (model.m_nCount == 0 || model.m_bLocked))
         DrawLabel(canvas, cell, {6, 10}, GbkText(kTextSoldOut), kLabelColorIndex, kTagStatusText, kLayerLockText);
-    if (m_itemType == kStallSlot && m_inStall)
-        DrawLabel(canvas, cell, {6, 30}, GbkText(kTextInStall), kLabelColorIndex, kTagStallMark, kLayerLabel);
+    if (stallMark) {
+        const std::string mark = GbkText(kTextInStall);
+        const int width = canvas->GetStrWidth(StringHelper::convertGBKToUTF8(mark, true));
+        DrawLabel(canvas, cell, {std::clamp((m_nWidth - width) / 2, 0, 6), 10}, mark, kLabelColorIndex, kTagStallMark,
+                  kLayerLabel);
+    }
 
     if (GetItemConfig()->stack > 1 && m_bShowItemCount && model.m_nCount != 0 && model.m_nCount != kUncounted) {
         constexpr int kDigitWidth = 9;

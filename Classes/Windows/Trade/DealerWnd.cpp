@@ -18,8 +18,10 @@
 #include "Classes/Windows/Trade/MarketOrders.h"
 #include "Classes/Windows/Trade/MarketSell.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -30,6 +32,7 @@
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <cstdio>
 
@@ -80,10 +83,45 @@ std::string RowPath(const char* format, int number)
     return Format(format, number);
 }
 
+/// GBK text cut at a whole character, with dots, so that it ends short of the next column.
+std::string FitColumn(const std::string& text, int column)
+{
+    constexpr int kColumnGap = 10;
+    const ICanvas* canvas = RDGetUIManager() ? RDGetUIManager()->GetCanvas() : nullptr;
+    if (!canvas || column + 1 >= static_cast<int>(std::size(kColumns)))
+        return text;
+    const int width = kColumns[column + 1] - kColumns[column] - kColumnGap;
+    const auto fits = [&](std::string_view shown) {
+        return canvas->GetStrWidth(StringHelper::convertGBKToUTF8(std::string(shown), true)) <= width;
+    };
+    if (fits(text))
+        return text;
+    for (size_t count = GbkCharCount(text); count-- > 0;) {
+        const std::string shown = std::string(GbkFirstChars(text, count)) + "...";
+        if (fits(shown))
+            return shown;
+    }
+    return std::string();
+}
+
+/// Each call of `ListAddString` fills the next of the row's columns. The item's and the player's names are cut to
+/// their columns; the numbers are shown whole.
+void AddOrderRow(RDWnd2DListBoxCL& list, std::initializer_list<std::string> cells)
+{
+    constexpr int kItemColumn = 0;
+    constexpr int kPlayerColumn = 3;
+    int column = 0;
+    for (const std::string& cell : cells) {
+        list.ListAddString(column == kItemColumn || column == kPlayerColumn ? FitColumn(cell, column) : cell);
+        ++column;
+    }
+}
+
 }  // namespace
 
 DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
 {
+    GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
     BuildScript();
     OnTap("BTN_SELLLIST", &DealerWnd::GUI_BTN_SELLLIST_OnLButtonUp);
     OnTap("BTN_BUYLIST", &DealerWnd::GUI_BTN_BUYLIST_OnLButtonUp);
@@ -400,8 +438,22 @@ void DealerWnd::ShowMoney()
     if (!player)
         return;
     const SRoleProp& role = player->GetRoleProperty();
-    SetChildText("EDT_GOLD", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
-    SetChildText("EDT_YB", Format("%lld", static_cast<long long>(role[RoleExtAttr::Ingot])));
+    m_ShownWealth = {role[RoleExtAttr::Gold], role[RoleExtAttr::Ingot]};
+    SetChildText("EDT_GOLD", Format("%lld", static_cast<long long>(m_ShownWealth.first)));
+    SetChildText("EDT_YB", Format("%lld", static_cast<long long>(m_ShownWealth.second)));
+}
+
+void DealerWnd::UpdataRoleProperty()
+{
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!player)
+        return;
+    const SRoleProp& role = player->GetRoleProperty();
+    if (std::pair{role[RoleExtAttr::Gold], role[RoleExtAttr::Ingot]} == m_ShownWealth)
+        return;
+    ShowMoney();
+    if (m_nPageKind != kDealerNone)
+        UpdatePage();
 }
 
 void DealerWnd::ShowPaging(int start, int shown, int total)
@@ -438,26 +490,23 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
     for (size_t index = 0; index < orders.size() && index < static_cast<size_t>(kRows); ++index) {
         const Proto::DELEGATE_BUY_ITEM& order = orders[index];
         const int row = static_cast<int>(index);
+        // An order names its item by key; the row shows the item's name.
+        const DATA::Item* wanted = MarketOrders::WantedItem(order);
         if (m_pOrderList) {
-            // Each call fills the next of the row's six columns.
-            m_pOrderList->ListAddString(order.text2.Str());
-            m_pOrderList->ListAddString(
-                GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
-            m_pOrderList->ListAddString(Format("%u", order.param3));
-            m_pOrderList->ListAddString(order.text1.Str());
-            m_pOrderList->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2)));
-            m_pOrderList->ListAddString("");
+            AddOrderRow(*m_pOrderList,
+                        {wanted ? std::string(TextOf(wanted->name)) : order.text2.Str(),
+                         GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)),
+                         Format("%u", order.param3), order.text1.Str(),
+                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2)), ""});
         }
         SetChildVisible(RowPath("BTN_BUY%d", row + 1), true);
         SetChildVisible(RowPath("ITEM%d", row + 1), true);
         ItemGUIDataCL& cell = m_BuyItemCells[row];
         cell.ClearData();
         cell.m_bFilled = true;
-        const DATA::ItemConfig* table = DATA::ItemConfig::sm_poInstance;
-        const std::string key = StringHelper::convertUTF8ToGBK(order.text2.Str());
-        if (const DATA::Item* item = table ? table->GetByKeyName(key) : nullptr) {
-            cell.m_nConfigID = item->id;
-            cell.m_nIconID = item->icon;
+        if (wanted) {
+            cell.m_nConfigID = wanted->id;
+            cell.m_nIconID = wanted->icon;
             cell.m_nCount = 0;
         }
         SetChildEnable(RowPath("BTN_BUY%d", row + 1), order.text1.View() != self);
@@ -487,14 +536,11 @@ void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
         const int row = static_cast<int>(index);
         const DATA::Item* config = DBManager::GetInstance()->GetItemData(order.item.itemId);
         if (m_pOrderList) {
-            // Each call fills the next of the row's six columns.
-            m_pOrderList->ListAddString(config ? std::string(TextOf(config->name)) : order.item.itemName.Str());
-            m_pOrderList->ListAddString(
-                GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
-            m_pOrderList->ListAddString(Format("%u", order.item.amount));
-            m_pOrderList->ListAddString(order.text1.Str());
-            m_pOrderList->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4)));
-            m_pOrderList->ListAddString("");
+            AddOrderRow(*m_pOrderList,
+                        {config ? std::string(TextOf(config->name)) : order.item.itemName.Str(),
+                         GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)),
+                         Format("%u", order.item.amount), order.text1.Str(),
+                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4)), ""});
         }
         SetChildVisible(RowPath("BTN_SELL%d", row + 1), true);
         SetItemIcon(row, order.item);

@@ -4,6 +4,7 @@
 // tree, which no script can make.
 #pragma once
 
+#include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Common/RowMenu.h"
@@ -22,7 +23,7 @@ class RDWnd2DTreeCtrlCL;
 
 enum Dealer_Page_Type : int { kDealerNone = 0, kDealerSell = 1, kDealerBuy = 2, kDealerMine = 3 };
 
-class DealerWnd : public GameWnd {
+class DealerWnd : public GameWnd, public RolePropertyObsever {
 public:
     static constexpr int kRows = 8;
 
@@ -73,6 +74,9 @@ public:
 
     void CloseM() override;
     void UpDatedataM() override;
+    /// A change of the purse while the market is open is mostly its doing, a sale of one's own order among them:
+    /// the purse and the page shown are read again.
+    void UpdataRoleProperty() override;
 
 private:
     void ShowOrderPage(bool sell, bool show);
@@ -103,5 +107,6 @@ private:
     Dealer_Page_Type m_nPageKind = kDealerNone;
     std::array<ItemGUIDataCL, kRows> m_SellItemCells;
     std::array<ItemGUIDataCL, kRows> m_BuyItemCells;
+    std::pair<uint64_t, uint64_t> m_ShownWealth{};  // gold and ingots, as last shown
     RowMenu<DealerWndMenu> m_pPopupMenu;
 };

@@ -24,6 +24,7 @@ constexpr char kCombo[] = "COMBO_ITEM";
 constexpr int kTextBadCount = 38;
 constexpr int kTextUnknownName = 39;
 constexpr int kTextConfirm = 483;
+constexpr int kTextCharge = 482;
 constexpr uint32_t kListFill = 1901900039;
 constexpr uint32_t kComboFlag = 0x100000;
 constexpr int kComboEditX = 4;
@@ -88,6 +89,8 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
         }
         Bind(each.name, WndEvent::EditStrChange, &DelegateBuy::OnDelegateChange);
     }
+    // Orders go out in lots of one, so the field says so and takes no other number.
+    SetChildEnable("EDT_UNIT", false);
     SetChildText("EDT_TOTAL_PRICE", "0");
     SetChildEnable("EDT_TOTAL_PRICE", false);
 }
@@ -125,6 +128,9 @@ void DelegateBuy::FillCombListItemName()
     m_pItemCombo->SetListFillImage(kListFill, true);
     if (edit && edit->GetTextM() != typed)
         edit->SetTextM(typed);
+    // Fitted to its rows, the list covers no more of the fields below than it shows names.
+    if (m_pSuggestList)
+        m_pSuggestList->SetBackFillImageID(kListFill, true);
     m_bFilling = false;
 }
 
@@ -199,7 +205,9 @@ void DelegateBuy::GUI_BTN_OK_OnLButtonUp()
     }
     const uint32_t price = Digits(GetChildText("EDT_PRICE"));
     const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots), true);
-    Confirm(Text(kTextConfirm, 1, price, currency, uint64_t{count} * price, currency), [this] { ConfirmDelegate(); });
+    const std::string charge = LuaAux::GetLuaGlobal("DelegateChargeInfo", Text(kTextCharge).c_str());
+    Confirm(Text(kTextConfirm, 1, price, currency, uint64_t{count} * price, currency, charge),
+            [this] { ConfirmDelegate(); });
 }
 
 void DelegateBuy::ConfirmDelegate()

@@ -58,6 +58,8 @@ DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), It
         unit->SetMaxCharNum(3);
         unit->SetTextM("1");
     }
+    // Orders go out in lots of one, so the field says so and takes no other number.
+    SetChildEnable("EDT_UNIT", false);
     if (auto* price = Child<RDWnd2DEditCL>("EDT_PRICE")) {
         price->SetBNumber(true);
         price->SetMaxCharNum(Tools::GetInputMoneyMaxCharNum());

@@ -2,8 +2,10 @@
 
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 
@@ -105,6 +107,20 @@ std::string CurrencyText(bool ingots)
 void SendMineRequest()
 {
     CNetMgr::GetInstance()->SendPkg(MakeMessage<Proto::DelegateMineReq>());
+}
+
+const DATA::Item* WantedItem(const Proto::DELEGATE_BUY_ITEM& order)
+{
+    const DATA::ItemConfig* table = DATA::ItemConfig::sm_poInstance;
+    if (!table)
+        return nullptr;
+    if (const DATA::Item* item = table->GetByKeyName(StringHelper::convertUTF8ToGBK(order.text2.Str())))
+        return item;
+    for (const DATA::Item* record : table->records) {
+        if (TextOf(record->name) == order.text2.View())
+            return record;
+    }
+    return nullptr;
 }
 
 }  // namespace MarketOrders

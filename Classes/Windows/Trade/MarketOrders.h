@@ -4,6 +4,13 @@
 #include <cstdint>
 #include <string>
 
+namespace DATA {
+struct Item;
+}
+namespace Proto {
+struct DELEGATE_BUY_ITEM;
+}
+
 namespace MarketOrders {
 
 void SendSellOrder(uint64_t itemGuid, uint32_t price, bool ingots);
@@ -23,5 +30,7 @@ void SendMineRequest();
 std::string CurrencyName(uint8_t valueType);
 /// GBK: text 437 or 438.
 std::string CurrencyText(bool ingots);
+/// The item that a buy order wants: the order names it by its key, or, from an older server, by its name.
+const DATA::Item* WantedItem(const Proto::DELEGATE_BUY_ITEM& order);
 
 }  // namespace MarketOrders

@@ -64,14 +64,16 @@ void MarketSell::UpdateUI(const Proto::DELEGATE_BUY_ITEM& order)
         SetChildText("TOTAL_VALUE", "");
     }
     m_BuyOrder = order;
-    SetChildText("NAME", order.text2.Str());
+    const DATA::Item* wanted = MarketOrders::WantedItem(order);
+    SetChildText("NAME", wanted ? std::string(TextOf(wanted->name)) : order.text2.Str());
     SetChildText("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
 }
 
 bool MarketSell::TakeItem(const ItemGUIData& item)
 {
     const DATA::Item* config = DBManager::GetInstance()->GetItemData(item.m_nConfigID);
-    if (!config || TextOf(config->name) != m_BuyOrder.text2.View()) {
+    const DATA::Item* wanted = MarketOrders::WantedItem(m_BuyOrder);
+    if (!config || !wanted || config->id != wanted->id) {
         MessageBoxCL::Show(m_BuyOrder.text1.Str() + GbkText(kTextNotWanted));
         return false;
     }

@@ -33,6 +33,8 @@ constexpr int kTextTimedOut = 85;
 constexpr int kTextNoneLeft = 86;
 constexpr int kTextBuyBefore = 439;
 constexpr int kTextBuyAfter = 440;
+constexpr int kTextNoAmount = 11105;
+constexpr int kTextStallGone = 11106;
 
 bool IsFollowed(uint64_t owner)
 {
@@ -86,6 +88,7 @@ VisitStallNew::VisitStallNew(const std::string& name) : GameWnd(name)
         }
     }
     UpdataRoleProperty();
+    ShowPrices();
 }
 
 VisitStallNew::~VisitStallNew()
@@ -171,6 +174,7 @@ void VisitStallNew::SetItemInfo(int count, const uint64_t* prices, const uint8_t
         for (const char* format : {"Item%d", "ItemBtn%d", "Name%d", "Price%d"})
             SetChildVisible(InList(format, index), false);
     }
+    ShowPrices();
 }
 
 void VisitStallNew::ShowRowPrice(int index)
@@ -194,8 +198,12 @@ void VisitStallNew::OnItemAttrChange()
         m_Slots[index].m_nCount = item->amount;
         ShowRowPrice(index);
     }
+    if (m_nSelected >= 0 && m_Slots[m_nSelected].m_nCount < 1) {
+        SelectItem(-1);
+        return;
+    }
     if (m_nSelected >= 0 && m_nAmount > m_Slots[m_nSelected].m_nCount) {
-        m_nAmount = std::max(m_Slots[m_nSelected].m_nCount, 1);
+        m_nAmount = m_Slots[m_nSelected].m_nCount;
         SetChildText(kAmount, std::to_string(m_nAmount));
     }
     // The tip of the chosen item tells its stack, which a purchase has just lowered.
@@ -214,9 +222,14 @@ void VisitStallNew::SelectItem(int index)
     m_nSelected = -1;
     m_nAmount = 1;
     SetChildText(kAmount, "1");
-    if (index >= 0 && index < m_nCount && Child(InList("Item%d", index))) {
+    // A sold-out row shows what was there, but offers nothing to buy.
+    if (index >= 0 && index < m_nCount && m_Slots[index].m_nCount >= 1 && Child(InList("Item%d", index))) {
         m_nSelected = index;
         ShowTip();
+    } else if (auto* panel = Child<RDWndDlg>(kTipPanel)) {
+        // No tip tells of a stack that is no longer chosen, or no longer there.
+        panel->Clear();
+        panel->SetVisibleM(false);
     }
     ShowPrices();
 }
@@ -237,7 +250,9 @@ void VisitStallNew::ShowTip()
 
 void VisitStallNew::ShowPrices()
 {
-    if (m_nSelected < 0 || m_nSelected >= m_nCount) {
+    const bool chosen = m_nSelected >= 0 && m_nSelected < m_nCount;
+    SetChildEnable("Buy", chosen && m_Slots[m_nSelected].m_nCount >= 1);
+    if (!chosen) {
         SetChildText("Price", "");
         SetChildText("TotalPrice", "");
         return;
@@ -245,14 +260,16 @@ void VisitStallNew::ShowPrices()
     const std::string currency = StallCurrencyName(m_PriceTypes[m_nSelected]);
     const uint64_t unit = m_Prices[m_nSelected];
     SetChildText("Price", Format("%s %llu", currency, unit));
-    SetChildText("TotalPrice", Format("%s %llu", currency, static_cast<uint64_t>(m_nAmount) * unit));
+    // An emptied amount has no total yet.
+    SetChildText("TotalPrice",
+                 m_nAmount < 1 ? std::string() : Format("%s %llu", currency, static_cast<uint64_t>(m_nAmount) * unit));
 }
 
 void VisitStallNew::AddCount_OnLButtonUp()
 {
     if (m_nSelected < 0)
         return;
-    m_nAmount = std::min(m_nAmount + 1, std::max(m_Slots[m_nSelected].m_nCount, 1));
+    m_nAmount = std::clamp(m_nAmount + 1, 1, std::max(m_Slots[m_nSelected].m_nCount, 1));
     SetChildText(kAmount, std::to_string(m_nAmount));
     ShowPrices();
 }
@@ -268,17 +285,17 @@ void VisitStallNew::AmountEdit_OnChange()
 {
     if (m_nSelected < 0)
         return;
+    // What the player typed stays as typed, an emptied field too, so that the next digit starts a new number;
+    // only more than the stall has is cut down to what it has.
     const std::string text = GetChildText(kAmount);
     const int typed = text.empty() ? 0 : StringHelper::stringToInt(text);
-    const int offered = m_Slots[m_nSelected].m_nCount;
-    if (typed > 0 && typed <= offered) {
-        m_nAmount = typed;
-        ShowPrices();
-    } else if (typed > offered) {
-        SetChildText(kAmount, std::to_string(std::max(offered, 1)));
-    } else if (text != "1") {
-        SetChildText(kAmount, "1");
+    const int offered = std::max(m_Slots[m_nSelected].m_nCount, 1);
+    if (typed > offered) {
+        SetChildText(kAmount, std::to_string(offered));
+        return;
     }
+    m_nAmount = std::max(typed, 0);
+    ShowPrices();
 }
 
 void VisitStallNew::Buy_OnLButtonUp()
@@ -294,12 +311,18 @@ void VisitStallNew::Buy_OnLButtonUp()
         MessageBoxCL::Show(Text(kTextTimedOut));
         return;
     }
+    if (m_nAmount < 1) {
+        MessageBoxCL::Show(Text(kTextNoAmount));
+        return;
+    }
     const int quantity = slot.m_nCount == 1 ? 1 : m_nAmount;
     if (quantity > slot.m_nCount)
         return;
     const uint64_t total = static_cast<uint64_t>(quantity) * m_Prices[m_nSelected];
-    const std::string text = Format("%s#COLORCOLOR_GOLD#%llu%s#COLOREND#%s", Text(kTextBuyBefore), total,
-                                    StallCurrencyName(m_PriceTypes[m_nSelected]), Text(kTextBuyAfter));
+    // The sum and its currency are two words.
+    const std::string currency = " " + StallCurrencyName(m_PriceTypes[m_nSelected]);
+    const std::string text =
+        Format("%s#COLORCOLOR_GOLD#%llu%s#COLOREND#%s", Text(kTextBuyBefore), total, currency, Text(kTextBuyAfter));
     Confirm(text, [this, quantity] { BuyItemOKCancel(true, quantity); });
 }
 
@@ -349,10 +372,16 @@ void VisitStallNew::UpdataRoleProperty()
     SetChildText("YuanBao", Format("%lld", static_cast<long long>(role[RoleExtAttr::Ingot])));
 }
 
+void VisitStallNew::CloseAsGone()
+{
+    MessageBoxCL::Show(Text(kTextStallGone));
+    CloseM();
+}
+
 void VisitStallNew::UpDatedataM()
 {
     if (m_nMasterGUID != 0 && !GameSence::GetInstance()->GetOtherPlayer(m_nMasterGUID)) {
-        CloseM();
+        CloseAsGone();
         return;
     }
     ShowTakeCare();

@@ -22,6 +22,8 @@ public:
     void SetStallName(const std::string& name);
     void SetMasterGUID(uint64_t owner);
     uint64_t GetStallGUID() const { return m_nMasterGUID; }
+    /// The stall ended or its owner left: says so in a box, which takes the tap meant for this window, and closes.
+    void CloseAsGone();
     /// `count` is bounded by the caller's arrays and by the 25 rows.
     void SetItemInfo(int count, const uint64_t* prices, const uint8_t* types, const Proto::ITEM_INFO* items);
     /// After a purchase the store holds the new counts.

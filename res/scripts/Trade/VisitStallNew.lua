@@ -4,10 +4,12 @@ local Color = Widgets.Color
 local wnd = Widgets.Window { title = "Stall", w = 1100, h = 660, nativeClose = true }
 wnd:Edit { "StallName", x = 28, y = 80, w = 360 }
 wnd:Label { text = "Owner", x = 404, y = 80, w = 80, h = 42 }
-wnd:Label { "Edit0", x = 488, y = 80, w = 200, color = Color.heading }
+wnd:Label { "Edit0", x = 488, y = 80, w = 200, h = 42, color = Color.heading }
 
 wnd:Frame { x = 28, y = 136, w = 660, bottom = 96 }
-local list = wnd:Scroll { "ItemList", x = 36, y = 144, w = 644, bottom = 104 }
+-- A row's price is what its whole stack costs; the price of one is beside the list, with the chosen item.
+wnd:Label { text = "Goods, each priced for its whole stack", x = 44, y = 144, w = 628, h = 34, color = Color.muted }
+local list = wnd:Scroll { "ItemList", x = 36, y = 182, w = 644, bottom = 104 }
 local CELL_W, CELL_H, GAP = 316, 90, 8
 for cell = 0, 24 do
     local x = cell % 2 * (CELL_W + GAP) + 4

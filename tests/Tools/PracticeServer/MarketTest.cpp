@@ -98,8 +98,10 @@ TEST_F(PracticeStall, RefusesWhatTheStallOrTheBuyerCannotCover)
     };
     for (const auto& buy : refused) {
         SCOPED_TRACE(buy.what);
+        const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
         Send(m_bob, Buying(m_ann, buy.item, buy.count));
         EXPECT_EQ(m_ann.bot.CountReceived("TradeStallBuyNtf"), 0);
+        EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1) << "a box, in front of the stall, says why";
     }
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 3);
     EXPECT_EQ(Gold(m_bob), kStarterGold);
@@ -121,7 +123,8 @@ TEST_F(PracticeStall, OpensOnlyInTheMarketSquareWithPricesThatFit)
     Settle();
     Open(m_ann, {{m_ann.FindItem(kTownScroll), kGold, 5}});
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 0);
-    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 1) << "a box, in front of the package, says where";
+    // A box, in front of the package, says where; the stall that Ann then asks to open is refused in another.
+    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 2);
 
     Run("place Ann village 10 18");
     Settle();
@@ -233,6 +236,28 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     Send(m_ann, cancel);
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
+    // A purchase that comes after the cancel gets nothing, and hears so in front of the market.
+    const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
+    Send(m_bob, request);
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
+    EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
+}
+
+TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
+{
+    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+    ask.itemId = kHealthPotion;
+    ask.count = 2;
+    ask.price = 3;
+    Send(m_ann, ask);
+    auto request = MakeMessage<Proto::DelegateBuyListReq>();
+    request.pageSize = 8;
+    request.itemType = Proto::MarketOrder::kIngotCategory;
+    Send(m_bob, request);
+    const auto* found = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->itemCount, 1u);
+    EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
 }
 
 TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)

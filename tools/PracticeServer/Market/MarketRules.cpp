@@ -44,6 +44,13 @@ std::string NameOf(uint16_t itemId)
     return item ? std::string(TextOf(item->name)) : std::string();
 }
 
+/// How a buy order names its item: by the key that the client's tables find it by.
+std::string KeyNameOf(uint16_t itemId)
+{
+    const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
+    return item ? std::string(TextOf(item->keyName)) : std::string();
+}
+
 uint16_t ItemIdOf(const MarketRules::SellOrder& order)
 {
     return order.item.id;
@@ -79,10 +86,12 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
                                });
 
     // What another player does at the market, as if its client had asked: "market WHO sell ITEM_ID PRICE",
-    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words). Answers the orders held.
+    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words), "market WHO cancel"
+    // (its first order). Answers the orders held.
     server.AddCommand("market", [this](PracticeServer::Arguments words) {
-        if (words.size() != 4)
-            throw std::runtime_error("usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS");
+        if (words.size() != 4 && !(words.size() == 2 && words[1] == "cancel"))
+            throw std::runtime_error(
+                "usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS | market WHO cancel");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
         Player* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
         if (!player)
@@ -108,6 +117,12 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
             request.entryId = order->id;
             request.count = StringHelper::stringToUint(words[3]);
             OnMarketBuy(*player, request);
+        } else if (words[1] == "cancel") {
+            auto request = MakeMessage<Proto::DelegateCancel>();
+            const auto sell = std::ranges::find(m_sell, player->guid, &SellOrder::seller);
+            const auto buy = std::ranges::find(m_buy, player->guid, &BuyOrder::buyer);
+            request.entryId = sell != m_sell.end() ? sell->id : buy != m_buy.end() ? buy->id : 0;
+            OnCancel(*player, request);
         } else {
             throw std::runtime_error("no market action " + words[1]);
         }
@@ -153,14 +168,14 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 {
     Item* item = player.items.Find(request.itemGuid);
     if (!item || !player.items.IsInPackage(item->site) || item->bound)
-        return m_world.TellError(player, "That item cannot be put on the market.");
+        return m_world.TellInBox(player, "That item cannot be put on the market.");
     if (request.price == 0)
-        return m_world.TellError(player, "Enter a price.");
+        return m_world.TellInBox(player, "Enter a price.");
     if (OrdersOf(player.guid) >= kOrdersEach)
-        return m_world.TellError(player, "You have five orders on the market already.");
+        return m_world.TellInBox(player, "You have five orders on the market already.");
     const int64_t fee = FeeOf(int64_t{request.price} * item->count);
     if (player.GetWealth(RoleExtAttr::Gold) < fee)
-        return m_world.TellError(player, "You cannot pay the market's fee.");
+        return m_world.TellInBox(player, "You cannot pay the market's fee.");
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -fee);
     m_fees += fee;
     SellOrder order{++m_lastId, player.guid,   player.name,
@@ -173,19 +188,19 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
 {
     if (!FindRow<DATA::ItemConfig>(request.itemId))
-        return m_world.TellError(player, "The market does not know that item.");
+        return m_world.TellInBox(player, "The market does not know that item.");
     if (request.count == 0 || request.count > kMostWanted)
-        return m_world.TellError(player, "Ask for between 1 and 999.");
+        return m_world.TellInBox(player, "Ask for between 1 and 999.");
     if (request.price == 0)
-        return m_world.TellError(player, "Enter a price.");
+        return m_world.TellInBox(player, "Enter a price.");
     if (OrdersOf(player.guid) >= kOrdersEach)
-        return m_world.TellError(player, "You have five orders on the market already.");
+        return m_world.TellInBox(player, "You have five orders on the market already.");
     const RoleExtAttr currency = CurrencyOf(MarketCurrency::IsIngots(request.ingotPrice));
     const int64_t worth = int64_t{request.price} * request.count;
     const int64_t fee = FeeOf(worth);
     const int64_t needed = worth + (currency == RoleExtAttr::Gold ? fee : 0);
     if (player.GetWealth(currency) < needed || player.GetWealth(RoleExtAttr::Gold) < fee)
-        return m_world.TellError(player, "You cannot pay for that order.");
+        return m_world.TellInBox(player, "You cannot pay for that order.");
     AttributeRules& numbers = Get<AttributeRules>();
     numbers.AddWealth(player, currency, -worth);
     numbers.AddWealth(player, RoleExtAttr::Gold, -fee);
@@ -266,7 +281,7 @@ void MarketRules::OnBuyList(Player& player, const Proto::DelegateBuyListReq& req
                  entry.param1 = order.id;
                  entry.text1 = order.buyerName;
                  entry.param2 = kSecondsLeft;
-                 entry.text2 = NameOf(order.itemId);
+                 entry.text2 = KeyNameOf(order.itemId);
                  entry.param3 = order.wanted;
                  entry.param4 = order.price;
                  entry.param5 = MarketOrder::kLot;
@@ -308,15 +323,15 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
 {
     const auto order = std::ranges::find(m_sell, request.entryId, &SellOrder::id);
     if (order == m_sell.end())
-        return m_world.TellError(player, "That order is gone.");
+        return m_world.TellInBox(player, "That order is gone.");
     if (order->seller == player.guid)
-        return m_world.TellError(player, "That is your own order.");
+        return m_world.TellInBox(player, "That is your own order.");
     if (request.count == 0 || request.count > order->item.count)
-        return m_world.TellError(player, "The order has fewer than that.");
+        return m_world.TellInBox(player, "The order has fewer than that.");
     const RoleExtAttr currency = CurrencyOf(order->ingots);
     const int64_t total = int64_t{order->price} * request.count;
     if (player.GetWealth(currency) < total)
-        return m_world.TellError(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
+        return m_world.TellInBox(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
                                                                         : "You do not carry that much gold.");
     const DATA::Item* data = FindRow<DATA::ItemConfig>(order->item.id);
     ItemRules& items = Get<ItemRules>();
@@ -327,7 +342,7 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
         bought.durability = order->item.durability;
     }
     if (!data || player.items.GetRoomFor(bought, std::max<int>(data->stack, 1)) < static_cast<int>(request.count))
-        return m_world.TellError(player, ItemRules::kPackageFull);
+        return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, currency, -total);
     items.Receive(player, bought);
     const uint64_t seller = order->seller;
@@ -341,12 +356,12 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
 {
     const auto order = std::ranges::find(m_buy, request.entryId, &BuyOrder::id);
     if (order == m_buy.end())
-        return m_world.TellError(player, "That order is gone.");
+        return m_world.TellInBox(player, "That order is gone.");
     if (order->buyer == player.guid)
-        return m_world.TellError(player, "That is your own order.");
+        return m_world.TellInBox(player, "That is your own order.");
     Item* item = player.items.Find(request.itemGuid);
     if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
-        return m_world.TellError(player, "That is not what the order asks for.");
+        return m_world.TellInBox(player, "That is not what the order asks for.");
     const uint32_t sold = std::min<uint32_t>(item->count, order->wanted);
     const RoleExtAttr currency = CurrencyOf(order->ingots);
     const int64_t total = int64_t{order->price} * sold;
@@ -381,7 +396,7 @@ void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
         m_escrow[currency] -= worth;
         return Deliver(player.guid, currency, worth);
     }
-    m_world.TellError(player, "You have no such order.");
+    m_world.TellInBox(player, "You have no such order.");
 }
 
 void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item)

@@ -1,10 +1,8 @@
 #include "tools/PracticeServer/Market/StallRules.h"
 
-#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/RegionConfig.h"
-#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
@@ -138,10 +136,10 @@ void StallRules::OnReady(Player& player, const Proto::TradeStallReady&)
     if (m_stalls.contains(player.guid))
         return;
     if (!player.IsAlive())
-        return m_world.TellError(player, "The dead keep no stall.");
+        return m_world.TellInBox(player, "The dead keep no stall.");
     // The package, whose button asks, covers the lines of system messages: a box stands in front of it.
     if (!InStallRegion(player.map->GetKey(), player.cell.x, player.cell.y))
-        return TellInBox(player, kWhereStallsAre);
+        return m_world.TellInBox(player, kWhereStallsAre);
     m_stalls[player.guid] = {};
     auto notice = MakeMessage<Proto::TradeStallReadyNtf>();
     notice.playerId = player.guid;
@@ -152,25 +150,25 @@ void StallRules::OnStall(Player& player, const Proto::TradeStall& request)
 {
     const auto found = m_stalls.find(player.guid);
     if (found == m_stalls.end() || found->second.open)
-        return m_world.TellError(player, "Ask for a stall from your package first.");
+        return m_world.TellInBox(player, "Ask for a stall from your package first.");
     const std::string name(request.stallName.View());
     if (name.empty())
-        return m_world.TellError(player, "Give your stall a name.");
+        return m_world.TellInBox(player, "Give your stall a name.");
     const size_t count = std::min<size_t>(request.itemCount, kSlots);
     if (count == 0)
-        return m_world.TellError(player, "Put at least one item on the stall.");
+        return m_world.TellInBox(player, "Put at least one item on the stall.");
     std::vector<Goods> goods;
     for (size_t index = 0; index < count; ++index) {
         const Item* item = player.items.Find(request.itemGuids[index]);
         if (!item || !player.items.IsInPackage(item->site) || item->bound)
-            return m_world.TellError(player, "One of those items cannot be sold.");
+            return m_world.TellInBox(player, "One of those items cannot be sold.");
         if (std::ranges::find(goods, item->guid, &Goods::item) != goods.end())
-            return m_world.TellError(player, "An item can be on the stall only once.");
+            return m_world.TellInBox(player, "An item can be on the stall only once.");
         if (!Proto::StallPriceType::IsValid(request.priceTypes[index]))
-            return m_world.TellError(player, "Prices are in gold or ingots.");
+            return m_world.TellInBox(player, "Prices are in gold or ingots.");
         // Totals stay far inside 64 bits: a price of 32 bits times a count of 16.
         if (request.prices[index] > kMaxPrice)
-            return m_world.TellError(player, "That price is too high.");
+            return m_world.TellInBox(player, "That price is too high.");
         goods.push_back({item->guid, request.priceTypes[index], request.prices[index]});
     }
     Stall& stall = found->second;
@@ -202,7 +200,7 @@ void StallRules::OnQuery(Player& player, const Proto::TradeStallQuery& request)
     Player* owner = m_world.Find<Player>(request.playerId);
     const Stall* stall = owner ? StallOf(owner->guid) : nullptr;
     if (!stall || !stall->open || !AreNear(player, *owner))
-        return m_world.TellError(player, "There is no stall here.");
+        return m_world.TellInBox(player, "There is no stall here.");
     auto message = MakeMessage<Proto::TradeStallQueryNtf>();
     Proto::TradeStallQueryNtf& notice = message;
     notice.playerId = owner->guid;
@@ -224,26 +222,26 @@ void StallRules::OnBuy(Player& player, const Proto::TradeStallBuy& request)
     Player* owner = m_world.Find<Player>(request.playerId);
     auto found = owner ? m_stalls.find(owner->guid) : m_stalls.end();
     if (found == m_stalls.end() || !found->second.open || owner == &player || !AreNear(player, *owner))
-        return m_world.TellError(player, "There is no stall here.");
+        return m_world.TellInBox(player, "There is no stall here.");
     Stall& stall = found->second;
     const auto goods = std::ranges::find(stall.goods, request.itemGuid, &Goods::item);
     Item* item = goods != stall.goods.end() ? owner->items.Find(request.itemGuid) : nullptr;
     if (!item)
-        return m_world.TellError(player, "That item has sold out.");
+        return m_world.TellInBox(player, "That item has sold out.");
     if (request.count == 0)
-        return m_world.TellError(player, "Buy at least one.");
+        return m_world.TellInBox(player, "Buy at least one.");
     if (request.count > item->count)
-        return m_world.TellError(player, "The stall has fewer than that.");
+        return m_world.TellInBox(player, "The stall has fewer than that.");
     const RoleExtAttr currency = CurrencyOf(goods->priceType);
     const auto total = static_cast<int64_t>(goods->price * request.count);
     if (player.GetWealth(currency) < total)
-        return m_world.TellError(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
+        return m_world.TellInBox(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
                                                                         : "You do not carry that much gold.");
     const DATA::Item* data = FindRow<DATA::ItemConfig>(item->id);
     Item bought = *item;
     bought.count = request.count;
     if (!data || player.items.GetRoomFor(bought, std::max<int>(data->stack, 1)) < request.count)
-        return m_world.TellError(player, ItemRules::kPackageFull);
+        return m_world.TellInBox(player, ItemRules::kPackageFull);
 
     AttributeRules& numbers = Get<AttributeRules>();
     ItemRules& items = Get<ItemRules>();
@@ -291,14 +289,6 @@ void StallRules::Close(Player& player)
         m_world.Broadcast(player, notice);
     else
         m_world.Tell(player, notice);
-}
-
-void StallRules::TellInBox(const Player& player, const std::string& text)
-{
-    auto box = MakeMessage<Proto::MsgDlgReq>();
-    box.dialogId = kNoticeBox;
-    box.text.Assign(box.textLength, Gbk(text + "#BUTTON1#OK#BUTTONEND#"));
-    m_world.Tell(player, box);
 }
 
 bool StallRules::AreNear(const Player& one, const Player& other) const

@@ -58,12 +58,7 @@ public:
     void OnClose(Player& player, const Proto::TradeStallClose&) { Close(player); }
 
 private:
-    /// Asks nothing: TalkRules numbers its questions from 1, so the answer to this one finds none.
-    static constexpr uint32_t kNoticeBox = 0;
-
     void Close(Player& player);
-    /// A box with an OK button.
-    void TellInBox(const Player& player, const std::string& text);
     bool AreNear(const Player& one, const Player& other) const;
 
     std::map<uint64_t, Stall> m_stalls;  // by owner, from the set-up on

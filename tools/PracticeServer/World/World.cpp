@@ -1,9 +1,11 @@
 #include "tools/PracticeServer/World/World.h"
 
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Maps/TerrainDataServer.h"
 #include "GameData/Tables/RegionConfig.h"
 #include "Network/Protocol/Catalogue.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -197,6 +199,15 @@ void World::TellError(const Avatar& avatar, std::string_view text)
     auto notice = MakeMessage<Proto::ErrorNtf>();
     notice.text = text;
     Tell(*avatar.owner, notice);
+}
+
+void World::TellInBox(const Avatar& avatar, std::string_view text)
+{
+    // Dialog 0 asks nothing: the talk rules number their questions from 1, so its answer finds none.
+    auto box = MakeMessage<Proto::MsgDlgReq>();
+    box.dialogId = 0;
+    box.text.Assign(box.textLength, Gbk(std::string(text) + "#BUTTON1#OK#BUTTONEND#"));
+    Tell(*avatar.owner, box);
 }
 
 void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)

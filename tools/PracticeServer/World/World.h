@@ -75,6 +75,8 @@ public:
     void Tell(const Avatar& avatar, const Proto::Message& message);
     /// A line in the system channel.
     void TellError(const Avatar& avatar, std::string_view text);
+    /// A box with an OK button, in front of the windows: for a refusal that the player must not miss.
+    void TellInBox(const Avatar& avatar, std::string_view text);
     /// To all who see the entity, itself included.
     void Broadcast(const Entity& about, const Proto::Message& message, const Player* except = nullptr);
     bool IsWatched(const Entity& entity) const;

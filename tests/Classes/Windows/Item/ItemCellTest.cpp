@@ -83,6 +83,26 @@ TEST_F(ItemCell, RemovesOnlyTheTemporaryItemsThatItAdded)
     EXPECT_TRUE(Store().GetItemInfoByID(Guid(2)));
 }
 
+TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
+{
+    cell->SetItemInfoByID(0, 0, kPotion);
+    cell->GetItemData()->m_bLocked = true;
+    cell->SetItemType(RDItemCtrlCL::kStallSlot);
+    for (const auto& [inStall, shown, hidden] :
+         {std::tuple{true, "On sale", "Locked"}, std::tuple{false, "Locked", "On sale"}}) {
+        SCOPED_TRACE(shown);
+        cell->SetInStall(inStall);
+        client.Wait(3 * kNextDrawMs);
+        const auto mark = FindText(shown);
+        ASSERT_TRUE(mark);
+        EXPECT_FALSE(FindText(hidden));
+        const RDRect box = cell->GetWindowRectM();
+        EXPECT_GE(mark->center.x - mark->size.width / 2, box.left);
+        EXPECT_LE(mark->center.x + mark->size.width / 2, box.right);
+        EXPECT_LT(mark->center.y, box.top + box.Height() / 2.0f) << "above the icon's middle";
+    }
+}
+
 TEST_F(ItemCell, ScriptsReachOnlyLiveModels)
 {
     auto other = std::make_unique<ItemGUIDataCL>();

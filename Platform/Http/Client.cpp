@@ -236,4 +236,9 @@ void Client::Complete(std::shared_ptr<Transfer> transfer, int result)
     });
 }
 
+std::string WithoutQuery(std::string_view url)
+{
+    return std::string(url.substr(0, url.find('?')));
+}
+
 }  // namespace Http

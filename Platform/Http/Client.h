@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -64,5 +65,8 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     std::thread m_thread;
 };
+
+/// The URL as a log may show it: its query can hold names and signatures.
+std::string WithoutQuery(std::string_view url);
 
 }  // namespace Http

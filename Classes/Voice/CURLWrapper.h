@@ -44,9 +44,6 @@ public:
     /// Sets the flag, and ends at once the transfers under way that were given it.
     void Abort(std::atomic<bool>& stop) const;
 
-    /// The URL as a log may show it: its query can hold names and signatures.
-    static std::string WithoutQuery(std::string_view url);
-
 private:
     struct Running {
         void* multi;  ///< the transfer's multi handle, which Abort wakes

@@ -1,6 +1,6 @@
-#include "Classes/Account/RecordThread.h"
+#include "Classes/Voice/RecordThread.h"
 
-#include "Classes/Account/CURLWrapper.h"
+#include "Classes/Voice/CURLWrapper.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/Tools.h"

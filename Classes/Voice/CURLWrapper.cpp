@@ -1,6 +1,7 @@
-#include "Classes/Account/CURLWrapper.h"
+#include "Classes/Voice/CURLWrapper.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Http/Client.h"
 
 #include <curl/curl.h>
 
@@ -113,7 +114,7 @@ bool CURLWrapper::Perform(void* easy, const std::string& url, const TransferLimi
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_OK && status < kFirstFailedStatus)
         return true;
-    LogInfo("HTTP transfer of %s failed: %s, status %ld", WithoutQuery(url).c_str(), curl_easy_strerror(result),
+    LogInfo("HTTP transfer of %s failed: %s, status %ld", Http::WithoutQuery(url).c_str(), curl_easy_strerror(result),
             status);
     return false;
 }
@@ -169,9 +170,4 @@ std::string CURLWrapper::Escape(std::string_view text) const
     std::string result = escaped ? escaped : "";
     curl_free(escaped);
     return result;
-}
-
-std::string CURLWrapper::WithoutQuery(std::string_view url)
-{
-    return std::string(url.substr(0, url.find('?')));
 }

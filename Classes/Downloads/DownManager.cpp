@@ -1,4 +1,4 @@
-#include "Classes/Account/DownManager.h"
+#include "Classes/Downloads/DownManager.h"
 
 #include "Classes/App/GameStatus.h"
 #include "Foundation/Crypto/KeySettings.h"

@@ -1,6 +1,5 @@
 #include "Classes/Voice/RecordThread.h"
 
-#include "Classes/Voice/CURLWrapper.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/Tools.h"
@@ -11,6 +10,7 @@
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/StringHelper.h"
+#include "Foundation/Text/ZUrl.h"
 #include "GameData/Settings/GameAudioSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -35,6 +35,8 @@ constexpr int kReplyCodeOk = 200;
 /// The voice service's answer to an upload is a line of JSON.
 constexpr size_t kMaxReplyBytes = 64 << 10;
 constexpr int kTextNoMicrophone = 11160;
+/// The name of the form's part that carries an uploaded clip, which the voice service reads.
+constexpr char kUploadPart[] = "somename";
 /// The payload bytes of an AMR-NB frame, by its type.
 constexpr int kFramePayload[16] = {12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0};
 
@@ -75,7 +77,7 @@ void CallTag(LuaScriptCallbackTag tag, const Args&... arguments)
 
 }  // namespace
 
-RecordThread::RecordThread() : m_http(CURLWrapper::GetInstance()) {}
+RecordThread::RecordThread() = default;
 
 RecordThread::~RecordThread()
 {
@@ -84,7 +86,7 @@ RecordThread::~RecordThread()
         m_stopping = true;
     }
     m_wake.notify_all();
-    m_http->Abort(m_abortTransfers);
+    m_stopTransfers.Stop();
     if (m_worker.joinable())
         m_worker.join();
     m_recorder.Stop();
@@ -434,15 +436,17 @@ void RecordThread::Run()
 RecordThread::FINISHEDPACKET RecordThread::Upload(const UPLOADPACKET& packet) const
 {
     const std::string_view clip = AsText(*packet.clip);
-    CURLWrapper* http = m_http;
     const std::string md5 = MD5::HexOf(packet.playerName + std::string(clip), false);
-    const std::string url = m_serverBase + "upload?zone=" + http->Escape(m_zone) +
-                            "&name=" + http->Escape(packet.playerName) + "&guid=" + std::to_string(packet.playerId) +
+    const std::string url = m_serverBase + "upload?zone=" + ZUrlEncode(m_zone) +
+                            "&name=" + ZUrlEncode(packet.playerName) + "&guid=" + std::to_string(packet.playerId) +
                             "&md5=" + md5;
     FINISHEDPACKET result{.kind = kUpload, .durationMs = packet.durationMs};
-    std::string reply;
-    if (!http->Post(url, clip.data(), clip.size(), reply, {.maxBytes = kMaxReplyBytes, .stop = &m_abortTransfers}))
+    const Http::Response sent = m_http.PostFileNow(url, kUploadPart, clip, kMaxReplyBytes, &m_stopTransfers);
+    if (!sent.succeeded) {
+        LogInfo("The voice clip was not sent: %s", sent.error.c_str());
         return result;
+    }
+    const std::string& reply = sent.body;
     Json::Value answer;
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -470,12 +474,14 @@ RecordThread::FINISHEDPACKET RecordThread::Download(const UPLOADPACKET& packet) 
         }
     }
     // Not in the cache, or no whole clip there any more: from the voice service.
-    Bytes body;
-    if (!m_http->Get(m_serverBase + "download/" + m_http->Escape(packet.name), body,
-                     {.maxBytes = kMaxClipBytes, .stop = &m_abortTransfers}))
+    const Http::Response fetched =
+        m_http.GetNow(m_serverBase + "download/" + ZUrlEncode(packet.name), kMaxClipBytes, &m_stopTransfers);
+    if (!fetched.succeeded) {
+        LogInfo("The voice clip %s was not fetched: %s", packet.name.c_str(), fetched.error.c_str());
         return result;
+    }
     // Only a clip is a clip: an error page or a cut answer kept under its name would never be fetched again.
-    const std::string_view clip = AsText(body);
+    const std::string_view clip = fetched.body;
     if (!IsWholeClip(clip)) {
         LogInfo("The voice clip %s that arrived is no whole clip", packet.name.c_str());
         return result;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
+#include "Platform/Http/Client.h"
 #include "Platform/Sound/Mixer.h"
 #include "Platform/Sound/Recorder.h"
 
@@ -21,8 +22,6 @@
 #include <string_view>
 #include <thread>
 #include <vector>
-
-class CURLWrapper;
 
 class RecordThread final : public T_Singleton<RecordThread> {
 public:
@@ -127,8 +126,7 @@ private:
     std::string m_serverBase;
     std::string m_zone;
     Sound::Mixer* m_mixer = nullptr;
-    /// Made before this object, so that it is destroyed after it, when the worker has ended.
-    CURLWrapper* m_http;
+    Http::Client m_http;
 
     Sound::Recorder m_recorder;
     void* m_encoder = nullptr;
@@ -147,7 +145,7 @@ private:
     std::thread m_worker;
     bool m_workerRunning = false;
     bool m_stopping = false;
-    std::atomic<bool> m_abortTransfers = false;  ///< ends the transfer under way
+    mutable Http::StopSignal m_stopTransfers;  ///< ends the transfer under way
 
     bool m_playing = false;
     std::string m_playingName;

@@ -70,10 +70,16 @@ bool HasType(const std::string& path, mode_t type)
     return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
 }
 
+/// The system reads a name up to its first zero byte, so a name that holds one names something else: none.
+bool HoldsZero(std::string_view name)
+{
+    return name.find('\0') != std::string_view::npos;
+}
+
 /// The first place along the search paths where `name` is a file of that type, else empty.
 std::string Find(std::string_view name, mode_t type)
 {
-    if (name.empty())
+    if (name.empty() || HoldsZero(name))
         return {};
     const std::string path = WithSlashes(name);
     if (path.starts_with('/'))
@@ -95,6 +101,8 @@ std::string Find(std::string_view name, mode_t type)
 /// An empty path stays empty, so that it never stands for the whole writable folder.
 std::string PathToChange(std::string_view name)
 {
+    if (HoldsZero(name))
+        return {};
     const std::string path = WithSlashes(name);
     return path.empty() || path.starts_with('/') ? path : GetWritablePath() + path;
 }
@@ -206,7 +214,7 @@ void Reset()
 bool StaysInside(std::string_view relativePath)
 {
     const std::string path = WithSlashes(relativePath);
-    if (path.empty() || path.starts_with('/'))
+    if (path.empty() || path.starts_with('/') || HoldsZero(path))
         return false;
     return std::ranges::none_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
 }

@@ -1,5 +1,6 @@
 // Files as a phone offers them: a read-only shipped tree with search paths, and one writable folder.
-// Every function may be called from any thread. A backslash in a path counts as a slash.
+// Every function may be called from any thread. A backslash in a path counts as a slash. A name with a zero byte in it
+// names nothing: reading finds no such file, and changing fails.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,8 @@ std::vector<std::string> GetSearchPaths();
 /// Forgets the search paths and returns to the default folders.
 void Reset();
 
-/// Whether a relative path, joined to a folder, names something inside it: not empty, not absolute, and no ".."
-/// among its parts. A path that comes from outside is checked with it before it is joined.
+/// Whether a relative path, joined to a folder, names something inside it: not empty, not absolute, no zero byte, and
+/// no ".." among its parts. A path that comes from outside is checked with it before it is joined.
 bool StaysInside(std::string_view relativePath);
 
 // Reading: a relative name goes through the search paths. Results are never cached.

@@ -70,6 +70,31 @@ TEST_F(Files, ChangesStayUnderTheWritablePathAndLeaveNothingBehind)
     EXPECT_EQ(FileSystem::ListDirectory(data.Path()), Names());
 }
 
+TEST_F(Files, ANameWithAZeroByteNamesNothing)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view path;
+        bool inside;
+    } cases[] = {
+        {"a/b", true}, {"a/../b", false}, {"..\\a", false},      {"/a", false},
+        {"", false},   {"..\0"sv, false}, {"a/..\0/b"sv, false}, {"a\0"sv, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSystem::StaysInside(c.path), c.inside) << testing::PrintToString(std::string(c.path));
+
+    data.Write("a", "the file before the zero");
+    ASSERT_TRUE(FileSystem::CreateDirectories("sub"));
+    EXPECT_FALSE(FileSystem::FileExists("a\0b"sv));
+    EXPECT_EQ(FileSystem::ReadFile("a\0b"sv), std::nullopt);
+    EXPECT_FALSE(FileSystem::WriteFile("sub\0/x"sv, "over"));
+    EXPECT_FALSE(FileSystem::RemoveFile("a\0b"sv));
+    EXPECT_FALSE(FileSystem::RemoveDirectory("sub\0"sv));
+    EXPECT_FALSE(FileSystem::CreateDirectories("new\0"sv));
+    EXPECT_EQ(data.Read("a"), "the file before the zero");
+    EXPECT_EQ(FileSystem::ListDirectory(data.Path()), (Names{"a", "sub/"}));
+}
+
 /// Sets an environment variable, or unsets it for null, while it lives.
 class ScopedVariable {
 public:

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <mutex>
 
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kShippedPrefix = "res/";
+/// What WriteFile writes beside its target, followed by the writer's process id, "-" and a number.
+constexpr std::string_view kPartMark = ".part";
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kOpenToOthers = 0077;
 
 struct Folders {
     std::mutex mutex;
@@ -148,6 +157,75 @@ void SyncFolderOf(const std::string& path)
     ::close(handle);
 }
 
+/// The writable folder once it is in use; empty before, so that asking makes none.
+std::string OpenedWritablePath()
+{
+    const std::lock_guard lock(GetFolders().mutex);
+    return GetFolders().writable;
+}
+
+/// Whether the absolute path lies in the writable folder, whose every file and folder is the player's own.
+bool IsPrivate(const std::string& path, const std::string& writable)
+{
+    return !writable.empty() && (path + "/").starts_with(writable);
+}
+
+/// The process that wrote a part file, when its name is one.
+std::optional<pid_t> WriterOfPart(const std::string& name)
+{
+    const size_t mark = name.rfind(kPartMark);
+    if (mark == std::string::npos)
+        return std::nullopt;
+    const char* begin = name.data() + mark + kPartMark.size();
+    const char* end = name.data() + name.size();
+    pid_t writer = 0;
+    unsigned serial = 0;
+    const auto [dash, pidError] = std::from_chars(begin, end, writer);
+    if (pidError != std::errc() || dash == begin || dash == end || *dash != '-')
+        return std::nullopt;
+    const auto [after, serialError] = std::from_chars(dash + 1, end, serial);
+    if (serialError != std::errc() || after != end || after == dash + 1)
+        return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t process)
+{
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// Makes the folder, and its missing parents as the system would, but the folder itself for its owner only.
+void CreatePrivateFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(folder).parent_path(), error);
+    ::mkdir(folder.c_str(), kPrivateFolder);
+}
+
+/// What a folder holds when it is opened as the writable one: the files that an interrupted save left beside its
+/// target go, unless their writer still runs, and whatever an earlier version left open to others is closed.
+void TidyWritableFolder(const std::string& folder)
+{
+    ::chmod(folder.c_str(), kPrivateFolder);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code statusError;
+        const fs::file_status status = entry->symlink_status(statusError);
+        if (statusError || fs::is_symlink(status))
+            continue;
+        const std::string path = entry->path().string();
+        if (fs::is_regular_file(status)) {
+            if (const auto writer = WriterOfPart(entry->path().filename().string()); writer && !IsRunning(*writer)) {
+                ::unlink(path.c_str());
+                continue;
+            }
+        }
+        const auto mode = static_cast<mode_t>(status.permissions());
+        if (mode & kOpenToOthers)
+            ::chmod(path.c_str(), mode & ~kOpenToOthers);
+    }
+}
+
 }  // namespace
 
 void SetResourcePath(std::string_view folder)
@@ -168,7 +246,8 @@ std::string GetResourcePath()
 void SetWritablePath(std::string_view folder)
 {
     const std::string path = AbsoluteFolder(folder);
-    CreateDirectories(path);
+    CreatePrivateFolder(path);
+    TidyWritableFolder(path);
     const std::lock_guard lock(GetFolders().mutex);
     GetFolders().writable = path;
 }
@@ -179,8 +258,8 @@ std::string GetWritablePath()
     const std::lock_guard lock(folders.mutex);
     if (folders.writable.empty()) {
         folders.writable = AbsoluteFolder(DefaultWritablePath());
-        std::error_code error;
-        fs::create_directories(folders.writable, error);
+        CreatePrivateFolder(folders.writable);
+        TidyWritableFolder(folders.writable);
     }
     return folders.writable;
 }
@@ -273,9 +352,9 @@ bool WriteFile(std::string_view path, std::string_view bytes, Access access)
     const std::string target = PathToChange(path);
     if (target.empty())
         return false;
-    const std::string beside = target + ".part" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const std::string beside =
+        target + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode(target, access));
     if (file < 0)
         return false;
     // The bytes reach the disk before the name does, and the name before the call returns, so that a power cut
@@ -289,11 +368,38 @@ bool WriteFile(std::string_view path, std::string_view bytes, Access access)
     return false;
 }
 
+std::FILE* OpenForWriting(std::string_view path, Access access)
+{
+    const std::string target = PathToChange(path);
+    if (target.empty())
+        return nullptr;
+    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode(target, access));
+    if (file < 0)
+        return nullptr;
+    std::FILE* stream = ::fdopen(file, "wb");
+    if (!stream)
+        ::close(file);
+    return stream;
+}
+
+unsigned NewFileMode(std::string_view path, Access access)
+{
+    return access == Access::OwnerOnly || IsPrivate(PathToChange(path), OpenedWritablePath()) ? kPrivateFile : 0666;
+}
+
 bool CreateDirectories(std::string_view path)
 {
     const std::string folder = PathToChange(path);
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (folder.empty())
+        return false;
+    const std::string writable = OpenedWritablePath();
+    // Each missing folder in turn, so that those inside the writable folder are private from the start.
+    fs::path made;
+    for (const fs::path& part : fs::path(folder)) {
+        made /= part;
+        if (made.has_filename() && !HasType(made.string(), S_IFDIR))
+            ::mkdir(made.c_str(), IsPrivate(made.string(), writable) ? kPrivateFolder : 0777);
+    }
     return HasType(folder, S_IFDIR);
 }
 

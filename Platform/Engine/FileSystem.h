@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ enum class Access { Everyone, OwnerOnly };
 void SetResourcePath(std::string_view folder);
 std::string GetResourcePath();  ///< absolute, with a closing slash
 
-/// Creates the folder. By default it is "tarnix" in the XDG data folder.
+/// Creates the folder. By default it is "tarnix" in the XDG data folder. The folder and all that is made in it are for
+/// their owner only. Opening it closes to others what an earlier version left open, and removes the files that an
+/// interrupted WriteFile left, unless their writer still runs.
 void SetWritablePath(std::string_view folder);
 std::string GetWritablePath();  ///< absolute, with a closing slash
 
@@ -60,8 +63,12 @@ std::vector<std::string> ListDirectory(std::string_view name);
 // Changing: a relative path lies under the writable path.
 
 /// Writes beside the file and renames, so that a reader sees the old or the new content, never a part.
-/// The folder must exist.
+/// The folder must exist. A file in the writable folder is for its owner only, whatever `access` says.
 bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone);
+/// Creates or empties the file, with the access rights of WriteFile; null when that fails. The folder must exist.
+std::FILE* OpenForWriting(std::string_view path, Access access = Access::Everyone);
+/// The access rights of a new file there: for its owner only inside the writable folder or when asked.
+unsigned NewFileMode(std::string_view path, Access access = Access::Everyone);
 /// Creates missing parents too; true when the folder exists afterwards.
 bool CreateDirectories(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);

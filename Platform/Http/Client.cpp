@@ -1,5 +1,6 @@
 #include "Platform/Http/Client.h"
 
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 
 #include <curl/curl.h>
@@ -105,9 +106,8 @@ private:
     bool OpenFile()
     {
         if (!m_file) {
-            std::error_code reportedByOpen;
-            std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), reportedByOpen);
-            m_file = std::fopen(TemporaryPath().c_str(), "wb");
+            Engine::FileSystem::CreateDirectories(std::filesystem::path(m_path).parent_path().string());
+            m_file = Engine::FileSystem::OpenForWriting(TemporaryPath());
         }
         return m_file != nullptr;
     }

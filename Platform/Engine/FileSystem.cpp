@@ -346,26 +346,38 @@ std::vector<std::string> ListDirectory(std::string_view name)
     return names;
 }
 
-bool WriteFile(std::string_view path, std::string_view bytes, Access access)
+bool WriteFile(std::string_view path, std::string_view bytes, Access access, std::error_code* failure)
 {
     static std::atomic<unsigned> serial;
+    const auto fail = [failure](int error) {
+        if (failure)
+            *failure = std::error_code(error, std::generic_category());
+        return false;
+    };
     const std::string target = PathToChange(path);
     if (target.empty())
-        return false;
+        return fail(ENOENT);
     const std::string beside =
         target + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
     const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode(target, access));
     if (file < 0)
-        return false;
+        return fail(errno);
     // The bytes reach the disk before the name does, and the name before the call returns, so that a power cut
     // leaves the old file or the new one.
-    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
-    if (::close(file) == 0 && written && ::rename(beside.c_str(), target.c_str()) == 0) {
+    bool done = WriteAll(file, bytes) && ::fsync(file) == 0;
+    int error = errno;
+    if (::close(file) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && ::rename(beside.c_str(), target.c_str()) == 0) {
         SyncFolderOf(target);
         return true;
     }
+    if (done)
+        error = errno;
     ::unlink(beside.c_str());
-    return false;
+    return fail(error);
 }
 
 std::FILE* OpenForWriting(std::string_view path, Access access)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine::FileSystem {
@@ -63,8 +64,10 @@ std::vector<std::string> ListDirectory(std::string_view name);
 // Changing: a relative path lies under the writable path.
 
 /// Writes beside the file and renames, so that a reader sees the old or the new content, never a part.
-/// The folder must exist. A file in the writable folder is for its owner only, whatever `access` says.
-bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone);
+/// The folder must exist. A file in the writable folder is for its owner only, whatever `access` says. On failure,
+/// `failure` gets what the system said.
+bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone,
+               std::error_code* failure = nullptr);
 /// Creates or empties the file, with the access rights of WriteFile; null when that fails. The folder must exist.
 std::FILE* OpenForWriting(std::string_view path, Access access = Access::Everyone);
 /// The access rights of a new file there: for its owner only inside the writable folder or when asked.

@@ -1,4 +1,5 @@
 // What the client keeps in its data folder: the player's own, for nobody else to read.
+#include "Classes/App/GameSettingHost.h"
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/Voice/RecordThread.h"
@@ -83,6 +84,27 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     EXPECT_TRUE(fs::exists(downloaded));
 
     EXPECT_EQ(OpenToOthers(data), std::vector<std::string>());
+}
+
+TEST(DataFolder, ASettingThatCannotBeSavedSaysWhatTheSystemSaidAndWhere)
+{
+    const TestClient client;
+    const std::string file = "/data/tarnix/res/extra/1/Config/GameAudioSetting.xml";
+    const struct {
+        std::errc reason;
+        std::string said;
+    } cases[] = {
+        {std::errc::no_space_on_device, "the device is full (/data/tarnix/res/extra/1/Config)"},
+        {std::errc::permission_denied, "the game may not write in /data/tarnix/res/extra/1/Config."},
+        {std::errc::operation_not_permitted, "the game may not write in /data/tarnix/res/extra/1/Config."},
+        {std::errc::read_only_file_system, "/data/tarnix/res/extra/1/Config is on read-only storage."},
+        {std::errc::is_a_directory, "saved in /data/tarnix/res/extra/1/Config: Is a directory."},
+    };
+    for (const auto& c : cases) {
+        const std::string text = GameSettingHost::NotSavedText(file, std::make_error_code(c.reason));
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_EQ(text.find("may be full"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Voice/CURLWrapper.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Text/StringHelper.h"
@@ -26,7 +27,7 @@ constexpr int kTextNoMicrophone = 11160;
 
 }  // namespace
 
-RecordThread::RecordThread() = default;
+RecordThread::RecordThread() : m_http(CURLWrapper::GetInstance()) {}
 
 RecordThread::~RecordThread()
 {

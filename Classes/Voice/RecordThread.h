@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+class CURLWrapper;
+
 class RecordThread final : public T_Singleton<RecordThread> {
 public:
     /// What every clip file, upload and download starts with.
@@ -151,7 +153,8 @@ private:
     std::string m_serverBase;
     std::string m_zone;
     Sound::Mixer* m_mixer = nullptr;
-    Http::Client m_http;
+    /// Made before this object, so that it is destroyed after it, when the worker has ended.
+    CURLWrapper* m_http;
 
     Sound::Recorder m_recorder;
     void* m_encoder = nullptr;

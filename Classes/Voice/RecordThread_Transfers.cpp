@@ -1,8 +1,8 @@
 // The worker: sends recorded clips to the voice service, and reads, fetches and decodes the clips to play.
 #include "Classes/Voice/RecordThread.h"
 
+#include "Classes/Voice/CURLWrapper.h"
 #include "Foundation/Crypto/MD5.h"
-#include "Foundation/Text/ZUrl.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
@@ -15,8 +15,6 @@ namespace {
 constexpr int kReplyCodeOk = 200;
 /// The voice service's answer to an upload is a line of JSON.
 constexpr size_t kMaxReplyBytes = 64 << 10;
-/// The name of the form's part that carries an uploaded clip, which the voice service reads.
-constexpr char kUploadPart[] = "somename";
 
 std::string_view AsText(const std::vector<uint8_t>& bytes)
 {
@@ -78,16 +76,13 @@ RecordThread::FINISHEDPACKET RecordThread::Upload(const UPLOADPACKET& packet) co
     const std::string_view clip = AsText(*packet.clip);
     const std::string md5 = MD5::HexOf(packet.playerName + std::string(clip), false);
     const JobSettings& settings = packet.settings;
-    const std::string url = settings.serverBase + "upload?zone=" + ZUrlEncode(settings.zone) +
-                            "&name=" + ZUrlEncode(packet.playerName) + "&guid=" + std::to_string(packet.playerId) +
+    const std::string url = settings.serverBase + "upload?zone=" + m_http->Escape(settings.zone) +
+                            "&name=" + m_http->Escape(packet.playerName) + "&guid=" + std::to_string(packet.playerId) +
                             "&md5=" + md5;
     FINISHEDPACKET result{.kind = kUpload, .durationMs = packet.durationMs};
-    const Http::Response sent = m_http.PostFileNow(url, kUploadPart, clip, kMaxReplyBytes, &m_stopTransfers);
-    if (!sent.succeeded) {
-        LogInfo("The voice clip was not sent: %s", sent.error.c_str());
+    std::string reply;
+    if (!m_http->Post(url, clip.data(), clip.size(), reply, {.maxBytes = kMaxReplyBytes, .stop = &m_stopTransfers}))
         return result;
-    }
-    const std::string& reply = sent.body;
     Json::Value answer;
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -116,14 +111,12 @@ RecordThread::FINISHEDPACKET RecordThread::Download(const UPLOADPACKET& packet) 
         }
     }
     // Not in the cache, or no whole clip there any more: from the voice service.
-    const Http::Response fetched =
-        m_http.GetNow(settings.serverBase + "download/" + ZUrlEncode(packet.name), kMaxClipBytes, &m_stopTransfers);
-    if (!fetched.succeeded) {
-        LogInfo("The voice clip %s was not fetched: %s", packet.name.c_str(), fetched.error.c_str());
+    Bytes body;
+    if (!m_http->Get(settings.serverBase + "download/" + m_http->Escape(packet.name), body,
+                     {.maxBytes = kMaxClipBytes, .stop = &m_stopTransfers}))
         return result;
-    }
     // Only a clip is a clip: an error page or a cut answer kept under its name would never be fetched again.
-    const std::string_view clip = fetched.body;
+    const std::string_view clip = AsText(body);
     if (!IsWholeClip(clip)) {
         LogInfo("The voice clip %s that arrived is no whole clip", packet.name.c_str());
         return result;

@@ -310,6 +310,15 @@ void Client::Complete(std::shared_ptr<Transfer> transfer, int result)
     });
 }
 
+std::string Escape(std::string_view text)
+{
+    // The handle is only asked for by older versions of the library.
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    std::string result = escaped ? escaped : "";
+    curl_free(escaped);
+    return result;
+}
+
 std::string WithoutQuery(std::string_view url)
 {
     return std::string(url.substr(0, url.find('?')));

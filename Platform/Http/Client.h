@@ -91,5 +91,7 @@ private:
 
 /// The URL as a log may show it: its query can hold names and signatures.
 std::string WithoutQuery(std::string_view url);
+/// Every byte of the text but letters, digits and "-._~" as %XX, to stand in a URL's path or query.
+std::string Escape(std::string_view text);
 
 }  // namespace Http

@@ -20,6 +20,8 @@ struct TransferLimits {
 
 class CURLWrapper final : public T_Singleton<CURLWrapper> {
 public:
+    /// Whether the HTTP library was set up.
+    bool Init() const { return m_client.IsReady(); }
     /// GET; the body is appended to `bytes`. False when the transfer failed, was stopped, grew past its limit, or the
     /// status is 400 or above.
     bool Get(const std::string& url, std::vector<uint8_t>& bytes, const TransferLimits& limits = {}) const;

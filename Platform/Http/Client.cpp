@@ -163,11 +163,7 @@ void StopSignal::Unwatch(void* multi)
     std::erase(m_running, multi);
 }
 
-Client::Client()
-{
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_multi = curl_multi_init();
-}
+Client::Client() : m_ready(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK), m_multi(curl_multi_init()) {}
 
 Client::~Client()
 {

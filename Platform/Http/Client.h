@@ -52,6 +52,9 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
+    /// Whether the library's global state was set up; without it no transfer succeeds.
+    bool IsReady() const { return m_ready; }
+
     /// For the requests to come: how long connecting may take, and how long the server may stay silent.
     void SetTimeouts(int connectSeconds, int readSeconds);
 
@@ -79,6 +82,7 @@ private:
     void Run();
     void Complete(std::shared_ptr<Transfer> transfer, int result);
 
+    bool m_ready;
     void* m_multi;
     int m_connectSeconds = 30;
     int m_readSeconds = 60;

@@ -205,6 +205,7 @@ TEST_F(Voice, TheWorkersClientFailsOnAnErrorStatusAndEscapesEveryOtherByte)
 {
     m_client.Server().GetWeb().AddClip("1-4", Clip(3));
     const CURLWrapper& curl = *CURLWrapper::GetInstance();
+    ASSERT_TRUE(curl.Init());
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(curl.Get(m_base + "download/1-4", bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Clip(3));

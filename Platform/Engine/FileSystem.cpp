@@ -25,7 +25,6 @@ constexpr std::string_view kShippedPrefix = "res/";
 constexpr std::string_view kPartMark = ".part";
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kPrivateFolder = 0700;
-constexpr mode_t kOpenToOthers = 0077;
 
 struct Folders {
     std::mutex mutex;
@@ -202,27 +201,19 @@ void CreatePrivateFolder(const std::string& folder)
     ::mkdir(folder.c_str(), kPrivateFolder);
 }
 
-/// What a folder holds when it is opened as the writable one: the files that an interrupted save left beside its
-/// target go, unless their writer still runs, and whatever an earlier version left open to others is closed.
+/// When a folder is opened as the writable one, it is closed to others, so that nobody else reaches what an earlier
+/// version left readable in it; and the files that an interrupted save left beside their target go, unless their
+/// writer still runs. The files themselves keep their rights: the folder may be one that the player named.
 void TidyWritableFolder(const std::string& folder)
 {
     ::chmod(folder.c_str(), kPrivateFolder);
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code statusError;
-        const fs::file_status status = entry->symlink_status(statusError);
-        if (statusError || fs::is_symlink(status))
+        if (!entry->is_regular_file(statusError) || entry->is_symlink(statusError))
             continue;
-        const std::string path = entry->path().string();
-        if (fs::is_regular_file(status)) {
-            if (const auto writer = WriterOfPart(entry->path().filename().string()); writer && !IsRunning(*writer)) {
-                ::unlink(path.c_str());
-                continue;
-            }
-        }
-        const auto mode = static_cast<mode_t>(status.permissions());
-        if (mode & kOpenToOthers)
-            ::chmod(path.c_str(), mode & ~kOpenToOthers);
+        if (const auto writer = WriterOfPart(entry->path().filename().string()); writer && !IsRunning(*writer))
+            ::unlink(entry->path().c_str());
     }
 }
 

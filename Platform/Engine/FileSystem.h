@@ -20,8 +20,8 @@ void SetResourcePath(std::string_view folder);
 std::string GetResourcePath();  ///< absolute, with a closing slash
 
 /// Creates the folder. By default it is "tarnix" in the XDG data folder. The folder and all that is made in it are for
-/// their owner only. Opening it closes to others what an earlier version left open, and removes the files that an
-/// interrupted WriteFile left, unless their writer still runs.
+/// their owner only: opening it closes it to others, and removes the files that an interrupted WriteFile left, unless
+/// their writer still runs.
 void SetWritablePath(std::string_view folder);
 std::string GetWritablePath();  ///< absolute, with a closing slash
 

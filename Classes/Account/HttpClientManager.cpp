@@ -1,7 +1,7 @@
 #include "Classes/Account/HttpClientManager.h"
 
-#include "Classes/Account/CURLWrapper.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Http/Client.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void HttpClientManager::onRequestDone(const std::string& tag, const std::string&
     LogInfo("HTTP Status Code::%d", response.status);
     // Replies and query texts can hold tokens: the log gets the reply's length and the URL without its query.
     if (!response.succeeded) {
-        LogInfo("response failed. url : %s\n, error buffer: %s", CURLWrapper::WithoutQuery(url).c_str(),
+        LogInfo("response failed. url : %s\n, error buffer: %s", Http::WithoutQuery(url).c_str(),
                 response.error.c_str());
         if (onFailure)
             onFailure();

@@ -3,7 +3,6 @@
 #include "Classes/Account/PlatformSDK.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
-#include "Classes/Account/CURLWrapper.h"
 #include "Classes/Account/HttpClientManager.h"
 #include "Classes/Account/Payment.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
@@ -24,6 +23,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/KeyValueStore.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Http/Client.h"
 
 #include <json/json.h>
 
@@ -404,7 +404,7 @@ void PlatformServer::Ask(Route route, const std::string& url, std::function<void
 {
     const RouteRow& row = kRoutes[route];
     if (row.urlLog)
-        RDLog(row.urlLog, CURLWrapper::WithoutQuery(url));
+        RDLog(row.urlLog, Http::WithoutQuery(url));
     std::function<void()> onFailure;
     if (row.clearsPending)
         onFailure = [this] { m_orderPending = false; };

@@ -1,8 +1,8 @@
 // Turns the engine's touches and keys into window messages.
 #include "Classes/App/GameMain.h"
 
-#include "Classes/Account/RecordThread.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Voice/RecordThread.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "QVGUI/Core/WndMessage.h"

@@ -1,7 +1,7 @@
 #include "Classes/App/GameResourceHost.h"
 
-#include "Classes/Account/DownManager.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/Downloads/DownManager.h"
 
 int GameResourceHost::GetAngleMode() const
 {

@@ -12,9 +12,15 @@
 #include "Platform/Engine/Scheduler.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <cerrno>
+#include <filesystem>
+
 namespace {
 
-constexpr int kTextSettingsNotSaved = 10600;
+constexpr int kTextNotSavedNoRoom = 10600;
+constexpr int kTextNotSavedNoPermission = 10601;
+constexpr int kTextNotSavedReadOnly = 10602;
+constexpr int kTextNotSavedOther = 10603;
 constexpr char kNotSavedBox[] = "SettingsMessageBox";
 
 }  // namespace
@@ -71,14 +77,26 @@ void GameSettingHost::OnCustomDataLoaded()
     OnGameLuaEvent(LuaEvent::CustomDataLoaded);
 }
 
-void GameSettingHost::OnSettingNotSaved(const std::string&)
+std::string GameSettingHost::NotSavedText(const std::string& path, std::error_code reason)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (reason == std::errc::no_space_on_device || reason.value() == EDQUOT)
+        return Text(kTextNotSavedNoRoom, folder);
+    if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted)
+        return Text(kTextNotSavedNoPermission, folder);
+    if (reason == std::errc::read_only_file_system)
+        return Text(kTextNotSavedReadOnly, folder);
+    return Text(kTextNotSavedOther, folder, reason.message());
+}
+
+void GameSettingHost::OnSettingNotSaved(const std::string& path, std::error_code reason)
 {
     if (m_toldNotSaved.exchange(true))
         return;
     // Settings are also saved by the loading worker; boxes are the main thread's.
-    Engine::Scheduler::Get().Post([this] {
+    Engine::Scheduler::Get().Post([this, text = NotSavedText(path, reason)] {
         if (RDUIManagerCL::PeekInstance())
-            MessageBoxCL::Show(Text(kTextSettingsNotSaved), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kNotSavedBox);
+            MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kNotSavedBox);
         else
             m_toldNotSaved = false;  // no screen yet: the next failure tells
     });

@@ -17,8 +17,10 @@ public:
     bool GetScriptFlag(const char* name, bool fallback) const override;
     void OnGroundItemFlags(const std::vector<DefaultItemData>& items) override;
     void OnCustomDataLoaded() override;
-    /// Tells the player once, until every setting is written again.
-    void OnSettingNotSaved(const std::string& path) override;
+    /// Tells the player once, until every setting is written again, why and where.
+    void OnSettingNotSaved(const std::string& path, std::error_code reason) override;
+    /// What the player is told: what the system said of the file's folder, in the player's words.
+    static std::string NotSavedText(const std::string& path, std::error_code reason);
     void OnSettingsSavedAgain() override { m_toldNotSaved = false; }
 
 private:

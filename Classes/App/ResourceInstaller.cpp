@@ -3,12 +3,14 @@
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Resources/PackFormat.h"
 #include "Foundation/Text/StringHelper.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
 #include <filesystem>
 #include <set>
 
 namespace fs = std::filesystem;
+namespace FileSystem = Engine::FileSystem;
 
 namespace {
 
@@ -49,10 +51,11 @@ void CopyIfChanged(const fs::directory_entry& source, const fs::path& target)
 {
     if (IsUnchanged(source, target))
         return;
-    fs::create_directories(target.parent_path());
+    FileSystem::CreateDirectories(target.parent_path().string());
     fs::remove(target);
     fs::copy_file(source, target);
-    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    // The shipped file's rights would leave it readable by all; in the data folder, it is the player's own.
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::last_write_time(target, source.last_write_time());
 }
 

@@ -1,7 +1,7 @@
 #include "Classes/App/SceneLoadingDb.h"
-#include "Classes/Account/DownManager.h"
-#include "Classes/Account/RecordThread.h"
-#include "Classes/Account/ResourceDownload.h"
+#include "Classes/Downloads/DownManager.h"
+#include "Classes/Downloads/ResourceDownload.h"
+#include "Classes/Voice/RecordThread.h"
 
 #include "Classes/App/CSoundHelp.h"
 #include "Classes/App/CSoundManagerCL.h"

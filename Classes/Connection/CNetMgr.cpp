@@ -22,6 +22,7 @@
 #include "Network/Transport/CSelectNetManager.h"
 #include "Network/Transport/Handshake.h"
 #include "Platform/Engine/Events.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scheduler.h"
 
 #include <utility>
@@ -300,7 +301,8 @@ void CNetMgr::OnRecv(SessionHandle session, const char* data, int length)
 void CNetMgr::OnMainPacket(std::string_view body)
 {
     if (m_linkState == LinkState::Linked) {
-        CProtocolMgr::GetInstance()->HandlePkg(body);
+        if (!CProtocolMgr::GetInstance()->HandlePkg(body))
+            ReportUnhandled(body);
         if (GameStatus::GetInstance()->m_inGame)
             m_lastReceiveTime = SystemUtil::getTime();
     } else if (m_linkState == LinkState::HandshakeSent) {
@@ -308,6 +310,22 @@ void CNetMgr::OnMainPacket(std::string_view body)
         if (reply && reply->result == 0)
             OnLinked();
     }
+}
+
+void CNetMgr::ReportUnhandled(std::string_view body)
+{
+    const auto word = [&](size_t at) {
+        return body.size() < at + 2
+                   ? uint16_t{0}
+                   : static_cast<uint16_t>(static_cast<uint8_t>(body[at]) | static_cast<uint8_t>(body[at + 1]) << 8);
+    };
+    const uint16_t module = word(0);
+    const uint16_t id = word(2);
+    // A warning, not an error: the game plays on without the message, and a server of another version sends many.
+    if (m_unhandled.emplace(module, id).second)
+        LogWarning("Dropped a message of module %u, id %u, %zu bytes: no module knows it, or it does not decode. The "
+                   "server may speak another version of the protocol.",
+                   unsigned{module}, unsigned{id}, body.size());
 }
 
 void CNetMgr::OnLinked()

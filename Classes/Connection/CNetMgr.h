@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -139,6 +140,8 @@ private:
     void ResetLink();
     void SayGoodbye();
     void OnMainPacket(std::string_view body);
+    /// Logs once for each module and id a message that no module knows or that does not decode.
+    void ReportUnhandled(std::string_view body);
     void OnLinked();
     bool IsLinked() const { return m_session && m_linkState == LinkState::Linked; }
     void NoteLinkAlive();
@@ -179,6 +182,7 @@ private:
     bool m_reloginPending = false;
     bool m_reloginSent = false;
     std::string m_reloginKey;
+    std::set<std::pair<uint16_t, uint16_t>> m_unhandled;  ///< the module and id of each message reported unhandled
 
     std::vector<TestServerInfo> m_gates;
     std::vector<TestNetGate> m_gateProbes;

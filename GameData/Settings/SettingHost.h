@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 /// What the settings need of the game, which installs its own at start-up. This base is a game that has chosen no
@@ -37,8 +38,9 @@ public:
     /// The default items with the flags that the player has chosen for them; they replace all earlier ones.
     virtual void OnGroundItemFlags(const std::vector<DefaultItemData>& /*items*/) {}
     virtual void OnCustomDataLoaded() {}
-    /// A setting file could not be written; the change is kept in memory and written with the next save. Any thread.
-    virtual void OnSettingNotSaved(const std::string& /*path*/) {}
+    /// A setting file could not be written, for the reason that the system gave; the change is kept in memory and
+    /// written with the next save. Any thread.
+    virtual void OnSettingNotSaved(const std::string& /*path*/, std::error_code /*reason*/) {}
     /// Every setting that could not be written has been written since.
     virtual void OnSettingsSavedAgain() {}
 };

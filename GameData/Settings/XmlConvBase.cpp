@@ -63,27 +63,29 @@ bool XmlConvBase::Save(const std::string& path)
     std::erase_if(unsaved.settings,
                   [this](const auto& entry) { return entry.first != this && entry.first->Write(entry.second); });
 
-    const bool saved = Write(target);
+    std::error_code reason;
+    const bool saved = Write(target, &reason);
     if (saved) {
         unsaved.settings.erase(this);
     } else {
-        LogWarning("Cannot save %s", target.c_str());
+        LogWarning("Cannot save %s: %s", target.c_str(), reason.message().c_str());
         unsaved.settings[this] = target;
-        SettingHost::GetInstance()->OnSettingNotSaved(target);
+        SettingHost::GetInstance()->OnSettingNotSaved(target, reason);
     }
     if (hadUnsaved && unsaved.settings.empty())
         SettingHost::GetInstance()->OnSettingsSavedAgain();
     return saved;
 }
 
-bool XmlConvBase::Write(const std::string& target) const
+bool XmlConvBase::Write(const std::string& target, std::error_code* failure) const
 {
     // By way of memory, so that a private file has its access rights from its first byte on.
     std::string xml;
     m_classInfo->BeginSaveValue(&xml);
     m_classInfo->SaveNextInstance(*m_classInfo);
     m_classInfo->EndSaveValue(&xml);
-    return FileSystem::WriteFile(target, xml, m_private ? FileSystem::Access::OwnerOnly : FileSystem::Access::Everyone);
+    return FileSystem::WriteFile(target, xml, m_private ? FileSystem::Access::OwnerOnly : FileSystem::Access::Everyone,
+                                 failure);
 }
 
 bool XmlConvBase::LoadBin(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class CClassInfo;
@@ -43,7 +44,7 @@ protected:
     void KeepPrivate() { m_private = true; }
 
 private:
-    bool Write(const std::string& target) const;
+    bool Write(const std::string& target, std::error_code* failure = nullptr) const;
 
     std::unique_ptr<CClassInfo> m_classInfo;
     std::string m_path;

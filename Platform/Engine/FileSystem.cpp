@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <mutex>
 
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kShippedPrefix = "res/";
+/// What WriteFile writes beside its target, followed by the writer's process id, "-" and a number.
+constexpr std::string_view kPartMark = ".part";
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kPrivateFolder = 0700;
 
 struct Folders {
     std::mutex mutex;
@@ -70,10 +78,16 @@ bool HasType(const std::string& path, mode_t type)
     return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
 }
 
+/// The system reads a name up to its first zero byte, so a name that holds one names something else: none.
+bool HoldsZero(std::string_view name)
+{
+    return name.find('\0') != std::string_view::npos;
+}
+
 /// The first place along the search paths where `name` is a file of that type, else empty.
 std::string Find(std::string_view name, mode_t type)
 {
-    if (name.empty())
+    if (name.empty() || HoldsZero(name))
         return {};
     const std::string path = WithSlashes(name);
     if (path.starts_with('/'))
@@ -95,6 +109,8 @@ std::string Find(std::string_view name, mode_t type)
 /// An empty path stays empty, so that it never stands for the whole writable folder.
 std::string PathToChange(std::string_view name)
 {
+    if (HoldsZero(name))
+        return {};
     const std::string path = WithSlashes(name);
     return path.empty() || path.starts_with('/') ? path : GetWritablePath() + path;
 }
@@ -140,6 +156,67 @@ void SyncFolderOf(const std::string& path)
     ::close(handle);
 }
 
+/// The writable folder once it is in use; empty before, so that asking makes none.
+std::string OpenedWritablePath()
+{
+    const std::lock_guard lock(GetFolders().mutex);
+    return GetFolders().writable;
+}
+
+/// Whether the absolute path lies in the writable folder, whose every file and folder is the player's own.
+bool IsPrivate(const std::string& path, const std::string& writable)
+{
+    return !writable.empty() && (path + "/").starts_with(writable);
+}
+
+/// The process that wrote a part file, when its name is one.
+std::optional<pid_t> WriterOfPart(const std::string& name)
+{
+    const size_t mark = name.rfind(kPartMark);
+    if (mark == std::string::npos)
+        return std::nullopt;
+    const char* begin = name.data() + mark + kPartMark.size();
+    const char* end = name.data() + name.size();
+    pid_t writer = 0;
+    unsigned serial = 0;
+    const auto [dash, pidError] = std::from_chars(begin, end, writer);
+    if (pidError != std::errc() || dash == begin || dash == end || *dash != '-')
+        return std::nullopt;
+    const auto [after, serialError] = std::from_chars(dash + 1, end, serial);
+    if (serialError != std::errc() || after != end || after == dash + 1)
+        return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t process)
+{
+    return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// Makes the folder, and its missing parents as the system would, but the folder itself for its owner only.
+void CreatePrivateFolder(const std::string& folder)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(folder).parent_path(), error);
+    ::mkdir(folder.c_str(), kPrivateFolder);
+}
+
+/// When a folder is opened as the writable one, it is closed to others, so that nobody else reaches what an earlier
+/// version left readable in it; and the files that an interrupted save left beside their target go, unless their
+/// writer still runs. The files themselves keep their rights: the folder may be one that the player named.
+void TidyWritableFolder(const std::string& folder)
+{
+    ::chmod(folder.c_str(), kPrivateFolder);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code statusError;
+        if (!entry->is_regular_file(statusError) || entry->is_symlink(statusError))
+            continue;
+        if (const auto writer = WriterOfPart(entry->path().filename().string()); writer && !IsRunning(*writer))
+            ::unlink(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 void SetResourcePath(std::string_view folder)
@@ -160,7 +237,8 @@ std::string GetResourcePath()
 void SetWritablePath(std::string_view folder)
 {
     const std::string path = AbsoluteFolder(folder);
-    CreateDirectories(path);
+    CreatePrivateFolder(path);
+    TidyWritableFolder(path);
     const std::lock_guard lock(GetFolders().mutex);
     GetFolders().writable = path;
 }
@@ -171,8 +249,8 @@ std::string GetWritablePath()
     const std::lock_guard lock(folders.mutex);
     if (folders.writable.empty()) {
         folders.writable = AbsoluteFolder(DefaultWritablePath());
-        std::error_code error;
-        fs::create_directories(folders.writable, error);
+        CreatePrivateFolder(folders.writable);
+        TidyWritableFolder(folders.writable);
     }
     return folders.writable;
 }
@@ -206,7 +284,7 @@ void Reset()
 bool StaysInside(std::string_view relativePath)
 {
     const std::string path = WithSlashes(relativePath);
-    if (path.empty() || path.starts_with('/'))
+    if (path.empty() || path.starts_with('/') || HoldsZero(path))
         return false;
     return std::ranges::none_of(fs::path(path), [](const fs::path& part) { return part == ".."; });
 }
@@ -259,33 +337,72 @@ std::vector<std::string> ListDirectory(std::string_view name)
     return names;
 }
 
-bool WriteFile(std::string_view path, std::string_view bytes, Access access)
+bool WriteFile(std::string_view path, std::string_view bytes, Access access, std::error_code* failure)
 {
     static std::atomic<unsigned> serial;
+    const auto fail = [failure](int error) {
+        if (failure)
+            *failure = std::error_code(error, std::generic_category());
+        return false;
+    };
     const std::string target = PathToChange(path);
     if (target.empty())
-        return false;
-    const std::string beside = target + ".part" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
-    const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return fail(ENOENT);
+    const std::string beside =
+        target + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode(target, access));
     if (file < 0)
-        return false;
+        return fail(errno);
     // The bytes reach the disk before the name does, and the name before the call returns, so that a power cut
     // leaves the old file or the new one.
-    const bool written = WriteAll(file, bytes) && ::fsync(file) == 0;
-    if (::close(file) == 0 && written && ::rename(beside.c_str(), target.c_str()) == 0) {
+    bool done = WriteAll(file, bytes) && ::fsync(file) == 0;
+    int error = errno;
+    if (::close(file) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && ::rename(beside.c_str(), target.c_str()) == 0) {
         SyncFolderOf(target);
         return true;
     }
+    if (done)
+        error = errno;
     ::unlink(beside.c_str());
-    return false;
+    return fail(error);
+}
+
+std::FILE* OpenForWriting(std::string_view path, Access access)
+{
+    const std::string target = PathToChange(path);
+    if (target.empty())
+        return nullptr;
+    const int file = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NewFileMode(target, access));
+    if (file < 0)
+        return nullptr;
+    std::FILE* stream = ::fdopen(file, "wb");
+    if (!stream)
+        ::close(file);
+    return stream;
+}
+
+unsigned NewFileMode(std::string_view path, Access access)
+{
+    return access == Access::OwnerOnly || IsPrivate(PathToChange(path), OpenedWritablePath()) ? kPrivateFile : 0666;
 }
 
 bool CreateDirectories(std::string_view path)
 {
     const std::string folder = PathToChange(path);
-    std::error_code error;
-    fs::create_directories(folder, error);
+    if (folder.empty())
+        return false;
+    const std::string writable = OpenedWritablePath();
+    // Each missing folder in turn, so that those inside the writable folder are private from the start.
+    fs::path made;
+    for (const fs::path& part : fs::path(folder)) {
+        made /= part;
+        if (made.has_filename() && !HasType(made.string(), S_IFDIR))
+            ::mkdir(made.c_str(), IsPrivate(made.string(), writable) ? kPrivateFolder : 0777);
+    }
     return HasType(folder, S_IFDIR);
 }
 

@@ -1,11 +1,14 @@
 // Files as a phone offers them: a read-only shipped tree with search paths, and one writable folder.
-// Every function may be called from any thread. A backslash in a path counts as a slash.
+// Every function may be called from any thread. A backslash in a path counts as a slash. A name with a zero byte in it
+// names nothing: reading finds no such file, and changing fails.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine::FileSystem {
@@ -16,7 +19,9 @@ enum class Access { Everyone, OwnerOnly };
 void SetResourcePath(std::string_view folder);
 std::string GetResourcePath();  ///< absolute, with a closing slash
 
-/// Creates the folder. By default it is "tarnix" in the XDG data folder.
+/// Creates the folder. By default it is "tarnix" in the XDG data folder. The folder and all that is made in it are for
+/// their owner only: opening it closes it to others, and removes the files that an interrupted WriteFile left, unless
+/// their writer still runs.
 void SetWritablePath(std::string_view folder);
 std::string GetWritablePath();  ///< absolute, with a closing slash
 
@@ -27,8 +32,8 @@ std::vector<std::string> GetSearchPaths();
 /// Forgets the search paths and returns to the default folders.
 void Reset();
 
-/// Whether a relative path, joined to a folder, names something inside it: not empty, not absolute, and no ".."
-/// among its parts. A path that comes from outside is checked with it before it is joined.
+/// Whether a relative path, joined to a folder, names something inside it: not empty, not absolute, no zero byte, and
+/// no ".." among its parts. A path that comes from outside is checked with it before it is joined.
 bool StaysInside(std::string_view relativePath);
 
 // Reading: a relative name goes through the search paths. Results are never cached.
@@ -59,8 +64,14 @@ std::vector<std::string> ListDirectory(std::string_view name);
 // Changing: a relative path lies under the writable path.
 
 /// Writes beside the file and renames, so that a reader sees the old or the new content, never a part.
-/// The folder must exist.
-bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone);
+/// The folder must exist. A file in the writable folder is for its owner only, whatever `access` says. On failure,
+/// `failure` gets what the system said.
+bool WriteFile(std::string_view path, std::string_view bytes, Access access = Access::Everyone,
+               std::error_code* failure = nullptr);
+/// Creates or empties the file, with the access rights of WriteFile; null when that fails. The folder must exist.
+std::FILE* OpenForWriting(std::string_view path, Access access = Access::Everyone);
+/// The access rights of a new file there: for its owner only inside the writable folder or when asked.
+unsigned NewFileMode(std::string_view path, Access access = Access::Everyone);
 /// Creates missing parents too; true when the folder exists afterwards.
 bool CreateDirectories(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);

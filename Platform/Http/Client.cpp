@@ -1,5 +1,6 @@
 #include "Platform/Http/Client.h"
 
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 
 #include <curl/curl.h>
@@ -42,11 +43,23 @@ public:
     {
         DiscardFile();
         curl_easy_cleanup(m_easy);
+        curl_mime_free(m_form);
     }
 
     CURL* Handle() const { return m_easy; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); }
     void SaveTo(const std::string& path) { m_path = path; }
+    const Response& GetResponse() const { return m_response; }
+
+    void AttachFile(const std::string& part, std::string_view bytes)
+    {
+        m_form = curl_mime_init(m_easy);
+        curl_mimepart* file = curl_mime_addpart(m_form);
+        curl_mime_name(file, part.c_str());
+        curl_mime_filename(file, part.c_str());
+        curl_mime_data(file, bytes.data(), bytes.size());
+        Set(CURLOPT_MIMEPOST, m_form);
+    }
 
     void Finish(CURLcode result)
     {
@@ -93,9 +106,8 @@ private:
     bool OpenFile()
     {
         if (!m_file) {
-            std::error_code reportedByOpen;
-            std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), reportedByOpen);
-            m_file = std::fopen(TemporaryPath().c_str(), "wb");
+            Engine::FileSystem::CreateDirectories(std::filesystem::path(m_path).parent_path().string());
+            m_file = Engine::FileSystem::OpenForWriting(TemporaryPath());
         }
         return m_file != nullptr;
     }
@@ -120,6 +132,7 @@ private:
     }
 
     CURL* m_easy = curl_easy_init();
+    curl_mime* m_form = nullptr;
     Completion m_done;
     Response m_response;
     std::string m_path;
@@ -130,11 +143,27 @@ private:
     char m_errorText[CURL_ERROR_SIZE] = {};
 };
 
-Client::Client()
+void StopSignal::Stop()
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_multi = curl_multi_init();
+    m_stopped = true;
+    const std::lock_guard lock(m_mutex);
+    for (void* multi : m_running)
+        curl_multi_wakeup(multi);
 }
+
+void StopSignal::Watch(void* multi)
+{
+    const std::lock_guard lock(m_mutex);
+    m_running.push_back(multi);
+}
+
+void StopSignal::Unwatch(void* multi)
+{
+    const std::lock_guard lock(m_mutex);
+    std::erase(m_running, multi);
+}
+
+Client::Client() : m_ready(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK), m_multi(curl_multi_init()) {}
 
 Client::~Client()
 {
@@ -175,6 +204,47 @@ void Client::Download(const std::string& url, const std::string& path, size_t ma
     auto transfer = MakeTransfer(url, maxBytes, std::move(done));
     transfer->SaveTo(path);
     Enqueue(std::move(transfer));
+}
+
+Response Client::GetNow(const std::string& url, size_t maxBytes, StopSignal* stop) const
+{
+    const auto transfer = MakeTransfer(url, maxBytes, nullptr);
+    return RunNow(*transfer, stop);
+}
+
+Response Client::PostFileNow(const std::string& url, const std::string& part, std::string_view bytes, size_t maxBytes,
+                             StopSignal* stop) const
+{
+    const auto transfer = MakeTransfer(url, maxBytes, nullptr);
+    transfer->AttachFile(part, bytes);
+    return RunNow(*transfer, stop);
+}
+
+Response Client::RunNow(Transfer& transfer, StopSignal* stop) const
+{
+    CURLM* multi = curl_multi_init();
+    curl_multi_add_handle(multi, transfer.Handle());
+    // Watched before the flag is first read, so that a Stop either wakes this transfer or comes before that read.
+    if (stop)
+        stop->Watch(multi);
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    for (int running = 1; !(stop && stop->IsStopped());) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        if (running == 0) {
+            int left = 0;
+            if (const CURLMsg* message = curl_multi_info_read(multi, &left); message && message->msg == CURLMSG_DONE)
+                result = message->data.result;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+    if (stop)
+        stop->Unwatch(multi);
+    curl_multi_remove_handle(multi, transfer.Handle());
+    curl_multi_cleanup(multi);
+    transfer.Finish(result);
+    return transfer.GetResponse();
 }
 
 std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, size_t maxBytes, Completion done) const
@@ -234,6 +304,20 @@ void Client::Complete(std::shared_ptr<Transfer> transfer, int result)
         if (!*cancelled)
             transfer->Report();
     });
+}
+
+std::string Escape(std::string_view text)
+{
+    // The handle is only asked for by older versions of the library.
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    std::string result = escaped ? escaped : "";
+    curl_free(escaped);
+    return result;
+}
+
+std::string WithoutQuery(std::string_view url)
+{
+    return std::string(url.substr(0, url.find('?')));
 }
 
 }  // namespace Http

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,10 +20,26 @@ struct Response {
     std::string body;  ///< empty for a download
 };
 
-/// Asynchronous HTTP and HTTPS, with certificates verified. Transfers run side by side on the client's own thread and
-/// complete on the main thread. Destroying the client cancels what is under way: none of its callbacks runs afterwards.
-/// Every request says how large its answer may be; one that brings more fails as soon as it does, and a download's
-/// file is removed.
+/// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
+/// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
+/// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
+/// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Ends the
+/// blocking transfers that were given it, from any thread: those under way at once, later ones before they begin.
+class StopSignal {
+public:
+    void Stop();
+    bool IsStopped() const { return m_stopped; }
+
+private:
+    friend class Client;
+    void Watch(void* multi);
+    void Unwatch(void* multi);
+
+    std::atomic<bool> m_stopped = false;
+    std::mutex m_mutex;
+    std::vector<void*> m_running;  ///< the multi handles of the transfers under way, which Stop wakes
+};
+
 class Client {
 public:
     using Completion = std::function<void(const Response&)>;
@@ -35,6 +52,9 @@ public:
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
+    /// Whether the library's global state was set up; without it no transfer succeeds.
+    bool IsReady() const { return m_ready; }
+
     /// For the requests to come: how long connecting may take, and how long the server may stay silent.
     void SetTimeouts(int connectSeconds, int readSeconds);
 
@@ -44,6 +64,12 @@ public:
     /// Saves the answer as `path` + ".tmp" and renames it once whole, so a failure leaves `path` as it was.
     void Download(const std::string& url, const std::string& path, size_t maxBytes, Completion done);
 
+    /// The same as Get, on the calling thread, for a worker of its own; `stop` may end it early.
+    Response GetNow(const std::string& url, size_t maxBytes, StopSignal* stop = nullptr) const;
+    /// Sends a form whose one part, under `part`, holds `bytes` as a file; on the calling thread, as GetNow.
+    Response PostFileNow(const std::string& url, const std::string& part, std::string_view bytes, size_t maxBytes,
+                         StopSignal* stop = nullptr) const;
+
     /// The schemes that a request may be redirected to: a secure request stays secure.
     static const char* RedirectSchemes(const std::string& url);
 
@@ -52,9 +78,11 @@ private:
 
     std::unique_ptr<Transfer> MakeTransfer(const std::string& url, size_t maxBytes, Completion done) const;
     void Enqueue(std::unique_ptr<Transfer> transfer);
+    Response RunNow(Transfer& transfer, StopSignal* stop) const;
     void Run();
     void Complete(std::shared_ptr<Transfer> transfer, int result);
 
+    bool m_ready;
     void* m_multi;
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
@@ -64,5 +92,10 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancelled = std::make_shared<std::atomic<bool>>(false);
     std::thread m_thread;
 };
+
+/// The URL as a log may show it: its query can hold names and signatures.
+std::string WithoutQuery(std::string_view url);
+/// Every byte of the text but letters, digits and "-._~" as %XX, to stand in a URL's path or query.
+std::string Escape(std::string_view text);
 
 }  // namespace Http

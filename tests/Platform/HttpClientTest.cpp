@@ -5,13 +5,17 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace std::string_literals;
 
 namespace {
 
 constexpr size_t kLimit = 64 << 10;
+std::atomic<bool> g_endlessBegun = false;
 
 std::string Respond(const std::string& request)
 {
@@ -21,8 +25,10 @@ std::string Respond(const std::string& request)
         return "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly this";
     if (request.starts_with("GET /large"))
         return LoopbackHttpServer::Answer(std::string(kLimit + 1, 'x'));
-    if (request.starts_with("GET /endless"))
+    if (request.starts_with("GET /endless")) {
+        g_endlessBegun = true;
         return LoopbackHttpServer::Endless();
+    }
     if (request.starts_with("GET /escape"))
         return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
     return LoopbackHttpServer::Answer(request);
@@ -98,6 +104,38 @@ TEST_F(HttpClient, AnAnswerLargerThanItsRequestAllowsFailsAsItArrives)
     }
     m_client.Get(m_server.Url("/small"), Keep(), kLimit);
     EXPECT_TRUE(Await().succeeded);
+}
+
+TEST_F(HttpClient, ATransferOnTheCallersThreadKeepsTheRulesAndStopsWhenTold)
+{
+    const auto page = m_client.GetNow(m_server.Url("/page"), kLimit);
+    EXPECT_TRUE(page.succeeded);
+    EXPECT_THAT(page.body, testing::StartsWith("GET /page "));
+    const auto form = m_client.PostFileNow(m_server.Url("/form"), "clip", "a\0b"s, kLimit);
+    EXPECT_THAT(form.body, AllOf(testing::StartsWith("POST /form "), testing::HasSubstr("name=\"clip\""),
+                                 testing::HasSubstr("\r\n\r\na\0b\r\n"s)));
+
+    for (const auto& url : {m_server.Url("/missing"), m_server.Url("/escape"), m_server.Url("/large"),
+                            m_server.Url("/endless"), "file:///etc/passwd"s}) {
+        SCOPED_TRACE(url);
+        const auto response = m_client.GetNow(url, kLimit);
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.body, "");
+    }
+
+    // Told from another thread while the answer is still coming.
+    Http::StopSignal stop;
+    g_endlessBegun = false;
+    std::thread stopper([&] {
+        while (!g_endlessBegun)
+            std::this_thread::yield();
+        stop.Stop();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(m_client.GetNow(m_server.Url("/endless"), size_t{1} << 30, &stop).succeeded);
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(m_client.GetNow(m_server.Url("/page"), kLimit, &stop).succeeded) << "a stopped signal stays stopped";
 }
 
 TEST(HttpRedirects, ASecureRequestFollowsOnlySecureAddresses)

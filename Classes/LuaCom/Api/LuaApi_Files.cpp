@@ -2,12 +2,13 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Foundation/Core/FileBase.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Http/Client.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -26,12 +27,13 @@ std::string WorkPath()
 
 bool WriteAndLogFailure(const std::string& path, std::string_view bytes)
 {
-    std::ofstream file(path, std::ios::binary);
+    std::FILE* file = Engine::FileSystem::OpenForWriting(path);
     if (!file) {
         LogWarning("open file %s fail \n", path.c_str());
         return false;
     }
-    if (!(file << bytes << std::flush)) {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written) {
         LogWarning("write file %s fail \n", path.c_str());
         return false;
     }

@@ -1,6 +1,6 @@
 // Voice messages for `CL`: recording, sending and playing clips.
-#include "Classes/Account/RecordThread.h"
 #include "Classes/LuaCom/LuaBinder.h"
+#include "Classes/Voice/RecordThread.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The commands to the local player and its hero, and the player's options.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
-#include "Classes/Account/DownManager.h"
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
+#include "Classes/Downloads/DownManager.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"

@@ -1,8 +1,8 @@
 // Creating a role, and the three ways out of the game.
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 
-#include "Classes/Account/RecordThread.h"
 #include "Classes/App/GameMain.h"
+#include "Classes/Voice/RecordThread.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/PlatformSDK.h"

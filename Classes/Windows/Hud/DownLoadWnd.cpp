@@ -1,9 +1,9 @@
 #include "Classes/Windows/Hud/DownLoadWnd.h"
 
-#include "Classes/Account/DownManager.h"
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/Downloads/DownManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"

@@ -1,10 +1,10 @@
 #include "Classes/Windows/Social/ChatBubbleRow.h"
 
-#include "Classes/Account/RecordThread.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaAux.h"
+#include "Classes/Voice/RecordThread.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
 #include "Classes/Windows/Social/ChatWindow.h"

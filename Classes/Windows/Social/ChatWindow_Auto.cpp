@@ -1,10 +1,10 @@
 // What the chat does by itself, as the role's chat setting says: prepared lines, and the reply to private ones.
 #include "Classes/Windows/Social/ChatWindow.h"
 
-#include "Classes/Account/RecordThread.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/Voice/RecordThread.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Gbk.h"

@@ -1,7 +1,6 @@
 // The channel logins and payments at the practice server's channel services, in the real client.
 #include "Classes/Account/PlatformServer.h"
 #include "Classes/Account/AutoLoginHandle.h"
-#include "Classes/Account/CURLWrapper.h"
 #include "Classes/Account/HttpClientManager.h"
 #include "Classes/Account/Payment.h"
 #include "Classes/App/GameStatus.h"
@@ -454,18 +453,6 @@ TEST_F(ChannelServices, EachHttpRequestRunsItsOwnCallbackOnceAndOnlyOnSuccess)
     EXPECT_THAT(m_log, HasSubstr("data = 33 bytes"));
     EXPECT_THAT(m_log, HasSubstr("cdn/res/no/such/file\n"));
     EXPECT_THAT(m_log, Not(HasSubstr("secret-")));
-}
-
-TEST_F(ChannelServices, TheBlockingClientFailsOnAnErrorStatus)
-{
-    const std::string base = Service().GetBase();
-    const CURLWrapper& curl = *CURLWrapper::GetInstance();
-    std::vector<uint8_t> bytes;
-    EXPECT_TRUE(curl.Get(base + "account/regapi.do?act=getchannelcode&channelcode=3", bytes));
-    EXPECT_THAT(std::string(bytes.begin(), bytes.end()), HasSubstr("qk3"));
-    EXPECT_FALSE(curl.Get(base + "cdn/res/no/such/file", bytes));
-    std::string response = "kept";
-    EXPECT_FALSE(curl.Post(base + "cdn/res/no/such/file", "x", 1, response));
 }
 
 TEST_F(ChannelServices, ALoginOfTheGamesOwnAccountsFetchesTheTrackingIdOnce)

@@ -1,8 +1,10 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "Platform/Engine/Log.h"
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
 
@@ -125,6 +127,37 @@ TEST_F(GameSession, ARefusedReloginHangsUp)
     Settle();
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
     EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
+}
+
+TEST_F(GameSession, AMessageThatNoModuleTakesIsLoggedOnceForItsModuleAndId)
+{
+    std::vector<std::string> warnings;
+    const Engine::LogListener listener([&](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Warning && line.find("Dropped a message") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+    Connect();
+    const auto move = Proto::IdOf<Proto::MoveAck>::kHeader;
+    const struct {
+        std::string body;
+        std::string logged;
+    } cases[] = {
+        {Hex("0900 0500 010203"), "module 9, id 5, 7 bytes"},  // no such module
+        {Hex("0300 ffff"), "module 3, id 65535, 4 bytes"},     // no such message
+        {Hex("0300") + std::string(1, char(move.msgId)) + std::string(1, char(move.msgId >> 8)),
+         "module 3, id " + std::to_string(move.msgId) + ", 4 bytes"},  // its fields are missing
+        {Hex("03"), "module 0, id 0, 1 bytes"},                        // shorter than a header
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        warnings.clear();
+        for (int copy = 0; copy < 2; ++copy)
+            Server().SendBytesToAll(FramePacket(c.body));
+        Settle();
+        ASSERT_EQ(warnings.size(), 1u) << "once for both copies";
+        EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
+    }
+    EXPECT_TRUE(IsLinked());
 }
 
 TEST_F(GameSession, OutlivesRandomBytes)

@@ -81,6 +81,8 @@ TEST_F(SettingsWindows, ASettingThatCannotBeSavedIsToldOnceAndSavedWithTheNextCh
         client.Step(2);
     }
     EXPECT_TRUE(IsShown(FindWindow("SettingsMessageBox")));
+    EXPECT_NE(FindWindow("SettingsMessageBox/MessageText")->GetTextM().find("Is a directory"), std::string::npos)
+        << "what the system said";
     client.Tap("SettingsMessageBox/MessageBox_OK");
     audio.m_nBGMVol = 30;
     settings.SaveGameAudioSetting();

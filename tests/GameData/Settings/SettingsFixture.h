@@ -27,7 +27,7 @@ protected:
     bool GetScriptFlag(const char*, bool) const override { return false; }
     void OnGroundItemFlags(const std::vector<DefaultItemData>& items) override { m_groundItems = items; }
     void OnCustomDataLoaded() override { ++m_customDataLoads; }
-    void OnSettingNotSaved(const std::string& path) override { m_notSaved.push_back(path); }
+    void OnSettingNotSaved(const std::string& path, std::error_code) override { m_notSaved.push_back(path); }
     void OnSettingsSavedAgain() override { ++m_savedAgain; }
 
     static GameSettingParse& Store() { return *GameSettingParse::GetInstance(); }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Engine;
 namespace fs = std::filesystem;
 
@@ -68,6 +71,79 @@ TEST_F(Files, ChangesStayUnderTheWritablePathAndLeaveNothingBehind)
     EXPECT_FALSE(FileSystem::RemoveDirectory(""));
     EXPECT_TRUE(FileSystem::RemoveDirectory("sub"));
     EXPECT_EQ(FileSystem::ListDirectory(data.Path()), Names());
+}
+
+TEST_F(Files, ANameWithAZeroByteNamesNothing)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view path;
+        bool inside;
+    } cases[] = {
+        {"a/b", true}, {"a/../b", false}, {"..\\a", false},      {"/a", false},
+        {"", false},   {"..\0"sv, false}, {"a/..\0/b"sv, false}, {"a\0"sv, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileSystem::StaysInside(c.path), c.inside) << testing::PrintToString(std::string(c.path));
+
+    data.Write("a", "the file before the zero");
+    ASSERT_TRUE(FileSystem::CreateDirectories("sub"));
+    EXPECT_FALSE(FileSystem::FileExists("a\0b"sv));
+    EXPECT_EQ(FileSystem::ReadFile("a\0b"sv), std::nullopt);
+    EXPECT_FALSE(FileSystem::WriteFile("sub\0/x"sv, "over"));
+    EXPECT_FALSE(FileSystem::RemoveFile("a\0b"sv));
+    EXPECT_FALSE(FileSystem::RemoveDirectory("sub\0"sv));
+    EXPECT_FALSE(FileSystem::CreateDirectories("new\0"sv));
+    EXPECT_EQ(data.Read("a"), "the file before the zero");
+    EXPECT_EQ(FileSystem::ListDirectory(data.Path()), (Names{"a", "sub/"}));
+}
+
+/// The id of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+fs::perms Rights(const std::string& path)
+{
+    return fs::symlink_status(path).permissions();
+}
+
+TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftAndClosesItToOthers)
+{
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getpid());
+    const TempDir earlier;
+    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1", "sub/"};
+    for (const std::string& name : kept)
+        if (!name.ends_with('/'))
+            earlier.Write(name, "kept");
+    earlier.Write("a.xml.part" + ended + "-2", "cut");
+    earlier.Write("sub/b.xml.part" + ended + "-3", "cut");
+    fs::permissions(earlier.Path(), fs::perms(0755));
+
+    FileSystem::SetWritablePath(earlier.Path());
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), kept);
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path("sub")), Names());
+    EXPECT_EQ(Rights(earlier.Path()), fs::perms(0700)) << "what an earlier version left readable is out of reach";
+
+    // What is made there from now on is private from the start.
+    const std::string fresh = earlier.Path("fresh/");
+    FileSystem::SetWritablePath(fresh);
+    EXPECT_EQ(Rights(fresh), fs::perms(0700));
+    ASSERT_TRUE(FileSystem::CreateDirectories("x/y"));
+    ASSERT_TRUE(FileSystem::WriteFile("x/y/z", "settings", FileSystem::Access::Everyone));
+    std::FILE* opened = FileSystem::OpenForWriting("x/w");
+    ASSERT_TRUE(opened);
+    std::fclose(opened);
+    for (const std::string path : {"x", "x/y"})
+        EXPECT_EQ(Rights(fresh + path), fs::perms(0700)) << path;
+    for (const std::string path : {"x/y/z", "x/w"})
+        EXPECT_EQ(Rights(fresh + path), fs::perms(0600)) << path;
 }
 
 /// Sets an environment variable, or unsets it for null, while it lives.

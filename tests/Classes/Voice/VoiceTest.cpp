@@ -1,6 +1,7 @@
-#include "Classes/Account/RecordThread.h"
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
+#include "Classes/Voice/CURLWrapper.h"
+#include "Classes/Voice/RecordThread.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/FileSystem.h"
@@ -198,6 +199,21 @@ TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
     // The speaker plays only as far as it is listened to.
     ASSERT_TRUE(m_client.WaitUntil([&] { return m_speaker.Render(4096), !Record().IsPlayRecording(); }, 5000));
     EXPECT_EQ(m_client.Eval("return Voice.lastFinished").As<std::string>(), key) << "the script hears the end";
+}
+
+TEST_F(Voice, TheWorkersClientFailsOnAnErrorStatusAndEscapesEveryOtherByte)
+{
+    m_client.Server().GetWeb().AddClip("1-4", Clip(3));
+    const CURLWrapper& curl = *CURLWrapper::GetInstance();
+    ASSERT_TRUE(curl.Init());
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(curl.Get(m_base + "download/1-4", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Clip(3));
+    EXPECT_FALSE(curl.Get(m_base + "download/no-such-clip", bytes));
+    std::string response = "kept";
+    EXPECT_FALSE(curl.Post(m_client.Server().GetWeb().GetBase() + "cdn/res/no/such/file", "x", 1, response));
+    EXPECT_EQ(response, "kept");
+    EXPECT_EQ(curl.Escape("a b/&=\xb0\xa1-._~"), "a%20b%2F%26%3D%B0%A1-._~");
 }
 
 TEST_F(Voice, AClipShorterThanTheShortestIsNotSent)

@@ -1,4 +1,4 @@
-#include "Classes/Account/DownManager.h"
+#include "Classes/Downloads/DownManager.h"
 
 #include "Classes/App/GameStatus.h"
 #include "Foundation/Crypto/KeySettings.h"
@@ -165,8 +165,7 @@ void DownManager::StartTask(const std::string& url, const std::string& localPath
                             size_t maxBytes)
 {
     m_storage[localPath] = key;
-    std::error_code error;
-    fs::create_directories(fs::path(localPath).parent_path(), error);
+    Engine::FileSystem::CreateDirectories(fs::path(localPath).parent_path().string());
     if (counted)
         ++m_running;
     m_downloader->Download(url, localPath, maxBytes, [this, localPath, counted](const Http::Response& response) {

@@ -1,4 +1,4 @@
-#include "Classes/Account/DownManager.h"
+#include "Classes/Downloads/DownManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"

@@ -2,10 +2,14 @@
 // fetches the clips of other players on demand, keeps them in a cache folder and plays them. Sound and Lua stay on
 // the main thread; the transfers run on one worker thread, started when there is something to send or fetch and
 // ended when both of its queues are empty. The worker also reads and decodes the clips, so that whatever a clip holds,
-// the main thread only plays it.
+// the main thread only plays it. A job carries a copy of the settings that the worker reads, so the worker reads no
+// member that the main thread writes. Recording, clips, playing and the transfers are each a source of their own.
 #pragma once
 
+#include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Foundation/Core/T_Singleton.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Http/Client.h"
 #include "Platform/Sound/Mixer.h"
 #include "Platform/Sound/Recorder.h"
 
@@ -29,6 +33,7 @@ public:
     /// What every clip file, upload and download starts with.
     static constexpr std::string_view kClipMagic = "#!AMR\n";
     static constexpr int kSampleRate = 8000;
+    static constexpr int kFrameSamples = 160;  ///< 20 ms
     static constexpr uint32_t kShortestClipMs = 800;
     /// No clip is longer: the longest that can be recorded takes a tenth of it.
     static constexpr size_t kMaxClipBytes = 1 << 20;
@@ -81,7 +86,17 @@ private:
 
     using Bytes = std::vector<uint8_t>;
 
+    /// What the worker needs to know of the voice settings, copied into each job on the main thread, where Init may
+    /// change them.
+    struct JobSettings {
+        std::string recordDirectory;
+        std::string serverBase;
+        std::string zone;
+        int maxRecordSeconds = 0;
+    };
+
     struct UPLOADPACKET {
+        JobSettings settings;
         std::shared_ptr<Bytes> clip;  ///< uploads only
         std::string name;             ///< downloads only: the clip's key
         bool cached = false;          ///< downloads only: the cache held the clip when it was asked for
@@ -102,6 +117,17 @@ private:
         std::shared_ptr<Sound::Pcm> sound;  ///< a download's clip, decoded and evened out
     };
 
+    template <class... Args>
+    static void CallTag(LuaScriptCallbackTag tag, const Args&... arguments)
+    {
+        try {
+            CLuaScriptCallBack::GetInstance()->Call(tag, arguments...);
+        } catch (const std::exception& error) {
+            LogError("File:%s Function:%s Line:%d %s", __FILE__, __func__, __LINE__, error.what());
+        }
+    }
+
+    JobSettings CopySettings() const { return {m_recordDirectory, m_serverBase, m_zone, m_maxRecordSeconds}; }
     void Clear();
     void AppendRawData(const std::vector<int16_t>& samples);
     void RecordingUpdate();
@@ -114,9 +140,9 @@ private:
     FINISHEDPACKET Upload(const UPLOADPACKET& packet) const;
     FINISHEDPACKET Download(const UPLOADPACKET& packet) const;
     /// The clip from the cache; nothing when the cache holds no whole clip under that name, which is then removed.
-    std::optional<std::string> ReadCachedClip(const std::string& name) const;
+    static std::optional<std::string> ReadCachedClip(const JobSettings& settings, const std::string& name);
     /// The decoded clip, for the main thread to play.
-    std::shared_ptr<Sound::Pcm> Decode(std::string_view clip) const;
+    static std::shared_ptr<Sound::Pcm> Decode(const JobSettings& settings, std::string_view clip);
     void SynchronizeStart() { m_mutex.lock(); }
     void SynchronizeEnd() { m_mutex.unlock(); }
     bool TakeFinished(Kind kind, FINISHEDPACKET& out);
@@ -147,7 +173,7 @@ private:
     std::thread m_worker;
     bool m_workerRunning = false;
     bool m_stopping = false;
-    std::atomic<bool> m_abortTransfers = false;  ///< ends the transfer under way
+    mutable Http::StopSignal m_stopTransfers;  ///< ends the transfer under way
 
     bool m_playing = false;
     std::string m_playingName;

@@ -1,0 +1,110 @@
+// What the client keeps in its data folder: the player's own, for nobody else to read.
+#include "Classes/App/GameSettingHost.h"
+#include "Classes/DataMgr/CFriendChatRecordMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
+#include "Classes/Voice/RecordThread.h"
+#include "Foundation/Drawing/CanvasManagerCL.h"
+#include "Foundation/Drawing/ICanvas.h"
+#include "Foundation/Resources/MPackDataServer.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Sound/Recorder.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTransferLimit = 120'000;     // of the stepped clock; the transfers run on the wall clock
+constexpr int64_t kSlimeHead = 1899105100;  // a picture that only the content delivery has
+
+/// Every entry below the folder, and the folder itself, that others may reach: "rwxr-xr-x path".
+std::vector<std::string> OpenToOthers(const fs::path& folder)
+{
+    std::vector<std::string> open;
+    const auto check = [&](const fs::path& path) {
+        const fs::perms perms = fs::symlink_status(path).permissions();
+        if ((perms & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none)
+            return;
+        std::string text;
+        for (const auto& [bit, letter] : {std::pair{fs::perms::owner_read, 'r'},
+                                          {fs::perms::owner_write, 'w'},
+                                          {fs::perms::owner_exec, 'x'},
+                                          {fs::perms::group_read, 'r'},
+                                          {fs::perms::group_write, 'w'},
+                                          {fs::perms::group_exec, 'x'},
+                                          {fs::perms::others_read, 'r'},
+                                          {fs::perms::others_write, 'w'},
+                                          {fs::perms::others_exec, 'x'}})
+            text += (perms & bit) != fs::perms::none ? letter : '-';
+        open.push_back(text + " " + fs::relative(path, folder).generic_string());
+    };
+    check(folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        check(entry.path());
+    return open;
+}
+
+TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
+{
+    TestClient client;
+    const std::string data = client.DataPath();
+    const std::string id = std::to_string(client.EnterWorld());
+
+    // A friend's lines, a flag, a changed setting, a sent voice message and a downloaded picture.
+    CFriendChatRecordMgr::GetInstance()->LoadFromFile();
+    CFriendDataMgr::GetInstance()->OnRecvFriendChatMsg("Ann", "hello");
+    client.Eval("CL:SetGameEventFlag(3, 1)");
+    GameSettingParse::GetInstance()->SaveGameBasicSetting(nullptr);
+
+    Sound::Recorder::UseSpokenInput(true);
+    client.Eval("Sent = nil; function OnSent() Sent = LuaParam[1] end");
+    ASSERT_TRUE(client.Eval("return CL:StartRecord('OnSent')").As<bool>());
+    Sound::Recorder::Speak(std::vector<int16_t>(RecordThread::kSampleRate * 2, 3000));
+    client.Wait(1000);
+    ASSERT_TRUE(client.Eval("return CL:StopRecord()").As<bool>());
+    ASSERT_TRUE(client.WaitUntil([&] { return client.Eval("return Sent ~= nil").As<bool>(); }, kTransferLimit));
+    Sound::Recorder::UseSpokenInput(false);
+
+    ICanvas& canvas = *CanvasManagerCL::GetInstance()->GetScreenCanvas();
+    canvas.GetTexture(kSlimeHead);
+    ASSERT_TRUE(client.WaitUntil([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }, kTransferLimit));
+    const std::string downloaded = MPackDataServer::GetInstacne()->GetFileFullPath(kSlimeHead);
+    client.Quit();
+
+    for (const std::string& written :
+         {"res/data/friend/chatfriend_chat_" + id, "res/extra/1/Config/" + id + "/GameEventFlag.Dat",
+          std::string("res/extra/1/Config/GameBasicSetting.xml")})
+        EXPECT_TRUE(fs::exists(data + written)) << written;
+    EXPECT_TRUE(fs::exists(downloaded));
+
+    EXPECT_EQ(OpenToOthers(data), std::vector<std::string>());
+}
+
+TEST(DataFolder, ASettingThatCannotBeSavedSaysWhatTheSystemSaidAndWhere)
+{
+    const TestClient client;
+    const std::string file = "/data/tarnix/res/extra/1/Config/GameAudioSetting.xml";
+    const struct {
+        std::errc reason;
+        std::string said;
+    } cases[] = {
+        {std::errc::no_space_on_device, "the device is full (/data/tarnix/res/extra/1/Config)"},
+        {std::errc::permission_denied, "the game may not write in /data/tarnix/res/extra/1/Config."},
+        {std::errc::operation_not_permitted, "the game may not write in /data/tarnix/res/extra/1/Config."},
+        {std::errc::read_only_file_system, "/data/tarnix/res/extra/1/Config is on read-only storage."},
+        {std::errc::is_a_directory, "saved in /data/tarnix/res/extra/1/Config: Is a directory."},
+    };
+    for (const auto& c : cases) {
+        const std::string text = GameSettingHost::NotSavedText(file, std::make_error_code(c.reason));
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_EQ(text.find("may be full"), std::string::npos) << text;
+    }
+}
+
+}  // namespace

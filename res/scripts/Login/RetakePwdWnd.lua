@@ -26,7 +26,7 @@ AccountScreens.Buttons(resetPanel, {
 codePanel:Find("Next"):On(Widgets.Event.tap, function()
     local account = GUI:EditGetTextM(codePanel:Find("Account").handle)
     local code = GUI:EditGetTextM(codePanel:Find("VerifyCode").handle)
-    if string.match(account, "^[@_.%w]+$") and #account >= 4 and #account <= 26 and string.match(code, "^%d%d%d%d%d$") then
+    if string.match(account, "^[@_.%w]+$") and string.match(code, "^%d%d%d%d%d$") then
         codePanel:Show(false)
         resetPanel:Show(true)
     end

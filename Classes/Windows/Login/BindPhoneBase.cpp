@@ -95,6 +95,8 @@ void BindPhoneBase::Bind_OnLButtonUp()
 void BindPhoneBase::OnReply()
 {
     if (m_register.m_state != Register::kStateSuccess) {
+        if (m_phase == kCodeRequested)
+            MarkCodeRefused(Path("SendCode"));
         ShowMessageBox(m_register.ReplyText());
     } else if (m_phase == kCodeRequested) {
         ShowAtTop(Text(kTextCodeSent));

@@ -155,6 +155,8 @@ void PhoneLoginWnd::OnReply()
         m_register.init();
         return m_register.sendPhoneCode(m_phone, Register::kCodeRegister);
     } else {
+        if (m_phase == kCodeRequested || m_phase == kRegistrationCode)
+            MarkCodeRefused(Path("LoginWnd\\SendCode"));
         ShowMessageBox(m_register.ReplyText());
         SetAutoLoginWndVisible(false);
         SetPhoneLoginWndVisible(true);

@@ -127,6 +127,8 @@ void RetakePasswordWnd::OnReply()
     } else {
         if (m_phase == kCodeRequested && state == Register::kStateNoBoundPhone)
             SetChildVisible(Path("Tip"), true);
+        if (m_phase == kCodeRequested)
+            MarkCodeRefused(Path("SendCodeWnd\\SendCode"));
         ShowMessageBox(m_register.ReplyText());
     }
     m_register.init();

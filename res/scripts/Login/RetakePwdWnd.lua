@@ -5,7 +5,7 @@ root:Label { "Tip", text = "This account has no phone bound to it.", x = 40, rig
 
 local codePanel = root:Group { "SendCodeWnd", x = 0, y = 0, w = root.w, h = root.h }
 AccountScreens.Field(codePanel, 1, { "Account", label = "Account", hint = "The account name", max = 26, w = 200 })
-codePanel:Button { "SendCode", text = "Send code", x = 400, y = 78 }
+AccountScreens.CodeButton(codePanel, { "SendCode", text = "Send code", x = 400, y = 78 })
 AccountScreens.Field(codePanel, 2, { "VerifyCode", label = "Code", hint = "Five digits", number = true, max = 5, w = 200 })
 AccountScreens.Buttons(codePanel, {
     { "BackBtn", text = "Back", style = "secondary" },

@@ -22,6 +22,7 @@ expect_equal(server_received("CreateRoleReq"), 3, "requests, of which only the t
 -- The field takes no more than a name holds, and drops an emoji; its hint says which characters a name takes.
 fill("CreateRole/RoleName", "Bob_the_Trader_XYZ")
 expect_equal(text_of("CreateRole/RoleName"), "Bob_the_Trader")
+expect(find_text("14/14"), "the field showing its limit")
 fill("CreateRole/RoleName", "Ann")
 type_text("\240\159\152\128") -- U+1F600
 expect_equal(text_of("CreateRole/RoleName"), "Ann")

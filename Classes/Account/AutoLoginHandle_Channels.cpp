@@ -79,8 +79,7 @@ void QuickLogin(const std::string& uid, const std::string& userName, const std::
 void ChannelCodeLogin(const std::string& uid, const std::string& token, const std::string& appId)
 {
     PlatformServer& web = *PlatformServer::GetInstance();
-    web.m_openId = uid;
-    web.m_appId = appId;
+    web.SetChannelUser(uid, appId);
     web.quickGetChannelCode(token, appId);
 }
 
@@ -88,9 +87,7 @@ void ChannelCodeLogin(const std::string& uid, const std::string& token, const st
 void PartnerLogin(const std::string& channel, const std::string& token, const std::string& userId,
                   const std::string& appId, const std::string& firstServer)
 {
-    PlatformServer& web = *PlatformServer::GetInstance();
-    web.m_appId = appId;
-    web.m_openId = userId;
+    PlatformServer::GetInstance()->SetChannelUser(userId, appId);
     GameStatus& status = Status();
     status.m_channelNickname.clear();
     status.m_loginAccount = userId;

@@ -58,7 +58,6 @@ constexpr Say kUnreadable{0, "数据无法解析"};
 constexpr Say kLoginFailed{0, "登录失败"};
 constexpr Say kPayFailed{0, "支付失败"};
 constexpr Say kOrderBusy{0, "当前有订单正在处理，请稍候再试"};
-constexpr Say kNothing{};
 
 void Tell(const Say& say)
 {
@@ -75,74 +74,111 @@ enum class Refusal {
     ByRoute,     // the route reads every state itself
 };
 
+/// How a route treats the one pending order of the tupak, cadro and pexil channels.
+enum class PendingOrder {
+    Ignores,  // neither looks at it nor changes it
+    Waits,    // is refused while an order is pending
+    Holds,    // is refused while one is pending, and is the pending one until its reply or its failed transfer
+    Ends,     // its reply, or its failed transfer, ends the pending one
+};
+
+/// What a route needs before its request is built.
+enum class Needs {
+    Nothing,
+    ServerList,
+    SignedOrder,          // the server list and the agent key, which signs the order
+    SignedOrderOfPlayer,  // those and the local player
+};
+
+/// How a route reads the body of its reply.
+enum class Body { AsSent, WithoutMark };
+
+/// What an accepted reply needs before the route's own step.
+enum class ReplyNeeds { Nothing, ServerList };
+
 constexpr char kHttpData[] = "http data = %zu bytes";
 constexpr char kTempData[] = "_TempData = %zu bytes";
 
+}  // namespace
+
 /// One request to a web service: how it is guarded, logged and sent, and how its reply is read before the route's
 /// own step. URLs are logged without their query and bodies by their length, as both can hold tokens and signatures.
-struct RouteRow {
-    PlatformServer::Route route;
+/// What the player is told is `Say{}`, nothing, unless the row names it; a policy, not a text, decides what is looked
+/// at.
+struct PlatformServer::RouteRow {
+    Route route;
     std::string_view tag;          // names the transfer
     const char* urlLog = nullptr;  // the line of the URL
-    // Guards of an order, before anything is built
-    std::optional<Say> busy;  // refuses while an order is pending; unset: the flag is not looked at
-    bool marksPending = false;
-    std::optional<Say> noServers;  // also when the agent key is missing
-    std::optional<Say> noPlayer;
-    bool signs = false;  // with the agent key
+    // Before anything is built
+    PendingOrder pending = PendingOrder::Ignores;
+    Say busy;  // while an order is pending, for Waits and Holds
+    Needs needs = Needs::Nothing;
+    Say noServers;
+    Say noAgentKey;
+    Say noPlayer;
     // Reading the reply
-    bool clearsPending = false;  // also when the transfer fails
     bool closesAutoLogin = false;
     const char* bodyLog = nullptr;
-    bool stripsMark = false;
+    Body body = Body::AsSent;
     Say unreadable = kBadReply;
     Refusal refusal = Refusal::Box;
-    std::optional<Say> needsServers;
+    ReplyNeeds replyNeeds = ReplyNeeds::Nothing;
+    Say noServersAtReply;
 };
+
+namespace {
 
 using enum PlatformServer::Route;
 
 // clang-format off
-constexpr std::array<RouteRow, PlatformServer::kRouteCount> kRoutes = {{
+constexpr std::array<PlatformServer::RouteRow, PlatformServer::kRouteCount> kRoutes = {{
     // Logins
     {.route = kUcLogin, .tag = "uclogin", .urlLog = "uc login = %s",
-     .bodyLog = kHttpData, .needsServers = kNoServerList},
+     .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kQuickChannelCode, .tag = "quickchannelcode", .urlLog = "url = %s",
-     .bodyLog = kHttpData, .needsServers = kNoServerList},
+     .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kPexilLogin, .tag = "pexillogin", .urlLog = "url = %s",
-     .bodyLog = kHttpData, .needsServers = kNoServerList},
+     .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kK9Login, .tag = "k9login", .urlLog = "url = %s",
-     .bodyLog = kHttpData, .needsServers = kNoServerList},
+     .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kZuntLogin, .tag = "zuntlogin", .urlLog = "url = %s",
-     .bodyLog = kHttpData, .needsServers = kNoServerList},
+     .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kWifiLogin, .tag = "wifilogin", .urlLog = "_url = %s",
-     .closesAutoLogin = true, .bodyLog = kHttpData, .stripsMark = true, .refusal = Refusal::ByRoute},
+     .closesAutoLogin = true, .bodyLog = kHttpData, .body = Body::WithoutMark, .refusal = Refusal::ByRoute},
     // Payments
     {.route = kTupakPay, .tag = "tupakpay", .urlLog = "tupak pay url = %s",
-     .busy = kOrderPending, .marksPending = true, .noServers = kCannotPay, .noPlayer = kCannotPay, .signs = true,
-     .clearsPending = true, .stripsMark = true, .needsServers = kNoServerList},
+     .pending = PendingOrder::Holds, .busy = kOrderPending,
+     .needs = Needs::SignedOrderOfPlayer, .noServers = kCannotPay, .noAgentKey = kCannotPay, .noPlayer = kCannotPay,
+     .body = Body::WithoutMark, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kCadroPay, .tag = "cadropay", .urlLog = "cadro pay url = %s",
-     .busy = kOrderBusy, .marksPending = true, .noServers = kPayFailed, .signs = true,
-     .clearsPending = true, .bodyLog = kTempData, .stripsMark = true, .unreadable = kUnreadable,
-     .needsServers = kLoginFailed},
+     .pending = PendingOrder::Holds, .busy = kOrderBusy,
+     .needs = Needs::SignedOrder, .noServers = kPayFailed, .noAgentKey = kPayFailed,
+     .bodyLog = kTempData, .body = Body::WithoutMark, .unreadable = kUnreadable,
+     .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kLoginFailed},
     {.route = kK9Pay, .tag = "k9pay", .urlLog = "k9 pay url = %s",
-     .noServers = kCannotPay, .noPlayer = kCannotPay, .signs = true,
-     .clearsPending = true, .stripsMark = true},
+     .pending = PendingOrder::Ends,
+     .needs = Needs::SignedOrderOfPlayer, .noServers = kCannotPay, .noAgentKey = kCannotPay, .noPlayer = kCannotPay,
+     .body = Body::WithoutMark},
     {.route = kHuaweiPay, .tag = "huaweipay",
-     .noServers = kPayFailed, .signs = true,
-     .clearsPending = true, .bodyLog = kTempData, .stripsMark = true, .unreadable = kUnreadable,
-     .needsServers = kLoginFailed},
+     .pending = PendingOrder::Ends,
+     .needs = Needs::SignedOrder, .noServers = kPayFailed, .noAgentKey = kPayFailed,
+     .bodyLog = kTempData, .body = Body::WithoutMark, .unreadable = kUnreadable,
+     .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kLoginFailed},
     {.route = kUcPay, .tag = "ucpay", .urlLog = "uc pay url = %s",
-     .noServers = kNoServerList, .signs = true,
-     .bodyLog = kHttpData, .refusal = Refusal::DefaultBox, .needsServers = kNoServerList},
+     .needs = Needs::SignedOrder, .noServers = kNoServerList, .noAgentKey = kNoServerList,
+     .bodyLog = kHttpData, .refusal = Refusal::DefaultBox,
+     .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
     {.route = kPexilPay, .tag = "pexilpay", .urlLog = "url = %s",
-     .busy = kOrderPending, .noServers = kNoServerList, .noPlayer = kCannotPay, .signs = true},
+     .pending = PendingOrder::Waits, .busy = kOrderPending,
+     .needs = Needs::SignedOrderOfPlayer, .noServers = kNoServerList, .noAgentKey = kNoServerList,
+     .noPlayer = kCannotPay},
     {.route = kWifiPay, .tag = "wifipay", .urlLog = "wifi pay = %s",
-     .noServers = kNothing,
-     .bodyLog = kHttpData, .stripsMark = true, .needsServers = kNothing},
+     .needs = Needs::ServerList,
+     .bodyLog = kHttpData, .body = Body::WithoutMark, .replyNeeds = ReplyNeeds::ServerList},
     // The account relay that asks over HTTP
     {.route = kCheckBindPhone, .tag = "checkbindphone", .urlLog = "_url = %s",
-     .clearsPending = true, .stripsMark = true, .unreadable = kUnreadable, .refusal = Refusal::ByRoute},
+     .pending = PendingOrder::Ends,
+     .body = Body::WithoutMark, .unreadable = kUnreadable, .refusal = Refusal::ByRoute},
 }};
 // clang-format on
 
@@ -154,6 +190,21 @@ static_assert(
         return true;
     }(),
     "a route's row stands at its number");
+
+/// A request's URL: the path, then each pair with its value percent-encoded, so that no value can change what the
+/// URL says. The pairs follow a "?", or an "&" when the path holds its "?" already.
+std::string Url(std::string path, std::initializer_list<std::pair<std::string_view, std::string_view>> query)
+{
+    char separator = path.find('?') == std::string::npos ? '?' : '&';
+    for (const auto& [key, value] : query) {
+        path += separator;
+        path += key;
+        path += '=';
+        path += ZUrlEncode(value);
+        separator = '&';
+    }
+    return path;
+}
 
 const GameServerList* Servers()
 {
@@ -211,9 +262,10 @@ const Json::Value& Member(const Json::Value& value, const char* key)
     return member && member->isObject() ? *member : kNone;
 }
 
-int State(const Json::Value& root)
+/// The reply's "state"; a member that is no number is no state at all, and so no success.
+std::optional<int> State(const Json::Value& root)
 {
-    return StringHelper::stringToInt(PlatformServer::getJsonValue(root, "state"));
+    return StringHelper::ParseNumber<int>(PlatformServer::getJsonValue(root, "state"));
 }
 
 /// The service's own refusal, in a new box of its own.
@@ -249,67 +301,72 @@ std::optional<RoleValues> LocalRole()
                       static_cast<int32_t>(static_cast<uint32_t>(role[RoleExtAttr::Ingot]))};
 }
 
-/// What an order is built from.
-struct Order {
-    const GameServerList* servers = nullptr;
-    std::optional<RoleValues> role;
-    std::string agentKey;
-};
-
 std::nullopt_t Refuse(const Say& say)
 {
     Tell(say);
     return std::nullopt;
 }
 
-/// The order's values once the guards of the route's row let it through; otherwise their refusal has been shown.
-std::optional<Order> Admit(PlatformServer& web, PlatformServer::Route route)
+}  // namespace
+
+/// What an order is built from.
+struct PlatformServer::Order {
+    const GameServerList* servers = nullptr;
+    std::optional<RoleValues> role;
+    std::string agentKey;
+};
+
+std::optional<PlatformServer::Order> PlatformServer::Admit(Route route)
 {
     const RouteRow& row = kRoutes[route];
-    if (row.busy && web.m_orderPending)
-        return Refuse(*row.busy);
+    const bool watchesPending = row.pending == PendingOrder::Waits || row.pending == PendingOrder::Holds;
+    if (watchesPending && m_orderPending)
+        return Refuse(row.busy);
     Order order{Servers(), LocalRole(), {}};
-    if (row.noServers && !order.servers)
-        return Refuse(*row.noServers);
-    if (row.noPlayer && !order.role)
-        return Refuse(*row.noPlayer);
-    if (row.signs) {
+    if (row.needs != Needs::Nothing && !order.servers)
+        return Refuse(row.noServers);
+    if (row.needs == Needs::SignedOrderOfPlayer && !order.role)
+        return Refuse(row.noPlayer);
+    if (row.needs == Needs::SignedOrder || row.needs == Needs::SignedOrderOfPlayer) {
         const std::string* agentKey = Payment::GetAgentKey();
         if (!agentKey || agentKey->empty())
-            return Refuse(row.noServers.value_or(kNothing));
+            return Refuse(row.noAgentKey);
         order.agentKey = *agentKey;
     }
-    if (row.marksPending)
-        web.m_orderPending = true;
+    if (row.pending == PendingOrder::Holds)
+        m_orderPending = true;
     return order;
 }
 
-/// The reply as the route's row reads it; what it lets through goes on to the route's own step.
-void ReadReply(PlatformServer& web, const RouteRow& row, const std::string& body,
-               const std::function<void(const Json::Value&)>& onAccepted)
+void PlatformServer::ReadReply(const RouteRow& row, const std::string& body,
+                               const std::function<void(const Json::Value&)>& onAccepted)
 {
-    if (row.clearsPending)
-        web.m_orderPending = false;
+    if (row.pending == PendingOrder::Holds || row.pending == PendingOrder::Ends)
+        m_orderPending = false;
     if (row.closesAutoLogin)
         CloseWnd<AutoLoginWnd>();
     if (row.bodyLog)
         RDLog(row.bodyLog, body.size());
-    const auto root = ParseObject(row.stripsMark ? PlatformServer::deleteBomString(body) : body);
+    const auto root = ParseObject(row.body == Body::WithoutMark ? deleteBomString(body) : body);
     if (!root)
         return Tell(row.unreadable);
     if (row.refusal != Refusal::ByRoute && State(*root) != kStateSuccess) {
         if (row.refusal == Refusal::DefaultBox)
-            return Tools::ShowDefaultMessageBox(Utf8(PlatformServer::getJsonValue(*root, "msg")));
+            return Tools::ShowDefaultMessageBox(Utf8(getJsonValue(*root, "msg")));
         return ShowRefusal(*root);
     }
-    if (row.needsServers && !Servers())
-        return Tell(*row.needsServers);
+    if (row.replyNeeds == ReplyNeeds::ServerList && !Servers())
+        return Tell(row.noServersAtReply);
     onAccepted(*root);
 }
 
-}  // namespace
-
 PlatformServer::PlatformServer() : m_register(std::make_unique<Register>(*this)) {}
+
+void PlatformServer::SetChannelUser(std::string openId, std::string appId)
+{
+    m_openId = std::move(openId);
+    m_appId = std::move(appId);
+}
 
 PlatformServer::~PlatformServer() = default;
 
@@ -352,7 +409,8 @@ void PlatformServer::checkBindPhone()
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (!start)
         return;
-    Ask(kCheckBindPhone, AccountService() + "regapi.do?act=checkbindphone&username=" + start->m_LoginName,
+    Ask(kCheckBindPhone,
+        Url(AccountService() + "regapi.do", {{"act", "checkbindphone"}, {"username", start->m_LoginName}}),
         [](const Json::Value& reply) {
             const bool bound = State(reply) == kStateSuccess;
             RDLog(bound ? "already bind" : "not bind");
@@ -406,13 +464,11 @@ void PlatformServer::Ask(Route route, const std::string& url, std::function<void
     if (row.urlLog)
         RDLog(row.urlLog, Http::WithoutQuery(url));
     std::function<void()> onFailure;
-    if (row.clearsPending)
+    if (row.pending == PendingOrder::Holds || row.pending == PendingOrder::Ends)
         onFailure = [this] { m_orderPending = false; };
     Get(
         url, std::string(row.tag),
-        [this, &row, onAccepted = std::move(onAccepted)](const std::string& body) {
-            ReadReply(*this, row, body, onAccepted);
-        },
+        [this, &row, onAccepted = std::move(onAccepted)](const std::string& body) { ReadReply(row, body, onAccepted); },
         std::move(onFailure));
 }
 
@@ -457,7 +513,7 @@ void PlatformServer::FinishLogin(const Json::Value& user, const char* idKey, con
 void PlatformServer::ucLogin(const std::string& token, const std::string& appId)
 {
     m_appId = appId;
-    Ask(kUcLogin, AccountService() + "mha.do?act=uc&token=" + token + "&gameid=" + appId,
+    Ask(kUcLogin, Url(AccountService() + "mha.do", {{"act", "uc"}, {"token", token}, {"gameid", appId}}),
         [this, appId](const Json::Value& reply) {
             const Json::Value& data = Member(reply, "data");
             // Without the account there is nobody to log in.
@@ -474,7 +530,8 @@ void PlatformServer::quickGetChannelCode(const std::string& token, const std::st
     m_token = token;
     const int channelType = PlatformSDK::GetInstance()->quickGetChannelType();
     const std::string type = std::to_string(channelType);
-    Ask(kQuickChannelCode, AccountService() + "regapi.do?act=getchannelcode&appproviderid=6&channelcode=" + type,
+    Ask(kQuickChannelCode,
+        Url(AccountService() + "regapi.do", {{"act", "getchannelcode"}, {"appproviderid", "6"}, {"channelcode", type}}),
         [this, type](const Json::Value& reply) {
             if (!reply.isMember("data"))
                 return;
@@ -490,7 +547,9 @@ void PlatformServer::pexilLogin(const std::string& token, const std::string& app
     m_token = token;
     const std::string buspara =
         JsonObject({{"sid", token}, {"sdk_version", PlatformSDK::GetInstance()->getSDKVersion()}});
-    Ask(kPexilLogin, AccountService() + "regapi.do?act=getauthlogin&classid=10&appid=" + appId + "&buspara=" + buspara,
+    Ask(kPexilLogin,
+        Url(AccountService() + "regapi.do",
+            {{"act", "getauthlogin"}, {"classid", "10"}, {"appid", appId}, {"buspara", buspara}}),
         [this, appId](const Json::Value& reply) {
             if (const auto inner = Busdata(reply))
                 FinishLogin(Member(*inner, "data"), "openid", "nickname", m_token + "^10^" + appId + "^" + AgentId(),
@@ -503,7 +562,9 @@ void PlatformServer::UnionLogin(Route route, const std::string& path, const std:
 {
     m_appId = appId;
     m_token = token;
-    Ask(route, UnionApi() + path + appId + "&buspara=" + ZUrlEncode(JsonObject({{"token", token}})),
+    Ask(route,
+        Url(UnionApi() + path,
+            {{"platform", user.platform}, {"appid", appId}, {"buspara", JsonObject({{"token", token}})}}),
         [this, user](const Json::Value& reply) {
             if (user.required && !reply.isMember(user.member))
                 return;
@@ -514,21 +575,22 @@ void PlatformServer::UnionLogin(Route route, const std::string& path, const std:
 
 void PlatformServer::k9Login(const std::string& token, const std::string& appId)
 {
-    UnionLogin(kK9Login, "k9ob/k9obgetuserinfo.php?platform=k9ob&appid=", token, appId,
-               {"busdata", false, "guid", "username", "k9ob"});
+    UnionLogin(kK9Login, "k9ob/k9obgetuserinfo.php", token, appId, {"busdata", false, "guid", "username", "k9ob"});
 }
 
 void PlatformServer::zuntLogin(const std::string& token, const std::string& appId)
 {
-    UnionLogin(kZuntLogin, "zunt/zuntgetuserinfo.php?platform=zunt&appid=", token, appId,
-               {"userInfo", true, "uid", "username", "zunt"});
+    UnionLogin(kZuntLogin, "zunt/zuntgetuserinfo.php", token, appId, {"userInfo", true, "uid", "username", "zunt"});
 }
 
 void PlatformServer::wifiLogin(const std::string& text, bool isCode)
 {
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
-    const std::string buspara = JsonObject({{isCode ? "code" : "access_token", text}});
-    Ask(kWifiLogin, Utf8(sdk.getLoginUrl() + "?platform=wifiqv&appid=" + sdk.getAppID() + "&buspara=" + buspara),
+    // The service reads UTF-8: each value is converted before it is written, so that a GBK trail byte that is a
+    // backslash cannot pair with the JSON's own escapes.
+    const std::string buspara = JsonObject({{isCode ? "code" : "access_token", Utf8(text)}});
+    Ask(kWifiLogin,
+        Url(Utf8(sdk.getLoginUrl()), {{"platform", "wifiqv"}, {"appid", Utf8(sdk.getAppID())}, {"buspara", buspara}}),
         [this](const Json::Value& reply) { OnWifiLogin(reply); });
     // It stays while the verification runs, and also when the transfer fails.
     ShowWnd<AutoLoginWnd>();
@@ -538,7 +600,7 @@ void PlatformServer::OnWifiLogin(const Json::Value& reply)
 {
     m_appId = getJsonValue(reply, "appid");
     AccountSetting* account = GameSettingParse::GetInstance()->GetAccountSetting();
-    const int state = State(reply);
+    const std::optional<int> state = State(reply);
     if (state == kStateWifiTokenExpired) {
         // The stored token is no longer valid: forget it and sign in through the SDK again.
         if (account) {
@@ -564,7 +626,7 @@ void PlatformServer::OnWifiLogin(const Json::Value& reply)
 void PlatformServer::tupakPay(const std::string& productId, const std::string& productName,
                               const std::string& productDesc, const std::string& money)
 {
-    const std::optional<Order> order = Admit(*this, kTupakPay);
+    const std::optional<Order> order = Admit(kTupakPay);
     if (!order)
         return;
     const GameServerList& servers = *order->servers;
@@ -592,25 +654,30 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
                                          {"signType", "md5"},
                                          {"unixtime", unixTime},
                                          {"sign", sign}});
-    Ask(kTupakPay, UnionApi() + "mumo/pay.php?platform=mumoqv&appid=" + m_appId + "&buspara=" + ZUrlEncode(json),
+    Ask(kTupakPay, Url(UnionApi() + "mumo/pay.php", {{"platform", "mumoqv"}, {"appid", m_appId}, {"buspara", json}}),
         [money](const Json::Value& reply) {
             const auto signed_ = Busdata(reply);
             const std::optional<RoleValues> role = LocalRole();
             if (!signed_ || !role)
                 return;
             const auto value = [&](const char* key) { return getJsonValue(*signed_, key); };
+            // An order whose numbers do not read is none that the SDK could pay.
+            const std::optional<int> cents = StringHelper::ParseNumber<int>(money);
+            const std::optional<int> level = StringHelper::ParseNumber<int>(value("roleLevel"));
+            if (!cents || !level)
+                return Tell(kBadReply);
             RDLog("tupak order %s for %s", value("orderID"), money);
-            PlatformSDK::GetInstance()->tupakPay(
-                1, StringHelper::stringToInt(money), role->ingots, StringHelper::stringToInt(value("roleLevel")),
-                {value("productID"), value("productName"), value("productDesc"), value("roleID"), value("roleName"),
-                 std::to_string(role->vipLevel), value("serverID"), value("serverName"), value("orderID"), "",
-                 value("extension")});
+            PlatformSDK::GetInstance()->tupakPay(1, *cents, role->ingots, *level,
+                                                 {value("productID"), value("productName"), value("productDesc"),
+                                                  value("roleID"), value("roleName"), std::to_string(role->vipLevel),
+                                                  value("serverID"), value("serverName"), value("orderID"), "",
+                                                  value("extension")});
         });
 }
 
 void PlatformServer::cadroPay(const std::string& amount, const std::string& productName)
 {
-    const std::optional<Order> order = Admit(*this, kCadroPay);
+    const std::optional<Order> order = Admit(kCadroPay);
     if (!order)
         return;
     m_amount = amount;
@@ -618,23 +685,27 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
     const std::string callback = m_openId + "^" + order->servers->m_AreaID;
     const std::string unixTime = Tools::GetUnixTime();
     const std::string sign = Tools::GetMD5(callback + unixTime + order->agentKey);
-    // This service takes its JSON as it stands, not URL-encoded.
     Ask(kCadroPay,
-        UnionApi() + "cadro/cadropay.php?platform=cadro&appid=" + m_appId +
-            "&buspara=" + JsonObject({{"callback", callback}, {"unixtime", unixTime}, {"sign", sign}}),
+        Url(UnionApi() + "cadro/cadropay.php",
+            {{"platform", "cadro"},
+             {"appid", m_appId},
+             {"buspara", JsonObject({{"callback", callback}, {"unixtime", unixTime}, {"sign", sign}})}}),
         [this](const Json::Value& reply) {
             if (!reply.isMember("busdata"))
                 return;
+            const std::optional<int> amount = StringHelper::ParseNumber<int>(m_amount);
+            if (!amount)
+                return Tell(kBadReply);
             RDLog("cadro order of %s", m_amount);
-            PlatformSDK::GetInstance()->cadroPay(StringHelper::stringToInt(m_amount), getJsonValue(reply, "busdata"),
-                                                 "", Utf8(m_productName), AreaId());
+            PlatformSDK::GetInstance()->cadroPay(*amount, getJsonValue(reply, "busdata"), "", Utf8(m_productName),
+                                                 AreaId());
         });
 }
 
 void PlatformServer::k9Pay(const std::string& orderId, const std::string& price, const std::string& subject,
                            const std::string& notifyId)
 {
-    const std::optional<Order> order = Admit(*this, kK9Pay);
+    const std::optional<Order> order = Admit(kK9Pay);
     if (!order)
         return;
     const std::string& area = order->servers->m_AreaID;
@@ -655,7 +726,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
                                          {"subject", subject},
                                          {"unixtime", unixTime},
                                          {"sign", sign}});
-    Ask(kK9Pay, UnionApi() + "k9ob/k9obpay.php?platform=k9ob&appid=" + m_appId + "&buspara=" + ZUrlEncode(json),
+    Ask(kK9Pay, Url(UnionApi() + "k9ob/k9obpay.php", {{"platform", "k9ob"}, {"appid", m_appId}, {"buspara", json}}),
         [this](const Json::Value& reply) {
             const Json::Value& signed_ = Member(reply, "busdata");
             const auto value = [&](const char* key) { return getJsonValue(signed_, key); };
@@ -669,7 +740,7 @@ void PlatformServer::k9Pay(const std::string& orderId, const std::string& price,
 void PlatformServer::huaweiPay(const std::string& productName, const std::string& productDesc,
                                const std::string& requestId, const std::string& amount)
 {
-    const std::optional<Order> order = Admit(*this, kHuaweiPay);
+    const std::optional<Order> order = Admit(kHuaweiPay);
     if (!order)
         return;
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
@@ -683,12 +754,22 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
     const std::string sign =
         Tools::GetMD5(productName + productDesc + m_appId + requestId + amount + merchantId + "X6" + merchantName +
                       "1" + currency + country + "2" + extReserved + unixTime + order->agentKey);
-    const std::string url = UnionApi() + "huawei/huaweipay.php?&productName=" + ZUrlEncode(productName) +
-                            "&productDesc=" + ZUrlEncode(productDesc) + "&applicationID=" + m_appId +
-                            "&requestId=" + requestId + "&amount=" + amount + "&merchantId=" + merchantId +
-                            "&serviceCatalog=X6&merchantName=" + ZUrlEncode(merchantName) +
-                            "&sdkChannel=1&extReserved=" + ZUrlEncode(extReserved) + "&unixtime=" + unixTime +
-                            "&currency=" + currency + "&country=" + country + "&urlver=2&sign=" + sign;
+    // This service's query begins with an empty pair: "?&productName=".
+    const std::string url = Url(UnionApi() + "huawei/huaweipay.php?", {{"productName", productName},
+                                                                       {"productDesc", productDesc},
+                                                                       {"applicationID", m_appId},
+                                                                       {"requestId", requestId},
+                                                                       {"amount", amount},
+                                                                       {"merchantId", merchantId},
+                                                                       {"serviceCatalog", "X6"},
+                                                                       {"merchantName", merchantName},
+                                                                       {"sdkChannel", "1"},
+                                                                       {"extReserved", extReserved},
+                                                                       {"unixtime", unixTime},
+                                                                       {"currency", currency},
+                                                                       {"country", country},
+                                                                       {"urlver", "2"},
+                                                                       {"sign", sign}});
     Ask(kHuaweiPay, url, [](const Json::Value& reply) {
         const auto value = [&](const char* key) { return getJsonValue(reply, key); };
         RDLog("huawei order %s", value("requestId"));
@@ -700,7 +781,7 @@ void PlatformServer::huaweiPay(const std::string& productName, const std::string
 
 void PlatformServer::ucPay(const std::string& amount)
 {
-    const std::optional<Order> order = Admit(*this, kUcPay);
+    const std::optional<Order> order = Admit(kUcPay);
     if (!order)
         return;
     const std::string callbackInfo =
@@ -709,8 +790,14 @@ void PlatformServer::ucPay(const std::string& amount)
     const std::string sign =
         Tools::GetMD5(m_appId + callbackInfo + amount + m_openId + "MD5" + unixTime + order->agentKey);
     Ask(kUcPay,
-        PayService() + "ucpaynotify.do?act=sign" + "&gameId=" + m_appId + "&callbackInfo=" + callbackInfo +
-            "&amount=" + amount + "&accountId=" + m_openId + "&signType=MD5&unixtime=" + unixTime + "&sign=" + sign,
+        Url(PayService() + "ucpaynotify.do", {{"act", "sign"},
+                                              {"gameId", m_appId},
+                                              {"callbackInfo", callbackInfo},
+                                              {"amount", amount},
+                                              {"accountId", m_openId},
+                                              {"signType", "MD5"},
+                                              {"unixtime", unixTime},
+                                              {"sign", sign}}),
         [](const Json::Value& reply) {
             const Json::Value& data = Member(reply, "data");
             const auto value = [&](const char* key) { return getJsonValue(data, key); };
@@ -723,7 +810,7 @@ void PlatformServer::ucPay(const std::string& amount)
 
 void PlatformServer::pexilPay(const std::string& title, const std::string& amount, const std::string& orderId)
 {
-    const std::optional<Order> order = Admit(*this, kPexilPay);
+    const std::optional<Order> order = Admit(kPexilPay);
     if (!order)
         return;
     m_productName = title;
@@ -735,9 +822,16 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     const std::string sign =
         Tools::GetMD5(sdkVersion + orderId + area + roleName + title + amount + callback + unixTime + order->agentKey);
     Ask(kPexilPay,
-        PayService() + "pexilpaynotify.do?act=sign" + "&sdk_version=" + sdkVersion + "&order_id=" + orderId +
-            "&area_id=" + area + "&role_name=" + ZUrlEncode(roleName) + "&title=" + ZUrlEncode(title) +
-            "&amount=" + amount + "&callback=" + callback + "&unixtime=" + unixTime + "&sign=" + sign,
+        Url(PayService() + "pexilpaynotify.do", {{"act", "sign"},
+                                                 {"sdk_version", sdkVersion},
+                                                 {"order_id", orderId},
+                                                 {"area_id", area},
+                                                 {"role_name", roleName},
+                                                 {"title", title},
+                                                 {"amount", amount},
+                                                 {"callback", callback},
+                                                 {"unixtime", unixTime},
+                                                 {"sign", sign}}),
         [this](const Json::Value& reply) {
             const std::optional<RoleValues> role = LocalRole();
             if (!role)
@@ -753,7 +847,7 @@ void PlatformServer::wifiPay(const std::string& goodsName, const std::string& or
                              const std::string& merchantOrderNo)
 {
     m_orderNo = merchantOrderNo;
-    const std::optional<Order> order = Admit(*this, kWifiPay);
+    const std::optional<Order> order = Admit(kWifiPay);
     if (!order)
         return;
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
@@ -764,10 +858,12 @@ void PlatformServer::wifiPay(const std::string& goodsName, const std::string& or
                                             {"merchantOrderNo", merchantOrderNo},
                                             {"orderAmount", orderAmount},
                                             {"clientIP", ""},
-                                            {"goodsName", goodsName},
+                                            {"goodsName", Utf8(goodsName)},
                                             {"appName", Utf8(sdk.getAppName())},
                                             {"ext", ext}});
-    Ask(kWifiPay, Utf8(sdk.getPayUrl() + "?platform=wifiqv&appid=" + sdk.getAppID() + "&buspara=" + buspara),
+    // Each member is UTF-8 before it is written, as the Wi-Fi login's.
+    Ask(kWifiPay,
+        Url(Utf8(sdk.getPayUrl()), {{"platform", "wifiqv"}, {"appid", Utf8(sdk.getAppID())}, {"buspara", buspara}}),
         [this, goodsName, orderAmount, ext](const Json::Value& reply) {
             RDLog("wifi order %s of %s for %s", m_orderNo, goodsName, orderAmount);
             const Json::Value& signed_ = Member(reply, "busdata");

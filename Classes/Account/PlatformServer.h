@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,15 +77,13 @@ public:
     void pexilPay(const std::string& title, const std::string& amount, const std::string& orderId);
     void wifiPay(const std::string& goodsName, const std::string& orderAmount, const std::string& merchantOrderNo);
 
-    std::unique_ptr<Register> m_register;
-    std::string m_openId;
-    std::string m_orderNo;  // of the last Wi-Fi payment
-    std::string m_appId;
-    std::string m_token;        // for Wi-Fi the access token
-    std::string m_productName;  // of the last cadro or pexil payment
-    std::string m_amount;       // of the last cadro payment
-    bool m_orderPending = false;
-    int m_pendingRequest = kRegOldPlayer;
+    /// The channel's user and application, as the channel's SDK named them for a login that needs no verification.
+    void SetChannelUser(std::string openId, std::string appId);
+    const std::string& GetOpenId() const { return m_openId; }
+    const std::string& GetAppId() const { return m_appId; }
+    /// A tupak or cadro order is out, and no other order of those channels or of pexil starts.
+    bool IsOrderPending() const { return m_orderPending; }
+    PendingRequest GetPendingRequest() const { return m_pendingRequest; }
 
     /// The requests to the web services, each described by one row of the route table.
     enum Route : int {
@@ -105,7 +104,16 @@ public:
         kRouteCount
     };
 
+    /// How a route is guarded, sent and read; the table of rows lives beside the routes.
+    struct RouteRow;
+
 private:
+    struct Order;
+    /// The order's values once the guards of the route's row let it through; otherwise their refusal has been shown.
+    std::optional<Order> Admit(Route route);
+    /// The reply as the route's row reads it; what it lets through goes on to the route's own step.
+    void ReadReply(const RouteRow& row, const std::string& body,
+                   const std::function<void(const Json::Value&)>& onAccepted);
     /// Sends the route's request and, when the transfer succeeded, reads the reply as the route's row says; what the
     /// row lets through reaches `onAccepted`.
     void Ask(Route route, const std::string& url, std::function<void(const Json::Value& reply)> onAccepted);
@@ -129,4 +137,14 @@ private:
     void UnionLogin(Route route, const std::string& path, const std::string& token, const std::string& appId,
                     const UnionUser& user);
     void OnWifiLogin(const Json::Value& reply);
+
+    std::unique_ptr<Register> m_register;
+    std::string m_openId;
+    std::string m_orderNo;  // of the last Wi-Fi payment
+    std::string m_appId;
+    std::string m_token;        // for Wi-Fi the access token
+    std::string m_productName;  // of the last cadro or pexil payment
+    std::string m_amount;       // of the last cadro payment
+    bool m_orderPending = false;
+    PendingRequest m_pendingRequest = kRegOldPlayer;
 };

@@ -60,6 +60,8 @@ bool CopyFile(const std::string& source, const std::string& target);
 // What the player types into the account windows. Each tells the player when it refuses.
 
 bool CheckAccount(std::string_view text);
+/// The name of an account that exists: not empty and of the letters of a name, whatever its length.
+bool CheckExistingAccount(std::string_view text);
 bool CheckPassword(std::string_view text);
 bool CheckPhone(std::string_view text);
 bool CheckPhoneVerifyCode(std::string_view text);

@@ -10,6 +10,8 @@ constexpr int kTextBadVerifyCode = 330;
 constexpr int kTextBadPhone = 331;
 constexpr int kTextBadPassword = 332;
 constexpr int kTextBadAccount = 333;
+constexpr int kTextAccountLetters = 141;
+constexpr int kTextNoAccount = 143;
 
 bool Check(std::string_view text, const char* pattern, int complaint)
 {
@@ -24,6 +26,15 @@ bool Check(std::string_view text, const char* pattern, int complaint)
 bool Tools::CheckAccount(std::string_view text)
 {
     return Check(text, "^[@_.0-9A-Za-z]{4,26}$", kTextBadAccount);
+}
+
+bool Tools::CheckExistingAccount(std::string_view text)
+{
+    if (text.empty()) {
+        Tools::ShowDefaultMessageBox(Text(kTextNoAccount));
+        return false;
+    }
+    return Check(text, "^[@_.0-9A-Za-z]+$", kTextAccountLetters);
 }
 
 bool Tools::CheckPassword(std::string_view text)

@@ -59,6 +59,10 @@ public:
     int GetMaxCharNum() const { return m_nMaxCharNum; }
     void SetIsPassWord(bool password) { m_bIsPassWord = password; }
     bool GetIsPassWord() const { return m_bIsPassWord; }
+    /// With a maximum, the field shows at its right edge how much of it the content takes ("9/14", in bytes), so that
+    /// the player sees the limit while typing.
+    void SetShowsLimit(bool shows) { m_bShowsLimit = shows; }
+    bool GetShowsLimit() const { return m_bShowsLimit; }
     void SetShowPassword(bool show) { m_bShowPassword = show; }
     bool GetShowPassword() const { return m_bShowPassword; }
     void SetBNumber(bool digitsOnly) { m_bNumber = digitsOnly; }
@@ -122,6 +126,7 @@ private:
     /// The characters from one position up to another, as far as they exist.
     std::string_view Slice(int from, int to) const;
     int WidthOf(std::string_view text) const;
+    void RenderLimit(ICanvas* canvas);
     int GetFontHeight() const;
     int GetLinePitch() const;
 
@@ -153,6 +158,7 @@ private:
     int m_nMaxCharNum = 256;
     bool m_bIsPassWord = false;
     bool m_bShowPassword = false;
+    bool m_bShowsLimit = false;
     bool m_bNumber = false;
     bool m_bLimitStringSize = true;
     bool m_bCanEdit = true;

@@ -19,6 +19,10 @@ constexpr int kCharsBeforeCaret = 6;
 
 constexpr int kTagText = 1000;  // and one more for each further line
 constexpr int kTagBackground = 2000;
+constexpr int kTagLimit = kTagBackground - 1;  // among the text's, so that it goes with them
+constexpr int kLimitMargin = 6;
+/// The limit is drawn in the text's colour, fainter.
+constexpr uint8_t kLimitAlpha = 0x99;
 
 std::string_view WithoutLineFeed(std::string_view line)
 {
@@ -173,6 +177,7 @@ void RDWnd2DEditCL::RenderContent(ICanvas* canvas)
         RenderLines(canvas);
     else
         RenderText(canvas);
+    RenderLimit(canvas);
     canvas->SetUseTextGrow(glow);
     ResumeSelfFontM(canvas);
 }
@@ -198,6 +203,16 @@ void RDWnd2DEditCL::RenderLine(ICanvas* canvas, std::string_view line, int y, in
 void RDWnd2DEditCL::RenderText(ICanvas* canvas)
 {
     RenderLine(canvas, Slice(m_nTextStartPos, GetLength()), GetTextTop(), kTagText);
+}
+
+void RDWnd2DEditCL::RenderLimit(ICanvas* canvas)
+{
+    if (!m_bShowsLimit || m_nMaxCharNum <= 0 || m_bIsMultipleLine)
+        return;
+    const std::string used = std::to_string(m_Text.Text().size()) + "/" + std::to_string(m_nMaxCharNum);
+    const RDColor faint = RDColor(m_TextColor).WithAlpha(kLimitAlpha);
+    canvas->WTextOut(m_nWidth - WidthOf(used) - kLimitMargin, GetTextTop(), GetClientRectM(), used, faint,
+                     kAlignTopLeft, GetNode(), kTagLimit);
 }
 
 void RDWnd2DEditCL::RenderPassword(ICanvas* canvas)

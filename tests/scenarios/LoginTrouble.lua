@@ -21,6 +21,8 @@ tap("MessageBox/MessageBox_OK")
 submit_login("tester", "wrong")
 wait_for_text("Wrong account name or password")
 screenshot("2-wrong-password")
+-- The notice stands over the form, which shows around it, darkened.
+expect(control("MessageBox").width <= 600, "the box to leave the form and the logo in view")
 tap("MessageBox/MessageBox_OK")
 expect_equal(text_of("LoginGUI/LoginName"), "tester")
 submit_login("tester", "secret123")

@@ -19,6 +19,15 @@ for _, refused in ipairs { "Two words", "", "Garth" } do
     tap("MessageBox/MessageBox_OK")
 end
 expect_equal(server_received("CreateRoleReq"), 3, "requests, of which only the taken name made one more")
+-- The field takes no more than a name holds, and drops an emoji; its hint says which characters a name takes.
+fill("CreateRole/RoleName", "Bob_the_Trader_XYZ")
+expect_equal(text_of("CreateRole/RoleName"), "Bob_the_Trader")
+expect(find_text("14/14"), "the field showing its limit")
+fill("CreateRole/RoleName", "Ann")
+type_text("\240\159\152\128") -- U+1F600
+expect_equal(text_of("CreateRole/RoleName"), "Ann")
+expect(find_text("Letters, digits and Chinese: up to 14 letters or 7 Chinese"), "the hint of the name field")
+screenshot("0-name-hint")
 tap("CreateRole/Back")
 wait_for_roles()
 create_role { name = "云长风", job = 3 }

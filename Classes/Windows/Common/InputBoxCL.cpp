@@ -59,8 +59,10 @@ void InputBoxCL::SetUpEdits()
 
 void InputBoxCL::SetTextMaxCharNum(int bytes)
 {
-    if (auto* edit = Child<RDWnd2DEditCL>("TextEdit"))
+    if (auto* edit = Child<RDWnd2DEditCL>("TextEdit")) {
         edit->SetMaxCharNum(bytes);
+        edit->SetShowsLimit(true);
+    }
 }
 
 void InputBoxCL::CancelBtn_OnLButtonUp()

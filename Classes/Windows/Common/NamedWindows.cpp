@@ -188,7 +188,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<WorldMapWnd>("WorldMapWnd", {.closesOnLeaving = true}),
         Row<WebViewWnd>("WebViewWnd"),
         Row<ServerSelect>("ServerSelect"),
-        Row<LoginGUI>("LoginGUI"),
+        Row<LoginGUI>("LoginGUI", {.closesOnLeaving = true}),
         Row<AutoLoginWnd>("AutoLoginWnd", {.closesOnLeaving = true}),
         Row<SelectRole>("SelectRole", {.closesOnLeaving = true}),
         Row<CreateRole>("CreateRole", {.closesOnLeaving = true}),

@@ -356,8 +356,8 @@ void PaymentWnd::PayThroughChannel(const std::string& channel, const std::string
     // The tail that the channel's pay notice brings back to the game's pay service.
     const auto partnerExtra = [&](std::string_view tag) {
         const PlatformServer& channelLogin = *PlatformServer::GetInstance();
-        return channelLogin.m_openId + "^" + servers->m_AreaID + "^" + channelLogin.m_appId + "^" + servers->m_AgentID +
-               "^" + std::string(tag);
+        return channelLogin.GetOpenId() + "^" + servers->m_AreaID + "^" + channelLogin.GetAppId() + "^" +
+               servers->m_AgentID + "^" + std::string(tag);
     };
     if (channel == "zorb") {
         sdk.zorPay(goods, zoneId, cents, 1);

@@ -119,6 +119,12 @@ void AccountWnd::MarkCodeButton(const EventDataD& event, bool sent)
         event.m_pWnd->AddWndProperty("code", sent ? "1" : "0");
 }
 
+void AccountWnd::MarkCodeRefused(std::string_view path) const
+{
+    if (RDWnd2DBaseCL* button = Optional(path))
+        button->AddWndProperty("code", "0");
+}
+
 std::string AccountWnd::SiblingText(const EventDataD& event, std::string_view name)
 {
     const RDWndBaseCL* parent = event.m_pWnd ? event.m_pWnd->GetParentM() : nullptr;

@@ -56,6 +56,8 @@ protected:
     void ReportRegistration() const;
     /// The "code" property of the pressed button, which the script's resend countdown reads.
     static void MarkCodeButton(const EventDataD& event, bool sent);
+    /// The service refused the code request of the button at `path`: no text is on its way, so its countdown ends.
+    void MarkCodeRefused(std::string_view path) const;
     /// The text of an edit that is the pressed control's sibling.
     static std::string SiblingText(const EventDataD& event, std::string_view name);
 

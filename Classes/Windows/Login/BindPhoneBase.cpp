@@ -1,15 +1,18 @@
 #include "Classes/Windows/Login/BindPhoneBase.h"
 
+#include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Foundation/Core/FileBase.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Settings/GameStartSetting.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
 namespace {
 
 constexpr char kTopLineHook[] = "mobile_syschat_to_topwnd";
+constexpr int kTextCodeSent = 320;
 
 }  // namespace
 
@@ -54,7 +57,7 @@ void BindPhoneBase::SendCode_OnLButtonUp(EventDataD& event)
     m_code.clear();
     m_password.clear();
     const std::string account = SiblingText(event, "Account");
-    const bool valid = Tools::CheckAccount(account) && Tools::CheckPhone(SiblingText(event, "Phone"));
+    const bool valid = Tools::CheckExistingAccount(account) && Tools::CheckPhone(SiblingText(event, "Phone"));
     MarkCodeButton(event, valid);
     if (!valid)
         return;
@@ -66,13 +69,41 @@ void BindPhoneBase::SendCode_OnLButtonUp(EventDataD& event)
     m_register.sendData(Register::kPhoneCode, Register::kCodeBindPhone);
 }
 
-void BindPhoneBase::SendBinding(const std::string& password)
+void BindPhoneBase::Bind_OnLButtonUp()
 {
+    m_phase = kBindingSent;
+    m_account.clear();
+    m_password.clear();
+    m_phone.clear();
+    m_code.clear();
+    // The account exists already: its name need only be one, whatever the rules for new ones say.
+    const bool typesPassword = Optional(Path("Password")) != nullptr;
+    if (!Tools::CheckExistingAccount(GetChildText(Path("Account"))) ||
+        !Tools::CheckPhone(GetChildText(Path("Phone"))) ||
+        (typesPassword && !Tools::CheckPassword(GetChildText(Path("Password")))) ||
+        !Tools::CheckPhoneVerifyCode(GetChildText(Path("VerifyCode"))))
+        return;
     m_account = GetChildText(Path("Account"));
     m_phone = GetChildText(Path("Phone"));
     m_code = GetChildText(Path("VerifyCode"));
-    m_password = password;
+    m_password = typesPassword ? GetChildText(Path("Password")) : AutoLoginHandle::GetInstance()->GetPwd();
     m_register.init();
     m_register.initData(m_account, m_phone, m_code, m_password, {});
     m_register.sendData(Register::kBindPhone);
+}
+
+void BindPhoneBase::OnReply()
+{
+    if (m_register.m_state != Register::kStateSuccess) {
+        if (m_phase == kCodeRequested)
+            MarkCodeRefused(Path("SendCode"));
+        ShowMessageBox(m_register.ReplyText());
+    } else if (m_phase == kCodeRequested) {
+        ShowAtTop(Text(kTextCodeSent));
+    } else if (m_phase == kBindingSent) {
+        const std::string account = m_account, password = m_password;
+        m_register.init();
+        return OnBound(account, password);
+    }
+    m_register.init();
 }

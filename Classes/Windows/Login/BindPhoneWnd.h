@@ -7,10 +7,9 @@ class BindPhoneWnd final : public BindPhoneBase {
 public:
     explicit BindPhoneWnd(const std::string& name);
 
-    void Login_OnLButtonUp();
     /// Not in a box: at the top of the screen.
     void ShowMessageBox(const std::string& text) override;
 
 private:
-    void OnReply() override;
+    void OnBound(const std::string& account, const std::string& password) override;
 };

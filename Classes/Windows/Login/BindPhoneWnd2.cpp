@@ -1,6 +1,5 @@
 #include "Classes/Windows/Login/BindPhoneWnd2.h"
 
-#include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -8,7 +7,6 @@
 
 namespace {
 
-constexpr int kTextCodeSent = 320;
 constexpr int kTextBoundInGame = 321;
 
 }  // namespace
@@ -28,30 +26,15 @@ void BindPhoneWnd2::ShowPromptMessage(const std::string& text)
     ShowAtTop(text);
 }
 
-void BindPhoneWnd2::Bind_OnLButtonUp()
+void BindPhoneWnd2::ShowMessageBox(const std::string& text)
 {
-    m_phase = kBindingSent;
-    m_account.clear();
-    m_password.clear();
-    m_phone.clear();
-    m_code.clear();
-    if (!Tools::CheckAccount(GetChildText(Path("Account"))) || !Tools::CheckPhone(GetChildText(Path("Phone"))) ||
-        !Tools::CheckPhoneVerifyCode(GetChildText(Path("VerifyCode"))))
-        return;
-    SendBinding(AutoLoginHandle::GetInstance()->GetPwd());
+    Tools::ShowDefaultMessageBox(text);
 }
 
-void BindPhoneWnd2::OnReply()
+void BindPhoneWnd2::OnBound(const std::string&, const std::string&)
 {
-    if (m_register.m_state != Register::kStateSuccess) {
-        Tools::ShowDefaultMessageBox(m_register.ReplyText());
-    } else if (m_phase == kCodeRequested) {
-        ShowPromptMessage(Text(kTextCodeSent));
-    } else if (m_phase == kBindingSent) {
-        ShowPromptMessage(Text(kTextBoundInGame));
-        GameStatus::GetInstance()->m_phoneBound = true;
-        m_register.init();
-        return CloseWnd<BindPhoneWnd2>();
-    }
-    m_register.init();
+    // No login: the player is in the game already.
+    ShowPromptMessage(Text(kTextBoundInGame));
+    GameStatus::GetInstance()->m_phoneBound = true;
+    CloseWnd<BindPhoneWnd2>();
 }

@@ -7,9 +7,10 @@ class BindPhoneWnd2 final : public BindPhoneBase {
 public:
     explicit BindPhoneWnd2(const std::string& name);
 
-    void Bind_OnLButtonUp();
+    /// A refusal is in the default box.
+    void ShowMessageBox(const std::string& text) override;
     void ShowPromptMessage(const std::string& text) override;
 
 private:
-    void OnReply() override;
+    void OnBound(const std::string& account, const std::string& password) override;
 };

@@ -40,8 +40,10 @@ CreateRole::CreateRole(const std::string& name) : GameWnd(name)
     BindJobButtons();
 
     auto* field = Child<RDWnd2DEditCL>(kNameField);
-    if (field)
+    if (field) {
         field->SetMaxCharNum(kMaxNameBytes);
+        field->SetShowsLimit(true);
+    }
     RollName();
     LoginRoad::FocusField(field);
     LoginRoad::RefocusOnKey(*this, field);

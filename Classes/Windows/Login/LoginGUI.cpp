@@ -191,7 +191,7 @@ void LoginGUI::BuildForm()
     SetUpField(kName, false);
     SetUpField(kPassword, true);
     FillInSavedAccount();
-    LoginRoad::RefocusOnKey(*this, Child<RDWnd2DEditCL>(kName));
+    LoginRoad::RefocusOnKey(*this, Child<RDWnd2DEditCL>(kName), [this] { LoginIN(); });
 
     BuildFromScript(*this, "AutoLoginGUI2");
     if (LuaAux::GetLuaGlobal("UsePlatformLogin", false))

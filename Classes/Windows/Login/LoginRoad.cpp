@@ -123,19 +123,23 @@ void KeepKeys(RDWnd2DBaseCL& screen)
 {
     RDUIManagerCL* manager = RDGetUIManager();
     const auto* field = dynamic_cast<const RDWnd2DEditCL*>(manager->GetActiveWndM());
-    const bool typing = field && field->IsLiveM() && field->GetEnableM() && field->GetVisibleM();
+    // A label is an edit that takes no typing: a tap on it leaves the keys with the screen.
+    const bool typing = field && field->IsLiveM() && field->GetEnableM() && field->GetVisibleM() && field->GetCanEdit();
     if (!typing && !manager->MounseLBtnDown() && IsInFront(screen))
         manager->SetActiveWndM(&screen);
 }
 
-void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field)
+void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field, std::function<void()> onEnter)
 {
     if (!field)
         return;
-    screen.SetEventM(WndEvent::KeyDown, [field = WndHandle<RDWnd2DEditCL>(field)](EventDataD&) {
-        if (field.Get() && field.Get()->GetVisibleM())
-            FocusField(field.Get());
-    });
+    screen.SetEventM(WndEvent::KeyDown,
+                     [field = WndHandle<RDWnd2DEditCL>(field), onEnter = std::move(onEnter)](EventDataD& key) {
+                         if (onEnter && (key.m_lParam == kKeyEnter || key.m_lParam == kKeyKeypadEnter))
+                             return onEnter();
+                         if (field.Get() && field.Get()->GetVisibleM())
+                             FocusField(field.Get());
+                     });
 }
 
 void KeepEnabled(RDWnd2DBaseCL* control, bool enabled)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,9 @@ void BackToLogin();
 void FocusField(RDWnd2DEditCL* field);
 /// For every frame: while the screen is in front and none of its fields is being typed in, the keys go to it.
 void KeepKeys(RDWnd2DBaseCL& screen);
-/// Lets any key that reaches the screen itself put the caret back into its field. Null is skipped.
-void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field);
+/// Lets any key that reaches the screen itself put the caret back into its field. Null is skipped. With `onEnter`,
+/// Enter confirms the screen instead, wherever the caret is.
+void RefocusOnKey(RDWnd2DBaseCL& screen, RDWnd2DEditCL* field, std::function<void()> onEnter = {});
 /// For every frame: tells the control only of a change. Null is skipped.
 void KeepEnabled(RDWnd2DBaseCL* control, bool enabled);
 

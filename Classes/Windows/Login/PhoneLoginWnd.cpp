@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr char kRoot[] = "PhoneLogin";
+
 constexpr int kTextCodeSent = 40;
 constexpr char kPanel[] = "AutoLoginWnd";
 constexpr char kPhoneTag[] = "rozer";
@@ -25,7 +27,7 @@ AccountSetting* Account()
 
 }  // namespace
 
-PhoneLoginWnd::PhoneLoginWnd(const std::string& name) : AccountWnd(name, "PhoneLogin", "PhoneLogin", ReplyIn::Terminate)
+PhoneLoginWnd::PhoneLoginWnd(const std::string& name) : AccountWnd(name, "PhoneLogin", kRoot, ReplyIn::Terminate)
 {
     if (!HasRoot())
         return;
@@ -89,6 +91,8 @@ void PhoneLoginWnd::SetAutoLoginWndVisible(bool visible)
 void PhoneLoginWnd::SetPhoneLoginWndVisible(bool visible)
 {
     SetChildVisible(Path("LoginWnd"), visible);
+    // The form's frame and heading go with it, so that the auto-login panel stands alone on the title backdrop.
+    SetChildVisible(kRoot, visible);
 }
 
 void PhoneLoginWnd::SendCode_OnLButtonUp(EventDataD& event)
@@ -155,6 +159,8 @@ void PhoneLoginWnd::OnReply()
         m_register.init();
         return m_register.sendPhoneCode(m_phone, Register::kCodeRegister);
     } else {
+        if (m_phase == kCodeRequested || m_phase == kRegistrationCode)
+            MarkCodeRefused(Path("LoginWnd\\SendCode"));
         ShowMessageBox(m_register.ReplyText());
         SetAutoLoginWndVisible(false);
         SetPhoneLoginWndVisible(true);

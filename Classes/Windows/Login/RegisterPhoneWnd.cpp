@@ -85,8 +85,11 @@ void RegisterPhoneWnd::OnReply()
             ShowPromptMessage(Text(kTextCodeSent));
             return;
         }
+        MarkCodeRefused(Path("SendCode"));
         ShowMessageBox(state == Register::kStateNameTaken ? Text(kTextPhoneTaken) : m_register.ReplyText());
     } else if (state != Register::kStateSuccess) {
+        if (m_phase == kCodeRequested)
+            MarkCodeRefused(Path("SendCode"));
         ShowMessageBox(m_register.ReplyText());
     } else if (m_phase == kRegistrationSent) {
         ShowPromptMessage(Text(kTextRegistered));

@@ -54,7 +54,7 @@ void RetakePasswordWnd::Next_OnLButtonUp()
     m_account.clear();
     m_code.clear();
     const std::string code = Path(kCodePanel) + "\\";
-    if (Tools::CheckAccount(GetChildText(code + "Account")))
+    if (Tools::CheckExistingAccount(GetChildText(code + "Account")))
         Tools::CheckPhoneVerifyCode(GetChildText(code + "VerifyCode"));
 }
 
@@ -64,7 +64,7 @@ void RetakePasswordWnd::SendCode_OnLButtonUp(EventDataD& event)
     m_code.clear();
     m_password.clear();
     const std::string account = SiblingText(event, "Account");
-    if (!Tools::CheckAccount(account))
+    if (!Tools::CheckExistingAccount(account))
         return MarkCodeButton(event, false);
     MarkCodeButton(event, true);
     m_account = account;
@@ -92,7 +92,7 @@ void RetakePasswordWnd::Reset_OnLButtonUp()
     }
     if (Optional(Path(kCodePanel))) {
         const std::string account = GetChildText(code + "Account");
-        if (!Tools::CheckAccount(account))
+        if (!Tools::CheckExistingAccount(account))
             return;
         if (Optional(code + "Password")) {
             password = GetChildText(code + "Password");
@@ -127,6 +127,8 @@ void RetakePasswordWnd::OnReply()
     } else {
         if (m_phase == kCodeRequested && state == Register::kStateNoBoundPhone)
             SetChildVisible(Path("Tip"), true);
+        if (m_phase == kCodeRequested)
+            MarkCodeRefused(Path("SendCodeWnd\\SendCode"));
         ShowMessageBox(m_register.ReplyText());
     }
     m_register.init();

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr char kServerButton[] = "ServerButton";
+/// Says so while the gates are tried and the chosen one shakes hands, in the server button's place.
+constexpr char kConnecting[] = "Connecting";
 constexpr char kLogo[] = "LogoAinim";
 /// Into the arena mode, or back to the world from it.
 constexpr char kArenaEntry[] = "ArenaEntry";
@@ -168,10 +170,16 @@ void ServerSelect::UpDatedataM()
     if (std::exchange(GameStatus::GetInstance()->m_serverSelectRequested, false))
         DoSelectServer(0);
     AnimateLogo();
-    if (m_choiceTick && RDGetTickCount() - *m_choiceTick > kServerButtonPauseMs) {
+    const CNetMgr& net = *CNetMgr::GetInstance();
+    const bool connecting = net.NetTestting() || net.GetLinkState() == CNetMgr::LinkState::HandshakeSent;
+    // The button comes back once the attempt is over, or when it takes long; what is drawn is never a stale word.
+    if (m_choiceTick && (!connecting || RDGetTickCount() - *m_choiceTick > kServerButtonPauseMs)) {
         m_choiceTick.reset();
         SetChildVisible(kServerButton, true);
     }
+    const bool saysConnecting = connecting && m_choiceTick.has_value();
+    if (RDWnd2DBaseCL* label = FindChild(kConnecting); label && label->GetVisibleM() != saysConnecting)
+        label->SetVisibleM(saysConnecting);
     LoginRoad::KeepKeys(*this);
     GameWnd::UpDatedataM();
 }

@@ -101,8 +101,10 @@ GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kI
     OnTap("Log", &GameStall::Log_OnLButtonUp);
     OnTap("Close", [] { CloseWnd<GameStall>(); });
 
-    if (auto* edit = Child<RDWnd2DEditCL>(kName))
+    if (auto* edit = Child<RDWnd2DEditCL>(kName)) {
         edit->SetMaxCharNum(static_cast<int>(kMaxNameBytes));
+        edit->SetShowsLimit(true);
+    }
     const CPlayerSelfCL* player = Self();
     if (player) {
         const std::string saved = player->GetSelfStallName();

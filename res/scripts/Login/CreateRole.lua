@@ -51,6 +51,11 @@ for gender, button in ipairs { { "ButtonMale", "Male" }, { "ButtonFemale", "Fema
     }
 end
 local name = screen:Edit { "RoleName", x = center - 130, y = row, w = 260 }
+-- The field takes no more than a name may hold, and drops any other character: this says which.
+screen:Label {
+    "RoleNameHint", text = "Letters, digits and Chinese: up to 14 letters or 7 Chinese", x = center - 260, y = row + 46,
+    w = 520, h = 24, align = "center", font = "small", color = Widgets.Color.muted,
+}
 screen:Button { "Randombutton", image = Skin.Refresh, x = center + 138, y = row - 1 }
 local create = screen:Button {
     "Create", text = "Create", size = "large", x = center + 210, y = row - 11,

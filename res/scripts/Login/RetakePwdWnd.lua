@@ -5,7 +5,7 @@ root:Label { "Tip", text = "This account has no phone bound to it.", x = 40, rig
 
 local codePanel = root:Group { "SendCodeWnd", x = 0, y = 0, w = root.w, h = root.h }
 AccountScreens.Field(codePanel, 1, { "Account", label = "Account", hint = "The account name", max = 26, w = 200 })
-codePanel:Button { "SendCode", text = "Send code", x = 400, y = 78 }
+AccountScreens.CodeButton(codePanel, { "SendCode", text = "Send code", x = 400, y = 78 })
 AccountScreens.Field(codePanel, 2, { "VerifyCode", label = "Code", hint = "Five digits", number = true, max = 5, w = 200 })
 AccountScreens.Buttons(codePanel, {
     { "BackBtn", text = "Back", style = "secondary" },
@@ -26,7 +26,7 @@ AccountScreens.Buttons(resetPanel, {
 codePanel:Find("Next"):On(Widgets.Event.tap, function()
     local account = GUI:EditGetTextM(codePanel:Find("Account").handle)
     local code = GUI:EditGetTextM(codePanel:Find("VerifyCode").handle)
-    if string.match(account, "^[@_.%w]+$") and #account >= 4 and #account <= 26 and string.match(code, "^%d%d%d%d%d$") then
+    if string.match(account, "^[@_.%w]+$") and string.match(code, "^%d%d%d%d%d$") then
         codePanel:Show(false)
         resetPanel:Show(true)
     end

@@ -9,8 +9,8 @@ local logo = screen:Image { "LogoAinim", image = Login.Logo, x = "center", y = m
 GUI:WndSetUserData(logo.handle, LOGO_LAST_FRAME, 0)
 GUI:WndSetUserData(logo.handle, LOGO_FRAME_MS, 1)
 
--- The server button hides while its gates are tried, and uncovers this.
-screen:Label { text = "Connecting...", x = "center", y = middle + 96, w = 300, h = 52, align = "center" }
+-- The server button hides while its gates are tried, and the class shows this in its place.
+screen:Label { "Connecting", text = "Connecting...", x = "center", y = middle + 96, w = 300, h = 52, align = "center", visible = false }
 local server = CL:GetTestServerNameList(0) > 0 and LuaRet[1] or "none"
 screen:Button { "ServerButton", image = Login.ServerPlate, text = "Server: " .. server, x = "center", y = middle + 96, param = 0 }
 local play = screen:Button { "AccountLogin", text = "Play", size = "large", x = "center", y = middle + 172 }

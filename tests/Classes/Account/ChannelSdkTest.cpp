@@ -147,7 +147,7 @@ TEST(ChannelSdkDeathTest, TheWifiSdkSignsInAndTheServiceTradesItsCodeForTheLogin
         EXPECT_EQ(Status().m_platformTag, "roviva");
         EXPECT_EQ(Status().m_channelNickname, "Channel Player");
         EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
-        EXPECT_EQ(Web().m_appId, "qv-wifi-app");
+        EXPECT_EQ(Web().GetAppId(), "qv-wifi-app");
         ASSERT_TRUE(build.client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << build.log;
         const auto* request = build.client.Server().LastReceived<Proto::LoginReq3rd>();
         ASSERT_TRUE(request);
@@ -222,7 +222,7 @@ TEST(ChannelSdkDeathTest, EveryOtherChannelSdkLoginReachesTheRoleListWithTheFiel
             EXPECT_THAT(Status().m_loginToken, testing::EndsWith(c.tokenEnd));
             EXPECT_EQ(Status().m_platformTag, c.platform);
             EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
-            EXPECT_EQ(Web().m_openId, kUid);
+            EXPECT_EQ(Web().GetOpenId(), kUid);
             ASSERT_TRUE(client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit));
             EXPECT_TRUE(client.WaitUntil([] { return IsShown(FindWindow("SelectRole")); }));
             client.Restart();
@@ -273,6 +273,33 @@ TEST(ChannelSdkDeathTest, AWifiSignInThatIsRefusedMisshapenOrUnansweredConnectsN
     });
 }
 
+TEST(ChannelSdkDeathTest, TheWifiServiceGetsAnOddCodeAndAGbkGoodsNameWhole)
+{
+    InOwnProcess([] {
+        WifiBuild build;
+        Practice::WebServer& service = build.client.Server().GetWeb();
+        // A sign-in code with the query's own characters finds its user only when it arrives whole.
+        const std::string code = "ab+cd/ef== a&b=c%41#";
+        service.AddChannelUser(code, {"odd-player", "Odd"});
+        StandInSdk::Tell("signIn", {code, "", ""});
+        build.Account().m_WifiAccessToken.clear();
+        AutoLoginHandle::GetInstance()->DoServerSelect(0);
+        ASSERT_TRUE(build.SignedIn()) << build.log;
+        EXPECT_EQ(Status().m_loginAccount, "odd-player");
+
+        // The second byte of this GBK character is a backslash, which must not escape the member's closing quote.
+        const std::string goods = "\xDB\x5C";
+        const size_t before = service.GetSignedOrders().size();
+        Web().wifiPay(goods, "6.00", "order-odd");
+        ASSERT_TRUE(build.client.WaitUntil([&] { return service.GetSignedOrders().size() > before; }, kTransferLimit))
+            << build.log;
+        auto order = service.GetSignedOrders().back().values;
+        EXPECT_EQ(order["goodsName"], StringHelper::convertGBKToUTF8(goods));
+        EXPECT_EQ(order["merchantOrderNo"], "order-odd");
+        EXPECT_EQ(service.GetRefusedSignatures(), 0);
+    });
+}
+
 namespace {
 
 std::vector<std::string> Fields(const std::string& line)
@@ -304,8 +331,7 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
         StandInSdk::Tell("useServices", {service.GetBase()});
         const uint64_t guid = client.EnterWorld({.name = kRoleName});
         ASSERT_TRUE(client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit));
-        Web().m_openId = kUid;
-        Web().m_appId = "app-1";
+        Web().SetChannelUser(kUid, "app-1");
         Status().m_loginAccount = kUid;
         const SRoleProp& role = GameSence::GetInstance()->GetSelfRole()->GetRoleProperty();
         const std::string id = std::to_string(guid), level = std::to_string(role[RoleAttr::Level]);

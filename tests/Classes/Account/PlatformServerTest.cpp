@@ -58,12 +58,6 @@ std::string AreaId()
 
 class ChannelServices : public testing::Test {
 protected:
-    ChannelServices()
-    {
-        Web().m_orderPending = false;
-        Web().m_openId.clear();
-        Web().m_appId.clear();
-    }
     ~ChannelServices() override { Status().m_channelTag.clear(); }
 
     Practice::WebServer& Service() { return m_client.Server().GetWeb(); }
@@ -112,8 +106,7 @@ std::vector<LoginRoute> LoginRoutes()
          "zunt"},
         {"quick2",
          [] {
-             Web().m_openId = kUid;
-             Web().m_appId = "app-qk";
+             Web().SetChannelUser(kUid, "app-qk");
              Web().quickGetChannelCode(kSdkToken, "app-qk");
          },
          "qk0_" + std::string(kUid), kSdkToken + std::string("^app-qk^"), "^8^0", "quick2"},
@@ -172,7 +165,7 @@ TEST_F(ChannelServices, EveryLoginRouteVerifiesTheTokenAndReachesTheRoleList)
         EXPECT_THAT(Status().m_loginToken, testing::StartsWith(route.tokenStart));
         EXPECT_THAT(Status().m_loginToken, testing::EndsWith(route.tokenEnd));
         if (std::string_view(route.channel) != "quick2") {
-            EXPECT_EQ(Web().m_openId, kUid);
+            EXPECT_EQ(Web().GetOpenId(), kUid);
             EXPECT_EQ(Status().m_channelNickname, "Channel Player");
         }
         EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
@@ -200,7 +193,8 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
     } cases[] = {
         {Mode::Refuse, false, "The channel refused."},
         {Mode::WrongShape, false, Said(63)},
-        {Mode::Normal, true, ""},  // a transfer that fails shows nothing
+        {Mode::JunkState, false, "The state is junk."},  // no success, whatever it begins with
+        {Mode::Normal, true, ""},                        // a transfer that fails shows nothing
     };
     for (const LoginRoute& route : LoginRoutes()) {
         for (const auto& c : cases) {
@@ -246,6 +240,49 @@ TEST_F(ChannelServices, ATokenWithQuotesAndBackslashesReachesTheServiceWhole)
     EXPECT_THAT(Status().m_loginToken, testing::StartsWith(token + "^10^app-px^"));
 }
 
+namespace {
+
+/// Tokens as SDKs issue them, and worse: each would change what a query says if it stood in it as it is.
+const std::string kOddTokens[] = {"ab+cd/ef==", "a&b=c%41", "a#b", "a b", "t\xC3\xB6k\xE4\xBD\xA0"};
+
+}  // namespace
+
+TEST_F(ChannelServices, ATokenWithTheQuerysOwnCharactersReachesEveryServiceWhole)
+{
+    const struct {
+        const char* channel;
+        std::function<void(const std::string& token)> start;
+    } routes[] = {
+        {"uc", [](const std::string& token) { Web().ucLogin(token, token); }},
+        {"pexil", [](const std::string& token) { Web().pexilLogin(token, token); }},
+        {"k9", [](const std::string& token) { Web().k9Login(token, token); }},
+        {"zunt", [](const std::string& token) { Web().zuntLogin(token, token); }},
+    };
+    for (size_t i = 0; i < std::size(kOddTokens); ++i) {
+        const std::string& token = kOddTokens[i];
+        const std::string uid = "odd-" + std::to_string(i);
+        Service().AddChannelUser(token, {uid, "Odd"});
+        for (const auto& route : routes) {
+            SCOPED_TRACE(std::string(route.channel) + " " + token);
+            Status().m_channelTag = route.channel;
+            Status().m_loginAccount.clear();
+            route.start(token);
+            // The service finds its user only by the token's every byte.
+            ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit)) << m_log;
+            EXPECT_EQ(Status().m_loginAccount, uid);
+            EXPECT_FALSE(Shows("MessageBox"));
+        }
+        // The phone check names the account in its query too.
+        SCOPED_TRACE(token);
+        GameSettingParse::GetInstance()->GetGameStartSetting()->m_LoginName = token;
+        Service().SetPhoneBound(token, true);
+        Status().m_phoneBound = false;
+        Web().checkBindPhone();
+        AwaitTransfer();
+        EXPECT_TRUE(Status().m_phoneBound);
+    }
+}
+
 TEST_F(ChannelServices, AUcReplyWithoutTheAccountIsABadReply)
 {
     // The service's user has no id: the reply says state 1 and names nobody.
@@ -269,8 +306,7 @@ protected:
         m_client.EnterWorld({.name = "Ann\"o\\n"});
         EXPECT_TRUE(m_client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit))
             << "no agent key";
-        Web().m_openId = kUid;
-        Web().m_appId = "app-1";
+        Web().SetChannelUser(kUid, "app-1");
     }
 
     /// The order that the service signed for the route, after it arrived.
@@ -279,7 +315,7 @@ protected:
         const size_t before = Service().GetSignedOrders().size();
         pay();
         // The service has the order before the client has its answer, which frees the next order.
-        Settle([&] { return Service().GetSignedOrders().size() > before && !Web().m_orderPending; });
+        Settle([&] { return Service().GetSignedOrders().size() > before && !Web().IsOrderPending(); });
         const auto orders = Service().GetSignedOrders();
         if (orders.size() <= before || orders.back().route != route)
             return {};
@@ -339,8 +375,34 @@ TEST_F(ChannelPayments, EverySignedRouteCarriesItsValuesAndAValidSignature)
         ASSERT_FALSE(order.empty()) << m_log;
         for (const auto& [key, value] : c.values)
             EXPECT_EQ(order.at(key), value) << key;
-        EXPECT_FALSE(Web().m_orderPending);
+        EXPECT_FALSE(Web().IsOrderPending());
         EXPECT_FALSE(Shows("MessageBox"));
+    }
+    EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}
+
+TEST_F(ChannelPayments, AnOpenIdWithTheQuerysOwnCharactersIsSignedAsItStands)
+{
+    const struct {
+        const char* route;
+        std::function<void()> pay;
+        const char* member;  // where the order names the player first
+    } cases[] = {
+        {"tupak", [] { Web().tupakPay("p1", "Gems", "Some gems", "600"); }, "userID"},
+        {"cadro", [] { Web().cadroPay("6", "Gems"); }, "callback"},
+        {"k9", [] { Web().k9Pay("k9-1", "6.00", "Gems", "-1"); }, "game_guid"},
+        {"huawei", [] { Web().huaweiPay("Gems", "Some gems", "qv-huawei1", "6.00"); }, "extReserved"},
+        {"uc", [] { Web().ucPay("6"); }, "accountId"},
+        {"pexil", [] { Web().pexilPay("Gems", "600", "order-7"); }, "callback"},
+    };
+    for (const std::string& openId : kOddTokens) {
+        Web().SetChannelUser(openId, openId);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.route) + " " + openId);
+            const auto order = SignedOrder(c.route, c.pay);
+            ASSERT_FALSE(order.empty()) << m_log;
+            EXPECT_THAT(order.at(c.member), testing::StartsWith(openId));
+        }
     }
     EXPECT_EQ(Service().GetRefusedSignatures(), 0);
 }
@@ -357,10 +419,9 @@ TEST_F(ChannelPayments, ASignedOrderCarriesTheTimeOfTheGameClock)
 
 TEST_F(ChannelPayments, TheOddRequestFormsStay)
 {
-    SignedOrder("cadro", [] { Web().cadroPay("6", "Gems"); });
-    // cadro's JSON goes without URL encoding.
-    EXPECT_THAT(Service().GetTargets(),
-                testing::Contains(HasSubstr("cadropay.php?platform=cadro&appid=app-1&buspara={\"callback\":\"")));
+    SignedOrder("huawei", [] { Web().huaweiPay("Gems", "Some gems", "qv-huawei1", "6.00"); });
+    // Huawei's query begins with an empty pair.
+    EXPECT_THAT(Service().GetTargets(), testing::Contains(HasSubstr("huaweipay.php?&productName=Gems&")));
 }
 
 TEST_F(ChannelPayments, TheLogShowsNoSignedOrderNorWhatTheServiceAnswered)
@@ -396,21 +457,21 @@ TEST_F(ChannelPayments, APendingOrderBlocksTheNextUntilItsRequestEnds)
 {
     // The first tupak order is out: a second one and a pexil one are refused.
     Web().tupakPay("p1", "Gems", "Some gems", "600");
-    EXPECT_TRUE(Web().m_orderPending);
+    EXPECT_TRUE(Web().IsOrderPending());
     Web().tupakPay("p1", "Gems", "Some gems", "600");
     m_client.Step(2);
     EXPECT_TRUE(FindText(Said(65)));
-    Settle([&] { return !Web().m_orderPending; });
-    EXPECT_FALSE(Web().m_orderPending);
+    Settle([&] { return !Web().IsOrderPending(); });
+    EXPECT_FALSE(Web().IsOrderPending());
 
     // A transfer that fails clears it too.
     KeySettings& keys = *KeySettings::GetInstance();
     const std::string base = keys.m_unionApiUrl;
     keys.m_unionApiUrl = "http://127.0.0.1:1/";
     Web().cadroPay("6", "Gems");
-    EXPECT_TRUE(Web().m_orderPending);
-    Settle([&] { return !Web().m_orderPending; });
-    EXPECT_FALSE(Web().m_orderPending);
+    EXPECT_TRUE(Web().IsOrderPending());
+    Settle([&] { return !Web().IsOrderPending(); });
+    EXPECT_FALSE(Web().IsOrderPending());
     keys.m_unionApiUrl = base;
 }
 
@@ -419,7 +480,7 @@ TEST_F(ChannelPayments, WithoutAnAgentKeyNothingIsSent)
     Payment::ForgetAgentKey();
     const size_t before = Service().GetSignedOrders().size();
     Web().tupakPay("p1", "Gems", "Some gems", "600");
-    EXPECT_FALSE(Web().m_orderPending);
+    EXPECT_FALSE(Web().IsOrderPending());
     m_client.Step(2);
     EXPECT_TRUE(FindText(Said(64)));
     Web().ucPay("6");
@@ -467,7 +528,7 @@ TEST_F(ChannelServices, ALoginOfTheGamesOwnAccountsFetchesTheTrackingIdOnce)
     m_log.clear();
     Web().getTid();
     Web().regOldPlayer();
-    EXPECT_EQ(Web().m_pendingRequest, PlatformServer::kRegOldPlayer);
+    EXPECT_EQ(Web().GetPendingRequest(), PlatformServer::kRegOldPlayer);
     m_client.Wait(2000);
     EXPECT_EQ(Engine::KeyValueStore::Get("tid"), "kept");
     // One request went out: the old player's, as the tracking id was there already.
@@ -499,7 +560,7 @@ TEST_F(ChannelPayments, ARefusedOrderShowsTheServicesWordsAndFreesTheNext)
         pay();
         AwaitTransfer();
         EXPECT_TRUE(FindText("The channel refused."));
-        EXPECT_FALSE(Web().m_orderPending);
+        EXPECT_FALSE(Web().IsOrderPending());
         if (MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName))
             box->CloseM();
         m_client.Step(2);

@@ -248,7 +248,7 @@ TEST_F(LoginWindows, TheAccountWindowsHideTheLoginFormBeneathThem)
     }
 }
 
-TEST_F(LoginWindows, ANoticeOverTheLoginFormHidesIt)
+TEST_F(LoginWindows, ANoticeStandsOverTheLoginFormWhichShowsAroundIt)
 {
     constexpr int kTextWrongPassword = 360;
     OpenForm();
@@ -264,7 +264,12 @@ TEST_F(LoginWindows, ANoticeOverTheLoginFormHidesIt)
     ASSERT_TRUE(login);
     login->SetVisibleM(false);
     const Engine::Image alone = m_client.Capture();
-    EXPECT_TRUE(over.pixels == alone.pixels) << "the login form shows around the notice or under its frame";
+    // Points of the design screen: the middle of the box, and a button of the form below it.
+    const auto at = [](const Engine::Image& image, int x, int y) {
+        return image.pixels[static_cast<size_t>(y * image.height / 720) * image.width + x * image.width / 1280];
+    };
+    EXPECT_TRUE(at(over, 640, 350) == at(alone, 640, 350)) << "the form shows through the notice";
+    EXPECT_FALSE(at(over, 434, 598) == at(alone, 434, 598)) << "the form is hidden around the notice";
 }
 
 TEST_F(LoginWindows, TheRoleTableHasHolesForUnlistedRoles)

@@ -145,6 +145,8 @@ std::string WebServer::ChannelReply(const std::string& body) const
         return Refusal("The channel refused.");
     case ChannelMode::WrongShape:
         return R"(["state",1])";
+    case ChannelMode::JunkState:
+        return R"({"state":"1 or so","msg":"The state is junk."})";
     default:
         return body;
     }

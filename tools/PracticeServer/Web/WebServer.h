@@ -54,7 +54,8 @@ public:
     // Channel services
 
     /// How the channel services answer, for the tests of a client that must cope.
-    enum class ChannelMode { Normal, Refuse, WrongShape };
+    /// `JunkState` answers with a "state" that only begins with the digit of success.
+    enum class ChannelMode { Normal, Refuse, WrongShape, JunkState };
     /// A channel user whose SDK login gives `sdkToken`.
     struct ChannelUser {
         std::string uid;

@@ -75,6 +75,52 @@ function AccountScreens.Buttons(panel, buttons)
     end
 end
 
+local CODE_REST_MS = 60000
+local REST_TIMER = 8
+local resting = {}
+
+local function RestCaption(ms)
+    return string.format("Wait %d s", math.ceil(ms / 1000))
+end
+
+--- The button that asks for a text message with a code. Once the class has sent the request (it sets the button's
+--- "code" property to "1"), the button rests for a minute and counts it down: quick taps send one text, and the code
+--- in it stays the one that counts. When the service refuses the request (the class sets "code" to "0"), the rest ends.
+function AccountScreens.CodeButton(panel, spec)
+    local button = panel:Button(spec)
+    -- On the release, which the class hears first, and not on the tap, which comes before it.
+    button:On(Widgets.Event.release, function(self)
+        if GUI:WndGetProperty(self.handle, "code") ~= "1" then
+            return
+        end
+        resting[self.handle] = { button = self, left = CODE_REST_MS, caption = spec.text }
+        self:Enable(false)
+        self:SetText(RestCaption(CODE_REST_MS))
+        -- On the panel: a disabled button's own timers stand still.
+        GUI:WndAddTimer(panel.handle, REST_TIMER, 250, "AccountScreens.Rest")
+    end)
+    return button
+end
+
+function AccountScreens.Rest(panel, _, interval, now)
+    if next(resting) == nil then
+        return GUI:WndDelTimer(panel, REST_TIMER)
+    end
+    for handle, rest in pairs(resting) do
+        rest.left = rest.left - (rest.last and now - rest.last or interval)
+        rest.last = now
+        if not rest.button:IsOpen() then
+            resting[handle] = nil
+        elseif rest.left > 0 and GUI:WndGetProperty(handle, "code") ~= "0" then
+            rest.button:SetText(RestCaption(rest.left))
+        else
+            resting[handle] = nil
+            rest.button:SetText(rest.caption)
+            rest.button:Enable(true)
+        end
+    end
+end
+
 local PROMPT = "AccountPrompt"
 
 --- A line at the top of the screen for three seconds. The classes call it with UTF-8 texts.

@@ -33,6 +33,10 @@ end
 
 --- The same in the hall of the role screens, with a heading and the button "Back".
 function LoginScreens.OpenHall(heading)
+    -- The account windows' line at the top is about the login that led here: it would lie over this title.
+    if AccountScreens then
+        AccountScreens.ClosePrompt()
+    end
     local screen = LoginScreens.Open(Login.Hall)
     screen:Image { image = Skin.TitleBar, x = "center", y = 20 }
     screen:Label { text = heading, x = "center", y = 20, w = 380, h = 48, align = "center", font = "large", color = Widgets.Color.heading }

@@ -87,11 +87,6 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
     ReadOptions();
 }
 
-ChatWindow::~ChatWindow()
-{
-    m_menu.Close();
-}
-
 void ChatWindow::CloseByEscapeM()
 {
     if (ChannelBar* bar = GetChannelBar())

@@ -24,7 +24,6 @@ public:
     static inline int32_t WORLD_CHAT_BREAKTIME = 10000;
 
     ChatWindow(const std::string& name, RDWndBaseCL* parent);
-    ~ChatWindow() override;
     /// Escape folds the channel list, else hides the chat, as its close button does.
     void CloseByEscapeM() override;
     /// That of the open main interface, or null.

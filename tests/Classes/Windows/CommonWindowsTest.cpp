@@ -10,7 +10,9 @@
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
+#include "Classes/Windows/Common/RowMenu.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Social/RankWndMenu.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -23,6 +25,7 @@
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/TipInfo.h"
+#include "QVGUI/Core/WndHandle.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -112,6 +115,22 @@ TEST_F(CommonWindows, AScriptHandlerIsCalledWholeWithItsSender)
     EXPECT_EQ(TestLua::Eval("seen"), LuaList(window->GetGUIID(), 4294967295.0, 3, -4));
     EXPECT_EQ(TestLua::Eval("Temporary"), window->GetGUIID());
     window->CloseM();
+}
+
+TEST_F(CommonWindows, ARowMenuClosesWhenMadeAgainAndWithItsHolder)
+{
+    WndHandle<RankWndMenu> first, second;
+    {
+        RowMenu<RankWndMenu> menu;
+        first = menu.Create("RankWndMenu");
+        first.GetLive()->ShowPopupMenu(true);
+        second = menu.Create("RankWndMenu");
+        EXPECT_EQ(first.GetLive(), nullptr) << "the menu made before";
+        EXPECT_EQ(RDGetUIManager()->GetPopupMenu(), nullptr) << "the shown menu, taken off the desktop";
+        ASSERT_NE(second.GetLive(), nullptr);
+        EXPECT_EQ(menu.Get(), second.Get());
+    }
+    EXPECT_EQ(second.GetLive(), nullptr) << "the menu, with its holder";
 }
 
 TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)

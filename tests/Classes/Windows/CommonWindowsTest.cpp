@@ -2,6 +2,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/Forms/GUICtrlFactory.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
@@ -12,6 +13,7 @@
 #include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Common/RowMenu.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Quest/ServerReqMessageBox.h"
 #include "Classes/Windows/Social/RankWndMenu.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/AccountSetting.h"
@@ -150,6 +152,32 @@ TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)
     client.Tap("GUICheck");
     client.Tap("MessageBox_OK");
     EXPECT_FALSE(MessageBoxCL::GetNeedShow(kTypeWithoutAction));
+}
+
+TEST_F(CommonWindows, ABoxThatOnlyTellsOffersOnlyOkAndOneThatAsksIsAQuestion)
+{
+    const auto shows = [](const char* path) { return IsShown(FindWindow(path)); };
+    Tools::ShowDefaultMessageBox("Payment received.");
+    EXPECT_TRUE(shows("MessageBox/MessageBox_OK"));
+    EXPECT_FALSE(shows("MessageBox/MessageBox_Cancle")) << "a Cancel on a notice";
+    EXPECT_EQ(FindWindow("MessageBox/Title")->GetTextM(), "Notice");
+    client.Tap("MessageBox_OK");
+
+    MessageBoxCL::Ask("Join the team?", [] {});
+    EXPECT_TRUE(shows("MessageBox/MessageBox_Cancle"));
+    EXPECT_EQ(FindWindow("MessageBox/Title")->GetTextM(), "Question");
+    client.Tap("MessageBox_Cancle");
+
+    // The server's box: a statement with one button, a question with two.
+    for (const auto& [buttons, title] : {std::pair{1, "Notice"}, {2, "Question"}}) {
+        SCOPED_TRACE(buttons);
+        auto* box = new ServerReqMessageBox("SeverReqMessageBox");
+        box->AttachNode();
+        box->SetButtonData(std::vector<MessageBoxButton>(buttons, {"OK"}));
+        EXPECT_EQ(box->Child("Title")->GetTextM(), title);
+        box->CloseM();
+        client.Step();
+    }
 }
 
 TEST_F(CommonWindows, BoxesSendTheirRequests)

@@ -63,8 +63,16 @@ wait_until(function() return bot_received("Bob", "TradeP2PArrangeNtf") == 1 end,
 close_tip()
 screenshot("offered")
 -- More than he carries is refused, and the panel stays for mending; the field takes digits only.
+-- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.
+local function refused(text)
+    wait_until(function() return text_of("MessageBox/MessageText") == text end, nil, "the box: " .. text)
+    screenshot("refused")
+    tap("MessageBox/MessageBox_OK")
+    wait_gone("MessageBox")
+end
+
 offer_gold(tostring(heroGold + 1))
-wait_for_text("You do not carry that much gold.")
+refused("You do not carry that much gold.")
 expect(is_shown("ItemExchange/InputMoneyWnd"), "a refused amount may be mended")
 screenshot("money")
 expect_equal(server_received("TradeP2PGold"), 0, "a refused amount sent")
@@ -84,7 +92,7 @@ wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, n
 tap(in_bag_copy(TOWN_SCROLL))
 close_tip()
 offer_gold(60)
-wait_for_text("Unlock your offer to change it.")
+refused("Unlock your offer to change it.")
 tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
 wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")

@@ -87,6 +87,14 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
     ReadOptions();
 }
 
+int ChatWindow::OnVisibleM(bool visible)
+{
+    // The lines that came before the window was first shown, as the summary has them.
+    if (visible && !std::exchange(m_filled, true))
+        CChatDataMgr::GetInstance()->FillChatWindow(*this);
+    return ChatLinesWnd::OnVisibleM(visible);
+}
+
 void ChatWindow::CloseByEscapeM()
 {
     if (ChannelBar* bar = GetChannelBar())

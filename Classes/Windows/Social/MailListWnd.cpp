@@ -25,7 +25,7 @@ constexpr int kColumns[] = {0, 72, 250, 372};
 constexpr int kRowOffset = 15;
 constexpr RDPoint kPlace{108, 80};
 constexpr int kTextNoMail = 11100;
-constexpr int kTextNoWriting = 11105;
+constexpr int kTextNoWriting = 11141;
 
 /// The tab of each kind of mail.
 constexpr std::pair<const char*, uint8_t> kTabs[] = {

@@ -16,7 +16,8 @@
 
 void Tools::ShowDefaultMessageBox(const std::string& text)
 {
-    MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    // It only tells: a Cancel beside OK would offer a choice that there is not.
+    MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkOnly);
 }
 
 void Tools::ShowErroeMessageBox(const std::string& text)

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class ChatWindow;
 class ChatWindowEXHide;
 namespace Proto {
 struct PrivateChatNtf;
@@ -72,6 +73,8 @@ public:
     void UpdataRecordFromFile();
     /// A summary that is still under construction cannot be found, and names itself.
     void UpdataRecordFromFileToChatHideWindow(ChatWindowEXHide* summary = nullptr);
+    /// A chat window under construction takes the lines that came before it, as the summary does.
+    void FillChatWindow(ChatWindow& chat) const;
 
     // Marks colour a text in the next outgoing line that holds it.
 
@@ -110,6 +113,8 @@ private:
     };
 
     Records Select(const std::function<bool(const CChatRecord&)>& test) const;
+    /// By the chat window's channel filters.
+    Records ShownInChat() const;
     void ShowInWindows(CChatRecord& record, bool fresh);
     /// Nothing for a blocked sender and for a number that is no channel.
     std::optional<CChatRecord> AddPlayerLine(int channel, std::string_view sender, std::string_view text);

@@ -52,14 +52,24 @@ void CChatDataMgr::UpdataRecordFromFile()
     if (!m_showSystem && m_shown.bits == m_applied.bits)
         return;
     m_applied = m_shown;
-    const Records records = Select([this](const CChatRecord& record) {
+    const Records records = ShownInChat();
+    Refill(ChatWindow::Find(), records);
+    if (m_summaryFollowsChannels)
+        Refill(ChatWindowEXHide::Find(), records);
+}
+
+void CChatDataMgr::FillChatWindow(ChatWindow& chat) const
+{
+    Refill(&chat, ShownInChat());
+}
+
+CChatDataMgr::Records CChatDataMgr::ShownInChat() const
+{
+    return Select([this](const CChatRecord& record) {
         if (m_shown.Has(record.channel))
             return record.kind != kLineSystem || m_shown.bits.all();
         return record.kind == kLineSystem && m_showSystem;
     });
-    Refill(ChatWindow::Find(), records);
-    if (m_summaryFollowsChannels)
-        Refill(ChatWindowEXHide::Find(), records);
 }
 
 void CChatDataMgr::UpdataRecordFromFileToChatHideWindow(ChatWindowEXHide* summary)

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kTagBigImage = 100;
+constexpr int kNoItem = 0;  // items are numbered from 1
 constexpr int kTagBack = 101;
 constexpr int kBigImageZ = -1;
 constexpr int kBackZ = -2;
@@ -305,8 +306,9 @@ int RDWnd2DRichEditCL::LButtonDownM(int, RDPoint point, int)
     const auto isHit = [&](const RichEditRenderItem& item) {
         return item.GetBSelect() && item.GetHitRect().Contains(point.x, point.y + m_top);
     };
-    if (const RichEditRenderItem* hit = PtInWindowM(point.x, point.y) ? FindItem(m_items, isHit) : nullptr)
-        SetBtnClickSelect(hit->GetID());
+    // A press beside every link forgets the link pressed before, which would otherwise answer for it.
+    const RichEditRenderItem* hit = PtInWindowM(point.x, point.y) ? FindItem(m_items, isHit) : nullptr;
+    SetBtnClickSelect(hit ? hit->GetID() : kNoItem);
     Invalidate();
     return 0;
 }

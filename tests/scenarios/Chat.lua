@@ -24,8 +24,26 @@ end
 quick_enter()
 bot_enter("Bob", { job = 2 })
 bot_say("Bob", NEAR, "Good morning!")
-wait_line("[Near]Bob(Lv1) Good morning!")
+wait_until(function() return text_of("ChatWindowEXHide/ChatContentRE"):find("Good morning!", 1, true) end, nil,
+    "the line in the summary")
 screenshot("summary")
+tap("ChatWindowEXHide/ChatContentRE")
+wait_for(INPUT)
+-- What came before the chat was first opened is there too.
+wait_line("You have entered Willow Village")
+wait_line("[Near]Bob(Lv1) Good morning!")
+
+-- The right button on a name in the summary offers the menu on that player, as the chat does.
+-- Then a tap beside the name opens the chat again, the name pressed before forgotten.
+press("Escape")
+wait_gone(INPUT)
+local summary = control("ChatWindowEXHide/ChatContentRE")
+local left, top = summary.x - summary.width / 2, summary.y - summary.height / 2
+right_tap(left + 52, top + 28) -- "Bob" on the second line, after "[Near]"
+wait_until(function() return find_text("Private chat") end, nil, "the menu on Bob from the summary")
+screenshot("summary-menu")
+tap_text("Copy name")
+wait_until(function() return not find_text("Private chat") end, nil, "the menu to close")
 tap("ChatWindowEXHide/ChatContentRE")
 wait_for(INPUT)
 
@@ -82,7 +100,14 @@ tap(INPUT)
 type_text("On my way")
 press("Enter")
 wait_heard(PRIVATE, "On my way")
-wait_line("=>Bob On my way")
+wait_line("[Private]=>Bob On my way")
+-- A private line to nobody online: the name without its mark, and what the server says of it.
+say("/Nobody hello?")
+wait_line("That player is not online.")
+expect(not shows("=>/Nobody"), "the mark kept in the name")
+-- Adding a name that nobody has does not call it offline only.
+eval('CL:LogicAddFriend("Ghost")')
+wait_line("Ghost is not online, or no one has that name.")
 
 -- The loudspeaker, chosen from the channel bar, with a link to an item.
 wait(1100)

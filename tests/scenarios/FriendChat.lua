@@ -32,6 +32,12 @@ expect_equal(text_of("FriendChatWnd_Bob/FriendChatWndInputEdit"), "", "the empti
 bot_friend_say("Bob", "Hero", "Hi Hero#UILINK<STR:open,WND:Package>#, how are you?")
 wait_for_text("Hi Hero, how are you?")
 screenshot("chat")
+-- The input line has a row of its own, above the buttons.
+local input = control("FriendChatWndInputEdit")
+for _, button in ipairs { "ChatRecordBtn", "ChatCloseBtn", "ChatSendBtn" } do
+    local below = control(button)
+    expect(input.y + input.height / 2 <= below.y - below.height / 2, "the input line clear of " .. button)
+end
 
 -- Minimised, Bob's next line makes his name on the bar blink; a tap brings the chat back.
 tap("FriendChatWnd_Bob/MinBtn")

@@ -28,9 +28,12 @@ tap("MailListWnd/GUI_1")
 wait_until(function() return mail_rows() == 0 end, nil, "the player mail, of which there is none")
 expect(is_shown("MailListWnd/GUI_EMPTY"), "the empty list says so")
 expect_equal(text_of("MailListWnd/GUI_EMPTY"), "No mail here.")
+expect(is_shown("MailListWnd/GUI_WRITE_NOTE") and text_of("MailListWnd/GUI_WRITE_NOTE"):find("cannot write mail", 1, true),
+    "the players' tab says that no mail can be written")
 screenshot("players")
 tap("MailListWnd/GUI_BTN_SYS")
 wait_until(function() return mail_rows() == 1 end, nil, "the system mail again")
+expect(not is_shown("MailListWnd/GUI_WRITE_NOTE"), "the note on the players' tab only")
 expect(not is_shown("MailListWnd/GUI_EMPTY"), "the notice goes with the mail")
 
 local list = control("MailListWnd/GUI_LIST_MAIL")

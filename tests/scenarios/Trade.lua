@@ -62,10 +62,24 @@ wait_until(function() return cell_item("ItemExchange/SelfItem1") == TOWN_SCROLL 
 wait_until(function() return bot_received("Bob", "TradeP2PArrangeNtf") == 1 end, nil, "Bob seeing the scroll")
 close_tip()
 screenshot("offered")
-offer_gold(heroGold + 1)
-wait_for_text("You do not carry that much gold.")
+-- More than he carries is refused, and the panel stays for mending; the field takes digits only.
+-- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.
+local function refused(text)
+    wait_until(function() return text_of("MessageBox/MessageText") == text end, nil, "the box: " .. text)
+    screenshot("refused")
+    tap("MessageBox/MessageBox_OK")
+    wait_gone("MessageBox")
+end
+
+offer_gold(tostring(heroGold + 1))
+refused("You do not carry that much gold.")
 expect(is_shown("ItemExchange/InputMoneyWnd"), "a refused amount may be mended")
 screenshot("money")
+expect_equal(server_received("TradeP2PGold"), 0, "a refused amount sent")
+for typed, kept in pairs { ["-5"] = "5", ["12abc"] = "12" } do
+    fill("ItemExchange/InputMoneyWnd/WndInputMoney", typed)
+    expect_equal(text_of("ItemExchange/InputMoneyWnd/WndInputMoney"), kept, "what the field keeps of " .. typed)
+end
 offer_gold(50)
 wait_gone("ItemExchange/InputMoneyWnd")
 wait_until(function() return text_of("ItemExchange/SelfGold") == "50" end, nil, "the gold offered")
@@ -78,7 +92,7 @@ wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, n
 tap(in_bag_copy(TOWN_SCROLL))
 close_tip()
 offer_gold(60)
-wait_for_text("Unlock your offer to change it.")
+refused("Unlock your offer to change it.")
 tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
 wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")
@@ -115,3 +129,32 @@ expect_equal(count("Hero"), 0, "Hero has no scrolls")
 expect_equal(count("Bob"), 2 * scrolls, "Bob keeps his")
 expect_equal(gold("Hero"), heroGold, "Hero's gold")
 expect_equal(gold("Bob"), bobGold, "Bob's gold")
+
+-- A further trade that Bob takes up, in which Hero offers that much gold.
+local function trade_offering(amount, requests)
+    heroGold, bobGold = gold("Hero"), gold("Bob")
+    eval("CL:DoTrade('" .. bob .. "')")
+    wait_until(function() return bot_received("Bob", "TradeP2PRequestNtf") == requests end, nil, "the request")
+    server("trade", "Bob", "answer", "Hero", "1")
+    wait_for("ItemExchange")
+    offer_gold(amount)
+    wait_until(function() return text_of("ItemExchange/SelfGold") == tostring(amount) end, nil, "the gold offered")
+end
+
+-- Both confirm at once: the trade goes through once.
+trade_offering(30, 3)
+server("trade", "Bob", "lock", "1")
+tap("ItemExchange/SelfLock")
+wait_until(function() return control("ItemExchange/ExchangeOk").enabled end, nil, "confirming allowed")
+server("trade", "Bob", "confirm")
+tap("ItemExchange/ExchangeOk")
+wait_gone("ItemExchange")
+expect_equal(gold("Hero"), heroGold - 30, "Hero's gold, once")
+expect_equal(gold("Bob"), bobGold + 30, "Bob's gold, once")
+
+-- Bob leaves the world in the middle of a trade: the window closes and nothing moves.
+trade_offering(40, 4)
+bot_leave("Bob")
+wait_gone("ItemExchange")
+wait_for_text("The trade was cancelled.")
+expect_equal(gold("Hero"), heroGold, "Hero keeps his gold")

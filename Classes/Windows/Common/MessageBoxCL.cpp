@@ -11,10 +11,13 @@ constexpr char kOk[] = "MessageBox_OK";
 constexpr char kCancel[] = "MessageBox_Cancle";
 constexpr char kClose[] = "MessageBox_Close";
 constexpr char kCheck[] = "GUICheck";
+constexpr char kTitle[] = "Title";
 
 constexpr int kTextOk = 121;
 constexpr int kTextDoNotAskAgain = 126;
 constexpr int kTextTopUp = 127;
+constexpr int kTextNotice = 11161;
+constexpr int kTextQuestion = 11162;
 
 /// Which types are still shown. It lasts until the game ends, and is not saved.
 struct ShownTypes : T_Singleton<ShownTypes> {
@@ -91,6 +94,7 @@ void MessageBoxCL::SetUpButtons(bool centerLoneOk)
 
     SetChildVisible(kOk, m_nMessageBoxStyle != kNoButtons);
     SetChildVisible(kCancel, m_nMessageBoxStyle != kNoButtons && m_nMessageBoxStyle != kOkOnly);
+    SetChildText(kTitle, TitleOf(m_nMessageBoxStyle == kOkCancel));
     if (m_nMessageBoxStyle == kNoButtons)
         SetChildEnable(kClose, false);
     else
@@ -136,6 +140,12 @@ void MessageBoxCL::SetMessageBoxStyle(int style)
     m_nMessageBoxStyle = style;
     SetChildVisible(kCancel, style == kOkCancel);
     SetChildVisible(kOk, style == kOkOnly || style == kOkCancel);
+    SetChildText(kTitle, TitleOf(style == kOkCancel));
+}
+
+std::string MessageBoxCL::TitleOf(bool asks)
+{
+    return Text(asks ? kTextQuestion : kTextNotice);
 }
 
 void MessageBoxCL::SetShowCheckShowControl(bool show)

@@ -50,6 +50,9 @@ public:
     /// The open box of that name, or null.
     static MessageBoxCL* Find(std::string_view name);
 
+    /// What a box is called that asks the player to choose, or that only tells.
+    static std::string TitleOf(bool asks);
+
     /// False once the player has ticked "do not ask again" on a box of that type.
     static bool GetNeedShow(int type);
     static void SetNeedShow(int type, bool show);

@@ -2,6 +2,7 @@
 
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
@@ -33,6 +34,7 @@ void ServerReqMessageBox::SetButtonData(const std::vector<MessageBoxButton>& but
     if (buttons.empty() || buttons.size() > std::size(kButtons))
         return;
     m_vecButtons = buttons;
+    SetChildText("Title", MessageBoxCL::TitleOf(buttons.size() > 1));
     for (uint32_t index = 0; index < buttons.size(); ++index) {
         if (RDWnd2DBaseCL* button = OnTap(kButtons[index], &ServerReqMessageBox::OnButtonLButtonUp)) {
             button->SetVisibleM(true);

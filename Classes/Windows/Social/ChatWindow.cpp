@@ -87,9 +87,12 @@ ChatWindow::ChatWindow(const std::string& name, RDWndBaseCL* parent) : ChatLines
     ReadOptions();
 }
 
-ChatWindow::~ChatWindow()
+int ChatWindow::OnVisibleM(bool visible)
 {
-    m_menu.Close();
+    // The lines that came before the window was first shown, as the summary has them.
+    if (visible && !std::exchange(m_filled, true))
+        CChatDataMgr::GetInstance()->FillChatWindow(*this);
+    return ChatLinesWnd::OnVisibleM(visible);
 }
 
 void ChatWindow::CloseByEscapeM()

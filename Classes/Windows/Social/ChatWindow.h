@@ -11,6 +11,7 @@ class ChannelBar;
 class ChatWindowMenu;
 class RDWnd2DButtonCL;
 class RDWnd2DEditCL;
+class RichEditRenderItem;
 struct RichEditScripData;
 
 class ChatWindow : public ChatLinesWnd {
@@ -24,9 +25,9 @@ public:
     static inline int32_t WORLD_CHAT_BREAKTIME = 10000;
 
     ChatWindow(const std::string& name, RDWndBaseCL* parent);
-    ~ChatWindow() override;
     /// Escape folds the channel list, else hides the chat, as its close button does.
     void CloseByEscapeM() override;
+    int OnVisibleM(bool visible) override;
     /// That of the open main interface, or null.
     static ChatWindow* Find();
 
@@ -91,6 +92,8 @@ public:
     void ClearInputEdit() { SetInputText(""); }
     void AddItemLinkToChatWindow(uint64_t itemId);
     void StartPrivateChat(const std::string& name);
+    /// The menu on the other player whose name the item is, as a line of this window or of the summary shows it.
+    void ShowNameMenu(const RichEditRenderItem* item);
 
     // Sending.
 
@@ -171,6 +174,7 @@ private:
 
     bool m_bubbleMode = false;
     bool m_allChannelsShown = true;
+    bool m_filled = false;  // with the lines from before it was first shown
     int m_rowNumber = 0;
     std::array<bool, kChannelCount> m_autoVoice{};
 

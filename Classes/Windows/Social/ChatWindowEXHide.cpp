@@ -5,6 +5,7 @@
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -38,6 +39,7 @@ ChatWindowEXHide::ChatWindowEXHide(const std::string& name, RDWndBaseCL* parent)
         m_compact = content->GetUserData(kCompact) != 0;
     }
     OnTap(kContentName, &ChatWindowEXHide::RichEdit_OnLButtonUp);
+    Bind(kContentName, WndEvent::RButtonUp, &ChatWindowEXHide::RichEdit_OnRButtonUp);
     m_fillsBack = LuaAux::GetLuaGlobal("ChatContentExFillBack", false);
     if (LuaAux::FunctionExist(kSetUpHook))
         CallLua(kSetUpHook);
@@ -115,4 +117,11 @@ void ChatWindowEXHide::RichEdit_OnLButtonUp()
     const bool onLink = GUIPublicApi::GetInstance()->OnRichEditDown(GetContent(), this) != 0;
     if (!onLink && LuaAux::FunctionExist(kTapHook))
         CallLua(kTapHook);
+}
+
+void ChatWindowEXHide::RichEdit_OnRButtonUp()
+{
+    // The item that the button went down on: the strip follows no pointer that hovers.
+    if (ChatWindow* chat = ChatWindow::Find())
+        chat->ShowNameMenu(GetContent()->GetSelectClickItem());
 }

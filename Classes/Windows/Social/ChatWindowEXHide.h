@@ -27,6 +27,7 @@ private:
     void WriteCompactSender(ChatLineWriter& line, const CChatRecord& record);
     void WriteCompactPrivateSender(ChatLineWriter& line, const CChatRecord& record);
     void RichEdit_OnLButtonUp();
+    void RichEdit_OnRButtonUp();
 
     bool m_compact = false;
     std::string m_privatePrefix;

@@ -145,6 +145,9 @@ void ChatWindow::ShowOwnPrivateLine(const CChatRecord& record)
     if (!content)
         return;
     ChatLineWriter line(*content, kSentPrivateColor);
+    // Tagged as a line that comes in is.
+    if (m_showsChannelNames && WantsPrefix(record))
+        line.Markup(GetChannelTag(record.channel));
     WritePlayerLine(line, record, true);
     SetChatRichEditScrollBarToBottom();
 }

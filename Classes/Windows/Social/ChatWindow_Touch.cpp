@@ -63,8 +63,12 @@ RDWnd2DRichEditCL* ChatWindow::GetSelectedChatLine() const
 
 void ChatWindow::RichEdit_OnRButtonUp()
 {
+    ShowNameMenu(GetContent()->GetSelectItem());
+}
+
+void ChatWindow::ShowNameMenu(const RichEditRenderItem* item)
+{
     ChatWindowMenu* menu = m_menu.Get();
-    const RichEditRenderItem* item = GetContent()->GetSelectItem();
     if (!menu || !item || item->GetParam() != kLineOther)
         return;
     const std::string player = LinkedPlayer(item);

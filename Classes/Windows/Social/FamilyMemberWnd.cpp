@@ -107,17 +107,6 @@ FamilyMemberWnd::FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent)
     ShowInfo(CFamilyDataMgr::GetInstance()->GetFamilyMessage());
 }
 
-FamilyMemberWnd::~FamilyMemberWnd()
-{
-    m_menu.Close();
-}
-
-void FamilyMemberWnd::CloseM()
-{
-    m_menu.Close();
-    GameWnd::CloseM();
-}
-
 RDWnd2DBaseCL* FamilyMemberWnd::ApplyListButton() const
 {
     RDWndBaseCL* family = GetParentM();

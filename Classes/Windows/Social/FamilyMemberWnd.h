@@ -21,7 +21,6 @@ public:
     static constexpr int kColumns = 4;
 
     FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent);
-    ~FamilyMemberWnd() override;
 
     // From the store and the family window.
 
@@ -53,8 +52,6 @@ public:
     void CopyNameHandler();
     void AddBlackListHandler();
     void ShowPlayerInfoHandler();
-
-    void CloseM() override;
 
 private:
     /// Beside the family window, within the screen.

@@ -81,17 +81,6 @@ FriendWindow::FriendWindow(const std::string& name) : BackdropWnd(name)
     UpdateUI();
 }
 
-FriendWindow::~FriendWindow()
-{
-    m_menu.Close();
-}
-
-void FriendWindow::CloseM()
-{
-    m_menu.Close();
-    BackdropWnd::CloseM();
-}
-
 RDWnd2DListBoxCL* FriendWindow::ListOf(int tab) const
 {
     return IsTab(tab) ? Child<RDWnd2DListBoxCL>(kLists[tab]) : nullptr;

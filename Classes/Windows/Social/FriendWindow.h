@@ -15,7 +15,6 @@ public:
     enum Tab : int { kFriends = 0, kRecentContacts = 1, kBlackList = 2 };
 
     explicit FriendWindow(const std::string& name);
-    ~FriendWindow() override;
 
     // From the store.
 
@@ -45,8 +44,6 @@ public:
     FriendInfoWnd* GetFriendInfoWnd() const;
     /// Keeps on the current tab only the rows that contain the text.
     void FriendSearchHandler(const std::string& text);
-
-    void CloseM() override;
 
 private:
     RDWnd2DListBoxCL* ListOf(int tab) const;

@@ -25,6 +25,7 @@ constexpr int kColumns[] = {0, 72, 250, 372};
 constexpr int kRowOffset = 15;
 constexpr RDPoint kPlace{108, 80};
 constexpr int kTextNoMail = 11100;
+constexpr int kTextNoWriting = 11141;
 
 /// The tab of each kind of mail.
 constexpr std::pair<const char*, uint8_t> kTabs[] = {
@@ -75,6 +76,7 @@ MailListWnd::MailListWnd(const std::string& name) : BackdropWnd(name)
                   .notice = "GUI_EMPTY",
                   .noticeText = Text(kTextNoMail)},
                  [this] { Redraw(); });
+    SetChildText("GUI_WRITE_NOTE", Text(kTextNoWriting));
     Redraw();
 }
 
@@ -106,6 +108,7 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
         if (auto* button = Child<RDWnd2DButtonCL>(tab))
             button->SetIsActivePageBtn(kind == m_kind);
     }
+    SetChildVisible("GUI_WRITE_NOTE", m_kind == MAIL_HEADER_INFO::kPlayerMail);
     list->Clear();
     m_shownMails.clear();
 

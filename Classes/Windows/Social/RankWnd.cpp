@@ -83,11 +83,6 @@ RankWnd::RankWnd(const std::string& name) : GameWnd(name)
     m_menu.Create("RankWndMenu");
 }
 
-RankWnd::~RankWnd()
-{
-    m_menu.Close();
-}
-
 RDWnd2DListBoxCL* RankWnd::GetList() const
 {
     return Child<RDWnd2DListBoxCL>("RANK_LIST");
@@ -211,10 +206,4 @@ void RankWnd::OnMenuItemClick(int item)
     default:
         break;
     }
-}
-
-void RankWnd::CloseM()
-{
-    m_menu.Close();
-    GameWnd::CloseM();
 }

@@ -15,7 +15,6 @@ public:
     static constexpr int kNoType = 14;
 
     explicit RankWnd(const std::string& name);
-    ~RankWnd() override;
 
     /// Shows the current rank type, asking the store, which asks the server for a missing or stale list.
     void UpdateUI();
@@ -29,7 +28,6 @@ public:
     void ButtonHlight(std::string_view buttonName);
     /// 0 tells the name, 1 the guild, 2 asks the server about the player of the selected row.
     void OnMenuItemClick(int item);
-    void CloseM() override;
 
 private:
     RDWnd2DListBoxCL* GetList() const;

@@ -182,17 +182,10 @@ DealerWnd::DealerWnd(const std::string& name) : GameWnd(name)
 
 DealerWnd::~DealerWnd()
 {
-    m_pPopupMenu.Close();
     if (GameItemData::PeekInstance())
         DropSellCells();
     if (GUIFormManager::PeekInstance())
         CloseDialogs();
-}
-
-void DealerWnd::CloseM()
-{
-    m_pPopupMenu.Close();
-    GameWnd::CloseM();
 }
 
 void DealerWnd::UpDatedataM()

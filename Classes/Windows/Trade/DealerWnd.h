@@ -72,7 +72,6 @@ public:
     void GUI_BTN_CLOSE_OnLButtonUp();
     void OnListRButtonClick();
 
-    void CloseM() override;
     void UpDatedataM() override;
     /// A change of the purse while the market is open is mostly its doing, a sale of one's own order among them:
     /// the purse and the page shown are read again.

@@ -358,7 +358,7 @@ void ItemExchange::OfferGold()
 {
     const std::string text = GetChildText(kMoneyEdit);
     if (text.empty()) {
-        Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextNoAmount));
+        Tools::ShowTypeMessage(Tools::kMessageBox, GbkText(kTextNoAmount));  // over the window, where it is read
         return;
     }
     if (m_selfLocked) {

@@ -25,3 +25,42 @@ bar:Label { "ExpText", font = "HpFont", align = "center", x = "center", bottom =
 
 GUI:WndAddTimer(bar.handle, 1, 250, "Revival.Check")
 bar:On(Widgets.Event.destroy, Revival.Withdraw)
+
+-- What waits for the player's answer, oldest first: team invitations, which only their button takes up, and trade
+-- requests. With none waiting, the trade button asks the player faced.
+local TEAM_INVITES, TRADE_REQUESTS = "组队请求消息", "交易请求消息"
+local ShowRequests
+
+local function RequestButton(name, glow, text, command)
+    local button = bar:Button {
+        name, image = HudArt.Pill, font = "small", x = 324, y = 92, text = text,
+        onTap = function()
+            command()
+            ShowRequests()
+        end,
+    }
+    -- Over the button, whose text shows through it; it takes no touches.
+    return button, bar:Image { glow, image = HudArt.PillGlow, visible = false }
+end
+
+local team, teamLight = RequestButton("MakeTeam", "TeamMagic", "Invites", function() CL:OnDealWithTeamInviteReq() end)
+local trade, tradeLight = RequestButton("Trade", "TradeMagic", "Trade", function() CL:OnTradeBtn() end)
+
+ShowRequests = function()
+    if not bar:IsOpen() then
+        return
+    end
+    local invites, requests = CL:GetCallBackCount(TEAM_INVITES), CL:GetCallBackCount(TRADE_REQUESTS)
+    team:Show(invites > 0)
+    teamLight:Show(invites > 0)
+    team:SetText(string.format("Invites: %d", invites))
+    -- While invitations wait, their button stands first.
+    trade:Move(invites > 0 and 430 or 324, 92)
+    tradeLight:Show(requests > 0)
+    trade:SetText(requests > 0 and string.format("Trade: %d", requests) or "Trade")
+end
+
+GameEvent.On("TeamInvited", "GameMainBar", ShowRequests)
+GameEvent.On("TeamInvitesEmptied", "GameMainBar", ShowRequests)
+GameEvent.On("TradeRequested", "GameMainBar", ShowRequests)
+ShowRequests()

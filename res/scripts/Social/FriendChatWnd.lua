@@ -14,7 +14,7 @@ wnd:Label { "GradeEdit", color = Widgets.Color.muted, x = 206, y = CARD_Y + 32, 
 
 -- The conversation
 local LINES_Y = CARD_Y + 74
-local LINES_H = 236
+local LINES_H = 216 -- leaves the input line its own row above the buttons
 wnd:Frame { x = 20, y = LINES_Y, right = 20, h = LINES_H }
 wnd:RichText { "ContentRE", x = 30, y = LINES_Y + 8, w = 246, h = LINES_H - 16 }
 GUI:ScrollBarVCreate(wnd.handle, "ContentScroll", Skin.ScrollUp, Skin.ScrollDown, Skin.ScrollThumb, Skin.ScrollTrack,

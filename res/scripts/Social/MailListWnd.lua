@@ -18,6 +18,8 @@ wnd:Button { "GUI_PREV", text = "<", style = "secondary", size = "small", x = 28
 wnd:Label { "GUI_PAGE", align = "center", x = 132, y = row + 8, w = 72 }
 wnd:Button { "GUI_NEXT", text = ">", style = "secondary", size = "small", x = 212, y = row }
 wnd:Button { "GUI_DELALL", text = "Delete all", style = "secondary", right = 28, y = row - 6 }
+-- On the players' tab: that mail is only read here.
+wnd:Label { "GUI_WRITE_NOTE", font = "small", color = Widgets.Color.muted, align = "center", x = 28, right = 28, y = row + 50, h = 20 }
 wnd:Button { "GUI_CLOSE", text = "Close", style = "secondary", x = 28, bottom = 28 }
 wnd:Button { "GUI_DELETE", text = "Delete", style = "secondary", x = "center", bottom = 28 }
 wnd:Button { "GUI_OPEN", text = "Open", right = 28, bottom = 28 }

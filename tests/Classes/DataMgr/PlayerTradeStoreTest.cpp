@@ -89,6 +89,17 @@ protected:
         m_client.Tap("ItemExchange/InputMoneyOK");
     }
 
+    /// What the box over the window refuses, which the player then closes; empty without a box.
+    std::string TakeRefusal()
+    {
+        RDWnd2DBaseCL* text = FindWindow("MessageBox/MessageText");
+        if (!IsShown(text))
+            return {};
+        std::string refusal = text->GetTextM();
+        m_client.Tap("MessageBox/MessageBox_OK");
+        return refusal;
+    }
+
     /// A tapped cell opens its item's tip as well, which takes the next tap.
     void TapCell(const RDWnd2DBaseCL& cell)
     {
@@ -199,23 +210,28 @@ TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromTheBagCopyThePackage
     auto* window = Window();
     RDItemCtrlCL* cell = CopyCellOf(Scrolls());
     ASSERT_NE(cell, nullptr) << "the starter scrolls in the copy of the bag";
+    // Each refusal, told in a box over the window, is closed before the next try.
     const auto offer = [&] {
+        std::vector<std::string> refusals;
         OfferGold("10");
+        refusals.push_back(TakeRefusal());
         TapCell(*cell);
+        refusals.push_back(TakeRefusal());
         window->MoveItemIn(&Scrolls());
+        refusals.push_back(TakeRefusal());
+        return refusals;
     };
 
     m_client.Eval("CL:OnLockP2p(1)");
     ASSERT_TRUE(m_client.WaitUntil([window] { return window->IsSelfLocked(); }));
-    offer();
+    EXPECT_EQ(offer(), std::vector<std::string>(3, "Unlock your offer to change it."));
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
     EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 0);
-    EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Unlock your offer to change it.").has_value(); }));
     EXPECT_TRUE(IsShown(window->Child("InputMoneyWnd"))) << "a refused offer may be mended";
 
     m_client.Eval("CL:OnLockP2p(0)");
     ASSERT_TRUE(m_client.WaitUntil([window] { return !window->IsSelfLocked(); }));
-    offer();
+    EXPECT_EQ(offer(), std::vector<std::string>(3));
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 1);
     EXPECT_EQ(Sent<Proto::TradeP2PArrange>(), 2) << "from the copy and from the package";
     EXPECT_FALSE(IsShown(window->Child("InputMoneyWnd")));
@@ -278,17 +294,23 @@ TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
 {
     OpenTrade();
     const int64_t carried = std::stoll(Server({"gold", "Hero"}));
-    for (const std::string& amount : {std::to_string(carried + 1), std::string("4294967296")}) {
+    // Each is refused in a box over the window, which says why. The field keeps neither a sign nor more digits than
+    // an amount has, so those offer nothing.
+    const struct {
+        std::string amount;
+        std::string refusal;
+    } refused[] = {
+        {std::to_string(carried + 1), "You do not carry that much gold."},
+        {"4294967296", "Enter an amount of gold."},
+        {"-5", "Enter an amount of gold."},
+        {"", "Enter an amount of gold."},
+    };
+    for (const auto& [amount, refusal] : refused) {
+        SCOPED_TRACE(amount);
         OfferGold(amount);
-        EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << amount;
+        EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+        EXPECT_EQ(TakeRefusal(), refusal);
     }
-    EXPECT_TRUE(FindText("You do not carry that much gold.").has_value());
-    // The field takes digits only, so these offer nothing, and are told so.
-    for (const std::string& amount : {std::string("-5"), std::string("")}) {
-        OfferGold(amount);
-        EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << amount;
-    }
-    EXPECT_TRUE(m_client.WaitUntil([] { return FindText("Enter an amount of gold.").has_value(); })) << "says why";
 
     OfferGold(std::to_string(carried));
     ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);

@@ -2,6 +2,7 @@
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/LuaCom/Forms/GUICtrlFactory.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
@@ -10,7 +11,10 @@
 #include "Classes/Windows/Common/InputBoxCL.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/NamedWindows.h"
+#include "Classes/Windows/Common/RowMenu.h"
 #include "Classes/Windows/Hud/ProgressBar.h"
+#include "Classes/Windows/Quest/ServerReqMessageBox.h"
+#include "Classes/Windows/Social/RankWndMenu.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -23,6 +27,7 @@
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/TipInfo.h"
+#include "QVGUI/Core/WndHandle.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
@@ -114,6 +119,22 @@ TEST_F(CommonWindows, AScriptHandlerIsCalledWholeWithItsSender)
     window->CloseM();
 }
 
+TEST_F(CommonWindows, ARowMenuClosesWhenMadeAgainAndWithItsHolder)
+{
+    WndHandle<RankWndMenu> first, second;
+    {
+        RowMenu<RankWndMenu> menu;
+        first = menu.Create("RankWndMenu");
+        first.GetLive()->ShowPopupMenu(true);
+        second = menu.Create("RankWndMenu");
+        EXPECT_EQ(first.GetLive(), nullptr) << "the menu made before";
+        EXPECT_EQ(RDGetUIManager()->GetPopupMenu(), nullptr) << "the shown menu, taken off the desktop";
+        ASSERT_NE(second.GetLive(), nullptr);
+        EXPECT_EQ(menu.Get(), second.Get());
+    }
+    EXPECT_EQ(second.GetLive(), nullptr) << "the menu, with its holder";
+}
+
 TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)
 {
     int confirmed = 0, cancelled = 0;
@@ -131,6 +152,32 @@ TEST_F(CommonWindows, ABoxAnswersOnceAndRemembersItsCheck)
     client.Tap("GUICheck");
     client.Tap("MessageBox_OK");
     EXPECT_FALSE(MessageBoxCL::GetNeedShow(kTypeWithoutAction));
+}
+
+TEST_F(CommonWindows, ABoxThatOnlyTellsOffersOnlyOkAndOneThatAsksIsAQuestion)
+{
+    const auto shows = [](const char* path) { return IsShown(FindWindow(path)); };
+    Tools::ShowDefaultMessageBox("Payment received.");
+    EXPECT_TRUE(shows("MessageBox/MessageBox_OK"));
+    EXPECT_FALSE(shows("MessageBox/MessageBox_Cancle")) << "a Cancel on a notice";
+    EXPECT_EQ(FindWindow("MessageBox/Title")->GetTextM(), "Notice");
+    client.Tap("MessageBox_OK");
+
+    MessageBoxCL::Ask("Join the team?", [] {});
+    EXPECT_TRUE(shows("MessageBox/MessageBox_Cancle"));
+    EXPECT_EQ(FindWindow("MessageBox/Title")->GetTextM(), "Question");
+    client.Tap("MessageBox_Cancle");
+
+    // The server's box: a statement with one button, a question with two.
+    for (const auto& [buttons, title] : {std::pair{1, "Notice"}, {2, "Question"}}) {
+        SCOPED_TRACE(buttons);
+        auto* box = new ServerReqMessageBox("SeverReqMessageBox");
+        box->AttachNode();
+        box->SetButtonData(std::vector<MessageBoxButton>(buttons, {"OK"}));
+        EXPECT_EQ(box->Child("Title")->GetTextM(), title);
+        box->CloseM();
+        client.Step();
+    }
 }
 
 TEST_F(CommonWindows, BoxesSendTheirRequests)

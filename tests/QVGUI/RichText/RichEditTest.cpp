@@ -248,6 +248,22 @@ TEST_F(RichEdit, DrawsOnlyTheLinesInItsBox)
     EXPECT_EQ(shownAt(kLine / 2).back(), "line 3");
 }
 
+TEST_F(RichEdit, KeepsToWholeLinesButNeverBelowOne)
+{
+    // Boxes lower than a line, as a list's name row of 20 pixels, still show their line.
+    for (const auto& [height, kept] : {std::pair{20, 20}, {kLine, kLine}, {kLine * 2 + 5, kLine * 2}}) {
+        SCOPED_TRACE(height);
+        m_edit = Make<RDWnd2DRichEditCL>("edit", Desktop(), 20, 20, 300, height);
+        m_edit->AppendString("A Word with the Smith");
+        Frame();
+        EXPECT_EQ(m_edit->GetSizeM().height, kept);
+        std::vector<std::string> texts;
+        CollectShownTexts(*m_edit->GetNode(), texts);
+        EXPECT_EQ(texts, std::vector<std::string>{"A Word with the Smith"});
+        m_edit->CloseM();
+    }
+}
+
 TEST_F(RichEdit, SurvivesRandomMarkup)
 {
     const std::vector<std::string> parts =

@@ -96,6 +96,12 @@ void ChatRules::OnGMCommand(Player& player, const Proto::GMCommandReq& request)
     TellSystemLine(player, "You are not a game master. @help lists the commands that you have.");
 }
 
+void ChatRules::TellOwnGain(const Avatar& avatar, std::string_view text)
+{
+    if (avatar.owner == &avatar)
+        TellSystemLine(*avatar.owner, text);
+}
+
 void ChatRules::TellSystemLine(const Player& player, std::string_view text)
 {
     auto notice = MakeMessage<Proto::CSSysMsgNtf>();

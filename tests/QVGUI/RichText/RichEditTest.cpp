@@ -57,6 +57,9 @@ TEST_F(RichEdit, WrapsAtTheLastCharacterThatFitsOrByFontBetweenWords)
         {"talk to \"#NPCLINK<STR:Mira>#\"", "talk to \n\"Mira\"", "talk to \n\"Mira\""},
         {"see (\"#COLORCOLOR_RED##NPCLINK<STR:Mirabel>#", "see \n(\"Mirabel", "see \n(\"Mirabel"},
         {"\"#NPCLINK<STR:Miranda Lee>#", "\"\nMiranda Lee", "\"\nMiranda Lee"},  // no line holds it
+        // Closing punctuation never starts a line: the link before it comes down, with its opening quote.
+        {"say \"#NPCLINK<STR:Mira>#\"!", "say \n\"Mira\"!", "say \n\"Mira\"!"},
+        {"say #NPCLINK<STR:Mirabel>#!", "say \nMirabel!", "say \nMirabel!"},
         {"a\\nb #XY<a>#", "a \nb #XY<a>#", "a \nb #XY<a>#"},
     };
     for (const auto& c : cases) {

@@ -377,7 +377,10 @@ bool RDWnd2DRichEditCL::CarryLastWordDown()
     auto* before = count > 1 ? dynamic_cast<TextItem*>(m_items[count - 2].get()) : nullptr;
     const bool linked = !IsPlainText(*last) && before && IsPlainText(*before) && before->GetLine() == m_curLine;
     const size_t opening = linked ? CountOpeningTail(before->GetStr()) : 0;
-    const bool wholeBefore = opening > 0 && opening == before->GetStr().size() && before->GetPosX() > m_leftBorder;
+    const bool wholeBefore = opening > 0 && opening == before->GetStr().size();
+    // Opening quotes that start the line already, with the link after them: nothing better is to be had.
+    if (wholeBefore && before->GetPosX() <= m_leftBorder)
+        return false;
     const std::string carried = opening > 0 && !wholeBefore ? before->CutTail(opening) : "";
     if (!carried.empty())
         before->SetWidth(Measure(before->GetStr()).width);
@@ -387,14 +390,10 @@ bool RDWnd2DRichEditCL::CarryLastWordDown()
         m_write.x += before->GetWidth();
     } else if (!carried.empty()) {
         const RDSize size = Measure(carried);
-        auto quote = MakeText(carried, before->GetColor(), {});
-        quote->m_id = before->GetID();
-        quote->m_selectable = before->GetBSelect();
-        // Before the link, which moves after it.
-        quote->Place(m_write, m_curLine);
-        quote->m_width = size.width;
-        quote->m_height = size.height;
-        m_items.insert(m_items.end() - 1, std::move(quote));
+        AddString(carried, m_write.x, m_write.y, size.width, size.height, before->GetID(), before->GetColor(),
+                  before->GetBSelect(), kRichText, {});
+        // The link stays the last item, as it ends the line.
+        std::iter_swap(m_items.end() - 1, m_items.end() - 2);
         m_write.x += size.width;
     }
     last->Place(m_write, m_curLine);

@@ -60,6 +60,7 @@ TEST_F(RichEdit, WrapsAtTheLastCharacterThatFitsOrByFontBetweenWords)
         // Closing punctuation never starts a line: the link before it comes down, with its opening quote.
         {"say \"#NPCLINK<STR:Mira>#\"!", "say \n\"Mira\"!", "say \n\"Mira\"!"},
         {"say #NPCLINK<STR:Mirabel>#!", "say \nMirabel!", "say \nMirabel!"},
+        {"say \"#COLORCOLOR_GREENG##NPCLINK<STR:Mira>##COLOREND#\"!", "say \n\"Mira\"!", "say \n\"Mira\"!"},
         {"a\\nb #XY<a>#", "a \nb #XY<a>#", "a \nb #XY<a>#"},
     };
     for (const auto& c : cases) {
@@ -265,6 +266,16 @@ TEST_F(RichEdit, KeepsToWholeLinesButNeverBelowOne)
         EXPECT_EQ(texts, std::vector<std::string>{"A Word with the Smith"});
         m_edit->CloseM();
     }
+}
+
+TEST_F(RichEdit, DrawsTheQuoteThatComesDownWithALink)
+{
+    Canvas().GetFont("system")->WordWrap = 1;
+    Show("say \"#NPCLINK<STR:Mira>#\"!", 10);
+    std::vector<std::string> texts;
+    CollectShownTexts(*m_edit->GetNode(), texts);
+    std::ranges::sort(texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{"\"", "\"!", "Mira", "say "}));
 }
 
 TEST_F(RichEdit, SurvivesRandomMarkup)

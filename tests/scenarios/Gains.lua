@@ -7,12 +7,6 @@ local function says(text)
     wait_until(function() return text_of("ChatWindowEXHide/ChatContentRE"):find(text, 1, true) end, nil, text)
 end
 
-local function choose(label)
-    wait_for_text(label)
-    wait(600) -- the talk rests for half a second after a tap
-    tap_text(label)
-end
-
 quick_enter{name = "Ann", job = 1}
 server("clear_monsters", "village")
 place("Ann", "village", 20, 14)
@@ -29,7 +23,9 @@ tap("Package/Close")
 
 eval('CL:AutoFindPathByNPCKeyName("merchant", 0)')
 wait_for("NpcTalk")
-choose("I have something to sell")
+wait_for_text("I have something to sell")
+wait(600) -- the talk rests for half a second after a tap
+tap_text("I have something to sell")
 wait_for("FixSellItemGUI")
 for row = 0, 29 do
     if is_shown("FixSellItemGUI/ItemName" .. row) and text_of("FixSellItemGUI/ItemName" .. row) == "Iron Ore" then

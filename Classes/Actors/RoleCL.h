@@ -79,6 +79,8 @@ public:
     void SetSelected(bool selected) { m_selected = selected; }
     /// Whether a tap on that map pixel picks the role.
     virtual bool IsRectIn(int x, int y) const;
+    /// Whether a point of the map lies on what is drawn over the head: bar, names and mark.
+    bool IsHeadIn(int x, int y) const;
     int GetBodyHeight() const { return m_avatar->GetBodyHeight(); }
 
     // Place

@@ -92,6 +92,13 @@ bool RoleCL::IsRectIn(int x, int y) const
     return kLeastTapBox.Contains(dx, dy) || m_avatar->GetBodyRect().Contains(dx, dy);
 }
 
+bool RoleCL::IsHeadIn(int x, int y) const
+{
+    const Engine::Vec2 feet = GetCurPos();
+    return GetHeadNode() &&
+           m_overhead->Covers({static_cast<float>(x) - std::round(feet.x), std::round(feet.y) - static_cast<float>(y)});
+}
+
 void RoleCL::SetRoleTalkString(std::string_view text)
 {
     if (IsShown())

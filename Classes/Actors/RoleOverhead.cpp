@@ -194,6 +194,14 @@ LabelBox* RoleOverhead::GetNumbersBox()
     return m_numbers.GetColumn(m_root.GetPosition(), m_numbersHeight);
 }
 
+bool RoleOverhead::Covers(Engine::Vec2 fromFeet) const
+{
+    if (!m_alive || m_block.right < m_block.left)
+        return false;
+    const Engine::Vec2 at = fromFeet - Engine::Vec2(0, m_headHeight + m_headBox.shift);
+    return at.x >= m_block.left && at.x <= m_block.right && at.y >= m_block.bottom && at.y <= m_block.top;
+}
+
 void RoleOverhead::Place()
 {
     if (m_alive)

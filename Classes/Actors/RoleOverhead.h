@@ -55,6 +55,8 @@ public:
     /// After Draw, in the parent's space of `root`: the head's block (bar, names and mark) and the strip of the
     /// numbers, for keeping them clear of those of other roles; null where nothing shows.
     LabelBox* GetHeadBox();
+    /// Whether a point, in pixels from the feet and y upwards, lies on the block over the head as last drawn.
+    bool Covers(Engine::Vec2 fromFeet) const;
     LabelBox* GetNumbersBox();
     /// Puts the head and the numbers as far aside as their boxes' shifts say.
     void Place();

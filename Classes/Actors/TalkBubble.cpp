@@ -14,7 +14,9 @@ namespace {
 
 constexpr int32_t kShowTime = 5000;
 constexpr int kColumns = 28;
-constexpr size_t kMaxLines = 5;
+/// Room for the longest chat line; anything longer ends in dots.
+constexpr size_t kMaxLines = 13;
+constexpr std::string_view kCutMark = "...";
 constexpr int kFaceColumns = 3;
 constexpr float kLineHeight = 20;
 constexpr float kPadding = 9;
@@ -62,8 +64,10 @@ std::vector<TalkBubble::Line> TalkBubble::BreakLines(std::string_view text)
         const std::string_view word = faceId != 0 ? "" : TakeWord(text);
         const int columns = faceId != 0 ? kFaceColumns : static_cast<int>(word.size());
         if (used + columns > kColumns) {
-            if (lines.size() == kMaxLines)
+            if (lines.size() == kMaxLines) {
+                lines.back().push_back({std::string(kCutMark), 0, static_cast<int>(kCutMark.size())});
                 break;
+            }
             lines.emplace_back();
             used = 0;
         }

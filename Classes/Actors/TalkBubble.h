@@ -23,7 +23,8 @@ public:
     };
     using Line = std::vector<Piece>;
 
-    /// Cuts a GBK text with "#FACE<ID:n>#" codes into the lines of a bubble; what does not fit is left out.
+    /// Cuts a GBK text with "#FACE<ID:n>#" codes into the lines of a bubble; what does not fit is left out, and the
+    /// last line then ends in dots.
     static std::vector<Line> BreakLines(std::string_view text);
 
     explicit TalkBubble(std::string_view text);

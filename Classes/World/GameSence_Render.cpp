@@ -48,15 +48,11 @@ void GameSence::Render(float x, float y)
     const ImageSprite::SharedLookups lookups;
     const RenderLayers& layers = m_view->GetLayers();
     const auto present = [&](TerrainRenderItemCL& object, bool shown) { shown ? object.Show(layers) : object.Hide(); };
-    std::vector<LabelBox*> names;
+    // The names of things on the ground keep apart from each other and from the heads of the roles.
     for (const auto& item : m_items.All()) {
         present(*item, m_view->IsInView(item->GetCurPos()));
-        if (LabelBox* box = item->IsShown() ? item->GetNameBox() : nullptr)
-            names.push_back(box);
+        m_heads.Add(item->IsShown() ? item->GetNameBox() : nullptr);
     }
-    SpreadLabels(names);
-    for (const auto& item : m_items.All())
-        item->LiftName();
     DrawInfo::GetInstance()->SetPlayerTextureSkip(1);
     ForEachRole(m_own, [&](RoleCL& role) {
         if (m_view->IsInView(role.GetCurPos()) && !IsHidden(role))
@@ -91,6 +87,8 @@ void GameSence::KeepHeadsApart()
     for (RoleOverhead* overhead : m_shownOverheads)
         overhead->Place();
     m_shownOverheads.clear();
+    for (const auto& item : m_items.All())
+        item->LiftName();
 }
 
 void GameSence::Hide()

@@ -110,9 +110,12 @@ bool GameSence::CheckCanReachMonster(const RDSmartPtr<RoleCL>& target, bool forc
 RDSmartPtr<RoleCL> GameSence::PickRole(RDPoint pixel) const
 {
     RoleCL* front = nullptr;
+    // A character's name is the character's too, as a player looks for it there.
+    const auto covers = [&](const RoleCL& role) {
+        return role.IsRectIn(pixel.x, pixel.y) || (role.GetType() == kRoleNpc && role.IsHeadIn(pixel.x, pixel.y));
+    };
     ForEachRole(m_own, [&](RoleCL& role) {
-        if (role.IsAlive() && !IsHidden(role) && role.IsRectIn(pixel.x, pixel.y) &&
-            (!front || role.GetCurPos().y > front->GetCurPos().y))
+        if (role.IsAlive() && !IsHidden(role) && covers(role) && (!front || role.GetCurPos().y > front->GetCurPos().y))
             front = &role;
     });
     return front;

@@ -279,6 +279,8 @@ private:
     bool IsInBox(const RichEditRenderItem& item, int shiftY) const;
     using PieceAdder = std::function<void(std::string_view piece, RDSize size, int id)>;
     void AddWrapped(std::string_view text, const PieceAdder& addPiece);
+    /// Takes the text or link that ends the line down to a new one; false when there is none to take.
+    bool CarryLastWordDown();
     TextItem* AddLink(std::string_view text, int itemType, RichItemParam param, RDColor color, uint32_t dataType,
                       std::span<const int> autoColors = {});
     std::unique_ptr<TextItem> MakeText(std::string_view text, RDColor color, std::span<const int> autoColors);

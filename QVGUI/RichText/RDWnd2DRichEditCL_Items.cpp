@@ -53,6 +53,12 @@ size_t CountOpeningTail(std::string_view text)
     return kept == std::string_view::npos ? text.size() : text.size() - kept - 1;
 }
 
+/// Punctuation that closes what stands before it, and so never starts a line.
+bool StartsWithClosing(std::string_view text)
+{
+    return !text.empty() && std::string_view("\"')]!?.,;:").find(text.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 template <class Item>
@@ -131,6 +137,8 @@ void RDWnd2DRichEditCL::AddWrapped(std::string_view text, const PieceAdder& addP
         else
             RDCutString(font, rest, room, piece, rest);
 
+        if (piece.empty() && !freshLine && StartsWithClosing(rest) && CarryLastWordDown())
+            continue;
         if (!piece.empty()) {
             const RDSize size = Measure(piece);
             addPiece(piece, size, id);
@@ -356,6 +364,41 @@ void RDWnd2DRichEditCL::MakeRoomForLink(int width)
     const RDSize size = Measure(carried);
     AddString(carried, m_write.x, m_write.y, size.width, size.height, id, color, selectable, kRichText, {});
     m_write.x += size.width;
+}
+
+bool RDWnd2DRichEditCL::CarryLastWordDown()
+{
+    auto* last = m_items.empty() ? nullptr : dynamic_cast<TextItem*>(m_items.back().get());
+    if (!last || last->GetLine() != m_curLine || last->GetPosX() <= m_leftBorder || last->GetStr().empty() ||
+        last->GetStr().back() == ' ' || 2 * last->GetWidth() > m_contentSize.width)
+        return false;
+    // The opening quotes before a link come along too.
+    const size_t count = m_items.size();
+    auto* before = count > 1 ? dynamic_cast<TextItem*>(m_items[count - 2].get()) : nullptr;
+    const bool linked = !IsPlainText(*last) && before && IsPlainText(*before) && before->GetLine() == m_curLine;
+    const size_t opening = linked ? CountOpeningTail(before->GetStr()) : 0;
+    const bool wholeBefore = opening > 0 && opening == before->GetStr().size();
+    // Opening quotes that start the line already, with the link after them: nothing better is to be had.
+    if (wholeBefore && before->GetPosX() <= m_leftBorder)
+        return false;
+    const std::string carried = opening > 0 && !wholeBefore ? before->CutTail(opening) : "";
+    if (!carried.empty())
+        before->SetWidth(Measure(before->GetStr()).width);
+    ChangeLine();
+    if (wholeBefore) {
+        before->Place(m_write, m_curLine);
+        m_write.x += before->GetWidth();
+    } else if (!carried.empty()) {
+        const RDSize size = Measure(carried);
+        AddString(carried, m_write.x, m_write.y, size.width, size.height, before->GetID(), before->GetColor(),
+                  before->GetBSelect(), kRichText, {});
+        // The link stays the last item, as it ends the line.
+        std::iter_swap(m_items.end() - 1, m_items.end() - 2);
+        m_write.x += size.width;
+    }
+    last->Place(m_write, m_curLine);
+    m_write.x += last->GetWidth();
+    return true;
 }
 
 void RDWnd2DRichEditCL::TrimIfFull()

@@ -208,8 +208,9 @@ void RDWnd2DRichEditCL::SetOffSet(int gap)
     RoundHeight();
 }
 
+// To whole lines, though a box lower than one line keeps its height: rounded, it would show nothing at all.
 void RDWnd2DRichEditCL::RoundHeight()
 {
-    const int spare = m_lineHeight > 0 ? m_contentSize.height % m_lineHeight : 0;
+    const int spare = m_lineHeight > 0 && m_contentSize.height > m_lineHeight ? m_contentSize.height % m_lineHeight : 0;
     RDWnd2DRichEditCL::SetSizeM(m_contentSize.width, m_contentSize.height - spare);
 }

@@ -44,3 +44,12 @@ server("announce", "Second", "Two.")
 wait_for_text("One.")
 tap("AnnPlayWnd/AnnDescRichEdit")
 wait_for_text("Two.", 5000)
+
+-- A title longer than its field shows its beginning, as the achievement's own does.
+wait_until(function() return not is_shown("AnnPlayWnd") end, 15000, "the second over")
+server("announce", "Lantern festival tonight", "Bring a lantern.")
+wait_for_text("Bring a lantern.")
+expect_equal(text_of("AnnPlayWnd/TitleEdit"), "Lantern festival")
+server("set", "Herald", "level", 5)
+wait_until(function() return text_of("AnnPlayWnd/TitleEdit") == "New achievement" end, 30000, "the achievement's title")
+screenshot("achievement")

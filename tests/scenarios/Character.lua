@@ -16,6 +16,11 @@ for _, layer in ipairs { "WingShow", "HairShow", "WeapShow", "ShieldShow" } do
     expect(cell.x == body.x and cell.y == body.y, layer .. " on the figure")
 end
 screenshot("equipment")
+-- The places that the game names say what goes in them.
+for cell, caption in pairs { Equiment13 = "Weapon", Equiment0 = "Helmet", Equiment14 = "Clothes", Equiment12 = "Mount" } do
+    local slot, label = control("RoleEquiment/" .. cell), find_text(caption)
+    expect(label and math.abs(label.x - slot.x) < slot.width / 2 and label.y > slot.y, caption .. " under its place")
+end
 
 -- The attack before and after the sword, on the numbers page.
 local function attack()

@@ -10,10 +10,23 @@ local function top_notice_shown()
     return is_shown("SysAnnWindow")
 end
 
--- A notice from a command crosses the top of the screen as often as it was sent for, and goes.
+-- A notice from a command crosses the top of the screen as often as it was sent for, and goes. A passer-by is chosen,
+-- so that the target's panel shows too.
+local bob = bot_enter("Bob")
+wait_until(function() return role(bob) end, nil, "Bob")
+tap(role(bob))
+wait_for("OtherRoleHeadInfo")
 server("notice", "The practice world restarts at midnight.", "2")
 wait_until(top_notice_shown, 3000, "the notice")
 wait_for_text("The practice world restarts at midnight.")
+-- It runs under the top bar, clear of the player's own panel and the target's.
+local function bottom_of(path)
+    local box = control(path)
+    return box.y + box.height / 2
+end
+local banner = control("SysAnnWindow")
+expect(banner.y - banner.height / 2 >= bottom_of("PlayerHeaderInfo"), "the notice under the player's panel")
+expect(banner.y - banner.height / 2 >= bottom_of("OtherRoleHeadInfo"), "the notice under the target's panel")
 wait(20000) -- on its way across
 screenshot("notice")
 wait_until(function() return not top_notice_shown() end, 120000, "the notice gone")

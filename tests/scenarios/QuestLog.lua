@@ -20,6 +20,9 @@ quick_enter{name = "Ann"}
 open_quest_log()
 wait_for("QuestDlg/QuestBtn0")
 expect(is_shown("TaskWindow/NoQuest"), "the quest to stay off the tracker")
+-- Off the tracker, the quest keeps its name in the log.
+local row, ready = control("QuestDlg/QuestBtn0"), find_text("(Ready)")
+expect(ready and math.abs(ready.y - row.y) < row.height / 2, "the quest's name drawn in its row")
 screenshot("untracked")
 tap("QuestDlg/DropQuest")
 wait_gone("QuestDlg/QuestBtn0")

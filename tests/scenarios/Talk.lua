@@ -12,8 +12,10 @@ local function address(npc)
     eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
 end
 
--- While the elder has a quest on offer, the quest dialog stands in for his talk.
-address("elder")
+-- While the elder has a quest on offer, the quest dialog stands in for his talk. The title over his head is his too.
+wait_for_text("Village Elder")
+wait(300)
+tap(find_text("Village Elder"))
 tap("TaskOperationDlg/Confirm")
 wait_gone("TaskOperationDlg")
 wait(200)

@@ -158,6 +158,7 @@ void BigMapWindow::UpdateBigMapUI(const std::string& mapKey, bool noTrack)
 
     m_mapKey = mapKey.empty() ? scene.GetMapKeyName() : mapKey;
     m_onPlayerMap = m_mapKey == scene.GetMapKeyName();
+    ShowWhereThePlayerIs();
     m_noTrack = noTrack;
     const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig();
     const DATA::Map* map = maps ? maps->GetByKeyName(m_mapKey) : nullptr;
@@ -174,6 +175,21 @@ void BigMapWindow::UpdateBigMapUI(const std::string& mapKey, bool noTrack)
     SortListByName();
     DoNPCFilterBtn_OnLButtonUp();
     UpdateMonsInfo();
+}
+
+/// The player's place belongs on the map the player is on; any other map is only looked at, and says how to get there.
+void BigMapWindow::ShowWhereThePlayerIs()
+{
+    for (const char* name : {"RolePosCaption", "RolePosEdit", "GoalCaption", "MousePosEdit"}) {
+        if (RDWnd2DBaseCL* control = Child(name))
+            control->SetVisibleM(m_onPlayerMap);
+    }
+    if (RDWnd2DBaseCL* hint = Child("ElsewhereHint"))
+        hint->SetVisibleM(!m_onPlayerMap);
+    if (!m_onPlayerMap) {
+        SetChildText("RolePosEdit", "");
+        SetChildText("MousePosEdit", "");
+    }
 }
 
 void BigMapWindow::UpdateMonsInfo()

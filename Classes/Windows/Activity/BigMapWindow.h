@@ -78,6 +78,7 @@ private:
     void MoveToHandler(TerrainPoint cell, int npcId = -1) { m_walkTarget = {cell, npcId}; }
     void UpdataAutoMove();
     void UpdateMonsInfo();
+    void ShowWhereThePlayerIs();
     void UpdateProjection();
 
     // BigMapWindow_Lists.cpp

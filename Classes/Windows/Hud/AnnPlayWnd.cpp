@@ -7,6 +7,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/ICanvas.h"
+#include "Foundation/Text/Gbk.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/GUIAPI.h"
 
@@ -85,7 +86,8 @@ void AnnPlayWnd::ShowContent(bool show)
 {
     const CAnnPlayDataMgr& store = Store();
     if (RDWnd2DBaseCL* title = m_title.GetLive()) {
-        SetControlText(title, show ? store.m_current.title : std::string());
+        // The title field holds so much and refuses more whole, so a longer title shows its beginning.
+        SetControlText(title, show ? std::string(GbkPrefix(store.m_current.title, kTitleChars)) : std::string());
         title->SetVisibleM(show);
     }
     if (AnnPlayRichEdit* text = m_text.GetLive()) {

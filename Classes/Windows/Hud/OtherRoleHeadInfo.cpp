@@ -112,8 +112,11 @@ float OtherRoleHeadInfo::GetHPRate(int maxHp, int hp)
 
 void OtherRoleHeadInfo::UpDatedataM()
 {
-    const RDSmartPtr<RoleCL> role = GameSence::GetInstance()->GetRoleByID(m_guid);
-    if (!role || !role->IsAlive()) {
+    const GameSence& scene = *GameSence::GetInstance();
+    const RDSmartPtr<RoleCL> role = scene.GetRoleByID(m_guid);
+    // The panel speaks for the selection: once the player has chosen another role, a character too, it goes.
+    const bool replaced = scene.GetSelectObjGUID() != 0 && scene.GetSelectObjGUID() != m_guid;
+    if (!role || !role->IsAlive() || replaced) {
         const bool wasShown = m_bLive && m_bVisible && !IsClosing();
         // Closed first: a script that hears of the loss may select another target, which needs a panel of its own.
         CloseM();

@@ -14,7 +14,8 @@ namespace {
 constexpr size_t kMaxNotices = 3;
 constexpr int kScrollStep = 2;
 
-constexpr int kTop = 2;
+/// Under the top bar of the main interface, whose panels of the player and the target reach 126 pixels down.
+constexpr int kTop = 130;
 constexpr int kHeight = 40;
 constexpr RDSize kBackSize{797, 32};
 constexpr RDColor kBackColor = 0x96FFFFFF;

@@ -85,10 +85,19 @@ void GameSettingBasic::ShowSwitches()
 void GameSettingBasic::BindZoom()
 {
     const auto percent = static_cast<int>(GameStatus::GetInstance()->GetSceneScale() * kFullPercent);
-    BindText("EditScale", std::to_string(percent), [](const std::string& text) {
-        const int wanted = std::clamp(StringHelper::stringToInt(text), kFullPercent, kMaxZoomPercent);
+    BindText("EditScale", std::to_string(percent), [this](const std::string& text) {
+        const int typed = StringHelper::stringToInt(text);
+        const int wanted = std::clamp(typed, kFullPercent, kMaxZoomPercent);
+        // Further digits only make a number above the range larger, so the field takes the most at once; one below
+        // it may still be on its way, and is mended when it is entered.
+        if (typed > kMaxZoomPercent)
+            SetChildText("EditScale", std::to_string(wanted));
         GameStatus::GetInstance()->SetSceneScale(static_cast<float>(wanted) / kFullPercent);
         GameSence::GetInstance()->SetSceneScale();
+    });
+    Bind("EditScale", WndEvent::EditKeyEnter, [this] {
+        SetChildText("EditScale",
+                     std::to_string(static_cast<int>(GameStatus::GetInstance()->GetSceneScale() * kFullPercent)));
     });
 }
 

@@ -10,10 +10,15 @@ wnd:Button { "WorldMapBtn", text = "World", style = "secondary", size = "small",
 wnd:Check { "SafeCB", text = "Safe zones", x = 36, bottom = 30 }
 wnd:Check { "StallCB", text = "Stalls", x = 206, bottom = 30 }
 wnd:Check { "ReliveCB", text = "Revival", x = 340, bottom = 30 }
-wnd:Label { text = "You", color = Color.muted, x = 540, bottom = 33, w = 40 }
+-- On the player's own map: where the player stands and the cell last touched. On any other, how to get there.
+wnd:Label { "RolePosCaption", text = "You", color = Color.muted, x = 540, bottom = 33, w = 40 }
 wnd:Label { "RolePosEdit", x = 580, bottom = 33, w = 100 }
-wnd:Label { text = "Goal", color = Color.muted, x = 690, bottom = 33, w = 48 }
+wnd:Label { "GoalCaption", text = "Goal", color = Color.muted, x = 690, bottom = 33, w = 48 }
 wnd:Label { "MousePosEdit", x = 740, bottom = 33, w = 100 }
+wnd:Label {
+    "ElsewhereHint", text = "Only a look: ride the cart from the square, or tap Go there in Quests.",
+    color = Color.muted, font = "small", lines = true, x = 530, bottom = 14, w = 318, h = 44, visible = false,
+}
 
 wnd:Tabs { tabs = { { "NPCFilterBtn", "Places" }, { "NearbyPlayerFilterBtn", "Players" } }, x = 860 }
 wnd:Frame { x = 860, right = 28, y = 120, bottom = 28 }

@@ -16,8 +16,8 @@ page:RichText { "FamilyNameEdit", x = FIGURE.x + 160, y = below, w = 170, h = 36
 page:Bar { "ExpImg", x = FIGURE.x, y = below + 44, value = 0 }
 page:Label { "ExpEdit", font = "small", x = FIGURE.x, y = below + 66, w = 240 }
 
-page:Heading { text = "Worn", x = 420, y = top + 16, w = 480 }
-Character.WornCells(page, 420, top + 60, 82)
+page:Heading { text = "Worn", x = 410, y = top + 16, w = 540 }
+Character.NamedWornCells(page, 410, top + 60, 68, 58)
 
 -- The refine medal of the worn set; the class shows it only for a refined set.
 page:Image { "EnhanceMagic", image = Skin.Slot, right = 52, bottom = 48 }

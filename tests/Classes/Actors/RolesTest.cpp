@@ -1,4 +1,5 @@
 #include "Classes/Actors/TalkBubble.h"
+#include "Classes/DataMgr/CChatRecord.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Gbk.h"
 #include "Platform/Engine/Counters.h"
@@ -242,7 +243,15 @@ TEST(TalkBubble, BreaksBetweenWordsAndCharactersAndKeepsFaces)
     EXPECT_EQ(describe("The wolves are gathering behind the mill"), "The wolves are gathering |behind the mill|");
     EXPECT_EQ(describe("a#FACE<ID:12>#b #FACE<ID:x># #FACE<ID:3"), "a<12>b #FACE<ID:x># #|FACE<ID:3|");
     EXPECT_EQ(describe(Gbk("a一二三四五六七八九十一二三四")), Gbk("a一二三四五六七八九十一二三|四|"));
-    EXPECT_EQ(TalkBubble::BreakLines(std::string(1000, 'x')).size(), 5u);
+    // The longest chat line shows whole; a longer text says that it goes on.
+    std::string longest;
+    while (longest.size() + 6 <= CChatRecord::kMaxTextBytes)
+        longest += "words ";
+    EXPECT_EQ(describe(longest).find("..."), std::string::npos);
+    EXPECT_EQ(std::ranges::count(describe(longest), 'w'), std::ranges::count(longest, 'w'));
+    const std::string endless = describe(std::string(1000, 'x'));
+    EXPECT_EQ(std::ranges::count(endless, '|'), 13);
+    EXPECT_TRUE(endless.ends_with("...|"));
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ TEST_F(RichEdit, WrapsAtTheLastCharacterThatFitsOrByFontBetweenWords)
         {"talk to \"#NPCLINK<STR:Mira>#\"", "talk to \n\"Mira\"", "talk to \n\"Mira\""},
         {"see (\"#COLORCOLOR_RED##NPCLINK<STR:Mirabel>#", "see \n(\"Mirabel", "see \n(\"Mirabel"},
         {"\"#NPCLINK<STR:Miranda Lee>#", "\"\nMiranda Lee", "\"\nMiranda Lee"},  // no line holds it
+        // Closing punctuation never starts a line: the link before it comes down, with its opening quote.
+        {"say \"#NPCLINK<STR:Mira>#\"!", "say \n\"Mira\"!", "say \n\"Mira\"!"},
+        {"say #NPCLINK<STR:Mirabel>#!", "say \nMirabel!", "say \nMirabel!"},
+        {"say \"#COLORCOLOR_GREENG##NPCLINK<STR:Mira>##COLOREND#\"!", "say \n\"Mira\"!", "say \n\"Mira\"!"},
         {"a\\nb #XY<a>#", "a \nb #XY<a>#", "a \nb #XY<a>#"},
     };
     for (const auto& c : cases) {
@@ -246,6 +250,32 @@ TEST_F(RichEdit, DrawsOnlyTheLinesInItsBox)
     EXPECT_EQ(top, (std::vector<std::string>{"line 0", "line 1", "line 2"}));
     // Half a line scrolled in is drawn, clipped by the box.
     EXPECT_EQ(shownAt(kLine / 2).back(), "line 3");
+}
+
+TEST_F(RichEdit, KeepsToWholeLinesButNeverBelowOne)
+{
+    // Boxes lower than a line, as a list's name row of 20 pixels, still show their line.
+    for (const auto& [height, kept] : {std::pair{20, 20}, {kLine, kLine}, {kLine * 2 + 5, kLine * 2}}) {
+        SCOPED_TRACE(height);
+        m_edit = Make<RDWnd2DRichEditCL>("edit", Desktop(), 20, 20, 300, height);
+        m_edit->AppendString("A Word with the Smith");
+        Frame();
+        EXPECT_EQ(m_edit->GetSizeM().height, kept);
+        std::vector<std::string> texts;
+        CollectShownTexts(*m_edit->GetNode(), texts);
+        EXPECT_EQ(texts, std::vector<std::string>{"A Word with the Smith"});
+        m_edit->CloseM();
+    }
+}
+
+TEST_F(RichEdit, DrawsTheQuoteThatComesDownWithALink)
+{
+    Canvas().GetFont("system")->WordWrap = 1;
+    Show("say \"#NPCLINK<STR:Mira>#\"!", 10);
+    std::vector<std::string> texts;
+    CollectShownTexts(*m_edit->GetNode(), texts);
+    std::ranges::sort(texts);
+    EXPECT_EQ(texts, (std::vector<std::string>{"\"", "\"!", "Mira", "say "}));
 }
 
 TEST_F(RichEdit, SurvivesRandomMarkup)

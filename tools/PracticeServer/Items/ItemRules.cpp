@@ -1,7 +1,9 @@
 #include "tools/PracticeServer/Items/ItemRules.h"
 
+#include "Foundation/Text/FixedText.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/Appearance.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/MoveRules.h"
@@ -112,6 +114,13 @@ Item ItemRules::Make(const DATA::Item& data, int count)
             .id = data.id,
             .count = static_cast<uint16_t>(count),
             .durability = data.durability};
+}
+
+std::string ItemRules::NameOf(uint16_t id, int count)
+{
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
+    std::string name(data ? TextOf(data->name) : "an item");
+    return count > 1 ? name + " (" + std::to_string(count) + ")" : name;
 }
 
 void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record)
@@ -232,6 +241,8 @@ void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
     AttributeRules::Recompute(avatar);
     if (Site::IsWorn(before.site) || Site::IsWorn(site))
         ShowEquipment(avatar);
+    if (Site::IsWorn(site) && !Site::IsWorn(before.site))
+        Get<ChatRules>().TellOwnGain(avatar, "You put on " + NameOf(before.id, 1) + ".");
     onCountChanged(avatar, before.id);
     if (otherId != 0)
         onCountChanged(avatar, otherId);

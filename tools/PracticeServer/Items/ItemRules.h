@@ -24,6 +24,8 @@ public:
     /// A new item that nobody holds yet.
     Item Make(const DATA::Item& data, int count = 1);
     static void Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record);
+    /// "Leather Cap", or "Small Health Potion (2)" for more than one; GBK.
+    static std::string NameOf(uint16_t id, int count);
 
     /// All or nothing: false when the id is unknown or the package lacks the room.
     bool Give(Avatar& avatar, uint16_t id, int count = 1, bool bound = false);

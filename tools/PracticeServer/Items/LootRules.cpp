@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
@@ -90,6 +91,9 @@ void LootRules::OnPickUp(Player& player, const Proto::ItemPickUp&)
         return;
     }
     Remove(*underfoot.front());
+    const std::string what =
+        item.id == GroundItem::kGoldId ? std::to_string(item.count) + " gold" : ItemRules::NameOf(item.id, item.count);
+    Get<ChatRules>().TellSystemLine(player, "You pick up " + what + ".");
     onPickedUp(player, item);
 }
 

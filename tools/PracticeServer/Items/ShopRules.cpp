@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
@@ -191,8 +192,10 @@ void ShopRules::OnSell(Player& player, const Proto::TradeNpcSell& request)
     if (!data->sellable || item->bound)
         return m_world.TellError(player, "The merchant will not buy that.");
     const int64_t value = SaleValue(*item);
+    const std::string sold = ItemRules::NameOf(item->id, item->count);
     Get<ItemRules>().Consume(player, *item, item->count);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, value);
+    Get<ChatRules>().TellSystemLine(player, "You sell " + sold + " for " + std::to_string(value) + " gold.");
 }
 
 void ShopRules::OnRepairQuery(Player& player, const Proto::ItemRepairQuery& request)

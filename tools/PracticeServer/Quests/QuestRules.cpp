@@ -1,11 +1,13 @@
 #include "tools/PracticeServer/Quests/QuestRules.h"
 
 #include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/NpcConfig.h"
 #include "GameData/Tables/NpcQuestBindingConfig.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/QuestJournal.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
@@ -130,6 +132,9 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
 
     m_world.Tell(player, About<Proto::QuestAccomplish>(quest->id));
     m_world.Tell(player, About<Proto::QuestCompleteNtf>(quest->id));
+    Get<ChatRules>().TellSystemLine(player, "Quest done: " + StringHelper::convertUTF8ToGBK(quest->name) + ".");
+    if (const std::string rewards = ListRewards(*quest, awards); !rewards.empty())
+        Get<ChatRules>().TellSystemLine(player, "You receive " + rewards + ".");
     SendOffers(player);
 }
 
@@ -165,6 +170,23 @@ void QuestRules::TakeItems(Player& player, const TakenQuest& quest)
                 owed -= count;
         }
     }
+}
+
+std::string QuestRules::ListRewards(const QuestHolder& quest, const std::vector<QuestIdValuePair>& awards)
+{
+    std::vector<std::string> parts;
+    for (const QuestRewardsAttrExt& amount : quest.rewards.modifiers) {
+        if (amount.kind == QuestRewardsAttrExt::kGold)
+            parts.push_back(std::to_string(amount.value) + " gold");
+        else if (amount.kind == QuestRewardsAttrExt::kExp)
+            parts.push_back(std::to_string(amount.value) + " experience");
+    }
+    for (const QuestIdValuePair& award : awards)
+        parts.push_back(ItemRules::NameOf(award.id, award.count));
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
 }
 
 void QuestRules::PayAmounts(Player& player, const QuestHolder& quest)

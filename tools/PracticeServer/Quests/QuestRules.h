@@ -6,6 +6,7 @@
 #include "tools/PracticeServer/World/WorldRules.h"
 
 struct QuestHolder;
+struct QuestIdValuePair;
 
 namespace Practice {
 
@@ -39,6 +40,8 @@ private:
     bool IsAtTaker(Player& player, uint16_t questId) const;
     void TakeItems(Player& player, const TakenQuest& quest);
     void PayAmounts(Player& player, const QuestHolder& quest);
+    /// "100 gold, 200 experience and Leather Cap"; GBK.
+    static std::string ListRewards(const QuestHolder& quest, const std::vector<QuestIdValuePair>& awards);
 
     void SendAll(Player& player);
     void SendQuest(Player& player, const QuestHolder& quest);

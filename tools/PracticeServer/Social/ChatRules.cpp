@@ -85,9 +85,21 @@ void ChatRules::OnSpeaker(Player& player, const Proto::SpeakerMsgReq& request)
         m_world.Tell(*listener, notice);
 }
 
-void ChatRules::OnGMCommand(Player& player, const Proto::GMCommandReq&)
+// Nobody here is a game master, so the server takes no @ line; it says so, and which lines the client takes itself.
+void ChatRules::OnGMCommand(Player& player, const Proto::GMCommandReq& request)
 {
-    TellSystemLine(player, "You are not a game master.");
+    if (request.command.View() == "help") {
+        TellSystemLine(player, "You are not a game master, so the server takes no @ commands from you.");
+        TellSystemLine(player, "The client's own: @version shows its version, @exit leads back to the login.");
+        return;
+    }
+    TellSystemLine(player, "You are not a game master. @help lists the commands that you have.");
+}
+
+void ChatRules::TellOwnGain(const Avatar& avatar, std::string_view text)
+{
+    if (avatar.owner == &avatar)
+        TellSystemLine(*avatar.owner, text);
 }
 
 void ChatRules::TellSystemLine(const Player& player, std::string_view text)

@@ -10,6 +10,8 @@ public:
     explicit ChatRules(PracticeServer& server);
 
     void TellSystemLine(const Player& player, std::string_view text);
+    /// A line of what the player itself gains or does; of a hero, its owner hears nothing.
+    void TellOwnGain(const Avatar& avatar, std::string_view text);
 
 private:
     void OnChat(Player& player, const Proto::RelationChatReq& request);

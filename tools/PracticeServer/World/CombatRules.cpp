@@ -4,6 +4,7 @@
 #include "Network/Protocol/Messages/CombatMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/MoveRules.h"
@@ -51,6 +52,9 @@ CombatRules::CombatRules(PracticeServer& server) : WorldRules(server)
 void CombatRules::OnAttackMode(Player& player, const Proto::AtkModeReq& request)
 {
     player.attributes[RoleAttr::AttackMode] = request.attackMode;
+    constexpr std::string_view kModeNames[] = {"Peace", "Free PK"};
+    if (request.attackMode < std::size(kModeNames))
+        Get<ChatRules>().TellSystemLine(player, "Attack mode: " + std::string(kModeNames[request.attackMode]) + ".");
 }
 
 bool CombatRules::AreEnemies(const Fighter& a, const Fighter& b)

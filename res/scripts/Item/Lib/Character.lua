@@ -108,7 +108,28 @@ function Character.WornCells(window, x, y, step, columns, size)
     end
 end
 
---- The refine level of a worn set, which its medal shows: the lowest of the worn items', 0 when nothing is worn. The
+--- The same cells, each place that the game names with its caption under it in a first row, and the places that only
+-- the server and the items know in the rows under "Other".
+function Character.NamedWornCells(window, x, y, step, size)
+    local NAMED = { { 13, "Weapon" }, { 0, "Helmet" }, { 14, "Clothes" }, { 5, "Ring" }, { 1, "Ring" }, { 2, "Wings" },
+        { 16, "Shield" }, { 12, "Mount" } }
+    local OTHERS = { 6, 7, 10, 11, 3, 4, 8, 9, 15, 17, 18, 19, 20 }
+    local columns = #NAMED
+    for index, named in ipairs(NAMED) do
+        local cellX = x + (index - 1) * step
+        window:Slot { "Equiment" .. named[1], size = size, x = cellX, y = y }
+        window:Label { text = named[2], font = "small", align = "center", color = Widgets.Color.muted,
+            x = cellX - (step - size) / 2, y = y + size + 2, w = step, h = 20 }
+    end
+    local othersY = y + size + 34
+    window:Label { text = "Other", font = "small", color = Widgets.Color.muted, x = x, y = othersY, w = 200, h = 20 }
+    for index, cell in ipairs(OTHERS) do
+        local column, row = (index - 1) % columns, math.floor((index - 1) / columns)
+        window:Slot { "Equiment" .. cell, size = size, x = x + column * step, y = othersY + 26 + row * step }
+    end
+end
+
+-- The refine level of a worn set, which its medal shows: the lowest of the worn items', 0 when nothing is worn. The
 --- player's own set when `own`, else that of the player whose equipment is on view.
 function GetEquipedBaseRefineLevel(own)
     local found = own and UI:Lua_GetPlayerSelfEquipData() or not own and UI:Lua_GetPlayerTargetEquipData()

@@ -1,0 +1,24 @@
+-- The name of a thing on the ground keeps clear of the head of a monster that stands behind it.
+
+local function overlap(a, b)
+    return a.left < b.right and b.left < a.right and a.top < b.bottom and b.top < a.bottom
+end
+
+quick_enter{name = "Ann", job = 1}
+server("clear_monsters", "village")
+place("Ann", "village", 30, 30)
+wait_at("village", 30, 30)
+local boar = server("spawn", "boar", "village", 33, 28)
+wait_until(function() return role(boar) end, nil, "the boar")
+server("drop", "iron_ore", "village", 33, 27)
+wait_until(function() return find_text("Iron Ore") end, nil, "the ore's name")
+wait(300)
+local label = find_text("Iron Ore")
+local name = {left = label.x - label.width / 2, right = label.x + label.width / 2,
+              top = label.y - label.height / 2, bottom = label.y + label.height / 2}
+for _, block in ipairs(head_blocks()) do
+    if block.guid == boar then
+        expect(not overlap(block, name), "the ore's name under the boar's head")
+    end
+end
+screenshot("apart")

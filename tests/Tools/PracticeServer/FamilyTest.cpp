@@ -182,6 +182,9 @@ TEST_F(PracticeFamily, TheNewcomerAndTheTitledHearOfItAndTheLeaderToo)
     Send(ann, award);
     EXPECT_EQ(LastLine(ann), "Bob is now Elder.");
     EXPECT_EQ(LastLine(bob), "You are now Elder of Oak.");
+    const auto* news = ann.bot.LastReceived<Proto::FamilyMsgAck>();
+    ASSERT_NE(news, nullptr);
+    EXPECT_NE(news->messages.Chars(news->messageLength).find("Bob is now Elder.\n"), std::string_view::npos);
 
     // A family is neither its own ally nor its own enemy.
     auto enemy = MakeMessage<Proto::FamilyAddAllyEnemyReq>();

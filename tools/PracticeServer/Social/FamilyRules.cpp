@@ -439,6 +439,8 @@ void FamilyRules::OnAward(Player& player, const Proto::FamilyTitleAwardReq& requ
     }
     TellChange(*family, Proto::kFamilyInfoTitles);
     const std::string& title = family->titles.at(request.titleId);
+    // The family window covers the chat: its news says it too.
+    AddNews(*family, member->second.name + " is now " + title + ".");
     TellLine(player, member->second.name + " is now " + title + ".");
     if (const Player* awarded = FindOnline(request.roleGuid))
         TellLine(*awarded, "You are now " + title + " of " + family->name + ".");

@@ -27,6 +27,11 @@ screenshot("lobby")
 bot_room("Bob", "create", ROOM)
 wait_until(function() return bot_room("Bob", "room") ~= 0 end, nil, "Bob's room")
 wait_for_text(LISTED .. "   1 / 6")
+-- The room's line lies on its row.
+local line, row = find_text(LISTED, "MOBALobby/Room1"), control("MOBALobby/Room1")
+expect(line, "the room's line on its row")
+expect(line.x + line.width / 2 <= row.x + row.width / 2 and line.x - line.width / 2 >= row.x - row.width / 2,
+    "the room's line within its row")
 screenshot("rooms")
 tap("MOBALobby/Room1")
 tap("MOBALobby/EnterRoom")
@@ -74,6 +79,13 @@ expect(not find_text("Peace"), "no peace in a match")
 expect(not is_shown("TaskWindow"), "no quest tracker in a match")
 expect(not find_text("Tap Elder Rowan"), "no guide in a match")
 screenshot("arena")
+
+-- The attack button chooses Bob, and a second press strikes him.
+local unhurt = role(bob).hp
+tap("Skill0")
+wait_until(function() return is_shown("OtherRoleHeadInfo") end, nil, "Bob chosen")
+tap("Skill0")
+wait_until(function() return role(bob).hp < unhurt end, 15000, "Hero's blow")
 
 -- They fight until the red camp has no one standing.
 server("hurt", "Bob", "5", "Hero")

@@ -15,13 +15,18 @@ protected:
         auto create = MakeMessage<Proto::FamilyNameInputAck>();
         create.familyName = "Oak";
         Send(leader, create);
-        auto apply = MakeMessage<Proto::FamilyJoinReq>();
-        apply.familyGuid = std::stoull(Run("family_id Oak"));
-        Send(member, apply);
+        ApplyToOak(member);
         auto accept = MakeMessage<Proto::FamilyJoinAck>();
         accept.roleGuid = member.Guid();
         accept.accept = 1;
         Send(leader, accept);
+    }
+
+    void ApplyToOak(Visitor& visitor)
+    {
+        auto apply = MakeMessage<Proto::FamilyJoinReq>();
+        apply.familyGuid = std::stoull(Run("family_id Oak"));
+        Send(visitor, apply);
     }
 
     static std::string LastLine(Visitor& visitor)
@@ -65,9 +70,7 @@ TEST_F(PracticeFamily, RefusesEachGuardedActionWithoutTheRight)
     Visitor& bob = Enter("Bob");
     Visitor& cy = Enter("Cy");
     FoundWithMember(ann, bob);
-    auto apply = MakeMessage<Proto::FamilyJoinReq>();
-    apply.familyGuid = std::stoull(Run("family_id Oak"));
-    Send(cy, apply);
+    ApplyToOak(cy);
 
     auto accept = MakeMessage<Proto::FamilyJoinAck>();
     accept.roleGuid = cy.Guid();
@@ -203,9 +206,7 @@ TEST_F(PracticeFamily, TheApplicantsWithoutAPageAreTheFirstPage)
     Visitor& bob = Enter("Bob");
     Visitor& cy = Enter("Cy");
     FoundWithMember(ann, bob);
-    auto apply = MakeMessage<Proto::FamilyJoinReq>();
-    apply.familyGuid = std::stoull(Run("family_id Oak"));
-    Send(cy, apply);
+    ApplyToOak(cy);
     // As the client asks when told that the applicants changed.
     auto ask = MakeMessage<Proto::GetFamilyInfoReq>();
     ask.infoType = Proto::kFamilyInfoApplicants;

@@ -570,27 +570,26 @@ void CFamilyDataMgr::OnRecv_CancelFamilyJoinAck(const Proto::CancelFamilyJoinAck
 
 void CFamilyDataMgr::OnRecv_FamilyAllyAck(const Proto::FamilyAllyAck& message)
 {
-    m_allies.clear();
-    for (const Proto::FAMILY_INFO& family : message.families.View(message.familyCount)) {
-        m_allies.try_emplace(family.familyName.Str(), family);
-        m_enemies.erase(family.familyName.Str());
-    }
-    if (FamilyWnd* window = GetWnd<FamilyWnd>()) {
-        window->UpdateUI_Allys();
-        window->UpdateUI_Enemies();
-    }
+    ReplaceRelations(message.families.View(message.familyCount), m_allies, m_enemies);
 }
 
 void CFamilyDataMgr::OnRecv_FamilyEnemyAck(const Proto::FamilyEnemyAck& message)
 {
-    m_enemies.clear();
-    for (const Proto::FAMILY_INFO& family : message.families.View(message.familyCount)) {
-        m_enemies.try_emplace(family.familyName.Str(), family);
-        m_allies.erase(family.familyName.Str());
+    ReplaceRelations(message.families.View(message.familyCount), m_enemies, m_allies);
+}
+
+void CFamilyDataMgr::ReplaceRelations(std::span<const Proto::FAMILY_INFO> families, RelationMap& listed,
+                                      RelationMap& other)
+{
+    // A family is an ally or an enemy, never both.
+    listed.clear();
+    for (const Proto::FAMILY_INFO& family : families) {
+        listed.try_emplace(family.familyName.Str(), family);
+        other.erase(family.familyName.Str());
     }
     if (FamilyWnd* window = GetWnd<FamilyWnd>()) {
-        window->UpdateUI_Enemies();
         window->UpdateUI_Allys();
+        window->UpdateUI_Enemies();
     }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,11 @@ public:
     void DelCastleWarAllyItem(const std::string& a, const std::string& b);
 
 private:
+    using RelationMap = std::map<std::string, Proto::FAMILY_INFO>;
+
+    /// The allies or the enemies become the families listed, which the other relation loses.
+    void ReplaceRelations(std::span<const Proto::FAMILY_INFO> families, RelationMap& listed, RelationMap& other);
+
     bool CheckTitleName(std::string& name) const;
     void AddFamilyAllyTableItem(const std::string& a, const std::string& b);
     void DelFamilyAllyTableItem(const std::string& a, const std::string& b);
@@ -204,8 +210,8 @@ private:
     std::unique_ptr<Proto::FamilyListNtfAck> m_familyList;
     std::map<uint8_t, std::string> m_titles;
     std::map<std::string, Proto::MEMBER_INFO> m_members;
-    std::map<std::string, Proto::FAMILY_INFO> m_allies;
-    std::map<std::string, Proto::FAMILY_INFO> m_enemies;
+    RelationMap m_allies;
+    RelationMap m_enemies;
 
     std::unique_ptr<Proto::RunningFamilyWarNtf> m_war;
     std::set<std::string> m_warEnemies;

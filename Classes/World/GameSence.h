@@ -167,6 +167,8 @@ public:
     /// Each goes on to the next living target by distance, and tells whether there was one. `kind` is a SelectKind.
     bool ChangeSelect(int kind);
     bool SelectTargetByType(int kind) { return ChangeSelect(kind); }
+    /// Whether the selection is one of the targets of that kind.
+    bool IsSelectedOfKind(int kind) const;
     bool OnSelectTargetMonster() { return ChangeSelect(kSelectMonster); }
     bool OnSelectTargetPlayer() { return ChangeSelect(kSelectPlayer); }
     /// The player has gone on to that target.

@@ -63,6 +63,11 @@ std::vector<RoleCL*> GameSence::ListTargets(int kind) const
     return targets;
 }
 
+bool GameSence::IsSelectedOfKind(int kind) const
+{
+    return m_self && m_curSelect && std::ranges::count(ListTargets(kind), m_curSelect.get()) > 0;
+}
+
 bool GameSence::ChangeSelect(int kind)
 {
     if (!m_self)

@@ -1,6 +1,7 @@
 // How a list draws its visible rows.
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/CanvasTransform.h"
@@ -26,6 +27,22 @@ uint32_t GetCheckImage(const std::string& text)
 {
     const int value = StringHelper::stringToInt(text);
     return value == 1 ? kCheckedImage : value == 0 ? kUncheckedImage : 0;
+}
+
+/// The text as it fits into `width`: whole, or its longest beginning that fits with "..." after it.
+std::string FitText(const ICanvas& canvas, const std::string& text, int width)
+{
+    if (canvas.GetGBKStrWidth(text) <= width)
+        return text;
+    constexpr std::string_view kEllipsis = "...";
+    const int room = width - canvas.GetGBKStrWidth(kEllipsis);
+    std::string fitted;
+    for (std::string_view character : GbkChars(text)) {
+        if (canvas.GetGBKStrWidth(fitted + std::string(character)) > room)
+            break;
+        fitted += character;
+    }
+    return fitted + std::string(kEllipsis);
 }
 
 uint32_t GetMarkupImage(const std::string& text)
@@ -113,7 +130,9 @@ void RDWnd2DListBoxCL::DrawCell(ICanvas* canvas, ListCell place, const RDRect& b
             Stack(picture->Draw(middle.x, middle.y, tag + kPartPicture, GetNode()), kPartPicture);
         }
     } else {
-        Stack(canvas->TextOut(pen.x, pen.y, box, cell.text, cell.color, kAlignTopLeft, GetNode(), tag + kPartText),
+        // A cell keeps to its column, and the last one to the list.
+        const std::string shown = FitText(*canvas, cell.text, std::min(box.right, line.right) - pen.x);
+        Stack(canvas->TextOut(pen.x, pen.y, box, shown, cell.color, kAlignTopLeft, GetNode(), tag + kPartText),
               kPartText);
     }
 }

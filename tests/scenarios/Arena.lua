@@ -3,6 +3,10 @@
 -- in the arena until one camp wins, and both come back to the lobby, where their room waits for the next match. Lobby
 -- chat and the lobby's friends work both ways. The title screen then leads back to the world the same way.
 
+local ROOM = "Duel at dusk for friends of the mill"
+-- The room list's record holds 31 bytes of a name.
+local LISTED = ROOM:sub(1, 31)
+
 quick_enter()
 local bob = bot_enter("Bob", { job = 2, gender = 2 })
 restart()
@@ -20,20 +24,30 @@ wait_for_text("No room is open")
 screenshot("lobby")
 
 -- Bob makes a room, which the lobby lists; Hero enters it.
-bot_room("Bob", "create", "Duel")
+bot_room("Bob", "create", ROOM)
 wait_until(function() return bot_room("Bob", "room") ~= 0 end, nil, "Bob's room")
-wait_for_text("Duel   1 / 6")
+wait_for_text(LISTED .. "   1 / 6")
+-- The room's line lies on its row.
+local line, row = find_text(LISTED, "MOBALobby/Room1"), control("MOBALobby/Room1")
+expect(line, "the room's line on its row")
+expect(line.x + line.width / 2 <= row.x + row.width / 2 and line.x - line.width / 2 >= row.x - row.width / 2,
+    "the room's line within its row")
 screenshot("rooms")
 tap("MOBALobby/Room1")
 tap("MOBALobby/EnterRoom")
 wait_for("MOBALobby/RoomUI")
 wait_for_text("Without a seat: Bob, Hero")
+-- The room's page has the whole name, which the list cannot hold.
+wait_until(function() return text_of("MOBALobby/RoomTitle") == ROOM end, nil, "the room's whole name")
 screenshot("room")
 
 -- Both take a camp and a character, and get ready; the match begins in the arena.
 tap("MOBALobby/Chara2")
 tap("MOBALobby/JoinCamp1")
 wait_for_text("Hero  Mage")
+-- A character picked in the seat is the one that the seat leads.
+tap("MOBALobby/Chara3")
+wait_for_text("Hero  Taoist")
 bot_room("Bob", "seat", 2, 1)
 wait_for_text("Bob  Warrior")
 
@@ -48,7 +62,7 @@ end
 Refused('CL:MOBARoomChangeCamAndPos(3, 1, "MOBARoom", "MOBARoom.AfterChangeCamp")', "There is no such camp.")
 Refused('CL:ChangeMOBARoomInfo("Rematch", "", "MOBARoom", "MOBARoom.AfterChangeCamp")', "Only the room's hosts may do that.")
 Refused('CL:MOBARoomChangeCam("12345", "MOBARoom", "MOBARoom.AfterChangeCamp")', "That player has left the room.")
-wait_for_text("Hero  Mage")
+wait_for_text("Hero  Taoist")
 wait_for_text("Bob  Warrior")
 tap("MOBALobby/Ready")
 wait_for_text("(ready)")
@@ -57,7 +71,21 @@ bot_room("Bob", "ready")
 wait_until(function() return role() and role().map == "arena" end, nil, "the match")
 wait_gone("MOBALobby")
 wait_until(function() return role(bob) end, nil, "Bob in the arena")
+-- Hero fights as the Taoist that it leads, in the attack mode of the camps, without the world's quests and guides.
+local function own_job() return eval("UI:Lua_GetPlayerSelfProperty32(1) return LuaRet") end
+wait_until(function() return own_job() == 3 end, nil, "the Taoist")
+wait_for_text("Free PK")
+expect(not find_text("Peace"), "no peace in a match")
+expect(not is_shown("TaskWindow"), "no quest tracker in a match")
+expect(not find_text("Tap Elder Rowan"), "no guide in a match")
 screenshot("arena")
+
+-- The attack button chooses Bob, and a second press strikes him.
+local unhurt = role(bob).hp
+tap("Skill0")
+wait_until(function() return is_shown("OtherRoleHeadInfo") end, nil, "Bob chosen")
+tap("Skill0")
+wait_until(function() return role(bob).hp < unhurt end, 15000, "Hero's blow")
 
 -- They fight until the red camp has no one standing.
 server("hurt", "Bob", "5", "Hero")
@@ -67,15 +95,16 @@ while role() and role().alive do
 end
 wait_for("MOBALobby/LobbyMainUI")
 expect(server("where", "Hero"):find("^village") and server("where", "Bob"):find("^village"), "both back in the lobby")
+wait_until(function() return own_job() == 1 end, nil, "Hero's own class again")
 
 -- The room waits for the next match: both keep their seats, nobody is ready, and a camp whose members all are is
 -- declared ready as a whole. Hero then leaves it to Bob.
-wait_for_text("Duel   2 / 6")
+wait_for_text(LISTED .. "   2 / 6")
 screenshot("back-in-lobby")
 tap("MOBALobby/Room1")
 tap("MOBALobby/EnterRoom")
 wait_for("MOBALobby/RoomUI")
-wait_for_text("Hero  Mage")
+wait_for_text("Hero  Taoist")
 wait_for_text("Bob  Warrior")
 expect(not find_text("(ready)"), "nobody ready after the match")
 tap("MOBALobby/Ready")
@@ -83,7 +112,7 @@ wait_for_text("The red camp is ready.")
 screenshot("camp-ready")
 tap("MOBALobby/LeaveRoom")
 wait_for("MOBALobby/LobbyMainUI")
-wait_for_text("Duel   1 / 6")
+wait_for_text(LISTED .. "   1 / 6")
 
 -- Outside a room, or for a room that is not there.
 Refused('CL:KickMOBAMember("' .. bob .. '", "MOBARoom", "MOBARoom.AfterChangeCamp")', "You are not in that room.")

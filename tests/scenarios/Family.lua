@@ -12,7 +12,21 @@ local function shows(path, text)
     return (text_of(path) or ""):find(text, 1, true) ~= nil
 end
 
-quick_enter()
+local function left_of(path) local c = control(path) return c.x - c.width / 2 end
+local function right_of(path) local c = control(path) return c.x + c.width / 2 end
+
+-- The drawn text on the list that contains `text` ends at `right` or before it: a cell keeps to its column.
+local function ends_before(list, text, right, what)
+    local label = find_text(text, list)
+    expect(label, what)
+    expect(label.x + label.width / 2 <= right + 1, ("%s within its column: %s ends at %d, past %d"):format(what, label.text, label.x + label.width / 2, right))
+end
+
+-- A long name and a long family name, so that the lists show how they keep to their columns.
+local LONG_NAME = "Bartholomew_Smith"
+local ELM = "Elmwood Brotherhood"
+
+local hero = quick_enter()
 local ann = bot_enter("Ann", { job = 2, gender = 2 })
 wait_until(function() return role(ann) end, nil, "the second player")
 
@@ -32,29 +46,55 @@ wait_until(function() return eval("return GUI:ListBoxGetString(" .. control("Fam
     ", 0, 0)") == "Oak" end, nil, "the new family in the list")
 expect(not is_shown("FamilyListWnd/EmptyNotice"), "no empty notice over the family")
 wait_until(function() return not control("FamilyListWnd/ApplyBtn_0").enabled end, nil, "no applying to one's own")
+expect(not is_shown("FamilyListWnd/CreateBtn"), "no founding for a family's leader")
 screenshot("founded")
 tap("FamilyListWnd/CloseBtn")
 wait_gone("FamilyListWnd")
 
--- Ann applies, and the leader takes her in from the applicants.
+-- The own head shows the family and the title, also after the character window has asked for the player's details.
+wait_for_text("Oak [Leader]")
+tap_menu("RoleBtn")
+wait_for("RoleGUI")
+wait_until(function() return server_received("PlayerQueryEx") + server_received("PlayerQuery") > 0 end, nil,
+    "the player's details")
+wait(500)
+press("Escape")
+wait_gone("RoleGUI")
+wait_for_text("Oak [Leader]")
+
+-- Ann applies, and so does a player with a long name; the leader takes them in from the applicants.
+local bart = bot_enter(LONG_NAME, { job = 1 })
 bot_family("Ann", "apply", "Oak")
+bot_family(LONG_NAME, "apply", "Oak")
 tap_menu("FamilyBtn")
 wait_for("FamilyWnd/FamilyMemberPage")
 wait_until(function() return shows("FamilyWnd/NameEdit", "Oak") end, nil, "the family's name")
 tap("FamilyWnd/FamilyMemberPage")
 wait_until(function() return control("FamilyWnd/ApplyListBtn").enabled end, nil, "the applicants button")
 tap("FamilyWnd/ApplyListBtn")
-wait_for("FamilyApplierWnd/AcceptBtn_0")
-wait_for_text("Ann")
+wait_for("FamilyApplierWnd/AcceptBtn_1")
+wait_until(function() return find_text("Barth", "FamilyApplierWnd/ApplierLB") end, nil, "the applicants listed")
 -- The heads of the columns stand apart.
 local level, job = find_text("Level"), find_text("Job")
 expect(level.x + level.width / 2 + 14 <= job.x - job.width / 2, "a gap between the heads of the level and the job")
+ends_before("FamilyApplierWnd/ApplierLB", "Barth", left_of("FamilyApplierWnd/ApplierLB") + 85, "the long applicant's name")
 screenshot("applicants")
+tap("FamilyApplierWnd/AcceptBtn_1")
+wait_server("family_of", LONG_NAME, "Oak")
+-- The list shows who is left.
+wait_until(function() return not find_text("Barth", "FamilyApplierWnd/ApplierLB") end, nil, "the newcomer gone")
+wait_until(function() return find_text("Ann", "FamilyApplierWnd/ApplierLB") end, nil, "Ann still listed")
 tap("FamilyApplierWnd/AcceptBtn_0")
 wait_server("family_of", "Ann", "Oak")
+wait_server("family_of", LONG_NAME, "Oak")
 tap("FamilyApplierWnd/CloseBtn")
 wait_gone("FamilyApplierWnd")
-wait_until(function() return text_of("FamilyMember/MemberNumEdit") == "2" end, nil, "two members")
+wait_until(function() return text_of("FamilyMember/MemberNumEdit") == "3" end, nil, "three members")
+wait_until(function() return find_text("Barth", "FamilyMember/MembersLB") end, nil, "the long name listed")
+-- Four names to a row, each in its own column.
+local label = find_text("Barth", "FamilyMember/MembersLB")
+local column = math.floor((label.x - left_of("FamilyMember/MembersLB")) / 97)
+ends_before("FamilyMember/MembersLB", "Barth", left_of("FamilyMember/MembersLB") + 97 * (column + 1), "the long member's name")
 screenshot("members")
 
 -- The family channel, both ways.
@@ -107,6 +147,9 @@ tap_text("Scout")
 tap("FamilyTitleWnd/SetBtn")
 wait_server("family_title_of", "Ann", "Scout")
 wait_gone("FamilyTitleWnd")
+-- The leader hears that the title was given, and Ann that she has it.
+wait_for_text("Ann is now Scout.")
+wait_until(function() return bot_received("Ann", "CSSysMsgNtf") > 0 end, nil, "Ann to hear of her title")
 tap("FamilyWnd/CloseBtn")
 wait_gone("FamilyWnd")
 wait_until(function() return find_text("Scout") end, nil, "the title over Ann's head")
@@ -115,15 +158,21 @@ screenshot("title-over-head")
 -- Bob's family is allied, Cy's an enemy: the war colours the names over the heads.
 local bob = bot_enter("Bob", { job = 1 })
 local cy = bot_enter("Cy", { job = 3 })
-bot_family("Bob", "found", "Elm")
+bot_family("Bob", "found", ELM)
 bot_family("Cy", "found", "Ash")
 wait_server("family_of", "Cy", "Ash")
 tap_menu("FamilyBtn")
 wait_for("FamilyWnd/FamilyRelationPage")
 tap("FamilyWnd/FamilyRelationPage")
+-- A family is not its own enemy.
+tap("FamilyRelation/EnemyAddBtn")
+wait_for("InputBox/TextEdit")
+fill("InputBox/TextEdit", "Oak")
+tap("InputBox/ConfirmBtn")
+wait_for_text("A family cannot be its own ally or enemy.")
 tap("FamilyRelation/AllyAddBtn")
 wait_for("InputBox/TextEdit")
-fill("InputBox/TextEdit", "Elm")
+fill("InputBox/TextEdit", ELM)
 tap("InputBox/ConfirmBtn")
 wait_until(function() return bot_received("Bob", "FamilyAddAllyVerify") == 1 end, nil, "the proposal")
 bot_family("Bob", "ally", "Oak")
@@ -131,7 +180,7 @@ tap("FamilyRelation/EnemyAddBtn")
 wait_for("InputBox/TextEdit")
 fill("InputBox/TextEdit", "Ash")
 tap("InputBox/ConfirmBtn")
-wait_for_text("Elm")
+wait_for_text("Elmwood")
 wait_for_text("Ash")
 screenshot("relations")
 tap("FamilyWnd/CloseBtn")
@@ -155,7 +204,9 @@ wait_until(function() return not find_text("Stone Keep") end, nil, "the castle t
 
 -- Ann leaves; the leader ends the war and dismisses the family.
 bot_family("Ann", "quit", "Farewell, all")
+bot_family(LONG_NAME, "quit", "")
 wait_server("family_of", "Ann", "")
+wait_server("family_of", LONG_NAME, "")
 
 -- The menu on her head invites her back.
 tap(role(ann))
@@ -180,3 +231,43 @@ tap("MessageBox/MessageBox_OK")
 wait_server("family_of", "Hero", "")
 wait_gone("FamilyWnd")
 expect_equal(eval("return CL:FamilyDismiss('Scenario', 'print')"), false, "no family left to dismiss")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+
+-- The top lists' guild column keeps inside the window.
+tap_menu("Ranks")
+wait_for("RankWnd")
+wait_until(function() return find_text("Elmwood", "RankWnd/RANK_LIST") end, nil, "Bob's family in the list")
+ends_before("RankWnd/RANK_LIST", "Elmwood", right_of("RankWnd/RANK_LIST"), "the long family's name")
+screenshot("ranks")
+tap("RankWnd/BTN_CLOSE")
+wait_gone("RankWnd")
+
+-- Without a family again, the player applies to Ann's; taken in, the player hears of it and the open list knows.
+bot_family("Ann", "quit", "")
+wait_server("family_of", "Ann", "")
+bot_family("Ann", "found", "Birch")
+wait_server("family_of", "Ann", "Birch")
+tap_menu("FamilyBtn")
+wait_for("FamilyListWnd/CreateBtn")
+local families = control("FamilyListWnd/FamilyLB").handle
+local row
+wait_until(function()
+    for each = 0, 9 do
+        if eval(("return GUI:ListBoxGetString(%d, %d, 0)"):format(families, each)) == "Birch" then
+            row = each
+            return true
+        end
+    end
+end, nil, "Ann's family in the list")
+wait_until(function() return find_text("Elmwood", "FamilyListWnd/FamilyLB") end, nil, "the families drawn")
+ends_before("FamilyListWnd/FamilyLB", "Elmwood", left_of("FamilyListWnd/LBSplit1"), "the long family's name")
+screenshot("families")
+tap("FamilyListWnd/ApplyBtn_" .. row)
+bot_family("Ann", "accept", hero)
+wait_for_text("You have joined the family Birch.")
+wait_until(function() return not is_shown("FamilyListWnd/CreateBtn") end, nil, "no founding for a member")
+for each = 0, 2 do
+    expect(not control("FamilyListWnd/ApplyBtn_" .. each).enabled, "no applying for a member")
+end
+screenshot("joined")

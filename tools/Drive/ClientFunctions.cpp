@@ -95,10 +95,21 @@ CLuaValue Control(Driver&, const CLuaValue& arguments)
     return control;
 }
 
+/// `find_text(text, [path])`: with a path, only among the labels that the control draws.
 CLuaValue FindVisibleText(Driver&, const CLuaValue& arguments)
 {
+    std::optional<ScreenText> found;
+    if (arguments[2].IsNil()) {
+        found = FindText(arguments[1].GetString());
+    } else if (const RDWnd2DBaseCL* window = FindWindow(arguments[2].GetString())) {
+        const std::string text = arguments[1].GetString();
+        for (const ScreenText& label : VisibleTextsOf(*window)) {
+            if (label.text.find(text) != std::string::npos && !(found && found->text == text))
+                found = label;
+        }
+    }
     CLuaValue label;
-    if (const auto found = FindText(arguments[1].GetString())) {
+    if (found) {
         label["text"] = found->text;
         label["x"] = found->center.x;
         label["y"] = found->center.y;

@@ -11,7 +11,7 @@
 namespace {
 
 /// `bot_family(name, action, text)`: "found" a family of that name, "apply" to the family named, "ally" to answer
-/// the alliance that the family named proposed, or "quit" with parting words.
+/// the alliance that the family named proposed, "accept" the applicant of that GUID, or "quit" with parting words.
 CLuaValue BotFamily(Driver& driver, const CLuaValue& arguments)
 {
     TestClient& client = driver.Client();
@@ -30,6 +30,11 @@ CLuaValue BotFamily(Driver& driver, const CLuaValue& arguments)
     } else if (action == "ally") {
         auto answer = MakeMessage<Proto::FamilyAddAllyAck>();
         answer.familyName = text;
+        answer.accept = 1;
+        bot.Send(answer);
+    } else if (action == "accept") {
+        auto answer = MakeMessage<Proto::FamilyJoinAck>();
+        answer.roleGuid = std::stoull(arguments[3].GetString());
         answer.accept = 1;
         bot.Send(answer);
     } else if (action == "quit") {

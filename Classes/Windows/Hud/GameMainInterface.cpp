@@ -20,6 +20,7 @@
 #include "Classes/Windows/Hud/SysMsgWindow2.h"
 #include "Classes/Windows/Item/HeroHeaderInfo.h"
 #include "Classes/Windows/Lock/DefendIcon.h"
+#include "Classes/Windows/Moba/MOBAManager.h"
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
@@ -100,7 +101,9 @@ void GameMainInterface::CreateControls()
 
     Add<LittleMap>("LittleMap", kPanelZ);
 
-    AddOnDesktop<TaskWindow>("TaskWindow", 0);
+    // A match has no quests to follow.
+    if (!(MOBAManager::IsOn() && GameStatus::GetInstance()->m_inMobaMatch))
+        AddOnDesktop<TaskWindow>("TaskWindow", 0);
 
     Add<PlayerHeaderInfo>("PlayerHeaderInfo", kPanelZ)->SetPosM(0, 0);
     Add<TeamMemberWindow>("TeamMemberWindow", kPanelZ)->SetPosM(0, kTeamPanelY);

@@ -132,7 +132,9 @@ void SkillBarBase::TapSkill(int number, CPlayerSelfCL& player)
     const bool picksTarget = !KeepTarget() && WantsEnemy(skill);
 
     if (plainAttack && IsInMobaMatch()) {
-        if (!GameSence::GetInstance()->SelectTargetByType(GameSence::kSelectOpponent))
+        // The press chooses an opponent, and attacks the one chosen: choosing again would never let it strike.
+        GameSence& world = *GameSence::GetInstance();
+        if (world.IsSelectedOfKind(GameSence::kSelectOpponent) || !world.SelectTargetByType(GameSence::kSelectOpponent))
             player.SetClickCommonAttac(true);
         return;
     }

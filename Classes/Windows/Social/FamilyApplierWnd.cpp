@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kLevelColumnX = 85;
 constexpr int kJobColumnX = 140;
-constexpr int kTextOffsetY = 16;
 
 }  // namespace
 
@@ -36,7 +35,7 @@ FamilyApplierWnd::FamilyApplierWnd(const std::string& name) : GameWnd(name)
         list->SetColumnPos(0, 0);
         list->SetColumnPos(1, kLevelColumnX);
         list->SetColumnPos(2, kJobColumnX);
-        list->SetOffsetY(kTextOffsetY);
+        AlignRowsWithButtons(*list);
     }
     MakeRowButtons(
         *this, "AcceptBtn", kRows, [this](const EventDataD& event) { AcceptBtns_OnLButtonUp(event); }, {235, 85},
@@ -44,35 +43,19 @@ FamilyApplierWnd::FamilyApplierWnd(const std::string& name) : GameWnd(name)
     MakeRowButtons(
         *this, "RefuseBtn", kRows, [this](const EventDataD& event) { RefuseBtns_OnLButtonUp(event); }, {268, 85},
         1901400126);
-    m_pager.Bind(*this,
-                 {.previous = "PrevBtn",
-                  .next = "NextBtn",
-                  .label = "PageEdit",
-                  .format = "%d/%d",
-                  .empty = "0/0",
-                  .labelFlags = RDWnd2DEditCL::kCenterHorizontally},
-                 [this] { GetAppliersByPage(); });
+    BindFamilyPager(*this, m_pager, [this] { GetAppliersByPage(); });
     GetAppliersByPage();
 }
 
 void FamilyApplierWnd::GetAppliersByPage()
 {
-    if (auto* list = Child<RDWnd2DListBoxCL>("ApplierLB"))
-        list->Clear();
-    FamilyInfoReqParamD page;
-    page.start = static_cast<uint32_t>(m_pager.First());
-    page.count = kRows;
-    CFamilyDataMgr::GetInstance()->FamilyInfoReqSend(Proto::kFamilyInfoApplicants, &page);
+    AskFamilyPage(*this, "ApplierLB", m_pager, Proto::kFamilyInfoApplicants);
 }
 
 void FamilyApplierWnd::UpdateUI_Appliers()
 {
     const Proto::FamilyJoinListAck& page = CFamilyDataMgr::GetInstance()->GetApplierList();
-    SetChildText("NumEdit", std::to_string(page.param1));
-    m_pager.SetCount(page.param1);
-    auto* list = Child<RDWnd2DListBoxCL>("ApplierLB");
-    if (list)
-        list->Clear();
+    RDWnd2DListBoxCL* list = StartFamilyPage(*this, "ApplierLB", m_pager, page.param1);
     const auto rows = page.applicants.View(std::min<int>(page.applicantCount, kRows));
     for (int row = 0; row < kRows; ++row) {
         const bool used = row < std::ssize(rows);
@@ -88,12 +71,8 @@ void FamilyApplierWnd::UpdateUI_Appliers()
 
 const Proto::APPLICANTS_INFO* FamilyApplierWnd::GetCurSelItem(const RDWndBaseCL* button) const
 {
-    const int row = button ? RowOfButton(button->GetIDM()) : -1;
     const Proto::FamilyJoinListAck& page = CFamilyDataMgr::GetInstance()->GetApplierList();
-    if (row < 0 || row >= kRows || row >= page.applicantCount)
-        return nullptr;
-    const Proto::APPLICANTS_INFO& applicant = page.applicants.View(page.applicantCount)[row];
-    return applicant.roleName.empty() ? nullptr : &applicant;
+    return RowOfPage(button, page.applicants.View(page.applicantCount), kRows, &Proto::APPLICANTS_INFO::roleName);
 }
 
 void FamilyApplierWnd::ClearList_OnLButtonUp()

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr RDPoint kPlace{300, 160};
-constexpr int kTextOffsetY = 16;
 constexpr int kTextNoFamilies = 11230;
 
 }  // namespace
@@ -32,40 +31,25 @@ FamilyListWnd::FamilyListWnd(const std::string& name) : GameWnd(name)
             list->SetColumnPos(column, marker ? marker->GetPosM().x - list->GetPosM().x : 0);
             SetChildVisible("LBSplit" + std::to_string(column), false);
         }
-        list->SetOffsetY(kTextOffsetY);
+        AlignRowsWithButtons(*list);
     }
     MakeLabel("NumEdit");
-    m_pager.Bind(*this,
-                 {.previous = "PrevBtn",
-                  .next = "NextBtn",
-                  .label = "PageEdit",
-                  .format = "%d/%d",
-                  .empty = "0/0",
-                  .labelFlags = RDWnd2DEditCL::kCenterHorizontally,
-                  .notice = "EmptyNotice",
-                  .noticeText = Text(kTextNoFamilies)},
-                 [this] { GetFamilyListByPage(); });
+    BindFamilyPager(
+        *this, m_pager, [this] { GetFamilyListByPage(); }, "EmptyNotice", Text(kTextNoFamilies));
 }
 
 void FamilyListWnd::GetFamilyListByPage()
 {
-    if (auto* list = Child<RDWnd2DListBoxCL>("FamilyLB"))
-        list->Clear();
-    FamilyInfoReqParamD page;
-    page.start = static_cast<uint32_t>(m_pager.First());
-    page.count = kRows;
-    CFamilyDataMgr::GetInstance()->FamilyInfoReqSend(Proto::kFamilyInfoList, &page);
+    AskFamilyPage(*this, "FamilyLB", m_pager, Proto::kFamilyInfoList);
 }
 
 void FamilyListWnd::UpdateUI_FamilyList()
 {
     const Proto::FamilyListNtfAck& page = CFamilyDataMgr::GetInstance()->GetFamilyList();
-    SetChildText("NumEdit", std::to_string(page.param1));
-    m_pager.SetCount(page.param1);
-    auto* list = Child<RDWnd2DListBoxCL>("FamilyLB");
-    if (list)
-        list->Clear();
+    RDWnd2DListBoxCL* list = StartFamilyPage(*this, "FamilyLB", m_pager, page.param1);
     const bool hasFamily = CFamilyDataMgr::GetInstance()->GetFamilyID() != 0;
+    // Founding is for a player without a family, as applying is.
+    SetChildVisible("CreateBtn", !hasFamily);
     const auto rows = page.families.View(std::min<int>(page.familyCount, kRows));
     for (int row = 0; row < kRows; ++row) {
         const bool used = row < std::ssize(rows);
@@ -81,12 +65,8 @@ void FamilyListWnd::UpdateUI_FamilyList()
 
 const Proto::FAMILY_APPLY_INFO* FamilyListWnd::GetCurSelItem(const RDWndBaseCL* button) const
 {
-    const int row = button ? RowOfButton(button->GetIDM()) : -1;
     const Proto::FamilyListNtfAck& page = CFamilyDataMgr::GetInstance()->GetFamilyList();
-    if (row < 0 || row >= kRows || row >= page.familyCount)
-        return nullptr;
-    const Proto::FAMILY_APPLY_INFO& family = page.families.View(page.familyCount)[row];
-    return family.familyName.empty() ? nullptr : &family;
+    return RowOfPage(button, page.families.View(page.familyCount), kRows, &Proto::FAMILY_APPLY_INFO::familyName);
 }
 
 void FamilyListWnd::ApplyBtns_OnLButtonUp(const EventDataD& event)

@@ -1,6 +1,13 @@
 #include "Classes/Windows/Social/FamilyRowButtons.h"
 
+#include "Classes/DataMgr/CFamilyDataMgr.h"
+#include "Classes/Windows/Common/GameWnd.h"
+#include "Classes/Windows/Common/ListPager.h"
+#include "Classes/Windows/Common/WndBuilding.h"
+#include "Foundation/Drawing/IRDFont.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Core/WndHandle.h"
 
 #include <charconv>
@@ -50,4 +57,45 @@ void MakeRowButtons(RDWnd2DBaseCL& window, const std::string& templateName, int 
         });
         button->SetVisibleM(false);
     }
+}
+
+void BindFamilyPager(GameWnd& window, ListPager& pager, std::function<void()> onTurn, std::string notice,
+                     std::string noticeText)
+{
+    pager.Bind(window,
+               {.previous = "PrevBtn",
+                .next = "NextBtn",
+                .label = "PageEdit",
+                .format = "%d/%d",
+                .empty = "0/0",
+                .labelFlags = RDWnd2DEditCL::kCenterHorizontally,
+                .notice = std::move(notice),
+                .noticeText = std::move(noticeText)},
+               std::move(onTurn));
+}
+
+void AskFamilyPage(const GameWnd& window, std::string_view list, const ListPager& pager, uint32_t infoType)
+{
+    if (auto* rows = window.Child<RDWnd2DListBoxCL>(list))
+        rows->Clear();
+    FamilyInfoReqParamD page;
+    page.start = static_cast<uint32_t>(pager.First());
+    page.count = static_cast<uint32_t>(pager.Capacity());
+    CFamilyDataMgr::GetInstance()->FamilyInfoReqSend(static_cast<int>(infoType), &page);
+}
+
+RDWnd2DListBoxCL* StartFamilyPage(const GameWnd& window, std::string_view list, ListPager& pager, int total)
+{
+    SetControlText(window.Child("NumEdit"), std::to_string(total));
+    pager.SetCount(total);
+    auto* rows = window.Child<RDWnd2DListBoxCL>(list);
+    if (rows)
+        rows->Clear();
+    return rows;
+}
+
+void AlignRowsWithButtons(RDWnd2DListBoxCL& list)
+{
+    const IRDFont* font = list.GetFontM();
+    list.SetOffsetY(std::max(0, kRowHeight - (font ? font->FontHeight : 0)));
 }

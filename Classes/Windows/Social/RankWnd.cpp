@@ -26,7 +26,7 @@ constexpr int kLastShownType = 6;
 constexpr int kFirstCharmType = 4;
 constexpr int kNameColumn = 1;
 constexpr int kGuildColumn = 5;
-constexpr int kColumns[] = {0, 48, 208, 300, 390, 460, 600};
+constexpr int kColumns[] = {0, 40, 200, 262, 352, 432, 572};
 constexpr int kRowOffset = 16;
 constexpr RDPoint kPlace{108, 80};
 constexpr int kGroupX = 28;

@@ -21,19 +21,26 @@ local rows, listed, selected = {}, {}, nil
 local enter, none
 
 local function ShowSelection()
-    for row, button in ipairs(rows) do
-        button:Enable(listed[row] ~= nil)
+    for row, line in ipairs(rows) do
+        line.mark:Show(listed[row] ~= nil and listed[row][MOBALobby.Room.id] == selected)
     end
     enter:Enable(selected ~= nil)
 end
 
+-- A row is as wide as the list, so that a long name has room: a card that takes the tap, with its line on it.
 for row = 1, ROWS do
-    rows[row] = rooms:Button {
-        "Room" .. row, text = "", style = "secondary", x = 24, y = 16 + row * 56, w = 552,
+    local card = rooms:Group {
+        "Room" .. row, x = 24, y = 16 + row * 56, w = 552, h = 48, solid = true,
         onTap = function()
             selected = listed[row] and listed[row][MOBALobby.Room.id]
             ShowSelection()
         end,
+    }
+    card:Frame { skin = Skin.Card }
+    rows[row] = {
+        card = card,
+        mark = card:Frame { skin = Skin.Selection, visible = false },
+        line = card:Label { "RoomLine" .. row, text = "", x = 16, y = 9, right = 16, h = 30 },
     }
 end
 none = rooms:Label { "NoRooms", text = "No room is open. Make one below.", x = 24, y = 80, w = 552, color = Widgets.Color.muted }
@@ -96,12 +103,12 @@ function MOBALobby.GetRoomList()
         listed[#listed + 1] = room
     end
     local F = MOBALobby.Room
-    for row, button in ipairs(rows) do
+    for row, line in ipairs(rows) do
         local room = listed[row]
-        button:Show(room ~= nil)
+        line.card:Show(room ~= nil)
         if room then
             local state = room[F.playing] ~= 0 and "in a match" or (room[F.members] .. " / " .. room[F.capacity])
-            button:SetText(room[F.name] .. "   " .. state)
+            line.line:SetText(room[F.name] .. "   " .. state)
         end
     end
     none:Show(#listed == 0)
@@ -121,7 +128,7 @@ function MOBALobby.OnEnterRoom()
     end
 end
 
-for _, button in ipairs(rows) do
-    button:Show(false)
+for _, line in ipairs(rows) do
+    line.card:Show(false)
 end
 CL:GetMOBARoomList("MOBALobby", "MOBALobby.GetRoomList")

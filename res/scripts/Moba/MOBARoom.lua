@@ -11,6 +11,7 @@ local title = page:Heading { "RoomTitle", text = "", x = 24, y = 16, w = 600 }
 local status = page:Label { "RoomStatus", text = "", x = 24, y = 52, w = 600, color = Widgets.Color.muted }
 
 local chara = 1
+local ownCamp = nil  -- the camp that we sit in
 local seats = {}
 for camp = 1, 2 do
     local column = page:Group { x = 24 + (camp - 1) * 480, y = 92, w = 472, h = 300 }
@@ -89,7 +90,8 @@ function MOBARoom.EnterRoomUpdate()
         end
     end
     waitingLine:SetText(#waiting > 0 and ("Without a seat: " .. table.concat(waiting, ", ")) or "")
-    if LuaParam[2] or LuaParam[3] then
+    ownCamp = LuaParam[2] and 1 or LuaParam[3] and 2 or nil
+    if ownCamp then
         status:SetText("You sit in the " .. (LuaParam[2] and MOBALobby.Camps[1] or MOBALobby.Camps[2]) .. ".")
     end
 end
@@ -116,8 +118,13 @@ function MOBARoom.AfterChangeRoomInfoWnd()
 end
 
 function MOBARoom.AfterChangeSkin()
+    local before = chara
     chara = CL:GetMOBASelectCharaInfo() and LuaRet[1] or chara
     MarkChara()
+    -- Seated, we lead the new character from our seat.
+    if ownCamp and chara ~= before and page:IsOpen() then
+        CL:MOBARoomChangeCamAndPos(ownCamp, chara, "MOBARoom", "MOBARoom.AfterChangeCamp")
+    end
 end
 
 MarkChara()

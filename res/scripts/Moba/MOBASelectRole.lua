@@ -8,7 +8,7 @@ panel:Frame { skin = Skin.Panel }
 panel:Heading { text = "Name your fighter", x = "center", y = 24 }
 local name = panel:Edit { "RoleName", text = "", x = 60, y = 100, w = 400 }
 panel:Button {
-    "CreateChara", text = "Enter the arena", x = "center", bottom = 40,
+    "CreateChara", text = "Enter the arena", size = "wide", x = "center", bottom = 40,
     onTap = function() CL:CreateMOBAChara(name:GetText(), "MOBASelectRole", "MOBASelectRole.OnCreated") end,
 }
 local waiting = screen:Label { "Waiting", text = "Entering the lobby...", x = "center", y = "center", w = 400, align = "center" }

@@ -21,7 +21,7 @@ end
 local LEFT, TOP = 276, Widgets.Top + 8
 wnd:Frame { x = LEFT, right = 24, y = TOP, bottom = 84 }
 -- One heading row for each kind of list; the window shows the one that fits.
-local columns = { { "#", 0 }, { "Name", 48 }, { nil, 208 }, { "Class", 300 }, { "Gender", 390 }, { "Family", 460 } }
+local columns = { { "#", 0 }, { "Name", 40 }, { nil, 200 }, { "Class", 262 }, { "Gender", 352 }, { "Family", 432 } }
 for _, header in ipairs { { "GUI_LEVEL", "Level" }, { "GUI_BEAUTY", "Charm" }, { "GUI_RICH", "Gold" },
                           { "GUI_WAR", "Battles" }, { "GUI_TEACH", "Pupils" }, { "GUI_PK", "Kills" } } do
     local row = wnd:Group { header[1], x = LEFT + 14, y = TOP + 10, w = 580, h = 24, visible = false }

@@ -114,6 +114,14 @@ std::vector<ScreenText> VisibleTexts()
     return texts;
 }
 
+std::vector<ScreenText> VisibleTextsOf(const RDWnd2DBaseCL& window)
+{
+    std::vector<ScreenText> texts;
+    if (IsShown(&window))
+        CollectTexts(*window.GetNode(), texts);
+    return texts;
+}
+
 std::optional<ScreenText> FindText(std::string_view text)
 {
     std::optional<ScreenText> found;

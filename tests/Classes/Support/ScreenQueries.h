@@ -29,5 +29,7 @@ struct ScreenText {
 
 /// The visible labels of the scene, in the world too. Clipping is not taken into account.
 std::vector<ScreenText> VisibleTexts();
+/// Those that a shown window draws, its controls' among them.
+std::vector<ScreenText> VisibleTextsOf(const RDWnd2DBaseCL& window);
 /// The topmost label that is `text`, else the topmost that contains it.
 std::optional<ScreenText> FindText(std::string_view text);

@@ -1,3 +1,5 @@
+#include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DComboBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -116,6 +118,40 @@ TEST_F(ListBoxTest, ACellWindowSetsItsRowsHeightAndDrawsInPlaceOfTheText)
     EXPECT_EQ(cell->corner, (RDPoint{0, 26}));
     EXPECT_EQ(list->GetCurSelStringPos(10, 75).row, 1);
     EXPECT_EQ(list->GetCurSelStringPos(10, 77).row, 2);
+}
+
+TEST_F(ListBoxTest, ATextKeepsToItsColumnAndTheLastToTheList)
+{
+    const std::string wide = Gbk("行会行会行会行会行会行会");
+    const struct {
+        int column;
+        std::string text;
+        bool whole;
+    } cases[] = {
+        {0, "Bartholomew_Smith", false}, {1, "Ann", true}, {2, wide, false},  // cut between characters
+    };
+    list->SetColumnNum(3);
+    list->SetColumnPos(1, 60);
+    list->SetColumnPos(2, 120);
+    for (const auto& c : cases)
+        list->ListAddString(c.text);
+    Settle();
+    const int ends[] = {60, 120, 205};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const std::string utf8 = StringHelper::convertGBKToUTF8(c.text);
+        const Engine::Label* label = nullptr;
+        for (const auto& child : list->GetNode()->GetChildren()) {
+            const auto* each = dynamic_cast<const Engine::Label*>(child.Get());
+            if (each && each->GetText().starts_with(utf8.substr(0, 3)))
+                label = each;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText() == utf8, c.whole);
+        EXPECT_EQ(label->GetText().ends_with("..."), !c.whole);
+        const float right = label->ToWorld({label->GetContentSize().width, 0}).x;
+        EXPECT_LE(right, list->GetNode()->ToWorld({static_cast<float>(ends[c.column]), 0}).x);
+    }
 }
 
 TEST_F(ListBoxTest, SortsByTextOrByUnsignedKey)

@@ -113,3 +113,69 @@ TEST_F(PracticeArena, ARoomWaitsAfterItsMatchAndHoldsTheNext)
     PlayAMatch();
     EXPECT_TRUE(Enters(bob));
 }
+
+TEST_F(PracticeArena, AFighterLeadsItsCharacterInTheCampsModeAndIsItselfAgainAfterwards)
+{
+    auto seat = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
+    seat.camp = Proto::kMobaCampFirst;
+    seat.position = kJobTaoist;
+    Send(ann, seat);
+    const int peace = ann.Attribute(RoleAttr::AttackMode);
+    Ready(ann);
+    Ready(bob);
+    ASSERT_TRUE(Run("where Ann").starts_with("arena"));
+    ASSERT_TRUE(SettleUntil([&] { return ann.Attribute(RoleAttr::Job) == kJobTaoist; }));
+    EXPECT_NE(ann.Attribute(RoleAttr::AttackMode), peace);
+    EXPECT_EQ(bob.Attribute(RoleAttr::Job), kJobWarrior);
+
+    Run("hurt Ann 1000000 Bob");
+    ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
+    ASSERT_TRUE(SettleUntil([&] { return ann.Attribute(RoleAttr::Job) == kJobWarrior; }));
+    EXPECT_EQ(ann.Attribute(RoleAttr::AttackMode), peace);
+}
+
+TEST_F(PracticeArena, OnlyAHostActsOnMembersAndOnlyOnThoseInTheRoom)
+{
+    const auto kick = [&](Visitor& by, uint64_t member) {
+        auto request = MakeMessage<Proto::MobaRoomKickReq>();
+        request.playerId = member;
+        Send(by, request);
+        return by.bot.LastReceived<Proto::MobaRoomKickAck>()->message.Str();
+    };
+    const auto viceHost = [&](Visitor& by, uint64_t member) {
+        auto request = MakeMessage<Proto::MobaRoomSetViceHostReq>();
+        request.playerId = member;
+        Send(by, request);
+        return by.bot.LastReceived<Proto::MobaRoomSetViceHostAck>()->message.Str();
+    };
+    const auto rename = [&](Visitor& by) {
+        auto request = MakeMessage<Proto::MobaRoomUpdateNameAndPasswordReq>();
+        request.roomName = "Rematch";
+        Send(by, request);
+        return by.bot.LastReceived<Proto::MobaRoomUpdateNameAndPasswordAck>()->message.Str();
+    };
+    Visitor& outsider = Enter("Cy");
+    EXPECT_EQ(kick(bob, ann.Guid()), "Only the room's hosts may do that.");
+    EXPECT_EQ(kick(ann, outsider.Guid()), "That player has left the room.");
+    EXPECT_EQ(kick(outsider, bob.Guid()), "You are not in that room.");
+    EXPECT_EQ(viceHost(bob, bob.Guid()), "Only the room's hosts may do that.");
+    EXPECT_EQ(rename(bob), "Only the room's hosts may do that.");
+    // The vice host may rename the room, but not act on its members.
+    EXPECT_EQ(viceHost(ann, bob.Guid()), "");
+    EXPECT_EQ(rename(bob), "");
+    EXPECT_EQ(kick(bob, ann.Guid()), "Only the room's hosts may do that.");
+    EXPECT_EQ(kick(ann, bob.Guid()), "");
+}
+
+TEST_F(PracticeArena, AnEnteringMemberLearnsTheWholeNameOfTheRoom)
+{
+    auto rename = MakeMessage<Proto::MobaRoomUpdateNameAndPasswordReq>();
+    const std::string name = "A room whose name is longer than the room list holds";
+    rename.roomName = name;
+    Send(ann, rename);
+    Visitor& cy = Enter("Cy");
+    ASSERT_TRUE(Enters(cy));
+    const auto* told = cy.bot.LastReceived<Proto::MobaRoomNameUpdateNtf>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->roomName.Str(), name);
+}

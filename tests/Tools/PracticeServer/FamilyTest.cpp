@@ -1,5 +1,6 @@
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,18 @@ protected:
         auto create = MakeMessage<Proto::FamilyNameInputAck>();
         create.familyName = "Oak";
         Send(leader, create);
-        auto apply = MakeMessage<Proto::FamilyJoinReq>();
-        apply.familyGuid = std::stoull(Run("family_id Oak"));
-        Send(member, apply);
+        ApplyToOak(member);
         auto accept = MakeMessage<Proto::FamilyJoinAck>();
         accept.roleGuid = member.Guid();
         accept.accept = 1;
         Send(leader, accept);
+    }
+
+    void ApplyToOak(Visitor& visitor)
+    {
+        auto apply = MakeMessage<Proto::FamilyJoinReq>();
+        apply.familyGuid = std::stoull(Run("family_id Oak"));
+        Send(visitor, apply);
     }
 
     static std::string LastLine(Visitor& visitor)
@@ -64,9 +70,7 @@ TEST_F(PracticeFamily, RefusesEachGuardedActionWithoutTheRight)
     Visitor& bob = Enter("Bob");
     Visitor& cy = Enter("Cy");
     FoundWithMember(ann, bob);
-    auto apply = MakeMessage<Proto::FamilyJoinReq>();
-    apply.familyGuid = std::stoull(Run("family_id Oak"));
-    Send(cy, apply);
+    ApplyToOak(cy);
 
     auto accept = MakeMessage<Proto::FamilyJoinAck>();
     accept.roleGuid = cy.Guid();
@@ -162,3 +166,68 @@ TEST_F(PracticeFamily, FamilyChatReachesTheMembersOnly)
 }
 
 }  // namespace
+
+TEST_F(PracticeFamily, TheNewcomerAndTheTitledHearOfItAndTheLeaderToo)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    FoundWithMember(ann, bob);
+    // Bob's open list and its buttons learn that he has a family now.
+    EXPECT_EQ(LastLine(bob), "You have joined the family Oak.");
+    const auto* base = bob.bot.LastReceived<Proto::FamilyBaseInfoAck>();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->familyName.Str(), "Oak");
+    EXPECT_GT(bob.bot.CountReceived("FamilyListNtfAck"), 0);
+
+    auto award = MakeMessage<Proto::FamilyTitleAwardReq>();
+    award.roleGuid = bob.Guid();
+    award.titleId = 2;
+    Send(ann, award);
+    EXPECT_EQ(LastLine(ann), "Bob is now Elder.");
+    EXPECT_EQ(LastLine(bob), "You are now Elder of Oak.");
+    const auto* news = ann.bot.LastReceived<Proto::FamilyMsgAck>();
+    ASSERT_NE(news, nullptr);
+    EXPECT_NE(news->messages.Chars(news->messageLength).find("Bob is now Elder.\n"), std::string_view::npos);
+
+    // A family is neither its own ally nor its own enemy.
+    auto enemy = MakeMessage<Proto::FamilyAddAllyEnemyReq>();
+    enemy.relation = Proto::kFamilyEnemy;
+    enemy.familyName = "Oak";
+    Send(ann, enemy);
+    EXPECT_EQ(LastLine(ann), "A family cannot be its own ally or enemy.");
+    enemy.familyName = "Nowhere";
+    Send(ann, enemy);
+    EXPECT_EQ(LastLine(ann), "There is no such family.");
+}
+
+TEST_F(PracticeFamily, TheApplicantsWithoutAPageAreTheFirstPage)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    FoundWithMember(ann, bob);
+    ApplyToOak(cy);
+    // As the client asks when told that the applicants changed.
+    auto ask = MakeMessage<Proto::GetFamilyInfoReq>();
+    ask.infoType = Proto::kFamilyInfoApplicants;
+    Send(ann, ask);
+    const auto* page = ann.bot.LastReceived<Proto::FamilyJoinListAck>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->param1, 1);
+    ASSERT_EQ(page->applicantCount, 1);
+    EXPECT_EQ(page->applicants[0].roleName.Str(), "Cy");
+}
+
+TEST_F(PracticeFamily, APlayersDetailsCarryItsFamilyAndTitle)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    FoundWithMember(ann, bob);
+    auto query = MakeMessage<Proto::PlayerQuery>();
+    query.playerName = "Ann";
+    Send(ann, query);
+    const auto* details = ann.bot.LastReceived<Proto::PlayerQueryNtf>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->familyName.Str(), "Oak");
+    EXPECT_EQ(details->familyTitle.Str(), "Leader");
+}

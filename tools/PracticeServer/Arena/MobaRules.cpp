@@ -2,6 +2,7 @@
 
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 constexpr int kCapacity = 2 * MobaRules::kSeatsPerCamp;
 /// Where each camp stands in the arena, by camp.
 constexpr Cell kCampCells[] = {{}, {15, 12}, {24, 12}};
+
+/// The attack mode of a match, in which the camps fight each other.
+constexpr int32_t kMatchAttackMode = 1;
 
 constexpr char kNoSuchRoom[] = "There is no such room.";
 constexpr char kRoomFull[] = "The room is full.";
@@ -32,6 +36,15 @@ Answer Refusal(const char* text)
     auto answer = MakeMessage<Answer>();
     answer.result = 1;
     answer.message = text;
+    return answer;
+}
+
+template <class Answer>
+Answer Success()
+{
+    auto answer = MakeMessage<Answer>();
+    answer.result = 0;
+    answer.message = "";
     return answer;
 }
 
@@ -73,6 +86,29 @@ MobaRules::Room* MobaRules::Find(const Player& player)
     return found != m_rooms.end() ? Prune(found->second) : nullptr;
 }
 
+template <class Ack>
+MobaRules::Room* MobaRules::RequireRoom(const Player& player)
+{
+    Room* room = Find(player);
+    if (!room)
+        m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+    return room;
+}
+
+template <class Ack>
+MobaRules::Room* MobaRules::RequireHost(const Player& player, uint64_t member, bool viceToo)
+{
+    Room* room = RequireRoom<Ack>(player);
+    if (!room)
+        return nullptr;
+    const bool host = room->host == player.guid || (viceToo && room->viceHost == player.guid);
+    const bool present = member == 0 || std::ranges::find(room->members, member, &Member::guid) != room->members.end();
+    if (host && present)
+        return room;
+    m_world.Tell(player, Refusal<Ack>(host ? kMemberGone : kNotHost));
+    return nullptr;
+}
+
 MobaRules::Room* MobaRules::Prune(Room& room)
 {
     std::erase_if(room.members, [this](const Member& member) { return !m_world.Find<Player>(member.guid); });
@@ -106,6 +142,27 @@ void MobaRules::TellMembers(const Room& room)
         if (const Player* player = m_world.Find<Player>(member.guid))
             m_world.Tell(*player, notice);
     }
+}
+
+void MobaRules::TellName(const Room& room, const Player& player)
+{
+    auto notice = MakeMessage<Proto::MobaRoomNameUpdateNtf>();
+    notice.param1 = room.id;
+    notice.roomName = room.name;
+    m_world.Tell(player, notice);
+}
+
+void MobaRules::Equip(Player& fighter, Member& member, bool forMatch)
+{
+    if (forMatch) {
+        member.job = fighter.attributes[RoleAttr::Job];
+        member.attackMode = fighter.attributes[RoleAttr::AttackMode];
+    }
+    const bool leads = forMatch && member.chara >= kJobWarrior && member.chara <= kJobTaoist;
+    fighter.attributes[RoleAttr::Job] = leads ? member.chara : member.job;
+    fighter.attributes[RoleAttr::AttackMode] = forMatch ? kMatchAttackMode : member.attackMode;
+    AttributeRules::Recompute(fighter);
+    Get<AttributeRules>().SendSkills(fighter);
 }
 
 void MobaRules::OnList(Player& player, const Proto::GetMobaRoomListReq&)
@@ -147,10 +204,8 @@ void MobaRules::OnCreate(Player& player, const Proto::CreateMobaRoomReq& request
     room.host = player.guid;
     room.members.push_back({.guid = player.guid, .name = player.name});
 
-    auto answer = MakeMessage<Proto::CreateMobaRoomAck>();
+    auto answer = Success<Proto::CreateMobaRoomAck>();
     answer.roomId = room.id;
-    answer.result = 0;
-    answer.message = "";
     m_world.Tell(player, answer);
     TellMembers(room);
 }
@@ -162,11 +217,10 @@ void MobaRules::OnEnterRoom(Player& player, const Proto::EnterMobaRoomReq& reque
         // A member comes back to the room that waits for its next match.
         if (own->id != request.roomId || own->playing)
             return m_world.Tell(player, Refusal<Ack>(own->playing ? kPlaying : kAlreadyInRoom));
-        auto answer = MakeMessage<Ack>();
+        auto answer = Success<Ack>();
         answer.roomId = own->id;
-        answer.result = 0;
-        answer.message = "";
         m_world.Tell(player, answer);
+        TellName(*own, player);
         return TellMembers(*own);
     }
     const auto found = m_rooms.find(request.roomId);
@@ -181,11 +235,10 @@ void MobaRules::OnEnterRoom(Player& player, const Proto::EnterMobaRoomReq& reque
         return m_world.Tell(player, Refusal<Ack>(kWrongPassword));
 
     room->members.push_back({.guid = player.guid, .name = player.name});
-    auto answer = MakeMessage<Ack>();
+    auto answer = Success<Ack>();
     answer.roomId = room->id;
-    answer.result = 0;
-    answer.message = "";
     m_world.Tell(player, answer);
+    TellName(*room, player);
     TellMembers(*room);
 }
 
@@ -207,10 +260,8 @@ void MobaRules::OnExit(Player& player, const Proto::ExitMobaRoomReq&)
     Room* room = Find(player);
     if (!room || room->playing)
         return m_world.Tell(player, Refusal<Proto::ExitMobaRoomAck>(room ? kPlaying : kNotInRoom));
-    auto answer = MakeMessage<Proto::ExitMobaRoomAck>();
+    auto answer = Success<Proto::ExitMobaRoomAck>();
     answer.roomId = room->id;
-    answer.result = 0;
-    answer.message = "";
     Leave(*room, player.guid);
     m_world.Tell(player, answer);
 }
@@ -224,9 +275,9 @@ void MobaRules::OnMembers(Player& player, const Proto::GetMobaMemberListReq& req
 void MobaRules::OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq& request)
 {
     using Ack = Proto::MobaRoomChangeCampAndPosAck;
-    Room* room = Find(player);
+    Room* room = RequireRoom<Ack>(player);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+        return;
     if (!IsCamp(request.camp))
         return m_world.Tell(player, Refusal<Ack>(kNoSuchCamp));
     Member& self = *std::ranges::find(room->members, player.guid, &Member::guid);
@@ -235,10 +286,7 @@ void MobaRules::OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq&
     self.camp = request.camp;
     self.chara = request.position;
     self.ready = false;
-    auto answer = MakeMessage<Ack>();
-    answer.result = 0;
-    answer.message = "";
-    m_world.Tell(player, answer);
+    m_world.Tell(player, Success<Ack>());
     TellMembers(*room);
     DeclareCamps(*room);
 }
@@ -246,9 +294,9 @@ void MobaRules::OnSeat(Player& player, const Proto::MobaRoomChangeCampAndPosReq&
 void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq& request)
 {
     using Ack = Proto::MobaRoomToggleCampAck;
-    Room* room = Find(player);
+    Room* room = RequireRoom<Ack>(player);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+        return;
     const auto member = std::ranges::find(room->members, request.playerId, &Member::guid);
     if (member == room->members.end())
         return m_world.Tell(player, Refusal<Ack>(kMemberGone));
@@ -259,10 +307,8 @@ void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq&
         return m_world.Tell(player, Refusal<Ack>(kCampFull));
     member->camp = other;
     member->ready = false;
-    auto answer = MakeMessage<Ack>();
+    auto answer = Success<Ack>();
     answer.playerId = request.playerId;
-    answer.result = 0;
-    answer.message = "";
     m_world.Tell(player, answer);
     TellMembers(*room);
     DeclareCamps(*room);
@@ -271,17 +317,11 @@ void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq&
 void MobaRules::OnKick(Player& player, const Proto::MobaRoomKickReq& request)
 {
     using Ack = Proto::MobaRoomKickAck;
-    Room* room = Find(player);
+    Room* room = RequireHost<Ack>(player, request.playerId);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
-    if (room->host != player.guid)
-        return m_world.Tell(player, Refusal<Ack>(kNotHost));
-    if (std::ranges::find(room->members, request.playerId, &Member::guid) == room->members.end())
-        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
-    auto answer = MakeMessage<Ack>();
+        return;
+    auto answer = Success<Ack>();
     answer.playerId = request.playerId;
-    answer.result = 0;
-    answer.message = "";
     m_world.Tell(player, answer);
     if (const Player* kicked = m_world.Find<Player>(request.playerId))
         m_world.Tell(*kicked, MakeMessage<Proto::MobaRoomKickedNtf>());
@@ -291,17 +331,14 @@ void MobaRules::OnKick(Player& player, const Proto::MobaRoomKickReq& request)
 void MobaRules::OnReady(Player& player, const Proto::MobaRoomMemberReadyReq&)
 {
     using Ack = Proto::MobaRoomMemberReadyAck;
-    Room* room = Find(player);
+    Room* room = RequireRoom<Ack>(player);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
+        return;
     Member& self = *std::ranges::find(room->members, player.guid, &Member::guid);
     if (self.camp == 0)
         return m_world.Tell(player, Refusal<Ack>(kNotSeated));
     self.ready = true;
-    auto answer = MakeMessage<Ack>();
-    answer.result = 0;
-    answer.message = "";
-    m_world.Tell(player, answer);
+    m_world.Tell(player, Success<Ack>());
 
     auto notice = MakeMessage<Proto::MobaRoomMemberReadyNtf>();
     notice.playerId = player.guid;
@@ -318,40 +355,25 @@ void MobaRules::OnReady(Player& player, const Proto::MobaRoomMemberReadyReq&)
 void MobaRules::OnViceHost(Player& player, const Proto::MobaRoomSetViceHostReq& request)
 {
     using Ack = Proto::MobaRoomSetViceHostAck;
-    Room* room = Find(player);
+    Room* room = RequireHost<Ack>(player, request.playerId);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
-    if (room->host != player.guid)
-        return m_world.Tell(player, Refusal<Ack>(kNotHost));
-    if (std::ranges::find(room->members, request.playerId, &Member::guid) == room->members.end())
-        return m_world.Tell(player, Refusal<Ack>(kMemberGone));
+        return;
     room->viceHost = request.playerId;
-    auto answer = MakeMessage<Ack>();
-    answer.result = 0;
-    answer.message = "";
-    m_world.Tell(player, answer);
+    m_world.Tell(player, Success<Ack>());
 }
 
 void MobaRules::OnRename(Player& player, const Proto::MobaRoomUpdateNameAndPasswordReq& request)
 {
     using Ack = Proto::MobaRoomUpdateNameAndPasswordAck;
-    Room* room = Find(player);
+    Room* room = RequireHost<Ack>(player, 0, true);
     if (!room)
-        return m_world.Tell(player, Refusal<Ack>(kNotInRoom));
-    if (room->host != player.guid && room->viceHost != player.guid)
-        return m_world.Tell(player, Refusal<Ack>(kNotHost));
+        return;
     room->name = request.roomName.Str();
     room->password = request.password.Str();
-    auto answer = MakeMessage<Ack>();
-    answer.result = 0;
-    answer.message = "";
-    m_world.Tell(player, answer);
-    auto notice = MakeMessage<Proto::MobaRoomNameUpdateNtf>();
-    notice.param1 = room->id;
-    notice.roomName = room->name;
+    m_world.Tell(player, Success<Ack>());
     for (const Member& member : room->members) {
         if (const Player* other = m_world.Find<Player>(member.guid))
-            m_world.Tell(*other, notice);
+            TellName(*room, *other);
     }
 }
 
@@ -385,13 +407,14 @@ void MobaRules::StartIfReady(Room& room)
     auto start = MakeMessage<Proto::MobaRoomGameStartNtf>();
     start.param1 = room.id;
     start.param2 = 0;
-    for (const Member& member : room.members) {
+    for (Member& member : room.members) {
         Player* fighter = m_world.Find<Player>(member.guid);
         if (!fighter || member.camp == 0)
             continue;
         m_world.Tell(*fighter, start);
         m_world.SetInLobby(*fighter, false);
         fighter->camp = member.camp;
+        Equip(*fighter, member, true);
         Get<CombatRules>().Revive(*fighter, {arena, kCampCells[member.camp]});
     }
 }
@@ -417,11 +440,12 @@ void MobaRules::EndMatch(Room& room, uint8_t winner)
 {
     const std::string line = Gbk(winner == Proto::kMobaCampFirst ? "The red camp wins!" : "The blue camp wins!");
     const Place lobby = m_world.GetBirthplace();
-    for (const Member& member : room.members) {
+    for (Member& member : room.members) {
         Player* fighter = m_world.Find<Player>(member.guid);
         if (!fighter || fighter->camp == 0)
             continue;
         fighter->camp = 0;
+        Equip(*fighter, member, false);
         m_world.TellError(*fighter, line);
         Get<CombatRules>().Revive(*fighter, lobby);
         m_world.SetInLobby(*fighter, true);

@@ -42,6 +42,9 @@ private:
         uint8_t camp = 0;  // 0 until it takes a seat
         uint8_t chara = 0;
         bool ready = false;
+        // What the player was before the match, and is again after it.
+        int32_t job = 0;
+        int32_t attackMode = 0;
     };
     struct Room {
         int id = 0;
@@ -69,8 +72,19 @@ private:
 
     /// The player's room, without the members who have left the world.
     Room* Find(const Player& player);
+    /// The player's room; else the player is told that it is in none, in an `Ack`.
+    template <class Ack>
+    Room* RequireRoom(const Player& player);
+    /// The room of a host (or, with `viceToo`, of a vice host) that has `member` in it, unless that is 0; else the
+    /// player is told why not, in an `Ack`.
+    template <class Ack>
+    Room* RequireHost(const Player& player, uint64_t member, bool viceToo = false);
     Room* Prune(Room& room);
     void TellMembers(const Room& room);
+    /// The room's whole name: the room list's record holds only the beginning of a long one.
+    void TellName(const Room& room, const Player& player);
+    /// Makes a member the character that it leads in the match, with the arena's attack mode; or what it was before.
+    void Equip(Player& fighter, Member& member, bool forMatch);
     void Leave(Room& room, uint64_t guid);
     /// Tells the members of every camp whose whole readiness changed.
     void DeclareCamps(Room& room);

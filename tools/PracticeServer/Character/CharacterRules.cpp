@@ -164,6 +164,8 @@ void CharacterRules::Describe(Player& asking, const Avatar& shown)
     answer->avatarParam1 = static_cast<uint8_t>(shown.attributes[RoleAttr::Sex]);
     answer->avatarParam2 = static_cast<uint8_t>(shown.attributes[RoleAttr::Job]);
     answer->level = static_cast<uint32_t>(shown.attributes[RoleAttr::Level]);
+    answer->familyName = shown.familyName;
+    answer->familyTitle = shown.familyTitle;
     for (const Item& item : shown.items.All()) {
         if (Site::IsWorn(item.site)) {
             Proto::ITEM_INFO record{};

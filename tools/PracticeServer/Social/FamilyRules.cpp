@@ -212,8 +212,9 @@ void FamilyRules::OnInfo(Player& player, const Proto::GetFamilyInfoReq& request)
         SendRelations(player, *family);
     if (kind & kFamilyInfoApplicantCount)
         SendApplicants(player, *family, 0, kPageSize);
+    // The client's change notice asks for the applicants without a page: it means the first.
     if (kind & kFamilyInfoApplicants)
-        SendApplicants(player, *family, request.param1, request.param2);
+        SendApplicants(player, *family, request.param1, request.param2 != 0 ? request.param2 : kPageSize);
     if (kind & (kFamilyInfoMembers | kFamilyInfoOnlineMembers))
         SendMembers(player, *family, request);
     else if (kind & kFamilyInfoTitles) {
@@ -437,6 +438,12 @@ void FamilyRules::OnAward(Player& player, const Proto::FamilyTitleAwardReq& requ
         ShowOnHead(changed);
     }
     TellChange(*family, Proto::kFamilyInfoTitles);
+    const std::string& title = family->titles.at(request.titleId);
+    // The family window covers the chat: its news says it too.
+    AddNews(*family, member->second.name + " is now " + title + ".");
+    TellLine(player, member->second.name + " is now " + title + ".");
+    if (const Player* awarded = FindOnline(request.roleGuid))
+        TellLine(*awarded, "You are now " + title + " of " + family->name + ".");
 }
 
 void FamilyRules::OnRelation(Player& player, const Proto::FamilyAddAllyEnemyReq& request)
@@ -445,7 +452,9 @@ void FamilyRules::OnRelation(Player& player, const Proto::FamilyAddAllyEnemyReq&
     if (!family)
         return;
     Family* other = FindFamily(Trimmed(request.familyName.View()));
-    if (!other || other == family)
+    if (other == family)
+        return TellLine(player, "A family cannot be its own ally or enemy.");
+    if (!other)
         return TellLine(player, "There is no such family.");
     if (request.relation == Proto::kFamilyEnemy) {
         family->allies.erase(other->id);
@@ -549,9 +558,14 @@ void FamilyRules::Join(Family& family, const Player& player, uint8_t title)
         other.applicants.erase(player.guid);
     ShowOnHead(player.guid);
     SendWars(player);
-    if (title != kLeaderTitle)
-        AddNews(family, player.name + " has joined the family.");
     TellChange(family, Proto::kFamilyInfoTitles);
+    if (title == kLeaderTitle)
+        return;
+    AddNews(family, player.name + " has joined the family.");
+    // The newcomer's open list learns that it has a family now, as the founder's does.
+    SendBase(player, &family);
+    SendList(player, 0, kPageSize);
+    TellLine(player, "You have joined the family " + family.name + ".");
 }
 
 void FamilyRules::Remove(Family& family, uint64_t member)

@@ -46,7 +46,8 @@ end
 
 --- Runs once the player's own numbers have come.
 function StartNewPlayerGuides()
-    if not LuaGlobal.NewPlayerGuides or not UI:Lua_GetPlayerSelfProperty32(0) or LuaRet ~= 1 then
+    -- The arena's fighters have no village to be shown round.
+    if not LuaGlobal.NewPlayerGuides or LuaGlobal.MOBAMode or not UI:Lua_GetPlayerSelfProperty32(0) or LuaRet ~= 1 then
         return
     end
     if UI:Lua_GetGameEventFlag(SEEN_FLAG) and LuaRet == 1 then

@@ -43,7 +43,8 @@ local chat = control("ChatWindow")
 expect(math.abs(finish.y - chat.y) < chat.height / 2, "the Finish button over the chat")
 local finished = server_received("QuestAccomplish")
 tap(finish)
-wait_until(function() return server_received("QuestAccomplish") == finished + 1 end, nil, "the hand-in")
+-- Sooner than the automatic press after its stand wait.
+wait_until(function() return server_received("QuestAccomplish") == finished + 1 end, 1500, "the hand-in")
 tap("ChatWindow/Close")
 wait_gone("ChatWindow/ChatInputEdit")
 
@@ -51,15 +52,15 @@ wait_gone("ChatWindow/ChatInputEdit")
 open_quest_log()
 server("question", "Rin", "30")
 wait_for("QuestionWnd/Send")
-local log, question = control("QuestDlg"), control("QuestionWnd")
+local list, question = control("QuestDlg/QuestList"), control("QuestionWnd")
 local beside
-for _, corner in ipairs({ { -1, 1 }, { -1, -1 }, { 1, 1 } }) do -- not the top right, where it closes
-    local point = { x = log.x + corner[1] * (log.width / 2 - 30), y = log.y + corner[2] * (log.height / 2 - 30) }
+for _, corner in ipairs({ { -1, -1 }, { -1, 1 }, { 1, -1 }, { 1, 1 } }) do
+    local point = { x = list.x + corner[1] * (list.width / 2 - 10), y = list.y + corner[2] * (list.height / 2 - 10) }
     if math.abs(point.x - question.x) > question.width / 2 or math.abs(point.y - question.y) > question.height / 2 then
         beside = beside or point
     end
 end
-expect(beside, "a place of the log beside the question")
+expect(beside, "a place of the quest list beside the question")
 tap(beside)
 frames(3)
 screenshot("question-over-log")

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
+
 constexpr char kDesktopName[] = "rootUI";
 constexpr int kDesktopTag = 3333333;
 constexpr int kPointerImageTag = 1;
@@ -67,6 +69,8 @@ Engine::RefPtr<Engine::Node> GameMain::createScene()
     Engine::Node* desktop = RDGetWndDeskTop()->GetNode();
     desktop->SetTag(kDesktopTag);
     scene->AddChild(desktop, kDesktopZOrder, kDesktopName);
+    // The open chat lies under the panels that it opens, and still takes the touches meant for it.
+    RDGetUIManager()->SetTouchFirstWndPath(kChatWindowPath);
     scene->SetPosition(Engine::Window::Get().GetVisibleOrigin().x, 0);
     Engine::MainLoop::Get().SetTimerHook([timer = std::make_shared<TimerBaseCL>()] { timer->OnTimer(); });
     return scene;
@@ -95,8 +99,6 @@ int GameMain::WndProc(const WndMsg& msg)
     const bool isTimer = msg.id == WndMessage::Timer;
     if (!m_canTouch && !isTimer)
         return kMsgPassed;
-    if (SwallowsStrayTap(msg))
-        return kMsgConsumed;
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown || msg.id == WndMessage::RButtonDown)
         MouseManagerCL::GetInstance()->SetMousePos(msg.Pixel().x, msg.Pixel().y);
 
@@ -105,19 +107,6 @@ int GameMain::WndProc(const WndMsg& msg)
     if (RDPostMessageGUI(msg) == kMsgConsumed && !owedToWorld)
         return kMsgConsumed;
     return GameMessageProc(msg);
-}
-
-/// A tap aimed at the quest dialog just as it pressed itself away goes nowhere, from its press to its release, so that
-/// nothing beneath the dialog takes it.
-bool GameMain::SwallowsStrayTap(const WndMsg& msg)
-{
-    if (msg.id == WndMessage::LButtonDown)
-        m_strayTap = m_autoQuest.WasMeantForPressedDialog(msg.Pixel());
-    if (!m_strayTap)
-        return false;
-    if (msg.id == WndMessage::LButtonUp)
-        m_strayTap = false;
-    return msg.id == WndMessage::LButtonDown || msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonUp;
 }
 
 int GameMain::GameMessageProc(const WndMsg& msg)

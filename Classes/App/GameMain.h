@@ -82,7 +82,6 @@ private:
     void onEnter();
     void onExit();
     int GameMessageProc(const WndMsg& msg);
-    bool SwallowsStrayTap(const WndMsg& msg);
     void OnTimmer();
     void CheckPendingDisconnect();
     void RenderProcess();
@@ -118,7 +117,6 @@ private:
 
     std::optional<int> m_trackedTouch;
     bool m_worldPressed = false;
-    bool m_strayTap = false;  // pressed where the quest dialog stood until it pressed itself away
     bool m_skippedFrame = false;
     bool m_canTouch = true;
     bool m_rightButton = false;

@@ -51,7 +51,7 @@ void GoOnAutomatically(uint16_t questId)
 void OpenOffer(int questId)
 {
     const QuestHolder& quest = QuestData::GetTemplate(questId);
-    auto* dialog = ShowWnd<TaskOperationDlg>(0);
+    auto* dialog = ShowWnd<TaskOperationDlg>();
     if (dialog && quest.visible)
         dialog->SetTaskInfo(quest, kQuestOffer, QuestLinks::GetGiver(questId).id);
 }

@@ -362,7 +362,7 @@ int RDWnd2DEditCL::OnActiveM(bool active)
     if (m_bCanEdit) {
         MoveCaret(m_nCurSorPos);
         PlaceCaret();
-        // A field that shows its caret takes keys, also when a dialog gave it the caret before any tap.
+        // A field that shows its caret takes the key focus, also when a dialog gave it the caret before any tap.
         OpenKeyboard();
     }
     manager->SetActiveEditWnd(this);

@@ -2,12 +2,6 @@
 
 #include "Foundation/Core/TickCount.h"
 
-namespace {
-
-constexpr uint32_t kDoubleClickMs = 300;
-
-}  // namespace
-
 void DBLMessageBase::DBL_OnLBtnClick(const EventDataD& event)
 {
     m_sender = event.m_pWnd;

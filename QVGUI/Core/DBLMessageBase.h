@@ -2,9 +2,14 @@
 
 #include "QVGUI/Core/WndHandle.h"
 
+#include <cstdint>
+
 /// Tells a single click from the first half of a double one: for 300 ms the clicked window waits for a second click.
 class DBLMessageBase {
 public:
+    /// The longest wait between the two clicks of a double click.
+    static constexpr uint32_t kDoubleClickMs = 300;
+
     virtual ~DBLMessageBase() = default;
 
     void DBL_OnLBtnClick(const EventDataD& event);

@@ -64,6 +64,10 @@ void RDUIManagerCL::DestroyM()
         m_pDeskTop->DestroyM();
     DispatchScope::FreeDeferred();
     RDWndBaseCL::SafeDelete(std::exchange(m_pDeskTop, nullptr));
+    // What the game named for its windows goes with them.
+    m_strTouchFirstPath.clear();
+    m_swallowMs = 0;
+    m_bSwallowingTap = false;
 }
 
 ICanvas* RDUIManagerCL::GetCanvas() const
@@ -130,7 +134,7 @@ void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
         return;
     // Both windows call back here; by then the state that they ask for already holds.
     const DispatchScope scope;
-    // What the keys do is the outer call's: the inner ones only pass through null.
+    // What the key focus does is the outer call's: the inner ones only pass through null.
     const bool outer = !std::exchange(m_bSwitchingActive, true);
     if (outer) {
         ForgetInterruptedTyping(window);

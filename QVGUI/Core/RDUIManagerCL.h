@@ -51,6 +51,30 @@ public:
     RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
     /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
     void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
+    /// The window at that path below the desktop (GBK, names joined by `\\`) is offered touches, while it is shown,
+    /// before the windows drawn at its level or beneath it; the other role's equipment window that the bridge names,
+    /// which its links open, goes before it.
+    void SetTouchFirstWndPath(std::string path) { m_strTouchFirstPath = std::move(path); }
+
+    /// A window that the player's input opens comes up over the window that took the input; one that opens by itself
+    /// comes up over the others at its level, and over the touch-first window while that is shown or another window
+    /// stands over it. Either takes the key focus from a field that it covers. The game calls this for the windows that
+    /// it opens.
+    void OnWindowOpened(RDWndBaseCL* window);
+    /// A window of the desktop that comes to the top rises to the level of those that opened by themselves, while one
+    /// stands there.
+    void BringOverOpened(RDWndBaseCL* window);
+    /// Presses on that place of the screen go nowhere, from the press to its release, for that many milliseconds:
+    /// the window that stood there has just gone from under the player's hand, and they are meant for it, not for what
+    /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
+    /// it does this by itself, for a double click's time.
+    void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
+    /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that
+    /// takes messages, on the desktop or drawn among its windows.
+    RDWndBaseCL* FindWindowAt(RDPoint point) const;
+    /// The innermost control on the desktop that a press at the point would reach, leaving out one window and what it
+    /// holds; null for none.
+    RDWndBaseCL* FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const;
 
     /// A window that has captured a touch gets its messages first. An earlier capture of that touch stays.
     void CaptureTouch(int touchIndex, RDWndBaseCL* window) { m_mapTouchWnd.emplace(touchIndex, window); }
@@ -65,7 +89,7 @@ public:
     // What lies over the other windows.
 
     /// The last of these modal dialogs swallows every touch while it is visible. When the player was typing in the
-    /// window that opened it, the field that was last used takes the keys back as soon as the dialog closes.
+    /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes.
     void PushPopUpDialogM(RDWndBaseCL* window);
     bool PopPopUpDialogM(const RDWndBaseCL* window);
     RDWndBaseCL* GetCurPopUpDialogM() const { return m_vPopUpDialog.empty() ? nullptr : m_vPopUpDialog.back(); }
@@ -144,13 +168,25 @@ private:
     int RouteToFocus(const WndMsg& msg);
     int RoutePointer(const WndMsg& msg);
     int RouteToCaptures(const WndMsg& msg, bool& finished);
-    bool OfferToChat(const WndMsg& msg);
+    bool OfferToTouchFirst(const WndMsg& msg);
+    RDWndBaseCL* FindTouchFirstWnd(bool shownOnly) const;
+    /// Just over the touch-first window, where the windows that open by themselves come up.
+    int OpenedLevel() const;
+    /// A shown window other than that one has come up over the touch-first window.
+    bool StandsOverTouchFirst(const RDWndBaseCL* besides) const;
+    bool OfferToWindowsAbove(const RDWndBaseCL& layer, const WndMsg& msg);
+    struct ClosingClick {
+        WndHandle<> window;
+        RDRect place;
+    };
+    ClosingClick NoteClosingClick(int touchIndex) const;
+    bool SwallowsStrayPress(const WndMsg& msg);
     bool OfferToHighPriority(const WndMsg& msg);
     bool RouteToPopUpDialog(const WndMsg& msg, bool& left);
     void NudgeActiveWnd(int key);
     bool ActivateNextSibling();
     void TrackPointer(const WndMsg& msg);
-    /// The dialog has gone or closed: its field, if it is still there, takes the keys.
+    /// The dialog has gone or closed: its field, if it is still there, takes the key focus back.
     void HandBackKeys(const RDWndBaseCL* dialog);
     /// The window is about to become active, in place of the active one.
     void ForgetInterruptedTyping(const RDWndBaseCL* activated);
@@ -165,8 +201,8 @@ private:
     RDWndBaseCL* m_pActiveWnd = nullptr;
     RDWndBaseCL* m_pActiveEditWnd = nullptr;
     bool m_bSwitchingActive = false;
-    RDWndBaseCL* m_pKeysTakenFrom = nullptr;  // the edit field that the active window took the keys from
-    /// A modal dialog that interrupted typing, until the keys go elsewhere.
+    RDWndBaseCL* m_pKeysTakenFrom = nullptr;  // the edit field that the active window took the key focus from
+    /// A modal dialog that interrupted typing, until the key focus goes elsewhere.
     struct InterruptedTyping {
         const RDWndBaseCL* dialog;
         RDWndBaseCL* field;
@@ -183,6 +219,13 @@ private:
 
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;
+    std::string m_strTouchFirstPath;
+    bool m_bInPlayerInput = false;
+    RDRect m_swallowPlace;  // where presses go nowhere for a while
+    uint32_t m_swallowFrom = 0;
+    uint32_t m_swallowMs = 0;
+    int m_swallowBefore = 0;        // windows made since then take their presses
+    bool m_bSwallowingTap = false;  // from a swallowed press to its release
     int m_nMouseX = 0;
     int m_nMouseY = 0;
     RDPoint m_ptLastTouch;

@@ -1,7 +1,9 @@
 // The order in which windows are offered a message.
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include "Foundation/Core/TickCount.h"
 #include "Platform/Engine/Input.h"
+#include "QVGUI/Core/DBLMessageBase.h"
 #include "QVGUI/Core/DispatchScope.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
 /// How far a finger may stray between its press and its release for a tap.
 constexpr int kTapSlack = 25;
 
@@ -75,19 +76,165 @@ RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop)
     return window && window->GetParentM() == desktop ? window : nullptr;
 }
 
+/// What a press at the point would reach in the window, the topmost first, leaving out one window; null for nothing.
+RDWndBaseCL* ReachedBy(RDWndBaseCL& window, RDPoint screen, const RDWndBaseCL* left)
+{
+    for (RDWndBaseCL* child : window.TouchOrder()) {
+        RDWnd2DBaseCL* child2D = child->As2D();
+        if (child == left || !child2D || !child->GetVisibleM() || !child->IsLiveM())
+            continue;
+        const bool inside = child2D->GetWindowRectM().Contains(screen.x, screen.y);
+        if (!inside && child->FlagsMask(kWndClipChildren))
+            continue;
+        if (RDWndBaseCL* found = ReachedBy(*child, screen, left))
+            return found;
+        const RDPoint client = child2D->ChangeScreenToClientM(screen);
+        if (inside && child->IsCanRevMsg() && child2D->PtInWindowM(client.x, client.y))
+            return child;
+    }
+    return nullptr;
+}
+
+/// The level at which the window is drawn among the desktop's windows: the order of its branch there.
+int LevelOf(const RDWndBaseCL& window, const RDWndBaseCL& desktop)
+{
+    const Engine::Node* node = window.GetNode();
+    while (node && node->GetParent() != desktop.GetNode())
+        node = node->GetParent();
+    return node ? node->GetZOrder() : INT32_MIN;
+}
+
+RDRect Intersection(const RDRect& a, const RDRect& b)
+{
+    return {std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom), std::min(a.right, b.right)};
+}
+
+bool Overlap(const RDRect& a, const RDRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 }  // namespace
 
 int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 {
+    if (SwallowsStrayPress(msg))
+        return kMsgConsumed;
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
         m_ptLastTouch = msg.Pixel();
     // A dialog that the press closes still hides what lies under it from the tap's tip.
     RDWndBaseCL* dialog = GetCurPopUpDialogM();
     const WndHandle<> shownDialog = IsVisible(dialog) ? dialog : nullptr;
+    // Quick clicks that follow the one that closed a window are meant for it, not for what lay beneath.
+    ClosingClick closing;
+    const int lastWindowBefore = RDWndBaseCL::GetLastGUIID();
+    if (msg.id == WndMessage::LButtonUp)
+        closing = NoteClosingClick(msg.touchIndex);
+    const bool wasInInput = std::exchange(m_bInPlayerInput, msg.id != WndMessage::Timer);
     const int result = Route(msg);
+    m_bInPlayerInput = wasInInput;
+    if (msg.id == WndMessage::LButtonDown)
+        closing = NoteClosingClick(msg.touchIndex);
+    if (RDWndBaseCL* window = closing.window.Get(); closing.window.Id() && (!window || IsLeaving(window))) {
+        // As for a double click, the next one must come near the first.
+        const RDPoint at = msg.Pixel();
+        const RDRect near{at.y - kTapSlack, at.x - kTapSlack, at.y + kTapSlack + 1, at.x + kTapSlack + 1};
+        SwallowPressesOn(Intersection(near, closing.place), DBLMessageBase::kDoubleClickMs);
+        m_swallowBefore = lastWindowBefore;  // what the click opened takes the next ones
+    }
     TrackTap(msg, shownDialog);
     DispatchScope::FreeDeferred();
     return result;
+}
+
+/// The window that the control which tracks the touch belongs to: its modal dialog, else its window on the desktop.
+RDUIManagerCL::ClosingClick RDUIManagerCL::NoteClosingClick(int touchIndex) const
+{
+    const auto found = m_mapTouchWnd.find(touchIndex);
+    RDWndBaseCL* control = found != m_mapTouchWnd.end() && !IsDeskTop(found->second) ? found->second : nullptr;
+    if (!control)
+        return {};
+    const auto dialog = std::ranges::find_if(m_vPopUpDialog, [control](auto* d) { return IsWithin(control, d); });
+    RDWndBaseCL* window = dialog != m_vPopUpDialog.end() ? *dialog : TopLevelOf(control, m_pDeskTop);
+    const RDWnd2DBaseCL* window2D = window ? window->As2D() : nullptr;
+    return window2D ? ClosingClick{window, window2D->GetWindowRectM()} : ClosingClick{};
+}
+
+RDWndBaseCL* RDUIManagerCL::FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const
+{
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    return desktop ? ReachedBy(*desktop, point, leftOut) : nullptr;
+}
+
+void RDUIManagerCL::SwallowPressesOn(const RDRect& place, uint32_t milliseconds)
+{
+    m_swallowPlace = place;
+    m_swallowFrom = RDGetTickCount();
+    m_swallowMs = milliseconds;
+    m_swallowBefore = RDWndBaseCL::GetLastGUIID();
+}
+
+RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const
+{
+    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog))
+        return dialog;
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    for (RDWndBaseCL* window : desktop ? desktop->TouchOrder() : RDWndBaseCL::WndList()) {
+        const RDWnd2DBaseCL* window2D = window->As2D();
+        if (window2D && IsVisible(window) && window->IsCanRevMsg() &&
+            window2D->GetWindowRectM().Contains(point.x, point.y))
+            return window;
+    }
+    return nullptr;
+}
+
+/// A swallowed press renews the wait, so that a third quick click goes where the second went.
+bool RDUIManagerCL::SwallowsStrayPress(const WndMsg& msg)
+{
+    if (msg.id == WndMessage::LButtonDown) {
+        const RDPoint point = msg.Pixel();
+        const RDWndBaseCL* reached = FindWindowAt(point);
+        m_bSwallowingTap = RDGetTickCount() - m_swallowFrom < m_swallowMs &&
+                           m_swallowPlace.Contains(point.x, point.y) &&
+                           (!reached || reached->GetGUIID() <= m_swallowBefore);
+        if (m_bSwallowingTap)
+            m_swallowFrom = RDGetTickCount();
+    }
+    if (!m_bSwallowingTap)
+        return false;
+    if (msg.id == WndMessage::LButtonUp)
+        m_bSwallowingTap = false;
+    return msg.id == WndMessage::LButtonDown || msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonUp;
+}
+
+void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
+{
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    RDWndBaseCL* opened = window ? TopLevelOf(window, desktop) : nullptr;
+    if (!opened || !opened->As2D())
+        return;
+    // One that the player opened comes over the window that took the input. One that opened by itself comes to the
+    // front of its level, and over the touch-first window while that is shown. Either joins the windows that stand
+    // over the touch-first window.
+    const RDWndBaseCL* layer = FindTouchFirstWnd(false);
+    int top = FindTouchFirstWnd(true) || StandsOverTouchFirst(opened) ? OpenedLevel() : INT32_MIN;
+    if (m_bInPlayerInput) {
+        const RDWndBaseCL* source = IsVisible(m_pCurMouseInWnd) ? m_pCurMouseInWnd : m_pActiveWnd;
+        const int overSource = source && !IsWithin(source, opened)
+                                   ? LevelOf(*source, *desktop) + (layer && IsWithin(source, layer) ? 1 : 0)
+                                   : INT32_MIN;
+        top = std::max(StandsOverTouchFirst(opened) ? OpenedLevel() : INT32_MIN, overSource);
+    }
+    if (LevelOf(*opened, *desktop) < top)
+        opened->GetNode()->SetZOrder(top);
+    else if (!m_bInPlayerInput)
+        opened->GetNode()->BringToFront();
+    // The field that it covers no longer shows where the key focus is.
+    const RDWnd2DBaseCL* field = m_pKeyFocusWnd ? m_pKeyFocusWnd->As2D() : nullptr;
+    if (field && !IsWithin(field, opened) && Overlap(field->GetWindowRectM(), opened->As2D()->GetWindowRectM())) {
+        m_pKeyFocusWnd = nullptr;
+        SetActiveWndM(opened);
+    }
 }
 
 int RDUIManagerCL::Route(const WndMsg& msg)
@@ -173,7 +320,7 @@ bool RDUIManagerCL::ActivateNextSibling()
 
 int RDUIManagerCL::RouteToFocus(const WndMsg& msg)
 {
-    // A closed dialog keeps the focus until it is gone, but no longer takes the keys.
+    // A closed dialog keeps the key focus until it is gone, but no longer takes keys.
     if (m_pKeyFocusWnd && IsClosed(m_pKeyFocusWnd)) {
         const RDWndBaseCL* closed = std::exchange(m_pKeyFocusWnd, nullptr);
         HandBackKeys(closed);
@@ -216,7 +363,7 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     if (!desktop)
         return captureResult;
-    const int result = OfferToHighPriority(msg) || OfferToChat(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
+    const int result = OfferToHighPriority(msg) || OfferToTouchFirst(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
     // The touch that dismissed a dialog may reach a window, but does not walk the player.
     return dialogLeft ? kMsgConsumed : result;
 }
@@ -264,12 +411,54 @@ bool RDUIManagerCL::OfferToHighPriority(const WndMsg& msg)
            Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
 }
 
-/// The open chat takes touches before the panels do, all but the equipment panel that its links open.
-bool RDUIManagerCL::OfferToChat(const WndMsg& msg)
+/// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it, all
+/// but the equipment panel that its links open; a window that came up over it comes first.
+bool RDUIManagerCL::OfferToTouchFirst(const WndMsg& msg)
 {
-    RDWndBaseCL* chat = m_pDeskTop ? m_pDeskTop->GetChildM(kChatWindowPath) : nullptr;
-    return IsVisible(chat) &&
-           (Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(chat, msg));
+    RDWndBaseCL* layer = FindTouchFirstWnd(true);
+    return layer && (OfferToWindowsAbove(*layer, msg) ||
+                     Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(layer, msg));
+}
+
+RDWndBaseCL* RDUIManagerCL::FindTouchFirstWnd(bool shownOnly) const
+{
+    RDWndBaseCL* layer =
+        m_pDeskTop && !m_strTouchFirstPath.empty() ? m_pDeskTop->GetChildM(m_strTouchFirstPath) : nullptr;
+    return !shownOnly || IsVisible(layer) ? layer : nullptr;
+}
+
+int RDUIManagerCL::OpenedLevel() const
+{
+    const RDWndBaseCL* layer = FindTouchFirstWnd(false);
+    return layer ? LevelOf(*layer, *m_pDeskTop) + 1 : INT32_MIN;
+}
+
+bool RDUIManagerCL::StandsOverTouchFirst(const RDWndBaseCL* besides) const
+{
+    const int level = OpenedLevel();
+    return m_pDeskTop && level != INT32_MIN && std::ranges::any_of(m_pDeskTop->GetChildLstM(), [&](RDWndBaseCL* other) {
+               return other != besides && IsVisible(other) && LevelOf(*other, *m_pDeskTop) == level;
+           });
+}
+
+void RDUIManagerCL::BringOverOpened(RDWndBaseCL* window)
+{
+    const int level = OpenedLevel();
+    if (window && m_pDeskTop && window->GetParentM() == m_pDeskTop && LevelOf(*window, *m_pDeskTop) < level &&
+        StandsOverTouchFirst(window))
+        window->GetNode()->SetZOrder(level);
+}
+
+bool RDUIManagerCL::OfferToWindowsAbove(const RDWndBaseCL& layer, const WndMsg& msg)
+{
+    const int level = LevelOf(layer, *m_pDeskTop);
+    for (RDWndBaseCL* window : m_pDeskTop->TouchOrder()) {
+        if (LevelOf(*window, *m_pDeskTop) <= level)
+            return false;
+        if (window->IsCanRevMsg() && Offer(window, msg))
+            return true;
+    }
+    return false;
 }
 
 void RDUIManagerCL::TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog)
@@ -319,8 +508,8 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
     if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, window) != m_vPopUpDialog.end())
         return;
     m_vPopUpDialog.push_back(window);
-    // The field has the keys, or the window that opened the dialog, such as the button that the player tapped after
-    // typing, has just taken them from it.
+    // The field has the key focus, or the window that opened the dialog, such as the button that the player tapped
+    // after typing, has just taken them from it.
     RDWndBaseCL* field = m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd ? m_pActiveWnd : m_pKeysTakenFrom;
     if (field && IsVisible(field) && !IsWithin(field, window))
         m_typingInterrupted.push_back({window, field});
@@ -351,7 +540,7 @@ void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
 
 void RDUIManagerCL::ForgetInterruptedTyping(const RDWndBaseCL* activated)
 {
-    // The dialog's own windows may take the keys, and the button that opened it may let them go; the field that lets
+    // The dialog's own windows may take the key focus, and the button that opened it may let it go; the field that lets
     // them go, or any other window that takes them, sends them elsewhere.
     std::erase_if(m_typingInterrupted, [&](const InterruptedTyping& entry) {
         return activated ? !IsWithin(activated, entry.dialog) : m_pActiveWnd == entry.field;
@@ -360,8 +549,8 @@ void RDUIManagerCL::ForgetInterruptedTyping(const RDWndBaseCL* activated)
 
 void RDUIManagerCL::TrackKeysTaken(RDWndBaseCL* activated)
 {
-    // A tap takes the keys from the field through the windows that hold the control tapped; a field that lets them go
-    // to none, or a window elsewhere, ends the typing.
+    // A tap takes the key focus from the field through the windows that hold the control tapped; a field that lets them
+    // go to none, or a window elsewhere, ends the typing.
     if (m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd)
         m_pKeysTakenFrom = m_pActiveWnd;
     if (!activated || TopLevelOf(activated, m_pDeskTop) != TopLevelOf(m_pKeysTakenFrom, m_pDeskTop))

@@ -228,6 +228,8 @@ bool RDWndBaseCL::ChangeChildWnd(RDWndBaseCL* first, RDWndBaseCL* second)
 void RDWndBaseCL::BringTopM()
 {
     m_bBringTop = true;
+    if (RDUIManagerCL* manager = RDUIManagerCL::PeekInstance())
+        manager->BringOverOpened(this);
     m_pNode->BringToFront();
 }
 

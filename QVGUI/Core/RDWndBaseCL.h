@@ -56,6 +56,8 @@ public:
     static RDWndBaseCL* GetWndHandle(int id);
     static int GetWndCount() { return m_UIWndCount; }
     int GetGUIID() const { return m_nGUIID; }
+    /// The id of the window made last: a window made later has a greater one.
+    static int GetLastGUIID() { return m_UIGUIDCount; }
     const std::string& GetIDM() const { return m_strID; }
     void SetIDM(std::string name) { m_strID = std::move(name); }
 
@@ -281,7 +283,7 @@ public:
     virtual int OnShowM(bool) { return 0; }
     virtual int OnEnableM(bool) { return 0; }
     virtual int OnActiveM(bool) { return 0; }
-    /// The keys come back to the window when a modal dialog that interrupted it goes.
+    /// The key focus comes back to the window when a modal dialog that interrupted it goes.
     virtual void ResumeTypingM() {}
     virtual int OnWindowMoveM() { return 0; }
     /// False leaves the child, which may still be under construction, out of the lists.

@@ -78,9 +78,14 @@ RDWnd2DBaseCL* GUIFormManager::Show(Entry* entry, std::optional<int> zOrder)
     if (!entry)
         return nullptr;
     const NamedWindow& row = *entry->row;
+    const bool rises = !zOrder && row.zOrder == NamedWindow::kUsualZOrder;
     if (RDWnd2DBaseCL* held = Get(entry); held && !held->IsClosing()) {
-        if (row.hidesOnClose)
+        if (row.hidesOnClose) {
+            const bool wasHidden = !held->GetVisibleM();
             held->SetVisibleM(true);
+            if (rises && wasHidden)
+                RDGetUIManager()->OnWindowOpened(held);
+        }
         return held;
     }
 
@@ -92,6 +97,8 @@ RDWnd2DBaseCL* GUIFormManager::Show(Entry* entry, std::optional<int> zOrder)
         window->AttachNode(zOrder.value_or(row.zOrder));
     }
     entry->window = window;
+    if (rises)
+        RDGetUIManager()->OnWindowOpened(window);
     if (row.openedEvent)
         OnGameLuaEvent(*row.openedEvent);
     return Get(entry);  // a script may have closed it again

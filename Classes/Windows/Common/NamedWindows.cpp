@@ -84,9 +84,12 @@
 
 namespace {
 
+/// A question that waits for an answer stands over every window, below only the menus and the message boxes.
+constexpr int kAwaitsAnswerZOrder = 800;
+
 struct Options {
     std::optional<LuaEvent> event = {};
-    int zOrder = 1;
+    int zOrder = NamedWindow::kUsualZOrder;
     bool hidesOnClose = false;
     bool inNameMap = true;
     bool closesOnLeaving = false;
@@ -183,7 +186,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<LoadingUI>("LoadingUI", {.closesOnLeaving = true}),
         Row<GodsMagicBox>("GodsMagicBox", {.closesOnLeaving = true}),
         Row<LuckyMagicBox>("LuckyMagicBox", {.closesOnLeaving = true}),
-        Row<QuestionWnd>("QuestionWnd", {.closesOnLeaving = true}),
+        Row<QuestionWnd>("QuestionWnd", {.zOrder = kAwaitsAnswerZOrder, .closesOnLeaving = true}),
         Row<VipWnd>("VipWnd", {.event = LuaEvent::VipWndOpened, .closesOnLeaving = true}),
         Row<WorldMapWnd>("WorldMapWnd", {.closesOnLeaving = true}),
         Row<WebViewWnd>("WebViewWnd"),

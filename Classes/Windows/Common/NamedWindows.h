@@ -12,12 +12,16 @@
 class RDWnd2DBaseCL;
 
 struct NamedWindow {
+    static constexpr int kUsualZOrder = 1;
+
     std::string_view name;  ///< Of the class, the window, its layout and its script.
     std::type_index type;
     RDWnd2DBaseCL* (*make)(const std::string& name);
     /// Makes it a main window: opening raises this, and takes the window back while it is still closing.
     std::optional<LuaEvent> openedEvent;
-    int zOrder = 1;
+    /// A window at the usual level comes up over what is open when it opens by itself; one with a level of its own
+    /// keeps it.
+    int zOrder = kUsualZOrder;
     /// Closing only hides it, and opening shows it again.
     bool hidesOnClose = false;
     /// Whether the operations that take a class name reach it.

@@ -9,6 +9,7 @@
 #include "Classes/LuaCom/LuaHelp.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Item/ExtPakageDlg.h"
+#include "Classes/Windows/Item/ItemDrag.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
@@ -99,6 +100,7 @@ void Package::PrepareCells()
     for (int index = 0; index < m_cellCount; ++index) {
         Records()[index].m_bFilled = true;
         if (RDItemCtrlCL* cell = GetItemCtrl(index)) {
+            cell->SetEventM(WndEvent::LButtonUp, [this, cell](EventDataD& event) { Cell_OnLButtonUp(*cell, event); });
             cell->SetWndParam(index);
             cell->SetRBtnUse(false);
             cell->SetDBLBtnUse(true);
@@ -232,6 +234,15 @@ void Package::PackItem_OnRButtonUp(EventDataD& event)
         MouseManagerCL::GetInstance()->SetMouseEnhanceEquipGUID(item->m_nGUID);
     else
         cell->DoRBtnUP();
+}
+
+/// A cell dragged out of the bag and let go over another item window puts its item there.
+void Package::Cell_OnLButtonUp(const RDItemCtrlCL& cell, const EventDataD& event)
+{
+    const RDRect place = cell.GetWindowRectM();
+    const RDPoint at{place.left + event.m_nX, place.top + event.m_nY};
+    if (!GetWindowRectM().Contains(at.x, at.y))
+        ItemDrag::DropPackageItem(cell, *this, at);
 }
 
 void Package::UpDatedataM()

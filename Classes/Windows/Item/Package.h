@@ -45,6 +45,7 @@ public:
 
     /// Uses the item of the cell that the sender's window parameter names, or moves it into the window in front.
     void PackItem_OnRButtonUp(EventDataD& event);
+    void Cell_OnLButtonUp(const RDItemCtrlCL& cell, const EventDataD& event);
     static void LockItem(uint64_t guid, bool lock);
     /// Marks the package's items that other windows hold, from scratch.
     static void LockHeldItems();

@@ -123,7 +123,7 @@ void KeepKeys(RDWnd2DBaseCL& screen)
 {
     RDUIManagerCL* manager = RDGetUIManager();
     const auto* field = dynamic_cast<const RDWnd2DEditCL*>(manager->GetActiveWndM());
-    // A label is an edit that takes no typing: a tap on it leaves the keys with the screen.
+    // A label is an edit that takes no typing: a tap on it leaves the key focus with the screen.
     const bool typing = field && field->IsLiveM() && field->GetEnableM() && field->GetVisibleM() && field->GetCanEdit();
     if (!typing && !manager->MounseLBtnDown() && IsInFront(screen))
         manager->SetActiveWndM(&screen);

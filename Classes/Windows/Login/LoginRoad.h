@@ -32,7 +32,7 @@ void BackToLogin();
 
 /// Gives the field the caret and the keyboard. Null is skipped.
 void FocusField(RDWnd2DEditCL* field);
-/// For every frame: while the screen is in front and none of its fields is being typed in, the keys go to it.
+/// For every frame: while the screen is in front and none of its fields is being typed in, it has the key focus.
 void KeepKeys(RDWnd2DBaseCL& screen);
 /// Lets any key that reaches the screen itself put the caret back into its field. Null is skipped. With `onEnter`,
 /// Enter confirms the screen instead, wherever the caret is.

@@ -9,6 +9,7 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -77,12 +78,6 @@ void AutoQuest::AutoQuestProcess()
     dialog = GetWnd<TaskOperationDlg>();
     if (dialog && dialog->IsLiveM() && dialog->GetVisibleM() && !dialog->IsClosing())
         return;
-    m_pressedDialogRect = place;
-    m_pressedDialogTick = RDGetTickCount();
-}
-
-bool AutoQuest::WasMeantForPressedDialog(RDPoint point) const
-{
-    return RDGetTickCount() - m_pressedDialogTick < kPressedDialogGraceMs &&
-           m_pressedDialogRect.Contains(point.x, point.y);
+    // The player may have been reaching for it.
+    RDGetUIManager()->SwallowPressesOn(place, kPressedDialogGraceMs);
 }

@@ -2,8 +2,6 @@
 // next goal in the tracker. The main scene owns it.
 #pragma once
 
-#include "Foundation/Drawing/RDTypes.h"
-
 #include <cstdint>
 
 class AutoQuest {
@@ -11,10 +9,11 @@ public:
     /// Scripts may set other numbers, which do nothing.
     enum Status : int { kIdle = 0, kAwaitsPress = 1, kAwaitsStep = 2 };
 
-    /// A player who has read the dialog for the whole stand wait and decided to press it is often already moving
-    /// when it goes: seeing it go and holding back takes about a quarter of a second, and a click then needs a frame
-    /// or two to arrive. Half a second covers that, and is still too short for a tap on what lay beneath, aimed
-    /// after the dialog had gone, to be lost.
+    /// How long presses where the quest dialog stood go nowhere after its automatic press took it away. A player who
+    /// has read the dialog for the whole stand wait and decided to press it is often already moving when it goes:
+    /// seeing it go and holding back takes about a quarter of a second, and a click then needs a frame or two to
+    /// arrive. Half a second covers that, and is still too short for a tap on what lay beneath, aimed after the dialog
+    /// had gone, to be lost.
     static constexpr uint32_t kPressedDialogGraceMs = 500;
 
     /// Reads the two waits from the scripts.
@@ -30,10 +29,6 @@ public:
     uint32_t GetQuestID() const { return m_questId; }
     uint32_t GetNextQuestID() const { return m_nextQuestId; }
 
-    /// True for a press, in screen pixels, that lands where the quest dialog stood until its automatic press took it
-    /// away a moment ago: the player was reaching for the dialog, not for what lay beneath it.
-    bool WasMeantForPressedDialog(RDPoint point) const;
-
 private:
     static constexpr int kDefaultStandWaitMs = 10000;
     static constexpr int kDefaultStepWaitMs = 5000;
@@ -47,6 +42,4 @@ private:
     uint32_t m_nextQuestId = 0;
     int m_standWaitMs = kDefaultStandWaitMs;
     int m_stepWaitMs = kDefaultStepWaitMs;
-    RDRect m_pressedDialogRect;  // empty until the automatic press first takes the dialog away
-    uint32_t m_pressedDialogTick = 0;
 };

@@ -38,7 +38,7 @@ void TaskOperationDlg::Open(uint32_t questId, QUEST_OPERATION_TYPE operation, ui
 {
     // A quest that the client does not know would be an empty dialog, and one that could accept it unseen.
     const QuestHolder* quest = QuestData::FindTemplate(questId);
-    if (auto* dialog = quest ? ShowWnd<TaskOperationDlg>(0) : nullptr)
+    if (auto* dialog = quest ? ShowWnd<TaskOperationDlg>() : nullptr)
         dialog->SetTaskInfo(*quest, operation, npcTemplateId);
 }
 

@@ -202,7 +202,7 @@ TEST_F(EditTest, AModalNoticeThatInterruptsTypingGivesTheKeysBackToTheFieldAtOnc
     EXPECT_EQ(field->GetTextM(), "abd");
     Tap(field);
 
-    // A notice that another window raised leaves the keys where they are.
+    // A notice that another window raised leaves the key focus where it is.
     auto* other = MakePanel("other", {700, 100}, {100, 100});
     Frame();
     Tap(other);

@@ -201,6 +201,7 @@ TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
 {
     const RDSize size{100, 100};
     auto* chat = Watched("ChatWindow", {}, size, MakePanel("GameMainInterface", {}, {}));
+    Manager().SetTouchFirstWndPath("GameMainInterface\\ChatWindow");
     Bridge().otherRoleEquipment = Watched("equipment", {}, size);
     auto* favoured = Watched("favoured", {}, size);
     Bridge().webView = Watched("web", {}, size);
@@ -213,6 +214,82 @@ TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
         EXPECT_THAT(log.Take(), testing::StartsWith(expected->GetIDM() + ":1001"));
         expected->SetVisibleM(false);
     }
+}
+
+TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
+{
+    const struct {
+        const char* what;
+        RDPoint at;
+        int gap;
+        const char* heard;
+    } cases[] = {
+        {"where the dialog stood, 40 ms later", {20, 20}, 40, ""},
+        {"where it stood, once a double click's time is over", {20, 20}, 320, "under:1001 under:1003 under:1002"},
+        {"beside where it stood, at once", {150, 20}, 40, "under:1001 under:1003 under:1002"},
+        {"where it stood, but far from the first click", {90, 90}, 40, "under:1001 under:1003 under:1002"},
+    };
+    Watched("under", {0, 0}, {200, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        auto* accept = Watched("accept", {10, 10}, {30, 30}, dialog);
+        accept->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
+        Update();
+        log.Take();
+        TouchDown({20, 20});
+        TouchUp({20, 20});
+        ASSERT_EQ(log.Take(), "accept:1001 accept:1003");
+        for (int click = 0; click < 2; ++click) {
+            Frame(1, c.gap);
+            TouchDown(c.at);
+            TouchMove(c.at);
+            TouchUp(c.at);
+        }
+        // A third click comes within a double click's time of the second, and goes where that went.
+        const std::string heard = c.heard;
+        EXPECT_EQ(log.Take(), heard.empty() ? heard : heard + " " + heard);
+        Frame(1, 1000);
+    }
+}
+
+TEST_F(RoutingTest, AWindowThatOpensByItselfComesOverTheOthersAndTakesTheKeysOfTheFieldItCovers)
+{
+    const RDSize size{100, 100};
+    auto* hud = MakePanel("GameMainInterface", {}, {});
+    auto* chat = Watched("ChatWindow", {}, size, hud);
+    Desktop()->GetNode()->AddChild(chat->GetNode(), 42);
+    Manager().SetTouchFirstWndPath("GameMainInterface\\ChatWindow");
+    auto* field = Watched("field", {0, 50}, {100, 20}, chat);
+    field->SetKeyFocusM(true);
+
+    // Opened by a tap on the chat, a window comes over the chat; beside it, the chat keeps the key focus.
+    RDWnd2DBaseCL* fromTap = nullptr;
+    chat->SetEventM(LButtonUp, [&](EventDataD&) {
+        fromTap = MakePanel("fromTap", {0, 0}, {20, 20});
+        log.Watch(fromTap, {LButtonDown});
+        Manager().OnWindowOpened(fromTap);
+    });
+    Tap({50, 5});
+    ASSERT_TRUE(fromTap);
+    Update();
+    log.Take();
+    Tap({5, 5});
+    EXPECT_EQ(log.Take(), "fromTap:1001");
+    EXPECT_EQ(Manager().GetKeyFocusM(), field);
+    fromTap->CloseM();
+    chat->SetEventM(LButtonUp, nullptr);
+
+    auto* opened = Watched("opened", {0, 40}, size);
+    Manager().OnWindowOpened(opened);
+    Update();
+    EXPECT_EQ(Desktop()->TouchOrder().front(), opened);
+    Tap({5, 45});
+    EXPECT_EQ(log.Take(), "opened:1001 opened:1003 opened:1002");
+    EXPECT_EQ(Manager().GetKeyFocusM(), nullptr);
+    EXPECT_EQ(Manager().GetActiveWndM(), opened);
+    Tap({5, 5});
+    EXPECT_THAT(log.Take(), testing::StartsWith("ChatWindow:1001")) << "beside it, the chat is still first";
 }
 
 TEST_F(RoutingTest, MenusAndDropDownsCloseOnATouchElsewhere)

@@ -1,15 +1,19 @@
 #include "Classes/Windows/Item/Package.h"
 
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
+#include "Classes/Windows/Item/ItemDrag.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Item/PackageMouseRButtonUPCtrl.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/GUIStringParse.h"
 #include "tests/Classes/Support/ItemStage.h"
@@ -214,3 +218,44 @@ TEST(FixUILinkUrl, AddsOrMendsTheScheme)
 }
 
 }  // namespace
+
+TEST_F(PackageWindow, AnItemDroppedOnAnItemWindowGoesInOrTheWindowSaysWhyNot)
+{
+    GameStatus::GetInstance()->m_remoteWarehouse = true;
+    Add(Guid(1), kSword, 22);
+    Add(Guid(2), kSword, 23);
+    Store().UpdataItemToUI();
+    Workbench holder;
+    holder.held = {Guid(2)};
+    const struct {
+        const char* what;
+        int cell;
+        int wareHouseSize;
+        std::optional<uint16_t> movedTo;
+        const char* said;
+    } cases[] = {
+        {"into the first open cell", 0, 20, 222, nullptr},
+        {"a full warehouse", 0, 0, std::nullopt, "There is no room for it there."},
+        {"an item that another window holds", 1, 20, std::nullopt, "That item is in use."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Role()[RoleAttr::WareHouseSize] = c.wareHouseSize;
+        auto* wareHouse = ShowWnd<WareHouse>();
+        ASSERT_TRUE(wareHouse);
+        client.Wait(100);
+        TakeSent<Proto::ItemMove>();
+        const RDRect place = wareHouse->GetWindowRectM();
+        const RDPoint inside{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ASSERT_EQ(RDGetUIManager()->FindWindowAt(inside), wareHouse);
+        EXPECT_TRUE(ItemDrag::DropPackageItem(*package->GetItemCtrl(c.cell), *package, inside));
+        const auto moved = TakeSent<Proto::ItemMove>();
+        EXPECT_EQ(moved ? std::optional(moved->position) : std::nullopt, c.movedTo);
+        if (c.said) {
+            EXPECT_TRUE(client.WaitUntil([&] { return FindText(c.said).has_value(); }));
+        }
+        CloseWnd<WareHouse>();
+        client.Wait(100);
+    }
+    EXPECT_FALSE(ItemDrag::DropPackageItem(*package->GetItemCtrl(0), *package, {1, 1})) << "not over an item window";
+}

@@ -1,0 +1,28 @@
+#include "Classes/Windows/Item/ItemDrag.h"
+
+#include "Classes/App/Tools.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "GameData/Texts/MultiLanguageManager.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
+
+namespace {
+
+constexpr int kTextNoRoom = 138;
+constexpr int kTextItemInUse = 139;
+
+}  // namespace
+
+bool ItemDrag::DropPackageItem(const RDItemCtrlCL& cell, const RDWndBaseCL& bag, RDPoint screen)
+{
+    RDWndBaseCL* reached = RDGetUIManager()->FindWindowAt(screen);
+    auto* window = dynamic_cast<ItemWindowBase*>(reached);
+    ItemGUIData* item = cell.GetGUIInfo();
+    if (!window || reached == &bag || !item || !item->HasData())
+        return false;
+    if (cell.IsItemLock())
+        Tools::AddSysMsg(GbkText(kTextItemInUse));
+    else if (window->MoveItemIn(item) == 0)
+        Tools::AddSysMsg(GbkText(kTextNoRoom));
+    return true;
+}

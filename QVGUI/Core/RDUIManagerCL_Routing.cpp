@@ -210,7 +210,7 @@ bool RDUIManagerCL::SwallowsStrayPress(const WndMsg& msg)
 void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
 {
     RDWnd2DBaseCL* desktop = GetDeskTopM();
-    RDWndBaseCL* opened = window ? TopLevelOf(window, desktop) : nullptr;
+    RDWndBaseCL* opened = window && desktop ? TopLevelOf(window, desktop) : nullptr;
     if (!opened || !opened->As2D())
         return;
     // One that the player opened comes over the window that took the input. One that opened by itself comes to the

@@ -10,6 +10,7 @@
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Drawing/DrawInfo.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/CrashReport.h"
 #include "Platform/Engine/DebugConsole.h"
 #include "Platform/Engine/Device.h"
@@ -230,7 +231,7 @@ bool GameApp::Launch(const LaunchOptions& options)
 
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (!start) {
-        Engine::ShowMessageBox("GameStartSetting 加载失败", "");
+        Engine::ShowMessageBox(Wording("GameStartSetting 加载失败"), "");
         return false;
     }
     SetUpStatus(config, *start);

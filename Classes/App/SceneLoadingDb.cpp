@@ -235,7 +235,7 @@ void SceneLoadingDb::ThreadFunc(const std::stop_token& stop)
         ResourceInstaller::RequestRepair(FileSystem::GetWritablePath());
         m_failed = true;
         // The box is modal; shown from here, it would keep the program from ending.
-        Engine::Scheduler::Get().Post([] { Engine::ShowMessageBox("DB 加载失败，请尝试修复资源", ""); });
+        Engine::Scheduler::Get().Post([] { Engine::ShowMessageBox(Wording("DB 加载失败，请尝试修复资源"), ""); });
     }
 }
 

@@ -5,8 +5,10 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
+#include "Classes/DataMgr/PlayerNameText.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SysMsgWindow.h"
 #include "Classes/Windows/Moba/MOBALobbyChatWindow.h"
@@ -15,6 +17,7 @@
 #include "Classes/Windows/Social/FriendChatWnd.h"
 #include "Classes/Windows/Social/FriendWindow.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
@@ -331,12 +334,24 @@ void CFriendDataMgr::ShowHideFriendWindow()
 void CFriendDataMgr::RecvAddFriendReq(const Proto::FriendAddReqVerify& message)
 {
     const GameMainInterface* main = GetWnd<GameMainInterface>();
-    SysMsgWindow* lines = main ? main->GetSysMsgWindow() : nullptr;
-    if (!lines)
-        return;
     // The name is the server's, and the wording a format: the checked formatter keeps the two apart.
-    const std::string name = StringHelper::convertGBKToUTF8(message.roleName.Str(), true);
-    lines->AddContent(Text(kTextWantsToAddYou, name));
+    const std::string requester = message.roleName.Str();
+    if (SysMsgWindow* lines = main ? main->GetSysMsgWindow() : nullptr)
+        lines->AddContent(Text(kTextWantsToAddYou, StringHelper::convertGBKToUTF8(requester, true)));
+    OfferToAddBack(requester);
+}
+
+void CFriendDataMgr::OfferToAddBack(const std::string& requester)
+{
+    // The server has listed us with the requester already, and asks nothing: the added player is offered the other
+    // half, unless the requester is listed here already, as a friend or as an enemy.
+    if (requester.empty() || GetFriendData(requester))
+        return;
+    const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(requester), true);
+    MessageBoxCL::Ask(Format(Wording("%s 已将您加为好友。也将%s加为好友吗？"), shown, shown), [requester] {
+        if (CFriendDataMgr* friends = CFriendDataMgr::PeekInstance())
+            friends->ReqForAddFriend(requester);
+    });
 }
 
 void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)

@@ -113,12 +113,14 @@ public:
 
     // From the social server.
 
+    /// Tells of the player who added us, and offers to add that player back.
     void RecvAddFriendReq(const Proto::FriendAddReqVerify& message);
     void FriendChangeNtf(const Proto::FriendListChg& message);
     /// A friend's line: shown, kept in the history, and its sender made the most recent contact.
     void OnRecvFriendChatMsg(const std::string& name, const std::string& text);
 
 private:
+    void OfferToAddBack(const std::string& requester);
     void RefreshFriendWindow() const;
     void CloseChatWith(const std::string& name);
 

@@ -14,6 +14,7 @@
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/Windows/Item/WareHouse.h"
+#include "Classes/Windows/Trade/DealerWnd.h"
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
@@ -162,6 +163,8 @@ void GameItemData::UpdataPackge()
         package->UpdateDataTOGUI();
     if (auto* trade = GetWnd<ItemExchange>())
         trade->UpdateDataTOGUI();
+    if (auto* market = GetWnd<DealerWnd>())
+        market->OnPackageChange();
     if (player)
         player->OnPackageChange();
 }

@@ -5,6 +5,7 @@
 #include "Foundation/Serialize/Xml.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Device.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool Matches(const std::string& pattern, const std::string& name)
 ProhibitWordCheck::ProhibitWordCheck()
 {
     if (!LoadProhibitWord())
-        Engine::ShowMessageBox("配置加载失败: ProhibitWord", "错误");
+        Engine::ShowMessageBox(Wording("配置加载失败: ProhibitWord"), Wording("错误"));
 }
 
 bool ProhibitWordCheck::LoadProhibitWord()

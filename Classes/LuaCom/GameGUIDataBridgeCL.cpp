@@ -14,7 +14,13 @@
 #include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
 #include "Foundation/Drawing/IRDFont.h"
 #include "Foundation/Text/Format.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/ItemGUIData.h"
+
+std::string GameGUIDataBridgeCL::GetWording(std::string_view text)
+{
+    return Wording(text);
+}
 
 void GameGUIDataBridgeCL::Play2D(const std::string& sound, int volumeType)
 {

@@ -6,6 +6,8 @@
 class GameGUIDataBridgeCL : public GameGUIDataBridge {
 public:
     void Play2D(const std::string& sound, int volumeType) override;
+    /// Through the content's text tables.
+    std::string GetWording(std::string_view text) override;
     void OnBadKeyWord(std::string& text) override;
     RDColor GetItemLinkColorByItemID(uint32_t itemId) override;
 

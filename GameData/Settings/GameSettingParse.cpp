@@ -6,6 +6,7 @@
 #include "GameData/Settings/SettingFiles.h"
 #include "GameData/Settings/SettingHost.h"
 #include "GameData/Settings/SettingObjects.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
@@ -42,7 +43,7 @@ GameStartSetting* GameSettingParse::GetGameStartSetting()
     if (FileExists(path)) {
         m_start = LoadSetting<GameStartSetting>(path);
     } else {
-        Engine::ShowMessageBox("GameStartSetting.xml 错误", "启动参数错误");
+        Engine::ShowMessageBox(Wording("GameStartSetting.xml 错误"), Wording("启动参数错误"));
         m_start = std::make_unique<GameStartSetting>();
     }
     return m_start.get();

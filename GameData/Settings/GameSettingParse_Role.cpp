@@ -5,6 +5,7 @@
 #include "GameData/Settings/SettingFiles.h"
 #include "GameData/Settings/SettingHost.h"
 #include "GameData/Settings/SettingObjects.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/FileSystem.h"
 
@@ -69,7 +70,7 @@ std::unique_ptr<GameProtectSettingData> LoadProtection(const std::string& folder
         reference = LoadSetting<GameProtectSettingData>(source);
     }
     if (!reference) {
-        Engine::ShowMessageBox(failureText, "错误");
+        Engine::ShowMessageBox(failureText, Wording("错误"));
         return nullptr;
     }
 
@@ -113,7 +114,7 @@ GameProtectSettingData* GameSettingParse::GetGameProtectSettingData()
     if (m_protect.object)
         return m_protect.object.get();
     return HoldForRole(m_protect, kProtectFile, ProtectStandIn(), [](const std::string& folder) {
-        auto protect = LoadProtection(folder, kProtectFile, "保护配置文件加载失败");
+        auto protect = LoadProtection(folder, kProtectFile, Wording("保护配置文件加载失败"));
         if (protect)
             protect->FillRows();
         return protect;
@@ -125,7 +126,7 @@ GameProtectSettingData* GameSettingParse::GetHeroProtectSettingData()
     if (m_heroProtect.object)
         return m_heroProtect.object.get();
     return HoldForRole(m_heroProtect, kHeroProtectFile, ProtectStandIn(), [](const std::string& folder) {
-        return LoadProtection(folder, kHeroProtectFile, "英雄保护配置文件加载失败");
+        return LoadProtection(folder, kHeroProtectFile, Wording("英雄保护配置文件加载失败"));
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/Table.h"
 #include "GameData/Tables/TableCache.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 /// Replaces the instance of one cached table by what its files hold.
 template <class Config>
@@ -31,7 +31,7 @@ public:
         Config& table = Config::RecreateInstance();
         if (!table.Load(m_xmlPath)) {
             if (showErrorBox)
-                RDMessageBox(Format(Gbk("DB加载失败: %s"), kName), Gbk("错误"));
+                RDMessageBox(Format(GbkWording("DB加载失败: %s"), kName), GbkWording("错误"));
             return false;
         }
         if (!m_cache.Write(m_xmlPath, ImagesOf(table)))

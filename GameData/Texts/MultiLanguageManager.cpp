@@ -29,11 +29,13 @@ void MultiLanguageManager::Init()
         if (const char* text = element->GetText())
             m_texts.emplace_back(text);
     }
+    m_wordingsAsked = true;
     LoadWordings();
 }
 
-void MultiLanguageManager::LoadWordings()
+void MultiLanguageManager::LoadWordings() const
 {
+    const std::lock_guard lock(m_wordingsLock);
     TiXmlDocument document;
     if (!SettingFiles::LoadXml(document, SettingFiles::InWorkPath("res/Setting/Wordings.xml")))
         return;
@@ -51,6 +53,9 @@ void MultiLanguageManager::LoadWordings()
 
 std::string MultiLanguageManager::GetWording(std::string_view text) const
 {
+    // A box of the start, shown before the loading scene reads the texts, finds the installed content's wordings too.
+    if (!m_wordingsAsked.exchange(true))
+        LoadWordings();
     const auto found = m_wordings.find(text);
     return found != m_wordings.end() ? found->second : std::string(text);
 }

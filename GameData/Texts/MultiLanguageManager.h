@@ -3,6 +3,7 @@
 #include "Foundation/Core/T_Singleton.h"
 #include "Foundation/Text/Format.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,10 +31,13 @@ public:
 
 private:
     void NoteMissing(TextEnum number) const;
-    void LoadWordings();
+    /// By Init, and by the first wording asked for, which may come before it.
+    void LoadWordings() const;
 
     std::vector<std::string> m_texts;
-    std::map<std::string, std::string, std::less<>> m_wordings;
+    mutable std::map<std::string, std::string, std::less<>> m_wordings;  // written only while m_wordingsLock is held
+    mutable std::mutex m_wordingsLock;
+    mutable std::atomic<bool> m_wordingsAsked = false;
     mutable std::mutex m_missingLock;  // the loading thread asks for texts too
     mutable std::set<TextEnum> m_missing;
 };

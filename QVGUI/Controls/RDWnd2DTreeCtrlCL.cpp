@@ -2,6 +2,8 @@
 
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
 
 #include <algorithm>
 
@@ -61,7 +63,7 @@ std::string RDWnd2DTreeCtrlCL::GetCurSelectItemID() const
 bool RDWnd2DTreeCtrlCL::ReadFromFile(const std::string& path)
 {
     MakeRoot();
-    m_pRoot->m_strTitle = Gbk("帮助");
+    m_pRoot->m_strTitle = StringHelper::convertUTF8ToGBK(GameGUIDataBridge::GetInstance()->GetWording("帮助"));
     m_pRoot->SetStatus(Item::kUnfolded);
     ItemList items;
     if (!ReadItemLst(path, items))

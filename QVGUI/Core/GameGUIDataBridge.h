@@ -39,6 +39,8 @@ public:
     /// May rewrite a GBK text to hide prohibited words.
     virtual void OnBadKeyWord(std::string& /*text*/) {}
     virtual void Play2D(const std::string& /*sound*/, int /*volumeType*/) {}
+    /// The content's wording of one of the framework's own texts; UTF-8.
+    virtual std::string GetWording(std::string_view text) { return std::string(text); }
 
     // Item cells. The cell belongs to its parent.
     virtual RDWnd2DItemCtrl* CreateItemCtrl(const std::string& name, RDWndBaseCL* parent, uint32_t imageId,

@@ -89,7 +89,9 @@ bool RDWnd2DBaseCL::LoadLayout(const std::string& name)
         if (RDIsFileExist(path))
             return LoadLayOut(path);
     }
-    Engine::ShowMessageBox(Format("%s 文件不存在，请确保更新到最新版本或者尝试资源修复", shipped), "Warnning");
+    GameGUIDataBridge& game = *GameGUIDataBridge::GetInstance();
+    Engine::ShowMessageBox(Format(game.GetWording("%s 文件不存在，请确保更新到最新版本或者尝试资源修复"), shipped),
+                           game.GetWording("Warnning"));
     throw LayoutError("missing layout " + shipped);
 }
 

@@ -218,3 +218,27 @@ wait_until(function() return count("Bob", "health_potion_s") == bobPotions + 3 e
 expect_equal(count("Hero", "health_potion_s"), heroPotions - 3, "Hero's potions sold")
 expect_equal(gold("Hero"), heroGold + 12, "Hero paid")
 wait_until(function() return find_text("No orders here.") end, nil, "the filled order gone from the list")
+
+-- Hero asks for twenty potions, and Bob sells into the order: Hero's Wanted page shows what is still wanted, though
+-- Hero's purse does not change with the sale.
+tap("DealerWnd/BTN_DBUY")
+wait_for("DelegateBuy")
+fill("DelegateBuy/COMBO_ITEM/comboBox_edit", "Small Health")
+tap_text("Small Health Potion")
+fill("DelegateBuy/EDT_PRICE", "1")
+fill("DelegateBuy/EDT_COUNT", "20")
+tap("DelegateBuy/OK")
+wait_until(function() return find_text("Ask to buy at 1 for 1 Gold, 20 Gold in all?") end, nil, "the confirmation")
+tap("MessageBox/MessageBox_OK")
+wait_gone("DelegateBuy")
+tap("DealerWnd/BTN_SHOWALL")
+local function wanted()
+    return eval("return GUI:ListBoxGetString(" .. control("DealerWnd/ORDER_LIST").handle .. ", 0, 2)")
+end
+wait_until(function() return wanted() == "20" end, nil, "Hero's order on the Wanted page")
+local bobHas = count("Bob", "health_potion_s")
+server("market", "Bob", "fill", "Health")
+local sold = bobHas - count("Bob", "health_potion_s")
+expect(sold > 0 and sold < 20, "Bob sold part of what Hero asks for")
+wait_until(function() return wanted() == tostring(20 - sold) end, nil, "the count still wanted")
+screenshot("wanted-filled")

@@ -123,6 +123,19 @@ wait_gone("InputBox")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
 
+-- Bob adds Hero: Hero is told so, and offered to add Bob back, which one tap does.
+bot_add_friend("Bob", "Hero")
+wait_for_text("Bob has added you as a friend.")
+wait_until(function() return text_of("MessageBox/MessageText") == "Bob has added you as a friend. Add Bob to your friends too?" end,
+    nil, "the offer to add Bob back")
+screenshot("added-by-bob")
+local asked = server_received("FriendAddReq")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+wait_for_text("You have added Bob to your friends.")
+expect_equal(server_received("FriendAddReq"), asked + 1, "Hero's request")
+wait_until(function() return bot_received("Bob", "FriendAddReqVerify") == 2 end, nil, "Bob to hear of it")
+
 -- The other entries of the menu on Bob's head.
 local function head_menu(item)
     right_tap("OtherRoleHeadInfo/HeaderImage")

@@ -5,6 +5,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/FontKeeper.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -25,6 +26,29 @@ constexpr int kSegmentGap = 10;
 
 constexpr int kFirstTag = 1030;
 constexpr int kTagsPerLine = 10;
+
+int WidthOf(ICanvas* canvas, const std::string& text)
+{
+    return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(text));
+}
+
+/// The longest head of a UTF-8 text that is at most `room` wide, ended at a blank where one is, else at a whole
+/// character; at least one character, so that cutting always gets on.
+size_t FittingHead(ICanvas* canvas, const std::string& text, int room)
+{
+    size_t fits = 0;
+    size_t blank = 0;
+    for (size_t end = 1; end <= text.size(); ++end) {
+        if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            continue;
+        if (fits != 0 && WidthOf(canvas, text.substr(0, end)) > room)
+            break;
+        fits = end;
+        if (end < text.size() && text[end] == ' ')
+            blank = end;
+    }
+    return fits < text.size() && blank != 0 ? blank : fits;
+}
 
 int AgeOf(const SysMsgRec& line)
 {
@@ -64,10 +88,59 @@ void SysMsgWindow::AddContent(const std::string& text)
 
 void SysMsgWindow::AddContent(SysMsgRec line)
 {
-    line.birthTick = RDGetTickCount();
-    m_pending.push_back(std::move(line));
-    if (m_pending.size() > kMaxPending)
-        m_pending.pop_front();
+    for (SysMsgRec& row : FitToScreen(std::move(line))) {
+        row.birthTick = RDGetTickCount();
+        m_pending.push_back(std::move(row));
+        if (m_pending.size() > kMaxPending)
+            m_pending.pop_front();
+    }
+}
+
+std::vector<SysMsgRec> SysMsgWindow::FitToScreen(SysMsgRec line) const
+{
+    ICanvas* canvas = RDGetUIManager() ? RDGetUIManager()->GetCanvas() : nullptr;
+    if (!canvas)
+        return {std::move(line)};
+    const FontKeeper keeper(canvas);
+    canvas->SetCurFont(kSystemFont);
+    // The drawing moves a line left until it ends a gap short of the right edge. What is wider than the screen goes
+    // on in the rows below: a text that does not fit after another begins the next row, and one that fills a row
+    // alone is cut at a blank.
+    const int room = static_cast<int>(SystemUtil::win_width) - kSegmentGap;
+    std::vector<SysMsgRec> rows(1);
+    int used = 0;
+    size_t slot = 0;
+    const auto nextRow = [&] {
+        rows.emplace_back();
+        used = 0;
+        slot = 0;
+    };
+    for (SysMsgRec::Segment& segment : line.segments) {
+        std::string text = std::move(segment.text);
+        while (!text.empty()) {
+            if (slot == rows.back().segments.size())
+                nextRow();
+            const int width = WidthOf(canvas, text);
+            if (used + width <= room) {
+                rows.back().segments[slot++] = {std::move(text), segment.color};
+                used += width + kSegmentGap;
+                break;
+            }
+            if (used != 0) {
+                nextRow();
+                continue;
+            }
+            const size_t head = FittingHead(canvas, text, room);
+            rows.back().segments[slot] = {text.substr(0, head), segment.color};
+            const size_t rest = text.find_first_not_of(' ', head);
+            text.erase(0, rest == std::string::npos ? text.size() : rest);
+            nextRow();
+        }
+    }
+    if (rows.size() > 1 &&
+        std::ranges::all_of(rows.back().segments, [](const auto& each) { return each.text.empty(); }))
+        rows.pop_back();
+    return rows;
 }
 
 void SysMsgWindow::UpDatedataM()

@@ -4,6 +4,7 @@
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
 #include <deque>
+#include <vector>
 
 /// One line, of up to three texts.
 struct SysMsgRec {
@@ -35,6 +36,8 @@ public:
     bool DrawM(ICanvas* canvas) override;
 
 protected:
+    /// The rows that a line takes: one, or as many as keep a line wider than the screen on it whole.
+    virtual std::vector<SysMsgRec> FitToScreen(SysMsgRec line) const;
     virtual void HideLines();
     /// Line 0 is the oldest.
     virtual void DrawLine(ICanvas* canvas, const SysMsgRec& line, int number, int y);

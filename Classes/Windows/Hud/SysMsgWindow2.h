@@ -10,6 +10,8 @@ public:
     using SysMsgWindow::SysMsgWindow;
 
 private:
+    /// Rich text keeps to its line's control.
+    std::vector<SysMsgRec> FitToScreen(SysMsgRec line) const override { return {std::move(line)}; }
     void HideLines() override;
     void DrawLine(ICanvas* canvas, const SysMsgRec& line, int number, int y) override;
 

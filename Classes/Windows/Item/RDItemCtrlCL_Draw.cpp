@@ -14,6 +14,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/DrawnParts.h"
 #include "QVGUI/Core/CanvasTransform.h"
+#include "QVGUI/Core/FontKeeper.h"
 
 #include <numbers>
 
@@ -70,6 +71,23 @@ void DrawLabel(ICanvas* canvas, Engine::Node* cell, RDPoint at, std::string_view
     SetPartZOrder(canvas->TextOut(at.x, at.y, text, RDColor::COLORTABLE[colorIndex], cell, tag), layer);
     canvas->SetGrowColor(glow);
     canvas->SetUseTextGrow(glowed);
+}
+
+/// A label that spans the cell: centred, at most 6 pixels in, and in the small font when the cell's own is too wide
+/// for it, so that no word of it reaches the cell's frame.
+void DrawFittedLabel(ICanvas* canvas, Engine::Node* cell, int cellWidth, int y, const std::string& text, int tag,
+                     int layer)
+{
+    constexpr char kSmallFont[] = "small";
+    constexpr int kFrame = 3;
+    const FontKeeper keeper(canvas);
+    const std::string shown = StringHelper::convertGBKToUTF8(text, true);
+    int width = canvas->GetStrWidth(shown);
+    if (width > cellWidth - 2 * kFrame) {
+        canvas->SetCurFont(kSmallFont);
+        width = canvas->GetStrWidth(shown);
+    }
+    DrawLabel(canvas, cell, {std::clamp((cellWidth - width) / 2, 0, 6), y}, text, kLabelColorIndex, tag, layer);
 }
 
 }  // namespace
@@ -226,13 +244,9 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
         DrawLabel(canvas, cell, {6, 10}, GbkWording("锁定"), kLabelColorIndex, kTagLockText, kLayerLockText);
     const bool onStall = model.GetItemPos() == kItemPosOwnStall || model.GetItemPos() == kItemPosOtherStall;
     if (onStall && (model.m_nCount == 0 || model.m_bLocked))
-        DrawLabel(canvas, cell, {6, 10}, GbkText(kTextSoldOut), kLabelColorIndex, kTagStatusText, kLayerLockText);
-    if (stallMark) {
-        const std::string mark = GbkText(kTextInStall);
-        const int width = canvas->GetStrWidth(StringHelper::convertGBKToUTF8(mark, true));
-        DrawLabel(canvas, cell, {std::clamp((m_nWidth - width) / 2, 0, 6), 10}, mark, kLabelColorIndex, kTagStallMark,
-                  kLayerLabel);
-    }
+        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextSoldOut), kTagStatusText, kLayerLockText);
+    if (stallMark)
+        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextInStall), kTagStallMark, kLayerLabel);
 
     if (GetItemConfig()->stack > 1 && m_bShowItemCount && model.m_nCount != 0 && model.m_nCount != kUncounted) {
         constexpr int kDigitWidth = 9;

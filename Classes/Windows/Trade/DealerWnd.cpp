@@ -449,6 +449,18 @@ void DealerWnd::UpdataRoleProperty()
         UpdatePage();
 }
 
+void DealerWnd::OnPackageChange()
+{
+    const std::string self = Tools::GetPlayerSelfName();
+    const bool listsOwn = m_nPageKind == kDealerMine
+                              ? m_bMineListsBuying
+                              : m_nPageKind == kDealerBuy && std::ranges::any_of(m_BuyOrders, [&](const auto& order) {
+                                    return order.text1.View() == self;
+                                });
+    if (listsOwn)
+        UpdatePage();
+}
+
 void DealerWnd::ShowPaging(int start, int shown, int total)
 {
     m_nStart = start;
@@ -578,8 +590,10 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
     if (m_pMineList)
         m_pMineList->Clear();
     m_MineOrderIDs.clear();
+    m_bMineListsBuying = false;
     for (int index = 0; index < count; ++index) {
         const Proto::DELEGATE_INFO& order = orders[index];
+        m_bMineListsBuying = m_bMineListsBuying || !order.IsSelling();
         const std::string line =
             GbkText(kTextMine, StringHelper::convertUTF8ToGBK(Tools::GetTimeStr(order.param2)), order.text1.Str(),
                     GbkText(order.IsSelling() ? kTextSelling : kTextBuying), order.Count(), order.Price(),
@@ -686,6 +700,7 @@ void DealerWnd::ClearUI()
         if (m_pMineList)
             m_pMineList->Clear();
         m_MineOrderIDs.clear();
+        m_bMineListsBuying = false;
         return;
     }
     if (m_pOrderList)

@@ -76,6 +76,9 @@ public:
     /// A change of the purse while the market is open is mostly its doing, a sale of one's own order among them:
     /// the purse and the page shown are read again.
     void UpdataRoleProperty() override;
+    /// The package changed. A fill of one's own buy order changes no purse but brings the item: a page that lists
+    /// such an order is read again, for its count.
+    void OnPackageChange();
 
 private:
     void ShowOrderPage(bool sell, bool show);
@@ -103,6 +106,7 @@ private:
     std::vector<Proto::DELEGATE_BUY_ITEM> m_BuyOrders;
     std::vector<Proto::DELEGATE_SELL_ITEM> m_SellOrders;
     std::vector<uint64_t> m_MineOrderIDs;
+    bool m_bMineListsBuying = false;  // the own orders shown hold a buy order
     Dealer_Page_Type m_nPageKind = kDealerNone;
     std::array<ItemGUIDataCL, kRows> m_SellItemCells;
     std::array<ItemGUIDataCL, kRows> m_BuyItemCells;

@@ -6,6 +6,7 @@
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Classes/Windows/Social/TeamRoleHeadInfo.h"
 #include "Classes/Windows/Social/TeamWnd.h"
@@ -292,6 +293,25 @@ TEST_F(SocialStores, FriendRequestsRefuseTheOwnNameAndFriends)
     const auto* moved = LastSent<Proto::FriendDelReq>();
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(std::tuple(moved->roleName.Str(), moved->listType), std::tuple(std::string("Ann"), 1));
+}
+
+TEST_F(SocialStores, ThePlayerWhoAddedUsIsOfferedBackUnlessListedAlready)
+{
+    Friends().AddFriendData(std::vector{Entry(1, "Ann"), Entry(2, "Foe", 1, CFriendData::kBlackList)});
+    auto added = MakeMessage<Proto::FriendAddReqVerify>();
+    for (const char* listed : {"Ann", "Foe"}) {
+        added.roleName = listed;
+        Friends().RecvAddFriendReq(added);
+        EXPECT_EQ(MessageBoxCL::Find(MessageBoxCL::kDefaultName), nullptr) << listed;
+    }
+    added.roleName = "Cy";
+    Friends().RecvAddFriendReq(added);
+    MessageBoxCL* offer = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+    ASSERT_NE(offer, nullptr);
+    offer->OK_OnLButtonUp();
+    const auto* request = LastSent<Proto::FriendAddReq>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->roleName.Str(), "Cy");
 }
 
 TEST_F(SocialStores, AFriendLineIsKeptAndItsSenderBecomesTheLatestContact)

@@ -39,8 +39,10 @@
 #include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Label.h"
+#include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +352,15 @@ TEST(Wordings, TheEnglishContentWordsEveryTextThatTheCodeWordsAndEveryServerErro
         const std::string shown = StringHelper::convertGBKToUTF8(CErrInfo::GetWording(code));
         EXPECT_EQ(FirstChinese(shown), "") << code << " \"" << shown << "\" has no wording";
     }
+}
+
+TEST(Wordings, TheFrameworksOwnTextsAreWordedByTheGame)
+{
+    TestClient client;
+    const TempDir folder;
+    RDWnd2DTreeCtrlCL tree("Tree", 0, 0, 200, 200, RDGetWndDeskTop());
+    ASSERT_TRUE(tree.ReadFromFile(folder.Write("tree.txt", "[a]\ntitle=A\n")));
+    EXPECT_EQ(tree.GetRoot()->m_strTitle, "Help");
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, EveryMenu, testing::ValuesIn(kMenus), testing::PrintToStringParamName());

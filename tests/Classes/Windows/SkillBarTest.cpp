@@ -13,6 +13,7 @@
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Core/SystemUtil.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
@@ -168,6 +169,29 @@ TEST_F(Notices, OfTenLinesTheFirstIsDroppedAndTheOthersPass)
     client.Wait(5000);
     EXPECT_FALSE(FindText("line "));
     EXPECT_FALSE(FindText("words"));
+}
+
+TEST_F(Notices, ALongLineStaysOnTheScreenWhole)
+{
+    std::string overlong = "A notice wider than the screen:";
+    for (int word = 0; word < 30; ++word)
+        overlong += " word" + std::to_string(word);
+    for (const std::string& text : {std::string("ElmMarekTheTall has added you as a friend."), overlong}) {
+        SCOPED_TRACE(text);
+        Tools::AddSysMsg(text);
+        ASSERT_TRUE(client.WaitUntil([&] { return FindText(text.substr(0, 10)).has_value(); }));
+        client.Wait(1000);
+        std::string shown;
+        for (const ScreenText& line : VisibleTexts()) {
+            if (text.find(line.text) == std::string::npos)
+                continue;
+            EXPECT_GE(line.center.x - line.size.width / 2, 0) << line.text;
+            EXPECT_LE(line.center.x + line.size.width / 2, static_cast<float>(SystemUtil::win_width)) << line.text;
+            shown += line.text;
+        }
+        EXPECT_NE(shown.find(text.substr(text.size() - 6)), std::string::npos) << "the end of the line: " << shown;
+        client.Wait(6000);
+    }
 }
 
 TEST_F(Notices, TheBannerRepeatsANoticeAndLosesTheFourth)

@@ -64,6 +64,15 @@ TEST_F(StarterSettings, AreAllAccepted)
     EXPECT_THAT(Text(524, "why"), HasSubstr("why"));
 }
 
+TEST_F(StarterSettings, TheBoxesOfTheStartSpeakTheContentsLanguageBeforeItsTextsAreRead)
+{
+    m_work.Write("res/Setting/Wordings.xml", ReadWholeFile(ContentDir() + "Setting/Wordings.xml"));
+    Engine::FileSystem::RemoveFile(m_work.Path("res/GameStartSetting.xml"));
+    ResetSingletons();
+    Store().GetGameStartSetting();
+    EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("The start settings file is missing."));
+}
+
 TEST_F(StarterSettings, ADamagedFileCostsAtMostItsOwnSetting)
 {
     for (const std::string file : kFiles) {

@@ -86,23 +86,27 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
                                });
 
     // What another player does at the market, as if its client had asked: "market WHO sell ITEM_ID PRICE",
-    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words), "market WHO cancel"
+    // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words), "market WHO fill WORDS"
+    // (sells from its package into the first buy order whose item's name holds the words), "market WHO cancel"
     // (its first order). Answers the orders held.
     server.AddCommand("market", [this](PracticeServer::Arguments words) {
-        if (words.size() != 4 && !(words.size() == 2 && words[1] == "cancel"))
-            throw std::runtime_error(
-                "usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS | market WHO cancel");
+        const bool shortForm = words.size() == 2 && words[1] == "cancel";
+        if (words.size() != 4 && !shortForm && !(words.size() == 3 && words[1] == "fill"))
+            throw std::runtime_error("usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS | market WHO "
+                                     "fill WORDS | market WHO cancel");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
         Player* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
         if (!player)
             throw std::runtime_error(words[0] + " is not in the world");
-        if (words[1] == "sell") {
-            const auto id = static_cast<uint16_t>(StringHelper::stringToInt(words[2]));
+        const auto carried = [&](uint16_t id) -> uint64_t {
             const auto item = std::ranges::find_if(player->items.All(), [&](const Item& each) {
                 return each.id == id && player->items.IsInPackage(each.site);
             });
+            return item != player->items.All().end() ? item->guid : 0;
+        };
+        if (words[1] == "sell") {
             auto request = MakeMessage<Proto::DelegateSellCmd>();
-            request.itemGuid = item != player->items.All().end() ? item->guid : 0;
+            request.itemGuid = carried(static_cast<uint16_t>(StringHelper::stringToInt(words[2])));
             request.price = StringHelper::stringToUint(words[3]);
             request.unit = MarketOrder::kLot;
             OnSell(*player, request);
@@ -117,6 +121,16 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
             request.entryId = order->id;
             request.count = StringHelper::stringToUint(words[3]);
             OnMarketBuy(*player, request);
+        } else if (words[1] == "fill") {
+            const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
+            const auto order = std::ranges::find_if(
+                m_buy, [&](const BuyOrder& each) { return GbkFind(NameOf(each.itemId), wanted) != std::string::npos; });
+            if (order == m_buy.end())
+                throw std::runtime_error("no buy order for " + words[2]);
+            auto request = MakeMessage<Proto::MarketSellCmd>();
+            request.entryId = order->id;
+            request.itemGuid = carried(order->itemId);
+            OnMarketSell(*player, request);
         } else if (words[1] == "cancel") {
             auto request = MakeMessage<Proto::DelegateCancel>();
             const auto sell = std::ranges::find(m_sell, player->guid, &SellOrder::seller);

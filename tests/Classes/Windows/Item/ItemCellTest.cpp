@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/GUITipParser.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
@@ -100,6 +101,30 @@ TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
         EXPECT_GE(mark->center.x - mark->size.width / 2, box.left);
         EXPECT_LE(mark->center.x + mark->size.width / 2, box.right);
         EXPECT_LT(mark->center.y, box.top + box.Height() / 2.0f) << "above the icon's middle";
+    }
+}
+
+TEST_F(ItemCell, TheStallsMarksFitTheNarrowestCellWhole)
+{
+    client.Eval("GUI:ItemCtrlCreate(0, 'Narrow', Skin.Slot, 500, 400, 66, 66)");
+    auto* narrow = dynamic_cast<RDItemCtrlCL*>(FindWindow("Narrow"));
+    ASSERT_TRUE(narrow);
+    narrow->SetItemInfoByID(0, 0, kPotion);
+    ItemGUIData& model = *narrow->GetItemData();
+    for (const auto& [inStall, count, shown] : {std::tuple{false, 0, "Sold out"}, std::tuple{true, 5, "On sale"}}) {
+        SCOPED_TRACE(shown);
+        narrow->SetItemType(inStall ? RDItemCtrlCL::kStallSlot : 0);
+        narrow->SetInStall(inStall);
+        model.m_bLocked = inStall;
+        model.m_nCount = count;
+        model.m_nPos = inStall ? 0 : kVisitedStallPositions.first;
+        client.Wait(3 * kNextDrawMs);
+        const auto mark = FindText(shown);
+        ASSERT_TRUE(mark);
+        // Inside the cell's frame.
+        const RDRect box = narrow->GetWindowRectM();
+        EXPECT_GE(mark->center.x - mark->size.width / 2, box.left + 3);
+        EXPECT_LE(mark->center.x + mark->size.width / 2, box.right - 3);
     }
 }
 

@@ -134,12 +134,13 @@ void MallRules::OnBuy(Player& player, const Proto::TradeMallBuy& request)
         return m_world.TellError(player, "The mall has fewer than that left.");
     const std::optional<RoleExtAttr> currency = CurrencyOf(goods->costType);
     const int64_t total = PriceOf(*goods) * request.count;
+    // Refused as a box, which shows over the mall where a system line would lie beneath it.
     if (!currency || player.GetWealth(*currency) < total)
-        return m_world.TellError(player, "You cannot afford that.");
+        return m_world.TellInBox(player, "You cannot afford that.");
     ItemRules& items = Get<ItemRules>();
     Item bought = items.Make(*item, request.count);
     if (player.items.GetRoomFor(bought, std::max<int>(item->stack, 1)) < request.count)
-        return m_world.TellError(player, ItemRules::kPackageFull);
+        return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, *currency, -total);
     m_till[*currency] += total;
     left -= request.count;

@@ -76,6 +76,7 @@ int64_t MallRules::TillOf(RoleExtAttr currency) const
 
 void MallRules::OnList(Player& player, const Proto::TradeMallListReq& request)
 {
+    m_tabShown[player.guid] = request.page;
     auto message = MakeMessage<Proto::TradeMallListAck>();
     Proto::TradeMallListAck& answer = message;
     answer.page = request.page;
@@ -145,6 +146,11 @@ void MallRules::OnBuy(Player& player, const Proto::TradeMallBuy& request)
     m_till[*currency] += total;
     left -= request.count;
     items.Give(player, item->id, request.count);
+    // The buyer sees the stock that is left, on the tab shown and among the featured goods.
+    auto again = MakeMessage<Proto::TradeMallListReq>();
+    again.page = m_tabShown[player.guid];
+    OnList(player, again);
+    OnCharts(player, MakeMessage<Proto::TradeMallChartsReq>());
 }
 
 }  // namespace Practice

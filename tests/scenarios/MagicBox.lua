@@ -22,18 +22,49 @@ local function spin(box, shot)
     return prize, count
 end
 
-server("magicbox", "Lucky", "gods")
+-- The fortune teller turns either wheel; each names itself and has prizes of its own.
+eval('CL:AutoFindPathByNPCKeyName("fortune", 0)')
+wait_for("NpcTalk")
+wait_for_text("Turn the Wheel of Heaven")
+wait(600)
+tap_text("Turn the Wheel of Heaven")
 wait_for("GodsMagicBox/Item8")
 wait_until(function() return cell_item("GodsMagicBox/Item1") ~= 0 end, 2000, "the prizes")
+expect_equal(text_of("GodsMagicBox/Title"), "Wheel of Heaven")
+expect(not control("GodsMagicBox/GetItem").enabled, "nothing to take before a spin")
 screenshot("gods")
+local heaven = {}
+for index = 1, 8 do
+    heaven[index] = cell_item("GodsMagicBox/Item" .. index)
+end
 local prize, count = spin("GodsMagicBox", "spinning")
+local won
+for index = 1, 8 do
+    if cell_item("GodsMagicBox/Item" .. index) == 0 then
+        won = index
+    end
+end
+expect_equal(heaven[won], prize, "the prize is the one whose slot empties")
+local line = find_text("You won ")
+expect(line and line.text:find(" x" .. count .. ".", 1, true), "a line says what was won")
+expect(not control("GodsMagicBox/GetItem").enabled, "nothing left to take")
+screenshot("won")
 open_package()
 wait_in_package(prize)
 tap("Package/Close")
+-- Reopened, the wheel still shows the won prize as gone.
+tap("GodsMagicBox/Close")
+wait_gone("GodsMagicBox")
+server("magicbox", "Lucky", "gods")
+wait_for("GodsMagicBox/Item8")
+wait_until(function() return cell_item("GodsMagicBox/Item1") ~= 0 end, 2000, "the prizes again")
+expect_equal(cell_item("GodsMagicBox/Item" .. won), 0, "the won slot stays empty")
 
 server("magicbox", "Lucky", "lucky")
 wait_for("LuckyMagicBox/Item8")
 expect(is_shown("GodsMagicBox"), "the first box stays")
+expect_equal(text_of("LuckyMagicBox/Title"), "Lucky Wheel")
+expect(cell_item("LuckyMagicBox/Item1") ~= heaven[1], "prizes of its own")
 prize, count = spin("LuckyMagicBox")
 local emptied = 0
 for index = 1, 8 do

@@ -41,11 +41,18 @@ local function buy(cell, pieces)
     wait_for("MessageBox")
 end
 
+-- The purse that most goods are paid from shows beside the ingots, and featured prices name their currency.
+expect_equal(text_of("GameMall/Gold"), tostring(startGold), "the gold in the footer")
+expect(text_of("GameMall/SortNowPrice1"):find("gold", 1, true), "a featured price with its currency")
+
+local _, stock = cell_item("GameMall/Item3")
 buy(3, 1)
 expect(find_text("Spend 10 gold?"), "the price of one")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return count("mana_potion_s") == manaPotions + 1 end, nil, "one potion bought")
 expect_equal(gold(), startGold - 10, "its price")
+wait_until(function() return select(2, cell_item("GameMall/Item3")) == stock - 1 end, nil, "the stock left shown")
+wait_until(function() return text_of("GameMall/Gold") == tostring(startGold - 10) end, nil, "the gold shown")
 
 buy(2, 5)
 expect(find_text("Spend 40 gold?"), "five at the lower price")
@@ -56,7 +63,11 @@ expect_equal(gold(), startGold - 50, "their price")
 
 buy(6, 1)
 tap("MessageBox/MessageBox_OK")
-wait_for_text("You cannot afford that.")
+wait_for("SeverReqMessageBox")
+wait_until(function() return find_text("You cannot afford that.") end, nil, "the refusal in a box")
+screenshot("refused")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
 expect_equal(count("might_elixir"), 0, "no elixir")
 expect_equal(gold(), startGold - 50, "no gold taken")
 

@@ -3,13 +3,13 @@
 -- identified and restored.
 
 local SWORD, STONES, SCROLL, ESSENCE, TRANSFER_STONE = 101, 411, 431, 451, 441
-local FOAL, MOUNT_SCROLL, WARHORSE, PILL = 461, 462, 471, 481
+local FOAL, MOUNT_SCROLL, WARHORSE, PILL, TOWN_SCROLL = 461, 462, 471, 481, 8
 
 quick_enter{name = "Rhea", job = 1}
 server("gold", "Rhea", "50000")
 for _, gift in ipairs{ { "refine_stone", 10 }, { "identify_scroll", 1 }, { "Minor Change Essence", 1 },
     { "transfer_stone_1", 1 }, { "iron_sword", 1 }, { "foal_charm", 1 }, { "mount_scroll", 2 },
-    { "warhorse", 1 }, { "restoration_pill", 1 } } do
+    { "warhorse", 1 }, { "restoration_pill", 1 }, { "town_scroll", 1 } } do
     server("give", "Rhea", gift[1], tostring(gift[2]))
 end
 
@@ -130,6 +130,13 @@ wait_gone("RoleGUI")
 
 -- Identification gives the sword up to three properties.
 open_bench("Identify my gear", "EquimentIdentify")
+-- What the bench cannot work on has no way in from its tip.
+tap(wait_in_package(TOWN_SCROLL))
+wait_for("GUITipBase0/Discard")
+expect(not control("GUITipBase0/Use"), "no Put in for a town scroll")
+screenshot("no-way-in")
+tap("EquimentIdentify/Item0")
+wait_gone("GUITipPanel")
 put_in(SWORD)
 put_in(SCROLL)
 wait_until(function() return cell_item("EquimentIdentify/Item1") == SCROLL end, nil, "the scroll on the bench")

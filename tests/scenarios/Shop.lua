@@ -56,6 +56,21 @@ wait_until(function() return gold() == before - 10 end, nil, "the price to be pa
 wait_until(function() return text_of("NpcShop/GlodEdit") == tostring(before - 10) end, nil, "the gold shown")
 expect_equal(server("count", "Ann", "health_potion_s"), "11")
 
+-- The total follows a typed amount, and a purchase beyond the purse is refused in a box over the shop.
+fill("NpcShop/amount", "2")
+expect_equal(text_of("NpcShop/totalPrice"), "20", "the total of two potions")
+fill("NpcShop/amount", "999")
+expect_equal(text_of("NpcShop/totalPrice"), "9990", "the total as typed")
+tap("NpcShop/buyGold_Btn")
+wait_for("SeverReqMessageBox")
+wait_until(function() return find_text("You cannot afford that.") end, nil, "the refusal says why")
+screenshot("refused")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
+expect_equal(gold(), before - 10, "nothing paid for the refused purchase")
+expect_equal(server("count", "Ann", "health_potion_s"), "11", "nothing given for it")
+fill("NpcShop/amount", "1")
+
 -- Several, through the bulk-buy dialog
 tap("NpcShop/ItemBtn2")
 tap("NpcShop/GoldBulkBuy")

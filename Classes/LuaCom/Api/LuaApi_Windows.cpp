@@ -5,7 +5,10 @@
 #include "Classes/LuaCom/ScriptWindows.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "GameData/Tables/DBManager.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Log.h"
 
@@ -91,6 +94,13 @@ LUA_TOPIC(LuaApi_Windows)
     LUA_BIND(ui, Lua_WndActiveItemWindow);
     LUA_BIND(ui, Lua_WndCloseItemWindow);
     ui.Def("Lua_WndGetCurItemWindow", [] { return SetLuaRet(GUIFormManager::GetInstance()->GetCurItemWindow()); });
+    // Whether the item window in front has a place for an item of that template; true when it does not say.
+    ui.Def("Lua_WndCurItemWindowTakes", [](int templateId) {
+        const ItemWindowBase* window =
+            ItemWindowBase::FindItemWindow(GUIFormManager::GetInstance()->GetCurItemWindow());
+        const DATA::Item* item = DBManager::GetInstance()->GetItemData(templateId);
+        return SetLuaRet(!window || !item || window->TakesItem(*item));
+    });
 
     LUA_BIND(ui, Lua_LayoutClearAll);
     LUA_BIND(ui, Lua_LayoutClear);

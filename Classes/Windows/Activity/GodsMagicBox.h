@@ -7,5 +7,7 @@ class GodsMagicBox final : public TurnMagicBox {
 public:
     static constexpr char kForm[] = "天机宝箱大转盘";
 
-    explicit GodsMagicBox(const std::string& name) : TurnMagicBox(name, kForm) {}
+    static constexpr int kTitle = 11410;
+
+    explicit GodsMagicBox(const std::string& name) : TurnMagicBox(name, kForm, kTitle) {}
 };

@@ -7,5 +7,7 @@ class LuckyMagicBox final : public TurnMagicBox {
 public:
     static constexpr char kForm[] = "幸运转盘";
 
-    explicit LuckyMagicBox(const std::string& name) : TurnMagicBox(name, kForm) {}
+    static constexpr int kTitle = 11411;
+
+    explicit LuckyMagicBox(const std::string& name) : TurnMagicBox(name, kForm, kTitle) {}
 };

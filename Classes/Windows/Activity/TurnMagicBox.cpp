@@ -11,6 +11,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Core/GUIAPI.h"
 
@@ -28,6 +29,8 @@ constexpr int kExtraLaps = 3;
 constexpr float kTopSpeed = 20;
 constexpr uint8_t kOpaque = 255;
 constexpr RDColor kWhite = 0xFFFFFFFF;
+constexpr int kTextPrizeWon = 11412;
+constexpr char kPrizeLine[] = "PrizeLine";
 
 std::string SlotName(int index)
 {
@@ -50,11 +53,15 @@ std::optional<int> RingSlot(const std::string& text)
 
 }  // namespace
 
-TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName)
+TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName, int titleText)
     : GameWnd(name), m_formName(std::move(formName))
 {
     PlayOpenAndCloseSounds();
     Build("TurnMagicBox");
+    // Both wheels share one script; each names itself.
+    SetChildText("Title", Text(titleText));
+    MakeLabel(kPrizeLine);
+    SetChildText(kPrizeLine, "");
     SetIsESCClose(true);
     SetFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
@@ -70,7 +77,10 @@ TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName)
         EnableButton(false);
         Submit(kNextLap);
     });
-    OnTap("GetItem", [this] { GetGiftItemReq(false); });
+    OnTap("GetItem", [this] {
+        GetGiftItemReq(false);
+        EnableTake();
+    });
     if (auto* animation = Child<RDWnd2DImageCL>(kAnimation)) {
         animation->SetAnimateEnable(true, kBurstFrameMs, 1, {});
         animation->SetVisibleM(false);
@@ -154,9 +164,11 @@ void TurnMagicBox::UpdateMagicBox(const std::string& description)
     m_movesPrize = lines[3] == "1";
 
     StopRoll();
+    EnableTake();
     if (!chosen)
         return;
     if (m_spins) {
+        SetChildText(kPrizeLine, "");
         static std::mt19937 random(static_cast<uint32_t>(std::time(nullptr)));
         m_steps = InitRollList(m_chosen, kMinLaps + static_cast<int>(random() % (kExtraLaps + 1)));
         m_step = 0;
@@ -165,6 +177,7 @@ void TurnMagicBox::UpdateMagicBox(const std::string& description)
         AddTimer(kRollTimer, kTickMs, [this](int) { OnTimer(); });
     } else if (m_movesPrize) {
         MovePrizeToCentre();
+        EnableTake();
     }
 }
 
@@ -209,7 +222,21 @@ void TurnMagicBox::OnTimer()
         return;
     StopRoll();
     Tools::EnableAnimate(this, kAnimation, true);
+    TellPrize();
     MovePrizeToCentre();
+}
+
+void TurnMagicBox::TellPrize()
+{
+    const ItemGUIDataCL& prize = m_slots[m_chosen];
+    const DATA::Item* item = DBManager::GetInstance()->GetItemData(prize.m_nConfigID);
+    if (item)
+        SetChildText(kPrizeLine, Format(Text(kTextPrizeWon), std::string(TextOf(item->name)), prize.m_nCount));
+}
+
+void TurnMagicBox::EnableTake()
+{
+    SetChildEnable("GetItem", m_slots[0].m_nConfigID != 0 && !IsSpinning());
 }
 
 void TurnMagicBox::StopRoll()
@@ -242,6 +269,7 @@ void TurnMagicBox::UpDatedataM()
     if (Tools::CheckAnimateEnd(this, kAnimation, true)) {
         GetGiftItemReq(true);
         EnableButton(true);
+        EnableTake();
         m_light = 0;
     }
     for (int light = 1; light <= kRingSlots; ++light) {

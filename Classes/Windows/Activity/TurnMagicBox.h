@@ -34,8 +34,8 @@ public:
     static std::vector<int> InitRollList(int chosen, int laps);
 
 protected:
-    /// The form takes UTF-8.
-    TurnMagicBox(const std::string& name, std::string formName);
+    /// The form takes UTF-8; the title names the wheel, as a text number.
+    TurnMagicBox(const std::string& name, std::string formName, int titleText);
 
 private:
     static constexpr int kRollTimer = 1;
@@ -49,6 +49,9 @@ private:
     void Submit(Action action);
     void MovePrizeToCentre();
     void ClearToEmpty(int slot);
+    /// "Take" serves only while the centre holds a prize.
+    void EnableTake();
+    void TellPrize();
 
     std::string m_formName;
     std::array<ItemGUIDataCL, kRingSlots + 1> m_slots;  // 0 is the centre

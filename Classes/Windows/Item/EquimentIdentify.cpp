@@ -121,6 +121,11 @@ void EquimentIdentify::Item_MoveIn(ItemGUIData* item)
     GameItemData::GetInstance()->InvalidateGUIData();
 }
 
+bool EquimentIdentify::TakesItem(const DATA::Item& item) const
+{
+    return item.identify != 0 || (item.type == kMaterialType && item.subType == kMaterialSubType);
+}
+
 int EquimentIdentify::GetIdentifyItemCount() const
 {
     const Proto::ITEM_INFO* info = InfoOf(0);

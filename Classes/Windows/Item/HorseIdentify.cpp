@@ -18,13 +18,9 @@
 
 namespace {
 
-constexpr uint8_t kMountEquipSubType = 14;
 constexpr uint8_t kMountItemSubType = 16;
 constexpr uint8_t kScrollSubType = 17;
 constexpr RDColor kDescColor(0xff999426);
-constexpr RDColor kAffordable(0xff00ff00);
-constexpr RDColor kTooDear(0xffff0000);
-constexpr RDColor kNothing(0xffffffff);
 
 constexpr int kTextNotEnoughGold = 162;
 constexpr int kTextNoMount = 166;
@@ -36,26 +32,14 @@ constexpr int kTextGold = 437;
 constexpr int kDescTexts[] = {173, 172, 171, 170};
 constexpr int kPackagePages = 5;
 
-bool IsWornMount(const DATA::Item& data)
-{
-    return data.type == RefineWnd::kEquipmentType && data.subType == kMountEquipSubType;
-}
-
 bool IsMountItem(const DATA::Item& data)
 {
     return data.type == RefineWnd::kMaterialType && data.subType == kMountItemSubType;
 }
 
-void SetPrice(RDWnd2DBaseCL* price, const std::string& text, RDColor color)
-{
-    SetControlText(price, text);
-    if (auto* edit = dynamic_cast<RDWnd2DEditCL*>(price))
-        edit->SetTextColor(color);
-}
-
 }  // namespace
 
-HorseIdentify::HorseIdentify(const std::string& name) : RefineWnd(name, kItemWndHorseIdentify, 2)
+HorseIdentify::HorseIdentify(const std::string& name) : MountBench(name, kItemWndHorseIdentify)
 {
     for (int line = 0; line < 4; ++line) {
         const std::string control = line == 0 ? std::string("Desc") : Format("Desc%d", line);
@@ -65,10 +49,8 @@ HorseIdentify::HorseIdentify(const std::string& name) : RefineWnd(name, kItemWnd
             desc->SetDefaultTextColor(kDescColor);
         SetChildText(control, Text(kDescTexts[line]));
     }
-    OnTap("Close", &HorseIdentify::Close_OnLButtonUp);
-    OnTap("Close1", &HorseIdentify::Close_OnLButtonUp);
+    OnTap("Close1", &MountBench::Close_OnLButtonUp);
     OnTap("Identify", &HorseIdentify::Identify_OnLButtonUp);
-    MakeLabel("Price");
     for (const char* animation : {"TX0", "TX1"}) {
         SetChildVisible(animation, false);
         IgnoreTouches(animation);
@@ -76,11 +58,6 @@ HorseIdentify::HorseIdentify(const std::string& name) : RefineWnd(name, kItemWnd
     }
     UpdataProperty();
     EnableButton(true);
-}
-
-void HorseIdentify::Close_OnLButtonUp(EventDataD&)
-{
-    CloseM();
 }
 
 void HorseIdentify::HorseNotice(int number)
@@ -92,13 +69,6 @@ void HorseIdentify::HorseNotice(int number)
 void HorseIdentify::EnableButton(bool enable)
 {
     SetChildEnable("Identify", enable);
-}
-
-void HorseIdentify::ClearSlot(int slot)
-{
-    Empty(slot);
-    if (slot == 0)
-        m_nPendingGUID = 0;
 }
 
 void HorseIdentify::Item_MoveIn(ItemGUIData* item)
@@ -132,24 +102,15 @@ void HorseIdentify::Item_MoveIn(ItemGUIData* item)
 
 void HorseIdentify::UpdataProperty()
 {
-    RDWnd2DBaseCL* price = Child("Price");
-    if (!DBManager::GetInstance()->GetItemConfig() || !price)
+    if (!DBManager::GetInstance()->GetItemConfig() || !Child("Price"))
         return;
     ICanvas* canvas = RDGetUIManager()->GetCanvas();
     const auto showIcon = [canvas](ItemGUIDataCL& slot) {
         if (canvas && !canvas->IsTextureExist(slot.m_nIconID))
             slot.m_nIconID = kPlaceholderItemIcon;
     };
-    if (InfoOf(0)) {
+    if (ShowPrice(LuaHelp::GetHorseIdentifyGold(), " " + Text(kTextGold)))
         showIcon(MutableSlot(0));
-        const int gold = LuaHelp::GetHorseIdentifyGold();
-        const bool affordable = Tools::GetPlayerSelfMoney() >= static_cast<uint64_t>(std::max(gold, 0));
-        SetPrice(price, Format("%d ", gold) + Text(kTextGold), affordable ? kAffordable : kTooDear);
-    } else {
-        Empty(0);
-        m_nPendingGUID = 0;
-        SetPrice(price, "0", kNothing);
-    }
     if (!InfoOf(1))
         return Empty(1);
     showIcon(MutableSlot(1));

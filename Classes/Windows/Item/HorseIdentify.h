@@ -2,9 +2,9 @@
 // and goes to the server's second step. The server answers the form, and a success may hand the mount back.
 #pragma once
 
-#include "Classes/Windows/Item/RefineWnd.h"
+#include "Classes/Windows/Item/MountBench.h"
 
-class HorseIdentify final : public RefineWnd {
+class HorseIdentify final : public MountBench {
 public:
     static constexpr char kBoxName[] = "HorseIdentify_MessageBox";
 
@@ -20,16 +20,11 @@ public:
     /// Puts the mount at that package index back into the mount slot; an index outside the package does nothing.
     void MoveToHorseCtrl(int index);
     void EnableButton(bool enable);
-    void Close_OnLButtonUp(EventDataD& event);
 
-    uint64_t GetPendingGUID() const { return m_nPendingGUID; }
     bool IsMountEquip() const { return m_bMountEquip; }
 
 private:
-    void ClearSlot(int slot) override;
-    bool RoutesOnActivation() const override { return false; }
     static void HorseNotice(int number);
 
-    uint64_t m_nPendingGUID = 0;
     bool m_bMountEquip = false;
 };

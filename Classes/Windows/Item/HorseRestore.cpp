@@ -16,12 +16,8 @@
 
 namespace {
 
-constexpr uint8_t kMountEquipSubType = 14;
 constexpr uint8_t kPillType = 5;
 constexpr RDColor kDescColor(0xff999426);
-constexpr RDColor kAffordable(0xff00ff00);
-constexpr RDColor kTooDear(0xffff0000);
-constexpr RDColor kNothing(0xffffffff);
 
 constexpr int kTextFailed = 158;
 constexpr int kTextMaterialKey = 159;
@@ -32,13 +28,6 @@ constexpr int kTextNoMount = 164;
 constexpr int kTextNotAMount = 160;
 constexpr int kTextDesc = 165;
 
-void SetPrice(RDWnd2DBaseCL* price, const std::string& text, RDColor color)
-{
-    SetControlText(price, text);
-    if (auto* edit = dynamic_cast<RDWnd2DEditCL*>(price))
-        edit->SetTextColor(color);
-}
-
 }  // namespace
 
 bool HorseRestore::IsRestoreMaterial(const DATA::Item& data)
@@ -48,29 +37,15 @@ bool HorseRestore::IsRestoreMaterial(const DATA::Item& data)
            (key == Gbk("归元丹") || key == GbkText(kTextMaterialKey));
 }
 
-HorseRestore::HorseRestore(const std::string& name) : RefineWnd(name, kItemWndHorseRestore, 2)
+HorseRestore::HorseRestore(const std::string& name) : MountBench(name, kItemWndHorseRestore)
 {
     MakeReadOnly("Desc");
     IgnoreTouches("Desc");
     if (auto* desc = Child<RDWnd2DRichEditCL>("Desc"))
         desc->SetDefaultTextColor(kDescColor);
     SetChildText("Desc", Text(kTextDesc));
-    OnTap("Close", &HorseRestore::Close_OnLButtonUp);
     OnTap("Restore", &HorseRestore::Restore_OnLButtonUp);
-    MakeLabel("Price");
     UpdateUI();
-}
-
-void HorseRestore::Close_OnLButtonUp(EventDataD&)
-{
-    CloseM();
-}
-
-void HorseRestore::ClearSlot(int slot)
-{
-    Empty(slot);
-    if (slot == 0)
-        m_nPendingGUID = 0;
 }
 
 void HorseRestore::Item_MoveIn(ItemGUIData* item)
@@ -86,7 +61,7 @@ void HorseRestore::Item_MoveIn(ItemGUIData* item)
             return GameItemData::GetInstance()->InvalidateGUIData();
         }
         if (position == 0) {
-            if (data->type != kEquipmentType || data->subType != kMountEquipSubType) {
+            if (!IsWornMount(*data)) {
                 if (m_nPendingGUID == 0)
                     Notice(kTextNotAMount);
                 return;
@@ -107,18 +82,9 @@ void HorseRestore::Item_MoveIn(ItemGUIData* item)
 
 void HorseRestore::UpdateUI()
 {
-    RDWnd2DBaseCL* price = Child("Price");
-    if (!DBManager::GetInstance()->GetItemConfig() || !price)
+    if (!DBManager::GetInstance()->GetItemConfig() || !Child("Price"))
         return;
-    if (InfoOf(0)) {
-        const int gold = LuaHelp::GetHorseRestoreGold();
-        const bool affordable = Tools::GetPlayerSelfMoney() >= static_cast<uint64_t>(std::max(gold, 0));
-        SetPrice(price, Format("%d", gold), affordable ? kAffordable : kTooDear);
-    } else {
-        Empty(0);
-        m_nPendingGUID = 0;
-        SetPrice(price, "0", kNothing);
-    }
+    ShowPrice(LuaHelp::GetHorseRestoreGold(), "");
     if (!InfoOf(1))
         return Empty(1);
     RefreshCount(1);

@@ -2,9 +2,9 @@
 // character who offered it.
 #pragma once
 
-#include "Classes/Windows/Item/RefineWnd.h"
+#include "Classes/Windows/Item/MountBench.h"
 
-class HorseRestore final : public RefineWnd {
+class HorseRestore final : public MountBench {
 public:
     explicit HorseRestore(const std::string& name);
 
@@ -18,14 +18,7 @@ public:
     void Restore_OnLButtonUp(EventDataD& event);
     /// Nothing calls it yet: the server's answer to the form is the item store's refresh.
     void OnRestoreResult(bool bSuccess);
-    void Close_OnLButtonUp(EventDataD& event);
-
-    uint64_t GetPendingGUID() const { return m_nPendingGUID; }
 
 private:
-    void ClearSlot(int slot) override;
     bool StaysWithoutNpc() const override { return false; }
-    bool RoutesOnActivation() const override { return false; }
-
-    uint64_t m_nPendingGUID = 0;
 };

@@ -7,6 +7,9 @@
 #include <vector>
 
 class ItemGUIData;
+namespace DATA {
+struct Item;
+}
 
 class ItemWindowBase {
 public:
@@ -27,6 +30,8 @@ public:
     /// For the workbenches (kinds 7 to 14) and the market's sell dialog. The marker of `item` says what it is there; it
     /// dies after the call.
     virtual void Item_MoveIn(ItemGUIData*) {}
+    /// Whether a package item of that template has a place here, so that its tip offers to put it in.
+    virtual bool TakesItem(const DATA::Item&) const { return true; }
     /// The GUIDs of the package items that the window holds, which the package locks meanwhile.
     virtual std::vector<uint64_t> GetHeldItems() const { return {}; }
 

@@ -26,6 +26,9 @@ constexpr uint32_t kBetterArrowImage = 1850400045;
 constexpr uint32_t kBindMarkImage = 1853790037;
 constexpr uint32_t kFirstCoolDownImage = 1850500037;
 constexpr int kCoolDownFrames = 37;
+// The corner marks keep their distance from the right edge in a cell of any size.
+constexpr int kArrowFromRight = 22;
+constexpr int kLevelFromRight = 9;
 constexpr int kShownCoolDownFrames = 35;
 
 constexpr int kTextInStall = 43;
@@ -131,6 +134,11 @@ void RDItemCtrlCL::DrawPart(ICanvas* canvas, int64_t image, int tag, int zOrder,
     const auto texture = LoadedTexture(canvas, image);
     if (!texture)
         return;
+    // A part larger than a cell of a tight grid, such as the warehouse's, would reach under its neighbours, which
+    // would then hide its right and lower edges: it shrinks to the cell.
+    const RDSize cell = GetSizeM();
+    if (!size && (texture->GetWidth() > cell.width || texture->GetHeight() > cell.height))
+        size = cell;
     const CanvasTransform placed(canvas, MiddleOf(*texture), size ? ScaleToFit(*texture, *size) : Engine::Vec2{1, 1});
     const RDPoint middle{m_nXOffset + m_nWidth / 2, m_nYOffset + m_nHeight / 2};
     SetPartZOrder(canvas->Draw(middle.x, middle.y, texture, color, tag, GetNode()), zOrder);
@@ -269,14 +277,14 @@ void RDItemCtrlCL::DrawItemMarks(ICanvas* canvas, const ItemGUIData& model)
         }
     };
     if (m_bShowQualityArrow && GameLuaAPI::CompareBetter(model.m_nGUID))
-        drawAtFoot(kBetterArrowImage, 50, -3, 1, kTagBetterArrow);
+        drawAtFoot(kBetterArrowImage, m_nWidth - kArrowFromRight, -3, 1, kTagBetterArrow);
     if (m_ShowBindImage && m_bShowLockImage && record->bindState != 0)
         drawAtFoot(kBindMarkImage, 2, 6, kBindMarkScale, kTagBindMark);
 
     if (const int level = GetItemConfig()->canRefine ? ItemData::Of(*record).refineLevel : 0; level > 0) {
         const std::string text = Format("+%d", level);
-        DrawLabel(canvas, GetNode(), {63 - canvas->GetStrWidth(text), 3}, text, kLabelColorIndex, kTagLevel,
-                  kLayerLabel);
+        DrawLabel(canvas, GetNode(), {m_nWidth - kLevelFromRight - canvas->GetStrWidth(text), 3}, text,
+                  kLabelColorIndex, kTagLevel, kLayerLabel);
     }
 }
 

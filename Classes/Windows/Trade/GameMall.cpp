@@ -131,7 +131,7 @@ GameMall::GameMall(const std::string& name)
         SetChildEnable(Format("SortName%d", index), false);
     }
     MakeReadOnly(kDetail);
-    for (const char* money : {"JiFen", "BindYuanBao", "YuanBao"})
+    for (const char* money : {"JiFen", "BindYuanBao", "YuanBao", "Gold"})
         MakeLabel(money);
     Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
     UpdataRoleProperty();
@@ -210,6 +210,8 @@ void GameMall::UpdataRoleProperty()
     const SRoleProp& role = player->GetRoleProperty();
     // The role has no field for points.
     SetChildText("JiFen", "0");
+    // Most goods cost gold, so the purse shows beside the ingots.
+    SetChildText("Gold", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Gold])));
     SetChildText("BindYuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::BoundIngot])));
     SetChildText("YuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Ingot])));
 }
@@ -228,6 +230,7 @@ void GameMall::OnActivePage(int tab)
             button->SetIsActivePageBtn(index == tab);
     }
     ClearDetailData();
+    m_pager.TurnTo(0);
     auto request = MakeMessage<Proto::TradeMallListReq>();
     request.page = static_cast<uint8_t>(tab);
     CNetMgr::GetInstance()->SendPkg(request);
@@ -242,8 +245,8 @@ void GameMall::UpdataItemData()
         cell.ClearData();
     for (unsigned index = 0; index < m_nItemCount; ++index)
         FillCell((*m_ItemCells)[index], goods[index]);
+    // A tab starts on its first page; the tab's list anew, after a purchase, keeps the page shown.
     m_pager.SetCount(static_cast<int>(m_nItemCount));
-    m_pager.TurnTo(0);
     // The script redraws on the list event; only the window being built draws here.
     if (m_bBuilding) {
         UpdataItem();
@@ -251,10 +254,10 @@ void GameMall::UpdataItemData()
     }
 }
 
-void GameMall::ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods,
-                          bool withUnit)
+void GameMall::ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods)
 {
-    const std::string unit = withUnit ? GameMallBulkBuy::GetUnitString(ConvertValueTypeToPriceType(goods.param5)) : "";
+    // The featured goods name their currency too: a bare number could be gold or ingots.
+    const std::string unit = GameMallBulkBuy::GetUnitString(ConvertValueTypeToPriceType(goods.param5));
     if (auto* list = Child<RDWnd2DRichEditCL>(listPath)) {
         list->Clear();
         if (goods.param7 < goods.param6)
@@ -284,7 +287,7 @@ void GameMall::UpdataItem()
         }
         if (item)
             item->SetItemInfo(&(*m_ItemCells)[entry]);
-        ShowPrices(Cell("Price%d", cell), Cell("NowPrice%d", cell), *goods, true);
+        ShowPrices(Cell("Price%d", cell), Cell("NowPrice%d", cell), *goods);
         SetChildText(Cell("Name%d", cell), ItemName(goods->param2));
     }
     m_pager.Refresh();
@@ -318,7 +321,7 @@ void GameMall::UpdataChartItem()
             item->SetItemInfo(&(*m_ChartCells)[index]);
         if (!(*m_ChartCells)[index].HasData())
             continue;
-        ShowPrices(Format("SortPrice%d", index), Format("SortNowPrice%d", index), m_ChartItems[index], false);
+        ShowPrices(Format("SortPrice%d", index), Format("SortNowPrice%d", index), m_ChartItems[index]);
         SetChildText(Format("SortName%d", index), ItemName(m_ChartItems[index].param2));
     }
 }

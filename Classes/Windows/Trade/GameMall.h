@@ -86,8 +86,7 @@ private:
     /// A dialog whose goods are a copy of its own: a new list may replace the store's meanwhile.
     GameMallBulkBuy* OpenBulkBuy(const Proto::MALL_ITEM_INFO& goods);
     void DrawDelLineM(ICanvas* canvas);
-    void ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods,
-                    bool withUnit);
+    void ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods);
     void OnPageTurned();
 
     int m_nSelectIndex = -1;

@@ -66,6 +66,7 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
     OnTap("buyBindGold_Btn", &NpcShop::Mobile_BindGoldShopBuy);
     OnTap(kSlider, &NpcShop::SlideOnLButtonUp);
     Bind(kSlider, WndEvent::MouseMove, &NpcShop::SlideOnMouseMove);
+    Bind(kAmount, WndEvent::EditStrChange, &NpcShop::Amount_OnStringChange);
     OnTap("increaseBtn", &NpcShop::IncreaseLButtonUp);
     OnTap("decreaseBtn", &NpcShop::DecreaseLButtonUp);
     OnTap("ShopPage", &NpcShop::ShopPage_OnLButtonUp);
@@ -366,7 +367,18 @@ void NpcShop::SetAmount(int amount)
     if (auto* slider = FindChild<RDWnd2DSlideCL>(kSlider))
         slider->SetPercent(amount);
     SetChildText(kAmount, Format("%d", amount));
+    ShowTotal(amount);
+}
+
+void NpcShop::ShowTotal(int amount)
+{
     SetChildText("totalPrice", CPP_AUX::AllToStr<long long>(int64_t{amount} * WholeNumber(GetChildText("price"))));
+}
+
+void NpcShop::Amount_OnStringChange()
+{
+    // A typed amount is what "Buy" sends, so the total follows it as it is typed.
+    ShowTotal(std::max(WholeNumber(GetChildText(kAmount)), 0));
 }
 
 void NpcShop::IncreaseLButtonUp()

@@ -82,6 +82,8 @@ private:
     /// For an empty list: no goods are chosen.
     void ClearDetails();
     void SetAmount(int amount);
+    void ShowTotal(int amount);
+    void Amount_OnStringChange();
     bool TellNothingChosen() const;
     void BuyOne(uint8_t currency);
     void BuyAmount(uint8_t currency);

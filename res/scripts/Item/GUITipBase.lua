@@ -22,10 +22,13 @@ local TAKING_WINDOWS = {
     [13] = "Sell", [18] = "Sell",
 }
 
+--- nil when the window in front has no place for the item, as a bench for what it cannot work on.
 local function UseLabel()
     UI:Lua_WndGetCurItemWindow()
-    if TAKING_WINDOWS[LuaRet] then
-        return TAKING_WINDOWS[LuaRet]
+    local taking = TAKING_WINDOWS[LuaRet]
+    if taking then
+        UI:Lua_WndCurItemWindowTakes(item.id)
+        return LuaRet and taking or nil
     end
     return item.type == Items.Type.equipment and "Wear" or "Use"
 end
@@ -39,7 +42,10 @@ local function Actions()
         if item.count > 1 then
             table.insert(actions, { "Split", text = "Split", style = "secondary" })
         end
-        table.insert(actions, { "Use", text = UseLabel() })
+        local use = UseLabel()
+        if use then
+            table.insert(actions, { "Use", text = use })
+        end
         return actions
     end
     return ({

@@ -31,11 +31,12 @@ for index = 0, 2 do
     wnd:Image { "SortImage" .. index, image = Shop.Cell, x = 800, y = y, w = 344, h = 80, touch = true }
     wnd:Slot { "SortItem" .. index, x = 808, y = y + 4 }
     wnd:Label { "SortName" .. index, x = 888, y = y + 2, w = 250, color = Color.heading }
-    wnd:RichText { "SortPrice" .. index, x = 888, y = y + 28, w = 120, h = 26 }
-    wnd:RichText { "SortNowPrice" .. index, x = 1010, y = y + 28, w = 130, h = 26 }
+    wnd:RichText { "SortPrice" .. index, x = 888, y = y + 28, w = 250, h = 24 }
+    wnd:RichText { "SortNowPrice" .. index, x = 888, y = y + 52, w = 250, h = 24 }
 end
 wnd:Frame { x = 792, right = 28, y = 424, h = 158 }
 wnd:RichText { "DetailText", x = 804, y = 436, right = 40, h = 134 }
+wnd:Money { "Gold", x = 792, y = 600, w = 180 }
 wnd:Button { "Buy", text = "Buy", right = 28, bottom = 28 }
 
 GameEvent.On("MallListUpdated", "GameMall", function()

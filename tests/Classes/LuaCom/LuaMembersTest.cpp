@@ -117,7 +117,7 @@ TEST_F(BoundMembers, NoNameIsBoundTwice)
 const std::set<std::string, std::less<>> kStillBeingBuilt = {};
 
 /// Bound beyond the lists, for a script of the starter content.
-const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw"};
+const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw", "Lua_WndCurItemWindowTakes"};
 
 TEST_F(BoundMembers, EveryObjectBindsExactlyItsListedMembers)
 {

@@ -9,6 +9,8 @@
 #include "tools/PracticeServer/Quests/TalkRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <array>
+
 namespace Practice {
 
 namespace {
@@ -19,11 +21,34 @@ struct Prize {
     const char* keyName;
     int count;
 };
-constexpr Prize kPrizes[kSlots] = {
-    {"health_potion_s", 5}, {"mana_potion_s", 5}, {"town_scroll", 1},   {"health_potion_m", 2},
-    {"iron_ore", 3},        {"mana_potion_m", 2}, {"wander_scroll", 1}, {"might_elixir", 1},
-};
+using Prizes = std::array<Prize, kSlots>;
+/// Each wheel has prizes of its own; the Wheel of Heaven's are the richer.
+constexpr Prizes kHeavenPrizes = {{
+    {"health_potion_l", 2},
+    {"mana_potion_l", 2},
+    {"refine_stone", 2},
+    {"luck_stone", 1},
+    {"jade_ring", 1},
+    {"identify_scroll", 1},
+    {"morning_dew", 3},
+    {"might_elixir", 1},
+}};
+constexpr Prizes kLuckyPrizes = {{
+    {"health_potion_s", 5},
+    {"mana_potion_s", 5},
+    {"town_scroll", 1},
+    {"health_potion_m", 2},
+    {"iron_ore", 3},
+    {"mana_potion_m", 2},
+    {"wander_scroll", 1},
+    {"might_elixir", 1},
+}};
 constexpr const char* kForms[] = {"天机宝箱大转盘", "幸运转盘"};
+
+const Prizes& PrizesOf(const std::string& formName)
+{
+    return formName == StringHelper::convertUTF8ToGBK(kForms[0]) ? kHeavenPrizes : kLuckyPrizes;
+}
 constexpr char kFortuneTeller[] = "fortune";
 
 }  // namespace
@@ -80,7 +105,7 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
     case kTake: {
         if (!box.prize)
             return;
-        const Prize& prize = kPrizes[*box.prize - 1];
+        const Prize& prize = PrizesOf(formName)[*box.prize - 1];
         if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName))
             Get<ItemRules>().Give(player, item->id, prize.count);
         box.taken.push_back(*box.prize);
@@ -100,21 +125,24 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
 void MagicBoxRules::Describe(Player& player, const std::string& formName, const Box& box, bool spin)
 {
     std::string prizes;
-    for (const Prize& prize : kPrizes) {
+    for (const Prize& prize : PrizesOf(formName)) {
         const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName);
         if (!prizes.empty())
             prizes += ',';
         prizes += std::string(item ? TextOf(item->name) : "") + "[" + std::to_string(prize.count) + "]";
     }
+    // The client clears every listed slot but the last, which it takes for the chosen one: a spin ends with the new
+    // prize, and a reopened wheel repeats its last won slot so that every won slot shows empty.
     std::string taken;
     for (const int slot : box.taken)
         taken += std::to_string(slot) + ",";
     if (box.prize)
         taken += std::to_string(*box.prize);
-    else if (!taken.empty())
-        taken.pop_back();
-    const std::string text =
-        prizes + "\n" + (spin ? taken : std::string()) + "\n" + (spin ? "1" : "0") + "\n" + (spin ? "1" : "0");
+    else if (!box.taken.empty())
+        taken += std::to_string(box.taken.back());
+    // A prize won but not yet taken waits in the centre.
+    const bool showsPrize = spin || box.prize;
+    const std::string text = prizes + "\n" + taken + "\n" + (spin ? "1" : "0") + "\n" + (showsPrize ? "1" : "0");
 
     auto notice = MakeMessage<Proto::ShowFormNtf>();
     notice.formName = formName;

@@ -149,10 +149,11 @@ void ShopRules::OnBuy(Player& player, const Proto::TradeNpcBuy& request)
     const RoleExtAttr purse =
         request.bindGold == Proto::TradeNpcBuy::kBoundGold ? RoleExtAttr::BoundGold : RoleExtAttr::Gold;
     const int64_t total = int64_t{item->buyPrice} * row->discount / 100 * request.count;
+    // Refused as a box, which shows over the shop where a system line would lie beneath it.
     if (player.GetWealth(purse) < total)
-        return m_world.TellError(player, "You cannot afford that.");
+        return m_world.TellInBox(player, "You cannot afford that.");
     if (!Get<ItemRules>().Give(player, item->id, request.count, purse == RoleExtAttr::BoundGold))
-        return m_world.TellError(player, ItemRules::kPackageFull);
+        return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, purse, -total);
 }
 

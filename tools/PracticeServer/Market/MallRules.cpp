@@ -76,6 +76,7 @@ int64_t MallRules::TillOf(RoleExtAttr currency) const
 
 void MallRules::OnList(Player& player, const Proto::TradeMallListReq& request)
 {
+    m_tabShown[player.guid] = request.page;
     auto message = MakeMessage<Proto::TradeMallListAck>();
     Proto::TradeMallListAck& answer = message;
     answer.page = request.page;
@@ -134,16 +135,22 @@ void MallRules::OnBuy(Player& player, const Proto::TradeMallBuy& request)
         return m_world.TellError(player, "The mall has fewer than that left.");
     const std::optional<RoleExtAttr> currency = CurrencyOf(goods->costType);
     const int64_t total = PriceOf(*goods) * request.count;
+    // Refused as a box, which shows over the mall where a system line would lie beneath it.
     if (!currency || player.GetWealth(*currency) < total)
-        return m_world.TellError(player, "You cannot afford that.");
+        return m_world.TellInBox(player, "You cannot afford that.");
     ItemRules& items = Get<ItemRules>();
     Item bought = items.Make(*item, request.count);
     if (player.items.GetRoomFor(bought, std::max<int>(item->stack, 1)) < request.count)
-        return m_world.TellError(player, ItemRules::kPackageFull);
+        return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, *currency, -total);
     m_till[*currency] += total;
     left -= request.count;
     items.Give(player, item->id, request.count);
+    // The buyer sees the stock that is left, on the tab shown and among the featured goods.
+    auto again = MakeMessage<Proto::TradeMallListReq>();
+    again.page = m_tabShown[player.guid];
+    OnList(player, again);
+    OnCharts(player, MakeMessage<Proto::TradeMallChartsReq>());
 }
 
 }  // namespace Practice

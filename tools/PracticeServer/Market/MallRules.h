@@ -38,6 +38,7 @@ private:
 
     mutable std::map<uint32_t, int> m_stock;  // by goods id
     std::map<RoleExtAttr, int64_t> m_till;
+    std::map<uint64_t, uint8_t> m_tabShown;  // by player, the tab last asked for
 };
 
 }  // namespace Practice

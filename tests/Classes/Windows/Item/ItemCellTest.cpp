@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int kTagBack = 101;
 constexpr int kTagCoolDown = 110;
 constexpr int kNextDrawMs = 200;
 
@@ -66,6 +67,22 @@ TEST_F(ItemCell, HidesTheCoolDownEvenWhenItsLastFramesWereSkipped)
     client.Step(2);
     EXPECT_FALSE(Shows(kTagCoolDown));
     EXPECT_FALSE(model.m_bCooling);
+}
+
+TEST_F(ItemCell, ACellSmallerThanTheSlotArtKeepsItsBackInside)
+{
+    // The warehouse's cells are smaller than the slot art; a back drawn at its own size would reach under the
+    // neighbouring cells, which would then hide this one's right and lower edges.
+    constexpr float kSmall = 56;
+    client.Eval("GUI:ItemCtrlCreate(0, 'Small', Skin.Slot, 300, 300, 56, 56)");
+    auto* small = dynamic_cast<RDItemCtrlCL*>(FindWindow("Small"));
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(small->SetItemInfoByID(0, 0, kPotion));
+    client.Capture();
+    const Engine::Node* back = nullptr;
+    ASSERT_TRUE(client.WaitUntil([&] { return (back = small->GetNode()->GetChildByTag(kTagBack)) != nullptr; }));
+    EXPECT_LE(back->GetContentSize().width * back->GetScale().x, kSmall);
+    EXPECT_LE(back->GetContentSize().height * back->GetScale().y, kSmall);
 }
 
 TEST_F(ItemCell, RemovesOnlyTheTemporaryItemsThatItAdded)

@@ -5,6 +5,7 @@
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/MainLoop.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -86,7 +87,7 @@ TEST(Launch, ADamagedOrMissingTableShowsTheBoxAndIsRepairedAtTheNextStart)
         missing ? std::filesystem::remove(table) : WriteDiskFile(table, "<root><item");
         client.Restart();
         client.Step(3);
-        EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("DB 加载失败，请尝试修复资源"));
+        EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre(Wording("DB 加载失败，请尝试修复资源")));
         EXPECT_FALSE(IsInMainScene());
 
         client.Restart();
@@ -100,7 +101,7 @@ TEST(Launch, StopsAtADamagedStartSetting)
     TestClient client;
     WriteDiskFile(client.DataPath() + "res/GameStartSetting.xml", "<root><cl");
     EXPECT_THROW(client.Restart(), std::runtime_error);
-    EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("GameStartSetting 加载失败"));
+    EXPECT_THAT(Engine::TakeShownMessages(), ElementsAre("The start settings could not be loaded."));
 }
 
 constexpr int kNoOwnFileSystem = 77;

@@ -8,6 +8,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Settings/GameSettingParse.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
@@ -180,7 +181,7 @@ TEST_F(LuaServices, ReconnectingReplacesTheServerList)
 
     entries.clear();
     m_lua.Run("UI:Lua_ClientReconnect2('', '', 'c|3')");
-    EXPECT_THAT(entries, ElementsAre(Gbk("服务器|c|3|0")));
+    EXPECT_THAT(entries, ElementsAre(GbkWording("服务器") + "|c|3|0"));
 }
 
 TEST_F(LuaServices, EventFlagsAreKeptPerRole)

@@ -81,7 +81,7 @@ const Engine::Node* RoleCL::GetHeadNode() const
 RoleOverhead& RoleCL::GetOverhead()
 {
     if (!m_overhead)
-        m_overhead = std::make_unique<RoleOverhead>(*GetOverheadNode());
+        m_overhead = std::make_unique<RoleOverhead>(*GetOverheadNode(), *GetSpeechNode());
     return *m_overhead;
 }
 

@@ -41,7 +41,9 @@ void PlaceLabel(Engine::Label& label, float left, float bottom)
 
 }  // namespace
 
-RoleOverhead::RoleOverhead(Engine::Node& root) : m_root(root), m_head(AddGroup(root)) {}
+RoleOverhead::RoleOverhead(Engine::Node& root, Engine::Node& speech)
+    : m_root(root), m_speech(speech), m_head(AddGroup(root))
+{}
 
 RoleOverhead::~RoleOverhead() = default;
 
@@ -146,6 +148,7 @@ void RoleOverhead::Draw(int bodyHeight, bool alive)
     m_alive = alive;
     m_block = {};
     m_head->SetVisible(alive);
+    m_speech.SetVisible(alive);
     if (!alive)
         return;
     m_headHeight = static_cast<float>(bodyHeight) + kHeadGap;
@@ -158,8 +161,14 @@ void RoleOverhead::Draw(int bodyHeight, bool alive)
     const float top = DrawMark(DrawNames(barTop));
     if (m_bubble && m_bubble->IsOver())
         m_bubble.reset();
+    m_bubbleHeight = top + kHeadGap;
+    PlaceBubble();
+}
+
+void RoleOverhead::PlaceBubble()
+{
     if (m_bubble)
-        m_bubble->Draw(*m_head, top + kHeadGap);
+        m_bubble->Draw(m_speech, m_headHeight + m_headBox.shift + m_bubbleHeight);
 }
 
 void RoleOverhead::Cover(float left, float bottom, float width, float height)
@@ -204,8 +213,10 @@ bool RoleOverhead::Covers(Engine::Vec2 fromFeet) const
 
 void RoleOverhead::Place()
 {
-    if (m_alive)
+    if (m_alive) {
         m_head->SetPosition(0, m_headHeight + m_headBox.shift);
+        PlaceBubble();
+    }
     m_numbers.Draw(m_root, m_numbersHeight);
 }
 

@@ -1,5 +1,6 @@
 // Everything over a role's head. From the bottom up: health bar, hit points, name, further lines, mark, speech.
-// Each piece gets its nodes when it is first needed, and touches them only when it changes.
+// Each piece gets its nodes when it is first needed, and touches them only when it changes. The speech hangs in a
+// layer of its own under all names, so that a bubble never hides the name of a role beside the speaker.
 #pragma once
 
 #include "Classes/Actors/HurtNumbers.h"
@@ -31,8 +32,8 @@ struct NamePlate {
 
 class RoleOverhead {
 public:
-    /// `root` has its origin at the role's feet, and outlives this.
-    explicit RoleOverhead(Engine::Node& root);
+    /// `root` and `speech` have their origins at the role's feet, and outlive this.
+    RoleOverhead(Engine::Node& root, Engine::Node& speech);
     ~RoleOverhead();
 
     void SetPlate(const NamePlate& plate);
@@ -58,7 +59,7 @@ public:
     /// Whether a point, in pixels from the feet and y upwards, lies on the block over the head as last drawn.
     bool Covers(Engine::Vec2 fromFeet) const;
     LabelBox* GetNumbersBox();
-    /// Puts the head and the numbers as far aside as their boxes' shifts say.
+    /// Puts the head, its speech and the numbers as far aside as their boxes' shifts say.
     void Place();
     /// A role that shows again stands where it belongs until it meets another.
     void ForgetPlace();
@@ -89,8 +90,10 @@ private:
     /// These take the height at which they start, and give the one at which they end.
     float DrawNames(float y);
     float DrawMark(float y);
+    void PlaceBubble();
 
     Engine::Node& m_root;
+    Engine::Node& m_speech;
     // Descendants of m_root.
     Engine::Node* m_head;
     std::vector<NamePiece> m_names;         ///< children of m_head: the lines, the text beside the name and the badge
@@ -124,5 +127,6 @@ private:
     float m_badgeRight = 0;  ///< from the names' bottom centre
     int64_t m_markId = 0;
     std::unique_ptr<TalkBubble> m_bubble;
+    float m_bubbleHeight = 0;  ///< where the bubble's tail ends, over the head's origin
     HurtNumbers m_numbers;
 };

@@ -125,9 +125,8 @@ bool TalkBubble::IsOver() const
 
 void TalkBubble::Draw(Engine::Node& parent, float height)
 {
-    constexpr int kOverNames = 5;
     if (!m_node->GetParent())
-        parent.AddChild(m_node, kOverNames);
+        parent.AddChild(m_node);
     m_node->SetPosition(0, height);
     if (!m_back)
         DrawBack();

@@ -30,6 +30,7 @@ void TerrainRenderItemCL::Hide()
         return;
     m_bodyNode->RemoveFromParent();
     m_overheadNode->RemoveFromParent();
+    m_speechNode->RemoveFromParent();
 }
 
 bool TerrainRenderItemCL::IsShown() const
@@ -42,6 +43,7 @@ void TerrainRenderItemCL::PlaceNodes(const RenderLayers& layers, Engine::Vec2 po
     if (!m_bodyNode) {
         m_bodyNode = Engine::MakeRef<Engine::Node>();
         m_overheadNode = Engine::MakeRef<Engine::Node>();
+        m_speechNode = Engine::MakeRef<Engine::Node>();
     }
     // Whole pixels keep pictures and names sharp.
     const float y = std::round(position.y);
@@ -49,4 +51,5 @@ void TerrainRenderItemCL::PlaceNodes(const RenderLayers& layers, Engine::Vec2 po
     Place(m_bodyNode, onGround ? *layers.ground : *layers.bodies, point, static_cast<int>(y) + lift);
     // What is overhead is not sorted by depth, but the names of the living lie over those of things.
     Place(m_overheadNode, *layers.overhead, point, onGround ? 0 : 1);
+    Place(m_speechNode, *layers.speech, point, 0);
 }

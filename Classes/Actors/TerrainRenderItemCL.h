@@ -13,7 +13,8 @@ class Node;
 struct RenderLayers {
     Engine::Node* ground = nullptr;    ///< ground items and corpses
     Engine::Node* bodies = nullptr;    ///< sorted by depth: a child's z order is its map y, in pixels from the top
-    Engine::Node* overhead = nullptr;  ///< names, bars, numbers and speech
+    Engine::Node* speech = nullptr;    ///< speech bubbles, under every name, so that one never hides a neighbour's
+    Engine::Node* overhead = nullptr;  ///< names, bars and numbers
     float mapHeight = 0;               ///< in pixels
 };
 
@@ -38,8 +39,11 @@ protected:
     /// Makes both nodes when needed and puts them at a map position. `lift` is added to the depth order.
     void PlaceNodes(const RenderLayers& layers, Engine::Vec2 position, bool onGround, int lift = 0);
     Engine::Node* GetOverheadNode() const { return m_overheadNode.Get(); }
+    /// At the foot point too, in the layer of speech.
+    Engine::Node* GetSpeechNode() const { return m_speechNode.Get(); }
 
 private:
     Engine::RefPtr<Engine::Node> m_bodyNode;
     Engine::RefPtr<Engine::Node> m_overheadNode;
+    Engine::RefPtr<Engine::Node> m_speechNode;
 };

@@ -36,6 +36,7 @@ SenceView::SenceView(Engine::Node& parent, int z) : m_root(Engine::MakeRef<Engin
     m_layers.ground = AddLayer<Engine::Node>(*m_root);
     m_layers.bodies = AddLayer<Engine::Node>(*m_root);
     m_effects = AddLayer<QVLayer>(*m_root);
+    m_layers.speech = AddLayer<Engine::Node>(*m_root);
     m_layers.overhead = AddLayer<Engine::Node>(*m_root);
     m_root->SetName("world");
     parent.AddChild(m_root, z);
@@ -60,7 +61,7 @@ void SenceView::Clear()
 {
     m_terrain->Clear();
     m_scenery.Hide();
-    for (Engine::Node* layer : {m_layers.ground, m_layers.bodies, m_effects, m_layers.overhead})
+    for (Engine::Node* layer : {m_layers.ground, m_layers.bodies, m_effects, m_layers.speech, m_layers.overhead})
         layer->RemoveAllChildren();
 }
 

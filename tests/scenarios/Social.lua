@@ -73,6 +73,14 @@ wait_gone("TeamMemberWindow/TEAMROLE_0")
 expect(control("TeamWnd/NewBtn").enabled, "forming a team again")
 wait_for("TeamWnd/NoTeamLine")
 screenshot("no-team")
+-- The name box that shows a caret takes the keys at once.
+click("TeamWnd/NewBtn")
+wait_for("InputBox/TextEdit")
+type_text("Bob")
+expect_equal(text_of("InputBox/TextEdit"), "Bob")
+press("Enter")
+wait_gone("InputBox")
+wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 2 end, nil, "the second invitation")
 tap("TeamWnd/CloseBtn")
 wait_gone("TeamWnd")
 
@@ -177,7 +185,7 @@ right_tap_text("Bob")
 wait_until(function() return find_text("Invite to team") end, nil, "the big map's player menu")
 screenshot("big-map-menu")
 tap_text("Invite to team")
-wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 2 end, nil, "the second invitation")
+wait_until(function() return bot_received("Bob", "TeamInviteNtf") == 3 end, nil, "the third invitation")
 
 -- Last, as no invitation reaches an enemy: Bob onto the list of enemies.
 tap("BigMapWindow/CloseBtn")

@@ -19,3 +19,13 @@ wait_until(function()
     end
 end, nil, "the bubble's last line")
 screenshot("bubble")
+
+-- The bubbles lie under every name: Ann's, whose head stands beside Bob's and may be lifted into his bubble, stays
+-- readable while he speaks. Labels come in the order in which they are drawn.
+local function drawn_at(wanted)
+    for index, text in ipairs(visible_texts()) do
+        if text == wanted then return index end
+    end
+end
+expect(drawn_at("Ann") > drawn_at("smith."), "Ann's name drawn over Bob's bubble")
+expect(drawn_at("Bob") > drawn_at("smith."), "Bob's name drawn over his bubble")

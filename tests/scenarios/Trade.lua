@@ -32,6 +32,9 @@ end
 -- A tap on a cell also shows the item's tip, a few frames later, which the next tap closes.
 local function close_tip()
     wait_for("GUITipPanel")
+    for _, button in ipairs { "Discard", "Split", "Use" } do
+        expect(not control("GUITipBase0/" .. button), "no " .. button .. " on a bag item's tip in a trade")
+    end
     tap(4, 360)
     wait_gone("GUITipPanel")
 end
@@ -55,6 +58,8 @@ wait_for("ItemExchange")
 expect(not is_shown("Package"), "the trade window has its own copy of the bag")
 expect_equal(text_of("ItemExchange/EditTargetName"), "Bob", "the partner")
 expect(not control("ItemExchange/ExchangeOk").enabled, "no confirming before both lock")
+-- The partner's mark is a picture that reads "Not locked", dim, until Bob locks.
+expect(not control("ItemExchange/TargetLock").enabled and not find_text("Locked"), "no Locked before Bob locks")
 
 -- Hero offers a stack of scrolls and some gold; Bob offers a little gold.
 tap(in_bag_copy(TOWN_SCROLL))
@@ -100,6 +105,7 @@ expect_equal(server_received("TradeP2PArrange"), 1, "the locked offer's item")
 expect(not control("ItemExchange/ExchangeOk").enabled, "Bob has not locked yet")
 server("trade", "Bob", "lock", "1")
 wait_until(function() return control("ItemExchange/ExchangeOk").enabled end, nil, "confirming allowed")
+expect(control("ItemExchange/TargetLock").enabled, "the partner's lock lit")
 screenshot("locked")
 tap("ItemExchange/ExchangeOk")
 wait_until(function() return not control("ItemExchange/ExchangeOk").enabled end, nil, "the own confirmation")

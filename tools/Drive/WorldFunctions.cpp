@@ -106,7 +106,7 @@ void AddDrawnBounds(const Engine::Node& node, ScreenBox& bounds)
         AddDrawnBounds(*child, bounds);
 }
 
-/// What shows over the heads of the roles in view: bar, names, mark and speech, each role's as one box.
+/// What shows over the heads of the roles in view: bar, names and mark, each role's as one box.
 CLuaValue HeadBlocks(Driver&, const CLuaValue&)
 {
     const GameSence* scene = GameSence::GetInstance();

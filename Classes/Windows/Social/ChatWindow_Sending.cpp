@@ -11,6 +11,8 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPromptTooFast = 100150;
@@ -83,15 +85,20 @@ bool ChatWindow::SendChatReq(std::string_view text, int channel)
     return true;
 }
 
-/// Also notes the partner that a private mark names.
+/// Also notes the partner that a private mark names. A slash typed after the one that the private channel puts
+/// into the line belongs to the mark, not to the name: no player's name holds one.
 std::string_view ChatWindow::StripChannelMark(std::string_view text, int channel)
 {
-    if (text.size() > 1 && text.starts_with('/'))
-        m_privatePartner = m_typedPartner = text.substr(1, text.find(' ') - 1);
+    size_t slashes = 1;
+    if (text.size() > 1 && text.starts_with('/')) {
+        slashes = std::min(text.find_first_not_of('/'), text.size());
+        const std::string_view rest = text.substr(slashes);
+        m_privatePartner = m_typedPartner = rest.substr(0, rest.find(' '));
+    }
 
     size_t length = kUsualMarkLength;
     if (channel == kChannelPrivate)
-        length += m_typedPartner.size();
+        length = slashes + m_typedPartner.size() + 1;
     else if (channel == kChannelNear || channel == kChannelMap)
         length = ChannelInfo(channel).inputMark.size();
     return text.substr(GbkPrefix(text, length).size());

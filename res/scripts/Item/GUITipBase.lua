@@ -22,6 +22,8 @@ local TAKING_WINDOWS = {
     [13] = "Sell", [18] = "Sell",
 }
 
+local TRADE_WINDOW = 5
+
 --- nil when the window in front has no place for the item, as a bench for what it cannot work on.
 local function UseLabel()
     UI:Lua_WndGetCurItemWindow()
@@ -38,6 +40,11 @@ local function Actions()
     local isOwn = item and item.guid and tonumber(TipParam.GUIDATA) ~= ItemTips.linkSlot and tip.name:sub(-1) == "0"
     local place = isOwn and ItemTips.Place()
     if place == "package" then
+        -- While a trade is open a tap on a bag's item offers it; the tip only shows the item.
+        UI:Lua_WndGetCurItemWindow()
+        if LuaRet == TRADE_WINDOW then
+            return {}
+        end
         local actions = { { "Discard", text = "Drop", style = "secondary", question = DiscardQuestion() } }
         if item.count > 1 then
             table.insert(actions, { "Split", text = "Split", style = "secondary" })

@@ -3,7 +3,7 @@
 local BUTTONS = {
     { "Cur", ChatArt.Near },
     { "Team", ChatArt.Team },
-    { "Family", ChatArt.Guild },
+    { "Family", ChatArt.Family },
     { "Privacy", ChatArt.Private },
     { "World", ChatArt.Map },
     { "Speaker", ChatArt.Shout },

@@ -9,7 +9,7 @@ for index, value in pairs(MEASURES) do
     GUI:WndSetUserData(content.handle, value, index)
 end
 
-local IMAGES = { [Chat.Map] = ChatArt.Map, [Chat.Guild] = ChatArt.Guild, [Chat.Private] = ChatArt.Private }
+local IMAGES = { [Chat.Map] = ChatArt.Map, [Chat.Family] = ChatArt.Family, [Chat.Private] = ChatArt.Private }
 
 --- Without a channel, all of them.
 local function ShowPage(channel)
@@ -18,7 +18,7 @@ local function ShowPage(channel)
     wnd:Find("ChatChannelBtn"):SetImage(IMAGES[channel] or ChatArt.Near)
 end
 
-local PAGES = { { "All" }, { "Near", Chat.Near }, { "Map", Chat.Map }, { "Family", Chat.Guild }, { "System", Chat.System } }
+local PAGES = { { "All" }, { "Near", Chat.Near }, { "Map", Chat.Map }, { "Family", Chat.Family }, { "System", Chat.System } }
 for index, page in ipairs(PAGES) do
     wnd:Button {
         page[1] .. "Page", text = page[1], style = "secondary", size = "small", x = Chat.ColumnX, y = 28 + 46 * index,

@@ -15,7 +15,7 @@ local wnd = Widgets.Window {
 
 -- The partner
 wnd:Label { "EditTargetName", x = 36, y = 76, w = 300, color = Color.heading }
-wnd:Button { "TargetLock", text = "Locked", style = "secondary", size = "small", x = 416, y = 72 }
+wnd:Button { "TargetLock", image = TradeArt.PartnerLock, x = 390, y = 72 }
 wnd:Frame { x = 28, y = 112, w = 512, h = 160 }
 wnd:Grid { "TargetItem%d", first = 1, count = 10, columns = 5, gap = 8, x = 74, y = 120 }
 wnd:Money { "TargetGold", x = 36, y = 282, w = 240 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,30 @@ TEST(StarterContent, SpeaksEnglishSaveWhatTheClientMatches)
                                        << std::string(foreign, std::min(foreign + 40, rest.end()));
     }
     EXPECT_GT(files, 100);
+}
+
+/// The players' group is a family wherever the content names it; only the established option name keeps the old word.
+TEST(StarterContent, CallsThePlayersGroupAFamily)
+{
+    const fs::path root = SourceDir() + "res";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string kind = entry.path().extension().string();
+        if (!entry.is_regular_file() ||
+            (kind != ".svg" && kind != ".txt" && kind != ".lua" && kind != ".lay" && kind != ".xml" && kind != ".md"))
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        std::string lower = text.str();
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const std::string_view kept : {"channel_guild_name"}) {
+            for (size_t at = lower.find(kept); at != std::string::npos; at = lower.find(kept, at))
+                lower.erase(at, kept.size());
+        }
+        const size_t at = lower.find("guild");
+        EXPECT_EQ(at, std::string::npos) << fs::relative(entry.path(), root).string() << ": "
+                                         << lower.substr(at == std::string::npos ? 0 : at, 40);
+    }
 }
 
 }  // namespace

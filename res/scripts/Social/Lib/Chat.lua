@@ -17,13 +17,13 @@ Import("Voice")
 CL:SetEnableUseChatFace(true)
 CL:SetChatWindowIsWhite(false)
 
-Chat = { Near = 1, Team = 2, Guild = 3, Map = 4, Shout = 5, Private = 7, System = 20 }
+Chat = { Near = 1, Team = 2, Family = 3, Map = 4, Shout = 5, Private = 7, System = 20 }
 
 local COLORS = {
     [0] = { 240, 228, 200 },
     [Chat.Near] = { 240, 228, 200 },
     [Chat.Team] = { 150, 225, 130 },
-    [Chat.Guild] = { 255, 210, 74 },
+    [Chat.Family] = { 255, 210, 74 },
     [Chat.Map] = { 255, 150, 125 },
     [Chat.Shout] = { 255, 236, 150 },
 }

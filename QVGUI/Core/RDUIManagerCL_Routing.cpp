@@ -223,7 +223,9 @@ void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
         const int overSource = source && !IsWithin(source, opened)
                                    ? LevelOf(*source, *desktop) + (layer && IsWithin(source, layer) ? 1 : 0)
                                    : INT32_MIN;
-        top = std::max(StandsOverTouchFirst(opened) ? OpenedLevel() : INT32_MIN, overSource);
+        // Nor does a window that the player opens from beside the touch-first window come up beneath it.
+        const bool overLayer = (FindTouchFirstWnd(true) && opened != layer) || StandsOverTouchFirst(opened);
+        top = std::max(overLayer ? OpenedLevel() : INT32_MIN, overSource);
     }
     if (LevelOf(*opened, *desktop) < top)
         opened->GetNode()->SetZOrder(top);

@@ -292,6 +292,27 @@ TEST_F(RoutingTest, AWindowThatOpensByItselfComesOverTheOthersAndTakesTheKeysOfT
     EXPECT_THAT(log.Take(), testing::StartsWith("ChatWindow:1001")) << "beside it, the chat is still first";
 }
 
+TEST_F(RoutingTest, AWindowThatThePlayerOpensFromBesideTheChatComesOverTheChat)
+{
+    auto* hud = MakePanel("GameMainInterface", {}, {});
+    auto* chat = Watched("ChatWindow", {}, {100, 100}, hud);
+    Desktop()->GetNode()->AddChild(chat->GetNode(), 42);
+    Manager().SetTouchFirstWndPath("GameMainInterface\\ChatWindow");
+    auto* menu = Watched("menu", {200, 0}, {50, 50});
+    RDWnd2DBaseCL* team = nullptr;
+    menu->SetEventM(LButtonUp, [&](EventDataD&) {
+        team = MakePanel("team", {0, 0}, {150, 100});
+        log.Watch(team, {LButtonDown});
+        Manager().OnWindowOpened(team);
+    });
+    Tap({210, 10});
+    ASSERT_TRUE(team);
+    Update();
+    log.Take();
+    Tap({50, 50});
+    EXPECT_EQ(log.Take(), "team:1001");
+}
+
 TEST_F(RoutingTest, MenusAndDropDownsCloseOnATouchElsewhere)
 {
     auto* popup = Watched("popup", {100, 100}, {100, 100});

@@ -28,6 +28,8 @@ constexpr char kNotSavedBox[] = "SettingsMessageBox";
 void GameSettingHost::Install()
 {
     static GameSettingHost host;
+    // The settings of an earlier start in this process, and their failures, have gone with it.
+    host.m_toldNotSaved = false;
     SetInstance(&host);
 }
 

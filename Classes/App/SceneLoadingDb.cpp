@@ -170,6 +170,18 @@ void SceneLoadingDb::WaitForWorker()
         m_worker.join();
 }
 
+void SceneLoadingDb::WaitForScripts()
+{
+    for (unsigned state = m_workerState; state == 0; state = m_workerState)
+        m_workerState.wait(state);
+}
+
+void SceneLoadingDb::AddWorkerState(WorkerState state)
+{
+    m_workerState |= state;
+    m_workerState.notify_all();
+}
+
 void SceneLoadingDb::CreateCanvas()
 {
     const int width = static_cast<int>(SystemUtil::win_width);
@@ -201,7 +213,7 @@ std::vector<SceneLoadingDb::Step> SceneLoadingDb::MakeSteps()
         withCanvas(LoadResourceIndexes),
         [] { GameSettingParse::GetInstance()->GetGameItemSettingData(); },
         LoadSound,
-        [this] { m_scriptsReady = true; },  // from here on Lua belongs to the main thread
+        [this] { AddWorkerState(kScriptsReady); },  // from here on Lua belongs to the main thread
         LoadSmallStores,
     };
     LoadQuestFromDir(steps);
@@ -237,6 +249,7 @@ void SceneLoadingDb::ThreadFunc(const std::stop_token& stop)
         // The box is modal; shown from here, it would keep the program from ending.
         Engine::Scheduler::Get().Post([] { Engine::ShowMessageBox(Wording("DB 加载失败，请尝试修复资源"), ""); });
     }
+    AddWorkerState(kWorkerEnded);
 }
 
 void SceneLoadingDb::Update()
@@ -245,8 +258,9 @@ void SceneLoadingDb::Update()
     const bool loaded = finished == m_steps.size();
     if (loaded) {
         DownManager::ALLOW_DOWN = true;
-        // What the loading steps asked for arrives before the world shows.
-        if (!DownManager::GetInstance()->isDownloadingRes())
+        // What the loading steps asked for arrives before the world shows, and the window shows at least once,
+        // however soon after the scripts the worker ends.
+        if (m_windowOpened && !DownManager::GetInstance()->isDownloadingRes())
             return EnterMainScene();
     }
 
@@ -258,7 +272,7 @@ void SceneLoadingDb::Update()
         m_canvas->DrawProgerssInterFace(100, Text(kTextLoadingDownload), m_screen);
     else
         UpdateLoadingBarPercent(static_cast<int>(finished * 100 / m_steps.size()));
-    if (m_scriptsReady)
+    if (m_workerState & kScriptsReady)
         UpdateLoadingWindow();
 }
 

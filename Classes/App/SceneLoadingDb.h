@@ -16,11 +16,14 @@ class SceneLoadingDb final : public Engine::Layer {
 public:
     /// Blocks until the worker has ended, so that the next frame sees the outcome.
     void WaitForWorker();
+    /// Blocks until the scripts have run, so that the next frame opens the loading window, or the worker has ended.
+    void WaitForScripts();
     /// A step has failed. The scene then stays, with its bar where it stopped.
     bool HasFailed() const { return m_failed; }
 
 private:
     using Step = std::function<void()>;
+    enum WorkerState : unsigned { kScriptsReady = 1, kWorkerEnded = 2 };
 
     void OnEnter() override;
     void OnExit() override;
@@ -29,6 +32,7 @@ private:
     std::vector<Step> MakeSteps();
     static void LoadQuestFromDir(std::vector<Step>& steps);
     void ThreadFunc(const std::stop_token& stop);
+    void AddWorkerState(WorkerState state);
 
     void Update();
     void UpdateLoadingBarPercent(int percent);
@@ -41,7 +45,7 @@ private:
 
     std::vector<Step> m_steps;  // unchanged while the worker runs
     std::atomic<size_t> m_finishedSteps = 0;
-    std::atomic<bool> m_scriptsReady = false;
+    std::atomic<unsigned> m_workerState = 0;  // WorkerState flags
     std::atomic<bool> m_failed = false;
     /// The start scripts and the resource set-up reach the canvas, so no frame draws while the worker is in them.
     std::mutex m_canvasLock;

@@ -20,7 +20,9 @@ restart { loading = true }
 expect(is_loading(), "the loading scene")
 stop_client()
 restart { loading = true }
+await_loading_window()
 wait_until(function() return find_text("Never give your password to anyone.") end, nil, "the loading screen's advice")
 screenshot("loading")
-wait_until(function() return not is_loading() end, 60000, "the loading to end")
+finish_loading()
+wait_until(function() return not is_loading() end, nil, "the loading to end")
 wait_for("ServerSelect/AccountLogin")

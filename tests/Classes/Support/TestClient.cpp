@@ -78,12 +78,8 @@ void TestClient::Launch()
         throw std::runtime_error("the client did not start");
     }
     MainLoop::Get().SetDrawing(MainLoop::Drawing::None);
-    if (!m_options.finishLoading)
-        return;
-    LoadingScene()->WaitForWorker();
-    Step();
-    if (!LoadingScene())
-        Step();
+    if (m_options.finishLoading)
+        FinishLoading();
 }
 
 void TestClient::Quit()
@@ -102,6 +98,27 @@ void TestClient::Restart(bool finishLoading)
 bool TestClient::IsLoading() const
 {
     return m_app && LoadingScene();
+}
+
+void TestClient::AwaitLoadingWindow()
+{
+    if (IsLoading()) {
+        LoadingScene()->WaitForScripts();
+        Step();
+    }
+}
+
+void TestClient::FinishLoading()
+{
+    if (!IsLoading())
+        return;
+    // The worker reads on a thread of its own, at the pace of the disk rather than of the stepped clock.
+    LoadingScene()->WaitForWorker();
+    // The scene shows its window in one frame and passes on in the next.
+    for (int frame = 0; frame < 2 && LoadingScene(); ++frame)
+        Step();
+    if (!LoadingScene())
+        Step();
 }
 
 std::string TestClient::DataPath() const

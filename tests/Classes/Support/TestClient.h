@@ -47,6 +47,10 @@ public:
     bool IsRunning() const { return m_app != nullptr; }
     /// In the loading scene, with its worker running or its message box shown.
     bool IsLoading() const;
+    /// In the loading scene, blocks until its worker has run the scripts, so that the next frame opens its window.
+    void AwaitLoadingWindow();
+    /// Blocks until the loading scene's worker has ended, then steps until the scene has passed on, if it can.
+    void FinishLoading();
     /// With a trailing slash.
     std::string DataPath() const;
 

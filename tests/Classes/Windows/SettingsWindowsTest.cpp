@@ -95,6 +95,24 @@ TEST_F(SettingsWindows, ASettingThatCannotBeSavedIsToldOnceAndSavedWithTheNextCh
     EXPECT_EQ(GameSettingParse::GetInstance()->GetGameAudioSetting()->m_nBGMVol, 30);
 }
 
+TEST_F(SettingsWindows, ASettingThatCannotBeSavedIsToldAgainAfterARestart)
+{
+    const std::string file = GameStatus::GetInstance()->GetExteraDataPath() + "/Config/GameAudioSetting.xml";
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        GameAudioSetting& audio = *Store().GetGameAudioSetting();
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        audio.m_nBGMVol = 10 + start;
+        Store().SaveGameAudioSetting();
+        client.Step(2);
+        EXPECT_TRUE(IsShown(FindWindow("SettingsMessageBox")));
+        // The game starts again in the same process, as the title screen's Arena asks.
+        std::filesystem::remove(file);
+        RestartAndEnter();
+    }
+}
+
 TEST_F(SettingsWindows, OnePageShowsAtATimeAndTheMenuOpensOneVideoWindow)
 {
     OpenPage(GameSettingDlg::kItems);

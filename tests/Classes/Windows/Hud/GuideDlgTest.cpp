@@ -15,6 +15,9 @@ class Guides : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The content's own guides for a new player would start a second after the world shows, and take the
+        // queue from these.
+        m_client.Eval("LuaGlobal.NewPlayerGuides = false");
         m_client.EnterWorld();
         m_client.Eval(R"(
             local info = { [3] = "", [4] = "Guide|Nowhere", [5] = "a|b|c", [7] = " Guide | GameMainInterface " }

@@ -21,6 +21,8 @@ tarnix_dependencies(Art librsvg-2.0 cairo gdk-pixbuf-2.0 lua5.1)
 # The practice server's web services. The library was built with these switches, and its header must see them too.
 tarnix_dependencies(Web cpp-httplib)
 target_compile_options(WebDeps INTERFACE ${Web_CFLAGS_OTHER})
+# The practice server's world.
+tarnix_dependencies(Store sqlite3)
 
 # Only JNI's header is needed: the virtual machine, where there is one, loads us.
 find_path(JNI_INCLUDE jni.h PATHS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include REQUIRED)

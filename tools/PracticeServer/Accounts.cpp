@@ -39,6 +39,16 @@ void Account::SetPassword(std::string_view password)
     digest = Digest(name, password);
 }
 
+void Account::SetLoginToken(std::string_view token)
+{
+    loginTokenDigest = token.empty() ? std::string() : Digest(name, token);
+}
+
+bool Account::HasLoginToken(std::string_view token) const
+{
+    return !loginTokenDigest.empty() && !token.empty() && loginTokenDigest == Digest(name, token);
+}
+
 std::string Account::Proof(std::string_view randomKey) const
 {
     return Digest(digest, randomKey);
@@ -92,6 +102,25 @@ Role* Accounts::FindRole(std::string_view name)
             return role;
     }
     return nullptr;
+}
+
+Role* Accounts::FindRole(uint64_t guid)
+{
+    for (Account& account : m_accounts) {
+        if (Role* role = account.FindRole(guid))
+            return role;
+    }
+    return nullptr;
+}
+
+std::vector<Role*> Accounts::AllRoles()
+{
+    std::vector<Role*> all;
+    for (Account& account : m_accounts) {
+        for (Role& role : account.roles)
+            all.push_back(&role);
+    }
+    return all;
 }
 
 }  // namespace Practice

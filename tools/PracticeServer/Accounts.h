@@ -1,4 +1,5 @@
-// The practice server's accounts and their roles, in memory. None is ever removed, so references stay valid.
+// The practice server's accounts and their roles. None is ever removed, so references stay valid; the world's file
+// keeps them (AccountsStore.cpp).
 #pragma once
 
 #include "Network/Protocol/Records/RoleRecords.h"
@@ -11,6 +12,11 @@
 #include <typeindex>
 
 namespace Practice {
+
+namespace Store {
+class Database;
+class KeptTable;
+}  // namespace Store
 
 struct Account;
 
@@ -45,10 +51,10 @@ private:
 
 struct Account {
     uint32_t userId = 0;
-    std::string name;        // in lower case
-    std::string digest;      // MD5 of the name and the password
-    std::string phone;       // bound to it, or empty
-    std::string loginToken;  // of its latest phone login, or empty
+    std::string name;              // in lower case
+    std::string digest;            // MD5 of the name and the password
+    std::string phone;             // bound to it, or empty
+    std::string loginTokenDigest;  // of the token of its latest phone login, or empty
     std::deque<Role> roles;
     uint64_t lastPlayed = 0;
 
@@ -61,6 +67,9 @@ struct Account {
     Role* FindRole(uint64_t guid);
     bool HasPassword(std::string_view password) const;
     void SetPassword(std::string_view password);
+    /// The token is a secret that only its digest outlives.
+    void SetLoginToken(std::string_view token);
+    bool HasLoginToken(std::string_view token) const;
     /// What a client that knows the password answers to `randomKey`.
     std::string Proof(std::string_view randomKey) const;
 };
@@ -79,10 +88,21 @@ public:
     /// Checks nothing. The name is GBK.
     Role& AddRole(Account& account, std::string_view name, uint8_t job = 1, uint8_t gender = 1);
     Role* FindRole(std::string_view name);
+    Role* FindRole(uint64_t guid);
+    /// Every role of every account.
+    std::vector<Role*> AllRoles();
+
+    /// Takes up what the world's file holds, in place of the sample accounts, and keeps it there from now on.
+    void Load(Store::Database& store);
+    /// Puts what is held now into the kept tables.
+    void Keep();
 
 private:
     std::deque<Account> m_accounts;
     uint64_t m_nextRoleGuid = 1001;
+    Store::KeptTable* m_keptAccounts = nullptr;
+    Store::KeptTable* m_keptRoles = nullptr;
+    Store::KeptTable* m_keptCounters = nullptr;
 };
 
 }  // namespace Practice

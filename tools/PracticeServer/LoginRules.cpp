@@ -40,6 +40,20 @@ void LoginRules::OnLogin(Link& link, const Proto::LoginReq& request)
         AnswerLogin(link, nullptr);
 }
 
+namespace {
+
+/// The token of a phone login, from "M^TOKEN^BUNDLE"; empty for any other.
+std::string_view PhoneLoginToken(std::string_view token)
+{
+    if (!token.starts_with("M^"))
+        return {};
+    token.remove_prefix(2);
+    const size_t end = token.find('^');
+    return end == std::string_view::npos ? std::string_view() : token.substr(0, end);
+}
+
+}  // namespace
+
 /// There are no channels here, so an account's password serves as its token; a phone login brings the login token of
 /// the payment gate, as "M^token^bundle".
 void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
@@ -49,7 +63,7 @@ void LoginRules::OnPlatformLogin(Link& link, const Proto::LoginReq3rd& request)
     if (!account)
         account = accounts.FindByPhone(request.account.View());
     const std::string_view token = request.token.Chars(request.tokenLength);
-    const bool byPhone = account && !account->loginToken.empty() && token.starts_with("M^" + account->loginToken + "^");
+    const bool byPhone = account && account->HasLoginToken(PhoneLoginToken(token));
     if (!byPhone && (!account || !account->HasPassword(token))) {
         // A channel's player, whose token the channel services verified, has an account of the channel's name.
         const std::string name(request.account.View());

@@ -30,14 +30,25 @@ bool HasHeader(std::string_view body, const Proto::Message& header)
 }  // namespace
 
 PracticeServer::PracticeServer(Practice::Options options)
-    : m_options(std::move(options)), m_web(std::make_unique<Practice::WebServer>())
+    : m_options(std::move(options)), m_store(std::make_unique<Practice::Store::Database>(m_options.world)),
+      m_web(std::make_unique<Practice::WebServer>())
 {
     m_transport.Init(this);
+    m_accounts.Load(*m_store);
     Practice::AddAllRules(*this);
+    for (const auto& rules : m_rules)
+        rules->OnLoad();
+    KeepWorld();
 }
 
 PracticeServer::~PracticeServer()
 {
+    // What a command changed after the last pump.
+    try {
+        KeepWorld();
+    } catch (const Practice::Store::StoreError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
     // Later rules stand on earlier ones.
     while (!m_rules.empty())
         m_rules.pop_back();
@@ -73,11 +84,26 @@ void PracticeServer::Pump(uint32_t waitMs)
 {
     if (waitMs > 0)
         m_transport.RunWaiting(waitMs);
-    m_transport.Run(0);
-    const uint32_t now = SystemUtil::getTime();
-    for (const auto& rules : m_rules)
-        rules->OnTick(now);
+    m_pumping = true;
+    try {
+        m_transport.Run(0);
+        const uint32_t now = SystemUtil::getTime();
+        for (const auto& rules : m_rules)
+            rules->OnTick(now);
+    } catch (...) {
+        m_pumping = false;
+        throw;
+    }
+    m_pumping = false;
     Flush();
+}
+
+void PracticeServer::KeepWorld()
+{
+    m_accounts.Keep();
+    for (const auto& rules : m_rules)
+        rules->OnKeep();
+    m_store->WriteBack();
 }
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
@@ -156,11 +182,14 @@ void PracticeServer::SendBytes(const Link& link, std::string bytes)
     if (link.silenced)
         return;
     m_outbox.push_back({link.session, SystemUtil::getTime(), std::move(bytes)});
-    Flush();
+    if (!m_pumping)
+        Flush();
 }
 
 void PracticeServer::Flush()
 {
+    // Nothing leaves that the world's file does not hold yet.
+    KeepWorld();
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
         return Trickle(now);

@@ -1,5 +1,6 @@
-// A small game server on loopback for trying and testing the client: the real protocol, its state in memory.
+// A small game server on loopback for trying and testing the client: the real protocol, its world kept in a file.
 // This is its core, which knows connections and who is in the world; what messages mean is up to its Rules.
+// Every pump ends in one transaction that keeps what it changed, and only then do its answers leave.
 #pragma once
 
 #include "Foundation/Text/StringHelper.h"
@@ -9,6 +10,7 @@
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Rules.h"
+#include "tools/PracticeServer/Store/Database.h"
 #include "tools/PracticeServer/Web/WebServer.h"
 
 #include <functional>
@@ -39,6 +41,8 @@ struct Options {
     uint32_t seed = 1;         // of the world's dice; read once, at construction
     bool printCodes = false;   // the payment gate prints the codes of its text messages
     bool timedNotices = true;  // the world's notices on their schedule; "notices on" and "notices off" switch them
+    /// The world's file, read once, at construction; by default a world that ends with the server.
+    std::string world = std::string(Store::Database::kInMemory);
 };
 
 }  // namespace Practice
@@ -61,6 +65,7 @@ public:
         return *value;
     }
 
+    /// Throws Practice::Store::StoreError when the world's file cannot be used.
     explicit PracticeServer(Practice::Options options = {});
     ~PracticeServer() override;
 
@@ -79,6 +84,9 @@ public:
     /// May be changed at any time.
     Practice::Options& GetOptions() { return m_options; }
     Practice::Accounts& GetAccounts() { return m_accounts; }
+    Practice::Store::Database& GetStore() { return *m_store; }
+    /// Writes what has changed since the last pump; a pump does so itself before its answers leave.
+    void KeepWorld();
     Practice::WebServer& GetWeb() { return *m_web; }
 
     // For rules
@@ -203,7 +211,9 @@ private:
     const Proto::Message* LastReceived(const Proto::Message& header);
 
     Practice::Options m_options;
+    std::unique_ptr<Practice::Store::Database> m_store;
     Practice::Accounts m_accounts;
+    bool m_pumping = false;  // what is sent meanwhile waits for the pump's write-back
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;

@@ -26,6 +26,10 @@ public:
     virtual void OnLeave(Role&) {}
     /// Once per pump, with the time in milliseconds.
     virtual void OnTick(uint32_t /*now*/) {}
+    /// Once, when all features stand: takes up what the world's file keeps of this one.
+    virtual void OnLoad() {}
+    /// Once per pump, before its answers leave: puts all that this feature keeps into its tables (Store/Database.h).
+    virtual void OnKeep() {}
 
 protected:
     PracticeServer& m_server;

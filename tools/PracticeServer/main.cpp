@@ -6,10 +6,14 @@
 #include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -17,11 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tarnix-server [--port PORT] [--res DIR]\n"
+    "Usage: tarnix-server [--port PORT] [--res DIR] [--world FILE]\n"
     "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate listens on the next port,\n"
     "               the web services on the one after, and both on any free one with 0\n"
     "  --res DIR    the built content; ../res beside the program by default\n"
-    "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n";
+    "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n"
+    "  --world FILE where the world is kept from one run to the next; :memory: for one that ends with the server;\n"
+    "               $XDG_DATA_HOME/tarnix-server/world.sqlite by default (~/.local/share without XDG_DATA_HOME)\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 
@@ -29,6 +35,7 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 struct CommandLine {
     uint16_t port = 7400;
+    std::string world;  // empty for the default
     uint32_t byteIntervalMs = 0;
     fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "../res";
 };
@@ -44,6 +51,12 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
             line.resources = value;
             continue;
         }
+        if (words[i] == "--world") {
+            if (value.empty())
+                return std::nullopt;
+            line.world = value;
+            continue;
+        }
         const bool trickle = words[i] == "--trickle";
         const auto [end, error] = trickle ? std::from_chars(value.begin(), value.end(), line.byteIntervalMs)
                                           : std::from_chars(value.begin(), value.end(), line.port);
@@ -51,6 +64,37 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
             return std::nullopt;
     }
     return line;
+}
+
+fs::path DefaultWorld()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / "tarnix-server/world.sqlite";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name the world with --world FILE");
+    return fs::path(home) / ".local/share/tarnix-server/world.sqlite";
+}
+
+/// The world is the players' own: the folders made for it and the file are for its owner only, whatever the umask.
+void PrepareWorldFile(const fs::path& file)
+{
+    fs::path made;
+    for (const fs::path& part : file.parent_path()) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) == 0)
+            ::chmod(made.c_str(), 0700);
+        else if (errno != EEXIST)
+            throw std::runtime_error("cannot create the folder " + made.string() + ": " + std::strerror(errno));
+    }
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::fchmod(descriptor, 0600);
+        ::close(descriptor);
+    } else if (errno != EEXIST) {
+        throw std::runtime_error("cannot create the world " + file.string() + ": " + std::strerror(errno));
+    }
 }
 
 /// The tables want a place for their caches, of which the server keeps none.
@@ -79,6 +123,9 @@ void Serve(const CommandLine& line)
     options.keepReceived = false;
     options.printCodes = true;
     options.byteIntervalMs = line.byteIntervalMs;
+    options.world = line.world.empty() ? DefaultWorld().string() : line.world;
+    if (options.world != Practice::Store::Database::kInMemory)
+        PrepareWorldFile(options.world);
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;
@@ -98,6 +145,7 @@ void Serve(const CommandLine& line)
     std::printf("Listening on 127.0.0.1:%u\n", server.GetPort());
     std::printf("Web services on %s\n", server.GetWeb().GetBase().c_str());
     std::printf("Payment gate on 127.0.0.1:%u\n", server.GetPayPort());
+    std::printf("World kept in %s\n", options.world.c_str());
     for (const auto& [name, password] : Practice::kSampleAccounts)
         std::printf("Sample account: %s / %s\n", name, password);
     std::fflush(stdout);

@@ -116,7 +116,18 @@ int Visitor::CountItems(uint16_t id) const
     return count;
 }
 
-WorldFixture::WorldFixture()
+namespace {
+
+Practice::Options OnWorld(const std::string& world)
+{
+    Practice::Options options;
+    options.world = world;
+    return options;
+}
+
+}  // namespace
+
+WorldFixture::WorldFixture(const std::string& world) : m_server(OnWorld(world))
 {
     Engine::Clock::Freeze();
     m_server.GetOptions().resourceDir = ContentDir();

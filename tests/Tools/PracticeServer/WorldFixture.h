@@ -54,7 +54,8 @@ private:
 
 class WorldFixture : public testing::Test {
 protected:
-    WorldFixture();
+    /// On a world that ends with the test, or in the file named.
+    explicit WorldFixture(const std::string& world = std::string(Practice::Store::Database::kInMemory));
     ~WorldFixture() override;
 
     /// Each name is a role on an account of its own, made at first use.

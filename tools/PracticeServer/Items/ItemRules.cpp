@@ -22,10 +22,6 @@ constexpr const char* kWeaponByJob[] = {"iron_sword", "oak_staff", "peachwood_bl
 constexpr std::pair<const char*, int> kStarterSupplies[] = {
     {"health_potion_s", 10}, {"mana_potion_s", 10}, {"town_scroll", 3}, {"pony", 1}};
 
-struct StarterPackage {
-    bool given = false;
-};
-
 const DATA::Item* FindForJob(std::span<const char* const> keys, const Avatar& avatar)
 {
     const auto index = static_cast<size_t>(avatar.attributes[RoleAttr::Job] - kJobWarrior);
@@ -65,7 +61,13 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
 
 }  // namespace
 
-ItemRules::ItemRules(PracticeServer& server) : WorldRules(server)
+ItemRules::ItemRules(PracticeServer& server)
+    : WorldRules(server),
+      m_keptItems(server.GetStore().Keep("items", {"guid"},
+                                         {"owner", "container", "slot", "template", "count", "durability", "bound",
+                                          "refine_level", "refine_type", "property1_type", "property1_value",
+                                          "property2_type", "property2_value", "property3_type", "property3_value"})),
+      m_keptStarters(server.GetStore().Keep("starter_packages", {"role"}, {}))
 {
     On(&ItemRules::OnMove);
     On(&ItemRules::OnSplit);

@@ -20,6 +20,11 @@ public:
 
     void OnEnter(Role& role) override;
     void OnResume(Role& role) override;
+    // Items/InventoryStore.cpp
+    void OnLoad() override;
+    void OnKeep() override;
+    /// Puts the items of a player or hero into their table.
+    void KeepItems(const Avatar& avatar);
 
     /// A new item that nobody holds yet.
     Item Make(const DATA::Item& data, int count = 1);
@@ -51,6 +56,10 @@ public:
     Hook<Avatar&, uint16_t> onCountChanged;
 
 private:
+    struct StarterPackage {
+        bool given = false;
+    };
+
     void OnMove(Avatar& avatar, const Proto::ItemMove& request);
     void OnSplit(Avatar& avatar, const Proto::ItemSplit& request);
     void OnArrange(Avatar& avatar, const Proto::ItemArrange& request);
@@ -65,6 +74,9 @@ private:
     void SendAdded(const Avatar& avatar, const Item& item);
     void SendProperty(const Avatar& avatar, const Item& item, uint32_t property, int value);
     void ShowEquipment(Avatar& avatar);
+
+    Store::KeptTable& m_keptItems;
+    Store::KeptTable& m_keptStarters;
 };
 
 }  // namespace Practice

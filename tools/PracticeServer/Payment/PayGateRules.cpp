@@ -145,7 +145,8 @@ PayGateRules::PayGateRules(PracticeServer& server) : WorldRules(server), m_dice(
         const Account* account = arguments.empty() ? nullptr : m_server.GetAccounts().FindByPhone(arguments[0]);
         if (!account)
             throw std::runtime_error("usage: logintoken PHONE");
-        return account->loginToken;
+        const auto issued = m_loginTokens.find(account->name);
+        return issued != m_loginTokens.end() ? issued->second : std::string();
     });
 }
 
@@ -412,15 +413,16 @@ std::string PayGateRules::LoginToken(const Query& query)
     const auto granted = m_authTokens.find(authToken);
     const bool byCode =
         !authToken.empty() && granted != m_authTokens.end() && account && granted->second == account->name;
-    const bool byToken =
-        account && !account->loginToken.empty() && Member(*request, "logintoken") == account->loginToken;
+    const bool byToken = account && account->HasLoginToken(Member(*request, "logintoken"));
     if (!byCode && !byToken)
         return Refuse("Please log in with a code again.", kNameTaken);
     if (byCode)
         m_authTokens.erase(granted);
-    account->loginToken = NewToken();
+    const std::string token = NewToken();
+    account->SetLoginToken(token);
+    m_loginTokens[account->name] = token;
     Json::Value business;
-    business["logintoken"] = account->loginToken;
+    business["logintoken"] = token;
     Json::Value extra;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";

@@ -68,8 +68,9 @@ private:
     CPacketParser m_parser;
     CListenNetManager m_transport;
     std::map<SessionHandle, uint32_t> m_checkCodes;
-    std::map<std::string, Code> m_codes;              // by purpose and target
-    std::map<std::string, std::string> m_authTokens;  // phone login auth token -> phone
+    std::map<std::string, Code> m_codes;               // by purpose and target
+    std::map<std::string, std::string> m_authTokens;   // phone login auth token -> phone
+    std::map<std::string, std::string> m_loginTokens;  // account -> the login token issued last in this run, for tests
     std::mt19937 m_dice;
     std::string m_agentKey;
     std::string m_lastCode;

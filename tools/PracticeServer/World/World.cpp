@@ -23,7 +23,16 @@ constexpr int kViewSlack = 2;
 
 }  // namespace
 
-World::World(PracticeServer& server) : Rules(server), m_random(server.GetOptions().seed) {}
+World::World(PracticeServer& server)
+    : Rules(server), m_random(server.GetOptions().seed),
+      m_keptPlayers(server.GetStore().Keep("players", {"guid"},
+                                           {"map", "x", "y", "direction", "home_map", "home_x", "home_y", "hp", "mp",
+                                            "experience", "ingot", "bound_ingot", "warehouse_gold", "gold",
+                                            "bound_gold", "package_size", "mounted"})),
+      m_keptAttributes(server.GetStore().Keep("avatar_attributes", {"owner", "attribute"}, {"value"})),
+      m_keptSkills(server.GetStore().Keep("avatar_skills", {"owner", "skill"}, {})),
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
+{}
 
 WorldMap* World::FindMap(const std::string& key)
 {

@@ -3,6 +3,7 @@
 
 #include "Network/Protocol/Message.h"
 #include "tools/PracticeServer/Rules.h"
+#include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/World/Entities.h"
 #include "tools/PracticeServer/World/Hook.h"
 #include "tools/PracticeServer/World/WorldMap.h"
@@ -18,6 +19,12 @@ public:
     static constexpr int kViewRange = 16;
 
     explicit World(PracticeServer& server);
+
+    // World/PlayerStore.cpp
+    void OnLoad() override;
+    void OnKeep() override;
+    /// Puts the attributes and skills of a player or hero into their tables.
+    void KeepAvatar(const Avatar& avatar);
 
     /// Loads the map at its first use. Null when the content has no such map.
     WorldMap* FindMap(const std::string& key);
@@ -103,6 +110,10 @@ private:
     std::vector<Player*> m_players;
     std::mt19937 m_random;
     uint64_t m_lastSerial = 0;
+    Store::KeptTable& m_keptPlayers;
+    Store::KeptTable& m_keptAttributes;
+    Store::KeptTable& m_keptSkills;
+    Store::KeptTable& m_keptCounters;
 };
 
 inline Place PlaceOf(const Entity& entity)

@@ -1,0 +1,244 @@
+#include "Network/Protocol/Messages/ItemMessages.h"
+#include "tests/Support/TestFiles.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Store/Schema.h"
+#include "tools/PracticeServer/World/World.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+using Practice::Store::Database;
+using Practice::Store::StoreError;
+
+namespace {
+
+constexpr uint16_t kHealthPotion = 1;
+constexpr const char* kPassword = "Ann";  // as the fixture makes its accounts
+
+void WriteBytes(const std::string& path, std::string_view bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Runs SQL on a file of its own, beside the server's way of opening it.
+void RunSql(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+/// The refusal that opening the file gives; empty when it opens.
+std::string RefusalOf(const std::string& path)
+{
+    try {
+        Database world(path);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+PracticeServer Restart(const std::string& path)
+{
+    Practice::Options options;
+    options.world = path;
+    options.resourceDir = ContentDir();
+    return PracticeServer(options);
+}
+
+struct WorldFolder {
+    TempDir folder;
+    std::string world = folder.Path("world.sqlite");
+};
+
+/// A server that keeps its world in a file, and what a server that starts on that file after it finds.
+class KeptWorld : protected WorldFolder, public WorldFixture {
+protected:
+    KeptWorld() : WorldFixture(world) {}
+
+    /// The files as they are at this moment, as a crash of the server would leave them.
+    std::string CopyAsCrashed()
+    {
+        const std::string copy = folder.Path("crashed.sqlite");
+        fs::copy_file(world, copy);
+        if (fs::exists(world + "-wal"))
+            fs::copy_file(world + "-wal", copy + "-wal");
+        return copy;
+    }
+
+    Visitor& m_ann = Enter("Ann");
+};
+
+/// What a player would find again of Ann.
+struct Found {
+    int level;
+    int64_t gold, stored, experience;
+    int carriedPotions, storedPotions, items;
+    std::string map;
+    Practice::Cell cell;
+
+    static Found Of(PracticeServer& server)
+    {
+        Practice::Role* role = server.GetAccounts().FindRole(std::string_view("Ann"));
+        if (!role)
+            throw std::runtime_error("Ann is gone");
+        Practice::Player& ann = Practice::World::PlayerOf(*role);
+        const Practice::Place place = ann.map ? Practice::PlaceOf(ann) : ann.lastSeen;
+        int stored = 0;
+        for (const Practice::Item& item : ann.items.All())
+            stored += Practice::Site::IsStored(item.site) && item.id == kHealthPotion ? item.count : 0;
+        return {static_cast<int>(role->brief.level),
+                ann.GetWealth(RoleExtAttr::Gold),
+                ann.GetWealth(RoleExtAttr::WareHouseGold),
+                ann.GetWealth(RoleExtAttr::Exp),
+                ann.items.CountCarried(kHealthPotion),
+                stored,
+                static_cast<int>(ann.items.All().size()),
+                place.map ? place.map->GetKey() : "",
+                place.cell};
+    }
+
+    bool operator==(const Found&) const = default;
+};
+
+}  // namespace
+
+TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
+{
+    Run("exp Ann 5000");
+    Run("gold Ann 1629");
+    Run("give Ann " + std::to_string(kHealthPotion) + " 10");
+    Run("place Ann village 30 30");
+    Settle();
+    auto store = MakeMessage<Proto::ItemMove>();
+    store.itemGuid = m_ann.FindItem(kHealthPotion);
+    store.position = Practice::Site::kWarehouse;
+    Send(m_ann, store);
+    // What the warehouse's rules do with a deposit; this test is about what lasts of it.
+    Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")))
+        .wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
+    Settle();
+    ASSERT_GT(m_ann.Attribute(RoleAttr::Level), 1);
+    Found told = Found::Of(m_server);
+    ASSERT_GT(told.storedPotions, 0);
+    ASSERT_EQ(told.gold, m_ann.wealth[RoleExtAttr::Gold]);
+    ASSERT_EQ(told.stored, 50);
+
+    const std::string crashed = CopyAsCrashed();
+    {
+        PracticeServer again = Restart(crashed);
+        EXPECT_EQ(Found::Of(again), told);
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        EXPECT_TRUE(role.account.HasPassword(kPassword));
+        // Entering again gives nothing anew and takes nothing away.
+        ASSERT_TRUE(again.Start());
+        PracticeBot bot(again.GetPort(), role.account, role.Guid());
+        for (int pass = 0; pass < 200 && !bot.IsInWorld(); ++pass) {
+            again.Pump(1);
+            bot.Pump();
+        }
+        ASSERT_TRUE(bot.IsInWorld());
+        // On the nearest free cell, should a monster have come to stand on its own.
+        Found entered = Found::Of(again);
+        EXPECT_LE(Practice::Distance(entered.cell, told.cell), 2);
+        told.cell = entered.cell;
+        EXPECT_EQ(entered, told);
+    }
+    // The same after a normal stop, with the role in the world at that moment.
+    PracticeServer stopped = Restart(crashed);
+    EXPECT_EQ(Found::Of(stopped), told);
+}
+
+TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)
+{
+    StarterTables tables;
+    WorldFolder files;
+    uint64_t first = 0;
+    {
+        PracticeServer server = Restart(files.world);
+        first = server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid();
+    }
+    PracticeServer server = Restart(files.world);
+    ASSERT_NE(server.GetAccounts().Find("carol"), nullptr);
+    EXPECT_TRUE(server.GetAccounts().Find("carol")->HasPassword("carol123"));
+    EXPECT_GT(server.GetAccounts().AddRole(*server.GetAccounts().Find("carol"), "Dave").Guid(), first);
+    EXPECT_NE(server.GetAccounts().Find("tester"), nullptr) << "the sample accounts stay";
+}
+
+TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    } cases[] = {
+        {"text", [](const std::string& path) { WriteBytes(path, "name,gold\nann,2129\n"); }, "not an SQLite database"},
+        {"another database", [](const std::string& path) { RunSql(path, "CREATE TABLE notes (text TEXT)"); },
+         "another SQLite database"},
+        {"newer",
+         [](const std::string& path) {
+             {
+                 Database world(path);
+             }
+             RunSql(path, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
+         },
+         "newer server"},
+        {"damaged",
+         [](const std::string& path) {
+             {
+                 Database world(path);
+                 world.Execute("PRAGMA journal_mode = DELETE");
+             }
+             std::string bytes = ReadWholeFile(path);
+             // Past the header, over the pages of the tables.
+             for (size_t i = 4096 + 16; i < bytes.size(); i += 7)
+                 bytes[i] = static_cast<char>(0xa5);
+             WriteBytes(path, bytes);
+         },
+         "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        const std::string path = folder.Path("world.sqlite");
+        c.make(path);
+        const std::string before = ReadWholeFile(path);
+        const std::string refusal = RefusalOf(path);
+        EXPECT_THAT(refusal, testing::HasSubstr(path));
+        EXPECT_THAT(refusal, testing::HasSubstr(c.why));
+        EXPECT_EQ(ReadWholeFile(path), before);
+    }
+}
+
+TEST(WorldFile, ASecondServerOnTheSameFileIsRefused)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    Database first(path);
+    const std::string refusal = RefusalOf(path);
+    EXPECT_THAT(refusal, testing::HasSubstr(path));
+    EXPECT_THAT(refusal, testing::HasSubstr("another server is using it"));
+}
+
+TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    {
+        Database older(path, 1);
+    }
+    RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (1, 'erin', x'00')");
+    Database world(path);
+    EXPECT_EQ(world.GetSchemaVersion(), Practice::Store::Schema::Version());
+    auto names = world.Prepare("SELECT name FROM accounts");
+    ASSERT_TRUE(names.Step());
+    EXPECT_EQ(names.Text(0), "erin");
+    names.Reset();
+    world.Execute("SELECT count(*) FROM items");  // a table of a later step
+}

@@ -1,0 +1,104 @@
+// How what the players hold lasts in the world's file: one row to an item, by its container and slot.
+#include "tools/PracticeServer/Items/ItemRules.h"
+
+namespace Practice {
+
+namespace {
+
+using Store::Row;
+using Store::RowReader;
+
+struct Container {
+    const char* name;
+    uint16_t begin;  // its first site
+    uint16_t end;
+};
+
+constexpr Container kContainers[] = {
+    {"equipment", Site::kWeapon, Site::kPackage},           {"package", Site::kPackage, Site::kWarehouse},
+    {"warehouse", Site::kWarehouse, Site::kLargeWarehouse}, {"large_warehouse", Site::kLargeWarehouse, Site::kToolBar},
+    {"tool_bar", Site::kToolBar, Site::kMoreEquipment},     {"more_equipment", Site::kMoreEquipment, Site::kEnd},
+};
+
+const Container* ContainerOf(uint16_t site)
+{
+    const auto found =
+        std::ranges::find_if(kContainers, [site](const Container& c) { return site >= c.begin && site < c.end; });
+    return found != std::end(kContainers) ? found : nullptr;
+}
+
+std::optional<uint16_t> SiteOf(std::string_view container, int64_t slot)
+{
+    const auto found = std::ranges::find(kContainers, container, &Container::name);
+    if (found == std::end(kContainers) || slot < 0 || slot >= found->end - found->begin)
+        return std::nullopt;
+    return static_cast<uint16_t>(found->begin + slot);
+}
+
+}  // namespace
+
+void ItemRules::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    for (const Row& row : m_keptItems.Load()) {
+        RowReader read(row);
+        Item item;
+        item.guid = read.As<uint64_t>();
+        const auto owner = read.As<uint64_t>();
+        const std::string container = read.Text();
+        const std::optional<uint16_t> site = SiteOf(container, read.Int());
+        item.id = read.As<uint16_t>();
+        item.count = read.As<uint16_t>();
+        item.durability = read.As<int32_t>();
+        item.bound = read.Int() != 0;
+        item.refineLevel = read.As<uint8_t>();
+        item.refineType = read.As<uint8_t>();
+        for (Property& property : item.identified) {
+            property.type = read.As<uint8_t>();
+            property.value = read.As<uint16_t>();
+        }
+        Role* role = accounts.FindRole(owner);
+        if (!role || !site)
+            continue;
+        item.site = *site;
+        World::PlayerOf(*role).items.All().push_back(item);
+    }
+    for (const Row& row : m_keptStarters.Load()) {
+        if (Role* role = accounts.FindRole(RowReader(row).As<uint64_t>()))
+            role->State<StarterPackage>().given = true;
+    }
+}
+
+void ItemRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        KeepItems(World::PlayerOf(*role));
+        if (role->State<StarterPackage>().given)
+            m_keptStarters.Put({static_cast<int64_t>(role->Guid())});
+    }
+}
+
+void ItemRules::KeepItems(const Avatar& avatar)
+{
+    for (const Item& item : avatar.items.All()) {
+        const Container* container = ContainerOf(item.site);
+        if (!container)
+            continue;
+        Row values{static_cast<int64_t>(avatar.guid),
+                   std::string(container->name),
+                   int64_t{item.site - container->begin},
+                   int64_t{item.id},
+                   int64_t{item.count},
+                   int64_t{item.durability},
+                   int64_t{item.bound},
+                   int64_t{item.refineLevel},
+                   int64_t{item.refineType}};
+        for (const Property& property : item.identified) {
+            values.push_back(int64_t{property.type});
+            values.push_back(int64_t{property.value});
+        }
+        m_keptItems.Put({static_cast<int64_t>(item.guid)}, std::move(values));
+    }
+}
+
+}  // namespace Practice

@@ -1,0 +1,270 @@
+#include "tools/PracticeServer/Store/Database.h"
+
+#include "tools/PracticeServer/Store/KeptTable.h"
+#include "tools/PracticeServer/Store/Schema.h"
+
+#include <chrono>
+#include <fstream>
+#include <sqlite3.h>
+#include <utility>
+
+namespace Practice::Store {
+
+namespace {
+
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+
+/// Whether the file, if there is one, begins as every SQLite database does. An empty file is none yet.
+bool LooksLikeSqlite(const std::string& path, bool& exists)
+{
+    std::ifstream file(path, std::ios::binary);
+    exists = file.is_open();
+    if (!exists)
+        return true;
+    std::string head(kSqliteMagic.size(), '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (file.gcount() == 0)
+        return true;
+    return file.gcount() == static_cast<std::streamsize>(head.size()) && head == kSqliteMagic;
+}
+
+bool IsBusy(int result)
+{
+    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+}
+
+bool IsDamage(int result)
+{
+    return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+Statement::Statement(Database& database, std::string_view sql) : m_database(database)
+{
+    database.Check(sqlite3_prepare_v3(database.Handle(), sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr),
+                   sql);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_database(other.m_database), m_statement(std::exchange(other.m_statement, nullptr))
+{}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+Statement& Statement::Bind(int index, const Value& value)
+{
+    int result = SQLITE_OK;
+    if (const auto* number = std::get_if<int64_t>(&value)) {
+        result = sqlite3_bind_int64(m_statement, index, *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        result = sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else {
+        const std::string& bytes = std::get<Bytes>(value).bytes;
+        result = sqlite3_bind_blob(m_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    m_database.Check(result, "binding a value");
+    return *this;
+}
+
+bool Statement::Step()
+{
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result != SQLITE_DONE) {
+        sqlite3_reset(m_statement);
+        m_database.Check(result, sqlite3_sql(m_statement));
+    }
+    return false;
+}
+
+void Statement::Run()
+{
+    while (Step()) {
+    }
+    Reset();
+}
+
+void Statement::Reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+int Statement::ColumnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+int64_t Statement::Int(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string Statement::Text(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
+}
+
+Value Statement::Column(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Int(column);
+    case SQLITE_BLOB:
+        return Bytes{Text(column)};
+    case SQLITE_NULL:
+        return int64_t{0};
+    default:
+        return Text(column);
+    }
+}
+
+Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
+{
+    bool exists = false;
+    if (!IsInMemory() && !LooksLikeSqlite(m_path, exists))
+        Refuse("it is not a world of this server: it is not an SQLite database");
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr);
+    if (opened != SQLITE_OK)
+        Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
+    sqlite3_extended_result_codes(m_handle, 1);
+
+    // Held from the first read to the end: a second server on the same file is refused at once.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    CheckIdentity();
+    TakeLock();
+    Execute("PRAGMA foreign_keys = ON");
+    Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
+}
+
+Database::~Database()
+{
+    m_kept.clear();
+    sqlite3_close_v2(m_handle);
+}
+
+void Database::Refuse(std::string_view why) const
+{
+    throw StoreError("The world " + m_path + " cannot be used: " + std::string(why) + ". It is left as it is.");
+}
+
+void Database::Check(int result, std::string_view doing, int expected) const
+{
+    if (result == expected || result == SQLITE_OK)
+        return;
+    if (IsBusy(result))
+        Refuse("another server is using it");
+    if (IsDamage(result))
+        Refuse("it is damaged (" + std::string(sqlite3_errstr(result)) + ")");
+    Refuse(std::string(sqlite3_errmsg(m_handle)) + ", while " + std::string(doing));
+}
+
+void Database::CheckIdentity()
+{
+    // Only reads, so that a file that turns out not to be ours is not changed.
+    Statement identity(*this, "PRAGMA application_id");
+    identity.Step();
+    const int64_t application = identity.Int(0);
+    identity.Reset();
+    Statement tables(*this, "SELECT count(*) FROM sqlite_master");
+    tables.Step();
+    const int64_t tableCount = tables.Int(0);
+    tables.Reset();
+    if (application == 0 && tableCount == 0)
+        return;  // a new world
+    if (application != Schema::kApplicationId)
+        Refuse("it is not a world of this server, but another SQLite database");
+    const int version = GetSchemaVersion();
+    if (version > Schema::Version())
+        Refuse("it was made by a newer server (its schema is version " + std::to_string(version) +
+               ", and this server knows up to version " + std::to_string(Schema::Version()) + ")");
+
+    Statement check(*this, "PRAGMA quick_check");
+    while (check.Step()) {
+        if (const std::string verdict = check.Text(0); verdict != "ok")
+            Refuse("it is damaged (" + verdict + ")");
+    }
+}
+
+void Database::TakeLock()
+{
+    if (!IsInMemory())
+        Execute("PRAGMA journal_mode = WAL");
+    // A commit in WAL mode reaches the log at once; the log reaches the file in the background of later commits.
+    Execute("PRAGMA synchronous = NORMAL");
+    Execute("BEGIN EXCLUSIVE");
+    Execute("COMMIT");
+}
+
+int Database::GetSchemaVersion()
+{
+    Statement version(*this, "PRAGMA user_version");
+    version.Step();
+    return static_cast<int>(version.Int(0));
+}
+
+void Database::Execute(std::string_view sql)
+{
+    char* error = nullptr;
+    const int result = sqlite3_exec(m_handle, std::string(sql).c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    if (result != SQLITE_OK && !IsBusy(result) && !IsDamage(result))
+        Refuse(message + ", while " + std::string(sql));
+    Check(result, sql);
+}
+
+KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values)
+{
+    // Features may share a table, such as the counters, as long as each puts all of its own rows.
+    for (const auto& kept : m_kept) {
+        if (kept->GetName() == table)
+            return *kept;
+    }
+    return *m_kept.emplace_back(
+        std::make_unique<KeptTable>(*this, std::move(table), std::move(keys), std::move(values)));
+}
+
+void Database::WriteBack()
+{
+    const auto start = std::chrono::steady_clock::now();
+    Transaction transaction(*this);
+    for (const auto& table : m_kept)
+        table->Write();
+    transaction.Commit();
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    m_longestWrite = std::max<int64_t>(m_longestWrite, took);
+}
+
+int64_t Database::TakeLongestWrite()
+{
+    return std::exchange(m_longestWrite, 0);
+}
+
+Transaction::Transaction(Database& database) : m_database(database)
+{
+    m_database.Execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        sqlite3_exec(m_database.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit()
+{
+    m_database.Execute("COMMIT");
+    m_open = false;
+}
+
+}  // namespace Practice::Store

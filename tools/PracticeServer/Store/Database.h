@@ -1,0 +1,132 @@
+// The practice server's world on disk: one SQLite file, held by one server at a time.
+//
+// How a feature keeps its state
+// -----------------------------
+// 1. Its tables are created by a step of `Schema.cpp`. A step, once released, never changes: a new table or column is
+//    a new step at the end of the list, which brings every older world up to date when it is next opened. The file's
+//    `user_version` counts the steps it has had.
+// 2. In its constructor the feature declares each table it writes, with its key columns first:
+//    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {});`
+// 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
+// 4. In `Rules::OnKeep`, once per pump, it `Put`s the rows of everything it holds now. The store compares them with
+//    what it wrote last and writes only what differs, in the pump's one transaction, before the answers of that pump
+//    leave. A feature thus never marks anything as changed, and cannot forget to.
+// Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Practice::Store {
+
+/// A file that cannot be the world, with what is wrong with it.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Bytes that are not UTF-8 text, such as the GBK names of the wire.
+struct Bytes {
+    std::string bytes;
+
+    auto operator<=>(const Bytes&) const = default;
+};
+
+using Value = std::variant<int64_t, std::string, Bytes>;
+using Row = std::vector<Value>;
+
+class Database;
+
+/// One prepared statement; `?` marks are bound in order, from 1.
+class Statement {
+public:
+    Statement(Database& database, std::string_view sql);
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement();
+
+    Statement& Bind(int index, const Value& value);
+    /// True while there is a row to read.
+    bool Step();
+    /// Steps to the end, and makes the statement ready for new values.
+    void Run();
+    void Reset();
+
+    int ColumnCount() const;
+    int64_t Int(int column) const;
+    std::string Text(int column) const;
+    /// As it is stored: a whole number, text, or bytes.
+    Value Column(int column) const;
+
+private:
+    Database& m_database;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+class KeptTable;
+
+class Database {
+public:
+    static constexpr std::string_view kInMemory = ":memory:";
+
+    /// Opens the world at `path`, or makes a new one where there is no file. Throws StoreError naming the file when it
+    /// is not a world of this server, is damaged, was made by a newer server or is held by another server; such a file
+    /// stays as it was.
+    /// `schemaUpTo` is for the tests of older worlds.
+    explicit Database(std::string path, int schemaUpTo = -1);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& GetPath() const { return m_path; }
+    bool IsInMemory() const { return m_path == kInMemory; }
+    /// The steps of the schema that the file has had.
+    int GetSchemaVersion();
+
+    /// For SQL without values.
+    void Execute(std::string_view sql);
+    Statement Prepare(std::string_view sql) { return Statement(*this, sql); }
+
+    /// A table that a feature writes back; valid as long as the database. Declared again, the same one.
+    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values);
+    /// Writes what every kept table holds now and differs from the file, in one transaction.
+    void WriteBack();
+    /// The longest that one write-back has taken, in microseconds, since the last call.
+    int64_t TakeLongestWrite();
+
+    sqlite3* Handle() const { return m_handle; }
+    /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
+    void Check(int result, std::string_view doing, int expected = 0) const;
+
+private:
+    void Refuse(std::string_view why) const;
+    void CheckIdentity();
+    void TakeLock();
+
+    std::string m_path;
+    sqlite3* m_handle = nullptr;
+    std::vector<std::unique_ptr<KeptTable>> m_kept;
+    int64_t m_longestWrite = 0;
+};
+
+/// One transaction; rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    void Commit();
+
+private:
+    Database& m_database;
+    bool m_open = true;
+};
+
+}  // namespace Practice::Store

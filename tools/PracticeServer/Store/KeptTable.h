@@ -1,0 +1,55 @@
+// One table that a feature writes back: it tells the whole of what it holds, and only what differs is written.
+#pragma once
+
+#include "tools/PracticeServer/Store/Database.h"
+
+#include <map>
+
+namespace Practice::Store {
+
+class KeptTable {
+public:
+    /// Column names are the code's own, never a player's.
+    KeptTable(Database& database, std::string table, std::vector<std::string> keys, std::vector<std::string> values);
+
+    const std::string& GetName() const { return m_table; }
+    /// Every row of the file, its keys and then its values; they count as written.
+    std::vector<Row> Load();
+    /// One row of what the feature holds now; a key put twice keeps the last values.
+    void Put(Row keys, Row values = {});
+    /// Writes the rows that were put since the last write and differ from it, and deletes those that were not put
+    /// again.
+    void Write();
+
+private:
+    std::string m_table;
+    size_t m_keyCount;
+    Statement m_select;
+    Statement m_upsert;
+    Statement m_delete;
+    std::map<Row, Row> m_written;
+    std::map<Row, Row> m_now;
+};
+
+/// The columns of a loaded row, read in order: `Reader read(row); read.Int()`.
+class RowReader {
+public:
+    explicit RowReader(const Row& row) : m_row(row) {}
+
+    int64_t Int();
+    std::string Text();
+    std::string Blob();
+    template <class T>
+    T As()
+    {
+        return static_cast<T>(Int());
+    }
+
+private:
+    const Value& Next();
+
+    const Row& m_row;
+    size_t m_next = 0;
+};
+
+}  // namespace Practice::Store

@@ -1,0 +1,117 @@
+#include "tools/PracticeServer/Store/Schema.h"
+
+#include "tools/PracticeServer/Store/Database.h"
+
+#include <iterator>
+#include <string>
+
+namespace Practice::Store::Schema {
+
+namespace {
+
+// A released step never changes: what a later version needs is a step of its own, at the end.
+// GBK text of the wire (names) is kept as bytes; what the server makes itself is text.
+constexpr const char* kSteps[] = {
+    // 1: accounts, their roles, and the counters that must never hand out a number twice.
+    R"(
+    CREATE TABLE accounts (
+        user_id INTEGER PRIMARY KEY,
+        name TEXT NOT NULL,                 -- in lower case
+        password_digest BLOB NOT NULL,      -- MD5 of the name and the password
+        phone TEXT NOT NULL DEFAULT '',
+        login_token_digest BLOB NOT NULL DEFAULT x'',
+        last_played INTEGER NOT NULL DEFAULT 0  -- GUID of the role last played
+    );
+    CREATE TABLE roles (
+        guid INTEGER PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES accounts (user_id),
+        name BLOB NOT NULL,
+        level INTEGER NOT NULL,
+        list_state INTEGER NOT NULL,        -- active, deleted, unlisted
+        job INTEGER NOT NULL,
+        gender INTEGER NOT NULL
+    );
+    CREATE INDEX roles_by_account ON roles (user_id);
+    CREATE TABLE counters (
+        name TEXT PRIMARY KEY,
+        value INTEGER NOT NULL
+    );
+    )",
+    // 2: where each player is, what it has and carries, and what it has learnt.
+    R"(
+    CREATE TABLE players (
+        guid INTEGER PRIMARY KEY REFERENCES roles (guid),
+        map BLOB NOT NULL,                  -- empty before its first stay in the world
+        x INTEGER NOT NULL,
+        y INTEGER NOT NULL,
+        direction INTEGER NOT NULL,
+        home_map BLOB NOT NULL,             -- where it is revived
+        home_x INTEGER NOT NULL,
+        home_y INTEGER NOT NULL,
+        hp INTEGER NOT NULL,
+        mp INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        ingot INTEGER NOT NULL,
+        bound_ingot INTEGER NOT NULL,
+        warehouse_gold INTEGER NOT NULL,
+        gold INTEGER NOT NULL,
+        bound_gold INTEGER NOT NULL,
+        package_size INTEGER NOT NULL,
+        mounted INTEGER NOT NULL
+    );
+    -- Of players and heroes: the attributes that hold over the tables, such as the points that a player spent.
+    CREATE TABLE avatar_attributes (
+        owner INTEGER NOT NULL,
+        attribute INTEGER NOT NULL,
+        value INTEGER NOT NULL,
+        PRIMARY KEY (owner, attribute)
+    );
+    CREATE TABLE avatar_skills (
+        owner INTEGER NOT NULL,
+        skill INTEGER NOT NULL,
+        PRIMARY KEY (owner, skill)
+    );
+    CREATE TABLE items (
+        guid INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL,             -- a player or a hero
+        container TEXT NOT NULL,            -- equipment, package, warehouse, large_warehouse, tool_bar, more_equipment
+        slot INTEGER NOT NULL,              -- from 0 in its container
+        template INTEGER NOT NULL,          -- in the item table
+        count INTEGER NOT NULL,
+        durability INTEGER NOT NULL,
+        bound INTEGER NOT NULL,
+        refine_level INTEGER NOT NULL,
+        refine_type INTEGER NOT NULL,
+        property1_type INTEGER NOT NULL,
+        property1_value INTEGER NOT NULL,
+        property2_type INTEGER NOT NULL,
+        property2_value INTEGER NOT NULL,
+        property3_type INTEGER NOT NULL,
+        property3_value INTEGER NOT NULL
+    );
+    CREATE INDEX items_by_owner ON items (owner);
+    CREATE TABLE starter_packages (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid)
+    );
+    )",
+};
+
+}  // namespace
+
+int Version()
+{
+    return static_cast<int>(std::size(kSteps));
+}
+
+void Migrate(Database& database, int upTo)
+{
+    for (int version = database.GetSchemaVersion(); version < upTo; ++version) {
+        Transaction transaction(database);
+        database.Execute(kSteps[version]);
+        database.Execute("PRAGMA application_id = " + std::to_string(kApplicationId));
+        database.Execute("PRAGMA user_version = " + std::to_string(version + 1));
+        transaction.Commit();
+    }
+}
+
+}  // namespace Practice::Store::Schema

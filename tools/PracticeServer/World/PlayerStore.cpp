@@ -1,0 +1,108 @@
+// How the players last in the world's file: where each is, its numbers and wealth, and what it has learnt.
+#include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/World/World.h"
+
+namespace Practice {
+
+namespace {
+
+using Store::Bytes;
+using Store::Row;
+using Store::RowReader;
+
+constexpr const char* kLastSerial = "world_serial";
+constexpr size_t kKeptWealth = static_cast<size_t>(RoleExtAttr::BoundGold) + 1;
+
+int64_t Of(int64_t value)
+{
+    return value;
+}
+
+Row DescribePlace(const Place& place)
+{
+    return {Bytes{place.map ? place.map->GetKey() : std::string()}, Of(place.cell.x), Of(place.cell.y)};
+}
+
+}  // namespace
+
+void World::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    const auto placeOf = [this](RowReader& read) {
+        const std::string key = read.Blob();
+        Place place;
+        place.cell.x = read.As<int>();
+        place.cell.y = read.As<int>();
+        // A map that the content no longer has: the player begins anew where new ones do.
+        place.map = key.empty() ? nullptr : FindMap(key);
+        return place.map ? place : Place{};
+    };
+    for (const Row& row : m_keptPlayers.Load()) {
+        RowReader read(row);
+        Role* role = accounts.FindRole(read.As<uint64_t>());
+        if (!role)
+            continue;
+        Player& player = PlayerOf(*role);
+        player.lastSeen = placeOf(read);
+        player.direction = read.As<uint8_t>();
+        player.home = placeOf(read);
+        if (!player.home.map || !player.lastSeen.map)
+            player.home = player.lastSeen = {};
+        player.attributes[RoleAttr::Hp] = read.As<int32_t>();
+        player.attributes[RoleAttr::Mp] = read.As<int32_t>();
+        for (size_t i = 0; i < kKeptWealth; ++i)
+            player.wealth[i] = read.Int();
+        player.items.packageSize = read.As<int>();
+        player.mounted = read.Int() != 0;
+    }
+    for (const Row& row : m_keptAttributes.Load()) {
+        RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
+            const auto id = read.As<RoleAttr>();
+            PlayerOf(*role).fixedAttributes[id] = read.As<int32_t>();
+        }
+    }
+    for (const Row& row : m_keptSkills.Load()) {
+        RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>()))
+            PlayerOf(*role).skills.insert(read.As<uint16_t>());
+    }
+    for (const Row& row : m_keptCounters.Load()) {
+        RowReader read(row);
+        if (read.Text() == kLastSerial)
+            m_lastSerial = std::max(m_lastSerial, read.As<uint64_t>());
+    }
+}
+
+void World::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Player& player = PlayerOf(*role);
+        // While it plays, where it stands; else where it left.
+        Row place = DescribePlace(player.map ? PlaceOf(player) : player.lastSeen);
+        Row values = std::move(place);
+        values.push_back(Of(player.direction));
+        for (Store::Value& value : DescribePlace(player.home))
+            values.push_back(std::move(value));
+        values.push_back(Of(player.attributes[RoleAttr::Hp]));
+        values.push_back(Of(player.attributes[RoleAttr::Mp]));
+        for (size_t i = 0; i < kKeptWealth; ++i)
+            values.push_back(player.wealth[i]);
+        values.push_back(Of(player.items.packageSize));
+        values.push_back(Of(player.mounted));
+        m_keptPlayers.Put({Of(static_cast<int64_t>(player.guid))}, std::move(values));
+        KeepAvatar(player);
+    }
+    m_keptCounters.Put({std::string(kLastSerial)}, {static_cast<int64_t>(m_lastSerial)});
+}
+
+void World::KeepAvatar(const Avatar& avatar)
+{
+    const auto owner = static_cast<int64_t>(avatar.guid);
+    for (const auto& [id, value] : avatar.fixedAttributes)
+        m_keptAttributes.Put({owner, Of(static_cast<int64_t>(id))}, {Of(value)});
+    for (const uint16_t skill : avatar.skills)
+        m_keptSkills.Put({owner, Of(skill)});
+}
+
+}  // namespace Practice

@@ -8,6 +8,7 @@
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
 #include <random>
 
 using GameSession = NetFixture;

@@ -26,6 +26,12 @@ constexpr char kReplyTimer[] = "pay_reply_limit";
 constexpr int kCheckCodeOffset = 6;
 
 /// A text member: a string, or null (empty), or a boolean ("true", "false"). Anything else is refused.
+/// A text of the service is kept in settings files, which hold none of it past a zero byte: such a reply is refused.
+bool HoldsZero(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
 bool ReadText(const Json::Value& object, const char* key, std::optional<std::string>& out)
 {
     if (!object.isMember(key))
@@ -33,7 +39,7 @@ bool ReadText(const Json::Value& object, const char* key, std::optional<std::str
     const Json::Value& value = object[key];
     if (value.isNull())
         out = std::string();
-    else if (value.isString())
+    else if (value.isString() && !HoldsZero(value.asString()))
         out = value.asString();
     else if (value.isBool())
         out = value.asBool() ? "true" : "false";

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -87,13 +88,18 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     EXPECT_EQ(OpenToOthers(data), std::vector<std::string>());
 }
 
-/// Each entry below the folder, and the folder itself: its path, its rights, and a file's bytes.
-std::map<std::string, std::pair<fs::perms, std::string>> Entries(const fs::path& folder)
+/// Each entry below the folder, and the folder itself: its path, its rights in octal, and a file's bytes.
+std::map<std::string, std::pair<std::string, std::string>> Entries(const fs::path& folder)
 {
-    std::map<std::string, std::pair<fs::perms, std::string>> entries = {{".", {fs::status(folder).permissions(), ""}}};
+    const auto rights = [](const fs::path& path) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(fs::symlink_status(path).permissions()));
+        return std::string(octal);
+    };
+    std::map<std::string, std::pair<std::string, std::string>> entries = {{".", {rights(folder), ""}}};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         entries[fs::relative(entry.path(), folder).generic_string()] = {
-            entry.symlink_status().permissions(), entry.is_regular_file() ? ReadWholeFile(entry.path()) : ""};
+            rights(entry.path()), entry.is_regular_file() ? ReadWholeFile(entry.path()) : ""};
     return entries;
 }
 

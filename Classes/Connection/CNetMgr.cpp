@@ -335,8 +335,9 @@ void CNetMgr::ReportUnhandled(std::string_view body)
     // Past the kinds that are named one by one, a line now and then keeps the log and the memory small.
     ++m_unreported;
     if (std::has_single_bit(m_unreported))
-        LogWarning("Dropped %llu more messages of kinds beyond the first %zu that no module knows, without a line each.",
-                   static_cast<unsigned long long>(m_unreported), kMaxReportedKinds);
+        LogWarning(
+            "Dropped %llu more messages of kinds beyond the first %zu that no module knows, without a line each.",
+            static_cast<unsigned long long>(m_unreported), kMaxReportedKinds);
 }
 
 void CNetMgr::OnLinked()

@@ -106,12 +106,10 @@ std::map<std::string, std::pair<std::string, std::string>> Entries(const fs::pat
 TEST(DataFolder, AFolderOfThePlayersOwnIsAsItWasAfterAStartAndAQuit)
 {
     const TempDir home;
-    for (const auto& [name, bytes] : {std::pair{"notes.txt", "mine"},
-                                      {"deep/x/thesis.part4194000-2", "chapter four"},
-                                      {"deep/x/old.tmp", "kept"}})
+    for (const auto& [name, bytes] :
+         {std::pair{"notes.txt", "mine"}, {"deep/x/thesis.part4194000-2", "chapter four"}, {"deep/x/old.tmp", "kept"}})
         home.Write(name, bytes);
-    for (const auto& [name, rights] :
-         {std::pair{"", 0755}, {"deep", 0755}, {"deep/x", 0750}, {"notes.txt", 0644}})
+    for (const auto& [name, rights] : {std::pair{"", 0755}, {"deep", 0755}, {"deep/x", 0750}, {"notes.txt", 0644}})
         fs::permissions(home.Path(name), fs::perms(rights));
     const auto before = Entries(home.Path());
 

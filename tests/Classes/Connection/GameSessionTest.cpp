@@ -177,7 +177,8 @@ TEST_F(GameSession, ManyKindsOfUnknownMessagesTakeAFewHundredLinesAndNoMoreMemor
     Settle();
 
     ASSERT_GT(warnings.size(), CNetMgr::kMaxReportedKinds);
-    EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& line) { return line.find("Dropped a message") != line.npos; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  warnings, [](const std::string& line) { return line.find("Dropped a message") != line.npos; }),
               CNetMgr::kMaxReportedKinds);
     // 1, 2, 4 ... 512 more, of 900.
     EXPECT_EQ(warnings.size(), CNetMgr::kMaxReportedKinds + 10);

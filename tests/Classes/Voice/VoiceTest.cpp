@@ -256,7 +256,8 @@ TEST_F(Voice, ARecordingCutAtTheLongestTimeIsSentWithTheDurationOfItsClip)
 
     const std::string clip = ReadWholeFile(Record().GetRecordDirectory() + key);
     const size_t samples = RecordThread::DecodeClip(clip, RecordThread::kSampleRate * 10).size();
-    EXPECT_EQ(samples * 1000 / RecordThread::kSampleRate, size_t{kLongestMs}) << "the clip is as long as it is said to be";
+    EXPECT_EQ(samples * 1000 / RecordThread::kSampleRate, size_t{kLongestMs})
+        << "the clip is as long as it is said to be";
 }
 
 TEST_F(Voice, ANameThatIsNoPlainFileTouchesNothingAndAsksNothing)

@@ -134,7 +134,8 @@ TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGame
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getpid());
     const TempDir earlier;
-    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1", "res/", "theirs/"};
+    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
+                        "res/",   "theirs/"};
     for (const std::string& name : kept)
         if (!name.ends_with('/'))
             earlier.Write(name, "kept");
@@ -146,8 +147,8 @@ TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGame
     fs::permissions(earlier.Path(), fs::perms(0755));
 
     FileSystem::SetWritablePath(earlier.Path());
-    const Names top = {"Temp/", "a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
-                       "downres/", "res/", "theirs/"};
+    const Names top = {"Temp/",    "a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
+                       "downres/", "res/",   "theirs/"};
     EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), top);
     for (const std::string folder : {"res/sub", "downres/res/1", "Temp"})
         EXPECT_EQ(FileSystem::ListDirectory(earlier.Path(folder)), Names()) << folder;

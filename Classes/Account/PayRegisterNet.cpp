@@ -25,13 +25,13 @@ constexpr uint16_t kCheckCodeMark = 0;
 constexpr char kReplyTimer[] = "pay_reply_limit";
 constexpr int kCheckCodeOffset = 6;
 
-/// A text member: a string, or null (empty), or a boolean ("true", "false"). Anything else is refused.
-/// A text of the service is kept in settings files, which hold none of it past a zero byte: such a reply is refused.
 bool HoldsZero(const std::string& text)
 {
     return text.find('\0') != std::string::npos;
 }
 
+/// A text member: a string, or null (empty), or a boolean ("true", "false"). Anything else is refused, and so is a
+/// string with a zero byte: the settings files that keep the service's tokens hold nothing past one.
 bool ReadText(const Json::Value& object, const char* key, std::optional<std::string>& out)
 {
     if (!object.isMember(key))

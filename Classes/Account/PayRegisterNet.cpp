@@ -25,7 +25,13 @@ constexpr uint16_t kCheckCodeMark = 0;
 constexpr char kReplyTimer[] = "pay_reply_limit";
 constexpr int kCheckCodeOffset = 6;
 
-/// A text member: a string, or null (empty), or a boolean ("true", "false"). Anything else is refused.
+bool HoldsZero(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
+/// A text member: a string, or null (empty), or a boolean ("true", "false"). Anything else is refused, and so is a
+/// string with a zero byte: the settings files that keep the service's tokens hold nothing past one.
 bool ReadText(const Json::Value& object, const char* key, std::optional<std::string>& out)
 {
     if (!object.isMember(key))
@@ -33,7 +39,7 @@ bool ReadText(const Json::Value& object, const char* key, std::optional<std::str
     const Json::Value& value = object[key];
     if (value.isNull())
         out = std::string();
-    else if (value.isString())
+    else if (value.isString() && !HoldsZero(value.asString()))
         out = value.asString();
     else if (value.isBool())
         out = value.asBool() ? "true" : "false";

@@ -427,8 +427,12 @@ std::string PlatformServer::getJsonValue(const Json::Value& value, const std::st
     const Json::Value* member = value.find(key.data(), key.data() + key.size());
     if (!member || member->isNull())
         return {};
-    // A member that is no text, number or flag reads empty rather than throwing.
-    return member->isConvertibleTo(Json::stringValue) ? member->asString() : std::string();
+    // A member that is no text, number or flag reads empty rather than throwing; so does a text with a zero byte, of
+    // which the settings files that keep tokens would hold only the part before it.
+    if (!member->isConvertibleTo(Json::stringValue))
+        return {};
+    std::string text = member->asString();
+    return text.find('\0') == std::string::npos ? text : std::string();
 }
 
 std::string PlatformServer::deleteBomString(const std::string& body)

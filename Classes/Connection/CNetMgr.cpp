@@ -25,6 +25,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scheduler.h"
 
+#include <bit>
 #include <utility>
 
 namespace {
@@ -322,10 +323,21 @@ void CNetMgr::ReportUnhandled(std::string_view body)
     const uint16_t module = word(0);
     const uint16_t id = word(2);
     // A warning, not an error: the game plays on without the message, and a server of another version sends many.
-    if (m_unhandled.emplace(module, id).second)
+    if (m_unhandled.contains({module, id}))
+        return;
+    if (m_unhandled.size() < kMaxReportedKinds) {
+        m_unhandled.emplace(module, id);
         LogWarning("Dropped a message of module %u, id %u, %zu bytes: no module knows it, or it does not decode. The "
                    "server may speak another version of the protocol.",
                    unsigned{module}, unsigned{id}, body.size());
+        return;
+    }
+    // Past the kinds that are named one by one, a line now and then keeps the log and the memory small.
+    ++m_unreported;
+    if (std::has_single_bit(m_unreported))
+        LogWarning(
+            "Dropped %llu more messages of kinds beyond the first %zu that no module knows, without a line each.",
+            static_cast<unsigned long long>(m_unreported), kMaxReportedKinds);
 }
 
 void CNetMgr::OnLinked()

@@ -35,6 +35,8 @@ public:
 
     static constexpr uint32_t kGateTimeoutMs = 5000;
     static constexpr uint32_t kSilenceLimitMs = 8300;
+    /// The kinds of unknown messages that are logged one by one, and remembered so as to be logged once.
+    static constexpr size_t kMaxReportedKinds = 300;
 
     CNetMgr();
     ~CNetMgr() override;
@@ -63,6 +65,8 @@ public:
     int GetPort() const { return m_port; }
     int GetHandshakeValue() const { return m_handshakeValue; }
     LinkState GetLinkState() const { return m_linkState; }
+    /// How many kinds of unknown messages have been logged.
+    size_t GetReportedKinds() const { return m_unhandled.size(); }
     /// The scripts' "ReconnetType": 0 reconnects silently, anything else shows the connection-lost box instead.
     void SetReconnectPromptMode(int mode) { m_reconnectPromptMode = mode; }
     bool IsReloginSent() const { return m_reloginSent; }
@@ -140,7 +144,8 @@ private:
     void ResetLink();
     void SayGoodbye();
     void OnMainPacket(std::string_view body);
-    /// Logs once for each module and id a message that no module knows or that does not decode.
+    /// Logs once for each module and id a message that no module knows or that does not decode, for as many kinds as
+    /// kMaxReportedKinds; the messages of further kinds are counted, and the count is logged as it doubles.
     void ReportUnhandled(std::string_view body);
     void OnLinked();
     bool IsLinked() const { return m_session && m_linkState == LinkState::Linked; }
@@ -183,6 +188,7 @@ private:
     bool m_reloginSent = false;
     std::string m_reloginKey;
     std::set<std::pair<uint16_t, uint16_t>> m_unhandled;  ///< the module and id of each message reported unhandled
+    uint64_t m_unreported = 0;  ///< the messages not reported, as their kinds came after kMaxReportedKinds
 
     std::vector<TestServerInfo> m_gates;
     std::vector<TestNetGate> m_gateProbes;

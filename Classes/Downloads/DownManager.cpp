@@ -41,7 +41,7 @@ void RemovePartial(const std::string& path)
 {
     std::error_code error;
     fs::remove(path, error);
-    fs::remove(path + ".tmp", error);
+    fs::remove(path + ".tmp", error);  // where an earlier version saved a download before it was whole
 }
 
 }  // namespace

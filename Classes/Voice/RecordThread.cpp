@@ -119,12 +119,12 @@ void RecordThread::RecordingUpdate()
     if (total > limit)
         samples.resize((limit - std::min(limit, m_recordedBytes)) / sizeof(int16_t));
     AppendRawData(samples);
+    // What was kept counts, so that the duration sent is that of the clip.
+    m_recordedBytes += samples.size() * sizeof(int16_t);
     if (total > limit) {
         StopRecord(true);
         CallTag(LuaScriptCallbackTag::VoiceRecord, false);
-        return;
     }
-    m_recordedBytes = total;
 }
 
 bool RecordThread::StopRecord(bool upload)

@@ -60,19 +60,22 @@ std::string UserConfig::getConfigStr(const std::string& key, const std::string& 
     return std::string(TextOrEmpty(option ? option->Attribute(attribute.c_str()) : nullptr));
 }
 
-void UserConfig::setConfig(const std::string& key, int value, const std::string& attribute)
+bool UserConfig::setConfig(const std::string& key, int value, const std::string& attribute)
 {
-    setConfigStr(key, std::to_string(value), attribute);
+    return setConfigStr(key, std::to_string(value), attribute);
 }
 
-void UserConfig::setConfigStr(const std::string& key, const std::string& text, const std::string& attribute)
+bool UserConfig::setConfigStr(const std::string& key, const std::string& text, const std::string& attribute)
 {
-    if (!m_root)
-        return;
+    // The file is XML, which holds no zero byte: nothing past one would come back.
+    const auto holdsZero = [](const std::string& part) { return part.find('\0') != std::string::npos; };
+    if (!m_root || holdsZero(key) || holdsZero(text) || holdsZero(attribute))
+        return false;
     tinyxml2::XMLElement* option = FindOption(key);
     if (!option)
         option = m_root->InsertNewChildElement(key.c_str());
     option->SetAttribute(attribute.c_str(), text.c_str());
+    return true;
 }
 
 std::string UserConfig::FilePath() const

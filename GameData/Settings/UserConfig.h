@@ -25,9 +25,9 @@ public:
     /// 0 or empty for an option that is not there.
     int getConfig(const std::string& key, const std::string& attribute = "value") const;
     std::string getConfigStr(const std::string& key, const std::string& attribute = "value") const;
-    /// Neither saves, and neither does anything before `load`.
-    void setConfig(const std::string& key, int value, const std::string& attribute = "value");
-    void setConfigStr(const std::string& key, const std::string& text, const std::string& attribute = "value");
+    /// Neither saves. False, with nothing changed, before `load` or for a part that holds a zero byte.
+    bool setConfig(const std::string& key, int value, const std::string& attribute = "value");
+    bool setConfigStr(const std::string& key, const std::string& text, const std::string& attribute = "value");
 
 private:
     std::string FilePath() const;

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kShippedPrefix = "res/";
-/// What WriteFile writes beside its target, followed by the writer's process id, "-" and a number.
+/// What WriteFile and a download write beside their target, followed by the writer's process id, "-" and a number.
 constexpr std::string_view kPartMark = ".part";
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kPrivateFolder = 0700;
@@ -193,28 +193,58 @@ bool IsRunning(pid_t process)
     return process == ::getpid() || ::kill(process, 0) == 0 || errno == EPERM;
 }
 
-/// Makes the folder, and its missing parents as the system would, but the folder itself for its owner only.
-void CreatePrivateFolder(const std::string& folder)
+/// Makes the folder and each missing parent for its owner only, whatever the mask of the process says, since whoever
+/// may change a parent may put a folder of their own in the data folder's place. True when this call made the folder.
+bool CreatePrivateFolder(const std::string& folder)
 {
-    std::error_code error;
-    fs::create_directories(fs::path(folder).parent_path(), error);
-    ::mkdir(folder.c_str(), kPrivateFolder);
+    fs::path made;
+    bool madeLast = false;
+    for (const fs::path& part : fs::path(folder)) {
+        made /= part;
+        if (!made.has_filename())
+            continue;
+        madeLast = ::mkdir(made.c_str(), kPrivateFolder) == 0;
+        if (madeLast)
+            ::chmod(made.c_str(), kPrivateFolder);
+    }
+    return madeLast;
 }
 
-/// When a folder is opened as the writable one, it is closed to others, so that nobody else reaches what an earlier
-/// version left readable in it; and the files that an interrupted save left beside their target go, unless their
-/// writer still runs. The files themselves keep their rights: the folder may be one that the player named.
-void TidyWritableFolder(const std::string& folder)
+/// Removes what an interrupted WriteFile or download left in the folder, unless its writer still runs; with `below`,
+/// in its sub-folders too. Links are not followed.
+void ClearInterruptedWrites(const fs::path& folder, bool below)
 {
-    ::chmod(folder.c_str(), kPrivateFolder);
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!fs::is_directory(fs::symlink_status(folder, error)))
+        return;
+    const auto clear = [](const fs::directory_entry& entry) {
         std::error_code statusError;
-        if (!entry->is_regular_file(statusError) || entry->is_symlink(statusError))
-            continue;
-        if (const auto writer = WriterOfPart(entry->path().filename().string()); writer && !IsRunning(*writer))
-            ::unlink(entry->path().c_str());
+        if (!entry.is_regular_file(statusError) || entry.is_symlink(statusError))
+            return;
+        if (const auto writer = WriterOfPart(entry.path().filename().string()); writer && !IsRunning(*writer))
+            ::unlink(entry.path().c_str());
+    };
+    if (!below) {
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+            clear(*entry);
+        return;
     }
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        clear(*entry);
+}
+
+/// Opens the folder as the writable one. Only a folder that the game makes is made private: one that the player names
+/// may be a home or a shared folder and keeps its rights, and so does all that the player keeps in it. The leftovers of
+/// interrupted writes are cleared only where the game writes: beside the files at the top, and in its own folders.
+/// `closeToOthers` closes an existing folder too, for the game's own default folder, in which an earlier version may
+/// have left what others can read.
+void OpenWritableFolder(const std::string& folder, bool closeToOthers)
+{
+    if (!CreatePrivateFolder(folder) && closeToOthers)
+        ::chmod(folder.c_str(), kPrivateFolder);
+    ClearInterruptedWrites(folder, false);
+    for (const std::string_view own : kGameFolders)
+        ClearInterruptedWrites(fs::path(folder) / own, true);
 }
 
 }  // namespace
@@ -237,8 +267,7 @@ std::string GetResourcePath()
 void SetWritablePath(std::string_view folder)
 {
     const std::string path = AbsoluteFolder(folder);
-    CreatePrivateFolder(path);
-    TidyWritableFolder(path);
+    OpenWritableFolder(path, false);
     const std::lock_guard lock(GetFolders().mutex);
     GetFolders().writable = path;
 }
@@ -249,8 +278,7 @@ std::string GetWritablePath()
     const std::lock_guard lock(folders.mutex);
     if (folders.writable.empty()) {
         folders.writable = AbsoluteFolder(DefaultWritablePath());
-        CreatePrivateFolder(folders.writable);
-        TidyWritableFolder(folders.writable);
+        OpenWritableFolder(folders.writable, true);
     }
     return folders.writable;
 }
@@ -337,9 +365,14 @@ std::vector<std::string> ListDirectory(std::string_view name)
     return names;
 }
 
-bool WriteFile(std::string_view path, std::string_view bytes, Access access, std::error_code* failure)
+std::string PathBeside(std::string_view path)
 {
     static std::atomic<unsigned> serial;
+    return std::string(path) + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+}
+
+bool WriteFile(std::string_view path, std::string_view bytes, Access access, std::error_code* failure)
+{
     const auto fail = [failure](int error) {
         if (failure)
             *failure = std::error_code(error, std::generic_category());
@@ -348,8 +381,7 @@ bool WriteFile(std::string_view path, std::string_view bytes, Access access, std
     const std::string target = PathToChange(path);
     if (target.empty())
         return fail(ENOENT);
-    const std::string beside =
-        target + std::string(kPartMark) + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    const std::string beside = PathBeside(target);
     const int file = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode(target, access));
     if (file < 0)
         return fail(errno);

@@ -19,9 +19,13 @@ enum class Access { Everyone, OwnerOnly };
 void SetResourcePath(std::string_view folder);
 std::string GetResourcePath();  ///< absolute, with a closing slash
 
-/// Creates the folder. By default it is "tarnix" in the XDG data folder. The folder and all that is made in it are for
-/// their owner only: opening it closes it to others, and removes the files that an interrupted WriteFile left, unless
-/// their writer still runs.
+/// The folders in the writable one in which the game writes, with all below them; the rest is the player's.
+inline constexpr std::string_view kGameFolders[] = {"res/", "downres/", "Temp/"};
+
+/// Creates the folder. By default it is "tarnix" in the XDG data folder. What the game makes there, the folder and its
+/// missing parents included, is for its owner only; a folder that exists keeps its rights, except the default one,
+/// which opening closes to others. Opening removes the files that an interrupted WriteFile or download left at the top
+/// and in the game's folders, unless their writer still runs; it touches nothing else.
 void SetWritablePath(std::string_view folder);
 std::string GetWritablePath();  ///< absolute, with a closing slash
 
@@ -63,6 +67,9 @@ std::vector<std::string> ListDirectory(std::string_view name);
 
 // Changing: a relative path lies under the writable path.
 
+/// A name beside `path` for what is written before it replaces `path`, of the form that opening the writable folder
+/// clears once its writer no longer runs: `path` + ".part" + the process id + "-" + a number of its own.
+std::string PathBeside(std::string_view path);
 /// Writes beside the file and renames, so that a reader sees the old or the new content, never a part.
 /// The folder must exist. A file in the writable folder is for its owner only, whatever `access` says. On failure,
 /// `failure` gets what the system said.

@@ -7,14 +7,51 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include <GLES2/gl2.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace Engine {
 namespace {
 
 /// Textures are made by the main thread and the loaders alike.
 std::atomic<uint64_t> g_lastSerial = 0;
+
+/// The storage of the textures freed last, which the next ones take, latest first. Kept storage stays out of reach
+/// under the address sanitizer, so that a use after the free is still found.
+struct FreedStorage {
+    static constexpr size_t kKept = 64;
+    FreedStorage() { blocks.reserve(kKept); }
+
+    std::mutex mutex;
+    std::vector<void*> blocks;
+};
+
+void Hide([[maybe_unused]] void* block, [[maybe_unused]] size_t size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, size);
+#endif
+}
+
+void Show([[maybe_unused]] void* block, [[maybe_unused]] size_t size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+}
+
+FreedStorage& GetFreedStorage()
+{
+    static auto& freed = *new FreedStorage;
+    return freed;
+}
 
 struct FormatInfo {
     GLenum format;
@@ -68,6 +105,28 @@ RefPtr<Texture> Texture::FromImage(const Image& image, PixelFormat format)
     for (size_t i = 0; i < words.size(); ++i)
         words[i] = ToSixteenBits(image.pixels[i], format);
     return FromPixels(BytesOf(words), format, image.width, image.height);
+}
+
+void* Texture::operator new(size_t size)
+{
+    FreedStorage& freed = GetFreedStorage();
+    const std::lock_guard lock(freed.mutex);
+    if (freed.blocks.empty())
+        return ::operator new(size);
+    void* block = freed.blocks.back();
+    freed.blocks.pop_back();
+    Show(block, sizeof(Texture));
+    return block;
+}
+
+void Texture::operator delete(void* storage)
+{
+    FreedStorage& freed = GetFreedStorage();
+    const std::lock_guard lock(freed.mutex);
+    if (freed.blocks.size() >= FreedStorage::kKept)
+        return ::operator delete(storage);
+    Hide(storage, sizeof(Texture));
+    freed.blocks.push_back(storage);
 }
 
 Texture::Texture(std::string pixels, PixelFormat format, int width, int height)

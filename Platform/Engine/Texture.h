@@ -36,6 +36,10 @@ public:
     /// For the renderer: binds the texture to a unit, uploading it first if need be.
     void Bind(int unit);
 
+    /// A texture takes the storage of one freed before it, as a rule: what tells it from that one is its serial.
+    static void* operator new(size_t size);
+    static void operator delete(void* storage);
+
 private:
     Texture(std::string pixels, PixelFormat format, int width, int height);
     ~Texture() override;

@@ -101,7 +101,13 @@ private:
         return size;
     }
 
-    std::string TemporaryPath() const { return m_path + ".tmp"; }
+    /// Named so that opening the writable folder clears it when the client was killed in the middle.
+    const std::string& TemporaryPath()
+    {
+        if (m_temporary.empty())
+            m_temporary = Engine::FileSystem::PathBeside(m_path);
+        return m_temporary;
+    }
 
     bool OpenFile()
     {
@@ -136,6 +142,7 @@ private:
     Completion m_done;
     Response m_response;
     std::string m_path;
+    std::string m_temporary;
     std::FILE* m_file = nullptr;
     const size_t m_maxBytes;
     size_t m_received = 0;

@@ -61,7 +61,8 @@ public:
     void Get(const std::string& url, Completion done, size_t maxBytes = kReplyLimit);
     /// Sends `body` as form data.
     void Post(const std::string& url, const std::string& body, Completion done, size_t maxBytes = kReplyLimit);
-    /// Saves the answer as `path` + ".tmp" and renames it once whole, so a failure leaves `path` as it was.
+    /// Saves the answer beside `path` (FileSystem::PathBeside) and renames it once whole, so a failure leaves `path` as
+    /// it was.
     void Download(const std::string& url, const std::string& path, size_t maxBytes, Completion done);
 
     /// The same as Get, on the calling thread, for a worker of its own; `stop` may end it early.

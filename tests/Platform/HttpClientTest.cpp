@@ -1,3 +1,4 @@
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Http/Client.h"
 #include "tests/Platform/Support/LoopbackHttpServer.h"
@@ -5,10 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
+
+#include <sys/wait.h>
 
 using namespace std::string_literals;
 
@@ -32,6 +37,17 @@ std::string Respond(const std::string& request)
     if (request.starts_with("GET /escape"))
         return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
     return LoopbackHttpServer::Answer(request);
+}
+
+/// The names in a folder, sorted; none when there is no such folder.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    std::ranges::sort(names);
+    return names;
 }
 
 class HttpClient : public testing::Test {
@@ -88,8 +104,31 @@ TEST_F(HttpClient, AFailedDownloadLeavesTheEarlierFileWhole)
         EXPECT_FALSE(response.succeeded);
         EXPECT_NE(response.error, "");
         EXPECT_THAT(ReadWholeFile(path), testing::StartsWith("GET /pack "));
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        EXPECT_EQ(Names(m_dir.Path("new/folder")), std::vector<std::string>{"pack"}) << "nothing is left beside it";
     }
+}
+
+TEST_F(HttpClient, WhatADownloadKilledMidWayLeftGoesWhenTheWritableFolderIsOpenedAgain)
+{
+    const std::string folder = m_dir.Path("downres/res/1");
+    const pid_t child = fork();
+    if (child == 0) {
+        Engine::FileSystem::SetWritablePath(m_dir.Path());
+        Http::Client client;
+        client.Download(m_server.Url("/endless"), folder + "/pack", size_t{1} << 30, [](const Http::Response&) {});
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Names(folder).empty() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::yield();
+        raise(SIGKILL);  // as the system ends a client in the middle of a transfer
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Names(folder).size(), 1u) << "the download was under way";
+
+    Engine::FileSystem::SetWritablePath(m_dir.Path());
+    EXPECT_EQ(Names(folder), std::vector<std::string>());
+    Engine::FileSystem::Reset();
 }
 
 TEST_F(HttpClient, AnAnswerLargerThanItsRequestAllowsFailsAsItArrives)

@@ -122,6 +122,8 @@ TEST(PayEnvelope, ReadsTheRepliesMembersAndRefusesValuesOfOtherTypes)
         {R"({"state":"1","userid":"12"})", -1, "old", "old", "old", "old"},
         {R"({"state":"1","busdata":"{\"logintoken\":5}"})", -1, "old", "old", "old", "old"},
         {R"({"state":"one"})", -1, "old", "old", "old", "old"},
+        {R"({"state":"1","busdata":"{\"logintoken\":\"t\\u0000rest\"}"})", -1, "old", "old", "old", "old"},
+        {R"({"state":"1","msg":"ok\u0000"})", -1, "old", "old", "old", "old"},
         {R"([1,2])", -1, "old", "old", "old", "old"},
         {R"({"state":)", -1, "old", "old", "old", "old"},
     };

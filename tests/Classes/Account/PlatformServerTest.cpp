@@ -143,6 +143,8 @@ TEST(ChannelReplies, MembersReadAsTextOrEmpty)
     root["state"] = 1;
     root["msg"] = "no";
     root["list"][0] = 1;
+    root["access_token"] = std::string("t\0rest", 6);  // a settings file would keep only "t"
+    EXPECT_EQ(PlatformServer::getJsonValue(root, "access_token"), "");
     EXPECT_EQ(PlatformServer::getJsonValue(root, "state"), "1");
     EXPECT_EQ(PlatformServer::getJsonValue(root, "msg"), "no");
     EXPECT_EQ(PlatformServer::getJsonValue(root, "list"), "");

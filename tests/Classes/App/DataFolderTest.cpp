@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -84,6 +86,40 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     EXPECT_TRUE(fs::exists(downloaded));
 
     EXPECT_EQ(OpenToOthers(data), std::vector<std::string>());
+}
+
+/// Each entry below the folder, and the folder itself: its path, its rights in octal, and a file's bytes.
+std::map<std::string, std::pair<std::string, std::string>> Entries(const fs::path& folder)
+{
+    const auto rights = [](const fs::path& path) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(fs::symlink_status(path).permissions()));
+        return std::string(octal);
+    };
+    std::map<std::string, std::pair<std::string, std::string>> entries = {{".", {rights(folder), ""}}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        entries[fs::relative(entry.path(), folder).generic_string()] = {
+            rights(entry.path()), entry.is_regular_file() ? ReadWholeFile(entry.path()) : ""};
+    return entries;
+}
+
+TEST(DataFolder, AFolderOfThePlayersOwnIsAsItWasAfterAStartAndAQuit)
+{
+    const TempDir home;
+    for (const auto& [name, bytes] :
+         {std::pair{"notes.txt", "mine"}, {"deep/x/thesis.part4194000-2", "chapter four"}, {"deep/x/old.tmp", "kept"}})
+        home.Write(name, bytes);
+    for (const auto& [name, rights] : {std::pair{"", 0755}, {"deep", 0755}, {"deep/x", 0750}, {"notes.txt", 0644}})
+        fs::permissions(home.Path(name), fs::perms(rights));
+    const auto before = Entries(home.Path());
+
+    {
+        TestClient client({.dataPath = fs::path(home.Path()).parent_path().string()});
+        client.Quit();
+    }
+    auto after = Entries(home.Path());
+    std::erase_if(after, [&](const auto& entry) { return !before.contains(entry.first); });
+    EXPECT_EQ(after, before);
 }
 
 TEST(DataFolder, ASettingThatCannotBeSavedSaysWhatTheSystemSaidAndWhere)

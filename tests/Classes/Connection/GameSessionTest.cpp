@@ -8,6 +8,7 @@
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <random>
 
@@ -158,6 +159,32 @@ TEST_F(GameSession, AMessageThatNoModuleTakesIsLoggedOnceForItsModuleAndId)
         ASSERT_EQ(warnings.size(), 1u) << "once for both copies";
         EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
     }
+    EXPECT_TRUE(IsLinked());
+}
+
+TEST_F(GameSession, ManyKindsOfUnknownMessagesTakeAFewHundredLinesAndNoMoreMemory)
+{
+    std::vector<std::string> warnings;
+    const Engine::LogListener listener([&](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Warning && line.find("Dropped ") != std::string_view::npos)
+            warnings.emplace_back(line);
+    });
+    Connect();
+    constexpr int kKinds = 4 * CNetMgr::kMaxReportedKinds;
+    std::string frames;
+    for (int id = 0; id < kKinds; ++id)
+        frames += FramePacket(Hex("0900") + std::string{char(id), char(id >> 8)});
+    Server().SendBytesToAll(frames);
+    Settle();
+
+    ASSERT_GT(warnings.size(), CNetMgr::kMaxReportedKinds);
+    EXPECT_EQ(std::ranges::count_if(
+                  warnings, [](const std::string& line) { return line.find("Dropped a message") != line.npos; }),
+              CNetMgr::kMaxReportedKinds);
+    // 1, 2, 4 ... 512 more, of 900.
+    EXPECT_EQ(warnings.size(), CNetMgr::kMaxReportedKinds + 10);
+    EXPECT_NE(warnings.back().find("Dropped 512 more messages"), std::string::npos) << warnings.back();
+    EXPECT_EQ(Net().GetReportedKinds(), CNetMgr::kMaxReportedKinds);
     EXPECT_TRUE(IsLinked());
 }
 

@@ -22,6 +22,17 @@ constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers 
 /// A picture that nothing on the screen of a new player in the world draws: a chosen cell of the shop.
 constexpr int64_t kUndrawnImage = 1901040008;
 
+/// The files beside `path` whose names begin with its own: what a download writes before it is whole.
+std::vector<std::string> LeftBeside(const fs::path& path)
+{
+    std::vector<std::string> left;
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().filename().string().starts_with(path.filename().string()))
+            left.push_back(entry->path().filename().string());
+    return left;
+}
+
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -140,8 +151,7 @@ TEST_F(Downloads, ATransferCutOffLeavesNothingAndTheNextTryFetchesIt)
     Request(pack, heard);
     ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
     EXPECT_FALSE(heard.success);
-    EXPECT_FALSE(fs::exists(pack.path));
-    EXPECT_FALSE(fs::exists(pack.path.string() + ".tmp"));
+    EXPECT_EQ(LeftBeside(pack.path), std::vector<std::string>());
     EXPECT_EQ(DownManager::m_DownLoadSiteIndex, site + 1);
 
     Heard retry;
@@ -161,8 +171,7 @@ TEST_F(Downloads, ADownloadThatBringsMoreThanItsPackHoldsEndsAsAFailure)
     Request(pack, heard);
     ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
     EXPECT_FALSE(heard.success);
-    EXPECT_FALSE(fs::exists(pack.path));
-    EXPECT_FALSE(fs::exists(pack.path.string() + ".tmp"));
+    EXPECT_EQ(LeftBeside(pack.path), std::vector<std::string>());
     // The client hangs up once the answer passes the pack's listed size; the rest is what the sockets held.
     EXPECT_LT(Web().GetEndlessBytesSent(), size_t(16) << 20);
 }

@@ -226,6 +226,40 @@ TEST_F(Voice, AClipShorterThanTheShortestIsNotSent)
     EXPECT_EQ(Heard("recorded"), "");
 }
 
+TEST_F(Voice, ARecordingCutAtTheLongestTimeIsSentWithTheDurationOfItsClip)
+{
+    constexpr int kLongestMs = 2000;
+    m_client.Eval("LuaGlobal.MaxRecordTime = " + std::to_string(kLongestMs / 1000));
+    Record().Init(&m_speaker, m_client.DataPath() + "Temp/", m_base, "1");
+    ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
+    // Longer than the longest, in pieces that do not end where it does.
+    const std::vector<int16_t> tone = Tone(kToneHz, kLongestMs + 700);
+    constexpr size_t kPiece = RecordThread::kSampleRate * 7 / 10;
+    for (size_t at = 0; at < tone.size() && Record().IsRecording(); at += kPiece) {
+        Sound::Recorder::Speak({tone.begin() + at, tone.begin() + std::min(at + kPiece, tone.size())});
+        (void)m_client.WaitUntil([] { return !Record().IsRecording(); }, 400);  // an update takes what was said
+    }
+    EXPECT_FALSE(Record().IsRecording()) << "it stopped by itself";
+    EXPECT_EQ(Heard("recorded"), "false|nil|nil");
+    // The stop took the script's function; the sending is reported to the next one.
+    CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::VoiceRecord, "Test", "Recorded");
+    const auto sent = [&] {
+        return m_client
+            .Eval("for _, h in ipairs(Heard) do if h[1] == 'recorded' and h[2] then return h[3] .. '|' .. h[4] end end "
+                  "return ''")
+            .As<std::string>();
+    };
+    ASSERT_TRUE(m_client.WaitUntil([&] { return !sent().empty(); }, kTransferLimit));
+    const std::string key = sent().substr(0, sent().find('|'));
+    const int duration = std::stoi(sent().substr(sent().find('|') + 1));
+    EXPECT_EQ(duration, kLongestMs);
+
+    const std::string clip = ReadWholeFile(Record().GetRecordDirectory() + key);
+    const size_t samples = RecordThread::DecodeClip(clip, RecordThread::kSampleRate * 10).size();
+    EXPECT_EQ(samples * 1000 / RecordThread::kSampleRate, size_t{kLongestMs})
+        << "the clip is as long as it is said to be";
+}
+
 TEST_F(Voice, ANameThatIsNoPlainFileTouchesNothingAndAsksNothing)
 {
     const std::string outside = m_client.DataPath() + "outside";

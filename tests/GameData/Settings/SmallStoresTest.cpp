@@ -50,6 +50,13 @@ TEST_F(SmallStores, DisplayOptionsStartFromDefaultsAndAreSavedOnTheNextLoad)
     config.load("first");
     EXPECT_EQ(config.getConfigStr("nick", "text"), "Wren");
     EXPECT_EQ(config.getConfig("nick", "text"), 0);
+    // The file holds nothing past a zero byte, so a text with one is refused rather than kept cut.
+    using namespace std::string_literals;
+    EXPECT_FALSE(config.setConfigStr("nick", "Wr\0en"s, "text"));
+    EXPECT_FALSE(config.setConfigStr("ni\0ck"s, "Ada", "text"));
+    config.load("second");
+    config.load("first");
+    EXPECT_EQ(config.getConfigStr("nick", "text"), "Wren");
 
     m_work.Write("cut.xml", R"(<root><size value="3"/><ni)");
     config.load("cut");

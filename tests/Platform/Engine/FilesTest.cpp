@@ -99,6 +99,22 @@ TEST_F(Files, ANameWithAZeroByteNamesNothing)
     EXPECT_EQ(FileSystem::ListDirectory(data.Path()), (Names{"a", "sub/"}));
 }
 
+/// Sets an environment variable, or unsets it for null, while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name))
+            m_before = before;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { m_before ? setenv(m_name, m_before->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
+
 /// The id of a process that has ended.
 pid_t EndedProcess()
 {
@@ -114,23 +130,31 @@ fs::perms Rights(const std::string& path)
     return fs::symlink_status(path).permissions();
 }
 
-TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftAndClosesItToOthers)
+TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGameWrites)
 {
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getpid());
     const TempDir earlier;
-    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1", "sub/"};
+    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
+                        "res/",   "theirs/"};
     for (const std::string& name : kept)
         if (!name.ends_with('/'))
             earlier.Write(name, "kept");
     earlier.Write("a.xml.part" + ended + "-2", "cut");
-    earlier.Write("sub/b.xml.part" + ended + "-3", "cut");
+    earlier.Write("res/sub/b.xml.part" + ended + "-3", "cut");
+    earlier.Write("downres/res/1/123.mmpk.part" + ended + "-4", "cut");
+    earlier.Write("Temp/1-2.part" + ended + "-5", "cut");
+    earlier.Write("theirs/c.part" + ended + "-6", "the player's");
     fs::permissions(earlier.Path(), fs::perms(0755));
 
     FileSystem::SetWritablePath(earlier.Path());
-    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), kept);
-    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path("sub")), Names());
-    EXPECT_EQ(Rights(earlier.Path()), fs::perms(0700)) << "what an earlier version left readable is out of reach";
+    const Names top = {"Temp/",    "a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
+                       "downres/", "res/",   "theirs/"};
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), top);
+    for (const std::string folder : {"res/sub", "downres/res/1", "Temp"})
+        EXPECT_EQ(FileSystem::ListDirectory(earlier.Path(folder)), Names()) << folder;
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path("theirs")), Names{"c.part" + ended + "-6"});
+    EXPECT_EQ(Rights(earlier.Path()), fs::perms(0755)) << "a folder that the player named keeps its rights";
 
     // What is made there from now on is private from the start.
     const std::string fresh = earlier.Path("fresh/");
@@ -147,21 +171,17 @@ TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftAndClosesItT
         EXPECT_EQ(Rights(fresh + path), fs::perms(0600)) << path;
 }
 
-/// Sets an environment variable, or unsets it for null, while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* before = std::getenv(name))
-            m_before = before;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { m_before ? setenv(m_name, m_before->c_str(), 1) : unsetenv(m_name); }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_before;
-};
+TEST_F(Files, TheFoldersMadeForTheWritableOneArePrivateWhateverTheMask)
+{
+    const mode_t usual = umask(0);
+    FileSystem::SetWritablePath(data.Path("made/for/it"));
+    FileSystem::Reset();
+    const ScopedVariable dataHome("XDG_DATA_HOME", data.Path("home/share").c_str());
+    FileSystem::GetWritablePath();
+    umask(usual);
+    for (const std::string folder : {"made", "made/for", "made/for/it", "home", "home/share", "home/share/tarnix"})
+        EXPECT_EQ(Rights(data.Path(folder)), fs::perms(0700)) << folder;
+}
 
 TEST_F(Files, TheWritablePathIsTarnixInTheDataFolderOfTheUser)
 {

@@ -329,17 +329,13 @@ TEST_F(MainLoopTest, ANewTextureAtAFreedOnesAddressIsDrawn)
     MainLoop::Get().SetDrawing(MainLoop::Drawing::Full);
     screen.Step(1);
 
-    // The same quad, from a texture that differs only in its pixels and, most often, not in its address.
+    // The same quad, from a texture that differs only in its pixels, not in its address.
     const int64_t before = GetCounters().framesRasterised;
     const Texture* freed = sprite->GetFrame()->GetTexture();
     sprite->SetFrame(other);
-    std::vector<RefPtr<Texture>> made;
-    constexpr size_t kTries = 100;
-    while (made.size() < kTries && (made.empty() || made.back().Get() != freed))
-        made.push_back(Texture::FromImage(Image::Filled(2, 2, {255, 0, 255})));
-    if (made.back().Get() != freed)
-        GTEST_SKIP() << "the allocator gives no freed address back soon, as under a sanitizer";
-    sprite->SetFrame(MakeRef<SpriteFrame>(made.back()));
+    const RefPtr<Texture> made = Texture::FromImage(Image::Filled(2, 2, {255, 0, 255}));
+    ASSERT_EQ(made.Get(), freed);
+    sprite->SetFrame(MakeRef<SpriteFrame>(made));
     screen.Step(10);
     EXPECT_EQ(GetCounters().framesRasterised - before, 1);
     MainLoop::Get().SetDrawing(MainLoop::Drawing::CollectOnly);

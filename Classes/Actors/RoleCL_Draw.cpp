@@ -10,6 +10,7 @@
 
 #include "QVGUI/RichText/GUIStringParse.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

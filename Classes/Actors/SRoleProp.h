@@ -4,6 +4,7 @@
 #include "GameData/Roles/RoleAttr.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 /// The hair colour of a record whose hair is a hat.

@@ -6,6 +6,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 

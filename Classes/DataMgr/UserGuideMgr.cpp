@@ -3,6 +3,8 @@
 #include "Classes/DataMgr/CXmlSettingDataMgr.h"
 #include "Foundation/Serialize/Xml.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ReadItems(const TiXmlElement& element, UserGuideGroup& group)

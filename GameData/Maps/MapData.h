@@ -1,6 +1,7 @@
 // The content of one map file: its size, its pictures and its blocked cells. res/README.md gives the file format.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <memory>
 
 namespace Engine {
 namespace {

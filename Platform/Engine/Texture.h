@@ -16,7 +16,7 @@ struct Image;
 /// The 16-bit colour formats are native-endian words with red in the top bits. Alpha is never premultiplied.
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565, GreyAlpha88 };
 
-class Texture : public RefCounted {
+class Texture final : public RefCounted {
 public:
     /// Rows run from the top, without padding. Null, with a logged error, for an impossible size or too few bytes.
     static RefPtr<Texture> FromPixels(std::string_view pixels, PixelFormat format, int width, int height);

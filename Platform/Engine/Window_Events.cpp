@@ -3,6 +3,7 @@
 #include "Platform/Engine/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace Engine {
 namespace {

@@ -10,6 +10,7 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 

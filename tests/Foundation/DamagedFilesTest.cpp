@@ -11,6 +11,7 @@
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "tests/Foundation/Support/CanvasFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace FileSystem = Engine::FileSystem;

@@ -4,6 +4,7 @@
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Engine;

@@ -1,6 +1,7 @@
 #include "tests/Support/TestBytes.h"
 
 #include <random>
+#include <utility>
 
 std::string Hex(std::string_view digits)
 {

@@ -10,6 +10,7 @@
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
 
+#include <ranges>
 #include <utility>
 
 namespace {

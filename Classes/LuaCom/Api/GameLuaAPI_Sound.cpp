@@ -6,6 +6,8 @@
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/World/GameSence.h"
 
+#include <cmath>
+
 namespace {
 
 void PlaySoundEx(const std::string& name, const std::string& tag, unsigned number)

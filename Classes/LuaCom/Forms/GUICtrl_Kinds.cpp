@@ -18,6 +18,8 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DStaticCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRichEditSide = 30;

@@ -2,6 +2,8 @@
 
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kUpImage = 1906300010;

@@ -7,6 +7,8 @@
 #include "QVGUI/Core/FontKeeper.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr RDColor kNoticeColor = 0xFF02C350;

@@ -17,6 +17,8 @@
 #include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int kTextFamilyLine = 113;

@@ -21,6 +21,8 @@
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int kTextFamilyLine = 124;

@@ -7,6 +7,8 @@
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
 
+#include <span>
+
 namespace Proto {
 struct ITEM_INFO;
 }

@@ -19,6 +19,8 @@
 #include "QVGUI/Controls/RDWnd2DItemCtrl.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr int kTextFamilyLine = 112;

@@ -8,6 +8,8 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTextTaoist = 107;

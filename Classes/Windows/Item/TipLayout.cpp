@@ -6,6 +6,8 @@
 #include "QVGUI/Core/FontKeeper.h"
 #include "QVGUI/Core/GUIAPI.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr RDColor kSeparatorColor = 0x96636363;

@@ -1,5 +1,7 @@
 #include "Classes/Windows/Quest/NpcContainer.h"
 
+#include <algorithm>
+
 void NpcContainer::SetSizeM(int width, int height)
 {
     RDWnd2DBaseCL::SetSizeM(width, height);

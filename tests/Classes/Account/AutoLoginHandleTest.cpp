@@ -5,6 +5,8 @@
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class LoginFlow : public NetFixture {

@@ -6,6 +6,8 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "tests/Classes/Connection/NetFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class ChannelLogin : public NetFixture {

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {

@@ -12,6 +12,7 @@
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using Engine::Input;

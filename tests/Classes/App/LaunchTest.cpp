@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Sprite.h"
 #include "tests/Foundation/Support/CanvasFixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {

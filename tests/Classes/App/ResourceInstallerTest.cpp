@@ -3,6 +3,7 @@
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {

@@ -9,6 +9,7 @@
 #include "tests/Support/TestBytes.h"
 
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <random>
 
 using GameSession = NetFixture;

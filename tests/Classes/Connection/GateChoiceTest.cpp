@@ -5,6 +5,8 @@
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
 using GateChoice = NetFixture;
 
 TEST_F(GateChoice, WeighsLoadAgainstSpeed)

@@ -10,6 +10,7 @@
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gmock/gmock.h>
+#include <list>
 
 class NetFixture : public testing::Test {
 protected:

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <ranges>
 
 using Proto::ITEM_INFO;
 

@@ -8,6 +8,8 @@
 #include "tests/Classes/Support/TestLua.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Dispatch : public NetFixture {

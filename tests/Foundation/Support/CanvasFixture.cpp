@@ -11,6 +11,8 @@
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Engine/TextureCache.h"
 
+#include <filesystem>
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::FieldsAre;

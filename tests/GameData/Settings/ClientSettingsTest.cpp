@@ -5,6 +5,7 @@
 #include "tests/Support/TestBytes.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;

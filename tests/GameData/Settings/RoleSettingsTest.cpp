@@ -1,5 +1,7 @@
 #include "tests/GameData/Settings/SettingsFixture.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {

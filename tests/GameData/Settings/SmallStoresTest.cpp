@@ -3,6 +3,8 @@
 #include "GameData/Settings/UserConfig.h"
 #include "tests/GameData/Settings/SettingsFixture.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;

@@ -3,6 +3,8 @@
 #include "tests/GameData/Settings/SettingsFixture.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

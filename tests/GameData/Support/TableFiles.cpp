@@ -3,6 +3,8 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace {

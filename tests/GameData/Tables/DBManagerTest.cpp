@@ -6,6 +6,8 @@
 #include "tests/GameData/Support/TableFiles.h"
 #include "tests/Support/ExpectedErrors.h"
 
+#include <gmock/gmock.h>
+
 using namespace DATA;
 using testing::ElementsAre;
 using testing::Pointee;

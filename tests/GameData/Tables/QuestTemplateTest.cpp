@@ -5,6 +5,8 @@
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;

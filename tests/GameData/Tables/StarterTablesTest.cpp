@@ -3,6 +3,10 @@
 #include "GameData/Tables/DBManager.h"
 #include "tests/GameData/Support/TableFiles.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
 using namespace DATA;
 
 namespace {

@@ -8,7 +8,9 @@
 #include "tests/Support/TestFiles.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <thread>
 
 using namespace DATA;

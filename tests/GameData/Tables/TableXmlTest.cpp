@@ -3,6 +3,9 @@
 #include "tests/GameData/Support/TableFiles.h"
 #include "tests/Support/ExpectedErrors.h"
 
+#include <filesystem>
+#include <gmock/gmock.h>
+
 using namespace DATA;
 
 namespace {

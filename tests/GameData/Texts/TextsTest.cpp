@@ -4,6 +4,8 @@
 #include "GameData/Texts/NameManager.h"
 #include "tests/GameData/Settings/SettingsFixture.h"
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 

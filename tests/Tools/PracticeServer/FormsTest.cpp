@@ -6,6 +6,8 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/FormRules.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Practice::FormRules;

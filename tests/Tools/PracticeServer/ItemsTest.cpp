@@ -8,6 +8,7 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 
+#include <gtest/gtest.h>
 #include <random>
 
 using enum RoleAttr;

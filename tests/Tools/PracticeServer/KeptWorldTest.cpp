@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

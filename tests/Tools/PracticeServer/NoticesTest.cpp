@@ -10,6 +10,8 @@
 #include "tools/PracticeServer/Items/GatherRules.h"
 #include "tools/PracticeServer/Social/AnnounceRules.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using namespace Practice;

@@ -7,6 +7,8 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr uint16_t kEmberStaff = 112;

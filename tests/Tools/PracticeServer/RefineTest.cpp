@@ -5,6 +5,8 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Items/RefineRules.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Practice::RefineRules;

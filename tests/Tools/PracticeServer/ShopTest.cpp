@@ -4,6 +4,8 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr uint16_t kHealthPotion = 1;

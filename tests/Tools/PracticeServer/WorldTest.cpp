@@ -12,6 +12,8 @@
 #include "tests/Network/Support/RandomBody.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
+#include <gtest/gtest.h>
+
 using Practice::Cell;
 using enum RoleAttr;
 

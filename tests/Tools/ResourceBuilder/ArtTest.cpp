@@ -6,6 +6,8 @@
 #include "Foundation/Resources/ResCheckSum.h"
 #include "tests/Foundation/Support/CanvasFixture.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 constexpr uint32_t kRed = 0xFF0000FF;

@@ -3,6 +3,9 @@
 #include "Platform/Engine/ZipArchive.h"
 #include "Platform/Sound/Mixer.h"
 
+#include <cstring>
+#include <gmock/gmock.h>
+#include <span>
 #include <tinyxml.h>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "GameData/Maps/TerrainDataServer.h"
 #include "tests/Tools/ResourceBuilder/BuilderFixture.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 class MapStep : public BuilderFixture {

@@ -10,6 +10,7 @@
 
 #include <httplib.h>
 #include <json/json.h>
+#include <optional>
 
 namespace Practice {
 

@@ -3,6 +3,8 @@
 
 #include "GameData/Tables/Table.h"
 
+#include <span>
+
 namespace Practice {
 
 template <class Config, class... Keys>

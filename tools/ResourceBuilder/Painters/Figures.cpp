@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <numbers>
+#include <span>
 
 namespace Resources {
 namespace {

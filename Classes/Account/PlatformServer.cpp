@@ -12,6 +12,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/AutoLoginWnd.h"
+#include "Classes/Windows/Login/LoginRoad.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/KeySettings.h"
@@ -58,6 +59,7 @@ constexpr Say kUnreadable{0, "数据无法解析"};
 constexpr Say kLoginFailed{0, "登录失败"};
 constexpr Say kPayFailed{0, "支付失败"};
 constexpr Say kOrderBusy{0, "当前有订单正在处理，请稍候再试"};
+constexpr Say kLoginGaveUp{0, "登录验证超时，请重新登录"};
 
 void Tell(const Say& say)
 {
@@ -116,6 +118,8 @@ struct PlatformServer::RouteRow {
     Say noServers;
     Say noAgentKey;
     Say noPlayer;
+    // A channel login's check: one that takes too long is told, and the login begins again at the server selection.
+    bool login = false;
     // Reading the reply
     bool closesAutoLogin = false;
     const char* bodyLog = nullptr;
@@ -133,17 +137,17 @@ using enum PlatformServer::Route;
 // clang-format off
 constexpr std::array<PlatformServer::RouteRow, PlatformServer::kRouteCount> kRoutes = {{
     // Logins
-    {.route = kUcLogin, .tag = "uclogin", .urlLog = "uc login = %s",
+    {.route = kUcLogin, .tag = "uclogin", .urlLog = "uc login = %s", .login = true,
      .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
-    {.route = kQuickChannelCode, .tag = "quickchannelcode", .urlLog = "url = %s",
+    {.route = kQuickChannelCode, .tag = "quickchannelcode", .urlLog = "url = %s", .login = true,
      .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
-    {.route = kPexilLogin, .tag = "pexillogin", .urlLog = "url = %s",
+    {.route = kPexilLogin, .tag = "pexillogin", .urlLog = "url = %s", .login = true,
      .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
-    {.route = kK9Login, .tag = "k9login", .urlLog = "url = %s",
+    {.route = kK9Login, .tag = "k9login", .urlLog = "url = %s", .login = true,
      .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
-    {.route = kZuntLogin, .tag = "zuntlogin", .urlLog = "url = %s",
+    {.route = kZuntLogin, .tag = "zuntlogin", .urlLog = "url = %s", .login = true,
      .bodyLog = kHttpData, .replyNeeds = ReplyNeeds::ServerList, .noServersAtReply = kNoServerList},
-    {.route = kWifiLogin, .tag = "wifilogin", .urlLog = "_url = %s",
+    {.route = kWifiLogin, .tag = "wifilogin", .urlLog = "_url = %s", .login = true,
      .closesAutoLogin = true, .bodyLog = kHttpData, .body = Body::WithoutMark, .refusal = Refusal::ByRoute},
     // Payments
     {.route = kTupakPay, .tag = "tupakpay", .urlLog = "tupak pay url = %s",
@@ -282,7 +286,7 @@ std::unique_ptr<Json::Value> Busdata(const Json::Value& root)
 
 struct RoleValues {
     std::string id, name, level;  // the name in UTF-8
-    std::string gameName;         // the name as the game holds it
+    std::string gameName;         // the name as the game holds it: GBK
     int32_t vipLevel = 0;
     int32_t ingots = 0;  // the low 32 bits
 };
@@ -293,8 +297,9 @@ std::optional<RoleValues> LocalRole()
     if (!player)
         return std::nullopt;
     const SRoleProp& role = player->GetRoleProperty();
+    // The name is GBK, whatever its bytes look like: a GBK name can read as UTF-8 too.
     return RoleValues{StringHelper::uint64ToString(role.roleId),
-                      Utf8(player->GetPlayerName()),
+                      StringHelper::convertGBKToUTF8(player->GetPlayerName(), true),
                       std::to_string(role[RoleAttr::Level]),
                       player->GetPlayerName(),
                       static_cast<int32_t>(role[RoleAttr::VipLevel]),
@@ -467,17 +472,29 @@ void PlatformServer::Ask(Route route, const std::string& url, std::function<void
     const RouteRow& row = kRoutes[route];
     if (row.urlLog)
         RDLog(row.urlLog, Http::WithoutQuery(url));
-    std::function<void()> onFailure;
-    if (row.pending == PendingOrder::Holds || row.pending == PendingOrder::Ends)
-        onFailure = [this] { m_orderPending = false; };
     Get(
         url, std::string(row.tag),
         [this, &row, onAccepted = std::move(onAccepted)](const std::string& body) { ReadReply(row, body, onAccepted); },
-        std::move(onFailure));
+        [this, &row](const Http::Response& response) { OnFailed(row, response); });
+}
+
+void PlatformServer::OnFailed(const RouteRow& row, const Http::Response& response)
+{
+    if (row.pending == PendingOrder::Holds || row.pending == PendingOrder::Ends)
+        m_orderPending = false;
+    // Any other failure shows nothing, and the player is where the login began; a check that took too long has kept
+    // the player waiting, so it says so.
+    if (!row.login || !response.timedOut)
+        return;
+    if (row.closesAutoLogin)
+        CloseWnd<AutoLoginWnd>();
+    LoginRoad::BackToServerSelect();
+    Tell(kLoginGaveUp);
 }
 
 void PlatformServer::Get(const std::string& url, const std::string& tag,
-                         std::function<void(const std::string&)> onReply, std::function<void()> onFailure)
+                         std::function<void(const std::string&)> onReply,
+                         std::function<void(const Http::Response&)> onFailure)
 {
     HttpClientManager::getInstance()->request(
         ForTransport(url), tag,
@@ -820,7 +837,9 @@ void PlatformServer::pexilPay(const std::string& title, const std::string& amoun
     m_productName = title;
     const std::string& area = order->servers->m_AreaID;
     const std::string sdkVersion = PlatformSDK::GetInstance()->getSDKVersion();
-    const std::string roleName = StringHelper::convertUTF8ToGBK(order->role->gameName);
+    // This service takes the name in GBK, which is how the game holds it; read as UTF-8, a GBK name whose bytes also
+    // form UTF-8 would not convert, and the order would name nobody.
+    const std::string& roleName = order->role->gameName;
     const std::string callback = m_openId + "^" + area + "^10^" + m_appId + "^" + order->servers->m_AgentID + "^pexil";
     const std::string unixTime = Tools::GetUnixTime();
     const std::string sign =

@@ -16,6 +16,8 @@ struct Response {
     bool succeeded = false;
     int status = 0;     ///< the HTTP status; 0 when no answer came
     int errorCode = 0;  ///< libcurl's result
+    /// It ended because it took too long: past its deadline, or silent for longer than the client allows.
+    bool timedOut = false;
     std::string error;
     std::string body;  ///< empty for a download
 };
@@ -57,6 +59,9 @@ public:
 
     /// For the requests to come: how long connecting may take, and how long the server may stay silent.
     void SetTimeouts(int connectSeconds, int readSeconds);
+    /// For the requests to come: how long one may take from its start to its end, on the game's clock. An answer
+    /// that trickles in never falls silent, so only this ends it.
+    void SetDeadline(int seconds) { m_deadlineSeconds = seconds; }
 
     void Get(const std::string& url, Completion done, size_t maxBytes = kReplyLimit);
     /// Sends `body` as form data.
@@ -87,6 +92,7 @@ private:
     void* m_multi;
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
+    int m_deadlineSeconds = 120;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<Transfer>> m_waiting;
     /// Shared with the completions that are on their way to the main thread.

@@ -81,7 +81,11 @@ enum class PendingOrder {
     Ignores,  // neither looks at it nor changes it
     Waits,    // is refused while an order is pending
     Holds,    // is refused while one is pending, and is the pending one until its reply or its failed transfer
-    Ends,     // its reply, or its failed transfer, ends the pending one
+    // Its reply, or its failed transfer, ends the pending one. The flag is one for all routes, but a build serves
+    // one channel and the payment window picks the route by it: where a k9 or Huawei reply comes, no tupak or cadro
+    // order is ever sent, and the phone check runs only in the build of the game's own accounts, which sends none
+    // either. So these rows never end another channel's order; they only leave the flag clear for their own build.
+    Ends,
 };
 
 /// What a route needs before its request is built.
@@ -678,8 +682,8 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
     Ask(kTupakPay, Url(UnionApi() + "mumo/pay.php", {{"platform", "mumoqv"}, {"appid", m_appId}, {"buspara", json}}),
         [money](const Json::Value& reply) {
             const auto signed_ = Busdata(reply);
-            const std::optional<RoleValues> role = LocalRole();
-            if (!signed_ || !role)
+            const std::optional<RoleValues> player = LocalRole();
+            if (!signed_ || !player)
                 return;
             const auto value = [&](const char* key) { return getJsonValue(*signed_, key); };
             // An order whose numbers do not read is none that the SDK could pay.
@@ -688,9 +692,9 @@ void PlatformServer::tupakPay(const std::string& productId, const std::string& p
             if (!cents || !level)
                 return Tell(kBadReply);
             RDLog("tupak order %s for %s", value("orderID"), money);
-            PlatformSDK::GetInstance()->tupakPay(1, *cents, role->ingots, *level,
+            PlatformSDK::GetInstance()->tupakPay(1, *cents, player->ingots, *level,
                                                  {value("productID"), value("productName"), value("productDesc"),
-                                                  value("roleID"), value("roleName"), std::to_string(role->vipLevel),
+                                                  value("roleID"), value("roleName"), std::to_string(player->vipLevel),
                                                   value("serverID"), value("serverName"), value("orderID"), "",
                                                   value("extension")});
         });
@@ -714,11 +718,11 @@ void PlatformServer::cadroPay(const std::string& amount, const std::string& prod
         [this](const Json::Value& reply) {
             if (!reply.isMember("busdata"))
                 return;
-            const std::optional<int> amount = StringHelper::ParseNumber<int>(m_amount);
-            if (!amount)
+            const std::optional<int> paid = StringHelper::ParseNumber<int>(m_amount);
+            if (!paid)
                 return Tell(kBadReply);
             RDLog("cadro order of %s", m_amount);
-            PlatformSDK::GetInstance()->cadroPay(*amount, getJsonValue(reply, "busdata"), "", Utf8(m_productName),
+            PlatformSDK::GetInstance()->cadroPay(*paid, getJsonValue(reply, "busdata"), "", Utf8(m_productName),
                                                  AreaId());
         });
 }

@@ -22,11 +22,8 @@ struct Response {
     std::string body;  ///< empty for a download
 };
 
-/// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
-/// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
-/// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
-/// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Ends the
-/// blocking transfers that were given it, from any thread: those under way at once, later ones before they begin.
+/// Ends the blocking transfers that were given it, from any thread: those under way at once, later ones before they
+/// begin.
 class StopSignal {
 public:
     void Stop();
@@ -42,6 +39,11 @@ private:
     std::vector<void*> m_running;  ///< the multi handles of the transfers under way, which Stop wakes
 };
 
+/// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
+/// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
+/// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
+/// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Every request
+/// also ends at the client's deadline, however its answer trickles.
 class Client {
 public:
     using Completion = std::function<void(const Response&)>;

@@ -1,6 +1,7 @@
 #include "Classes/Account/AutoLoginHandle.h"
 
 #include "Classes/Account/PlatformSDK.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -158,7 +159,8 @@ void AutoLoginHandle::Login(const std::string& name, const std::string& password
     RDLog("uuid = %s", PlatformSDK::GetInstance()->GetDeviceUUID());
     ++status.m_loginRequests;
     status.m_lastLoginName = account;
-    RDLog("登录请求： %s", account);
+    // The account name can be a phone number: the log, which the debug console serves, has only its length.
+    RDLog("登录请求： %s", PlatformServer::Masked(account));
 }
 
 bool AutoLoginHandle::SendLoginReq3rd(const std::string& account, const std::string& token)

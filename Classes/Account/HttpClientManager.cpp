@@ -1,5 +1,6 @@
 #include "Classes/Account/HttpClientManager.h"
 
+#include "Classes/App/WebDeadlines.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Http/Client.h"
 
@@ -28,7 +29,7 @@ HttpClientManager* HttpClientManager::getInstance()
 void HttpClientManager::release()
 {
     if (HttpClientManager* manager = PeekInstance()) {
-        manager->m_client = std::make_unique<Http::Client>();
+        manager->m_client = MakeClient();
         manager->m_timeoutsSet = false;
     }
 }
@@ -38,8 +39,14 @@ void HttpClientManager::request(const std::string& url, const std::string& tag, 
     request(url, tag, std::move(callback), {});
 }
 
-void HttpClientManager::request(const std::string& url, const std::string& tag, Callback callback,
-                                std::function<void()> onFailure)
+std::unique_ptr<Http::Client> HttpClientManager::MakeClient()
+{
+    auto client = std::make_unique<Http::Client>();
+    client->SetDeadline(WebDeadlines::kServiceReplySeconds);
+    return client;
+}
+
+void HttpClientManager::request(const std::string& url, const std::string& tag, Callback callback, Failure onFailure)
 {
     m_client->Get(url, [tag, url, callback = std::move(callback), onFailure = std::move(onFailure)](
                            const Http::Response& response) { onRequestDone(tag, url, response, callback, onFailure); });
@@ -55,7 +62,7 @@ void HttpClientManager::request(const std::string& url, const std::string& body,
 }
 
 void HttpClientManager::onRequestDone(const std::string& tag, const std::string& url, const Http::Response& response,
-                                      const Callback& callback, const std::function<void()>& onFailure)
+                                      const Callback& callback, const Failure& onFailure)
 {
     LogInfo("HTTP Status Code::%d", response.status);
     // Replies and query texts can hold tokens: the log gets the reply's length and the URL without its query.
@@ -63,7 +70,7 @@ void HttpClientManager::onRequestDone(const std::string& tag, const std::string&
         LogInfo("response failed. url : %s\n, error buffer: %s", Http::WithoutQuery(url).c_str(),
                 response.error.c_str());
         if (onFailure)
-            onFailure();
+            onFailure(response);
         return;
     }
     LogInfo("data = %zu bytes", response.body.size());

@@ -12,6 +12,8 @@ class HttpClientManager final : public T_Singleton<HttpClientManager> {
 public:
     /// (tag, URL, response text)
     using Callback = std::function<void(const std::string&, const std::string&, const std::string&)>;
+    /// The failed answer: whether it timed out, and why it failed.
+    using Failure = std::function<void(const Http::Response&)>;
 
     /// Creates the one instance if need be and sets the time-outs of the requests to come, in seconds.
     static void init(int connectSeconds, int readSeconds);
@@ -23,8 +25,9 @@ public:
     /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400; a
     /// failed request drops it.
     void request(const std::string& url, const std::string& tag, Callback callback);
-    /// The same, and `onFailure` runs once, on the main thread, when the request fails.
-    void request(const std::string& url, const std::string& tag, Callback callback, std::function<void()> onFailure);
+    /// The same, and `onFailure` runs once, on the main thread, when the request fails. A request gives up after the
+    /// deadline of a service's reply, however its answer trickles.
+    void request(const std::string& url, const std::string& tag, Callback callback, Failure onFailure);
     /// POST of `body` up to its first zero byte.
     void request(const std::string& url, const std::string& body, const std::string& tag, Callback callback);
 
@@ -33,8 +36,9 @@ private:
     HttpClientManager() = default;
 
     static void onRequestDone(const std::string& tag, const std::string& url, const Http::Response& response,
-                              const Callback& callback, const std::function<void()>& onFailure = {});
+                              const Callback& callback, const Failure& onFailure = {});
+    static std::unique_ptr<Http::Client> MakeClient();
 
-    std::unique_ptr<Http::Client> m_client = std::make_unique<Http::Client>();
+    std::unique_ptr<Http::Client> m_client = MakeClient();
     bool m_timeoutsSet = false;
 };

@@ -17,6 +17,9 @@
 namespace Json {
 class Value;
 }
+namespace Http {
+struct Response;
+}
 
 class PlatformServer final : public T_Singleton<PlatformServer>, public IPayListener {
 public:
@@ -117,9 +120,11 @@ private:
     /// Sends the route's request and, when the transfer succeeded, reads the reply as the route's row says; what the
     /// row lets through reaches `onAccepted`.
     void Ask(Route route, const std::string& url, std::function<void(const Json::Value& reply)> onAccepted);
+    /// What a route does when its transfer fails.
+    void OnFailed(const RouteRow& row, const Http::Response& response);
     /// The reply handler gets the body only when the transfer succeeded; `onFailure` runs when it did not.
     void Get(const std::string& url, const std::string& tag, std::function<void(const std::string&)> onReply,
-             std::function<void()> onFailure = {});
+             std::function<void(const Http::Response&)> onFailure = {});
     /// Fills the login fields and connects to the first server, as every login route ends.
     void FinishLogin(const std::string& openId, const std::string& nickname, const std::string& account,
                      const std::string& token, const std::string& platform);

@@ -1,6 +1,7 @@
 #include "Classes/App/CSoundHelp.h"
 
 #include "Classes/App/CSoundManagerCL.h"
+#include "Classes/App/WebDeadlines.h"
 #include "Foundation/Core/FileBase.h"
 #include "GameData/Settings/GameAudioSetting.h"
 #include "Platform/Http/Client.h"
@@ -31,8 +32,10 @@ void CSoundHelp::PlaySnd(const std::string& name, const std::string& tag, unsign
         PlayWav(FileBase::GetInstance()->GetStringFromFile(name), tag);
         return;
     }
-    if (!m_http)
+    if (!m_http) {
         m_http = std::make_unique<Http::Client>();
+        m_http->SetDeadline(WebDeadlines::kSoundSeconds);
+    }
     m_http->Get(
         name,
         [this, tag](const Http::Response& response) {

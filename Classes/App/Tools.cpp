@@ -29,7 +29,8 @@ uint32_t Tools::GetColor(std::string_view text)
 
 std::string Tools::GetMD5(std::string_view text)
 {
-    return MD5::HexOf(text.substr(0, text.find('\0')), true);
+    // Every byte: a signature must cover all that the request carries, a zero byte and what follows it too.
+    return MD5::HexOf(text, true);
 }
 
 std::string Tools::GetPlayerGender(int sex)

@@ -48,7 +48,7 @@ int64_t getCurFrameIndex(int64_t firstImageId, int millisecondsPerFrame, int fra
 
 /// ARGB of "#RRGGBB", "#RRGGBBAA" or a colour's name; white for anything else.
 uint32_t GetColor(std::string_view text);
-/// Of the text up to its first zero byte, as 32 upper-case digits.
+/// Of all the text's bytes, as 32 upper-case digits.
 std::string GetMD5(std::string_view text);
 /// UTF-8.
 std::string GetPlayerGender(int sex);

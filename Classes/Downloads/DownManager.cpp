@@ -1,6 +1,7 @@
 #include "Classes/Downloads/DownManager.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/WebDeadlines.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Resources/ImageId.h"
 #include "Foundation/Resources/MImageHashTable.h"
@@ -60,6 +61,7 @@ DownManager::DownManager()
         m_bases = {StringHelper::WithClosingSlash(keys.m_cdnUrl1), StringHelper::WithClosingSlash(keys.m_cdnUrl2)};
     }
     m_downloader->SetTimeouts(kTimeoutSeconds, kTimeoutSeconds);
+    m_downloader->SetDeadline(WebDeadlines::kResourceSeconds);
 }
 
 bool DownManager::IsUserResource(int64_t id) const

@@ -1,5 +1,6 @@
 #include "Classes/Voice/CURLWrapper.h"
 
+#include "Classes/App/WebDeadlines.h"
 #include "Platform/Engine/Log.h"
 
 namespace {
@@ -16,6 +17,11 @@ bool Succeeded(const std::string& url, const Http::Response& response)
 }
 
 }  // namespace
+
+CURLWrapper::CURLWrapper()
+{
+    m_client.SetDeadline(WebDeadlines::kVoiceClipSeconds);
+}
 
 bool CURLWrapper::Get(const std::string& url, std::vector<uint8_t>& bytes, const TransferLimits& limits) const
 {

@@ -20,6 +20,7 @@ struct TransferLimits {
 
 class CURLWrapper final : public T_Singleton<CURLWrapper> {
 public:
+    CURLWrapper();
     /// Whether the HTTP library was set up.
     bool Init() const { return m_client.IsReady(); }
     /// GET; the body is appended to `bytes`. False when the transfer failed, was stopped, grew past its limit, or the

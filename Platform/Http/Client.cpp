@@ -1,10 +1,13 @@
 #include "Platform/Http/Client.h"
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,6 +18,13 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr int kIdleWaitMs = 1000;
+
+/// As a URL's scheme is compared: "HTTPS://" is "https://".
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return text.size() >= prefix.size() && std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, lower, lower);
+}
 
 }  // namespace
 
@@ -49,6 +59,13 @@ public:
     CURL* Handle() const { return m_easy; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); }
     void SaveTo(const std::string& path) { m_path = path; }
+    void SetDeadline(int seconds)
+    {
+        m_deadlineSeconds = seconds;
+        m_deadlineMs = Engine::Clock::Milliseconds() + int64_t{seconds} * 1000;
+    }
+    /// Past its deadline: Finish it as timed out.
+    bool IsOverdue() const { return Engine::Clock::Milliseconds() >= m_deadlineMs; }
     const Response& GetResponse() const { return m_response; }
 
     void AttachFile(const std::string& part, std::string_view bytes)
@@ -72,9 +89,13 @@ public:
         m_response.status = int(status);
         m_response.errorCode = result;
         m_response.succeeded = result == CURLE_OK;
+        m_response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             m_response.body.clear();
             m_response.error = "the answer is larger than " + std::to_string(m_maxBytes) + " bytes";
+        } else if (result == CURLE_OPERATION_TIMEDOUT && IsOverdue()) {
+            m_response.body.clear();
+            m_response.error = "the answer took longer than " + std::to_string(m_deadlineSeconds) + " seconds";
         } else if (!m_response.succeeded) {
             m_response.error = *m_errorText ? m_errorText : curl_easy_strerror(result);
         }
@@ -147,6 +168,8 @@ private:
     const size_t m_maxBytes;
     size_t m_received = 0;
     bool m_tooLarge = false;
+    int m_deadlineSeconds = 0;
+    int64_t m_deadlineMs = 0;  // on the game's clock
     char m_errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -190,7 +213,7 @@ void Client::SetTimeouts(int connectSeconds, int readSeconds)
 
 const char* Client::RedirectSchemes(const std::string& url)
 {
-    return url.starts_with("https://") ? "https" : "http,https";
+    return StartsWithIgnoringCase(url, "https://") ? "https" : "http,https";
 }
 
 void Client::Get(const std::string& url, Completion done, size_t maxBytes)
@@ -238,6 +261,10 @@ Response Client::RunNow(Transfer& transfer, StopSignal* stop) const
     for (int running = 1; !(stop && stop->IsStopped());) {
         if (curl_multi_perform(multi, &running) != CURLM_OK)
             break;
+        if (transfer.IsOverdue()) {
+            result = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
         if (running == 0) {
             int left = 0;
             if (const CURLMsg* message = curl_multi_info_read(multi, &left); message && message->msg == CURLMSG_DONE)
@@ -260,6 +287,7 @@ std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, s
     transfer->Set(CURLOPT_CONNECTTIMEOUT, long(m_connectSeconds));
     transfer->Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     transfer->Set(CURLOPT_LOW_SPEED_TIME, long(m_readSeconds));
+    transfer->SetDeadline(m_deadlineSeconds);
     return transfer;
 }
 
@@ -292,6 +320,15 @@ void Client::Run()
             auto finished = running.extract(message->easy_handle);
             curl_multi_remove_handle(m_multi, finished.key());
             Complete(std::move(finished.mapped()), result);
+        }
+        for (auto at = running.begin(); at != running.end();) {
+            if (!at->second->IsOverdue()) {
+                ++at;
+                continue;
+            }
+            curl_multi_remove_handle(m_multi, at->first);
+            Complete(std::move(at->second), CURLE_OPERATION_TIMEDOUT);
+            at = running.erase(at);
         }
         curl_multi_poll(m_multi, nullptr, 0, kIdleWaitMs, nullptr);
     }

@@ -16,15 +16,14 @@ struct Response {
     bool succeeded = false;
     int status = 0;     ///< the HTTP status; 0 when no answer came
     int errorCode = 0;  ///< libcurl's result
+    /// It ended because it took too long: past its deadline, or silent for longer than the client allows.
+    bool timedOut = false;
     std::string error;
     std::string body;  ///< empty for a download
 };
 
-/// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
-/// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
-/// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
-/// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Ends the
-/// blocking transfers that were given it, from any thread: those under way at once, later ones before they begin.
+/// Ends the blocking transfers that were given it, from any thread: those under way at once, later ones before they
+/// begin.
 class StopSignal {
 public:
     void Stop();
@@ -40,6 +39,11 @@ private:
     std::vector<void*> m_running;  ///< the multi handles of the transfers under way, which Stop wakes
 };
 
+/// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
+/// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
+/// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
+/// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Every request
+/// also ends at the client's deadline, however its answer trickles.
 class Client {
 public:
     using Completion = std::function<void(const Response&)>;
@@ -57,6 +61,9 @@ public:
 
     /// For the requests to come: how long connecting may take, and how long the server may stay silent.
     void SetTimeouts(int connectSeconds, int readSeconds);
+    /// For the requests to come: how long one may take from its start to its end, on the game's clock. An answer
+    /// that trickles in never falls silent, so only this ends it.
+    void SetDeadline(int seconds) { m_deadlineSeconds = seconds; }
 
     void Get(const std::string& url, Completion done, size_t maxBytes = kReplyLimit);
     /// Sends `body` as form data.
@@ -87,6 +94,7 @@ private:
     void* m_multi;
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
+    int m_deadlineSeconds = 120;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<Transfer>> m_waiting;
     /// Shared with the completions that are on their way to the main thread.

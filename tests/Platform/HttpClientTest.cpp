@@ -1,3 +1,4 @@
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Http/Client.h"
@@ -177,10 +178,52 @@ TEST_F(HttpClient, ATransferOnTheCallersThreadKeepsTheRulesAndStopsWhenTold)
     EXPECT_FALSE(m_client.GetNow(m_server.Url("/page"), kLimit, &stop).succeeded) << "a stopped signal stays stopped";
 }
 
+TEST_F(HttpClient, AnAnswerThatKeepsComingEndsAtItsDeadlineOnTheGameClock)
+{
+    struct Frozen {
+        Frozen() { Engine::Clock::Freeze(); }
+        ~Frozen() { Engine::Clock::Unfreeze(); }
+    } frozen;
+    constexpr size_t kNoLimit = size_t{1} << 30;
+    m_client.SetDeadline(5);
+    // Never silent, so only the deadline ends it; the clock moves once the answer is under way.
+    std::thread stepper;
+    const auto stepOnceBegun = [&] {
+        g_endlessBegun = false;
+        stepper = std::thread([] {
+            while (!g_endlessBegun)
+                std::this_thread::yield();
+            Engine::Clock::Advance(6000);
+        });
+    };
+
+    stepOnceBegun();
+    m_client.Get(m_server.Url("/endless"), Keep(), kNoLimit);
+    const auto response = Await();
+    stepper.join();
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_TRUE(response.timedOut);
+    EXPECT_THAT(response.error, testing::HasSubstr("longer than 5 seconds"));
+
+    stepOnceBegun();
+    const auto now = m_client.GetNow(m_server.Url("/endless"), kNoLimit);
+    stepper.join();
+    EXPECT_FALSE(now.succeeded);
+    EXPECT_TRUE(now.timedOut);
+
+    m_client.Get(m_server.Url("/page"), Keep());
+    const auto page = Await();
+    EXPECT_TRUE(page.succeeded);
+    EXPECT_FALSE(page.timedOut);
+}
+
 TEST(HttpRedirects, ASecureRequestFollowsOnlySecureAddresses)
 {
-    EXPECT_STREQ(Http::Client::RedirectSchemes("https://pay.example/order?token=1"), "https");
-    EXPECT_STREQ(Http::Client::RedirectSchemes("http://voice.example/clip"), "http,https");
+    // A scheme reads without regard to case, as in any URL.
+    for (const char* secure : {"https://pay.example/order?token=1", "HTTPS://pay.example/", "HtTpS://pay.example/"})
+        EXPECT_STREQ(Http::Client::RedirectSchemes(secure), "https") << secure;
+    for (const char* plain : {"http://voice.example/clip", "HTTP://voice.example/", "https:/voice.example/", "htt"})
+        EXPECT_STREQ(Http::Client::RedirectSchemes(plain), "http,https") << plain;
 }
 
 TEST_F(HttpClient, NoCallbackOutlivesItsClient)

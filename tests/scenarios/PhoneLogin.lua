@@ -2,6 +2,8 @@
 -- login earns lets the next one go without a code.
 
 forbid_keys()
+-- The number is the account's name, which the log never shows.
+forbid_in_log("13900002222")
 wait(600)
 open_login_window()
 tap("LoginGUI/PhoneLogin")

@@ -1,5 +1,6 @@
 // The paths, the download and the log file of `UI`.
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/WebDeadlines.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Foundation/Core/FileBase.h"
 #include "Platform/Engine/FileSystem.h"
@@ -17,6 +18,7 @@ constexpr int kHttpOk = 200;
 constexpr size_t kMaxScriptFileBytes = 16 << 20;
 
 struct ScriptDownloads : T_Singleton<ScriptDownloads> {
+    ScriptDownloads() { client.SetDeadline(WebDeadlines::kScriptFileSeconds); }
     Http::Client client;
 };
 

@@ -41,7 +41,6 @@ private:
     void ClearSlot(int slot) override;
     void ClearPending();
 
-    uint32_t m_nImageID = 0;
     std::vector<EnhanceType> m_vecEnhanceType;
     std::vector<ItemCanEnhanceType> m_vecItemCanEnhanceType;
     std::map<std::string, int> m_mapTypeByName;

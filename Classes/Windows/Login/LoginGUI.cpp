@@ -1,6 +1,7 @@
 #include "Classes/Windows/Login/LoginGUI.h"
 
 #include "Classes/Account/AutoLoginHandle.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/SoundNameTable.h"
 #include "Classes/App/Tools.h"
@@ -125,7 +126,7 @@ void LoginGUI::SendPlatformLogin()
     GameStatus& status = *GameStatus::GetInstance();
     if (AutoLoginHandle::SendLoginReq3rd(status.m_loginAccount, status.m_loginToken)) {
         RDLog("token = %s", LoginRoad::kMaskedToken);
-        RDLog("usermame = %s", status.m_loginAccount);
+        RDLog("usermame = %s", PlatformServer::Masked(status.m_loginAccount));
         RDLog("platform = %s", status.m_platformTag);
         RDLog("send third login protocol");
         ++status.m_loginRequests;

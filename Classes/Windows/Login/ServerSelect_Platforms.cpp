@@ -3,6 +3,7 @@
 
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/Account/PlatformSDK.h"
+#include "Classes/Account/PlatformServer.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
@@ -275,7 +276,7 @@ void ServerSelect::Login(const std::string& account, const std::string& token, c
     status.m_loginAccount = account;
     status.m_loginToken = token;
     status.m_platformTag = platform;
-    RDLog("user name  = %s", account);
+    RDLog("user name  = %s", PlatformServer::Masked(account));
     RDLog("user token = %s", LoginRoad::kMaskedToken);
     RDLog("user plat  = %s", platform);
     GiveUpRequest();

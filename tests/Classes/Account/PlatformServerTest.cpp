@@ -4,7 +4,9 @@
 #include "Classes/Account/HttpClientManager.h"
 #include "Classes/Account/Payment.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Login/ServerSelect.h"
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/StringHelper.h"
@@ -21,6 +23,8 @@
 
 #include <gmock/gmock.h>
 #include <json/json.h>
+
+#include <chrono>
 
 namespace {
 
@@ -63,12 +67,16 @@ protected:
     Practice::WebServer& Service() { return m_client.Server().GetWeb(); }
     static bool Shows(std::string_view path) { return IsShown(FindWindow(path)); }
 
-    /// Waits until the HTTP client has finished the request just started, with or without an answer.
+    /// Waits until the HTTP client has finished the request just started, with or without an answer. The client's
+    /// thread looks at the stepped clock only as its answer's bytes arrive, so a deadline needs the wall clock too.
     void AwaitTransfer()
     {
         m_log.clear();
-        EXPECT_TRUE(
-            m_client.WaitUntil([&] { return m_log.find("HTTP Status Code::") != std::string::npos; }, kTransferLimit));
+        const auto finished = [&] { return m_log.find("HTTP Status Code::") != std::string::npos; };
+        const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m_client.WaitUntil(finished, kTransferLimit) && std::chrono::steady_clock::now() < wallEnd) {
+        }
+        EXPECT_TRUE(finished());
         m_client.Step(4);
     }
 
@@ -192,11 +200,14 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
         Mode mode;
         bool silent;
         std::string shown;
+        bool backToServers = false;
     } cases[] = {
         {Mode::Refuse, false, "The channel refused."},
         {Mode::WrongShape, false, Said(63)},
         {Mode::JunkState, false, "The state is junk."},  // no success, whatever it begins with
         {Mode::Normal, true, ""},                        // a transfer that fails shows nothing
+        // An answer that crawls in is given up at the deadline of a reply: the player is told and can log in again.
+        {Mode::Drip, false, Wording("登录验证超时，请重新登录"), true},
     };
     for (const LoginRoute& route : LoginRoutes()) {
         for (const auto& c : cases) {
@@ -209,6 +220,8 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
             if (c.silent)
                 keys.m_accountServiceUrl = keys.m_unionApiUrl = "http://127.0.0.1:1/";
             const int asked = m_client.Server().CountReceived<Proto::LoginReq3rd>();
+            if (c.backToServers)
+                CloseWnd<ServerSelect>();
             route.start();
             AwaitTransfer();
             keys.m_accountServiceUrl = savedAccount;
@@ -218,6 +231,9 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
                 EXPECT_FALSE(box && IsShown(box));
             else
                 EXPECT_TRUE(FindText(c.shown));
+            if (c.backToServers) {
+                EXPECT_TRUE(Shows("ServerSelect"));
+            }
             EXPECT_EQ(Status().m_loginAccount, "before");
             EXPECT_FALSE(Status().m_loggedIn);
             EXPECT_EQ(m_client.Server().CountReceived<Proto::LoginReq3rd>(), asked);
@@ -303,9 +319,9 @@ namespace {
 /// A channel player in the world, with the agent key that the game server sent.
 class ChannelPayments : public ChannelServices {
 protected:
-    ChannelPayments()
+    explicit ChannelPayments(std::string name = "Ann\"o\\n")
     {
-        m_client.EnterWorld({.name = "Ann\"o\\n"});
+        m_client.EnterWorld({.name = std::move(name)});
         EXPECT_TRUE(m_client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit))
             << "no agent key";
         Web().SetChannelUser(kUid, "app-1");
@@ -397,7 +413,10 @@ TEST_F(ChannelPayments, AnOpenIdWithTheQuerysOwnCharactersIsSignedAsItStands)
         {"uc", [] { Web().ucPay("6"); }, "accountId"},
         {"pexil", [] { Web().pexilPay("Gems", "600", "order-7"); }, "callback"},
     };
-    for (const std::string& openId : kOddTokens) {
+    // A zero byte too: the signature covers every byte that the order carries.
+    std::vector<std::string> openIds(std::begin(kOddTokens), std::end(kOddTokens));
+    openIds.push_back(std::string("zero\0byte", 9));
+    for (const std::string& openId : openIds) {
         Web().SetChannelUser(openId, openId);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.route) + " " + openId);
@@ -406,6 +425,28 @@ TEST_F(ChannelPayments, AnOpenIdWithTheQuerysOwnCharactersIsSignedAsItStands)
             EXPECT_THAT(order.at(c.member), testing::StartsWith(openId));
         }
     }
+    EXPECT_EQ(Service().GetRefusedSignatures(), 0);
+}
+
+namespace {
+
+/// A name whose GBK bytes, C2 A1 D5 A3, read as UTF-8 too.
+class GbkNamedPayments : public ChannelPayments {
+protected:
+    GbkNamedPayments() : ChannelPayments("隆眨") {}
+};
+
+}  // namespace
+
+TEST_F(GbkNamedPayments, ARoleNameIsSentInTheEncodingThatEachServiceTakes)
+{
+    const std::string gbk = "\xC2\xA1\xD5\xA3";
+    const auto pexil = SignedOrder("pexil", [] { Web().pexilPay("Gems", "600", "order-7"); });
+    ASSERT_TRUE(pexil.contains("role_name")) << m_log;
+    EXPECT_EQ(pexil.at("role_name"), gbk);
+    const auto tupak = SignedOrder("tupak", [] { Web().tupakPay("p1", "Gems", "Some gems", "600"); });
+    ASSERT_TRUE(tupak.contains("roleName")) << m_log;
+    EXPECT_EQ(tupak.at("roleName"), "隆眨");
     EXPECT_EQ(Service().GetRefusedSignatures(), 0);
 }
 
@@ -502,7 +543,10 @@ TEST_F(ChannelServices, EachHttpRequestRunsItsOwnCallbackOnceAndOnlyOnSuccess)
             [&seen, tag](const std::string& gotTag, const std::string&, const std::string& body) {
                 seen.push_back(tag + "=" + gotTag + ":" + body.substr(body.find("qk"), 3));
             },
-            [&failures] { ++failures; });
+            [&failures](const Http::Response& response) {
+                EXPECT_FALSE(response.timedOut);
+                ++failures;
+            });
     };
     m_log.clear();
     ask(base + "account/regapi.do?act=getchannelcode&channelcode=1&token=secret-one", "first");

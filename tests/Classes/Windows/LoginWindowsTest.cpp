@@ -100,7 +100,9 @@ TEST_F(LoginWindows, ASecondTapSendsNothingAndNoSecretIsLogged)
     ASSERT_TRUE(Reaches("SelectRole"));
 
     EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
-    EXPECT_THAT(m_log, HasSubstr("tester"));
+    // The account name can be a phone number: the log has its length only.
+    EXPECT_THAT(m_log, HasSubstr("*** (6)"));
+    EXPECT_THAT(m_log, Not(HasSubstr("tester")));
     EXPECT_THAT(m_log, Not(HasSubstr("secret123")));
     EXPECT_THAT(m_log, Not(HasSubstr(Status().m_randomKey)));
 }

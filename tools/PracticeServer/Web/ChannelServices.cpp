@@ -153,6 +153,22 @@ std::string WebServer::ChannelReply(const std::string& body) const
     }
 }
 
+void WebServer::Answer(httplib::Response& response, const std::string& body)
+{
+    if (m_channelMode != ChannelMode::Drip)
+        return response.set_content(ChannelReply(body), "application/json");
+    // Declares the whole length and sends a byte at a time: a link that is never silent and takes minutes to finish.
+    auto bytes = std::make_shared<std::string>(body);
+    response.set_content_provider(bytes->size(), "application/json",
+                                  [this, bytes](size_t offset, size_t, httplib::DataSink& sink) {
+                                      std::unique_lock lock(m_mutex);
+                                      if (m_stallEnded.wait_for(lock, kDripInterval, [this] { return m_ending; }))
+                                          return false;
+                                      lock.unlock();
+                                      return sink.write(bytes->data() + offset, 1);
+                                  });
+}
+
 bool WebServer::CheckSigned(const std::string& route, const std::map<std::string, std::string>& values,
                             const std::string& signedText, const std::string& sign)
 {
@@ -174,7 +190,7 @@ void WebServer::AddChannelLoginRoutes()
         std::lock_guard lock(m_mutex);
         const auto user = m_channelUsers.find(sdkToken);
         const std::string body = user == m_channelUsers.end() ? Refusal("The token is not valid.") : make(user->second);
-        response.set_content(ChannelReply(body), "application/json");
+        Answer(response, body);
     };
 
     m_http->Get("/account/mha.do", [this, verify](const httplib::Request& request, httplib::Response& response) {
@@ -196,7 +212,7 @@ void WebServer::AddChannelLoginRoutes()
             Json::Value root = Success();
             root["data"] = "qk" + request.get_param_value("channelcode");
             std::lock_guard lock(m_mutex);
-            return response.set_content(ChannelReply(Write(root)), "application/json");
+            return Answer(response, Write(root));
         }
         if (act == "checkbindphone") {
             std::lock_guard lock(m_mutex);
@@ -267,7 +283,7 @@ void WebServer::AddChannelLoginRoutes()
         }
         // The service names the application by its own id, whatever it answers.
         root["appid"] = "qv-" + request.get_param_value("appid");
-        response.set_content(ChannelReply(Write(root)), "application/json");
+        Answer(response, Write(root));
     });
 }
 
@@ -276,8 +292,7 @@ void WebServer::AddChannelPayRoutes()
     // Answers with what `make` builds when the signature holds.
     const auto answer = [this](httplib::Response& response, bool signedRight,
                                const std::function<std::string()>& make) {
-        response.set_content(ChannelReply(signedRight ? make() : Refusal("The order is not signed.")),
-                             "application/json");
+        Answer(response, signedRight ? make() : Refusal("The order is not signed."));
     };
     const auto orderNumber = [this] {
         return Format("order-%llu", static_cast<unsigned long long>(m_nextChannelToken++));
@@ -369,7 +384,7 @@ void WebServer::AddChannelPayRoutes()
                            !v["merchantOrderNo"].empty();
         if (!valid) {
             ++m_refusedSignatures;
-            return response.set_content(ChannelReply(Refusal("The order is not valid.")), "application/json");
+            return Answer(response, Refusal("The order is not valid."));
         }
         m_signedOrders.push_back({"wifi", v});
         Json::Value root = Success();
@@ -377,7 +392,7 @@ void WebServer::AddChannelPayRoutes()
         root["busdata"]["merchantNo"] = "practice-merchant";
         root["busdata"]["signMsg"] =
             Sign("practice-merchant" + v["merchantOrderNo"] + v["orderAmount"] + v["openId"] + m_agentKey);
-        response.set_content(ChannelReply(Write(root)), "application/json");
+        Answer(response, Write(root));
     });
 
     m_http->Get("/pay/pexilpaynotify.do", [=, this](const httplib::Request& request, httplib::Response& response) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -15,7 +16,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Response;
+}  // namespace httplib
 
 namespace Practice {
 
@@ -54,8 +56,9 @@ public:
     // Channel services
 
     /// How the channel services answer, for the tests of a client that must cope.
-    /// `JunkState` answers with a "state" that only begins with the digit of success.
-    enum class ChannelMode { Normal, Refuse, WrongShape, JunkState };
+    /// `JunkState` answers with a "state" that only begins with the digit of success; `Drip` sends the right answer
+    /// one byte every 400 ms of the wall clock, as a link that crawls but never falls silent.
+    enum class ChannelMode { Normal, Refuse, WrongShape, JunkState, Drip };
     /// A channel user whose SDK login gives `sdkToken`.
     struct ChannelUser {
         std::string uid;
@@ -89,6 +92,8 @@ private:
     void AddChannelPayRoutes();
     /// The reply, unless a test mode spoils it; `state` 1 is success.
     std::string ChannelReply(const std::string& body) const;
+    /// Sends the reply as the channel mode says; called with the lock held.
+    void Answer(httplib::Response& response, const std::string& body);
     /// Records an order whose signature holds, or counts a refused one.
     bool CheckSigned(const std::string& route, const std::map<std::string, std::string>& values,
                      const std::string& signedText, const std::string& sign);
@@ -120,6 +125,7 @@ private:
     std::vector<std::string> m_targets;
     std::string m_agentKey;
     ChannelMode m_channelMode = ChannelMode::Normal;
+    static constexpr std::chrono::milliseconds kDripInterval{400};
     int m_refusedSignatures = 0;
     uint64_t m_nextChannelToken = 1;
 };

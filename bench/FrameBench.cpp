@@ -150,6 +150,7 @@ void MeasureIdleFrames(benchmark::State& state, TestClient& client, bool rasteri
                                                   : Engine::MainLoop::Drawing::CollectOnly);
     const Engine::Counters& counters = Engine::GetCounters();
     const int64_t rasterisedBefore = counters.framesRasterised;
+    const int64_t inPartBefore = counters.framesRasterisedInPart;
     const std::clock_t before = std::clock();
     // Under `valgrind --tool=callgrind --instr-atstart=no`, only the measured frames are counted.
     CALLGRIND_START_INSTRUMENTATION;
@@ -160,6 +161,9 @@ void MeasureIdleFrames(benchmark::State& state, TestClient& client, bool rasteri
     const double processSeconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
     state.counters["process_ms/frame"] = 1000 * processSeconds / frames;
     state.counters["rasterised"] = static_cast<double>(counters.framesRasterised - rasterisedBefore) / frames;
+    state.counters["whole"] = static_cast<double>(counters.framesRasterised - rasterisedBefore -
+                                                  (counters.framesRasterisedInPart - inPartBefore)) /
+                              frames;
     state.counters["nodes"] = static_cast<double>(counters.nodesAlive);
     state.counters["quads"] = counters.quadsInFrame;
     state.SetLabel(rasterises ? "rasterised" : "own work");
@@ -211,6 +215,31 @@ void ChatIdleFrame(benchmark::State& state)
 BENCHMARK(ChatIdleFrame)
     ->ArgNames({"minutes", "rasterised"})
     ->ArgsProduct({{1, 20}, {0, 1}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+/// Standing in the village with nothing open, still or while a world notice crosses the banner at the top: a strip
+/// that scrolls is drawn as that strip, not as the whole screen.
+void NoticeFrame(benchmark::State& state)
+{
+    using Words = std::vector<std::string>;
+    TestClient client;
+    client.EnterWorld();
+    client.Server().RunCommand("notices", Words{"off"});
+    client.Server().RunCommand("place", Words{"Hero", "village", std::to_string(ActorStage::kSelfCell.x),
+                                              std::to_string(ActorStage::kSelfCell.y)});
+    if (state.range(0) != 0)
+        client.Server().RunCommand(
+            "notice",
+            Words{"Mira's potions keep you on your feet in Mistwood: stock up before you leave the square.", "9"});
+    MeasureIdleFrames(state, client, true);
+    state.SetLabel(state.range(0) != 0 ? "notice crossing" : "still");
+}
+BENCHMARK(NoticeFrame)
+    ->ArgName("notice")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

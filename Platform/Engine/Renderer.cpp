@@ -73,8 +73,8 @@ const void* BufferOffset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
-/// Beyond this many quads that changed, the whole frame is drawn anew.
-constexpr size_t kMostChangedQuads = 64;
+/// Beyond this many separate places that changed, the whole frame is drawn anew.
+constexpr size_t kMostChangedPlaces = 64;
 /// Damage is drawn in at most this many areas: each one draws every batch again, clipped to it.
 constexpr size_t kMostAreas = 4;
 /// Past this share of the screen, one drawing of the whole costs no more than drawing in parts.
@@ -99,20 +99,24 @@ bool Touch(const Rect& a, const Rect& b)
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-/// Joins areas that touch, then the pairs that waste least, until no more than kMostAreas are left.
-void MergeAreas(std::vector<Rect>& areas)
+/// Adds an area, joined with every one it touches, so that the areas never touch each other.
+void AddArea(std::vector<Rect>& areas, Rect area)
 {
-    for (size_t i = 0; i < areas.size();) {
-        const auto other = std::find_if(areas.begin() + static_cast<ptrdiff_t>(i) + 1, areas.end(),
-                                        [&](const Rect& area) { return Touch(areas[i], area); });
-        if (other == areas.end()) {
-            ++i;
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (!Touch(area, *other)) {
+            ++other;
             continue;
         }
-        areas[i] = Union(areas[i], *other);
+        area = Union(area, *other);
         areas.erase(other);
-        i = 0;  // the larger area may now touch one that it passed
+        other = areas.begin();  // the larger area may now touch one that it passed
     }
+    areas.push_back(area);
+}
+
+/// Joins the pairs that waste least, until no more than kMostAreas are left.
+void JoinAreas(std::vector<Rect>& areas)
+{
     while (areas.size() > kMostAreas) {
         size_t first = 0;
         size_t second = 1;
@@ -147,31 +151,58 @@ void Renderer::BeginFrame(Size screen)
     m_uploaded = false;
 }
 
-std::vector<uint64_t> Renderer::Layout() const
+std::vector<Renderer::QuadState> Renderer::QuadStates() const
 {
-    std::vector<uint64_t> layout;
-    layout.reserve(1 + m_batches.size() * 6 + m_textures.size());
-    layout.push_back(uint64_t{std::bit_cast<uint32_t>(m_screen.width)} << 32 |
-                     std::bit_cast<uint32_t>(m_screen.height));
+    std::vector<QuadState> states(m_quadCount);
     for (const Batch& batch : m_batches) {
         const auto [source, destination] = batch.blend;
-        layout.insert(layout.end(), {batch.firstQuad, static_cast<uint64_t>(batch.quadCount),
-                                     static_cast<uint64_t>(batch.textureCount), uint64_t{source} << 32 | destination,
-                                     uint64_t{static_cast<uint8_t>(batch.stencil.pass)} << 8 | batch.stencil.depth,
-                                     batch.program ? batch.program->Print() : 0});
-        // Not by address: a freed texture's address soon holds another texture.
-        for (int slot = 0; slot < batch.textureCount; ++slot)
-            layout.push_back(m_textures[batch.firstTexture + static_cast<uint32_t>(slot)]->GetSerial());
+        const bool standard = std::ranges::any_of(
+            m_standardPrograms, [&](const RefPtr<Program>& program) { return program.Get() == batch.program; });
+        QuadState state;
+        state.mode = uint64_t{source} << 32 | uint64_t{destination} << 16 |
+                     uint64_t{static_cast<uint8_t>(batch.stencil.pass)} << 8 | batch.stencil.depth;
+        // The standard programs differ only in how many textures a batch mixes, which no pixel shows.
+        state.program = standard || !batch.program ? 0 : batch.program->Print();
+        for (size_t quad = batch.firstQuad; quad < batch.firstQuad + static_cast<size_t>(batch.quadCount); ++quad) {
+            // Not by address: a freed texture's address soon holds another texture.
+            state.texture = m_textures[batch.firstTexture + (m_slots[quad] & 0xFF)]->GetSerial();
+            states[quad] = state;
+        }
     }
-    return layout;
+    return states;
 }
 
 Renderer::Damage Renderer::CompareWithSubmitted() const
 {
-    if (!m_submitted.valid || m_submitted.slots.size() != m_quadCount || m_submitted.layout != Layout())
+    if (!m_submitted.valid || m_submitted.screen != m_screen)
         return {.whole = true};
-    Damage damage;
-    const auto bounds = [](const GpuVertex* corners) {
+    // The quads are drawn in order, so a pixel looks as before when every quad that covers it is as before, in the
+    // same order. Quads that came or went lie in one run: before it each quad is matched with the one at its index,
+    // after it with the one as far from the end. The run starts where the fewest quads are left unmatched.
+    const std::vector<QuadState> states = QuadStates();
+    const size_t now = m_quadCount;
+    const size_t then = m_submitted.states.size();
+    const size_t common = std::min(now, then);
+    const size_t nowShift = now - common;
+    const size_t thenShift = then - common;
+    const auto same = [&](size_t nowQuad, size_t thenQuad) {
+        return states[nowQuad] == m_submitted.states[thenQuad] &&
+               std::memcmp(&m_vertices[nowQuad * 4], &m_submitted.vertices[thenQuad * 4], 4 * sizeof(GpuVertex)) == 0;
+    };
+    std::vector<uint32_t> changedBefore(common + 1, 0);  // among the first i, matched by index
+    for (size_t i = 0; i < common; ++i)
+        changedBefore[i + 1] = changedBefore[i] + (same(i, i) ? 0 : 1);
+    std::vector<uint32_t> changedFrom(common + 1, 0);  // from i on, matched from the end
+    for (size_t i = common; i-- > 0;)
+        changedFrom[i] = changedFrom[i + 1] + (same(i + nowShift, i + thenShift) ? 0 : 1);
+    size_t run = common;
+    for (size_t i = 0; i <= common; ++i) {
+        if (changedBefore[i] + changedFrom[i] < changedBefore[run] + changedFrom[run])
+            run = i;
+    }
+
+    const Rect screen(0, 0, m_screen.width, m_screen.height);
+    const auto bounds = [&](const GpuVertex* corners) {
         float left = corners[0].x;
         float right = left;
         float bottom = corners[0].y;
@@ -182,22 +213,35 @@ Renderer::Damage Renderer::CompareWithSubmitted() const
             bottom = std::min(bottom, corners[corner].y);
             top = std::max(top, corners[corner].y);
         }
-        // Whole units, and one more all round for the pixels that an edge only grazes.
-        left = std::floor(left) - 1;
-        bottom = std::floor(bottom) - 1;
-        return Rect(left, bottom, std::ceil(right) + 1 - left, std::ceil(top) + 1 - bottom);
+        // Whole units, and one more all round for the pixels that an edge only grazes; no more than the screen.
+        left = std::max(std::floor(left) - 1, 0.0f);
+        bottom = std::max(std::floor(bottom) - 1, 0.0f);
+        right = std::min(std::ceil(right) + 1, screen.width);
+        top = std::min(std::ceil(top) + 1, screen.height);
+        return Rect(left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f));
     };
-    for (size_t quad = 0; quad < m_quadCount; ++quad) {
-        const GpuVertex* now = &m_vertices[quad * 4];
-        const GpuVertex* then = &m_submitted.vertices[quad * 4];
-        if (m_slots[quad] == m_submitted.slots[quad] && std::memcmp(now, then, 4 * sizeof(GpuVertex)) == 0)
+    Damage damage;
+    const auto changed = [&](const GpuVertex* corners) {
+        AddArea(damage.areas, bounds(corners));
+        return damage.areas.size() > kMostChangedPlaces;
+    };
+    for (size_t i = 0; i < common; ++i) {
+        const size_t nowQuad = i < run ? i : i + nowShift;
+        const size_t thenQuad = i < run ? i : i + thenShift;
+        if (same(nowQuad, thenQuad))
             continue;
-        if (damage.areas.size() >= 2 * kMostChangedQuads)
+        if (changed(&m_vertices[nowQuad * 4]) || changed(&m_submitted.vertices[thenQuad * 4]))
             return {.whole = true};
-        damage.areas.push_back(bounds(now));
-        damage.areas.push_back(bounds(then));
     }
-    MergeAreas(damage.areas);
+    for (size_t quad = run; quad < run + nowShift; ++quad) {
+        if (changed(&m_vertices[quad * 4]))
+            return {.whole = true};
+    }
+    for (size_t quad = run; quad < run + thenShift; ++quad) {
+        if (changed(&m_submitted.vertices[quad * 4]))
+            return {.whole = true};
+    }
+    JoinAreas(damage.areas);
     float damaged = 0;
     for (const Rect& area : damage.areas)
         damaged += AreaOf(area);
@@ -419,8 +463,8 @@ void Renderer::Submit()
 {
     if (!std::exchange(m_uploaded, true)) {
         m_submitted.vertices.assign(m_vertices.begin(), m_vertices.begin() + static_cast<ptrdiff_t>(m_quadCount * 4));
-        m_submitted.slots.assign(m_slots.begin(), m_slots.begin() + static_cast<ptrdiff_t>(m_quadCount));
-        m_submitted.layout = Layout();
+        m_submitted.states = QuadStates();
+        m_submitted.screen = m_screen;
         m_submitted.valid = true;
         if (!m_batches.empty())
             UploadVertices();

@@ -68,16 +68,24 @@ private:
         Program* program = nullptr;  ///< m_programs holds it
     };
 
+    /// What a quad is drawn with, beside its vertices.
+    struct QuadState {
+        uint64_t texture = 0;  ///< its serial
+        uint64_t mode = 0;     ///< blend and stencil
+        uint64_t program = 0;  ///< the print of one that is not standard
+
+        bool operator==(const QuadState&) const = default;
+    };
     /// A frame as it was submitted: enough to tell which quads of a later one differ.
     struct Submitted {
         std::vector<GpuVertex> vertices;
-        std::vector<QuadSlots> slots;
-        std::vector<uint64_t> layout;
+        std::vector<QuadState> states;
+        Size screen;
         bool valid = false;
     };
 
-    /// The batches' ranges, modes, programs and textures, as words to compare.
-    std::vector<uint64_t> Layout() const;
+    /// Every quad's state, in the order of drawing.
+    std::vector<QuadState> QuadStates() const;
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
     bool IsOffScreen(Vec2 p0, Vec2 p2) const;
     /// Where the vertices of that many more quads go.

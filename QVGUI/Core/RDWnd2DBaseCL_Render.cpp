@@ -182,7 +182,8 @@ bool RDWnd2DBaseCL::CreateBkBuffer()
         m_pBkSurface = std::make_unique<SenceSurface>();
         m_pBkSurface->SurfaceCreate(GetScreenCanvas(), size.width, size.height, 0, 0, holder, kTagSurface);
         m_pBkSurface->SetPosition(m_nPosX, m_nPosY);
-        // The surface takes the window's place among its siblings.
+        // The surface takes the window's place among its siblings, its level too.
+        m_pBkSurface->GetRender()->SetZOrder(m_pNode->GetZOrder());
         m_pBkSurface->GetRender()->SetInsertionOrder(m_pNode->GetInsertionOrder());
         m_pNode->RemoveFromParent(Engine::Node::Cleanup::No);
         m_pBkSurface->GetContent()->AddChild(m_pNode);

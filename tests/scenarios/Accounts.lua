@@ -82,6 +82,9 @@ expect_equal(eval("return GUI:EditGetTextM(" .. password.handle .. ")"), "******
 fill("BindPhoneWnd/Phone", "13800001111")
 tap("BindPhoneWnd/SendCode")
 wait_for_text("A code is on its way")
+-- The line lies above the form, clear of its edge.
+local prompt, form = control("AccountPrompt"), control("BindPhoneWnd/BindPhoneWnd")
+expect(prompt.y + prompt.height / 2 <= form.y - form.height / 2, "the line above the form")
 local code = await_code()
 fill("BindPhoneWnd/VerifyCode", code == "11111" and "22222" or "11111")
 tap("BindPhoneWnd/Login")

@@ -28,6 +28,14 @@ wait_gone("NpcTalk")
 eval("CL:NPCListBoxOnLButtonUp('Mira')")
 wait_for("NpcTalk", FAR)
 expect_equal(text_of("NpcNameEdit"), "Mira")
+-- The walk ends beside her, not on her own cell.
+local me = role()
+for _, block in ipairs(head_blocks()) do
+    local other = role(block.guid)
+    if other and other.guid ~= me.guid then
+        expect(other.column ~= me.column or other.row ~= me.row, "nobody on the player's cell")
+    end
+end
 tap("NpcTalk/Close")
 wait_gone("NpcTalk")
 

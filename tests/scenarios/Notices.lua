@@ -27,8 +27,13 @@ end
 local banner = control("SysAnnWindow")
 expect(banner.y - banner.height / 2 >= bottom_of("PlayerHeaderInfo"), "the notice under the player's panel")
 expect(banner.y - banner.height / 2 >= bottom_of("OtherRoleHeadInfo"), "the notice under the target's panel")
+-- It runs over the windows that the player opens meanwhile, which would cut it.
+open_package()
+expect(control("SysAnnWindow").level > control("Package").level, "the notice over the bag")
 wait(20000) -- on its way across
 screenshot("notice")
+tap("Package/Close")
+wait_gone("Package")
 wait_until(function() return not top_notice_shown() end, 120000, "the notice gone")
 
 -- The world's own notices come every five minutes.

@@ -23,6 +23,9 @@ end
 -- The bonus tiers arrive from the gate: 30 earns 10 percent, 6 nothing.
 wait_until(function() return is_shown("PaymentWnd/BtnBg2/bonus") end, nil, "the bonus of 30")
 expect(not is_shown("PaymentWnd/BtnBg1/bonus"), "no bonus for 6")
+-- The "+" before the digits lies clear of the tile's border.
+local tile, plus = control("PaymentWnd/BtnBg2/Tile"), control("PaymentWnd/BtnBg2/percent")
+expect(plus.x - plus.width / 2 >= tile.x - tile.width / 2 + 12, "the + inside the tile's border")
 screenshot("1-amounts")
 
 -- A free amount below 1 or too large is refused, and nothing is ordered.

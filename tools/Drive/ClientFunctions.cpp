@@ -5,6 +5,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/MainLoop.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 
@@ -77,6 +78,16 @@ CLuaValue TypeText(Driver& driver, const CLuaValue& arguments)
     return {};
 }
 
+/// The z order among the desktop's children of what holds the window's node: a higher one is drawn over it.
+int LevelOf(const RDWndBaseCL& window)
+{
+    const Engine::Node* desktop = RDGetWndDeskTop() ? RDGetWndDeskTop()->GetNode() : nullptr;
+    const Engine::Node* node = window.GetNode();
+    while (node && node->GetParent() && node->GetParent() != desktop)
+        node = node->GetParent();
+    return node ? node->GetZOrder() : 0;
+}
+
 CLuaValue Control(Driver&, const CLuaValue& arguments)
 {
     const RDWnd2DBaseCL* window = FindWindow(arguments[1].GetString());
@@ -92,6 +103,7 @@ CLuaValue Control(Driver&, const CLuaValue& arguments)
     control["enabled"] = window->GetEnableM();
     control["shown"] = IsShown(window);
     control["settled"] = IsSettled(window);
+    control["level"] = LevelOf(*window);
     return control;
 }
 

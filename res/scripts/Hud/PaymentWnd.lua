@@ -21,19 +21,22 @@ local function ShowOrder(amount)
 end
 
 local COLUMNS = 4
+local TILE_INSET = 14
 for index, amount in ipairs(Recharge.Amounts) do
     local column, row = (index - 1) % COLUMNS, math.floor((index - 1) / COLUMNS)
-    local cell = charge:Group { "BtnBg" .. index, x = column * 176, y = row * 128, w = 164, h = 116 }
-    cell:Frame { skin = Skin.Panel }
+    -- The class puts the digits of the bonus from x 2 on (three digits) to 32, so the cell starts inside the tile's
+    -- frame, clear of its border, and the frame reaches out to the left of it.
+    local cell = charge:Group { "BtnBg" .. index, x = column * 176 + TILE_INSET, y = row * 128, w = 164 - TILE_INSET, h = 116 }
+    cell:Frame { "Tile", skin = Skin.Panel, x = -TILE_INSET, w = 164 }
     cell:Label { "percent", text = "+", x = 2, y = 34, w = 12, h = 20, font = "small", color = Widgets.Color.good, visible = false }
     cell:Label { "bonus", text = "% bonus", x = 34, y = 34, w = 100, h = 20, font = "small", color = Widgets.Color.good, visible = false }
-    local button = cell:Button { "BtnCharge", text = CURRENCY .. amount, x = "center", y = 60, w = 140, param = amount }
+    local button = cell:Button { "BtnCharge", text = CURRENCY .. amount, x = 12 - TILE_INSET, y = 60, w = 140, param = amount }
     GUI:WndAddProperty(button.handle, "name", (amount * 100) .. " ingots")
     GUI:WndAddProperty(button.handle, "desc", "Ingots for " .. CURRENCY .. amount)
     button:On(Widgets.Event.tap, function()
         ShowOrder(amount)
     end)
-    cell:Label { text = (amount * 100) .. " ingots", x = 8, right = 8, y = 8, h = 24, align = "center", font = "small" }
+    cell:Label { text = (amount * 100) .. " ingots", x = 8 - TILE_INSET, right = 8, y = 8, h = 24, align = "center", font = "small" }
 end
 
 other:Label { text = "Another amount", x = 0, y = 20, w = 180, h = 42 }

@@ -275,7 +275,15 @@ TEST_F(MainLoopTest, AFrameThatChangesInAFewPlacesIsDrawnAnewOnlyThereAndLooksAs
     // A window over part of the ground, as a dialog lies over the world.
     const auto dialog = MakeRef<ShapeNode>();
     dialog->AddPolygon({{35, 8}, {35, 25}, {60, 25}, {60, 8}}, {10, 10, 120, 200});
-    scene->AddChild(dialog);
+    scene->AddChild(dialog, 1);
+    // A line of a hundred little marks, as the letters of a text that scrolls.
+    std::vector<RefPtr<Sprite>> strip;
+    for (int i = 0; i < 100; ++i) {
+        strip.push_back(MakeRef<Sprite>(MakeRef<SpriteFrame>(sheet)));
+        strip.back()->SetPosition({static_cast<float>(i), 2});
+        strip.back()->SetScale(0.25f);
+        scene->AddChild(strip.back(), 1);
+    }
     MainLoop::Get().SetDrawing(MainLoop::Drawing::Full);
     screen.Step(2);
 
@@ -299,6 +307,20 @@ TEST_F(MainLoopTest, AFrameThatChangesInAFewPlacesIsDrawnAnewOnlyThereAndLooksAs
              figures[0]->SetColor({255, 255, 0});
              figures[2]->SetPosition({78, 31});
              figures[3]->SetOpacity(128);
+         },
+         1},
+        {"a figure comes into view among the others",
+         [&] {
+             figures.insert(figures.begin() + 2, MakeRef<Sprite>(MakeRef<SpriteFrame>(sheet)));
+             figures[2]->SetPosition({70, 20});
+             scene->AddChild(figures[2]);  // before the window and the strip, which lie above
+         },
+         1},
+        {"a strip of many pieces moves along while a figure steps",
+         [&] {
+             for (size_t i = 0; i < strip.size(); ++i)
+                 strip[i]->SetPosition({static_cast<float>(i) - 1, 2});
+             figures[0]->SetPosition({12, 11});
          },
          1},
         {"the ground changes colour",

@@ -3,11 +3,13 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Records/CaptchaRecords.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -122,4 +124,40 @@ TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionNowAndThen)
     Wait(Practice::QuestionRules::kDefaultSeconds * 1000 + 1000);
     Kill("slime", 1);
     EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 2);
+}
+
+TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)
+{
+    constexpr int kSide = Proto::kCaptchaCellSide;
+    constexpr int kMargin = 4;
+    Visitor& ann = Enter("Ann");
+    // Each question shows seven of the eight pictures: a few show them all.
+    for (int question = 0; question < 6; ++question) {
+        m_server.RunCommand("question", std::vector<std::string>{"Ann", "30"});
+        Wait(100);
+        const auto* asked = ann.bot.LastReceived<Proto::CaptchaReq>();
+        ASSERT_NE(asked, nullptr);
+        std::string packed(asked->image.Chars(asked->imageLength));
+        Proto::CaptchaScramble(asked->imageParam, {reinterpret_cast<uint8_t*>(packed.data()), packed.size()});
+        std::string picture(16384, '\0');
+        uLongf length = static_cast<uLongf>(picture.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(picture.data()), &length,
+                             reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())),
+                  Z_OK);
+        size_t at = 2;  // past the count of cells
+        for (int cell = 0; cell < Proto::kCaptchaCells; ++cell) {
+            SCOPED_TRACE(cell);
+            at += 2;  // the length of the cell's bits
+            int onTheEdge = 0;
+            for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+                const int x = pixel % kSide, y = pixel / kSide;
+                const bool set =
+                    (static_cast<uint8_t>(picture[at + static_cast<size_t>(pixel / 8)]) >> (pixel % 8)) & 1;
+                const bool inside = x >= kMargin && y >= kMargin && x < kSide - kMargin && y < kSide - kMargin;
+                onTheEdge += set && !inside ? 1 : 0;
+            }
+            EXPECT_EQ(onTheEdge, 0);
+            at += kSide * kSide / 8;
+        }
+    }
 }

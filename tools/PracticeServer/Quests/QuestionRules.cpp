@@ -15,7 +15,7 @@ constexpr int kSide = Proto::kCaptchaCellSide;
 constexpr int kShapes = 8;
 constexpr int kCellSide = 128;  // as the client shows a cell
 
-/// Eight outlines that differ at a glance.
+/// Eight outlines that differ at a glance, each clear of the cell's edges, so that none runs into its neighbours.
 bool InShape(int shape, int x, int y)
 {
     const int dx = x - kSide / 2;
@@ -31,11 +31,11 @@ bool InShape(int shape, int x, int y)
     case 3:
         return std::abs(dx) + std::abs(dy) < 24;  // diamond
     case 4:
-        return std::abs(dx) < 6 || std::abs(dy) < 6;  // cross
+        return (std::abs(dx) < 6 && std::abs(dy) < 24) || (std::abs(dy) < 6 && std::abs(dx) < 24);  // cross
     case 5:
         return dy > -22 && dy < 20 && std::abs(dx) * 2 < dy + 24;  // triangle
     case 6:
-        return std::abs(dx - dy) < 7 || std::abs(dx + dy) < 7;  // saltire
+        return (std::abs(dx - dy) < 7 || std::abs(dx + dy) < 7) && std::abs(dx) < 20 && std::abs(dy) < 20;  // saltire
     default:
         return std::abs(dy) < 8 && std::abs(dx) < 26;  // bar
     }

@@ -22,6 +22,7 @@ function AccountScreens.Open(name, title, h, alone)
         screen = overWorld and Widgets.Root {} or LoginScreens.Open(Login.Title)
         screen:Image { image = Skin.Veil, x = 0, y = 0, w = screen.w, h = screen.h }
     end
+    AccountScreens.tallest = math.max(AccountScreens.tallest or 0, h)
     local panel = screen:Group { name, x = "center", y = "center", w = 560, h = h, solid = true }
     panel:Frame { skin = Skin.Panel }
     panel:Heading { text = title, x = "center", y = 22 }
@@ -122,8 +123,10 @@ function AccountScreens.Rest(panel, _, interval, now)
 end
 
 local PROMPT = "AccountPrompt"
+local PROMPT_H, PROMPT_GAP = 48, 8
 
---- A line at the top of the screen for three seconds. The classes call it with UTF-8 texts.
+--- A line at the top of the screen for three seconds, above every form, which stands centred. The classes call it with
+--- UTF-8 texts.
 function win_msg_up(text)
     local screen = Widgets.Screen()
     local old = screen:Find(PROMPT)
@@ -132,9 +135,10 @@ function win_msg_up(text)
     end
     local handle = GUI:WndCreateGUIItem(0, PROMPT, 0, 0, 0, 2000)
     GUI:WndSetCanRevMsg(handle, false)
-    local line = screen:Adopt(handle, { x = "center", y = 60 }, 720, 48)
+    local above = math.floor((screen.h - (AccountScreens.tallest or 0)) / 2) - PROMPT_H - PROMPT_GAP
+    local line = screen:Adopt(handle, { x = "center", y = math.max(PROMPT_GAP, math.min(60, above)) }, 720, PROMPT_H)
     line:Frame { skin = Skin.Panel }
-    line:Label { "Text", text = text, x = 16, right = 16, y = 0, h = 48, align = "center", color = Widgets.Color.heading }
+    line:Label { "Text", text = text, x = 16, right = 16, y = 0, h = PROMPT_H, align = "center", color = Widgets.Color.heading }
     GUI:WndAddTimer(line.handle, 1, 3000, "AccountScreens.ClosePrompt")
 end
 

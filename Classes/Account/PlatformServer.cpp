@@ -47,23 +47,23 @@ std::string Text(int number)
 /// What the player is told: a text by number, the code's own words, or nothing.
 struct Say {
     int number = 0;
-    const char* words = nullptr;
+    WordingKey words;
 };
 
 constexpr Say kBadReply{63};
 constexpr Say kCannotPay{64};
 constexpr Say kOrderPending{65};
 constexpr Say kNoServerList{504};
-constexpr Say kUnreadable{0, "数据无法解析"};
-constexpr Say kLoginFailed{0, "登录失败"};
-constexpr Say kPayFailed{0, "支付失败"};
-constexpr Say kOrderBusy{0, "当前有订单正在处理，请稍候再试"};
+constexpr Say kUnreadable{0, WordingKey("数据无法解析")};
+constexpr Say kLoginFailed{0, WordingKey("登录失败")};
+constexpr Say kPayFailed{0, WordingKey("支付失败")};
+constexpr Say kOrderBusy{0, WordingKey("当前有订单正在处理，请稍候再试")};
 
 void Tell(const Say& say)
 {
     if (say.number != 0)
         Tools::ShowDefaultMessageBox(Text(say.number));
-    else if (say.words)
+    else if (!say.words.Text().empty())
         Tools::ShowDefaultMessageBox(Wording(say.words));
 }
 

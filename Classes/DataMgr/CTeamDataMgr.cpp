@@ -62,6 +62,12 @@ std::string PlayerPrefix(const std::string& name)
     return GbkText(kTextPlayer) + " " + PlainPlayerName(name);
 }
 
+/// A name between two texts, as one sentence whose wording may order its parts.
+std::string Around(int before, const std::string& name, int after)
+{
+    return GbkWording("%s%s%s", GbkText(before), name, GbkText(after));
+}
+
 ZCallBackMgr& Queue()
 {
     return ZCallBackMgr::s_instance;
@@ -248,7 +254,7 @@ void CTeamDataMgr::TeamInviteNtfOKCancel(const std::string& inviter, bool accept
     if (accept && m_team->param1 != 0)
         Tools::AddTempSystemInfo(GbkText(kTextJoinedTeam));
     if (!accept)
-        Tools::AddTempSystemInfo(GbkText(kTextRefusedBefore) + PlainPlayerName(inviter) + GbkText(kTextRefusedAfter));
+        Tools::AddTempSystemInfo(Around(kTextRefusedBefore, PlainPlayerName(inviter), kTextRefusedAfter));
     Queue().ClearCallBack(kInviteQueue, inviter);
     if (accept)
         RefuseQueued();
@@ -291,8 +297,7 @@ void CTeamDataMgr::OnRecv_TeamNtf(const Proto::TeamNtf& message)
 
     if (formed) {
         OnGameLuaEvent(LuaEvent::TeamMemberJoined);
-        AddTeamLine(GbkText(kTextTeamFormedBefore) + PlainPlayerName(team.text1.View()) +
-                    GbkText(kTextTeamFormedAfter));
+        AddTeamLine(Around(kTextTeamFormedBefore, PlainPlayerName(team.text1.View()), kTextTeamFormedAfter));
     } else if (newCount > oldCount) {
         for (const Proto::TEAM_MEMBER& member : team.members.View(newCount)) {
             if (member.roleGuid == self || IsPlayerInTeam(member.roleGuid))

@@ -343,7 +343,7 @@ TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameInTheContentsWording)
     tree->FoldItem("5_0", RDWnd2DTreeCtrlItem::kUnfolded);
     tree->DrawM(RDGetUIManager()->GetCanvas());
     for (const char* name : {"元宝", "装备", "材料", "技能书", "药品", "普通药", "瞬回药", "功能", "杂货"}) {
-        const std::string shown = Wording(name);
+        const std::string shown = WordingOfText(name);
         EXPECT_NE(shown, name) << "the starter content words every category";
         const auto drawn = FindText(shown);
         EXPECT_TRUE(drawn && drawn->text == shown) << name;

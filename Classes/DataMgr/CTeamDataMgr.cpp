@@ -57,9 +57,10 @@ void AddTeamLine(const std::string& line)
     CChatDataMgr::GetInstance()->AddChatRecord(record, true);
 }
 
+/// The blank is the team's own; a content whose text of a player ends in one words it away.
 std::string PlayerPrefix(const std::string& name)
 {
-    return GbkText(kTextPlayer) + " " + PlainPlayerName(name);
+    return GbkWording("%s %s", GbkText(kTextPlayer), PlainPlayerName(name));
 }
 
 /// A name between two texts, as one sentence whose wording may order its parts.

@@ -60,7 +60,7 @@ public:
     template <size_t N>
     consteval WordingKey(const char (&text)[N]) : m_text(text, N - 1)
     {}
-    /// A whole literal, so its data() is terminated.
+    /// A whole literal, whose data() is terminated; empty for none.
     constexpr std::string_view Text() const { return m_text; }
 
 private:

@@ -338,6 +338,20 @@ std::set<std::string> WordedLiterals(std::string_view source)
     return literals;
 }
 
+/// The one key that the compiler lets by unseen: a named array of characters, which the scan cannot read as a key.
+std::set<std::string> KeysInNamedArrays(std::string_view source)
+{
+    static const std::regex array(R"re(\bchar\s+(\w+)\s*\[[^\]]*\]\s*=)re");
+    std::set<std::string> names;
+    const std::string text(source);
+    for (std::sregex_iterator found(text.begin(), text.end(), array), end; found != end; ++found) {
+        const std::regex call("Wording\\(\\s*" + (*found)[1].str() + "\\s*[,)]");
+        if (std::regex_search(text, call))
+            names.insert((*found)[1].str());
+    }
+    return names;
+}
+
 std::set<std::string> WordedLiterals()
 {
     std::set<std::string> literals;
@@ -345,7 +359,9 @@ std::set<std::string> WordedLiterals()
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() + library)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
                 continue;
-            literals.merge(WordedLiterals(ReadWholeFile(entry.path().string())));
+            const std::string source = ReadWholeFile(entry.path().string());
+            EXPECT_EQ(KeysInNamedArrays(source), std::set<std::string>()) << entry.path() << ": write them WordingKey";
+            literals.merge(WordedLiterals(source));
         }
     }
     return literals;
@@ -357,6 +373,8 @@ TEST(Wordings, TheScanFindsTheKeysOfCallsTablesAndChoices)
                                 constexpr WordingKey kTexts[] = {WordingKey("戊"), WordingKey("己")};
                                 constexpr WordingKey kOne("庚"); Wording(kTexts[1]); Text("辛");)"),
               (std::set<std::string>{"甲", "乙\n丙", "丁", "戊", "己", "庚"}));
+    EXPECT_EQ(KeysInNamedArrays("constexpr char kA[] = \"甲\"; const char kB[] = \"乙\"; Wording(kA); Text(kB);"),
+              std::set<std::string>{"kA"});
 }
 
 TEST(Wordings, TheEnglishContentWordsEveryTextThatTheCodeWordsAndEveryServerError)

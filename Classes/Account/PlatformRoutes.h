@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/Account/PlatformServer.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +22,7 @@ constexpr int kStateSuccess = 1;
 /// What the player is told: a text by number, the code's own words, or nothing.
 struct Say {
     int number = 0;
-    const char* words = nullptr;
+    WordingKey words;
 };
 
 constexpr Say kBadReply{63};

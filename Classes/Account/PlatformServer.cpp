@@ -40,11 +40,11 @@ constexpr std::string_view kTidKey = "tid";
 constexpr Say kCannotPay{64};
 constexpr Say kOrderPending{65};
 constexpr Say kNoServerList{504};
-constexpr Say kUnreadable{0, "数据无法解析"};
-constexpr Say kLoginFailed{0, "登录失败"};
-constexpr Say kPayFailed{0, "支付失败"};
-constexpr Say kOrderBusy{0, "当前有订单正在处理，请稍候再试"};
-constexpr Say kLoginGaveUp{0, "登录验证超时，请重新登录"};
+constexpr Say kUnreadable{0, WordingKey("数据无法解析")};
+constexpr Say kLoginFailed{0, WordingKey("登录失败")};
+constexpr Say kPayFailed{0, WordingKey("支付失败")};
+constexpr Say kOrderBusy{0, WordingKey("当前有订单正在处理，请稍候再试")};
+constexpr Say kLoginGaveUp{0, WordingKey("登录验证超时，请重新登录")};
 
 /// Who shows the service's "msg" when the state is not 1.
 enum class Refusal {
@@ -202,7 +202,7 @@ void Tell(const Say& say)
 {
     if (say.number != 0)
         Tools::ShowDefaultMessageBox(Text(say.number));
-    else if (say.words)
+    else if (!say.words.Text().empty())
         Tools::ShowDefaultMessageBox(Wording(say.words));
 }
 

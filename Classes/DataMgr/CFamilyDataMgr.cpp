@@ -61,7 +61,7 @@ constexpr int kPartingChars = 255;
 /// A member page of more than this many, without a total, is more than the window shows.
 constexpr int kMembersShown = 23;
 
-const char kPartingPrompt[] = "临别赠言:";
+constexpr WordingKey kPartingPrompt("临别赠言:");
 
 void AddLine(const std::string& text)
 {

@@ -57,9 +57,16 @@ void AddTeamLine(const std::string& line)
     CChatDataMgr::GetInstance()->AddChatRecord(record, true);
 }
 
+/// The blank is the team's own; a content whose text of a player ends in one words it away.
 std::string PlayerPrefix(const std::string& name)
 {
-    return GbkText(kTextPlayer) + " " + PlainPlayerName(name);
+    return GbkWording("%s %s", GbkText(kTextPlayer), PlainPlayerName(name));
+}
+
+/// A name between two texts, as one sentence whose wording may order its parts.
+std::string Around(int before, const std::string& name, int after)
+{
+    return GbkWording("%s%s%s", GbkText(before), name, GbkText(after));
 }
 
 ZCallBackMgr& Queue()
@@ -248,7 +255,7 @@ void CTeamDataMgr::TeamInviteNtfOKCancel(const std::string& inviter, bool accept
     if (accept && m_team->param1 != 0)
         Tools::AddTempSystemInfo(GbkText(kTextJoinedTeam));
     if (!accept)
-        Tools::AddTempSystemInfo(GbkText(kTextRefusedBefore) + PlainPlayerName(inviter) + GbkText(kTextRefusedAfter));
+        Tools::AddTempSystemInfo(Around(kTextRefusedBefore, PlainPlayerName(inviter), kTextRefusedAfter));
     Queue().ClearCallBack(kInviteQueue, inviter);
     if (accept)
         RefuseQueued();
@@ -291,8 +298,7 @@ void CTeamDataMgr::OnRecv_TeamNtf(const Proto::TeamNtf& message)
 
     if (formed) {
         OnGameLuaEvent(LuaEvent::TeamMemberJoined);
-        AddTeamLine(GbkText(kTextTeamFormedBefore) + PlainPlayerName(team.text1.View()) +
-                    GbkText(kTextTeamFormedAfter));
+        AddTeamLine(Around(kTextTeamFormedBefore, PlainPlayerName(team.text1.View()), kTextTeamFormedAfter));
     } else if (newCount > oldCount) {
         for (const Proto::TEAM_MEMBER& member : team.members.View(newCount)) {
             if (member.roleGuid == self || IsPlayerInTeam(member.roleGuid))

@@ -158,7 +158,7 @@ bool CTradeP2PDataMgr::OnCallBack_TradeP2PRequestNtf(uint64_t requester, const s
             trades->TradeP2PRequestNtfOKCancel(requester, name, accept);
     };
     MessageBoxCL::Ask(
-        Text(kTextAskedBefore) + " " + StringHelper::convertGBKToUTF8(name, true) + Text(kTextAskedAfter),
+        Text(kTextAskedBefore) + StringHelper::convertGBKToUTF8(name, true) + Text(kTextAskedAfter),
         [answer] { answer(true); }, [answer] { answer(false); });
     Queue().ClearCallBack(kRequestQueue, std::to_string(requester));
     return true;

@@ -19,7 +19,7 @@
 
 std::string GameGUIDataBridgeCL::GetWording(std::string_view text)
 {
-    return Wording(text);
+    return WordingOfText(text);
 }
 
 void GameGUIDataBridgeCL::Play2D(const std::string& sound, int volumeType)

@@ -23,12 +23,14 @@ struct Conversion {
     int precision = kNoPrecision;
     bool isLongLong = false;
     char letter = 0;
+    size_t position = 0;  // from 1, as in "%2$s", so that a translated format can reorder; 0 takes the next argument
 };
 
 /// Reads what follows a percent sign, and hands out the arguments in turn.
 struct Reader {
     std::string_view format;
-    std::span<const FormatArg> arguments;
+    std::span<const FormatArg> arguments;  // those not yet taken
+    std::span<const FormatArg> all;
 
     bool Skip(std::string_view prefix)
     {
@@ -64,12 +66,18 @@ struct Reader {
     std::optional<Conversion> TakeConversion()
     {
         Conversion conversion;
+        if (const size_t dollar = format.find_first_not_of("0123456789");
+            dollar > 0 && dollar < format.size() && format[dollar] == '$') {
+            conversion.position = TakeNumber();
+            Skip("$");
+        }
         conversion.flags = TakeRun("-+ #0");
         conversion.width = std::clamp(TakeNumber(), -kMaxField, kMaxField);
         if (Skip("."))
             conversion.precision = std::max(TakeNumber(), kNoPrecision);
         conversion.isLongLong = Skip("I64") || TakeRun("hlLjzt") == "ll";
-        if (format.empty() || arguments.empty() || !IsOneOf(format.front(), "diuoxXcspfFeEgG"))
+        const bool hasArgument = conversion.position == 0 ? !arguments.empty() : conversion.position <= all.size();
+        if (format.empty() || !hasArgument || !IsOneOf(format.front(), "diuoxXcspfFeEgG"))
             return std::nullopt;
         conversion.letter = format.front();
         format.remove_prefix(1);
@@ -160,13 +168,14 @@ void AppendArgument(std::string& out, Conversion conversion, const FormatArg& ar
 std::string FormatList(std::string_view format, std::span<const FormatArg> arguments)
 {
     std::string out;
-    Reader reader{format, arguments};
+    Reader reader{format, arguments, arguments};
     for (size_t percent; (percent = reader.format.find('%')) != std::string_view::npos;) {
         out.append(reader.format.substr(0, percent));
         reader.format.remove_prefix(percent + 1);
         Reader attempt = reader;
         if (const auto conversion = attempt.TakeConversion()) {
-            AppendArgument(out, *conversion, attempt.TakeArgument());
+            const size_t position = conversion->position;
+            AppendArgument(out, *conversion, position == 0 ? attempt.TakeArgument() : arguments[position - 1]);
             reader = attempt;
         } else {
             out.push_back('%');

@@ -2,7 +2,8 @@
 //
 // No format can crash it. A conversion that is unknown or has no argument left is copied as it stands; spare arguments
 // are ignored; a number given to %s prints as that number, and a text given to %d as that text. Length modifiers are
-// not needed: a 64-bit argument keeps all its bits, while %d and %u decide the sign.
+// not needed: a 64-bit argument keeps all its bits, while %d and %u decide the sign. "%2$s" takes the second argument,
+// so that a translated format can order them otherwise.
 #pragma once
 
 #include "Foundation/Text/FixedText.h"

@@ -3,7 +3,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
-constexpr const char* kDefaultReply = "不好意思，我在忙。稍后再说。";
+constexpr WordingKey kDefaultReply("不好意思，我在忙。稍后再说。");
 }
 
 GameAutoChatSetting::GameAutoChatSetting() : m_ReplyWord(GbkWording(kDefaultReply))
@@ -29,5 +29,5 @@ void GameAutoChatSetting::InitClassInfo()
     Member("m_ChatWord1", m_ChatWord1, "", "聊天内容1");
     Member("m_ChatWord2", m_ChatWord2, "", "聊天内容2");
     Member("m_ChatWord3", m_ChatWord3, "", "聊天内容3");
-    Member("m_ReplyWord", m_ReplyWord, kDefaultReply, "回复内容");
+    Member("m_ReplyWord", m_ReplyWord, kDefaultReply.Text().data(), "回复内容");
 }

@@ -155,5 +155,5 @@ const char* CErrInfo::GetText(int64_t code)
 
 std::string CErrInfo::GetWording(int64_t code)
 {
-    return GbkWording(StringHelper::convertGBKToUTF8(GetText(code)));
+    return StringHelper::convertUTF8ToGBK(WordingOfText(StringHelper::convertGBKToUTF8(GetText(code))));
 }

@@ -3,6 +3,8 @@
 #include "Foundation/Serialize/Xml.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/SettingFiles.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Log.h"
 
 #include <utility>
 
@@ -29,19 +31,35 @@ void MultiLanguageManager::Init()
         if (const char* text = element->GetText())
             m_texts.emplace_back(text);
     }
-    m_wordingsAsked = true;
     LoadWordings();
 }
 
 void MultiLanguageManager::LoadWordings() const
 {
-    const std::lock_guard lock(m_wordingsLock);
+    std::call_once(m_wordingsOnce, [this] { ReadWordings(); });
+}
+
+void MultiLanguageManager::ReadWordings() const
+{
+    const std::string path = SettingFiles::InWorkPath("res/Setting/Wordings.xml");
+    const auto bytes = Engine::FileSystem::ReadFile(path);
+    if (!bytes)
+        return;
     TiXmlDocument document;
-    if (!SettingFiles::LoadXml(document, SettingFiles::InWorkPath("res/Setting/Wordings.xml")))
+    const bool parsed = ParseXml(document, *bytes);
+    const TiXmlElement* root = parsed ? document.FirstChildElement("Wordings") : nullptr;
+    if (!root) {
+        // The table that would word this line is the one that failed, so it is in the starter content's language.
+        std::string reason = parsed ? "it holds no <Wordings> element" : document.ErrorDesc();
+        if (reason.ends_with('.'))
+            reason.pop_back();
+        if (!parsed && document.ErrorRow() > 0)
+            reason += Format(" at line %d", document.ErrorRow());
+        m_wordingsFault =
+            Format("The wordings in %s cannot be read: %s. The client's own texts show unworded.", path, reason);
+        LogError("%s", m_wordingsFault.c_str());
         return;
-    const TiXmlElement* root = document.FirstChildElement("Wordings");
-    if (!root)
-        return;
+    }
     for (auto* element = root->FirstChildElement("Wording"); element;
          element = element->NextSiblingElement("Wording")) {
         const TiXmlElement* key = element->FirstChildElement("Key");
@@ -54,10 +72,15 @@ void MultiLanguageManager::LoadWordings() const
 std::string MultiLanguageManager::GetWording(std::string_view text) const
 {
     // A box of the start, shown before the loading scene reads the texts, finds the installed content's wordings too.
-    if (!m_wordingsAsked.exchange(true))
-        LoadWordings();
+    LoadWordings();
     const auto found = m_wordings.find(text);
     return found != m_wordings.end() ? found->second : std::string(text);
+}
+
+std::string MultiLanguageManager::GetWordingsFault() const
+{
+    LoadWordings();
+    return m_wordingsFault;
 }
 
 std::string MultiLanguageManager::GetText(TextEnum number) const
@@ -90,12 +113,17 @@ std::string GbkText(MultiLanguageManager::TextEnum number)
     return StringHelper::convertUTF8ToGBK(Text(number));
 }
 
-std::string Wording(std::string_view text)
+std::string Wording(WordingKey key)
 {
-    return MultiLanguageManager::GetInstance()->GetWording(text);
+    return WordingOfText(key.Text());
 }
 
-std::string GbkWording(std::string_view text)
+std::string GbkWording(WordingKey key)
 {
-    return StringHelper::convertUTF8ToGBK(Wording(text));
+    return StringHelper::convertUTF8ToGBK(Wording(key));
+}
+
+std::string WordingOfText(std::string_view text)
+{
+    return MultiLanguageManager::GetInstance()->GetWording(text);
 }

@@ -3,7 +3,7 @@
 #include "Foundation/Core/T_Singleton.h"
 #include "Foundation/Text/Format.h"
 
-#include <atomic>
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <set>
@@ -28,16 +28,19 @@ public:
 
     /// The numbers asked for since the last call that the content has no wording for.
     std::set<TextEnum> TakeMissingTexts();
+    /// Why the content's wordings could not be read, as logged; empty when they were, or when the content has none.
+    std::string GetWordingsFault() const;
 
 private:
     void NoteMissing(TextEnum number) const;
-    /// By Init, and by the first wording asked for, which may come before it.
+    /// Once, by Init or by the first wording asked for, which may come before it and on another thread.
     void LoadWordings() const;
+    void ReadWordings() const;
 
     std::vector<std::string> m_texts;
-    mutable std::map<std::string, std::string, std::less<>> m_wordings;  // written only while m_wordingsLock is held
-    mutable std::mutex m_wordingsLock;
-    mutable std::atomic<bool> m_wordingsAsked = false;
+    mutable std::map<std::string, std::string, std::less<>> m_wordings;  // written only inside m_wordingsOnce
+    mutable std::string m_wordingsFault;                                 // the same
+    mutable std::once_flag m_wordingsOnce;
     mutable std::mutex m_missingLock;  // the loading thread asks for texts too
     mutable std::set<TextEnum> m_missing;
 };
@@ -47,10 +50,43 @@ std::string Text(MultiLanguageManager::TextEnum number);
 /// Text `number` in GBK.
 std::string GbkText(MultiLanguageManager::TextEnum number);
 
-/// The wording of the client's own text `text` (UTF-8), in UTF-8.
-std::string Wording(std::string_view text);
+/// One of the client's own texts, which the content may word. Only a constant text makes one, so that the check of
+/// the starter content finds every key in the source: as the literal of a Wording call, or written `WordingKey("...")`
+/// where a table or a choice holds the key.
+class WordingKey {
+public:
+    /// No text, for a table row that has none.
+    constexpr WordingKey() = default;
+    template <size_t N>
+    consteval WordingKey(const char (&text)[N]) : m_text(text, N - 1)
+    {}
+    /// A whole literal, whose data() is terminated; empty for none.
+    constexpr std::string_view Text() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
+
+/// The wording of the client's own text `key` (UTF-8), in UTF-8.
+std::string Wording(WordingKey key);
 /// The same in GBK.
-std::string GbkWording(std::string_view text);
+std::string GbkWording(WordingKey key);
+/// The wording of a text that reaches the client at run time (from a script or the error table), in UTF-8.
+std::string WordingOfText(std::string_view text);
+
+/// The wording of `format`, filled in by the checked formatter, so that the content may order a sentence's parts.
+template <class... Args>
+std::string Wording(WordingKey format, const Args&... arguments)
+{
+    return Format(Wording(format), arguments...);
+}
+
+/// The same in GBK, for GBK arguments.
+template <class... Args>
+std::string GbkWording(WordingKey format, const Args&... arguments)
+{
+    return Format(GbkWording(format), arguments...);
+}
 
 /// The text as a format, filled in by the checked formatter. Text arguments must be UTF-8.
 template <class... Args>

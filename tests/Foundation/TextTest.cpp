@@ -207,6 +207,13 @@ TEST(Format, SurvivesFormatsThatDoNotFitTheArguments)
     EXPECT_LT(Format("%99999999999d%.99999999999f", 1, 1e300).size(), 4096u);
 }
 
+TEST(Format, TakesTheArgumentThatAPositionNames)
+{
+    EXPECT_EQ(Format("%2$s, %1$s%3$s", "Bob", "Hello", "!"), "Hello, Bob!");
+    EXPECT_EQ(Format("%2$05d %1$s %s", "a", 7), "00007 a a") << "a position leaves the next argument in turn";
+    EXPECT_EQ(Format("%3$s %9999999999$d %5d", "a", 2), "%3$s %9999999999$d     a") << "no such argument";
+}
+
 TEST(RDString, IsEditedByCharacter)
 {
     RDString text(Gbk("A你B").c_str());

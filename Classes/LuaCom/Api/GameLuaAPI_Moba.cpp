@@ -60,9 +60,9 @@ bool Send(const Proto::Message& message)
     return CNetMgr::GetInstance()->SendPkg(message) != 0;
 }
 
-void Refuse(const char* utf8)
+void Refuse(WordingKey text)
 {
-    MessageBoxCL::Show(GbkWording(utf8));
+    MessageBoxCL::Show(GbkWording(text));
 }
 
 /// A 64-bit id from its decimal text; a text that is no number gives 0.
@@ -78,7 +78,7 @@ std::optional<std::string> CheckedRoomName(Utf8 utf8)
     StringHelper::trim(name, " ");
     const ProhibitWordCheck& filter = *ProhibitWordCheck::GetInstance();
     if (name.empty() || filter.IsBanChatWord(StringHelper::convertGBKToUTF8(name))) {
-        Refuse("房间名字为空或含有非法字符，请重新输入");
+        Refuse(WordingKey("房间名字为空或含有非法字符，请重新输入"));
         return std::nullopt;
     }
     return name;
@@ -295,7 +295,7 @@ bool CreateMOBAChara(Utf8 roleName, Utf8 key, Utf8 function)
 {
     const std::string name = Gbk(roleName);
     if (name.empty() || ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(roleName)) {
-        Refuse("名字为空或含有非法字符，请重新输入");
+        Refuse(WordingKey("名字为空或含有非法字符，请重新输入"));
         return false;
     }
     AutoLoginHandle::SendCreateRoleReq(name, 1, 1, 1, 1, 1);

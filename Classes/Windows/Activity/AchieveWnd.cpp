@@ -31,7 +31,7 @@ constexpr RDColor kAwardTextColor{0xff91846a};
 constexpr uint16_t kAwardSlotPosition = 0xffff;
 
 struct StateMark {
-    const char* suffix;
+    WordingKey suffix;
     int color;  // in RDColor::COLORTABLE
 };
 
@@ -39,10 +39,10 @@ struct StateMark {
 const std::array<StateMark, 4>& StateMarks()
 {
     static const std::array<StateMark, 4> kMarks{{
-        {"", RDColor::kWhite},
-        {"(未完成)", RDColor::kRed},
-        {"(未领取)", RDColor::kGold},
-        {"(已领取)", RDColor::kGreen},
+        {WordingKey(""), RDColor::kWhite},
+        {WordingKey("(未完成)"), RDColor::kRed},
+        {WordingKey("(未领取)"), RDColor::kGold},
+        {WordingKey("(已领取)"), RDColor::kGreen},
     }};
     return kMarks;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTextBuyNamed = 446;
 constexpr int kTextBuy = 447;
-constexpr char kUnknown[] = "未知";
+constexpr WordingKey kUnknown("未知");
 
 const DATA::Vipshop* RecordOf(uint16_t id)
 {

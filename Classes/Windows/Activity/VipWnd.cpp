@@ -26,8 +26,8 @@ constexpr RDColor kWhite = 0xFFFFFFFF;
 constexpr uint32_t kDisabledLook = 0x400000;
 constexpr int kDefaultX[VipWnd::kPerPage] = {52, 139, 228, 318, 52, 140, 229, 318};
 constexpr int kDefaultY[VipWnd::kPerPage] = {220, 219, 220, 221, 356, 356, 356, 356};
-constexpr char kDefaultDescription[] =
-    "您好，这个是VIP功能！专区购买VIP等级可以享受<=需求VIP等级的所有功能，也可以单独购买单个功能！";
+constexpr WordingKey kDefaultDescription(
+    "您好，这个是VIP功能！专区购买VIP等级可以享受<=需求VIP等级的所有功能，也可以单独购买单个功能！");
 
 const DATA::Vipshop* RecordOf(uint16_t id)
 {

@@ -171,7 +171,7 @@ void GameMainBar::UpdateHeroState()
 {
     const bool heroIsOut = GameSence::GetInstance()->GetPlayerHeroGUID() != 0;
     if (GetSelfProperty())
-        ShowHint("SummonHero", GbkWording(heroIsOut ? "收回英雄" : "召唤英雄"));
+        ShowHint("SummonHero", heroIsOut ? GbkWording("收回英雄") : GbkWording("召唤英雄"));
     for (const char* name : {"HeroPkg", "HeroProp"}) {
         if (RDWndBaseCL* button = FindChildM(name))
             button->SetEnableM(heroIsOut);

@@ -229,8 +229,8 @@ void EnhanceChange::ChangeBtn_OnLButtonUp(EventDataD&)
     // The slot takes a material by its key name, but its grade goes by its name.
     const int needed = NeededGrade(level);
     if (GetEnhanceChangeMatIdxByName(std::string(TextOf(material->name))) < needed) {
-        return NoticeText(GbkText(kTextGradeBefore) + Format("%d", level) + GbkText(kTextGradeAfter) +
-                          MaterialNames()[static_cast<size_t>(needed)] + GbkWording("。"));
+        return NoticeText(GbkWording("%s%d%s%s。", GbkText(kTextGradeBefore), level, GbkText(kTextGradeAfter),
+                                     MaterialNames()[static_cast<size_t>(needed)]));
     }
 
     m_nPendingType = current;

@@ -159,8 +159,8 @@ void EnhanceTransfer::Transfer_OnLButtonUp(EventDataD&)
         return Notice(kTextSourceLower);
     const int needed = NeededGrade(sourceLevel);
     if (GetEnhanceTransferMatIdxByName(std::string(TextOf(stone->name))) < needed) {
-        return NoticeText(GbkText(kTextGradeBefore) + Format("%d", sourceLevel) + GbkText(kTextGradeAfter) +
-                          MatName()[static_cast<size_t>(needed)] + GbkWording("。"));
+        return NoticeText(GbkWording("%s%d%s%s。", GbkText(kTextGradeBefore), sourceLevel, GbkText(kTextGradeAfter),
+                                     MatName()[static_cast<size_t>(needed)]));
     }
     if (!Child("Money"))
         return;

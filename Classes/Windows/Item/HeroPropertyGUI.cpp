@@ -15,8 +15,10 @@
 namespace {
 
 constexpr RDColor kCaptionColor = 0xFFB2977C;
-constexpr const char* kCaptions[] = {"职  业:", "经验值:", "生命值:", "魔法值:", "物  攻:", "魔  攻:", "道  攻:",
-                                     "物  防:", "魔  防:", "命  中:", "闪  避:", "幸  运:", "暴  击:", "腕  力:"};
+constexpr WordingKey kCaptions[] = {
+    WordingKey("职  业:"), WordingKey("经验值:"), WordingKey("生命值:"), WordingKey("魔法值:"), WordingKey("物  攻:"),
+    WordingKey("魔  攻:"), WordingKey("道  攻:"), WordingKey("物  防:"), WordingKey("魔  防:"), WordingKey("命  中:"),
+    WordingKey("闪  避:"), WordingKey("幸  运:"), WordingKey("暴  击:"), WordingKey("腕  力:")};
 constexpr const char* kValues[] = {"HPEdit",         "JobEdit",      "MPEdit",          "WeightEdit", "HandPowerEdit",
                                    "HitEdit",        "MissEdit",     "ExtremAtcEdit",   "PhyDefEdit", "PhyAttacEdit",
                                    "MagicAttacEdit", "DaoAttacEdit", "MagicDefineEdit", "RoleLucky"};

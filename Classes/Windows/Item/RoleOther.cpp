@@ -12,7 +12,7 @@
 namespace {
 
 constexpr RDColor kCaptionColor = 0xFFD2CA66;
-constexpr const char* kCaptions[] = {"亲密度：", "荣耀值：", "PK值："};
+constexpr WordingKey kCaptions[] = {WordingKey("亲密度："), WordingKey("荣耀值："), WordingKey("PK值：")};
 
 }  // namespace
 

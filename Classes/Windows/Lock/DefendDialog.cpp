@@ -87,7 +87,7 @@ void DefendDialog::Refuse(const std::string& text) const
 
 void DefendDialog::RefuseLength(int text, int limit) const
 {
-    Refuse(Format("%s%d", Text(text), limit) + Wording("。"));
+    Refuse(Wording("%s%d。", Text(text), limit));
 }
 
 std::optional<std::string> DefendDialog::TypedNewPassword(const NewPasswordTexts& texts) const

@@ -38,9 +38,9 @@ std::string Utf8(std::string_view gbk)
     return StringHelper::convertGBKToUTF8(gbk);
 }
 
-void Refuse(const char* utf8)
+void Refuse(WordingKey text)
 {
-    MessageBoxCL::Show(GbkWording(utf8));
+    MessageBoxCL::Show(GbkWording(text));
 }
 
 void SendCommand(const std::string& text)
@@ -185,11 +185,11 @@ void MOBALobbyChatWindow::SendChatMessage(const std::string& target, const std::
     if (IsGMCommand(text))
         return SendCommand(text);
     if (text.size() > kMaxLineBytes)
-        return Refuse("输入内容不能超过30个字");
+        return Refuse(WordingKey("输入内容不能超过30个字"));
     std::string trimmed = text;
     StringHelper::trim(trimmed, " ");
     if (trimmed.empty() || HoldsProhibitedWord(trimmed))
-        return Refuse("输入内容为空或含有非法字符，请重新输入");
+        return Refuse(WordingKey("输入内容为空或含有非法字符，请重新输入"));
 
     const std::string line = ChatFaceData::GetInstance()->ParseChatReqData(text);
     if (type == kSpeaker) {

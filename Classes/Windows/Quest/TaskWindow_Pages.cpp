@@ -17,12 +17,12 @@ namespace {
 
 constexpr struct {
     const char* name;
-    const char* title;
+    WordingKey title;
     RDColor color;
 } kTabs[] = {
-    {"Edit0", "主线", 0xFF70D052},
-    {"Edit1", "支线", 0xFF6BD1D1},
-    {"Edit2", "日常", 0xFFD59442},
+    {"Edit0", WordingKey("主线"), 0xFF70D052},
+    {"Edit1", WordingKey("支线"), 0xFF6BD1D1},
+    {"Edit2", WordingKey("日常"), 0xFFD59442},
 };
 
 constexpr int kMaxLines = 1000;

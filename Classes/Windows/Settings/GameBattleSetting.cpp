@@ -10,9 +10,18 @@ namespace {
 using Data = GameBattleSettingData;
 
 /// For the boxes that have no title of their own.
-constexpr const char* kTitles[Data::kSwitchCount] = {
-    "自动野蛮", "自动烈火", "持续流光护盾", "持续地煞镇魔咒", "自动隐身",     "持续天罡护体咒",
-    "",         "",         "智能月弧弯刀", "自动红绿毒",     "自动太极玄清",
+constexpr WordingKey kTitles[Data::kSwitchCount] = {
+    WordingKey("自动野蛮"),
+    WordingKey("自动烈火"),
+    WordingKey("持续流光护盾"),
+    WordingKey("持续地煞镇魔咒"),
+    WordingKey("自动隐身"),
+    WordingKey("持续天罡护体咒"),
+    WordingKey(""),
+    WordingKey(""),
+    WordingKey("智能月弧弯刀"),
+    WordingKey("自动红绿毒"),
+    WordingKey("自动太极玄清"),
 };
 
 constexpr int kFunctionKeys = 8;

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr char kRootId[] = "UserGuideRoot";
-constexpr char kRootTitle[] = "操作指南";
-constexpr char kFirstTopic[] = "基本操作";
+constexpr WordingKey kRootTitle("操作指南");
+constexpr WordingKey kFirstTopic("基本操作");
 constexpr int kScrollRange = 100;
 constexpr int kLineHeight = 36;
 constexpr int kTextName = 519;

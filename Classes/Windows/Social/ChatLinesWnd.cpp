@@ -20,7 +20,7 @@ constexpr RDColor kPrivateColor = 0xFF5C8DFC;
 constexpr RDColor kPrivateColorOnWhite = 0xFF0000FF;
 constexpr char kSystemColorTag[] = "#COLORCOLOR_PINK#";
 
-std::string ReadName(std::string_view option, std::string_view fallback)
+std::string ReadName(std::string_view option, WordingKey fallback)
 {
     const CLuaValue name = LuaAux::GetLuaGlobal(option);
     return name.IsNil() ? GbkWording(fallback) : StringHelper::convertUTF8ToGBK(name.GetString());
@@ -53,7 +53,7 @@ RDWnd2DRichEditCL* ChatLinesWnd::GetContent() const
 void ChatLinesWnd::ReadChannelNames()
 {
     m_showsChannelNames = LuaAux::GetLuaGlobal("ChatContentShowChannelName", false);
-    m_systemLabel = ReadName("CHANNEL_SYS_NAME", "[系统]");
+    m_systemLabel = ReadName("CHANNEL_SYS_NAME", WordingKey("[系统]"));
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (const ChatChannelInfo& info = ChannelInfo(channel); !info.nameOption.empty())
             m_channelNames[channel] = ReadName(info.nameOption, info.defaultName);

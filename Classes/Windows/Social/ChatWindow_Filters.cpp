@@ -98,7 +98,7 @@ void ChatWindow::SetLocked(bool locked)
         return;
     button->SetWndParam(locked ? kLocked : kUnlocked);
     button->SetImageID(locked ? kLockedImage : kUnlockedImage);
-    button->SetHint(GbkWording(locked ? "解锁聊天窗口   (Alt+~)" : "锁定聊天窗口   (Alt+~)"));
+    button->SetHint(locked ? GbkWording("解锁聊天窗口   (Alt+~)") : GbkWording("锁定聊天窗口   (Alt+~)"));
 }
 
 void ChatWindow::ChatLockBtn_ChangeState()

@@ -7,8 +7,9 @@
 
 FamilyMemberWndMenu::FamilyMemberWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
-    static constexpr const char* kTexts[kItemCount] = {"加为好友", "邀请入队",     "发送密语",
-                                                       "复制姓名", "加入仇人列表", "查看资料"};
+    static constexpr WordingKey kTexts[kItemCount] = {WordingKey("加为好友"),     WordingKey("邀请入队"),
+                                                      WordingKey("发送密语"),     WordingKey("复制姓名"),
+                                                      WordingKey("加入仇人列表"), WordingKey("查看资料")};
     for (int item = 0; item < kItemCount; ++item)
         AddMenuItem(item, Wording(kTexts[item]));
 }

@@ -6,8 +6,9 @@
 
 FriendWndMenu::FriendWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
-    static constexpr const char* kTexts[kItemCount] = {"信 件",    "添加好友", "设为私聊", "查看资料",
-                                                       "移除名单", "删除好友", "邀请入队", "加为仇人"};
+    static constexpr WordingKey kTexts[kItemCount] = {
+        WordingKey("信 件"),    WordingKey("添加好友"), WordingKey("设为私聊"), WordingKey("查看资料"),
+        WordingKey("移除名单"), WordingKey("删除好友"), WordingKey("邀请入队"), WordingKey("加为仇人")};
     for (int item = 0; item < kItemCount; ++item)
         AddMenuItem(item, Wording(kTexts[item]));
 }

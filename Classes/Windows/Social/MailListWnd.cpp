@@ -120,7 +120,7 @@ void MailListWnd::UpdateUI(const MailHeaders& mails)
         const MAIL_HEADER_INFO& header = mail->second;
         const RDColor color = RDColor::COLORTABLE[header.Has(MAIL_HEADER_INFO::kUnread) ? kUnreadColor : kReadColor];
         // Each text fills the next cell of the row, in GBK, as the list draws it; the sender comes from the server so.
-        list->ListAddString(GbkWording(header.fromPlayer != 0 ? "玩家" : "系统"), color);
+        list->ListAddString(header.fromPlayer != 0 ? GbkWording("玩家") : GbkWording("系统"), color);
         list->ListAddString(header.text1.Str(), color);
         list->ListAddString(Tools::GetTimeStrWithFormat(header.sendTime, "%Y-%m-%d"), color);
         list->ListAddString(Tools::GetTimeDesc(header.param1), color);

@@ -17,19 +17,19 @@ constexpr int kTextNameCopied = 69;
 
 struct MenuEntry {
     OtherHeaderMenu::Item item;
-    const char* text;
+    WordingKey text;
     bool forHero;  // what stays on the menu of a hero
 };
 constexpr MenuEntry kEntries[] = {
-    {OtherHeaderMenu::kLookAt, "查看资料", true},
-    {OtherHeaderMenu::kWhisper, "发送密语", false},
-    {OtherHeaderMenu::kTrade, "交  易", false},
-    {OtherHeaderMenu::kTeamInvite, "邀请入队", false},
-    {OtherHeaderMenu::kFollow, "跟  随", true},
-    {OtherHeaderMenu::kAddFriend, "加为好友", false},
-    {OtherHeaderMenu::kFamilyInvite, "邀请加入行会", false},
-    {OtherHeaderMenu::kEnemy, "加入仇人列表", false},
-    {OtherHeaderMenu::kCopyName, "复制姓名", true},
+    {OtherHeaderMenu::kLookAt, WordingKey("查看资料"), true},
+    {OtherHeaderMenu::kWhisper, WordingKey("发送密语"), false},
+    {OtherHeaderMenu::kTrade, WordingKey("交  易"), false},
+    {OtherHeaderMenu::kTeamInvite, WordingKey("邀请入队"), false},
+    {OtherHeaderMenu::kFollow, WordingKey("跟  随"), true},
+    {OtherHeaderMenu::kAddFriend, WordingKey("加为好友"), false},
+    {OtherHeaderMenu::kFamilyInvite, WordingKey("邀请加入行会"), false},
+    {OtherHeaderMenu::kEnemy, WordingKey("加入仇人列表"), false},
+    {OtherHeaderMenu::kCopyName, WordingKey("复制姓名"), true},
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 RankWndMenu::RankWndMenu(const std::string& name) : DesktopMenu(name, kItemImage)
 {
-    static constexpr const char* kTexts[kItemCount] = {"复制姓名", "复制行会名称", "查看资料"};
+    static constexpr WordingKey kTexts[kItemCount] = {WordingKey("复制姓名"), WordingKey("复制行会名称"),
+                                                      WordingKey("查看资料")};
     for (int item = 0; item < kItemCount; ++item)
         AddMenuItem(item, Wording(kTexts[item]));
 }

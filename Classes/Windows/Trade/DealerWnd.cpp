@@ -60,20 +60,31 @@ constexpr RDColor kSubcategoryColor(0xFFE8E0D0);
 
 struct Category {
     uint16_t id;
-    const char* name;
-    std::vector<const char*> subcategories;
+    WordingKey name;
+    std::vector<WordingKey> subcategories;
 };
 
 const std::vector<Category>& Categories()
 {
     static const std::vector<Category> kCategories = {
-        {Proto::MarketOrder::kIngotCategory, "元宝", {}},
-        {Proto::MarketOrder::kEquipment, "装备", {"武器", "衣服", "头盔", "项链", "护腕", "戒指", "靴子"}},
-        {Proto::MarketOrder::kMaterials, "材料", {"图样", "精元", "矿石", "精炼", "其他"}},
-        {Proto::MarketOrder::kSkillBooks, "技能书", {"战士", "法师", "道士"}},
-        {Proto::MarketOrder::kMedicine, "药品", {"普通药", "瞬回药", "其他"}},
-        {Proto::MarketOrder::kFunctional, "功能", {"符毒", "传送", "包裹扩展", "其他"}},
-        {Proto::MarketOrder::kSundries, "杂货", {}},
+        {Proto::MarketOrder::kIngotCategory, WordingKey("元宝"), {}},
+        {Proto::MarketOrder::kEquipment,
+         WordingKey("装备"),
+         {WordingKey("武器"), WordingKey("衣服"), WordingKey("头盔"), WordingKey("项链"), WordingKey("护腕"),
+          WordingKey("戒指"), WordingKey("靴子")}},
+        {Proto::MarketOrder::kMaterials,
+         WordingKey("材料"),
+         {WordingKey("图样"), WordingKey("精元"), WordingKey("矿石"), WordingKey("精炼"), WordingKey("其他")}},
+        {Proto::MarketOrder::kSkillBooks,
+         WordingKey("技能书"),
+         {WordingKey("战士"), WordingKey("法师"), WordingKey("道士")}},
+        {Proto::MarketOrder::kMedicine,
+         WordingKey("药品"),
+         {WordingKey("普通药"), WordingKey("瞬回药"), WordingKey("其他")}},
+        {Proto::MarketOrder::kFunctional,
+         WordingKey("功能"),
+         {WordingKey("符毒"), WordingKey("传送"), WordingKey("包裹扩展"), WordingKey("其他")}},
+        {Proto::MarketOrder::kSundries, WordingKey("杂货"), {}},
     };
     return kCategories;
 }

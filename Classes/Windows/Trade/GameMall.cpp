@@ -261,12 +261,12 @@ void GameMall::ShowPrices(const std::string& listPath, const std::string& nowPat
     if (auto* list = Child<RDWnd2DRichEditCL>(listPath)) {
         list->Clear();
         if (goods.param7 < goods.param6)
-            list->AppendString(Colored(kListPriceColor, GbkText(kTextListPrice) + Format("%d", goods.param6) + unit));
+            list->AppendString(Colored(kListPriceColor, GbkText(kTextListPrice) + Format("%u", goods.param6) + unit));
     }
     if (auto* now = Child<RDWnd2DRichEditCL>(nowPath)) {
         now->Clear();
         now->AppendString(Colored(kNowCaptionColor, GbkText(kTextNowPrice)) +
-                          Colored(kNowPriceColor, Format("%d", goods.param7) + unit));
+                          Colored(kNowPriceColor, Format("%u", goods.param7) + unit));
     }
 }
 

@@ -1,10 +1,12 @@
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -137,6 +139,19 @@ TEST_F(PlayerTrade, KeepsThreeRequestsAndRefusesTheOldest)
     const auto* refusal = m_client.Server().LastReceived<Proto::TradeP2PResponse>();
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(std::tuple(refusal->requesterId, refusal->accept), std::tuple(uint64_t{11}, uint8_t{0}));
+}
+
+TEST_F(PlayerTrade, TheQuestionPutsTheRequestersNameBetweenItsTwoTextsAsTheyStand)
+{
+    constexpr int kAskedBefore = 375;
+    constexpr int kAskedAfter = 376;
+    Request(m_bob, "Bob");
+    GameWndLibAPI::OnTradeBtn();
+    RDWnd2DBaseCL* question = FindWindow("MessageBox/MessageText");
+    ASSERT_TRUE(IsShown(question));
+    EXPECT_EQ(question->GetTextM(), GbkText(kAskedBefore) + "Bob" + GbkText(kAskedAfter));
+    EXPECT_EQ(question->GetTextM(), "Player Bob wants to trade with you. Accept?")
+        << "the content's text ends in a blank";
 }
 
 TEST_F(PlayerTrade, RequestsOnlyAPlayerNearby)

@@ -269,6 +269,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     EXPECT_TRUE(client.WaitUntil([&] { return !window; }));
     EXPECT_EQ(MissingControls::Take(), std::vector<std::string>());
     EXPECT_TRUE(MultiLanguageManager::GetInstance()->TakeMissingTexts().empty());
+    EXPECT_EQ(MultiLanguageManager::GetInstance()->GetWordingsFault(), "");
 }
 
 struct MenuCase {
@@ -319,21 +320,61 @@ std::string Unescaped(std::string_view literal)
     return text;
 }
 
-/// Every text that the client's code words through the text tables, as a literal of a Wording or GbkWording call.
+/// Every text that the client's code words through the text tables: the literal of a Wording or GbkWording call, or a
+/// key written `WordingKey("...")` in a table or a choice. The compiler lets no other key reach a Wording call.
+std::set<std::string> WordedLiterals(std::string_view source)
+{
+    static const std::regex key(R"re(Wording(?:Key(?:\s+\w+)?)?\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)[,)])re");
+    static const std::regex piece(R"re("((?:[^"\\]|\\.)*)")re");
+    std::set<std::string> literals;
+    const std::string text(source);
+    for (std::sregex_iterator found(text.begin(), text.end(), key), end; found != end; ++found) {
+        const std::string pieces = (*found)[1].str();
+        std::string literal;
+        for (std::sregex_iterator part(pieces.begin(), pieces.end(), piece); part != end; ++part)
+            literal += Unescaped((*part)[1].str());
+        literals.insert(literal);
+    }
+    return literals;
+}
+
+/// The one key that the compiler lets by unseen: a named array of characters, which the scan cannot read as a key.
+std::set<std::string> KeysInNamedArrays(std::string_view source)
+{
+    static const std::regex array(R"re(\bchar\s+(\w+)\s*\[[^\]]*\]\s*=)re");
+    std::set<std::string> names;
+    const std::string text(source);
+    for (std::sregex_iterator found(text.begin(), text.end(), array), end; found != end; ++found) {
+        const std::regex call("Wording\\(\\s*" + (*found)[1].str() + "\\s*[,)]");
+        if (std::regex_search(text, call))
+            names.insert((*found)[1].str());
+    }
+    return names;
+}
+
 std::set<std::string> WordedLiterals()
 {
-    const std::regex call(R"re(Wording\("((?:[^"\\]|\\.)*)"\))re");
     std::set<std::string> literals;
     for (const char* library : {"Classes", "QVGUI", "GameData"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir() + library)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
                 continue;
             const std::string source = ReadWholeFile(entry.path().string());
-            for (std::sregex_iterator found(source.begin(), source.end(), call), end; found != end; ++found)
-                literals.insert(Unescaped((*found)[1].str()));
+            EXPECT_EQ(KeysInNamedArrays(source), std::set<std::string>()) << entry.path() << ": write them WordingKey";
+            literals.merge(WordedLiterals(source));
         }
     }
     return literals;
+}
+
+TEST(Wordings, TheScanFindsTheKeysOfCallsTablesAndChoices)
+{
+    EXPECT_EQ(WordedLiterals(R"(Wording("甲"); GbkWording( "乙\n" "丙", x); game.GetWording("丁");
+                                constexpr WordingKey kTexts[] = {WordingKey("戊"), WordingKey("己")};
+                                constexpr WordingKey kOne("庚"); Wording(kTexts[1]); Text("辛");)"),
+              (std::set<std::string>{"甲", "乙\n丙", "丁", "戊", "己", "庚"}));
+    EXPECT_EQ(KeysInNamedArrays("constexpr char kA[] = \"甲\"; const char kB[] = \"乙\"; Wording(kA); Text(kB);"),
+              std::set<std::string>{"kA"});
 }
 
 TEST(Wordings, TheEnglishContentWordsEveryTextThatTheCodeWordsAndEveryServerError)
@@ -345,7 +386,7 @@ TEST(Wordings, TheEnglishContentWordsEveryTextThatTheCodeWordsAndEveryServerErro
         if (FirstChinese(literal).empty())
             continue;
         ++chinese;
-        EXPECT_EQ(FirstChinese(Wording(literal)), "") << "\"" << literal << "\" has no wording";
+        EXPECT_EQ(FirstChinese(WordingOfText(literal)), "") << "\"" << literal << "\" has no wording";
     }
     EXPECT_GT(chinese, 50) << "the scan found the calls";
     for (int code = 0; code < std::ssize(CErrInfo::m_arryErrInfo); ++code) {

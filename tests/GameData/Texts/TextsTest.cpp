@@ -3,6 +3,10 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "GameData/Texts/NameManager.h"
 #include "tests/GameData/Settings/SettingsFixture.h"
+#include "tests/Support/ExpectedErrors.h"
+
+#include <latch>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +51,65 @@ TEST_F(Texts, GiveTheContentsWordingOfTheClientsOwnTextsOrTheTextItself)
     EXPECT_EQ(Wording("交易"), "交易");
     EXPECT_EQ(Wording("锁定") + GbkWording("锁定"), "锁定" + Gbk("锁定")) << "an entry without a wording";
     EXPECT_EQ(Text(0), "zero") << "the numbers are untouched";
+}
+
+TEST_F(Texts, AWordedSentenceOrdersTheArgumentsOfItsParts)
+{
+    m_work.Write("res/Setting/Wordings.xml",
+                 "<Wordings><Wording><Key>%s至少%d位。</Key><Text>%2$d at least: %1$s.</Text></Wording></Wordings>");
+    LoadTexts("<Text>zero</Text>");
+    EXPECT_EQ(Wording("%s至少%d位。", "Password", 4), "4 at least: Password.");
+    EXPECT_EQ(GbkWording("%s%d。", Gbk("密码"), 4), Gbk("密码4。")) << "unworded, as the parts were glued";
+}
+
+TEST_F(Texts, ACorruptTableOfWordingsIsLoggedWithItsFileAndWhy)
+{
+    const struct {
+        const char* file;
+        const char* why;
+    } cases[] = {
+        {"<Wordings><Wording><Key>交易</Key><Text>Trade</Text></Wording>\n<Wording>", "Error reading"},
+        {"<Wordings>\n<Wording><Key>交易</Key><Text>Trade</Text></Wording>\n<Wording \"/>", "at line 3"},
+        {"<Other/>", "it holds no <Wordings> element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetSingletons();
+        m_work.Write("res/Setting/Wordings.xml", c.file);
+        const ExpectedErrors errors("The wordings in " + m_work.Path("res/Setting/Wordings.xml") + " cannot be read");
+        LoadTexts("<Text>zero</Text>");
+        EXPECT_THAT(MultiLanguageManager::GetInstance()->GetWordingsFault(), testing::HasSubstr(c.why));
+        EXPECT_EQ(Wording("交易"), "交易");
+    }
+    ResetSingletons();
+    std::filesystem::remove(m_work.Path("res/Setting/Wordings.xml"));
+    LoadTexts("<Text>zero</Text>");
+    EXPECT_EQ(MultiLanguageManager::GetInstance()->GetWordingsFault(), "") << "content in the client's language";
+}
+
+TEST_F(Texts, EveryThreadThatAsksFirstFindsTheWholeTableOfWordings)
+{
+    constexpr int kWordings = 20000;
+    constexpr int kThreads = 8;
+    std::string file = "<Wordings>";
+    for (int index = 0; index < kWordings; ++index)
+        file += Format("<Wording><Key>%d</Key><Text>w%d</Text></Wording>", index, index);
+    m_work.Write("res/Setting/Wordings.xml", file + "<Wording><Key>交易</Key><Text>Trade</Text></Wording></Wordings>");
+
+    ResetSingletons();
+    MultiLanguageManager::GetInstance();  // made before the threads, which race only for the table
+    std::latch start(kThreads);
+    std::vector<std::string> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int index = 0; index < kThreads; ++index) {
+        threads.emplace_back([&, index] {
+            start.arrive_and_wait();
+            seen[index] = Wording("交易");
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_THAT(seen, testing::Each(std::string("Trade")));
 }
 
 TEST_F(Texts, TheAreasNamesWinOverTheShippedOnes)

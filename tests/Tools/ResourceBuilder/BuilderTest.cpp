@@ -79,6 +79,29 @@ TEST_F(ResourceBuilder, WritesTheWordingsOfTheClientsOwnTextsApart)
     EXPECT_THROW(Build(), Resources::BuildError) << "a text worded twice";
 }
 
+TEST_F(ResourceBuilder, RefusesATextWithAControlCharacterByItsFileAndLine)
+{
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "2 = a\0b\n"s,      // the client's reader would stop at it, and load no text at all
+        "\"a\0\" = b\n"s,   // the same in the table of wordings
+        "\"a\rb\" = c\n"s,  // would read back as a blank, so that the key is never found
+        "\"a\" = b\x01\n"s,
+    };
+    for (const std::string& line : cases) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        Write("texts/a.txt", "\"ok\" = fine\r\n" + line);
+        try {
+            Build();
+            ADD_FAILURE() << "built";
+        } catch (const Resources::BuildError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("a.txt:2: error: the control character"));
+        }
+    }
+    Write("texts/a.txt", "\"ok\" = fine\r\n1 = a\tb\n");
+    EXPECT_NO_THROW(Build()) << "a line that ends a Windows line, and a tab";
+}
+
 TEST_F(ResourceBuilder, SortsScriptsIntoTheTwoArchives)
 {
     Write("scripts/Hud/Bar.lua", "return 1");

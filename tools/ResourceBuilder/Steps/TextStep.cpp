@@ -35,6 +35,16 @@ std::string ProtectBlanks(std::string_view text)
     return result;
 }
 
+/// XML cannot hold the other control characters: a zero byte ends the client's reading of the whole table, and a
+/// carriage return reads back as a blank, so that a key holding one would never be found.
+void RefuseControlCharacters(std::string_view line, const Origin& origin)
+{
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; };
+    if (const auto found = std::ranges::find_if(line, isControl); found != line.end())
+        throw BuildError(origin, "the control character " + std::to_string(static_cast<int>(*found)) +
+                                     " cannot stand in a text; write a line break as \\n");
+}
+
 struct Texts {
     std::map<int64_t, std::string> numbered;   // ready to stand in the XML file
     std::map<std::string, std::string> keyed;  // the client's own text, quoted: its wording; UTF-8
@@ -53,6 +63,7 @@ Texts ReadTexts(const fs::path& folder)
     UniqueKeys keys;
     for (const auto& path : ListFiles(folder, ".txt")) {
         for (const auto& [origin, line, indented] : ReadLines(path)) {
+            RefuseControlCharacters(line, origin);
             const bool isKeyed = line.starts_with('"');
             const size_t equals = isKeyed ? KeyedEquals(line) : line.find('=');
             if (equals == line.npos)

@@ -268,6 +268,23 @@ TEST_F(MarketWindows, TheMallsLastPageShowsNothingPastItsGoods)
         EXPECT_EQ(TextOf(*mall, Format("Name%d", cell)), "") << cell;
 }
 
+TEST_F(MarketWindows, TheMallAndItsChartPrintPricesPast2To31Whole)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    const Proto::MALL_ITEM_INFO goods{1, kPotion, 0, 9, Proto::MallValueType::kGold, 4'294'967'295, 3'000'000'000};
+    auto message = MakeMessage<Proto::TradeMallListAck>();
+    Proto::TradeMallListAck& answer = message;
+    answer.items.Append(answer.itemCount, goods);
+    NetDataGS().OnRecv_TradeMallListAck(answer);
+    mall->UpdataItem();
+    mall->SetSortMallItemInfo(&goods, 1);
+    for (const char* was : {"Price0", "SortPrice0"})
+        EXPECT_EQ(TextOf(*mall, was), "Was 4294967295 gold") << was;
+    for (const char* now : {"NowPrice0", "SortNowPrice0"})
+        EXPECT_EQ(TextOf(*mall, now), "Now 3000000000 gold") << now;
+}
+
 TEST_F(MarketWindows, AnotherTabLeavesNoCellLitFromTheTabBefore)
 {
     GameMall* mall = ShowWnd<GameMall>();
@@ -343,7 +360,7 @@ TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameInTheContentsWording)
     tree->FoldItem("5_0", RDWnd2DTreeCtrlItem::kUnfolded);
     tree->DrawM(RDGetUIManager()->GetCanvas());
     for (const char* name : {"元宝", "装备", "材料", "技能书", "药品", "普通药", "瞬回药", "功能", "杂货"}) {
-        const std::string shown = Wording(name);
+        const std::string shown = WordingOfText(name);
         EXPECT_NE(shown, name) << "the starter content words every category";
         const auto drawn = FindText(shown);
         EXPECT_TRUE(drawn && drawn->text == shown) << name;

@@ -190,6 +190,11 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
 
     const DATA::SkillConfig* skills = Skills();
     const DATA::Skill* skill = skills && model.m_nConfigID != 0 ? skills->Get(model.m_nConfigID) : nullptr;
+    // Level and proficiency are a learned skill's: an empty row or one still to learn shows neither.
+    for (const char* stem : {"LevelCaption", "Level", "Des", "Image", "Edit"}) {
+        if (RDWnd2DBaseCL* control = RowChild(stem, row))
+            control->SetVisibleM(learned && skill);
+    }
     if (!skill)
         return;
     RDWnd2DBaseCL* name = RowChild("Name", row);

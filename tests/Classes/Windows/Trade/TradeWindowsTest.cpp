@@ -156,6 +156,9 @@ TEST_F(TradeWindows, TheShopPagesItsGoodsAndBuysTheChosenOnes)
     bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
     EXPECT_EQ(std::tuple(bought->count, bought->bindGold), std::tuple(7, Proto::TradeNpcBuy::kGold));
+    EXPECT_EQ(shop->Child<RDWnd2DSlideCL>("slide")->GetPercent(), 7) << "the slider follows a typed amount";
+    shop->IncreaseLButtonUp();
+    EXPECT_EQ(TextOf(*shop, "amount"), "8") << "and the plus button counts on from it";
     Type(*shop, "amount", "0");
     shop->Mobile_GoldShopBuy();
     EXPECT_FALSE(TakeSent<Proto::TradeNpcBuy>());

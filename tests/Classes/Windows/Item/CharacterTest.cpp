@@ -467,11 +467,12 @@ TEST_F(CharacterPanel, ASkillThatTheTableLacksTakesNoRowMarkedLearned)
     for (int row = 0; row < skills->GetRowsPerPage(); ++row) {
         bool learned = false;
         const ItemGUIData* model = skills->GetItemGUIData(0, row, learned);
-        const bool shows = learned && model && model->m_nConfigID != 0;
-        for (const char* stem : {"LevelCaption", "Des", "Image"}) {
+        const bool filled = model && model->m_nConfigID != 0;
+        for (const char* stem : {"LevelCaption", "Des", "ImageBack", "Image", "KeyCaption"}) {
             const RDWndBaseCL* control = skills->GetChildM(Format("RoleSkillClipWnd\\%s%d", stem, row));
             ASSERT_TRUE(control) << stem << row;
-            EXPECT_EQ(control->GetVisibleM(), shows) << stem << row;
+            EXPECT_EQ(control->GetVisibleM(), std::string_view(stem) == "KeyCaption" ? filled : learned && filled)
+                << stem << row;
         }
     }
 }

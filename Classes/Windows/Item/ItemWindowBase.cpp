@@ -2,6 +2,8 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "QVGUI/Core/RDWndBaseCL.h"
+#include "QVGUI/Core/WndHandle.h"
 
 #include <algorithm>
 #include <utility>

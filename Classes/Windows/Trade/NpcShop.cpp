@@ -26,6 +26,8 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kList[] = "ItemList";

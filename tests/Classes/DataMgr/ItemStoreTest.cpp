@@ -3,6 +3,7 @@
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
+#include <string>
 
 namespace {
 

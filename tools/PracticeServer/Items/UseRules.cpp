@@ -2,6 +2,7 @@
 
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"

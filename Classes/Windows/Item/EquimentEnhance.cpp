@@ -169,6 +169,11 @@ bool EquimentEnhance::PlaceMaterial(int position, const ItemGUIData& item, const
     return true;
 }
 
+int16_t EquimentEnhance::MarkerOf(const DATA::Item& item) const
+{
+    return item.type == kMaterialType ? 1 : 0;
+}
+
 void EquimentEnhance::Item_MoveIn(ItemGUIData* item)
 {
     if (IsHeroItem(item))

@@ -18,6 +18,7 @@ public:
     explicit EquimentEnhance(const std::string& name);
 
     void Item_MoveIn(ItemGUIData* item) override;
+    int16_t MarkerOf(const DATA::Item& item) const override;
     void UpdataProperty() override;
     void UpDatedataM() override;
 

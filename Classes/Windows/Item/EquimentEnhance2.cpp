@@ -93,6 +93,17 @@ EquimentEnhance2::EquimentEnhance2(const std::string& name)
     });
 }
 
+int16_t EquimentEnhance2::MarkerOf(const DATA::Item& item) const
+{
+    constexpr int16_t kStoneSlot = 1;
+    constexpr int16_t kLuckSlot = 2;
+    if (item.type != kMaterialType)
+        return 0;
+    if (item.subType == kLuckStoneSubType)
+        return kLuckSlot;
+    return item.subType == kRefineStoneSubType ? kStoneSlot : 0;
+}
+
 void EquimentEnhance2::RichEdit_OnPosChange(EventDataD&)
 {
     Tools::SetRichEditScrollBarPos(m_pDescEdit, nullptr, false);

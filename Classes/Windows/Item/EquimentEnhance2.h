@@ -16,6 +16,7 @@ public:
     void UpdataProperty() override;
     void UpdataEnhanceTypeList() override;
     void RichEdit_OnPosChange(EventDataD& event);
+    int16_t MarkerOf(const DATA::Item& item) const override;
 
 private:
     int StonesFor(int level) const override { return LuaHelp::GetEquipmentEnhance2StoneByLevel(level); }

@@ -89,6 +89,11 @@ void EquimentIdentify::ClearSlot(int slot)
         m_nPendingGUID = 0;
 }
 
+int16_t EquimentIdentify::MarkerOf(const DATA::Item& item) const
+{
+    return item.type == kMaterialType ? 1 : 0;
+}
+
 void EquimentIdentify::Item_MoveIn(ItemGUIData* item)
 {
     if (IsHeroItem(item))

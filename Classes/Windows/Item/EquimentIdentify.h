@@ -13,6 +13,7 @@ public:
     explicit EquimentIdentify(const std::string& name);
 
     void Item_MoveIn(ItemGUIData* item) override;
+    int16_t MarkerOf(const DATA::Item& item) const override;
     /// Equipment that can be identified, and the identification material.
     bool TakesItem(const DATA::Item& item) const override;
     void UpdataProperty() override;

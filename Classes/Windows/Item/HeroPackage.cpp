@@ -294,6 +294,16 @@ int HeroPackage::NoUseSiteIndex()
     return -1;
 }
 
+int HeroPackage::MoveItemIn(ItemGUIData* item)
+{
+    const int index = FreeIndexFor(item);
+    if (index == -1)
+        return kMoveRefused;
+    const GameSence& scene = *GameSence::GetInstance();
+    Tools::MoveItemToRole(item->m_nGUID, scene.GetPlayerSelfID(), scene.GetPlayerHeroGUID(), index);
+    return kMoveTaken;
+}
+
 void HeroPackage::LockItem(uint64_t itemId, bool lock)
 {
     const auto record = std::ranges::find(Records(), itemId, &ItemGUIData::m_nGUID);

@@ -39,6 +39,8 @@ public:
     RDItemCtrlCL* GetItemCtrl(int cell) const;
 
     int NoUseSiteIndex() override;
+    /// Asks the server to hand the item to the hero, into the first free cell.
+    int MoveItemIn(ItemGUIData* item) override;
     static void LockItem(uint64_t itemId, bool lock);
     void UpdataRoleProperty() override {}
     /// Opens the cells that the hero's first three package pages allow.

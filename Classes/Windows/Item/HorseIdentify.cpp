@@ -62,6 +62,7 @@ HorseIdentify::HorseIdentify(const std::string& name) : MountBench(name, kItemWn
 
 void HorseIdentify::HorseNotice(int number)
 {
+    NoteRefusal(Text(number));
     MessageBoxCL* box = MessageBoxCL::Show(Text(number), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kBoxName);
     Tools::ModifyWndProperty(box, Tools::kWndEscCloses);
 }
@@ -69,6 +70,11 @@ void HorseIdentify::HorseNotice(int number)
 void HorseIdentify::EnableButton(bool enable)
 {
     SetChildEnable("Identify", enable);
+}
+
+int16_t HorseIdentify::MarkerOf(const DATA::Item& item) const
+{
+    return item.type == kMaterialType && item.subType == kScrollSubType ? 1 : 0;
 }
 
 void HorseIdentify::Item_MoveIn(ItemGUIData* item)

@@ -11,6 +11,7 @@ public:
     explicit HorseIdentify(const std::string& name);
 
     void Item_MoveIn(ItemGUIData* item) override;
+    int16_t MarkerOf(const DATA::Item& item) const override;
     void UpdataProperty() override;
     void UpDatedataM() override;
 

@@ -48,6 +48,11 @@ HorseRestore::HorseRestore(const std::string& name) : MountBench(name, kItemWndH
     UpdateUI();
 }
 
+int16_t HorseRestore::MarkerOf(const DATA::Item& item) const
+{
+    return IsRestoreMaterial(item) ? 1 : 0;
+}
+
 void HorseRestore::Item_MoveIn(ItemGUIData* item)
 {
     const int position = PositionOf(item);

@@ -12,6 +12,7 @@ public:
     static bool IsRestoreMaterial(const DATA::Item& data);
 
     void Item_MoveIn(ItemGUIData* item) override;
+    int16_t MarkerOf(const DATA::Item& item) const override;
     void UpdataProperty() override { UpdateUI(); }
 
     void UpdateUI();

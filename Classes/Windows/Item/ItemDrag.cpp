@@ -22,7 +22,7 @@ bool ItemDrag::DropPackageItem(const RDItemCtrlCL& cell, const RDWndBaseCL& bag,
         return false;
     if (cell.IsItemLock())
         Tools::AddSysMsg(GbkText(kTextItemInUse));
-    else if (window->MoveItemIn(item) == 0)
+    else if (window->MoveItemIn(item) == 0 && window->GetRefusal().empty())
         Tools::AddSysMsg(GbkText(kTextNoRoom));
     return true;
 }

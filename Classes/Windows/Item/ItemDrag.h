@@ -9,7 +9,7 @@ class RDWndBaseCL;
 namespace ItemDrag {
 
 /// Over an item window other than `bag`, the window takes the cell's item as its Store button would, or the player is
-/// told why it cannot; true then. Elsewhere nothing happens, and false.
+/// told why it cannot (by the window when it says so itself); true then. Elsewhere nothing happens, and false.
 bool DropPackageItem(const RDItemCtrlCL& cell, const RDWndBaseCL& bag, RDPoint screen);
 
 }  // namespace ItemDrag

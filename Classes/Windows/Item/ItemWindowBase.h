@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ItemGUIData;
@@ -13,6 +14,9 @@ struct Item;
 
 class ItemWindowBase {
 public:
+    /// What MoveItemIn answers.
+    enum MoveAnswer : int { kMoveRefused = 0, kMoveTaken = 1 };
+
     /// `kind` is an ItemWindowKind.
     explicit ItemWindowBase(int kind = 0);
     ItemWindowBase(const ItemWindowBase&) = delete;
@@ -25,8 +29,12 @@ public:
 
     /// The index of the first free place; -1 when there is none.
     virtual int NoUseSiteIndex() { return -1; }
-    /// Asks the server for the move or, in a workbench, hands a copy to Item_MoveIn. 0 when refused, else 1.
+    /// Takes a package item as the window's kind does: each window that takes one says how. Refused when the item is
+    /// none, not a real item or has no free place; a window that takes nothing refuses nothing.
     virtual int MoveItemIn(ItemGUIData* item);
+    /// What the window told the player when it last refused an item in MoveItemIn; empty when it had no room or said
+    /// nothing.
+    const std::string& GetRefusal() const { return m_refusal; }
     /// For the workbenches (kinds 7 to 14) and the market's sell dialog. The marker of `item` says what it is there; it
     /// dies after the call.
     virtual void Item_MoveIn(ItemGUIData*) {}
@@ -35,8 +43,16 @@ public:
     /// The GUIDs of the package items that the window holds, which the package locks meanwhile.
     virtual std::vector<uint64_t> GetHeldItems() const { return {}; }
 
-private:
-    void HandToWorkbench(const ItemGUIData& item);
+protected:
+    /// The free place that `item` would take, or -1 when it cannot be moved in at all.
+    int FreeIndexFor(const ItemGUIData* item);
+    /// Hands a copy of the package item, marked with `marker`, to Item_MoveIn; taken when the window then holds it.
+    /// What the window tells the player meanwhile is the refusal's reason.
+    int HandOn(const ItemGUIData& item, int16_t marker);
+    /// A window tells the player `why` in its own way, and calls this too: during HandOn it is the reason of a refusal.
+    static void NoteRefusal(const std::string& why);
 
+private:
     int m_itemWindowKind;
+    std::string m_refusal;
 };

@@ -188,6 +188,19 @@ void RefineWnd::RefreshCount(int slot)
     m_pItemData.at(static_cast<size_t>(slot)).m_nCount = info->amount;
 }
 
+int RefineWnd::MoveItemIn(ItemGUIData* item)
+{
+    if (FreeIndexFor(item) == -1)
+        return kMoveRefused;
+    const DATA::Item* itemTemplate = DBManager::GetInstance()->GetItemData(item->m_nConfigID);
+    return itemTemplate ? HandOn(*item, MarkerOf(*itemTemplate)) : kMoveTaken;
+}
+
+int16_t RefineWnd::MarkerOf(const DATA::Item& item) const
+{
+    return item.type;
+}
+
 void RefineWnd::Notice(int number)
 {
     NoticeText(Text(number));
@@ -195,6 +208,7 @@ void RefineWnd::Notice(int number)
 
 void RefineWnd::NoticeText(const std::string& text)
 {
+    NoteRefusal(text);
     MessageBoxCL::Show(text);
 }
 

@@ -52,6 +52,8 @@ public:
     std::vector<uint64_t> GetHeldItems() const override;
 
     int NoUseSiteIndex() override { return 0; }
+    /// Hands a marked copy of a package item to Item_MoveIn; taken when a slot then holds it.
+    int MoveItemIn(ItemGUIData* item) override;
     int OnActiveM(bool active) override;
     void UpDatedataM() override;
 
@@ -97,6 +99,8 @@ protected:
     {
         return item && item->m_nGUID != 0 && item->m_nKind == kItemDataHeroItem;
     }
+    /// What an item moved in from the package is offered as: a slot, or by default the item's type.
+    virtual int16_t MarkerOf(const DATA::Item& item) const;
     /// Where the item is offered: the slot, or for some windows the item's type.
     static int PositionOf(const ItemGUIData* item) { return item ? item->m_nMarker : -1; }
 

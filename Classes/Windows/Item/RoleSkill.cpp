@@ -190,6 +190,16 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
 
     const DATA::SkillConfig* skills = Skills();
     const DATA::Skill* skill = skills && model.m_nConfigID != 0 ? skills->Get(model.m_nConfigID) : nullptr;
+    // Level and proficiency are a learned skill's: an empty row or one still to learn shows neither, and an empty row
+    // no hot key either.
+    for (const char* stem : {"LevelCaption", "Level", "Des", "ImageBack", "Image", "Edit"}) {
+        if (RDWnd2DBaseCL* control = RowChild(stem, row))
+            control->SetVisibleM(learned && skill);
+    }
+    for (const char* stem : {"KeyCaption", "HotKey"}) {
+        if (RDWnd2DBaseCL* control = RowChild(stem, row))
+            control->SetVisibleM(skill != nullptr);
+    }
     if (!skill)
         return;
     RDWnd2DBaseCL* name = RowChild("Name", row);

@@ -12,6 +12,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Core/FileBase.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -154,6 +155,15 @@ int WareHouse::NoUseSiteIndex()
     return FirstFree(GUIDataManager::GetInstance()->GetWareHouseData(), m_openCells);
 }
 
+int WareHouse::MoveItemIn(ItemGUIData* item)
+{
+    const int index = FreeIndexFor(item);
+    if (index == -1)
+        return kMoveRefused;
+    GameItemData::MoveItem(item->m_nGUID, kWareHouseSites.SiteOf(index));
+    return kMoveTaken;
+}
+
 void WareHouse::Item_OnRButtonUp(EventDataD& event)
 {
     TakeBack(event.m_pWnd);
@@ -247,6 +257,16 @@ void AdvWareHouse::UpdateDataTOGUI()
 int AdvWareHouse::NoUseSiteIndex()
 {
     return FirstFree(GUIDataManager::GetInstance()->GetAdvWareHouseData(), m_openCells);
+}
+
+int AdvWareHouse::MoveItemIn(ItemGUIData* item)
+{
+    const int index = FreeIndexFor(item);
+    if (index == -1 || !item->HasData())
+        return kMoveRefused;
+    GameItemData::MoveItem(item->m_nGUID, kAdvWareHouseSites.SiteOf(index));
+    RDLog("发送物品移动包");
+    return kMoveTaken;
 }
 
 void AdvWareHouse::Item_OnRButtonUp(EventDataD& event)

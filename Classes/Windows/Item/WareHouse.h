@@ -18,6 +18,8 @@ public:
     void UpdateDataTOGUI();
     void Item_OnRButtonUp(EventDataD& event);
     int NoUseSiteIndex() override;
+    /// Asks the server to move the item into the first free open cell.
+    int MoveItemIn(ItemGUIData* item) override;
     void UpdataRoleProperty() override;
     int GetOpenCells() const { return m_openCells; }
 
@@ -41,6 +43,8 @@ public:
     void UpdateDataTOGUI();
     void Item_OnRButtonUp(EventDataD& event);
     int NoUseSiteIndex() override;
+    /// Asks the server to move the item into the first free open cell.
+    int MoveItemIn(ItemGUIData* item) override;
     int GetShownPage() const { return m_page; }
 
     void UpDatedataM() override;

@@ -52,7 +52,8 @@ constexpr int kTextSelling = 489;
 constexpr int kTextBuying = 490;
 constexpr int kTextGold = 437;
 constexpr int kTextIngot = 438;
-constexpr int kColumns[] = {0, 168, 290, 340, 439, 496};
+// Wide enough for a lot's price in ingots and two parts of the time left; the script's heads stand over them.
+constexpr int kColumns[] = {0, 168, 318, 378, 490, 640};
 constexpr int kRowOffset = 28;
 constexpr int kTreeLineHeight = 36;
 constexpr RDColor kCategoryColor(0xFFF2D38A);

@@ -75,6 +75,11 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
             edit->SetEventM(WndEvent::Active, [this](EventDataD& event) { ItemNameEdit_OnActive(event); });
         }
         m_pSuggestList->SetEventM(WndEvent::ListSelectChange, [this](EventDataD&) { ItemList_OnSelectChange(); });
+        // A name picked from the combo's own list has been chosen, so its edit's change suggests nothing.
+        m_pItemCombo->SetEventM(WndEvent::ComboSelectChange, [this](EventDataD&) {
+            if (m_pSuggestList)
+                m_pSuggestList->SetVisibleM(false);
+        });
     }
     const struct {
         const char* name;

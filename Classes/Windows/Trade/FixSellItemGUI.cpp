@@ -51,6 +51,13 @@ const Proto::ITEM_INFO* RecordOf(const ItemGUIData& slot)
                                                       : nullptr;
 }
 
+/// Neither marked as not for sale nor, by its table, an item that no merchant buys (as the quests' finds).
+bool IsForSale(const Proto::ITEM_INFO& record)
+{
+    const DATA::Item* config = DBManager::GetInstance()->GetItemData(record.itemId);
+    return record.bindState == 0 && config && config->sellable;
+}
+
 }  // namespace
 
 FixSellItemGUI::FixSellItemGUI(const std::string& name) : GameWnd(name)
@@ -171,7 +178,7 @@ void FixSellItemGUI::UpdateDataTOGUI()
     for (int index = 0; index < records; ++index) {
         ItemGUIData& slot = package[static_cast<size_t>(index)];
         const Proto::ITEM_INFO* record = RecordOf(slot);
-        if (record && record->bindState == 0 && !ShowRow(row, slot, false))
+        if (record && IsForSale(*record) && !ShowRow(row, slot, false))
             return;
     }
 }
@@ -208,7 +215,7 @@ int FixSellItemGUI::MoveItemIn(ItemGUIData* item)
             }
         } else {
             const Proto::ITEM_INFO* record = GameItemData::GetInstance()->GetItemInfoByIDNoTemp(m_chosen.m_nGUID);
-            if (record && record->bindState != 0) {
+            if (record && !IsForSale(*record)) {
                 Tools::ShowMessage(kPromptNotForSale);
                 GameItemData::GetInstance()->InvalidateGUIData();
                 ClearChosen();

@@ -336,7 +336,10 @@ int ItemExchange::MoveItemIn(ItemGUIData* item)
         Tools::ShowMessage(kPromptLocked);
         return 0;
     }
-    return ItemWindowBase::MoveItemIn(item);
+    if (FreeIndexFor(item) == -1)
+        return kMoveRefused;
+    CTradeP2PDataMgr::SendArrange(Proto::TradeP2PArrange::kPutIn, item->m_nGUID);
+    return kMoveTaken;
 }
 
 void ItemExchange::TakeBack(EventDataD& event)

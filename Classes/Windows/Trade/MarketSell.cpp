@@ -74,7 +74,9 @@ bool MarketSell::TakeItem(const ItemGUIData& item)
     const DATA::Item* config = DBManager::GetInstance()->GetItemData(item.m_nConfigID);
     const DATA::Item* wanted = MarketOrders::WantedItem(m_BuyOrder);
     if (!config || !wanted || config->id != wanted->id) {
-        MessageBoxCL::Show(m_BuyOrder.text1.Str() + GbkText(kTextNotWanted));
+        const std::string why = m_BuyOrder.text1.Str() + GbkText(kTextNotWanted);
+        NoteRefusal(why);
+        MessageBoxCL::Show(why);
         return false;
     }
     if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
@@ -102,6 +104,14 @@ void MarketSell::Item_OnLButtonUp()
     GameItemData::GetInstance()->InvalidateGUIData();
     MouseManagerCL::GetInstance()->PutMouseGUIItem(nullptr);
     ShowTotal();
+}
+
+int MarketSell::MoveItemIn(ItemGUIData* item)
+{
+    if (FreeIndexFor(item) == -1)
+        return kMoveRefused;
+    const DATA::Item* itemTemplate = DBManager::GetInstance()->GetItemData(item->m_nConfigID);
+    return itemTemplate ? HandOn(*item, itemTemplate->type) : kMoveTaken;
 }
 
 void MarketSell::Item_MoveIn(ItemGUIData* item)

@@ -19,6 +19,8 @@ public:
     void Item_OnLButtonUp();
     /// An item sent from the package.
     void Item_MoveIn(ItemGUIData* item) override;
+    /// Taken when the order wants the item; a refusal says so.
+    int MoveItemIn(ItemGUIData* item) override;
     int NoUseSiteIndex() override { return 0; }
     std::vector<uint64_t> GetHeldItems() const override;
     int OnActiveM(bool active) override;

@@ -26,6 +26,8 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kList[] = "ItemList";
@@ -377,8 +379,13 @@ void NpcShop::ShowTotal(int amount)
 
 void NpcShop::Amount_OnStringChange()
 {
-    // A typed amount is what "Buy" sends, so the total follows it as it is typed.
-    ShowTotal(std::max(WholeNumber(GetChildText(kAmount)), 0));
+    // A typed amount is what "Buy" sends, so the total follows it as it is typed, and the slider, from which the
+    // plus and minus buttons count on.
+    const int amount = WholeNumber(GetChildText(kAmount));
+    auto* slider = FindChild<RDWnd2DSlideCL>(kSlider);
+    if (slider && amount >= 1)
+        slider->SetPercent(std::min(amount, kMaxAmount));
+    ShowTotal(std::max(amount, 0));
 }
 
 void NpcShop::IncreaseLButtonUp()

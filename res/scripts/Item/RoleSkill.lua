@@ -10,13 +10,15 @@ for row = 0, ROWS - 1 do
     local y = top + row * ROW_HEIGHT
     clip:Slot { "Skill" .. row, size = 64, x = left, y = y }
     clip:Label { "Name" .. row, x = left + 80, y = y + 2, w = 260 }
-    clip:Label { text = "Level", font = "small", x = left + 80, y = y + 36, w = 56, color = Widgets.Color.muted }
+    clip:Label { "LevelCaption" .. row, text = "Level", font = "small", x = left + 80, y = y + 36, w = 56,
+        color = Widgets.Color.muted }
     clip:Label { "Level" .. row, font = "small", x = left + 136, y = y + 36, w = 60 }
     clip:Label { "Des" .. row, font = "small", x = 420, y = y + 2, w = 240, color = Widgets.Color.muted }
-    clip:Bar { "Image" .. row, x = 420, y = y + 36, value = 0 }
+    clip:Bar { "Image" .. row, backName = "ImageBack" .. row, x = 420, y = y + 36, value = 0 }
     clip:Label { "Edit" .. row, font = "small", x = 670, y = y + 32, w = 120 }
     clip:Label { "RateEdit" .. row, x = 670, y = y, w = 10, visible = false }
-    clip:Label { text = "Key", font = "small", x = 800, y = y + 2, w = 60, color = Widgets.Color.muted }
+    clip:Label { "KeyCaption" .. row, text = "Key", font = "small", x = 800, y = y + 2, w = 60,
+        color = Widgets.Color.muted }
     clip:Button { "HotKey" .. row, image = SkillKeys.None, x = 800, y = y + 24 }
     clip:Label { "HotKeyEdit" .. row, x = 850, y = y + 30, w = 10, visible = false }
 end

@@ -193,9 +193,9 @@ end
 -- Values
 
 --- A progress bar, as large as its pictures `image` and `back`: a stretched one cannot be drawn in part. The name is
---- that of the fill.
+--- that of the fill; `backName`, when given, names the back.
 function Widget:Bar(spec)
-    local back = self:Image { image = spec.back or Skin.BarBack }:Place(self, spec)
+    local back = self:Image { spec.backName, image = spec.back or Skin.BarBack }:Place(self, spec)
     local bar = self:Image { spec[1], image = spec.image or Skin.BarGold, x = back.x, y = back.y }
     function bar:SetValue(fraction)
         GUI:ImageSetDrawRect(self.handle, 0, math.max(0, math.min(fraction, 1)), 0, 1)

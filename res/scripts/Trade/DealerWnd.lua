@@ -13,9 +13,9 @@ wnd:Edit { "EDT_SEARCH", max = 31, x = 268, y = 112, w = 300 }
 wnd:Button { "BTN_SEARCH", text = "Search", size = "small", x = 580, y = 114 }
 wnd:Button { "BTN_SHOWALL", text = "All", size = "small", style = "secondary", x = 688, y = 114 }
 wnd:Combo { "COMBO_SORT", x = 800, y = 112, w = 260, lines = 2 }
-wnd:Label { "GUI_SELL", text = "Item               Price      Count   Seller     Time left", x = 340, y = 164,
+wnd:Label { "GUI_SELL", text = "Item               Price           Count  Seller      Time left", x = 340, y = 164,
     w = 860, color = Color.muted }
-wnd:Label { "GUI_BUY", text = "Item               Price      Count   Buyer      Time left", x = 340, y = 164,
+wnd:Label { "GUI_BUY", text = "Item               Price           Count  Buyer       Time left", x = 340, y = 164,
     w = 860, color = Color.muted }
 wnd:Frame { x = 268, y = 196, right = 28, h = 416 }
 local ROW_H = 50

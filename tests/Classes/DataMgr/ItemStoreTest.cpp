@@ -3,6 +3,7 @@
 #include "Classes/App/MouseManagerCL.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/GameDataObsever.h"
+#include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
@@ -397,45 +398,26 @@ TEST_F(ItemStore, HotKeysGoBackToTheServerOnLeaving)
 struct Receiver : ItemWindowBase {
     using ItemWindowBase::ItemWindowBase;
     int NoUseSiteIndex() override { return freeIndex; }
-    void Item_MoveIn(ItemGUIData* item) override { marker = item->m_nMarker; }
 
     int freeIndex = 3;
-    std::optional<int> marker;
 };
 
-TEST_F(ItemStore, EachKindOfWindowTakesAnItemInItsOwnWay)
+TEST_F(ItemStore, AnItemWindowRefusesWhatHasNoPlaceOrIsNoItem)
 {
     Add(Guid(1), kPotion, 22);
     Store().UpdataItemToUI();
     ItemGUIData* item = &Slots().GetPackageData()[0];
 
-    EXPECT_EQ(Receiver(kItemWndAdvWareHouse).MoveItemIn(item), 1);
-    EXPECT_EQ(TakeSent<Proto::ItemMove>().value().position, 265);
-    Receiver(kItemWndItemExchange).MoveItemIn(item);
-    EXPECT_EQ(TakeSent<Proto::TradeP2PArrange>().value().itemGuid, Guid(1));
-    Receiver(kItemWndHeroPackage).MoveItemIn(item);
-    EXPECT_EQ(TakeSent<Proto::DummyItemMove>().value().toSlot, 25);
-
-    const struct {
-        int kind;
-        uint8_t type, subType;
-        int marker;
-    } cases[] = {{7, 4, 0, 1},   {8, 1, 0, 0},   {9, 2, 0, 2},   {10, 4, 17, 1}, {10, 4, 1, 0},
-                 {11, 4, 17, 0}, {14, 4, 10, 1}, {14, 4, 21, 2}, {14, 1, 21, 0}};
-    for (const auto& c : cases) {
-        Template(kPotion).type = c.type;
-        Template(kPotion).subType = c.subType;
-        Receiver workbench(c.kind);
-        ItemWindowBase::FindItemWindow(c.kind)->MoveItemIn(item);
-        EXPECT_EQ(workbench.marker, c.marker) << c.kind;
-    }
-    EXPECT_EQ(item->m_nMarker, -1);
-    EXPECT_EQ(ItemWindowBase::FindItemWindow(kItemWndEquimentEnhance), nullptr);
-
-    Receiver full(kItemWndWareHouse);
-    full.freeIndex = -1;
-    EXPECT_EQ(full.MoveItemIn(item), 0);
-    EXPECT_FALSE(TakeSent<Proto::ItemMove>());
+    Receiver window(kItemWndRoleEquiment);
+    EXPECT_EQ(window.MoveItemIn(item), ItemWindowBase::kMoveTaken) << "takes nothing, so refuses nothing";
+    EXPECT_EQ(window.MoveItemIn(nullptr), ItemWindowBase::kMoveRefused);
+    window.freeIndex = -1;
+    EXPECT_EQ(window.MoveItemIn(item), ItemWindowBase::kMoveRefused);
+    window.freeIndex = 0;
+    ItemGUIDataCL skill(*item);
+    skill.m_nKind = kItemDataSkill;
+    EXPECT_EQ(window.MoveItemIn(&skill), ItemWindowBase::kMoveRefused);
+    EXPECT_TRUE(window.GetRefusal().empty());
 }
 
 TEST(SlotModel, KnowsItsWindowByItsPosition)

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 constexpr uint16_t kTownScroll = 8;
@@ -167,6 +170,7 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
 {
     OpenTrade();
     const std::string scrolls = Server({"count", "Hero", "town_scroll"});
+    const int potions = std::stoi(Server({"count", "Hero", "health_potion_s"}));
     const int64_t heroGold = std::stoll(Server({"gold", "Hero"}));
     const int64_t bobGold = std::stoll(Server({"gold", "Bob"}));
 
@@ -184,6 +188,7 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     m_client.Wait(200);
 
     Server({"trade", "Bob", "gold", "5"});
+    Server({"trade", "Bob", "put", "1"});  // Bob's small health potions
     m_client.Eval("CL:SetP2pGold('30')");
     Server({"trade", "Bob", "lock", "1"});
     m_client.Eval("CL:OnLockP2p(1)");
@@ -217,6 +222,19 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     EXPECT_EQ(Server({"gold", "Hero"}), std::to_string(heroGold - 30 + 5));
     EXPECT_EQ(Server({"gold", "Bob"}), std::to_string(bobGold + 30 - 5));
     EXPECT_EQ(Server({"count", "Hero", "town_scroll"}), scrolls);
+    // The potions received join the stack that Hero had.
+    const int received = std::stoi(Server({"count", "Hero", "health_potion_s"})) - potions;
+    EXPECT_GT(received, 0);
+    std::vector<int> stacks;
+    EXPECT_TRUE(m_client.WaitUntil([&] {
+        stacks.clear();
+        for (const ItemGUIData& cell : GUIDataManager::GetInstance()->GetPackageData()) {
+            if (cell.m_nGUID != 0 && cell.m_nConfigID == 1)
+                stacks.push_back(cell.m_nCount);
+        }
+        return std::accumulate(stacks.begin(), stacks.end(), 0) == potions + received;
+    }));
+    EXPECT_EQ(stacks, std::vector{potions + received});
 }
 
 TEST_F(PlayerTrade, ALockedOfferTakesNeitherItemsNorGoldFromTheBagCopyThePackageOrTheMoneyPanel)

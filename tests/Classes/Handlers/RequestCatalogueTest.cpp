@@ -46,6 +46,7 @@
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/Windows/Trade/GameMall.h"
 #include "Classes/Windows/Trade/GameStall.h"
+#include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/Windows/Trade/MarketOrders.h"
 #include "Classes/Windows/Trade/NpcShop.h"
 #include "Classes/Windows/Trade/StallPrice.h"
@@ -671,12 +672,8 @@ const Row kWorldRows[] = {
     // player trade
     {"TradeP2PArrange",
      [](Stage&) {
-         struct TradeWindow : ItemWindowBase {
-             using ItemWindowBase::ItemWindowBase;
-             int NoUseSiteIndex() override { return 0; }
-             void Item_MoveIn(ItemGUIData*) override {}
-         };
-         TradeWindow(kItemWndItemExchange).MoveItemIn(&ItemStage::Slots().GetPackageData()[0]);
+         ShowWnd<ItemExchange>()->MoveItemIn(&ItemStage::Slots().GetPackageData()[0]);
+         CloseWnd<ItemExchange>();
      }},
 
     {"CaptchaAck",

@@ -21,6 +21,7 @@ constexpr uint16_t kTownScroll = 8;
 constexpr uint16_t kSword = 101;
 constexpr uint16_t kStaff = 102;
 constexpr uint16_t kWardenSword = 111;
+constexpr uint16_t kJadeRing = 302;
 constexpr uint16_t kMoonleaf = 501;
 constexpr uint16_t kPony = 601;
 
@@ -111,6 +112,29 @@ TEST_F(PracticeItems, WearingChangesNumbersAndLooksWithinTheItemsLimits)
     Use(kWardenSword);
     EXPECT_GE(SiteOf(kSword), 22);
     EXPECT_EQ(m_ann.Attribute(MaxHp), 132 + 20);  // two pieces of a suit
+}
+
+TEST_F(PracticeItems, ASecondRingGoesOnTheOtherHandAndAThirdTakesTheFirstsPlace)
+{
+    Run("set Ann level 5");
+    for (int ring = 0; ring < 3; ++ring)
+        Run("give Ann jade_ring");
+    std::vector<uint64_t> rings;
+    for (const auto& [guid, item] : m_ann.items) {
+        if (item.id == kJadeRing)
+            rings.push_back(guid);
+    }
+    ASSERT_EQ(rings.size(), 3u);
+    const auto use = [&](uint64_t guid) { Send(m_ann, About<Proto::ItemApply>(guid)); };
+    const auto siteOf = [&](uint64_t guid) { return m_ann.items.at(guid).site; };
+    use(rings[0]);
+    use(rings[1]);
+    EXPECT_EQ(siteOf(rings[0]), 8);
+    EXPECT_EQ(siteOf(rings[1]), 9);
+    use(rings[2]);
+    EXPECT_EQ(siteOf(rings[2]), 8);
+    EXPECT_GE(siteOf(rings[0]), 22) << "back in the bag";
+    EXPECT_EQ(siteOf(rings[1]), 9);
 }
 
 TEST_F(PracticeItems, RidingNeedsAWornMount)

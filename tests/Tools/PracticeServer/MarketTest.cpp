@@ -1,4 +1,5 @@
 #include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -236,12 +239,33 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 0) << "only the owner cancels";
     Send(m_ann, cancel);
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
+    const auto lastBox = [&] {
+        const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
+        const auto bytes = box ? box->text.View(box->textLength) : std::span<const uint8_t>{};
+        const std::string text(bytes.begin(), bytes.end());
+        return text.substr(0, text.find('#'));
+    };
+    Send(m_ann, cancel);
+    EXPECT_EQ(lastBox(), "You have no such order.") << "cancelled, not filled";
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
     // A purchase that comes after the cancel gets nothing, and hears so in front of the market.
     const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
     Send(m_bob, request);
     EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
     EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
+
+    // An order bought up just before its seller cancels it was filled.
+    SellOrder(m_ann, m_ann.FindItem(kTownScroll), 20);
+    const uint64_t last = Search(m_bob, "Town")->items[0].param1;
+    Run("gold Bob 20");
+    auto buyLast = MakeMessage<Proto::MarketBuyCmd>();
+    buyLast.entryId = last;
+    buyLast.count = 1;
+    Send(m_bob, buyLast);
+    auto cancelLast = MakeMessage<Proto::DelegateCancel>();
+    cancelLast.entryId = last;
+    Send(m_ann, cancelLast);
+    EXPECT_EQ(lastBox(), "That order has been filled already.");
 }
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)

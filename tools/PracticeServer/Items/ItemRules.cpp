@@ -180,10 +180,7 @@ bool ItemRules::Receive(Avatar& avatar, const Item& item)
     arriving.site = avatar.items.FindFreeSite().value_or(0);
     Item& added = avatar.items.All().emplace_back(arriving);
     SendAdded(avatar, added);
-    for (Item& stack : avatar.items.All()) {
-        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(added) && Pour(avatar, added, stack))
-            break;
-    }
+    JoinStacks(avatar, added);
     AttributeRules::Recompute(avatar);
     onCountChanged(avatar, arriving.id);
     return true;
@@ -260,8 +257,19 @@ void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
     Item handed = item;
     handed.site = *free;
     Consume(from, item, item.count);
-    Add(to, handed);
+    Item& added = Add(to, handed);
+    // A trade puts it where it fits; a chosen cell keeps it.
+    if (site == 0)
+        JoinStacks(to, added);
     onCountChanged(to, handed.id);
+}
+
+void ItemRules::JoinStacks(Avatar& avatar, Item& arrived)
+{
+    for (Item& stack : avatar.items.All()) {
+        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) && Pour(avatar, arrived, stack))
+            break;
+    }
 }
 
 void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
@@ -324,11 +332,12 @@ void ItemRules::OnTip(Player& player, const Proto::ItemTip& request)
     }
 }
 
-void ItemRules::Add(Avatar& avatar, const Item& item)
+Item& ItemRules::Add(Avatar& avatar, const Item& item)
 {
     Item& added = avatar.items.All().emplace_back(item);
     SendAdded(avatar, added);
     AttributeRules::Recompute(avatar);
+    return added;
 }
 
 void ItemRules::SetCount(Avatar& avatar, Item& item, int count)

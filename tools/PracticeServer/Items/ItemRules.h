@@ -42,7 +42,8 @@ public:
     void Consume(Avatar& avatar, Item& item, int count = 1);
     /// Joins or swaps with what is at `site`. Tells the player why, when it cannot be done.
     void Move(Avatar& avatar, Item& item, uint16_t site);
-    /// From one package to a free site of another.
+    /// From one package to another: into `site` when that is a free cell, else a free one. A trade asks for site 0,
+    /// and the item then joins the stacks of its kind.
     void HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site);
 
     /// Tells the owner all of an item that has changed in place, such as its refine.
@@ -66,7 +67,9 @@ private:
     void OnTip(Player& player, const Proto::ItemTip& request);
 
     void GiveStarterPackage(Player& player);
-    void Add(Avatar& avatar, const Item& item);
+    Item& Add(Avatar& avatar, const Item& item);
+    /// Pours a newly arrived stack into the package's stacks of the same kind, as far as they hold more.
+    void JoinStacks(Avatar& avatar, Item& arrived);
     void SetCount(Avatar& avatar, Item& item, int count);
     void SetSite(Avatar& avatar, Item& item, uint16_t site);
     /// Moves as many as fit; true when that was all, and `from` is gone.

@@ -2,6 +2,7 @@
 
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -32,13 +33,20 @@ void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
         return;
 
     if (data->type == kEquipment) {
-        Get<ItemRules>().Move(avatar, *item, data->subType);
+        Get<ItemRules>().Move(avatar, *item, WornSiteOf(avatar, *data));
     } else if (data->type == kConsumable && TakeEffect(avatar, *data)) {
         Get<ItemRules>().Consume(avatar, *item);
         onUsed(avatar, data->id);
     } else {
         m_world.TellError(avatar, "That cannot be used.");
     }
+}
+
+uint16_t UseRules::WornSiteOf(const Avatar& avatar, const DATA::Item& data)
+{
+    // A second ring goes on the other hand while that is free, rather than taking the first one's place.
+    const bool firstTaken = data.subType == Site::kRing && avatar.items.GetIdAt(Site::kRing) != 0;
+    return firstTaken && avatar.items.GetIdAt(Site::kSecondRing) == 0 ? Site::kSecondRing : data.subType;
 }
 
 bool UseRules::TakeEffect(Avatar& avatar, const DATA::Item& data)

@@ -21,6 +21,8 @@ private:
     /// False when the item does nothing.
     bool TakeEffect(Avatar& avatar, const DATA::Item& data);
     Place RollPlace(WorldMap& map);
+    /// Where equipment goes on when it is used.
+    static uint16_t WornSiteOf(const Avatar& avatar, const DATA::Item& data);
 };
 
 }  // namespace Practice

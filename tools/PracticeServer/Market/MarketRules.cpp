@@ -361,8 +361,10 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     items.Receive(player, bought);
     const uint64_t seller = order->seller;
     order->item.count = static_cast<uint16_t>(order->item.count - request.count);
-    if (order->item.count == 0)
+    if (order->item.count == 0) {
+        m_filled[order->id] = seller;
         m_sell.erase(order);
+    }
     Deliver(seller, currency, total);
 }
 
@@ -389,8 +391,10 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     Get<AttributeRules>().AddWealth(player, currency, total);
     const uint64_t buyer = order->buyer;
     order->wanted -= sold;
-    if (order->wanted == 0)
+    if (order->wanted == 0) {
+        m_filled[order->id] = buyer;
         m_buy.erase(order);
+    }
     Deliver(buyer, currency, 0, &delivered);
 }
 
@@ -410,7 +414,10 @@ void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
         m_escrow[currency] -= worth;
         return Deliver(player.guid, currency, worth);
     }
-    m_world.TellInBox(player, "You have no such order.");
+    // An order that has just been filled may still be on the owner's page.
+    const auto filled = m_filled.find(request.entryId);
+    const bool own = filled != m_filled.end() && filled->second == player.guid;
+    m_world.TellInBox(player, own ? "That order has been filled already." : "You have no such order.");
 }
 
 void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item)

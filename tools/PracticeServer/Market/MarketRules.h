@@ -87,6 +87,7 @@ private:
     std::vector<BuyOrder> m_buy;
     std::map<uint64_t, Delivery> m_waiting;
     std::map<RoleExtAttr, int64_t> m_escrow;  // the coins of the buy orders
+    std::map<uint64_t, uint64_t> m_filled;    // the owner of each order that has been filled, by its id
     int64_t m_fees = 0;                       // gold
     uint64_t m_lastId = 0;
 };

@@ -461,6 +461,20 @@ TEST_F(CharacterPanel, ASkillThatTheTableLacksTakesNoRowMarkedLearned)
     unknown.skillId = 60000;
     list.insert(list.begin(), unknown);
     EXPECT_EQ(learnedRows(), known);
+
+    // Only a learned skill's row shows a level and a proficiency.
+    skills->UpdataPage(0);
+    for (int row = 0; row < skills->GetRowsPerPage(); ++row) {
+        bool learned = false;
+        const ItemGUIData* model = skills->GetItemGUIData(0, row, learned);
+        const bool filled = model && model->m_nConfigID != 0;
+        for (const char* stem : {"LevelCaption", "Des", "ImageBack", "Image", "KeyCaption"}) {
+            const RDWndBaseCL* control = skills->GetChildM(Format("RoleSkillClipWnd\\%s%d", stem, row));
+            ASSERT_TRUE(control) << stem << row;
+            EXPECT_EQ(control->GetVisibleM(), std::string_view(stem) == "KeyCaption" ? filled : learned && filled)
+                << stem << row;
+        }
+    }
 }
 
 TEST_F(CharacterPanel, AnotherPlayersNextItemsLeaveTheEarlierOnesToTheirNewHolders)

@@ -28,6 +28,7 @@ namespace {
 struct Workbench : ItemWindowBase {
     Workbench() : ItemWindowBase(kItemWndEquimentEnhance) {}
     int NoUseSiteIndex() override { return 0; }
+    int MoveItemIn(ItemGUIData* item) override { return FreeIndexFor(item) == -1 ? kMoveRefused : HandOn(*item, 0); }
     void Item_MoveIn(ItemGUIData* item) override { held.push_back(item->m_nGUID); }
     std::vector<uint64_t> GetHeldItems() const override { return held; }
 

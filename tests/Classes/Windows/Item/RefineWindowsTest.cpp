@@ -235,6 +235,41 @@ TEST_F(RefineWindows, PlacingRefusesWhatTheSlotCannotTake)
     EXPECT_EQ(window->GetHeldItems(), std::vector<uint64_t>());
 }
 
+TEST_F(RefineWindows, EachBenchSendsAMovedInItemToItsOwnSlot)
+{
+    Put(Guid(1), kSword, 0);
+    Put(Guid(2), kStones, 1, 9);
+    Put(Guid(3), kLuckStone, 2);
+    Put(Guid(4), kMountScroll, 3);
+    auto* fine = Open<EquimentEnhance2>();
+    for (const size_t cell : {0, 1, 2})
+        EXPECT_EQ(fine->MoveItemIn(&Slots().GetPackageData()[cell]), ItemWindowBase::kMoveTaken) << cell;
+    EXPECT_EQ(fine->GetHeldItems(), (std::vector<uint64_t>{Guid(1), Guid(2), Guid(3)}));
+    CloseWnd<EquimentEnhance2>();
+
+    auto* mount = Open<HorseIdentify>();
+    Offer(*mount, Guid(4));
+    EXPECT_EQ(mount->Slot(1).m_nGUID, Guid(4)) << "the scroll goes to the material's slot";
+}
+
+TEST_F(RefineWindows, ABenchThatRefusesAnItemAnswersSoWithWhatItSaid)
+{
+    auto* window = Open<EquimentEnhance>();
+    Put(Guid(1), kSword, 0, 1, window->GetMaxLevel());
+    Put(Guid(2), kLuckStone, 1);
+    Put(Guid(3), kStones, 2, 9);
+
+    EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[0]), ItemWindowBase::kMoveRefused);
+    EXPECT_EQ(StringHelper::convertGBKToUTF8(window->GetRefusal()), Text(227));
+    EXPECT_EQ(TakeNotice(), Text(227)) << "as a tap shows it";
+    EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[1]), ItemWindowBase::kMoveRefused)
+        << "no stone for the stones' slot";
+    EXPECT_TRUE(window->GetRefusal().empty());
+    EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[2]), ItemWindowBase::kMoveTaken);
+    EXPECT_TRUE(window->GetRefusal().empty());
+    EXPECT_EQ(TakeNotice(), "");
+}
+
 TEST_F(RefineWindows, TheFineRefineCapsItsChanceAndNeedsNoTargetByHand)
 {
     auto* window = Open<EquimentEnhance2>();

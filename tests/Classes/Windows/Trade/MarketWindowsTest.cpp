@@ -238,6 +238,11 @@ TEST_F(MarketWindows, ABuyOrderNamesTheItemWhoseNameWasTyped)
     EventDataD chosen(suggestions);
     suggestions->RaiseEventM(WndEvent::ListSelectChange, chosen);
     EXPECT_FALSE(suggestions->GetVisibleM());
+    // A name picked from the combo's own list leaves no suggestion under it.
+    rows->SetCurSel(2, 0);
+    rows->RaiseEventM(WndEvent::ListSelectChange, EventDataD(rows));
+    EXPECT_EQ(combo->GetEditM()->GetTextM(), rows->GetString(2));
+    EXPECT_FALSE(suggestions->GetVisibleM());
     combo->SetCurSelect(0);
     const std::string name = rows->GetString(2);
     const uint32_t wanted = rows->GetTextID(2);
@@ -350,6 +355,25 @@ TEST_F(MarketWindows, TheCategoryTreeFillsItsPlaceAndLacksEquipmentOnTheBuyPage)
     const auto sent = TakeSent<Proto::DelegateBuyListReq>();
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->itemType, Proto::MarketOrder::kIngotCategory);
+}
+
+TEST_F(MarketWindows, AnOrderRowShowsItsPriceInIngotsAndItsTimeLeftWhole)
+{
+    DealerWnd* dealer = OpenDealer();
+    auto message = MakeMessage<Proto::DelegateSellListAck>();
+    Proto::DelegateSellListAck& answer = message;
+    answer.param3 = 1;
+    Proto::DELEGATE_SELL_ITEM order = SellOrder(100, Guid(100));
+    order.param2 = 120;
+    order.param4 = (24 + 23) * 3600;
+    order.param5 = Proto::MarketCurrency::kIngots;
+    answer.items.Append(answer.itemCount, order);
+    dealer->UpdateUI(answer);
+    dealer->Child("ORDER_LIST")->DrawM(RDGetUIManager()->GetCanvas());
+    for (const char* cell : {"1 @ 120 Ingots", "1d 23h"}) {
+        const auto drawn = FindText(cell);
+        EXPECT_TRUE(drawn && drawn->text.starts_with(cell)) << cell;
+    }
 }
 
 TEST_F(MarketWindows, TheCategoryTreeDrawsEveryNameInTheContentsWording)

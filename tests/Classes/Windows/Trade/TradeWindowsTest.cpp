@@ -20,6 +20,7 @@
 namespace {
 
 constexpr uint16_t kArmour = 201;
+constexpr uint16_t kMoonleaf = 501;
 constexpr RDColor kGreen(0xFF00FF00);
 constexpr RDColor kRed(0xFFFF0000);
 
@@ -155,6 +156,9 @@ TEST_F(TradeWindows, TheShopPagesItsGoodsAndBuysTheChosenOnes)
     bought = TakeSent<Proto::TradeNpcBuy>();
     ASSERT_TRUE(bought);
     EXPECT_EQ(std::tuple(bought->count, bought->bindGold), std::tuple(7, Proto::TradeNpcBuy::kGold));
+    EXPECT_EQ(shop->Child<RDWnd2DSlideCL>("slide")->GetPercent(), 7) << "the slider follows a typed amount";
+    shop->IncreaseLButtonUp();
+    EXPECT_EQ(TextOf(*shop, "amount"), "8") << "and the plus button counts on from it";
     Type(*shop, "amount", "0");
     shop->Mobile_GoldShopBuy();
     EXPECT_FALSE(TakeSent<Proto::TradeNpcBuy>());
@@ -299,13 +303,15 @@ TEST_F(TradeWindows, TheSaleWindowListsWhatItsModeTakesAndAsksTheServer)
     Add(Guid(2), kPotion, 23, 5);
     Add(Guid(3), kPotion, 24, 1, [](Proto::ITEM_INFO& item) { item.bindState = 1; });
     Add(Guid(4), kArmour, 5);
+    Add(Guid(5), kMoonleaf, 25);
     Store().UpdataItemToUI();
     auto* window = ShowWnd<FixSellItemGUI>();
     ASSERT_TRUE(window);
     window->SetType(FixSellItemGUI::kSell);
     EXPECT_EQ(TextOf(*window, "ItemList\\ItemCount1"), "Count: 5");
     EXPECT_TRUE(window->Child("ItemList\\ItemBack1")->GetVisibleM());
-    EXPECT_FALSE(window->Child("ItemList\\ItemBack2")->GetVisibleM()) << "the bound potion cannot be sold";
+    EXPECT_FALSE(window->Child("ItemList\\ItemBack2")->GetVisibleM())
+        << "neither the bound potion nor the quest's herb can be sold";
 
     window->SetType(FixSellItemGUI::kRepair);
     EXPECT_EQ(TextOf(*window, "OK"), "Repair");
@@ -331,6 +337,8 @@ TEST_F(TradeWindows, TheSaleWindowListsWhatItsModeTakesAndAsksTheServer)
     window->SetType(FixSellItemGUI::kSell);
     EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[2]), 0);
     EXPECT_FALSE(TakeSent<Proto::TradeNpcValueReq>()) << "the bound potion";
+    EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[3]), 0);
+    EXPECT_FALSE(TakeSent<Proto::TradeNpcValueReq>()) << "the herb";
     window->MoveItemIn(&Slots().GetPackageData()[1]);
     EXPECT_TRUE(TakeSent<Proto::TradeNpcValueReq>());
     window->SetItemData(25);

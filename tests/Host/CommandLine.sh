@@ -58,7 +58,7 @@ for refused in "--bogus x" "--data" "--server gate" "--server 127.0.0.1:0" "--re
     grep -qF "Usage: tarnix" "$work/refused.log" || fail "\"$refused\" does not show the usage"
 done
 
-"$bin/tarnix-server" --port 0 --res "$res" >"$work/server.log" 2>&1 &
+"$bin/tarnix-server" --port 0 --world :memory: --res "$res" >"$work/server.log" 2>&1 &
 server=$!
 wait_for_line "$work/server.log" "Listening on" "$server"
 port=$(sed -n 's/^Listening on 127.0.0.1:\([0-9]*\)$/\1/p' "$work/server.log")

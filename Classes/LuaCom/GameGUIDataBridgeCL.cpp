@@ -4,6 +4,7 @@
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/MouseManager.h"
+#include "Classes/App/Tools.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
 #include "Classes/LuaCom/ItemProps.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -12,6 +13,7 @@
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/GUITipParser.h"
 #include "Classes/Windows/Item/ItemCtrlCLFactoryCL.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Drawing/IRDFont.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -30,6 +32,16 @@ void GameGUIDataBridgeCL::Play2D(const std::string& sound, int volumeType)
 void GameGUIDataBridgeCL::OnBadKeyWord(std::string& text)
 {
     GameBaseBridge::GetInstance()->OnBadKeyWord(text);
+}
+
+void GameGUIDataBridgeCL::OnCharactersRefused(RDWnd2DEditCL&)
+{
+    constexpr int kTextCharactersRefused = 11261;
+    // In the world the chat tells it; before, where there is no chat, a box that only tells.
+    if (GameSence::GetInstance()->GetSelfRole())
+        Tools::AddTempSystemInfo(Text(kTextCharactersRefused));
+    else
+        Tools::ShowDefaultMessageBox(Text(kTextCharactersRefused));
 }
 
 RDColor GameGUIDataBridgeCL::GetItemLinkColorByItemID(uint32_t itemId)

@@ -9,6 +9,7 @@ public:
     /// Through the content's text tables.
     std::string GetWording(std::string_view text) override;
     void OnBadKeyWord(std::string& text) override;
+    void OnCharactersRefused(RDWnd2DEditCL&) override;
     RDColor GetItemLinkColorByItemID(uint32_t itemId) override;
 
     /// Through the installed factory; the ordinary one is installed when there is none.

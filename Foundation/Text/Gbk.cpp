@@ -2,6 +2,8 @@
 
 #include "Foundation/Text/StringHelper.h"
 
+#include <cctype>
+
 std::string Gbk(std::string_view utf8)
 {
     return StringHelper::convertUTF8ToGBK(utf8);
@@ -57,4 +59,35 @@ std::vector<std::string> GbkSplit(std::string_view text, char separator)
         pieces.emplace_back(text.substr(0, end));
     pieces.emplace_back(text);
     return pieces;
+}
+
+namespace {
+
+bool IsChinese(std::string_view character)
+{
+    if (character.size() != 2)
+        return false;
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const auto trail = static_cast<unsigned char>(character[1]);
+    if (trail == 0x7F)
+        return false;
+    // The rows of GBK that hold Chinese characters: GB2312's, and GBK's own above and below them. The rest are
+    // punctuation, symbols, other scripts and the rows left to users.
+    const bool gb2312 = lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+    const bool above = lead >= 0x81 && lead <= 0xA0 && trail >= 0x40 && trail <= 0xFE;
+    const bool below = lead >= 0xAA && lead <= 0xFE && trail >= 0x40 && trail <= 0xA0;
+    return gb2312 || above || below;
+}
+
+}  // namespace
+
+bool GbkIsLettersDigitsAndChinese(std::string_view text)
+{
+    for (const std::string_view character : GbkChars(text)) {
+        const auto first = static_cast<unsigned char>(character[0]);
+        const bool plain = character.size() == 1 && first < 0x80 && std::isalnum(first);
+        if (!plain && !IsChinese(character))
+            return false;
+    }
+    return true;
 }

@@ -45,5 +45,7 @@ std::string_view GbkPrefix(std::string_view text, size_t maxBytes);
 /// The byte position of the first match that begins a character, or npos. `from` must begin a character too.
 size_t GbkFind(std::string_view text, std::string_view pattern, size_t from = 0);
 size_t GbkFind(std::string_view text, char character, size_t from = 0);
+/// Whether every character is an ASCII letter or digit or a Chinese character, as a name must be; true for "".
+bool GbkIsLettersDigitsAndChinese(std::string_view text);
 /// Every piece between separators, empty ones and the last one too; an empty text gives none.
 std::vector<std::string> GbkSplit(std::string_view text, char separator);

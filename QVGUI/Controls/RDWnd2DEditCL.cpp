@@ -224,14 +224,26 @@ void RDWnd2DEditCL::TakeCharacters(std::string_view utf8)
 {
     std::vector<std::string> characters;
     StringHelper::Utf8ToCharset(utf8, characters);
+    bool refused = false;
     for (const std::string& character : characters) {
         const bool printable = character.size() == 1 && character[0] >= ' ' && character[0] <= '~';
         const bool wide = character.size() > 1 && StringHelper::isUTF8(character);
-        if (!printable && (!wide || m_bIsPassWord))
+        if (character.size() == 1 && !printable)
+            continue;  // a control key, no typing
+        const std::string gbk = printable || (wide && !m_bIsPassWord) ? StringHelper::convertUTF8ToGBK(character) : "";
+        if (gbk.empty()) {
+            refused = m_bRefusedLast = true;
             continue;
-        if (const std::string gbk = StringHelper::convertUTF8ToGBK(character); !gbk.empty())
+        }
+        // What stood between two blanks is left out: one blank is enough.
+        const bool doubled =
+            m_bRefusedLast && gbk == " " && m_nCurSorPos > 0 && Slice(m_nCurSorPos - 1, m_nCurSorPos) == " ";
+        m_bRefusedLast = false;
+        if (!doubled)
             OnCharM(gbk, true);
     }
+    if (refused)
+        GameGUIDataBridge::GetInstance()->OnCharactersRefused(*this);
 }
 
 int RDWnd2DEditCL::OnKeyDownM(int key, Engine::Vec2)

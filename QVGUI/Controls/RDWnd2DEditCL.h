@@ -157,6 +157,7 @@ private:
 
     int m_nMaxCharNum = 256;
     bool m_bIsPassWord = false;
+    bool m_bRefusedLast = false;  // the last character typed could not be taken
     bool m_bShowPassword = false;
     bool m_bShowsLimit = false;
     bool m_bNumber = false;

@@ -12,6 +12,7 @@
 class GUITipBase;
 class ItemGUIData;
 class RDWnd2DBaseCL;
+class RDWnd2DEditCL;
 class RDWnd2DItemCtrl;
 struct IRDFont;
 struct TipInfo;
@@ -38,6 +39,8 @@ public:
     virtual RDColor GetItemLinkColorByItemID(uint32_t /*itemId*/) { return RDColor::COLORTABLE[RDColor::kWhite]; }
     /// May rewrite a GBK text to hide prohibited words.
     virtual void OnBadKeyWord(std::string& /*text*/) {}
+    /// Typed characters that GBK cannot hold, such as emoji, were left out of the field.
+    virtual void OnCharactersRefused(RDWnd2DEditCL& /*field*/) {}
     virtual void Play2D(const std::string& /*sound*/, int /*volumeType*/) {}
     /// The content's wording of one of the framework's own texts; UTF-8.
     virtual std::string GetWording(std::string_view text) { return std::string(text); }

@@ -75,6 +75,29 @@ TEST(Gbk, NeverTakesATrailByteForACharacter)
     EXPECT_EQ(GbkFirstChars(text, 9), text);
 }
 
+TEST(Gbk, NamesHoldOnlyLettersDigitsAndChinese)
+{
+    const struct {
+        std::string text;
+        bool plain;
+    } cases[] = {
+        {"Tess42", true},
+        {Gbk("爱丽丝"), true},
+        {Gbk("丂隣") + "x", true},  // GBK's own rows of Chinese, above and below GB2312's
+        {"ab!@#", false},
+        {"a b", false},
+        {"Bart_Smith", false},
+        {Gbk("爱，丽"), false},  // a full-width comma
+        {Gbk("Ａ"), false},      // a full-width letter
+        {Hex("b0"), false},      // a lead byte that ends the text
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StringHelper::convertGBKToUTF8(c.text, true));
+        EXPECT_EQ(GbkIsLettersDigitsAndChinese(c.text), c.plain);
+    }
+}
+
 TEST(Numbers, AreReadLenientlyAndWithinTheirWidth)
 {
     const std::pair<const char*, int> streamed[] = {{"0x1A", 26}, {"1A x", 26}, {" 12a", 12},

@@ -1,3 +1,4 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -130,6 +131,10 @@ TEST_F(PracticeLogin, RolesBelongToTheirAccountAndCanComeBack)
     ASSERT_TRUE(ann);
     EXPECT_FALSE(alice.Create("Ann"));
     EXPECT_FALSE(alice.Create("Bea", 4));
+    // A name holds letters, digits and Chinese only, as the role window's hint says.
+    EXPECT_FALSE(alice.Create("ab!@#"));
+    EXPECT_FALSE(alice.Create("Bea Two"));
+    EXPECT_TRUE(alice.Create(Gbk("云长风") + "2"));
     EXPECT_FALSE(alice.Delete(ann));
     EXPECT_FALSE(alice.Enter(ann));
 

@@ -180,11 +180,21 @@ tap("ChatBlockListWnd/CloseBtn")
 bot_say("Bob", NEAR, "heard again")
 wait_line("heard again")
 
+-- What GBK cannot hold is left out with a word, and leaves no double blank.
+wait(1100)
+fill(INPUT, "hi \240\159\152\128 there")
+expect_equal(text_of(INPUT), "hi there")
+wait_line("Emoji and other characters that the game cannot show were left out.")
+screenshot("emoji-refused")
+press("Enter")
+wait_heard(NEAR, "hi there")
+
 -- Commands
 say("!!Anybody?")
 wait_line("You are not in a team.")
 say("@version")
 wait_line("Version:-------092100000")
+expect(not shows("[Family]Version"), "the version on a line of its own, not the family's")
 say("@level 20")
 wait_line("You are not a game master.")
 expect_caption_fits("ChatWindow/PrivateChannel", "Tell")

@@ -13,9 +13,12 @@ create_role { name = "Garth" }
 create_role { name = "Lyra", job = 2, gender = 2 }
 
 tap("SelectRole/RoleCreateButton2")
-for _, refused in ipairs { "Two words", "", "Garth" } do
+for _, refused in ipairs { "Two words", "", "Garth", "ab!@#" } do
     fill("CreateRole/RoleName", refused)
     tap("CreateRole/Create")
+    if refused == "ab!@#" then
+        wait_for_text("A name holds only letters, digits and Chinese.")
+    end
     tap("MessageBox/MessageBox_OK")
 end
 expect_equal(server_received("CreateRoleReq"), 3, "requests, of which only the taken name made one more")
@@ -26,6 +29,11 @@ expect(find_text("14/14"), "the field showing its limit")
 fill("CreateRole/RoleName", "Ann")
 type_text("\240\159\152\128") -- U+1F600
 expect_equal(text_of("CreateRole/RoleName"), "Ann")
+wait_until(function() return text_of("MessageBox/MessageText") == "Emoji and other characters that the game cannot show were left out." end,
+    nil, "the word on the emoji")
+screenshot("0-emoji-refused")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
 expect(find_text("Letters, digits and Chinese: up to 14 letters or 7 Chinese"), "the hint of the name field")
 screenshot("0-name-hint")
 tap("CreateRole/Back")

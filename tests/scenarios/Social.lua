@@ -21,6 +21,25 @@ wait_until(function() return (text_of("TEAMROLE_0/RoleName") or "") == "Bob" end
 expect_equal(server("team_of", "Hero"), "2", "the members")
 screenshot("team-panel")
 
+-- The team's channel, both ways.
+local TEAM = 2
+local function chat_shows(text)
+    return (text_of("ChatWindow/ChatContentRE") or ""):find(text, 1, true) ~= nil
+end
+tap("ChatWindowEXHide/ChatContentRE")
+wait_for("ChatWindow/ChatInputEdit")
+wait(1100)
+fill("ChatWindow/ChatInputEdit", "!!Ready?")
+press("Enter")
+wait_until(function() return (bot_heard("Bob", TEAM) or ""):find("Ready?", 1, true) end, nil, "Bob to hear the team")
+bot_say("Bob", TEAM, "Ready!")
+wait_until(function() return chat_shows("Ready!") end, nil, "Bob's line on the team's channel")
+expect(chat_shows("Ready?"), "the own line")
+expect(not chat_shows("You are not in a team."), "no word of being without a team")
+screenshot("team-chat")
+tap("ChatWindow/Close")
+wait_until(function() return not is_shown("ChatWindow/ChatInputEdit") end, nil, "the chat to close")
+
 -- A tap on Bob's head tells his level and class, beside the head; a tap elsewhere closes the tip.
 tap("TEAMROLE_0/HeaderImage")
 wait_until(function() return find_text("Level 1 Mage") end, nil, "Bob's tip")
@@ -66,6 +85,17 @@ wait_until(function() return member(1) == "" end, nil, "Cy to leave the list")
 expect_equal(member(0), "Bob")
 wait_gone("TeamMemberWindow/TEAMROLE_1")
 expect_equal(text_of("TEAMROLE_0/RoleName"), "Bob", "Bob's head stays")
+
+-- Bob leaves too: the one who stays is told who left, not that it left, and keeps a team of one.
+local function summary_shows(text)
+    return (text_of("ChatWindowEXHide/ChatContentRE") or ""):find(text, 1, true) ~= nil
+end
+server("team_leave", "Bob")
+wait_until(function() return summary_shows("Player Bob has left the team.") end, nil, "Bob's leaving")
+wait_gone("TeamMemberWindow/TEAMROLE_0")
+expect_equal(server("team_of", "Hero"), "1", "the team of one")
+expect(not summary_shows("You have left the team."), "no word of the own leaving")
+screenshot("team-of-one")
 
 tap("TeamWnd/LeaveBtn")
 wait_until(function() return server("team_of", "Hero") == "0" end, nil, "the team to end")

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/RoleRules.h"
 
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -49,6 +50,8 @@ const char* WhyNotCreate(Accounts& accounts, const Account* account, const Brief
         return "Choose a class and a gender.";
     if (wanted.roleName.empty())
         return "Choose a name.";
+    if (!GbkIsLettersDigitsAndChinese(wanted.roleName.View()))
+        return "A name holds only letters, digits and Chinese.";
     return accounts.FindRole(wanted.roleName) ? "That name is taken." : nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/LuaCom/CLuaScriptCallBack.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaHelp.h"
@@ -392,6 +394,9 @@ LUA_TOPIC(GameLuaAPI_Getters)
     LUA_BIND(cl, GetMapNameByID);
     LUA_BIND(cl, GetMiniMapImageID);
     cl.Def("GetCallBackCount", [](Arg name) { return ZCallBackMgr::s_instance.GetCallBackCount(name); });
+    cl.Def("GetTeamInviteCount", [] { return ZCallBackMgr::s_instance.GetCallBackCount(CTeamDataMgr::kInviteQueue); });
+    cl.Def("GetTradeRequestCount",
+           [] { return ZCallBackMgr::s_instance.GetCallBackCount(CTradeP2PDataMgr::kRequestQueue); });
     LUA_BIND(cl, GetTimeStrWithFormat);
     cl.Def("GetPlayerSelfGUID", [] { return std::to_string(Scene().GetPlayerSelfID()); });
     LUA_BIND(cl, GetCurHeroGUID);

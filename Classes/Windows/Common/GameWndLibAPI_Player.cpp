@@ -6,6 +6,7 @@
 #include "Classes/App/CSoundManagerCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/Downloads/DownManager.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -235,7 +236,7 @@ void GameWndLibAPI::OnSoundMute()
 void GameWndLibAPI::OnTradeBtn()
 {
     const auto player = GetPlayer();
-    if (ShowNextRequest("交易请求消息") || !player)
+    if (ShowNextRequest(CTradeP2PDataMgr::kRequestQueue) || !player)
         return;
     if (const RDSmartPtr<RoleCL> partner = FindFacingPlayer(*player)) {
         CTradeP2PDataMgr::GetInstance()->DoTradeP2PRequest(partner->GetID());
@@ -246,7 +247,7 @@ void GameWndLibAPI::OnTradeBtn()
 
 void GameWndLibAPI::OnDealWithTeamInviteReq()
 {
-    ShowNextRequest("组队请求消息");
+    ShowNextRequest(CTeamDataMgr::kInviteQueue);
 }
 
 void GameWndLibAPI::BasicCheckChange(int bit, bool on)

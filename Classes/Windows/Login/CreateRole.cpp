@@ -9,6 +9,7 @@
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/RandomGen.h"
+#include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "GameData/Texts/NameManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -19,6 +20,7 @@ constexpr char kNameField[] = "RoleName";
 constexpr int kMaxNameBytes = 14;
 constexpr int kJobs = 3;
 constexpr int kTextSpaceInName = 297;
+constexpr int kTextSymbolInName = 11260;
 
 int RandomIndex(int count)
 {
@@ -91,6 +93,8 @@ void CreateRole::OnLButCreate()
     const std::string name = field->GetTextM();
     if (name.find(' ') != std::string::npos)
         MessageBoxCL::Show(Text(kTextSpaceInName));
+    else if (!GbkIsLettersDigitsAndChinese(name))
+        MessageBoxCL::Show(Text(kTextSymbolInName));
     else if (!m_creationSent)
         m_creationSent = GameWndLibAPI::CreateRole(name, m_job, m_gender, 0, 0, 0);
 }

@@ -41,10 +41,10 @@ void ListArchiveDigests(ChatWindow&)
     }
 }
 
-void ShowVersion(ChatWindow& window)
+// A system line: on the family channel it would be labelled as the family's, and closed with the family channel.
+void ShowVersion(ChatWindow&)
 {
-    CChatRecord record(kChannelFamily, kLineClient, "Version:", "-------092100000");
-    window.AddChatContent(record, true);
+    Tools::AddTempSystemInfo("Version:-------092100000");
 }
 
 template <void (*Action)()>

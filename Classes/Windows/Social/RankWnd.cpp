@@ -26,6 +26,7 @@ constexpr int kLastShownType = 6;
 constexpr int kFirstCharmType = 4;
 constexpr int kNameColumn = 1;
 constexpr int kGuildColumn = 5;
+constexpr int kCopyGuildItem = 1;
 constexpr int kColumns[] = {0, 40, 200, 262, 352, 432, 572};
 constexpr int kRowOffset = 16;
 constexpr RDPoint kPlace{108, 80};
@@ -175,8 +176,11 @@ void RankWnd::OnRanklistRButtonClick()
 {
     const RDWnd2DListBoxCL* list = GetList();
     RankWndMenu* menu = m_menu.Get();
-    if (!menu || !list || list->GetCurSel().row < 0)
+    const int row = list ? list->GetCurSel().row : -1;
+    if (!menu || row < 0)
         return;
+    // A player without a family has no family name to copy.
+    menu->SetItemVisiable(kCopyGuildItem, !list->GetString(row, kGuildColumn).empty());
     menu->ShowPopupMenu(true);
 }
 
@@ -192,7 +196,7 @@ void RankWnd::OnMenuItemClick(int item)
         Tools::AddTempSystemInfo(Text(kTextNameCopied) + StringHelper::convertGBKToUTF8(name, true),
                                  RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
-    case 1: {
+    case kCopyGuildItem: {
         // A player without a guild has nothing to copy, so no line reports a copy.
         const std::string guild = list->GetString(row, kGuildColumn);
         if (!guild.empty())

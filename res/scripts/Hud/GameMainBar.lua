@@ -28,7 +28,6 @@ bar:On(Widgets.Event.destroy, Revival.Withdraw)
 
 -- What waits for the player's answer, oldest first: team invitations, which only their button takes up, and trade
 -- requests. With none waiting, the trade button asks the player faced.
-local TEAM_INVITES, TRADE_REQUESTS = "组队请求消息", "交易请求消息"
 local ShowRequests
 
 local function RequestButton(name, glow, text, command)
@@ -50,7 +49,7 @@ ShowRequests = function()
     if not bar:IsOpen() then
         return
     end
-    local invites, requests = CL:GetCallBackCount(TEAM_INVITES), CL:GetCallBackCount(TRADE_REQUESTS)
+    local invites, requests = CL:GetTeamInviteCount(), CL:GetTradeRequestCount()
     team:Show(invites > 0)
     teamLight:Show(invites > 0)
     team:SetText(string.format("Invites: %d", invites))

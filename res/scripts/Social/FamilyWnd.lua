@@ -13,4 +13,4 @@ wnd:Label { "NameEdit", font = "large", x = 560, y = 72, w = 170, h = 46 }
 wnd:Label { "FamilyID", x = 560, y = 72, w = 10, h = 10 }
 wnd:Check { "ShowOnlineCB", text = "Online only", x = 740, y = 82 }
 wnd:Frame { x = 28, y = 122, right = 28, bottom = 26 }
-wnd:Button { "ApplyListBtn", text = "Applicants", size = "small", right = 40, bottom = 40, visible = false }
+wnd:Button { "ApplyListBtn", text = "Applicants", right = 40, bottom = 40, visible = false }

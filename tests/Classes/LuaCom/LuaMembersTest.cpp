@@ -117,7 +117,8 @@ TEST_F(BoundMembers, NoNameIsBoundTwice)
 const std::set<std::string, std::less<>> kStillBeingBuilt = {};
 
 /// Bound beyond the lists, for a script of the starter content.
-const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw", "Lua_WndCurItemWindowTakes"};
+const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw", "Lua_WndCurItemWindowTakes",
+                                                       "GetTeamInviteCount", "GetTradeRequestCount"};
 
 TEST_F(BoundMembers, EveryObjectBindsExactlyItsListedMembers)
 {

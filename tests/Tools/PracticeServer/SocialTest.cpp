@@ -36,10 +36,21 @@ TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
     EXPECT_EQ(Run("team_of Cy"), "0");
     EXPECT_EQ(ann.bot.CountReceived("TeamNtf"), 1);
 
-    // The team ends when fewer than two are left.
+    // The one who stays hears only of Bob's leaving, and keeps a team of one, which gives way when she joins another.
     Send(bob, MakeMessage<Proto::TeamLeaveEx>());
+    EXPECT_EQ(Run("team_of Ann"), "1");
+    ASSERT_EQ(ann.bot.CountReceived("TeamLeaveNtf"), 1);
+    EXPECT_EQ(ann.bot.LastReceived<Proto::TeamLeaveNtf>()->roleGuid, bob.Guid());
+    invite.roleName = "Ann";
+    Send(cy, invite);
+    Send(ann, Answer("Cy", 1));
+    EXPECT_EQ(Run("team_of Cy"), "2");
+    EXPECT_EQ(ann.bot.CountReceived("TeamLeaveNtf"), 1);
+
+    // The team ends with its last player.
+    Send(cy, MakeMessage<Proto::TeamLeaveEx>());
+    Send(ann, MakeMessage<Proto::TeamLeaveEx>());
     EXPECT_EQ(Run("team_of Ann"), "0");
-    EXPECT_EQ(ann.bot.CountReceived("TeamLeaveNtf"), 2);
 }
 
 TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)

@@ -14,10 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The window facade's names of the quest panel and the mall, the two-byte currency sign that the payment window cuts
-/// off its amount buttons' labels, the VIP tip's "active" mark, the unlock form's name, which its text must be, and
-/// the queues of team invitations and trade requests, which the main bar counts by name.
-const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城",         "￥",          "已激活",
-                                                 "解锁",     "组队请求消息", "交易请求消息"};
+/// off its amount buttons' labels, the VIP tip's "active" mark and the unlock form's name, which its text must be.
+const std::string kKeptAsTheClientNeedsThem[] = {"任务面板", "商城", "￥", "已激活", "解锁"};
 
 /// The client's own texts that a text table words stand on the left of its lines, in quotes.
 std::string WithoutKeys(const std::string& table)

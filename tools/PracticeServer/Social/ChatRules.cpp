@@ -3,6 +3,7 @@
 #include "Foundation/Text/Format.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "tools/PracticeServer/Social/FamilyRules.h"
+#include "tools/PracticeServer/Social/TeamRules.h"
 
 namespace Practice {
 namespace {
@@ -50,9 +51,16 @@ void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
                 m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, kMap, player, text));
         }
         break;
-    case kTeam:
-        TellSystemLine(player, "You are not in a team.");
+    case kTeam: {
+        const std::vector<uint64_t> members = Get<TeamRules>().MembersOf(player.guid);
+        if (members.empty())
+            TellSystemLine(player, "You are not in a team.");
+        for (const uint64_t member : members) {
+            if (const Player* listener = m_world.Find<Player>(member))
+                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, kTeam, player, text));
+        }
         break;
+    }
     case kFamily: {
         const std::vector<const Player*> members = Get<FamilyRules>().OnlineMembersOf(player.guid);
         if (members.empty())

@@ -261,6 +261,12 @@ void FamilyRules::OnApply(Player& player, const Proto::FamilyJoinReq& request)
     family->applicants.insert(player.guid);
     TellLine(player, "Your application has been sent.");
     TellChange(*family, Proto::kFamilyInfoApplicants | Proto::kFamilyInfoApplicantCount);
+    // Those who can take the applicant in hear of it at once.
+    for (const auto& [guid, member] : family->members) {
+        const Player* each = FindOnline(guid);
+        if (each && (member.title == kLeaderTitle || member.title == kSecondTitle))
+            TellLine(*each, player.name + " has applied to join the family.");
+    }
 }
 
 void FamilyRules::OnCancelApply(Player& player, const Proto::CancelFamilyJoinReq& request)
@@ -332,6 +338,7 @@ void FamilyRules::OnQuit(Player& player, const Proto::FamilyLeaveOrLastMsgReq& r
         return TellLine(player, "The leader does not leave: hand the family over or dismiss it.");
     const std::string words(request.text.View());
     Remove(*family, player.guid);
+    TellLine(player, "You have left the family " + family->name + ".");
     AddNews(*family, player.name + " has left the family" + (words.empty() ? "." : ": " + words));
 }
 
@@ -562,8 +569,8 @@ void FamilyRules::Join(Family& family, const Player& player, uint8_t title)
     if (title == kLeaderTitle)
         return;
     AddNews(family, player.name + " has joined the family.");
-    // The newcomer's open list learns that it has a family now, as the founder's does.
-    SendBase(player, &family);
+    // The newcomer's open list learns that it has a family now, as the founder's does; the others, how many they are.
+    SendBaseToMembers(family);
     SendList(player, 0, kPageSize);
     TellLine(player, "You have joined the family " + family.name + ".");
 }
@@ -576,6 +583,7 @@ void FamilyRules::Remove(Family& family, uint64_t member)
     if (const Player* gone = FindOnline(member))
         SendWars(*gone);
     TellChange(family, Proto::kFamilyInfoTitles);
+    SendBaseToMembers(family);
 }
 
 void FamilyRules::Dismiss(Family& family)
@@ -629,6 +637,14 @@ void FamilyRules::SendBase(const Player& player, const Family* family)
         notice.param3 = family->members.at(player.guid).title;
     }
     m_world.Tell(player, notice);
+}
+
+void FamilyRules::SendBaseToMembers(const Family& family)
+{
+    for (const auto& [guid, member] : family.members) {
+        if (const Player* each = FindOnline(guid))
+            SendBase(*each, &family);
+    }
 }
 
 void FamilyRules::SendTitles(const Player& player, const Family& family)

@@ -96,6 +96,8 @@ private:
 
     Proto::MEMBER_INFO Describe(uint64_t guid, const Member& member) const;
     void SendBase(const Player& player, const Family* family);
+    /// Each member online learns the family's number of members anew.
+    void SendBaseToMembers(const Family& family);
     void SendTitles(const Player& player, const Family& family);
     void SendNotice(const Player& player, const Family& family);
     void SendMessages(const Player& player, const Family& family);

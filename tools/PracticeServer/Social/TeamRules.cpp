@@ -59,6 +59,14 @@ TeamRules::TeamRules(PracticeServer& server) : WorldRules(server)
         OnAnswer(*player, answer);
         return std::string();
     });
+    // As if the player had left the team: "team_leave WHO".
+    server.AddCommand("team_leave", [this](PracticeServer::Arguments arguments) {
+        const Player* player = arguments.empty() ? nullptr : FindOnline(StringHelper::convertUTF8ToGBK(arguments[0]));
+        if (!player)
+            throw std::runtime_error("usage: team_leave WHO");
+        Leave(player->guid, kLeft);
+        return std::string();
+    });
     server.AddCommand("team_of", [this](PracticeServer::Arguments arguments) {
         const Player* player = arguments.empty() ? nullptr : FindOnline(StringHelper::convertUTF8ToGBK(arguments[0]));
         if (!player)
@@ -103,6 +111,12 @@ TeamRules::Team* TeamRules::TeamOf(uint64_t player)
     return joined != m_teamOf.end() ? &m_teams.at(joined->second) : nullptr;
 }
 
+bool TeamRules::IsInTeamWithOthers(uint64_t player)
+{
+    const Team* team = TeamOf(player);
+    return team && team->members.size() > 1;
+}
+
 void TeamRules::OnSwitch(Player& player, const Proto::PlayerSwitch& request)
 {
     if (request.switchType != kSwitchTeam)
@@ -122,7 +136,7 @@ void TeamRules::OnInvite(Player& player, const Proto::TeamInvite& request)
         return TellLine(player, "Only the leader can invite.");
     if (team && team->members.size() >= kMaxMembers)
         return TellLine(player, "Your team is full.");
-    if (TeamOf(invitee->guid))
+    if (IsInTeamWithOthers(invitee->guid))
         return TellLine(player, "That player is in a team already.");
     if (!WelcomesInvitations(*invitee))
         return TellLine(player, "That player does not accept team invitations.");
@@ -141,7 +155,7 @@ void TeamRules::OnAnswer(Player& player, const Proto::TeamInviteResponse& reques
         return;
     if (request.answer == 0)
         return TellLine(*inviter, player.name + " has declined your invitation.");
-    if (TeamOf(player.guid))
+    if (IsInTeamWithOthers(player.guid))
         return;
     Join(*inviter, player);
 }
@@ -157,6 +171,11 @@ void TeamRules::Join(Player& inviter, Player& invitee)
     }
     if (team->leader != inviter.guid || team->members.size() >= kMaxMembers)
         return TellLine(invitee, "That team cannot take you.");
+    // A team of one gives way to the team that its player joins.
+    if (const Team* alone = TeamOf(invitee.guid)) {
+        m_teams.erase(alone->id);
+        m_teamOf.erase(invitee.guid);
+    }
     team->members.push_back(invitee.guid);
     m_teamOf[invitee.guid] = team->id;
     m_invited.erase(invitee.guid);
@@ -226,17 +245,10 @@ void TeamRules::Leave(uint64_t player, LeaveReason reason)
     std::erase(team->members, player);
     m_teamOf.erase(player);
 
-    if (team->members.size() < 2) {
-        // The last one stays alone: the team ends for it too.
-        for (const uint64_t rest : team->members) {
-            notice.roleGuid = rest;
-            notice.param1 = kLeft;
-            if (const Player* alone = m_world.Find<Player>(rest))
-                m_world.Tell(*alone, notice);
-            m_teamOf.erase(rest);
-        }
-        const uint64_t ended = team->id;
-        m_teams.erase(ended);
+    // The one who stays keeps a team of one, as a team that was just created: told "you have left" it would be told
+    // something that it did not do.
+    if (team->members.empty()) {
+        m_teams.erase(team->id);
         return;
     }
     if (team->leader == player) {

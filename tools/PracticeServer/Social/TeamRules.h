@@ -1,5 +1,5 @@
 // Teams of players who are online: invitations and their answers, leaving, removing, handing over and the team
-// switch. A team ends when fewer than two remain, or when its player leaves the world.
+// switch. A team ends when its last player leaves it or the world; whoever stays keeps the team, also alone.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -48,6 +48,7 @@ private:
 
     Player* FindOnline(std::string_view name) const;
     Team* TeamOf(uint64_t player);
+    bool IsInTeamWithOthers(uint64_t player);
     void Kick(Player& leader, std::string_view name);
     void Join(Player& inviter, Player& invitee);
     void Leave(uint64_t player, LeaveReason reason);

@@ -1,7 +1,9 @@
+#include "GameData/Tables/QuestTemplate.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/World/World.h"
 
@@ -83,6 +85,10 @@ struct Found {
     int carriedPotions, storedPotions, items;
     std::string map;
     Practice::Cell cell;
+    std::set<uint16_t> doneQuests;
+    std::map<uint16_t, std::vector<int>> goals;  // of the quests under way
+    uint64_t hero;
+    int heroItems;
 
     static Found Of(PracticeServer& server)
     {
@@ -94,6 +100,13 @@ struct Found {
         int stored = 0;
         for (const Practice::Item& item : ann.items.All())
             stored += Practice::Site::IsStored(item.site) && item.id == kHealthPotion ? item.count : 0;
+        const Practice::QuestJournal& journal = Practice::QuestJournal::Of(ann);
+        std::map<uint16_t, std::vector<int>> goals;
+        for (const auto& [id, quest] : journal.taken) {
+            for (const Practice::Goal& goal : quest.goals)
+                goals[id].push_back(goal.current);
+        }
+        const auto& hero = role->State<Practice::Hero>();
         return {static_cast<int>(role->brief.level),
                 ann.GetWealth(RoleExtAttr::Gold),
                 ann.GetWealth(RoleExtAttr::WareHouseGold),
@@ -102,7 +115,11 @@ struct Found {
                 stored,
                 static_cast<int>(ann.items.All().size()),
                 place.map ? place.map->GetKey() : "",
-                place.cell};
+                place.cell,
+                journal.completed,
+                goals,
+                hero.guid,
+                static_cast<int>(hero.items.All().size())};
     }
 
     bool operator==(const Found&) const = default;
@@ -116,20 +133,28 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     Run("gold Ann 1629");
     Run("give Ann " + std::to_string(kHealthPotion) + " 10");
     Run("place Ann village 30 30");
+    Run("hero Ann");
     Settle();
+    // A quest done, and one under way with a goal part met.
+    QuestTemplate::CreateInstance();
+    ASSERT_TRUE(QuestTemplate::sm_poInstance->parse(ContentDir() + "task/MainLine.xml"));
+    Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    Practice::QuestJournal& journal = Practice::QuestJournal::Of(ann);
+    journal.completed.insert(1);
+    journal.taken.try_emplace(2, *Practice::QuestJournal::FindTemplate(2)).first->second.goals.at(0).current = 1;
     auto store = MakeMessage<Proto::ItemMove>();
     store.itemGuid = m_ann.FindItem(kHealthPotion);
     store.position = Practice::Site::kWarehouse;
     Send(m_ann, store);
     // What the warehouse's rules do with a deposit; this test is about what lasts of it.
-    Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")))
-        .wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
+    ann.wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
     Settle();
     ASSERT_GT(m_ann.Attribute(RoleAttr::Level), 1);
     Found told = Found::Of(m_server);
     ASSERT_GT(told.storedPotions, 0);
     ASSERT_EQ(told.gold, m_ann.wealth[RoleExtAttr::Gold]);
     ASSERT_EQ(told.stored, 50);
+    ASSERT_GT(told.heroItems, 0) << "the hero wears its first clothes";
 
     const std::string crashed = CopyAsCrashed();
     {

@@ -5,15 +5,13 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Store/WorldFile.h"
 
-#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -73,37 +71,6 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
             return std::nullopt;
     }
     return line;
-}
-
-fs::path DefaultWorld()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute())
-        return fs::path(dataHome) / "tarnix-server/world.sqlite";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
-        throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name the world with --world FILE");
-    return fs::path(home) / ".local/share/tarnix-server/world.sqlite";
-}
-
-/// The world is the players' own: the folders made for it and the file are for its owner only, whatever the umask.
-void PrepareWorldFile(const fs::path& file)
-{
-    fs::path made;
-    for (const fs::path& part : file.parent_path()) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) == 0)
-            ::chmod(made.c_str(), 0700);
-        else if (errno != EEXIST)
-            throw std::runtime_error("cannot create the folder " + made.string() + ": " + std::strerror(errno));
-    }
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) {
-        ::fchmod(descriptor, 0600);
-        ::close(descriptor);
-    } else if (errno != EEXIST) {
-        throw std::runtime_error("cannot create the world " + file.string() + ": " + std::strerror(errno));
-    }
 }
 
 /// Commands from whoever started the server, on its standard input.
@@ -180,9 +147,9 @@ void Serve(const CommandLine& line)
     options.keepReceived = false;
     options.printCodes = true;
     options.byteIntervalMs = line.byteIntervalMs;
-    options.world = line.world.empty() ? DefaultWorld().string() : line.world;
+    options.world = line.world.empty() ? Practice::Store::DefaultWorldPath() : line.world;
     if (options.world != Practice::Store::Database::kInMemory)
-        PrepareWorldFile(options.world);
+        Practice::Store::PrepareWorldFile(options.world);
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;

@@ -5,12 +5,14 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Store/Schema.h"
+#include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Practice::Store::Database;
@@ -267,4 +269,45 @@ TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
     EXPECT_EQ(names.Text(0), "erin");
     names.Reset();
     world.Execute("SELECT count(*) FROM items");  // a table of a later step
+}
+
+TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
+{
+    TempDir folder;
+    const std::string path = folder.Path("data/tarnix-server/world.sqlite");
+    const mode_t usual = ::umask(0);
+    Practice::Store::PrepareWorldFile(path);
+    ::umask(usual);
+    const auto modeOf = [](const std::string& file) {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(folder.Path("data")), 0700u);
+    EXPECT_EQ(modeOf(folder.Path("data/tarnix-server")), 0700u);
+    EXPECT_EQ(modeOf(path), 0600u);
+    {
+        Database world(path);
+    }
+    EXPECT_EQ(modeOf(path), 0600u) << "a new world in the prepared file";
+
+    // An existing world is neither emptied nor made private behind its owner's back.
+    const std::string kept = ReadWholeFile(path);
+    Practice::Store::PrepareWorldFile(path);
+    EXPECT_EQ(ReadWholeFile(path), kept);
+}
+
+TEST(WorldFile, LivesInTheDataFolderOfTheUser)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string saved = dataHome ? dataHome : "";
+    ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    EXPECT_EQ(Practice::Store::DefaultWorldPath(), "/somewhere/data/tarnix-server/world.sqlite");
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute, so not to be used
+    EXPECT_EQ(Practice::Store::DefaultWorldPath(),
+              std::string(std::getenv("HOME")) + "/.local/share/tarnix-server/world.sqlite");
+    if (dataHome)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }

@@ -10,18 +10,6 @@ server_spawn{ world = world }
 quick_enter{ name = "Keeper", job = 1 }
 local bob = bot_enter("Bob", { account = "alice", password = "alice123" })
 
-local function choose(label)
-    wait_for_text(label)
-    wait(600) -- the talk rests for half a second after a tap
-    tap_text(label)
-end
-
-local function talk_to(npc, label)
-    eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
-    wait_for("NpcTalk", 60000)
-    choose(label)
-end
-
 server("exp", "Keeper", "5000")
 server("gold", "Keeper", "1629")
 
@@ -34,7 +22,7 @@ tap("TaskOperationDlg/Confirm")
 wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, 60000, "the quest taken")
 
 -- A potion and fifty gold into the warehouse.
-talk_to("merchant", "Open my storage chest")
+talk_to("merchant", "Open my storage chest", 60000)
 wait_for("WareHouse")
 wait(600)
 open_package()
@@ -66,7 +54,7 @@ local function state()
 end
 
 -- A purchase, and at once a trade: Keeper's gold for Bob's scrolls.
-talk_to("merchant", "Show me your goods")
+talk_to("merchant", "Show me your goods", 60000)
 wait_for("NpcShop")
 local before = tonumber(server("gold", "Keeper"))
 tap("NpcShop/ItemBtn0")
@@ -98,7 +86,7 @@ local function find_it_all_again(how)
     expect_equal(state(), told, "after " .. how)
     wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, nil,
         "the quest under way after " .. how)
-    talk_to("merchant", "Open my storage chest")
+    talk_to("merchant", "Open my storage chest", 60000)
     wait_for("WareHouse")
     wait_until(function() return text_of("WareHouse/CountEdit") == "50" end, nil, "the stored gold after " .. how)
     expect_equal(cell_item("WareHouse/Item0"), SMALL_HEALTH, "the stored potion after " .. how)

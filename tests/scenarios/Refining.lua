@@ -17,18 +17,6 @@ local function gold()
     return tonumber(server("gold", "Rhea"))
 end
 
-local function choose(label)
-    wait_for_text(label)
-    wait(600) -- the talk rests for half a second after a tap
-    tap_text(label)
-end
-
-local function talk_to(npc, label)
-    eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
-    wait_for("NpcTalk")
-    choose(label)
-end
-
 -- With a bench open beside the bag, the tip's button says that it puts the item in.
 local function put_in(id)
     tap(wait_in_package(id))

@@ -9,18 +9,6 @@ local function gold()
     return tonumber(server("gold", "Ann"))
 end
 
-local function choose(label)
-    wait_for_text(label)
-    wait(600) -- the talk rests for half a second after a tap
-    tap_text(label)
-end
-
-local function talk_to(npc, label)
-    eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
-    wait_for("NpcTalk")
-    choose(label)
-end
-
 -- The shop stands in for the talk.
 talk_to("merchant", "Show me your goods")
 wait_for("NpcShop")

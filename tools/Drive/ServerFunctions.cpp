@@ -4,9 +4,12 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "tests/Classes/Support/SpawnedServer.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
+
+#include <csignal>
 
 namespace {
 
@@ -78,10 +81,28 @@ CLuaValue LastCode(Driver& driver, const CLuaValue& arguments)
 
 CLuaValue Command(Driver& driver, const CLuaValue& arguments)
 {
-    std::vector<std::string> words;
+    std::vector<std::string> words{arguments[1].GetString()};
     for (int index = 2; index <= arguments.Length(); ++index)
         words.push_back(arguments[index].Or(std::to_string(arguments[index].GetInt64())));
-    return driver.Client().Server().RunCommand(arguments[1].GetString(), words);
+    return driver.Client().RunCommand(words);
+}
+
+CLuaValue Spawn(Driver& driver, const CLuaValue& arguments)
+{
+    const std::string world = arguments[1]["world"].Or(std::string());
+    if (world.empty())
+        throw StepFailure("server_spawn needs {world = FILE}");
+    driver.Client().SpawnServer(world);
+    return {};
+}
+
+CLuaValue Kill(Driver& driver, const CLuaValue& arguments)
+{
+    SpawnedServer* spawned = driver.Client().GetSpawnedServer();
+    if (!spawned || !spawned->IsRunning())
+        throw StepFailure("no practice server runs in a process of its own");
+    spawned->Kill(arguments[1].Or(SIGTERM));
+    return {};
 }
 
 const Proto::MessageCodec& MessageNamed(const std::string& name)
@@ -166,6 +187,8 @@ const DriverFunctions kFunctions = {
     {"server_send_bytes", SendBytes},
     {"server_last_code", LastCode},
     {"server_received", Received},
+    {"server_spawn", Spawn},
+    {"server_kill", Kill},
     {"quick_log_in", QuickLogIn},
     {"quick_enter", QuickEnter},
     {"bot_enter", BotEnter},

@@ -96,6 +96,7 @@ void PracticeServer::Pump(uint32_t waitMs)
     }
     m_pumping = false;
     Flush();
+    m_store->CheckpointIfDue();
 }
 
 void PracticeServer::KeepWorld()

@@ -66,6 +66,13 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
     server.On(this, &RoleRules::OnEnterRequest);
     server.On(this, &RoleRules::OnExitRequest);
 
+    server.AddCommand("guid", [&accounts = server.GetAccounts()](PracticeServer::Arguments arguments) {
+        const Role* role =
+            arguments.size() == 1 ? accounts.FindRole(StringHelper::convertUTF8ToGBK(arguments[0])) : nullptr;
+        if (!role)
+            throw std::runtime_error("usage: guid NAME, of a role that exists");
+        return std::to_string(role->Guid());
+    });
     server.AddCommand("add_role", [&accounts = server.GetAccounts()](PracticeServer::Arguments arguments) {
         if (arguments.size() != 4)
             throw std::runtime_error("usage: add_role ACCOUNT NAME JOB GENDER");

@@ -5,15 +5,13 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Store/WorldFile.h"
 
-#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,7 +25,9 @@ constexpr const char* kUsage =
     "  --res DIR    the built content; ../res beside the program by default\n"
     "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n"
     "  --world FILE where the world is kept from one run to the next; :memory: for one that ends with the server;\n"
-    "               $XDG_DATA_HOME/tarnix-server/world.sqlite by default (~/.local/share without XDG_DATA_HOME)\n";
+    "               $XDG_DATA_HOME/tarnix-server/world.sqlite by default (~/.local/share without XDG_DATA_HOME)\n"
+    "  --commands 1 takes the server's commands on its standard input, one to a line, its words apart by tabs, and\n"
+    "               answers each with a line that begins with the character 0x1e and \"ok \" or \"error \"\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 
@@ -36,6 +36,7 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 struct CommandLine {
     uint16_t port = 7400;
     std::string world;  // empty for the default
+    bool commands = false;
     uint32_t byteIntervalMs = 0;
     fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "../res";
 };
@@ -49,6 +50,12 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
         const std::string_view value = words[i + 1];
         if (words[i] == "--res") {
             line.resources = value;
+            continue;
+        }
+        if (words[i] == "--commands") {
+            if (value != "1" && value != "0")
+                return std::nullopt;
+            line.commands = value == "1";
             continue;
         }
         if (words[i] == "--world") {
@@ -66,36 +73,53 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
     return line;
 }
 
-fs::path DefaultWorld()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && fs::path(dataHome).is_absolute())
-        return fs::path(dataHome) / "tarnix-server/world.sqlite";
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
-        throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set: name the world with --world FILE");
-    return fs::path(home) / ".local/share/tarnix-server/world.sqlite";
-}
+/// Commands from whoever started the server, on its standard input.
+class CommandReader {
+public:
+    explicit CommandReader(bool enabled) : m_enabled(enabled)
+    {
+        if (m_enabled)
+            ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    }
 
-/// The world is the players' own: the folders made for it and the file are for its owner only, whatever the umask.
-void PrepareWorldFile(const fs::path& file)
-{
-    fs::path made;
-    for (const fs::path& part : file.parent_path()) {
-        made /= part;
-        if (::mkdir(made.c_str(), 0700) == 0)
-            ::chmod(made.c_str(), 0700);
-        else if (errno != EEXIST)
-            throw std::runtime_error("cannot create the folder " + made.string() + ": " + std::strerror(errno));
+    void Serve(PracticeServer& server)
+    {
+        if (!m_enabled)
+            return;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+            m_pending.append(buffer, static_cast<size_t>(got));
+        for (size_t end; (end = m_pending.find('\n')) != std::string::npos;) {
+            const std::string line = m_pending.substr(0, end);
+            m_pending.erase(0, end + 1);
+            Answer(server, line);
+        }
     }
-    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor >= 0) {
-        ::fchmod(descriptor, 0600);
-        ::close(descriptor);
-    } else if (errno != EEXIST) {
-        throw std::runtime_error("cannot create the world " + file.string() + ": " + std::strerror(errno));
+
+private:
+    static void Answer(PracticeServer& server, const std::string& line)
+    {
+        std::vector<std::string> words;
+        for (size_t start = 0; start <= line.size();) {
+            const size_t tab = std::min(line.find('\t', start), line.size());
+            words.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        std::string answer;
+        try {
+            answer = "ok " + server.RunCommand(words[0], std::span(words).subspan(1));
+            // What the command changed is kept before it is told.
+            server.KeepWorld();
+        } catch (const std::exception& error) {
+            answer = std::string("error ") + error.what();
+        }
+        std::ranges::replace(answer, '\n', ' ');
+        PracticeServer::PrintLine("\x1e" + answer);
     }
-}
+
+    bool m_enabled;
+    std::string m_pending;
+};
 
 /// The tables want a place for their caches, of which the server keeps none.
 class ScratchFolder {
@@ -123,9 +147,9 @@ void Serve(const CommandLine& line)
     options.keepReceived = false;
     options.printCodes = true;
     options.byteIntervalMs = line.byteIntervalMs;
-    options.world = line.world.empty() ? DefaultWorld().string() : line.world;
+    options.world = line.world.empty() ? Practice::Store::DefaultWorldPath() : line.world;
     if (options.world != Practice::Store::Database::kInMemory)
-        PrepareWorldFile(options.world);
+        Practice::Store::PrepareWorldFile(options.world);
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;
@@ -150,8 +174,11 @@ void Serve(const CommandLine& line)
         std::printf("Sample account: %s / %s\n", name, password);
     std::fflush(stdout);
 
-    while (!g_stopRequested)
+    CommandReader commands(line.commands);
+    while (!g_stopRequested) {
         server.Pump(kTickMs);
+        commands.Serve(server);
+    }
 }
 
 }  // namespace

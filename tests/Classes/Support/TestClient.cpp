@@ -16,6 +16,7 @@
 #include "Platform/Engine/TextureCache.h"
 #include "Platform/Engine/Window.h"
 #include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/SpawnedServer.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
@@ -65,11 +66,12 @@ void TestClient::Launch()
     if (m_options.server)
         launch.gates.push_back(*m_options.server);
     for (const auto& server : m_servers) {
-        launch.gates.push_back({kLoopback, server->GetPort()});
-        launch.payGates.push_back({kLoopback, server->GetPayPort()});
+        const bool spawned = m_spawned && server == m_servers.front();
+        launch.gates.push_back({kLoopback, spawned ? m_spawned->GetPort() : server->GetPort()});
+        launch.payGates.push_back({kLoopback, spawned ? m_spawned->GetPayPort() : server->GetPayPort()});
     }
     if (!m_servers.empty())
-        launch.webBase = m_servers.front()->GetWeb().GetBase();
+        launch.webBase = m_spawned ? m_spawned->GetWebBase() : m_servers.front()->GetWeb().GetBase();
 
     Engine::TakeShownMessages();
     m_app = std::make_unique<GameApp>();
@@ -157,6 +159,31 @@ void TestClient::RestartServer(size_t index)
     if (!fresh->Start(port, webPort, payPort))
         throw std::runtime_error("the practice server cannot listen on its ports again");
     server = std::move(fresh);
+}
+
+void TestClient::SpawnServer(const std::string& world)
+{
+    if (m_servers.empty())
+        throw std::runtime_error("the client plays on another server");
+    m_bots.clear();
+    Quit();
+    m_servers.front()->Stop();
+    m_spawned.reset();
+    m_spawned = std::make_unique<SpawnedServer>(world, m_options.resourcePath);
+    // A server of its own runs on the wall clock, so the client does too, as with any other server.
+    Engine::Clock::Unfreeze();
+    if (!m_spawnedAccounts)
+        m_spawnedAccounts = std::make_unique<Practice::Accounts>();
+    Launch();
+}
+
+std::string TestClient::RunCommand(const std::vector<std::string>& words)
+{
+    if (words.empty())
+        throw std::runtime_error("no command");
+    if (m_spawned)
+        return m_spawned->Run(words);
+    return Server().RunCommand(words[0], std::span(words).subspan(1));
 }
 
 void TestClient::Step(int frames)
@@ -301,6 +328,14 @@ void TestClient::LogIn(const std::string& account, const std::string& password)
 
 uint64_t TestClient::FindOrAddRole(const TestRole& role)
 {
+    if (m_spawned) {
+        try {
+            return std::stoull(m_spawned->Run({"guid", role.name}));
+        } catch (const std::runtime_error&) {
+            return std::stoull(m_spawned->Run(
+                {"add_role", role.account, role.name, std::to_string(role.job), std::to_string(role.gender)}));
+        }
+    }
     Practice::Accounts& accounts = Server().GetAccounts();
     const std::string name = StringHelper::convertUTF8ToGBK(role.name);
     if (const Practice::Role* existing = accounts.FindRole(name))
@@ -330,7 +365,11 @@ PracticeBot& TestClient::AddBot(const TestRole& role)
 {
     const uint64_t guid = FindOrAddRole(role);
     auto& bot = m_bots[role.name];
-    bot = std::make_unique<PracticeBot>(Server().GetPort(), *Server().GetAccounts().Find(role.account), guid);
+    Practice::Accounts& accounts = m_spawned ? *m_spawnedAccounts : Server().GetAccounts();
+    if (!accounts.Find(role.account))
+        throw std::runtime_error("there is no account " + role.account);
+    bot = std::make_unique<PracticeBot>(m_spawned ? m_spawned->GetPort() : Server().GetPort(),
+                                        *accounts.Find(role.account), guid);
     Await([&] { return bot->IsInWorld(); }, role.name + " to enter");
     return *bot;
 }

@@ -13,6 +13,10 @@
 
 class PracticeBot;
 class PracticeServer;
+class SpawnedServer;
+namespace Practice {
+class Accounts;
+}
 
 struct TestClientOptions {
     std::string resourcePath = ContentDir();
@@ -59,6 +63,13 @@ public:
     size_t AddServer();
     /// Ends the practice server and starts a fresh one on its ports, as an operator's restart does.
     void RestartServer(size_t index = 0);
+    /// Gate 1 becomes `tarnix-server` in a process of its own, on that world file, and the client starts again on it,
+    /// on the wall clock. The practice server of this process stops listening; bots then play on sample accounts.
+    void SpawnServer(const std::string& world);
+    /// Null unless SpawnServer was called.
+    SpawnedServer* GetSpawnedServer() { return m_spawned.get(); }
+    /// A command of gate 1's server, in this process or spawned.
+    std::string RunCommand(const std::vector<std::string>& words);
 
     /// Each frame advances the clock by the client's own frame interval. Nothing is drawn until Capture.
     void Step(int frames = 1);
@@ -104,5 +115,7 @@ private:
     std::unique_ptr<GameApp> m_app;
     // After the application, so that they end while the tables that they share with it are still there.
     std::vector<std::unique_ptr<PracticeServer>> m_servers;
+    std::unique_ptr<SpawnedServer> m_spawned;
+    std::unique_ptr<Practice::Accounts> m_spawnedAccounts;  // what a bot needs to know of its account there
     std::map<std::string, std::unique_ptr<PracticeBot>> m_bots;
 };

@@ -1,14 +1,18 @@
+#include "GameData/Tables/QuestTemplate.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Store/Schema.h"
+#include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Practice::Store::Database;
@@ -83,6 +87,10 @@ struct Found {
     int carriedPotions, storedPotions, items;
     std::string map;
     Practice::Cell cell;
+    std::set<uint16_t> doneQuests;
+    std::map<uint16_t, std::vector<int>> goals;  // of the quests under way
+    uint64_t hero;
+    int heroItems;
 
     static Found Of(PracticeServer& server)
     {
@@ -94,6 +102,13 @@ struct Found {
         int stored = 0;
         for (const Practice::Item& item : ann.items.All())
             stored += Practice::Site::IsStored(item.site) && item.id == kHealthPotion ? item.count : 0;
+        const Practice::QuestJournal& journal = Practice::QuestJournal::Of(ann);
+        std::map<uint16_t, std::vector<int>> goals;
+        for (const auto& [id, quest] : journal.taken) {
+            for (const Practice::Goal& goal : quest.goals)
+                goals[id].push_back(goal.current);
+        }
+        const auto& hero = role->State<Practice::Hero>();
         return {static_cast<int>(role->brief.level),
                 ann.GetWealth(RoleExtAttr::Gold),
                 ann.GetWealth(RoleExtAttr::WareHouseGold),
@@ -102,7 +117,11 @@ struct Found {
                 stored,
                 static_cast<int>(ann.items.All().size()),
                 place.map ? place.map->GetKey() : "",
-                place.cell};
+                place.cell,
+                journal.completed,
+                goals,
+                hero.guid,
+                static_cast<int>(hero.items.All().size())};
     }
 
     bool operator==(const Found&) const = default;
@@ -116,20 +135,28 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     Run("gold Ann 1629");
     Run("give Ann " + std::to_string(kHealthPotion) + " 10");
     Run("place Ann village 30 30");
+    Run("hero Ann");
     Settle();
+    // A quest done, and one under way with a goal part met.
+    QuestTemplate::CreateInstance();
+    ASSERT_TRUE(QuestTemplate::sm_poInstance->parse(ContentDir() + "task/MainLine.xml"));
+    Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    Practice::QuestJournal& journal = Practice::QuestJournal::Of(ann);
+    journal.completed.insert(1);
+    journal.taken.try_emplace(2, *Practice::QuestJournal::FindTemplate(2)).first->second.goals.at(0).current = 1;
     auto store = MakeMessage<Proto::ItemMove>();
     store.itemGuid = m_ann.FindItem(kHealthPotion);
     store.position = Practice::Site::kWarehouse;
     Send(m_ann, store);
     // What the warehouse's rules do with a deposit; this test is about what lasts of it.
-    Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")))
-        .wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
+    ann.wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
     Settle();
     ASSERT_GT(m_ann.Attribute(RoleAttr::Level), 1);
     Found told = Found::Of(m_server);
     ASSERT_GT(told.storedPotions, 0);
     ASSERT_EQ(told.gold, m_ann.wealth[RoleExtAttr::Gold]);
     ASSERT_EQ(told.stored, 50);
+    ASSERT_GT(told.heroItems, 0) << "the hero wears its first clothes";
 
     const std::string crashed = CopyAsCrashed();
     {
@@ -242,4 +269,45 @@ TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
     EXPECT_EQ(names.Text(0), "erin");
     names.Reset();
     world.Execute("SELECT count(*) FROM items");  // a table of a later step
+}
+
+TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
+{
+    TempDir folder;
+    const std::string path = folder.Path("data/tarnix-server/world.sqlite");
+    const mode_t usual = ::umask(0);
+    Practice::Store::PrepareWorldFile(path);
+    ::umask(usual);
+    const auto modeOf = [](const std::string& file) {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(folder.Path("data")), 0700u);
+    EXPECT_EQ(modeOf(folder.Path("data/tarnix-server")), 0700u);
+    EXPECT_EQ(modeOf(path), 0600u);
+    {
+        Database world(path);
+    }
+    EXPECT_EQ(modeOf(path), 0600u) << "a new world in the prepared file";
+
+    // An existing world is neither emptied nor made private behind its owner's back.
+    const std::string kept = ReadWholeFile(path);
+    Practice::Store::PrepareWorldFile(path);
+    EXPECT_EQ(ReadWholeFile(path), kept);
+}
+
+TEST(WorldFile, LivesInTheDataFolderOfTheUser)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const std::string saved = dataHome ? dataHome : "";
+    ::setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    EXPECT_EQ(Practice::Store::DefaultWorldPath(), "/somewhere/data/tarnix-server/world.sqlite");
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute, so not to be used
+    EXPECT_EQ(Practice::Store::DefaultWorldPath(),
+              std::string(std::getenv("HOME")) + "/.local/share/tarnix-server/world.sqlite");
+    if (dataHome)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }

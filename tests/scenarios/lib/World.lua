@@ -20,3 +20,17 @@ function wait_dead(guid, limit)
         return not (found and found.alive)
     end, limit or 30000, "the death of " .. guid)
 end
+
+-- Chooses a line of the talk that is open.
+function choose(label)
+    wait_for_text(label)
+    wait(600) -- the talk rests for half a second after a tap
+    tap_text(label)
+end
+
+-- Walks to the character of that key, as a tap on its name in a quest would, and chooses a line of its talk.
+function talk_to(npc, label, limit)
+    eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format(npc))
+    wait_for("NpcTalk", limit)
+    choose(label)
+end

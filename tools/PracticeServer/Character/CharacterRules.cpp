@@ -33,7 +33,9 @@ int32_t& Fixed(Avatar& avatar, RoleAttr id)
 
 }  // namespace
 
-CharacterRules::CharacterRules(PracticeServer& server) : WorldRules(server)
+CharacterRules::CharacterRules(PracticeServer& server)
+    : WorldRules(server), m_keptPoints(server.GetStore().Keep("role_points", {"role"}, {"level"})),
+      m_keptTitles(server.GetStore().Keep("role_titles", {"role", "place"}, {"title"}))
 {
     On(&CharacterRules::OnAddPoints);
     On(&CharacterRules::OnApplyTitle);
@@ -54,6 +56,36 @@ CharacterRules::CharacterRules(PracticeServer& server) : WorldRules(server)
             throw std::runtime_error(words[0] + " is not in the world, or there is no title " + words[1]);
         return std::to_string(title->id);
     });
+}
+
+void CharacterRules::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    for (const Store::Row& row : m_keptPoints.Load()) {
+        Store::RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>()))
+            role->State<Standing>() = {true, read.As<int>(), {}};
+    }
+    // By role and place, so in the order in which they were given.
+    for (const Store::Row& row : m_keptTitles.Load()) {
+        Store::RowReader read(row);
+        Role* role = accounts.FindRole(read.As<uint64_t>());
+        read.Int();
+        if (role)
+            role->State<Standing>().titles.push_back(read.As<uint16_t>());
+    }
+}
+
+void CharacterRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Standing& standing = role->State<Standing>();
+        const auto guid = static_cast<int64_t>(role->Guid());
+        if (standing.started)
+            m_keptPoints.Put({guid}, {int64_t{standing.level}});
+        for (int64_t place = 0; const uint16_t title : standing.titles)
+            m_keptTitles.Put({guid, place++}, {int64_t{title}});
+    }
 }
 
 void CharacterRules::OnEnter(Role& role)

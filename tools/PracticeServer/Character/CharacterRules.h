@@ -19,6 +19,8 @@ public:
 
     void OnEnter(Role& role) override;
     void OnResume(Role& role) override { SendTitles(role); }
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// False when the table has no such title; true when it was given now or before.
     bool GiveTitle(Player& player, uint16_t id);
@@ -31,6 +33,9 @@ private:
     void OnLevelChanged(Avatar& avatar);
     void Describe(Player& asking, const Avatar& shown);
     void SendTitles(Role& role);
+
+    Store::KeptTable& m_keptPoints;
+    Store::KeptTable& m_keptTitles;
 };
 
 }  // namespace Practice

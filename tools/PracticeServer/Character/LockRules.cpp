@@ -29,7 +29,9 @@ bool IsDigest(std::string_view text)
 
 }  // namespace
 
-LockRules::LockRules(PracticeServer& server) : WorldRules(server)
+LockRules::LockRules(PracticeServer& server)
+    : WorldRules(server),
+      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left"}))
 {
     FormRules& forms = Get<FormRules>();
     forms.OnForm("AccountSecurity", std::bind_front(&LockRules::OnPanel, this));
@@ -47,6 +49,25 @@ void LockRules::OnEnter(Role& role)
     CCustomMap& own = role.State<OwnCustom>().vars;
     own.SetVarStr(kPasswordSetKey, lock.digest.empty() ? "" : "1");
     own.SetVarInt(kUnlockedKey, lock.locked ? 0 : 1);
+}
+
+void LockRules::OnLoad()
+{
+    for (const Store::Row& row : m_kept.Load()) {
+        Store::RowReader read(row);
+        if (Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>()))
+            role->State<Lock>() = {read.Blob(), read.Int() != 0, read.As<int>()};
+    }
+}
+
+void LockRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Lock& lock = role->State<Lock>();
+        if (!lock.digest.empty())
+            m_kept.Put({static_cast<int64_t>(role->Guid())},
+                       {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}});
+    }
 }
 
 bool LockRules::RefusesWhileLocked(Player& player)

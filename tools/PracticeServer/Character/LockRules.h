@@ -16,6 +16,8 @@ public:
     bool RefusesWhileLocked(Player& player);
 
     void OnEnter(Role& role) override;
+    void OnLoad() override;
+    void OnKeep() override;
 
 private:
     struct Lock {
@@ -36,6 +38,8 @@ private:
     void Answer(Player& player, const Proto::SubmitForm& form, std::string_view result);
     /// What the client knows of the lock: whether a password exists, at its next appearance, and whether it is open.
     void Publish(Player& player);
+
+    Store::KeptTable& m_kept;
 };
 
 }  // namespace Practice

@@ -57,11 +57,13 @@ void ItemRules::OnLoad()
             property.type = read.As<uint8_t>();
             property.value = read.As<uint16_t>();
         }
-        Role* role = accounts.FindRole(owner);
-        if (!role || !site)
+        if (!site)
             continue;
         item.site = *site;
-        World::PlayerOf(*role).items.All().push_back(item);
+        if (Role* role = accounts.FindRole(owner))
+            World::PlayerOf(*role).items.All().push_back(item);
+        else
+            m_unclaimed[owner].push_back(item);
     }
     for (const Row& row : m_keptStarters.Load()) {
         if (Role* role = accounts.FindRole(RowReader(row).As<uint64_t>()))
@@ -76,6 +78,15 @@ void ItemRules::OnKeep()
         if (role->State<StarterPackage>().given)
             m_keptStarters.Put({static_cast<int64_t>(role->Guid())});
     }
+}
+
+void ItemRules::ClaimItems(Avatar& avatar)
+{
+    const auto kept = m_unclaimed.find(avatar.guid);
+    if (kept == m_unclaimed.end())
+        return;
+    avatar.items.All().assign(kept->second.begin(), kept->second.end());
+    m_unclaimed.erase(kept);
 }
 
 void ItemRules::KeepItems(const Avatar& avatar)

@@ -25,6 +25,8 @@ public:
     void OnKeep() override;
     /// Puts the items of a player or hero into their table.
     void KeepItems(const Avatar& avatar);
+    /// Takes up the kept items of an avatar that is not a player, such as a hero.
+    void ClaimItems(Avatar& avatar);
 
     /// A new item that nobody holds yet.
     Item Make(const DATA::Item& data, int count = 1);
@@ -80,6 +82,7 @@ private:
 
     Store::KeptTable& m_keptItems;
     Store::KeptTable& m_keptStarters;
+    std::map<uint64_t, std::vector<Item>> m_unclaimed;  // by the GUID of their owner
 };
 
 }  // namespace Practice

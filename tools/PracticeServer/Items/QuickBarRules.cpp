@@ -6,6 +6,8 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <cstring>
+
 namespace Practice {
 
 namespace {
@@ -37,11 +39,54 @@ auto DescribeSlot(const Proto::QUICK_BAR_INFO& entry)
 
 }  // namespace
 
-QuickBarRules::QuickBarRules(PracticeServer& server) : WorldRules(server)
+QuickBarRules::QuickBarRules(PracticeServer& server)
+    : WorldRules(server), m_keptBars(server.GetStore().Keep("quick_bars", {"role"}, {"hot_keys"})),
+      m_keptSlots(server.GetStore().Keep("quick_bar_slots", {"role", "slot"}, {"kind", "template", "item"}))
 {
     server.On(this, &QuickBarRules::OnSetSlot);
     server.On(this, &QuickBarRules::OnSetHotKeys);
     Get<AttributeRules>().onSkillLearnt.Add(std::bind_front(&QuickBarRules::OfferSkill, this));
+}
+
+void QuickBarRules::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    // A kept bar is as the player left it, even without its starter potions.
+    for (const Store::Row& row : m_keptBars.Load()) {
+        Store::RowReader read(row);
+        Role* role = accounts.FindRole(read.As<uint64_t>());
+        const std::string keys = read.Blob();
+        if (!role)
+            continue;
+        QuickBar& bar = role->State<QuickBar>();
+        bar.slots.clear();
+        std::memcpy(bar.hotKeys.hotKeys.data(), keys.data(), std::min(keys.size(), bar.hotKeys.hotKeys.size()));
+    }
+    for (const Store::Row& row : m_keptSlots.Load()) {
+        Store::RowReader read(row);
+        Role* role = accounts.FindRole(read.As<uint64_t>());
+        Proto::QUICK_BAR_INFO entry{};
+        entry.param2 = read.As<uint8_t>();
+        entry.param1 = read.As<uint8_t>();
+        entry.param3 = read.As<uint16_t>();
+        entry.param4 = read.As<uint64_t>();
+        if (role && entry.param2 < kSlotCount)
+            role->State<QuickBar>().slots[entry.param2] = entry;
+    }
+}
+
+void QuickBarRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const QuickBar& bar = role->State<QuickBar>();
+        const auto guid = static_cast<int64_t>(role->Guid());
+        const auto& keys = bar.hotKeys.hotKeys;
+        m_keptBars.Put({guid}, {Store::Bytes{std::string(keys.begin(), keys.end())}});
+        for (const auto& [slot, entry] : bar.slots) {
+            m_keptSlots.Put({guid, int64_t{slot}},
+                            {int64_t{entry.param1}, int64_t{entry.param3}, static_cast<int64_t>(entry.param4)});
+        }
+    }
 }
 
 void QuickBarRules::OnSetSlot(Role& role, const Proto::QuickBarSet& request)

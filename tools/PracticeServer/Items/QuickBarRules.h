@@ -11,12 +11,17 @@ public:
 
     void OnEnter(Role& role) override { SendAll(role); }
     void OnResume(Role& role) override { SendAll(role); }
+    void OnLoad() override;
+    void OnKeep() override;
 
 private:
     void OnSetSlot(Role& role, const Proto::QuickBarSet& request);
     void OnSetHotKeys(Role& role, const Proto::ShortcutSet& request);
     void OfferSkill(Avatar& avatar, uint16_t skillId);
     void SendAll(Role& role);
+
+    Store::KeptTable& m_keptBars;
+    Store::KeptTable& m_keptSlots;
 };
 
 }  // namespace Practice

@@ -27,7 +27,9 @@ constexpr std::pair<uint16_t, const char*> kServices[] = {{1, "仓库"}, {2, "�
 
 }  // namespace
 
-VipRules::VipRules(PracticeServer& server) : WorldRules(server)
+VipRules::VipRules(PracticeServer& server)
+    : WorldRules(server), m_keptLevels(server.GetStore().Keep("vip", {"role"}, {"level", "level_ends"})),
+      m_keptPrivileges(server.GetStore().Keep("vip_privileges", {"role", "privilege"}, {"ends"}))
 {
     On(&VipRules::OnList);
     On(&VipRules::OnLevels);
@@ -45,6 +47,40 @@ VipRules::VipRules(PracticeServer& server) : WorldRules(server)
             throw std::runtime_error("Too few ingots");
         return std::to_string(player->GetWealth(RoleExtAttr::Ingot));
     });
+}
+
+void VipRules::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    for (const Store::Row& row : m_keptLevels.Load()) {
+        Store::RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
+            Vip& vip = role->State<Vip>();
+            vip.level = read.As<int>();
+            vip.levelTime.EndAt(read.Int());
+        }
+    }
+    for (const Store::Row& row : m_keptPrivileges.Load()) {
+        Store::RowReader read(row);
+        Role* role = accounts.FindRole(read.As<uint64_t>());
+        const auto privilege = read.As<uint16_t>();
+        if (role)
+            role->State<Vip>().bought[privilege].EndAt(read.Int());
+    }
+}
+
+void VipRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Vip& vip = role->State<Vip>();
+        const auto guid = static_cast<int64_t>(role->Guid());
+        if (vip.level != 0 && !vip.levelTime.IsOver())
+            m_keptLevels.Put({guid}, {int64_t{vip.level}, vip.levelTime.EndsAt()});
+        for (const auto& [privilege, time] : vip.bought) {
+            if (!time.IsOver())
+                m_keptPrivileges.Put({guid, int64_t{privilege}}, {time.EndsAt()});
+        }
+    }
 }
 
 VipRules::Vip& VipRules::VipOf(Player& player)

@@ -28,10 +28,15 @@ private:
     void OnBuyLevel(Player& player, const Proto::VipLevelBuyReq& request);
     void OnBuyItem(Player& player, const Proto::VipItemBuyReq& request);
     void OnApply(Player& player, const Proto::VipItemApplyReq& request);
+    void OnLoad() override;
+    void OnKeep() override;
 
     Vip& VipOf(Player& player);
     /// Takes the price; false when the player cannot pay it.
     bool Pay(Player& player, int64_t price);
+
+    Store::KeptTable& m_keptLevels;
+    Store::KeptTable& m_keptPrivileges;
 };
 
 }  // namespace Practice

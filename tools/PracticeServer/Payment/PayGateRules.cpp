@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 
 #include <charconv>
+#include <chrono>
 #include <json/json.h>
 #include <ranges>
 #include <regex>
@@ -20,6 +21,8 @@ namespace Practice {
 namespace {
 
 using Query = std::map<std::string, std::string>;
+
+constexpr const char* kNextOrder = "next_pay_order";
 
 constexpr int kReceiveLimit = 0x10000;
 constexpr int kHeaderSize = 10;
@@ -117,7 +120,11 @@ std::string Member(const Json::Value& object, const char* key)
 
 }  // namespace
 
-PayGateRules::PayGateRules(PracticeServer& server) : WorldRules(server), m_dice(server.GetOptions().seed)
+PayGateRules::PayGateRules(PracticeServer& server)
+    : WorldRules(server), m_dice(server.GetOptions().seed),
+      m_keptPayments(server.GetStore().Keep("payments", {"order_id"},
+                                            {"user_id", "role", "amount", "pay_type", "ingots", "paid_at"})),
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
 {
     m_transport.Init(this);
     m_agentKey = NewToken();
@@ -158,6 +165,24 @@ PayGateRules::~PayGateRules()
 bool PayGateRules::Listen(uint16_t port)
 {
     return m_transport.Listen("127.0.0.1", port, kReceiveLimit, 0, &m_parser) != 0;
+}
+
+void PayGateRules::OnLoad()
+{
+    for (const Store::Row& row : m_keptPayments.Load())
+        m_payments[Store::RowReader(row).Text()] = Store::Row(row.begin() + 1, row.end());
+    for (const Store::Row& row : m_keptCounters.Load()) {
+        Store::RowReader read(row);
+        if (read.Text() == kNextOrder)
+            m_nextOrder = std::max(m_nextOrder, read.As<uint32_t>());
+    }
+}
+
+void PayGateRules::OnKeep()
+{
+    for (const auto& [order, values] : m_payments)
+        m_keptPayments.Put({order}, values);
+    m_keptCounters.Put({std::string(kNextOrder)}, {int64_t{m_nextOrder}});
 }
 
 void PayGateRules::OnTick(uint32_t)
@@ -218,6 +243,8 @@ void PayGateRules::Reply(SessionHandle session, const std::string& json)
     AppendLittleEndian(frame, m_mode == Mode::BrokenOff ? total + 100 : total);
     AppendLittleEndian(frame, uint16_t{0});
     frame += body;
+    // What the answer tells, such as a payment's ingots, is in the world's file before it leaves.
+    m_server.KeepWorld();
     m_transport.Send(session, frame.data(), static_cast<int>(frame.size()));
     if (m_mode == Mode::BrokenOff)
         m_transport.DisConnect(session);
@@ -458,10 +485,16 @@ std::string PayGateRules::Order(const Query& query)
             percent = bonus;
     }
     const int64_t ingots = int64_t{amount} * kIngotsPerUnit;
-    Get<AttributeRules>().AddWealth(World::PlayerOf(*account->playing), RoleExtAttr::Ingot,
-                                    ingots + ingots * percent / 100);
+    const int64_t given = ingots + ingots * percent / 100;
+    Get<AttributeRules>().AddWealth(World::PlayerOf(*account->playing), RoleExtAttr::Ingot, given);
+    const std::string order = Format("PO%06u", m_nextOrder++);
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    m_payments[order] = {
+        int64_t{userId}, static_cast<int64_t>(account->playing->Guid()), int64_t{amount}, payType, given, now};
     Json::Value extra;
-    extra["orderid"] = Format("PO%06u", m_nextOrder++);
+    extra["orderid"] = order;
     extra["data"] = "paytype=" + payType + "&amount=" + amountText;
     return Json(kSuccess, "", extra);
 }

@@ -31,6 +31,8 @@ public:
     void StopListening() { m_transport.StopListening(); }
     uint16_t GetPort() const { return m_transport.GetListenPort(); }
     void OnTick(uint32_t now) override;
+    void OnLoad() override;
+    void OnKeep() override;
 
     void SetMode(Mode mode) { m_mode = mode; }
     /// The last code that the gate "sent", for the tester; empty when none.
@@ -76,6 +78,10 @@ private:
     std::string m_lastCode;
     Mode m_mode = Mode::Normal;
     uint32_t m_nextOrder = 1;
+    /// Every order paid, by its id: user id, role, amount, pay type, ingots, when.
+    std::map<std::string, Store::Row> m_payments;
+    Store::KeptTable& m_keptPayments;
+    Store::KeptTable& m_keptCounters;
 };
 
 }  // namespace Practice

@@ -60,7 +60,10 @@ int CountFreeSites(const Player& player)
 
 }  // namespace
 
-QuestRules::QuestRules(PracticeServer& server) : WorldRules(server)
+QuestRules::QuestRules(PracticeServer& server)
+    : WorldRules(server), m_keptQuests(server.GetStore().Keep("quests", {"role", "quest"}, {"told_ready"})),
+      m_keptGoals(server.GetStore().Keep("quest_goals", {"role", "quest", "goal"}, {"current"})),
+      m_keptDone(server.GetStore().Keep("done_quests", {"role", "quest"}, {}))
 {
     On(&QuestRules::OnQuery);
     On(&QuestRules::OnAccept);

@@ -26,6 +26,8 @@ public:
 
     void OnEnter(Role& role) override { SendAll(World::PlayerOf(role)); }
     void OnResume(Role& role) override { SendAll(World::PlayerOf(role)); }
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// What the character of that template has to do with the player's quests, the most urgent first.
     std::vector<Entry> ListAt(Player& player, uint16_t npcTemplateId) const;
@@ -48,6 +50,10 @@ private:
     void SendProgress(Player& player);
     void SendOffers(Player& player);
     void SendMarks(Player& player);
+
+    Store::KeptTable& m_keptQuests;
+    Store::KeptTable& m_keptGoals;
+    Store::KeptTable& m_keptDone;
 };
 
 }  // namespace Practice

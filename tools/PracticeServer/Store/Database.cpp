@@ -200,6 +200,15 @@ void Database::TakeLock()
         Execute("PRAGMA journal_mode = WAL");
     // A commit in WAL mode reaches the log at once; the log reaches the file in the background of later commits.
     Execute("PRAGMA synchronous = NORMAL");
+    // The log is copied into the file by CheckpointIfDue, after a pump's answers have left, not within a commit.
+    Execute("PRAGMA wal_autocheckpoint = 0");
+    sqlite3_wal_hook(
+        m_handle,
+        [](void* pages, sqlite3*, const char*, int logged) {
+            *static_cast<int*>(pages) = logged;
+            return SQLITE_OK;
+        },
+        &m_loggedPages);
     Execute("BEGIN EXCLUSIVE");
     Execute("COMMIT");
 }
@@ -239,15 +248,41 @@ void Database::WriteBack()
     Transaction transaction(*this);
     for (const auto& table : m_kept)
         table->Write();
+    const auto committing = std::chrono::steady_clock::now();
     transaction.Commit();
-    const auto took =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    m_longestWrite = std::max<int64_t>(m_longestWrite, took);
+    const auto end = std::chrono::steady_clock::now();
+    const auto took = [](auto from, auto to) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();
+    };
+    m_longestWrite = std::max<int64_t>(m_longestWrite, took(start, end));
+    m_longestCommit = std::max<int64_t>(m_longestCommit, took(committing, end));
 }
 
 int64_t Database::TakeLongestWrite()
 {
     return std::exchange(m_longestWrite, 0);
+}
+
+void Database::CheckpointIfDue()
+{
+    if (m_loggedPages < kCheckpointPages)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    m_loggedPages = 0;
+    m_longestCheckpoint = std::max<int64_t>(
+        m_longestCheckpoint,
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+int64_t Database::TakeLongestCheckpoint()
+{
+    return std::exchange(m_longestCheckpoint, 0);
+}
+
+int64_t Database::TakeLongestCommit()
+{
+    return std::exchange(m_longestCommit, 0);
 }
 
 Transaction::Transaction(Database& database) : m_database(database)

@@ -99,8 +99,13 @@ public:
     KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values);
     /// Writes what every kept table holds now and differs from the file, in one transaction.
     void WriteBack();
-    /// The longest that one write-back has taken, in microseconds, since the last call.
+    /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
+    /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
+    int64_t TakeLongestCommit();
+    /// Copies the log into the file once it has grown long; for when nobody waits for an answer.
+    void CheckpointIfDue();
+    int64_t TakeLongestCheckpoint();
 
     sqlite3* Handle() const { return m_handle; }
     /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
@@ -115,6 +120,10 @@ private:
     sqlite3* m_handle = nullptr;
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;
+    int64_t m_longestCommit = 0;
+    int64_t m_longestCheckpoint = 0;
+    int m_loggedPages = 0;  // in the log since the last checkpoint
+    static constexpr int kCheckpointPages = 1000;
 };
 
 /// One transaction; rolled back unless committed.

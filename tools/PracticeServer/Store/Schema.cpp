@@ -94,6 +94,91 @@ constexpr const char* kSteps[] = {
         role INTEGER PRIMARY KEY REFERENCES roles (guid)
     );
     )",
+    // 3: quests, points and titles, the quick bar, the second password, VIP, heroes and payments.
+    R"(
+    CREATE TABLE quests (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        quest INTEGER NOT NULL,
+        told_ready INTEGER NOT NULL,        -- the client has been told that it can be handed in
+        PRIMARY KEY (role, quest)
+    );
+    CREATE TABLE quest_goals (
+        role INTEGER NOT NULL,
+        quest INTEGER NOT NULL,
+        goal INTEGER NOT NULL,              -- its place among the goals of the quest's template
+        current INTEGER NOT NULL,
+        PRIMARY KEY (role, quest, goal),
+        FOREIGN KEY (role, quest) REFERENCES quests (role, quest) DEFERRABLE INITIALLY DEFERRED
+    );
+    CREATE TABLE done_quests (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        quest INTEGER NOT NULL,
+        PRIMARY KEY (role, quest)
+    );
+    CREATE TABLE role_points (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid),
+        level INTEGER NOT NULL              -- the last level that brought points
+    );
+    CREATE TABLE role_titles (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        place INTEGER NOT NULL,             -- in the order in which they were given
+        title INTEGER NOT NULL,
+        PRIMARY KEY (role, place)
+    );
+    CREATE TABLE quick_bars (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid),
+        hot_keys BLOB NOT NULL              -- sixteen 16-bit values, as the wire has them
+    );
+    CREATE TABLE quick_bar_slots (
+        role INTEGER NOT NULL REFERENCES quick_bars (role) DEFERRABLE INITIALLY DEFERRED,
+        slot INTEGER NOT NULL,
+        kind INTEGER NOT NULL,              -- a skill or an item
+        template INTEGER NOT NULL,          -- of the skill or the item
+        item INTEGER NOT NULL,              -- GUID of the item, or 0
+        PRIMARY KEY (role, slot)
+    );
+    CREATE TABLE second_passwords (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid),
+        digest BLOB NOT NULL,               -- as the client sends it
+        locked INTEGER NOT NULL,
+        tries_left INTEGER NOT NULL
+    );
+    CREATE TABLE vip (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid),
+        level INTEGER NOT NULL,
+        level_ends INTEGER NOT NULL         -- milliseconds since 1970
+    );
+    CREATE TABLE vip_privileges (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        privilege INTEGER NOT NULL,
+        ends INTEGER NOT NULL,              -- milliseconds since 1970
+        PRIMARY KEY (role, privilege)
+    );
+    CREATE TABLE heroes (
+        owner INTEGER PRIMARY KEY REFERENCES roles (guid),
+        guid INTEGER NOT NULL UNIQUE,       -- its items, attributes and skills are kept under this
+        level INTEGER NOT NULL,
+        hp INTEGER NOT NULL,
+        mp INTEGER NOT NULL,
+        experience INTEGER NOT NULL,
+        state INTEGER NOT NULL,             -- follow, attack, rest, guard
+        dressed INTEGER NOT NULL            -- has had its first clothes
+    );
+    CREATE TABLE hero_disabled_skills (
+        hero INTEGER NOT NULL,
+        skill INTEGER NOT NULL,
+        PRIMARY KEY (hero, skill)
+    );
+    CREATE TABLE payments (
+        order_id TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES accounts (user_id),
+        role INTEGER NOT NULL,
+        amount INTEGER NOT NULL,            -- as the player paid it
+        pay_type TEXT NOT NULL,
+        ingots INTEGER NOT NULL,            -- given for it, the bonus included
+        paid_at INTEGER NOT NULL            -- milliseconds since 1970
+    );
+    )",
 };
 
 }  // namespace

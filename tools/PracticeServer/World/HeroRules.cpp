@@ -43,7 +43,10 @@ const DATA::Skill* ChooseSkill(Hero& hero, const Fighter& enemy)
 
 }  // namespace
 
-HeroRules::HeroRules(PracticeServer& server) : WorldRules(server)
+HeroRules::HeroRules(PracticeServer& server)
+    : WorldRules(server), m_keptHeroes(server.GetStore().Keep(
+                              "heroes", {"owner"}, {"guid", "level", "hp", "mp", "experience", "state", "dressed"})),
+      m_keptDisabled(server.GetStore().Keep("hero_disabled_skills", {"hero", "skill"}, {}))
 {
     On(&HeroRules::OnWrapped);
     On(&HeroRules::OnSwitchState);
@@ -65,6 +68,51 @@ HeroRules::HeroRules(PracticeServer& server) : WorldRules(server)
         if (Hero& hero = HeroOf(player); data && hero.map)
             Get<AttributeRules>().GiveExperience(hero, data->exp);
     });
+}
+
+void HeroRules::OnLoad()
+{
+    std::map<uint64_t, Hero*> byGuid;
+    for (const Store::Row& row : m_keptHeroes.Load()) {
+        Store::RowReader read(row);
+        Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
+        if (!role)
+            continue;
+        Hero& hero = HeroOf(World::PlayerOf(*role));
+        hero.guid = read.As<uint64_t>();
+        hero.attributes[RoleAttr::Level] = read.As<int32_t>();
+        hero.attributes[RoleAttr::Hp] = read.As<int32_t>();
+        hero.attributes[RoleAttr::Mp] = read.As<int32_t>();
+        hero.wealth[static_cast<size_t>(RoleExtAttr::Exp)] = read.Int();
+        hero.state = read.As<Hero::State>();
+        hero.dressed = read.Int() != 0;
+        m_world.ClaimAvatar(hero);
+        Get<ItemRules>().ClaimItems(hero);
+        byGuid[hero.guid] = &hero;
+    }
+    for (const Store::Row& row : m_keptDisabled.Load()) {
+        Store::RowReader read(row);
+        if (const auto hero = byGuid.find(read.As<uint64_t>()); hero != byGuid.end())
+            hero->second->disabledSkills.insert(read.As<uint16_t>());
+    }
+}
+
+void HeroRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Hero& hero = role->State<Hero>();
+        if (!hero.owner)
+            continue;
+        const auto guid = static_cast<int64_t>(hero.guid);
+        m_keptHeroes.Put({static_cast<int64_t>(role->Guid())},
+                         {guid, int64_t{hero.attributes[RoleAttr::Level]}, int64_t{hero.attributes[RoleAttr::Hp]},
+                          int64_t{hero.attributes[RoleAttr::Mp]}, hero.GetWealth(RoleExtAttr::Exp), int64_t{hero.state},
+                          int64_t{hero.dressed}});
+        for (const uint16_t skill : hero.disabledSkills)
+            m_keptDisabled.Put({guid, int64_t{skill}});
+        m_world.KeepAvatar(hero);
+        Get<ItemRules>().KeepItems(hero);
+    }
 }
 
 Hero& HeroRules::HeroOf(Player& player)

@@ -16,6 +16,8 @@ public:
     void OnLinkLost(Role& role) override { Dismiss(World::PlayerOf(role)); }
     void OnLeave(Role& role) override { Dismiss(World::PlayerOf(role)); }
     void OnTick(uint32_t now) override;
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// Also while it is not summoned.
     Hero& HeroOf(Player& player);
@@ -40,6 +42,8 @@ private:
     void SendSkillSwitches(const Hero& hero);
 
     Proto::RecordMemory m_unwrapArea;
+    Store::KeptTable& m_keptHeroes;
+    Store::KeptTable& m_keptDisabled;
 };
 
 }  // namespace Practice

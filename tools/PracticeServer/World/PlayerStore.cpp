@@ -57,15 +57,17 @@ void World::OnLoad()
     }
     for (const Row& row : m_keptAttributes.Load()) {
         RowReader read(row);
-        if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
-            const auto id = read.As<RoleAttr>();
-            PlayerOf(*role).fixedAttributes[id] = read.As<int32_t>();
-        }
+        const auto owner = read.As<uint64_t>();
+        Role* role = accounts.FindRole(owner);
+        Avatar& avatar = role ? PlayerOf(*role) : m_unclaimed[owner];
+        const auto id = read.As<RoleAttr>();
+        avatar.fixedAttributes[id] = read.As<int32_t>();
     }
     for (const Row& row : m_keptSkills.Load()) {
         RowReader read(row);
-        if (Role* role = accounts.FindRole(read.As<uint64_t>()))
-            PlayerOf(*role).skills.insert(read.As<uint16_t>());
+        const auto owner = read.As<uint64_t>();
+        Role* role = accounts.FindRole(owner);
+        (role ? PlayerOf(*role) : m_unclaimed[owner]).skills.insert(read.As<uint16_t>());
     }
     for (const Row& row : m_keptCounters.Load()) {
         RowReader read(row);
@@ -94,6 +96,16 @@ void World::OnKeep()
         KeepAvatar(player);
     }
     m_keptCounters.Put({std::string(kLastSerial)}, {static_cast<int64_t>(m_lastSerial)});
+}
+
+void World::ClaimAvatar(Avatar& avatar)
+{
+    const auto kept = m_unclaimed.find(avatar.guid);
+    if (kept == m_unclaimed.end())
+        return;
+    avatar.fixedAttributes = std::move(kept->second.fixedAttributes);
+    avatar.skills = std::move(kept->second.skills);
+    m_unclaimed.erase(kept);
 }
 
 void World::KeepAvatar(const Avatar& avatar)

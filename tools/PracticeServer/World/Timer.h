@@ -3,6 +3,8 @@
 
 #include "Foundation/Core/SystemUtil.h"
 
+#include <chrono>
+
 namespace Practice {
 
 class Timer {
@@ -21,6 +23,22 @@ public:
 
     /// True also before the first start.
     bool IsOver() const { return Left() == 0; }
+
+    /// When it ends, on the wall clock, to the second: what the world's file keeps of it.
+    int64_t EndsAt() const
+    {
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        return (now + (Left() + 999) / 1000) * 1000;
+    }
+    void EndAt(int64_t wallMs)
+    {
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        Start(wallMs - now);
+    }
 
 private:
     uint32_t m_start = 0;

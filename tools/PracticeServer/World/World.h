@@ -25,6 +25,8 @@ public:
     void OnKeep() override;
     /// Puts the attributes and skills of a player or hero into their tables.
     void KeepAvatar(const Avatar& avatar);
+    /// Takes up the kept attributes and skills of an avatar that is not a player, such as a hero.
+    void ClaimAvatar(Avatar& avatar);
 
     /// Loads the map at its first use. Null when the content has no such map.
     WorldMap* FindMap(const std::string& key);
@@ -114,6 +116,7 @@ private:
     Store::KeptTable& m_keptAttributes;
     Store::KeptTable& m_keptSkills;
     Store::KeptTable& m_keptCounters;
+    std::map<uint64_t, Avatar> m_unclaimed;  // what was kept of avatars that are not players, by GUID
 };
 
 inline Place PlaceOf(const Entity& entity)

@@ -1,0 +1,101 @@
+-- The practice server as a program of its own on a world file, as a player who plays from a clone runs it. A role
+-- gains a level and gold, buys at Mira's, stores a potion and gold, takes a quest and trades with Bob; the server is
+-- killed with kill -9 right after the trade, starts again on the same file, and the role is found as the server last
+-- told it. Then the same after a normal stop.
+
+local SMALL_HEALTH = 1
+local world = data_path() .. "kept/world.sqlite"
+
+server_spawn{ world = world }
+quick_enter{ name = "Keeper", job = 1 }
+local bob = bot_enter("Bob", { account = "alice", password = "alice123" })
+
+server("exp", "Keeper", "5000")
+server("gold", "Keeper", "1629")
+
+-- The first quest of the chain, taken from the tracker.
+wait_until(function() return text_of("singleEdit1"):find("(New)", 1, true) end, 60000, "the offer in the tracker")
+wait(600)
+tap("TaskWindow/singleBtn1")
+wait_for("TaskOperationDlg/Confirm", 60000)
+tap("TaskOperationDlg/Confirm")
+wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, 60000, "the quest taken")
+
+-- A potion and fifty gold into the warehouse.
+talk_to("merchant", "Open my storage chest", 60000)
+wait_for("WareHouse")
+wait(600)
+open_package()
+tap(wait_in_package(SMALL_HEALTH))
+tap("GUITipBase0/Use")
+wait_gone("GUITipPanel")
+wait_until(function() return cell_item("WareHouse/Item0") == SMALL_HEALTH end, nil, "the potion stored")
+tap("WareHouse/SaveMoney")
+wait_for("WareHouseMoney")
+fill("WareHouseMoney/Edit2", "50")
+tap("WareHouseMoney/Ok")
+wait_until(function() return text_of("WareHouse/CountEdit") == "50" end, nil, "the gold stored")
+tap("WareHouse/Close")
+wait_gone("WareHouse")
+if is_shown("Package") then
+    tap("Package/Close")
+end
+
+-- What the server says, and what the client shows, of everything that must last.
+local function state()
+    return table.concat({
+        "level " .. server("get", "Keeper", "level"),
+        "gold " .. server("gold", "Keeper"),
+        "potions " .. server("count", "Keeper", "health_potion_s"),
+        "scrolls " .. server("count", "Keeper", "town_scroll"),
+        "Bob's gold " .. server("gold", "Bob"),
+        "Bob's scrolls " .. server("count", "Bob", "town_scroll"),
+    }, ", ")
+end
+
+-- A purchase, and at once a trade: Keeper's gold for Bob's scrolls.
+talk_to("merchant", "Show me your goods", 60000)
+wait_for("NpcShop")
+local before = tonumber(server("gold", "Keeper"))
+tap("NpcShop/ItemBtn0")
+tap("NpcShop/buyGold_Btn")
+wait_until(function() return text_of("NpcShop/GlodEdit") == tostring(before - 10) end, nil, "the purchase told")
+tap("NpcShop/Close")
+wait_gone("NpcShop")
+
+eval("CL:DoTrade('" .. bob .. "')")
+wait_until(function() return bot_received("Bob", "TradeP2PRequestNtf") == 1 end, nil, "the request")
+server("trade", "Bob", "answer", "Keeper", "1")
+wait_for("ItemExchange")
+server("trade", "Bob", "put", "8")
+server("trade", "Keeper", "gold", "70")
+server("trade", "Bob", "lock", "1")
+server("trade", "Keeper", "lock", "1")
+server("trade", "Bob", "confirm")
+server("trade", "Keeper", "confirm")
+wait_gone("ItemExchange")
+local told = state()
+server_kill(9)
+
+-- A friend and a family of the role are played here once the server keeps them.
+
+local function find_it_all_again(how)
+    server_spawn{ world = world }
+    quick_enter{ name = "Keeper" }
+    bot_enter("Bob", { account = "alice", password = "alice123" })
+    expect_equal(state(), told, "after " .. how)
+    wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, nil,
+        "the quest under way after " .. how)
+    talk_to("merchant", "Open my storage chest", 60000)
+    wait_for("WareHouse")
+    wait_until(function() return text_of("WareHouse/CountEdit") == "50" end, nil, "the stored gold after " .. how)
+    expect_equal(cell_item("WareHouse/Item0"), SMALL_HEALTH, "the stored potion after " .. how)
+    screenshot(how:gsub(" ", "-"))
+    tap("WareHouse/Close")
+    wait_gone("WareHouse")
+end
+
+find_it_all_again("kill -9")
+server_kill(15)
+find_it_all_again("a normal stop")
+server_kill(15)

@@ -132,17 +132,23 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
     if (!IsInMemory() && !LooksLikeSqlite(m_path, exists))
         Refuse("it is not a world of this server: it is not an SQLite database");
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
-    const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr);
-    if (opened != SQLITE_OK)
-        Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
-    sqlite3_extended_result_codes(m_handle, 1);
+    try {
+        const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr);
+        if (opened != SQLITE_OK)
+            Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
+        sqlite3_extended_result_codes(m_handle, 1);
 
-    // Held from the first read to the end: a second server on the same file is refused at once.
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
-    CheckIdentity();
-    TakeLock();
-    Execute("PRAGMA foreign_keys = ON");
-    Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
+        // Held from the first read to the end: a second server on the same file is refused at once.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
+        CheckIdentity();
+        TakeLock();
+        Execute("PRAGMA foreign_keys = ON");
+        Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
+    } catch (...) {
+        // No destructor runs for a world that is refused: the connection is let go here.
+        sqlite3_close_v2(m_handle);
+        throw;
+    }
 }
 
 Database::~Database()

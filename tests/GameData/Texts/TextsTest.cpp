@@ -5,6 +5,7 @@
 #include "tests/GameData/Settings/SettingsFixture.h"
 #include "tests/Support/ExpectedErrors.h"
 
+#include <filesystem>
 #include <latch>
 #include <thread>
 

@@ -11,6 +11,7 @@ namespace Practice {
 namespace Site {
 
 inline constexpr uint16_t kWeapon = 1;
+inline constexpr uint16_t kHelmet = 2;
 inline constexpr uint16_t kClothes = 5;
 inline constexpr uint16_t kRing = 8;
 inline constexpr uint16_t kSecondRing = 9;

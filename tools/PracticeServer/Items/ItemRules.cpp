@@ -19,6 +19,8 @@ constexpr uint8_t kEquipmentType = 1;
 constexpr int kStarterGold = 500;
 constexpr const char* kClothesByJob[] = {"leather_armour", "apprentice_robe", "pilgrim_gown"};
 constexpr const char* kWeaponByJob[] = {"iron_sword", "oak_staff", "peachwood_blade"};
+/// Only the mage starts with a hat.
+constexpr const char* kHatByJob[] = {"", "pointed_hat", ""};
 constexpr std::pair<const char*, int> kStarterSupplies[] = {
     {"health_potion_s", 10}, {"mana_potion_s", 10}, {"town_scroll", 3}, {"pony", 1}};
 
@@ -103,10 +105,14 @@ void ItemRules::GiveStarterPackage(Player& player)
 
 void ItemRules::Dress(Avatar& avatar)
 {
-    if (const DATA::Item* data = FindForJob(kClothesByJob, avatar)) {
-        Item clothes = Make(*data);
-        clothes.site = Site::kClothes;
-        Add(avatar, clothes);
+    const std::pair<std::span<const char* const>, uint16_t> outfit[] = {{kClothesByJob, Site::kClothes},
+                                                                        {kHatByJob, Site::kHelmet}};
+    for (const auto& [keys, site] : outfit) {
+        if (const DATA::Item* data = FindForJob(keys, avatar)) {
+            Item worn = Make(*data);
+            worn.site = site;
+            Add(avatar, worn);
+        }
     }
 }
 

@@ -6,6 +6,7 @@ namespace Practice {
 
 namespace {
 
+/// Without a hat, the client gives a player the hair of its job; a hat goes as its item id.
 constexpr uint16_t kHairStyle = 1;
 
 template <class Message>
@@ -114,7 +115,8 @@ Proto::RoleAppNtf DescribeLooks(const Avatar& avatar)
 {
     auto looks = MakeMessage<Proto::RoleAppNtf>();
     looks.objectId = avatar.guid;
-    looks.param1 = kHairStyle;
+    const uint16_t hat = avatar.items.GetIdAt(Site::kHelmet);
+    looks.param1 = hat != 0 ? hat : kHairStyle;
     looks.param3 = avatar.items.GetIdAt(Site::kClothes);
     looks.param4 = avatar.items.GetIdAt(Site::kWeapon);
     looks.rideState = avatar.mounted ? avatar.items.GetIdAt(Site::kMount) : uint16_t{0};

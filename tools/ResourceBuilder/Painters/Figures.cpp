@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <numbers>
 #include <span>
 
@@ -31,6 +32,8 @@ constexpr Action kMountActions[] = {kRideStand, kRideMove};
 constexpr int kMonsterParts = 5000;
 constexpr int kCharacterParts = 6000;
 constexpr int kHelmetPart = 27100;
+constexpr int kManPointedHatPart = 27101;
+constexpr int kWomanPointedHatPart = 27601;
 constexpr int kShieldPart = 11001;
 constexpr int kWingPart = 12001;
 constexpr int kHorsePart = 13001;
@@ -65,18 +68,28 @@ constexpr struct {
     HairStyle style;
     Rgb color;
     Rgb ribbon;
-    Rgb hat = 0;
 } kHair[] = {
     {7000, HairStyle::kShort, 0x7A4A2B, 0},
     {7001, HairStyle::kShort, 0x3A3346, 0},
     {7050, HairStyle::kLong, 0x7A4A2B, 0},
     {7052, HairStyle::kLong, 0x3A3346, 0},
     {27000, HairStyle::kSpiky, 0x8A4B26, 0xD5382F},
-    {27001, HairStyle::kShort, 0xD5DAEA, 0xF2C24A, 0x3A4BAE},
+    {27001, HairStyle::kShort, 0xD5DAEA, 0xF2C24A},
     {27002, HairStyle::kTopknot, 0x3A3346, 0x2C9A84},
     {27500, HairStyle::kPonytail, 0xD8642C, 0xF2C24A},
-    {27501, HairStyle::kLong, 0xF5D272, 0xF7D877, 0x7343BC},
+    {27501, HairStyle::kLong, 0xF5D272, 0xF7D877},
     {27502, HairStyle::kBuns, 0x3F3550, 0x45B89A},
+};
+
+/// Hats are items, worn in the figure's hat layer, which takes the place of the hair: so each carries the hair that
+/// shows under its brim, and the option to hide hats leaves the bare head.
+constexpr struct {
+    int part;
+    int hair;
+    Rgb color;
+} kPointedHats[] = {
+    {kManPointedHatPart, 27001, 0x3A4BAE},
+    {kWomanPointedHatPart, 27501, 0x7343BC},
 };
 
 constexpr struct {
@@ -193,8 +206,13 @@ void PaintPlayers(Gallery& gallery)
     for (const auto& hair : kHair) {
         PaintPlayerLayer(gallery, hair.part, [&hair](auto& model, const auto& skeleton) {
             AddHair(model, skeleton, hair.style, hair.color, hair.ribbon);
-            if (hair.hat != 0)
-                AddPointedHat(model, skeleton, hair.hat, hair.ribbon);
+        });
+    }
+    for (const auto& hat : kPointedHats) {
+        const auto hair = std::ranges::find(kHair, hat.hair, [](const auto& each) { return each.part; });
+        PaintPlayerLayer(gallery, hat.part, [&hat, hair](auto& model, const auto& skeleton) {
+            AddHair(model, skeleton, hair->style, hair->color, hair->ribbon);
+            AddPointedHat(model, skeleton, hat.color, hair->ribbon);
         });
     }
     for (const auto& weapon : kWeapons) {

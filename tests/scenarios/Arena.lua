@@ -93,17 +93,18 @@ while role() and role().alive do
     server("hurt", "Hero", "20", "Bob")
     wait(300)
 end
-wait_for("MOBALobby/LobbyMainUI")
+-- Both are told who won, over the lobby, and come back to their seats in the room.
+wait_for("MOBALobby/RoomUI")
+wait_for_text("The blue camp wins!")
+wait_until(function() return bot_received("Bob", "MsgDlgReq") > 0 end, nil, "Bob told the result")
 expect(server("where", "Hero"):find("^village") and server("where", "Bob"):find("^village"), "both back in the lobby")
 wait_until(function() return own_job() == 1 end, nil, "Hero's own class again")
+screenshot("result")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
 
 -- The room waits for the next match: both keep their seats, nobody is ready, and a camp whose members all are is
 -- declared ready as a whole. Hero then leaves it to Bob.
-wait_for_text(LISTED .. "   2 / 6")
-screenshot("back-in-lobby")
-tap("MOBALobby/Room1")
-tap("MOBALobby/EnterRoom")
-wait_for("MOBALobby/RoomUI")
 wait_for_text("Hero  Taoist")
 wait_for_text("Bob  Warrior")
 expect(not find_text("(ready)"), "nobody ready after the match")

@@ -10,7 +10,8 @@ page:Frame { skin = Skin.Panel, bottom = 24 }
 local title = page:Heading { "RoomTitle", text = "", x = 24, y = 16, w = 600 }
 local status = page:Label { "RoomStatus", text = "", x = 24, y = 52, w = 600, color = Widgets.Color.muted }
 
-local chara = 1
+-- The character that we lead, kept while the lobby closes for a match.
+local chara = CL:GetMOBASelectCharaInfo() and LuaRet[1] or 1
 local ownCamp = nil  -- the camp that we sit in
 local seats = {}
 for camp = 1, 2 do
@@ -69,6 +70,14 @@ end
 function MOBARoom.EnterRoomUpdate()
     if not page:IsOpen() then
         return
+    end
+    -- Back in the lobby after a match, whose members the server names again: we come back to our seat in the room.
+    if not GUI:WndGetVisible(page.handle) then
+        if not (LuaParam[2] or LuaParam[3]) then
+            return
+        end
+        title:SetText(MOBALobby.roomName and MOBALobby.roomName ~= "" and MOBALobby.roomName or "Room")
+        MOBALobby.ShowPage("RoomUI")
     end
     local F = MOBALobby.Member
     local filled = { 0, 0 }

@@ -1,3 +1,4 @@
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
@@ -178,4 +179,45 @@ TEST_F(PracticeArena, AnEnteringMemberLearnsTheWholeNameOfTheRoom)
     const auto* told = cy.bot.LastReceived<Proto::MobaRoomNameUpdateNtf>();
     ASSERT_TRUE(told);
     EXPECT_EQ(told->roomName.Str(), name);
+}
+
+TEST_F(PracticeArena, AMatchEndsWithItsResultToldInTheLobbyAlsoWhenAFighterLeaves)
+{
+    const auto toldOf = [](Visitor& visitor) {
+        const auto* box = visitor.bot.LastReceived<Proto::MsgDlgReq>();
+        return box ? std::string(box->text.Chars(box->textLength)) : std::string();
+    };
+    PlayAMatch();
+    EXPECT_TRUE(toldOf(ann).starts_with("The blue camp wins!"));
+    EXPECT_TRUE(toldOf(bob).starts_with("The blue camp wins!"));
+    // Both are named to each other again, in their seats and not ready.
+    const auto* members = bob.bot.LastReceived<Proto::MobaRoomMemberListNtf>();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->memberCount, 2);
+    EXPECT_EQ(members->members[0].param4, 0);
+
+    // Bob, who leads a Taoist, leaves the world in the next match: the red camp wins it, and the room is Ann's.
+    auto taoist = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
+    taoist.camp = Proto::kMobaCampSecond;
+    taoist.position = kJobTaoist;
+    Send(bob, taoist);
+    Ready(ann);
+    Ready(bob);
+    ASSERT_TRUE(Run("where Ann").starts_with("arena"));
+    ASSERT_TRUE(SettleUntil([&] { return bob.Attribute(RoleAttr::Job) == kJobTaoist; }));
+    Run("kick bot_Bob");
+    ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
+    EXPECT_TRUE(toldOf(ann).starts_with("The red camp wins!"));
+    members = ann.bot.LastReceived<Proto::MobaRoomMemberListNtf>();
+    ASSERT_TRUE(members);
+    EXPECT_EQ(members->memberCount, 1);
+    // He comes back in the lobby, as himself, and in no room.
+    Visitor& back = Enter("Bob");
+    EXPECT_TRUE(Run("where Bob").starts_with("village"));
+    EXPECT_EQ(back.Attribute(RoleAttr::Job), kJobWarrior);
+    Send(ann, MakeMessage<Proto::GetMobaRoomListReq>());
+    const auto* list = ann.bot.LastReceived<Proto::MobaRoomListAck>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->roomCount, 1);
+    EXPECT_EQ(list->rooms[0].param2, 1);
 }

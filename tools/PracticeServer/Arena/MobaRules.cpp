@@ -1,6 +1,5 @@
 #include "tools/PracticeServer/Arena/MobaRules.h"
 
-#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -51,6 +50,11 @@ Answer Success()
 bool IsCamp(uint8_t camp)
 {
     return camp == Proto::kMobaCampFirst || camp == Proto::kMobaCampSecond;
+}
+
+uint8_t OtherCamp(uint8_t camp)
+{
+    return camp == Proto::kMobaCampFirst ? Proto::kMobaCampSecond : Proto::kMobaCampFirst;
 }
 
 }  // namespace
@@ -302,7 +306,7 @@ void MobaRules::OnToggleCamp(Player& player, const Proto::MobaRoomToggleCampReq&
         return m_world.Tell(player, Refusal<Ack>(kMemberGone));
     if (!IsCamp(member->camp))
         return m_world.Tell(player, Refusal<Ack>(kNoSuchCamp));
-    const uint8_t other = member->camp == Proto::kMobaCampFirst ? Proto::kMobaCampSecond : Proto::kMobaCampFirst;
+    const uint8_t other = OtherCamp(member->camp);
     if (CountIn(*room, other) >= kSeatsPerCamp)
         return m_world.Tell(player, Refusal<Ack>(kCampFull));
     member->camp = other;
@@ -428,32 +432,71 @@ void MobaRules::OnDied(Fighter& victim)
     if (!room || !room->playing)
         return;
     const uint8_t fallen = player->camp;
-    const bool campStands = std::ranges::any_of(room->members, [&](const Member& member) {
+    if (!CampStands(*room, fallen))
+        EndMatch(*room, OtherCamp(fallen));
+}
+
+void MobaRules::OnEnter(Role& role)
+{
+    Player& player = World::PlayerOf(role);
+    if (!player.map || player.map != m_world.FindMap(kArenaMap) || RoomOf(player) != 0)
+        return;
+    player.camp = 0;
+    Get<CombatRules>().Revive(player, m_world.GetBirthplace());
+    m_world.SetInLobby(player, true);
+}
+
+void MobaRules::OnLeave(Role& role)
+{
+    Player& player = World::PlayerOf(role);
+    Room* room = Find(player);
+    if (!room)
+        return;
+    Member& self = *std::ranges::find(room->members, player.guid, &Member::guid);
+    const uint8_t camp = self.camp;
+    const bool fought = room->playing && player.camp != 0;
+    if (fought)
+        SendHome(player, self);
+    const int id = room->id;
+    Leave(*room, player.guid);
+    const auto left = m_rooms.find(id);
+    if (fought && left != m_rooms.end() && left->second.playing && !CampStands(left->second, camp))
+        EndMatch(left->second, OtherCamp(camp));
+}
+
+bool MobaRules::CampStands(const Room& room, uint8_t camp) const
+{
+    return std::ranges::any_of(room.members, [&](const Member& member) {
         const Player* fighter = m_world.Find<Player>(member.guid);
-        return member.camp == fallen && fighter && fighter->IsAlive();
+        return member.camp == camp && fighter && fighter->camp == camp && fighter->IsAlive();
     });
-    if (!campStands)
-        EndMatch(*room, fallen == Proto::kMobaCampFirst ? Proto::kMobaCampSecond : Proto::kMobaCampFirst);
+}
+
+void MobaRules::SendHome(Player& fighter, Member& member)
+{
+    fighter.camp = 0;
+    Equip(fighter, member, false);
+    Get<CombatRules>().Revive(fighter, m_world.GetBirthplace());
+    m_world.SetInLobby(fighter, true);
 }
 
 void MobaRules::EndMatch(Room& room, uint8_t winner)
 {
-    const std::string line = Gbk(winner == Proto::kMobaCampFirst ? "The red camp wins!" : "The blue camp wins!");
-    const Place lobby = m_world.GetBirthplace();
-    for (Member& member : room.members) {
-        Player* fighter = m_world.Find<Player>(member.guid);
-        if (!fighter || fighter->camp == 0)
-            continue;
-        fighter->camp = 0;
-        Equip(*fighter, member, false);
-        m_world.TellError(*fighter, line);
-        Get<CombatRules>().Revive(*fighter, lobby);
-        m_world.SetInLobby(*fighter, true);
-    }
+    const std::string_view line = winner == Proto::kMobaCampFirst ? "The red camp wins!" : "The blue camp wins!";
     // The room waits for its next match: its members keep their seats and get ready again.
     room.playing = false;
     for (Member& member : room.members)
         member.ready = false;
+    for (Member& member : room.members) {
+        Player* fighter = m_world.Find<Player>(member.guid);
+        if (!fighter || fighter->camp == 0)
+            continue;
+        SendHome(*fighter, member);
+        // In a box over the lobby, which hides the system lines of the world; once the lobby stands, as entering its
+        // map closes every box that the match left open.
+        m_world.TellInBox(*fighter, line);
+    }
+    TellMembers(room);
     DeclareCamps(room);
 }
 

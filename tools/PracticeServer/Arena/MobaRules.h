@@ -1,6 +1,7 @@
 // The arena lobby's rooms: a list, rooms made and left, two camps of seats, ready marks of the members and of each
-// camp as a whole, and a match in the arena that ends when one camp has no fighter standing, after which everyone
-// goes back to the lobby and the room, with its members in their seats, waits until they are all ready again.
+// camp as a whole, and a match in the arena that ends when one camp has no fighter standing or left in it, after which
+// everyone goes back to the lobby, is told who won, and the room, with its members in their seats, waits until they are
+// all ready again.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -31,6 +32,11 @@ public:
     static constexpr char kArenaMap[] = "arena";
 
     explicit MobaRules(PracticeServer& server);
+
+    /// A player kept in the arena without a match, as when the server stopped in one, comes back to the lobby.
+    void OnEnter(Role& role) override;
+    /// A member who leaves the world leaves its room; a fighter who leaves a match gives it up for its camp.
+    void OnLeave(Role& role) override;
 
     /// The room that the player sits in, or 0.
     int RoomOf(const Player& player) const;
@@ -89,7 +95,12 @@ private:
     /// Tells the members of every camp whose whole readiness changed.
     void DeclareCamps(Room& room);
     void StartIfReady(Room& room);
+    /// Ends the match with its result, told to every fighter back in the lobby, and shows the room as it is left.
     void EndMatch(Room& room, uint8_t winner);
+    /// Whether a fighter of the camp is still standing in the room's match.
+    bool CampStands(const Room& room, uint8_t camp) const;
+    /// Makes a fighter what it was before the match, back in the lobby.
+    void SendHome(Player& fighter, Member& member);
     int CountIn(const Room& room, uint8_t camp) const;
 
     std::map<int, Room> m_rooms;

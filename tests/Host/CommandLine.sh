@@ -88,7 +88,9 @@ play "$data" '^_oem = '       # at the server selection
     fail "the scenario driver could not log in"
 sed -i 's/<AutoLogin Login="0"/<AutoLogin Login="1"/' "$data/res/MobileConfig.xml"
 play "$data" '^m_GameBasicSettingPath '
-grep -aqF "tester" "$work/client.log" || fail "the saved account did not log in"
+# The log names the account only by its length.
+grep -aqF "登录请求： *** (6)" "$work/client.log" || fail "the saved account did not log in"
+! grep -aqF "tester" "$work/client.log" || fail "the account's name is in the log"
 [[ $(stat -c %a "$data/res/AccountSetting.xml") == 600 ]] || fail "others may read the saved account"
 
 ! grep -aqF "secret123" "$work/all.log" "$data/res/AccountSetting.xml" || fail "the password is in the clear"

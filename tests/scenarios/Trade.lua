@@ -87,10 +87,15 @@ close_tip()
 screenshot("offered")
 -- More than he carries is refused, and the panel stays for mending; the field takes digits only.
 -- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.
-local function refused(text)
+-- The escape key dismisses such a notice, as its button does.
+local function refused(text, dismiss)
     wait_until(function() return text_of("MessageBox/MessageText") == text end, nil, "the box: " .. text)
     screenshot("refused")
-    tap("MessageBox/MessageBox_OK")
+    if dismiss then
+        dismiss()
+    else
+        tap("MessageBox/MessageBox_OK")
+    end
     wait_gone("MessageBox")
 end
 
@@ -115,7 +120,8 @@ wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, n
 tap(in_bag_copy(TOWN_SCROLL))
 close_tip()
 offer_gold(60)
-refused("Unlock your offer to change it.")
+refused("Unlock your offer to change it.", function() press("Escape") end)
+expect(is_shown("ItemExchange"), "the escape that dismissed the notice leaves the trade alone")
 tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
 wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")

@@ -52,8 +52,8 @@ public:
     /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
     void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
     /// The window at that path below the desktop (GBK, names joined by `\\`) is offered touches, while it is shown,
-    /// before the windows drawn at its level or beneath it; the other role's equipment window that the bridge names,
-    /// which its links open, goes before it.
+    /// before the windows drawn at its level or beneath it; those drawn over it, as the windows that it opens are, go
+    /// before it.
     void SetTouchFirstWndPath(std::string path) { m_strTouchFirstPath = std::move(path); }
 
     /// A window that the player's input opens comes up over the window that took the input; one that opens by itself
@@ -67,8 +67,16 @@ public:
     /// Presses on that place of the screen go nowhere, from the press to its release, for that many milliseconds:
     /// the window that stood there has just gone from under the player's hand, and they are meant for it, not for what
     /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
-    /// it does this by itself, for a double click's time.
+    /// it does this by itself, for a double click's time, and so does a window of the desktop that guards its place
+    /// (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's own press), for
+    /// kGoneWindowGraceMs.
     void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
+    /// A player who has read a window and decided to press it is often already moving when it goes: seeing it go and
+    /// holding back takes about a quarter of a second, and a click then needs a frame or two to arrive. Half a second
+    /// covers that, and is still too short for a tap on what lay beneath, aimed after the window had gone, to be lost.
+    static constexpr uint32_t kGoneWindowGraceMs = 500;
+    /// The window begins to close.
+    void OnWindowClosing(const RDWnd2DBaseCL& window);
     /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that
     /// takes messages, on the desktop or drawn among its windows.
     RDWndBaseCL* FindWindowAt(RDPoint point) const;

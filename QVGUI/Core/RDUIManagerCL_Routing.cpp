@@ -174,6 +174,19 @@ void RDUIManagerCL::SwallowPressesOn(const RDRect& place, uint32_t milliseconds)
     m_swallowBefore = RDWndBaseCL::GetLastGUIID();
 }
 
+void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
+{
+    // The player may have been reaching for a window that goes by itself; one that a touch or key of the player's
+    // closes is swallowed after by the closing click, if at all.
+    const bool onDesktop =
+        window.GetParentM() == m_pDeskTop || std::ranges::find(m_vPopUpDialog, &window) != m_vPopUpDialog.end();
+    // One that came and went before the player could have read it, such as a flash of a window, is left out.
+    if (!window.GuardsPlaceWhenGone() || m_bInPlayerInput || !m_pDeskTop || !onDesktop || !IsVisible(&window) ||
+        !window.IsCanRevMsg() || window.GetAgeMs() < kGoneWindowGraceMs)
+        return;
+    SwallowPressesOn(window.GetWindowRectM(), kGoneWindowGraceMs);
+}
+
 RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const
 {
     if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog))
@@ -413,13 +426,12 @@ bool RDUIManagerCL::OfferToHighPriority(const WndMsg& msg)
            Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
 }
 
-/// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it, all
-/// but the equipment panel that its links open; a window that came up over it comes first.
+/// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it; a
+/// window that came up over it, as one that it opened does, comes first.
 bool RDUIManagerCL::OfferToTouchFirst(const WndMsg& msg)
 {
     RDWndBaseCL* layer = FindTouchFirstWnd(true);
-    return layer && (OfferToWindowsAbove(*layer, msg) ||
-                     Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(layer, msg));
+    return layer && (OfferToWindowsAbove(*layer, msg) || Offer(layer, msg));
 }
 
 RDWndBaseCL* RDUIManagerCL::FindTouchFirstWnd(bool shownOnly) const

@@ -36,19 +36,22 @@ public:
     // Who gets the input.
 
     void SetActiveWndM(RDWndBaseCL* window);
-    RDWndBaseCL* GetActiveWndM() const { return m_pActiveWnd; }
-    std::string GetActiveWndIDM() const { return NameOf(m_pActiveWnd); }
+    RDWndBaseCL* GetActiveWndM() const { return m_activeWnd.Get(); }
+    std::string GetActiveWndIDM() const { return NameOf(m_activeWnd.Get()); }
     /// That window gets, and consumes, every key and character.
-    void SetKeyFocusM(RDWndBaseCL* window) { m_pKeyFocusWnd = window; }
-    RDWndBaseCL* GetKeyFocusM() const { return m_pKeyFocusWnd; }
-    void SetCurMouseInWndM(RDWndBaseCL* window) { m_pCurMouseInWnd = window; }
+    void SetKeyFocusM(RDWndBaseCL* window) { m_keyFocusWnd = window; }
+    RDWndBaseCL* GetKeyFocusM() const { return m_keyFocusWnd.Get(); }
+    void SetCurMouseInWndM(RDWndBaseCL* window) { m_curMouseInWnd = window; }
     /// Null over the bare desktop.
-    RDWndBaseCL* GetCurMouseInWndM() const { return IsDeskTop(m_pCurMouseInWnd) ? nullptr : m_pCurMouseInWnd; }
+    RDWndBaseCL* GetCurMouseInWndM() const
+    {
+        return IsDeskTop(m_curMouseInWnd.Get()) ? nullptr : m_curMouseInWnd.Get();
+    }
     std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
-    void SetActiveEditWnd(RDWndBaseCL* window) { m_pActiveEditWnd = window; }
-    RDWndBaseCL* GetActiveEditWnd() const { return m_pActiveEditWnd; }
-    void SetActiveItemCtrl(RDWndBaseCL* window) { m_pActiveItemCtrl = window; }
-    RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
+    void SetActiveEditWnd(RDWndBaseCL* window) { m_activeEditWnd = window; }
+    RDWndBaseCL* GetActiveEditWnd() const { return m_activeEditWnd.Get(); }
+    void SetActiveItemCtrl(RDWndBaseCL* window) { m_activeItemCtrl = window; }
+    RDWndBaseCL* GetActiveItemCtrl() const { return m_activeItemCtrl.Get(); }
     /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
     void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
     /// The window at that path below the desktop (GBK, names joined by `\\`) is offered touches, while it is shown,
@@ -104,15 +107,15 @@ public:
     const RDWndBaseCL::WndList& GetPopUpDialogListM() const { return m_vPopUpDialog; }
 
     void SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer);
-    RDWnd2DBaseCL* GetDragDownBox() const { return m_pDragDownBox; }
+    RDWnd2DBaseCL* GetDragDownBox() const { return m_dragDownBox.Get(); }
     /// Leaves it open while the pointer is on it.
     void CloseDragDownBox();
     void SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer);
-    RDWnd2DBaseCL* GetPopupMenu() const { return m_pPopupMenu; }
-    void ClosePopupMenu() { CloseMenu(m_pPopupMenu); }
-    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_pMobilePopupMenu = menu; }
-    RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_pMobilePopupMenu; }
-    void CloseMobilePopupMenu() { CloseMenu(m_pMobilePopupMenu); }
+    RDWnd2DBaseCL* GetPopupMenu() const { return m_popupMenu.Get(); }
+    void ClosePopupMenu() { CloseMenu(m_popupMenu); }
+    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_mobilePopupMenu = menu; }
+    RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_mobilePopupMenu.Get(); }
+    void CloseMobilePopupMenu() { CloseMenu(m_mobilePopupMenu); }
     RDIMECtrlCL* GetImeCtrlM() { return &m_ImeCtrl; }
 
     // The escape key.
@@ -164,7 +167,7 @@ private:
     ~RDUIManagerCL() override;
 
     static std::string NameOf(const RDWndBaseCL* window) { return window ? window->GetIDM() : std::string(); }
-    static void CloseMenu(RDWnd2DBaseCL*& menu);
+    static void CloseMenu(WndHandle<RDWnd2DBaseCL>& menu);
     void ClosePopups();
     bool IsPointerOnDragDownBox() const;
     RDPoint PlaceAtPointer(const RDWndBaseCL& window) const;
@@ -206,22 +209,22 @@ private:
     RDWnd2DBaseCL* m_pDeskTop;  // owned
     RDIMECtrlCL m_ImeCtrl;
 
-    RDWndBaseCL* m_pActiveWnd = nullptr;
-    RDWndBaseCL* m_pActiveEditWnd = nullptr;
+    WndHandle<> m_activeWnd;
+    WndHandle<> m_activeEditWnd;
     bool m_bSwitchingActive = false;
-    RDWndBaseCL* m_pKeysTakenFrom = nullptr;  // the edit field that the active window took the key focus from
+    WndHandle<> m_keysTakenFrom;  // the edit field that the active window took the key focus from
     /// A modal dialog that interrupted typing, until the key focus goes elsewhere.
     struct InterruptedTyping {
-        const RDWndBaseCL* dialog;
-        RDWndBaseCL* field;
+        WndHandle<> dialog;
+        WndHandle<> field;
     };
     std::vector<InterruptedTyping> m_typingInterrupted;
-    RDWndBaseCL* m_pActiveItemCtrl = nullptr;
-    RDWndBaseCL* m_pKeyFocusWnd = nullptr;
-    RDWndBaseCL* m_pCurMouseInWnd = nullptr;
-    RDWnd2DBaseCL* m_pDragDownBox = nullptr;
-    RDWnd2DBaseCL* m_pPopupMenu = nullptr;
-    RDWnd2DBaseCL* m_pMobilePopupMenu = nullptr;
+    WndHandle<> m_activeItemCtrl;
+    WndHandle<> m_keyFocusWnd;
+    WndHandle<> m_curMouseInWnd;
+    WndHandle<RDWnd2DBaseCL> m_dragDownBox;
+    WndHandle<RDWnd2DBaseCL> m_popupMenu;
+    WndHandle<RDWnd2DBaseCL> m_mobilePopupMenu;
     RDWndBaseCL::WndList m_vPopUpDialog;
     std::map<int, RDWndBaseCL*> m_mapTouchWnd;
 

@@ -9,7 +9,6 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 

@@ -95,11 +95,6 @@ RDWndBaseCL* GameGUIDataBridgeCL::GetWebViewWnd()
     return GUIFormManager::GetInstance()->Find("WebViewWnd");
 }
 
-RDWndBaseCL* GameGUIDataBridgeCL::GetOtherRoleEquimentWnd()
-{
-    return GUIFormManager::GetInstance()->Find("OtherRoleEquiment");
-}
-
 void GameGUIDataBridgeCL::CallUIEventLuaFunc(const std::string& function, EventDataD* event)
 {
     if (!event || !event->m_pWnd)

@@ -25,7 +25,6 @@ public:
     std::string GetGUILayPath() override;
     RDPoint GetMousePos() override;
     RDWndBaseCL* GetWebViewWnd() override;
-    RDWndBaseCL* GetOtherRoleEquimentWnd() override;
 
     void CallUIEventLuaFunc(const std::string& function, EventDataD* event) override;
     void CallScriptEvent(const std::string& function, uint32_t senderId, uint32_t param) override;

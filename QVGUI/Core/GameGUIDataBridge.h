@@ -58,9 +58,8 @@ public:
     virtual std::string GetGUILayPath();
     virtual void OnLoadLayOut(const std::string& /*layoutName*/, RDWndBaseCL*) {}
     virtual void OnOpenDeskWindow(const std::string& /*name*/) {}
-    /// The two game windows that are offered touches out of turn; null while they are closed.
+    /// The game's web view, which is offered touches out of turn; null while it is closed.
     virtual RDWndBaseCL* GetWebViewWnd() { return nullptr; }
-    virtual RDWndBaseCL* GetOtherRoleEquimentWnd() { return nullptr; }
     /// Where the pointer last moved to or went down.
     virtual RDPoint GetMousePos();
 

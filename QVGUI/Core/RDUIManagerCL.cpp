@@ -13,10 +13,12 @@ namespace {
 constexpr char kDeskTopName[] = "UIManager_DeskTop";
 constexpr uint32_t kUpdateIntervalMs = 33;
 
-template <class... Pointers>
-void ClearMatching(const RDWndBaseCL* window, Pointers*&... pointers)
+/// A handle finds nothing once its window is deleted; this also lets go of a window that only stopped taking input.
+template <class... Handles>
+void ClearMatching(const RDWndBaseCL* window, WndHandle<Handles>&... handles)
 {
-    ((pointers = pointers == window ? nullptr : pointers), ...);
+    const WndHandle<> gone(window);
+    ((handles = handles.Id() == gone.Id() ? WndHandle<Handles>() : handles), ...);
 }
 
 bool ClosesByEscape(const RDWndBaseCL* window)
@@ -98,10 +100,10 @@ void RDUIManagerCL::RenderM(ICanvas* canvas)
         const DispatchScope scope;
         if (m_pDeskTop)
             m_pDeskTop->RenderM(canvas);
-        if (m_pDragDownBox)
-            m_pDragDownBox->RenderM(canvas);
-        if (m_pPopupMenu)
-            m_pPopupMenu->RenderMenu(canvas);
+        if (m_dragDownBox.Get())
+            m_dragDownBox.Get()->RenderM(canvas);
+        if (m_popupMenu.Get())
+            m_popupMenu.Get()->RenderMenu(canvas);
         if (RDWndBaseCL* dialog = GetCurPopUpDialogM())
             dialog->RenderM(canvas);
         RenderHintM(canvas);
@@ -112,8 +114,8 @@ void RDUIManagerCL::RenderM(ICanvas* canvas)
 
 void RDUIManagerCL::RenderHintM(ICanvas* canvas)
 {
-    if (m_pCurMouseInWnd && m_pCurMouseInWnd->GetShowHint())
-        m_pCurMouseInWnd->RenderHintM(canvas);
+    if (m_curMouseInWnd.Get() && m_curMouseInWnd.Get()->GetShowHint())
+        m_curMouseInWnd.Get()->RenderHintM(canvas);
 }
 
 void RDUIManagerCL::OnLostDevice()
@@ -130,7 +132,7 @@ void RDUIManagerCL::OnResetDevice()
 
 void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
 {
-    if (window == m_pActiveWnd)
+    if (window == m_activeWnd.Get())
         return;
     // Both windows call back here; by then the state that they ask for already holds.
     const DispatchScope scope;
@@ -140,9 +142,9 @@ void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
         ForgetInterruptedTyping(window);
         TrackKeysTaken(window);
     }
-    if (m_pActiveWnd)
-        m_pActiveWnd->SetActiveM(false);
-    m_pActiveWnd = window;
+    if (m_activeWnd.Get())
+        m_activeWnd.Get()->SetActiveM(false);
+    m_activeWnd = window;
     if (window)
         window->SetActiveM(true);
     if (outer)
@@ -156,16 +158,17 @@ bool RDUIManagerCL::IsTouchCapturedBy(const std::string& windowName) const
 
 void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
 {
-    ClearMatching(window, m_pCurMouseInWnd, m_pActiveWnd, m_pKeyFocusWnd);
+    ClearMatching(window, m_curMouseInWnd, m_activeWnd, m_keyFocusWnd);
     std::erase_if(m_mapTouchWnd, [window](const auto& entry) { return entry.second == window; });
 }
 
 void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
 {
     ForgetInput(window);
-    ClearMatching(window, m_pActiveEditWnd, m_pKeysTakenFrom, m_pActiveItemCtrl, m_pDragDownBox, m_pPopupMenu,
-                  m_pMobilePopupMenu);
-    std::erase_if(m_typingInterrupted, [window](const InterruptedTyping& entry) { return entry.field == window; });
+    ClearMatching(window, m_activeEditWnd, m_keysTakenFrom, m_activeItemCtrl);
+    ClearMatching(window, m_dragDownBox, m_popupMenu, m_mobilePopupMenu);
+    std::erase_if(m_typingInterrupted,
+                  [&](const InterruptedTyping& entry) { return entry.field == WndHandle<>(window); });
     PopPopUpDialogM(window);
 }
 
@@ -179,7 +182,7 @@ RDPoint RDUIManagerCL::PlaceAtPointer(const RDWndBaseCL& window) const
 
 void RDUIManagerCL::SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer)
 {
-    m_pDragDownBox = box;
+    m_dragDownBox = box;
     if (box && placeAtPointer) {
         const RDPoint place = PlaceAtPointer(*box);
         box->SetPosM(place.x, place.y);
@@ -188,28 +191,28 @@ void RDUIManagerCL::SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer)
 
 bool RDUIManagerCL::IsPointerOnDragDownBox() const
 {
-    const RDPoint point = m_pDragDownBox->ChangeScreenToClientM(GameGUIDataBridge::GetInstance()->GetMousePos());
-    return m_pDragDownBox->PtInWindowM(point.x, point.y);
+    const RDPoint point = m_dragDownBox.Get()->ChangeScreenToClientM(GameGUIDataBridge::GetInstance()->GetMousePos());
+    return m_dragDownBox.Get()->PtInWindowM(point.x, point.y);
 }
 
 void RDUIManagerCL::CloseDragDownBox()
 {
-    if (m_pDragDownBox && !IsPointerOnDragDownBox())
-        std::exchange(m_pDragDownBox, nullptr)->SetVisibleM(false);
+    if (m_dragDownBox.Get() && !IsPointerOnDragDownBox())
+        std::exchange(m_dragDownBox, nullptr).Get()->SetVisibleM(false);
 }
 
 void RDUIManagerCL::SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer)
 {
-    m_pPopupMenu = menu;
+    m_popupMenu = menu;
     if (menu && placeAtPointer) {
         const RDPoint place = PlaceAtPointer(*menu);
         menu->SetPosM(place.x - 1, place.y - 1);
     }
 }
 
-void RDUIManagerCL::CloseMenu(RDWnd2DBaseCL*& menu)
+void RDUIManagerCL::CloseMenu(WndHandle<RDWnd2DBaseCL>& menu)
 {
-    RDWnd2DBaseCL* open = std::exchange(menu, nullptr);
+    RDWnd2DBaseCL* open = std::exchange(menu, nullptr).Get();
     if (!open)
         return;
     open->SetAllItemVisiable(true);

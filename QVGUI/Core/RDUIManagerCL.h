@@ -36,24 +36,27 @@ public:
     // Who gets the input.
 
     void SetActiveWndM(RDWndBaseCL* window);
-    RDWndBaseCL* GetActiveWndM() const { return m_pActiveWnd; }
-    std::string GetActiveWndIDM() const { return NameOf(m_pActiveWnd); }
+    RDWndBaseCL* GetActiveWndM() const { return m_activeWnd.Get(); }
+    std::string GetActiveWndIDM() const { return NameOf(m_activeWnd.Get()); }
     /// That window gets, and consumes, every key and character.
-    void SetKeyFocusM(RDWndBaseCL* window) { m_pKeyFocusWnd = window; }
-    RDWndBaseCL* GetKeyFocusM() const { return m_pKeyFocusWnd; }
-    void SetCurMouseInWndM(RDWndBaseCL* window) { m_pCurMouseInWnd = window; }
+    void SetKeyFocusM(RDWndBaseCL* window) { m_keyFocusWnd = window; }
+    RDWndBaseCL* GetKeyFocusM() const { return m_keyFocusWnd.Get(); }
+    void SetCurMouseInWndM(RDWndBaseCL* window) { m_curMouseInWnd = window; }
     /// Null over the bare desktop.
-    RDWndBaseCL* GetCurMouseInWndM() const { return IsDeskTop(m_pCurMouseInWnd) ? nullptr : m_pCurMouseInWnd; }
+    RDWndBaseCL* GetCurMouseInWndM() const
+    {
+        return IsDeskTop(m_curMouseInWnd.Get()) ? nullptr : m_curMouseInWnd.Get();
+    }
     std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
-    void SetActiveEditWnd(RDWndBaseCL* window) { m_pActiveEditWnd = window; }
-    RDWndBaseCL* GetActiveEditWnd() const { return m_pActiveEditWnd; }
-    void SetActiveItemCtrl(RDWndBaseCL* window) { m_pActiveItemCtrl = window; }
-    RDWndBaseCL* GetActiveItemCtrl() const { return m_pActiveItemCtrl; }
+    void SetActiveEditWnd(RDWndBaseCL* window) { m_activeEditWnd = window; }
+    RDWndBaseCL* GetActiveEditWnd() const { return m_activeEditWnd.Get(); }
+    void SetActiveItemCtrl(RDWndBaseCL* window) { m_activeItemCtrl = window; }
+    RDWndBaseCL* GetActiveItemCtrl() const { return m_activeItemCtrl.Get(); }
     /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
     void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
     /// The window at that path below the desktop (GBK, names joined by `\\`) is offered touches, while it is shown,
-    /// before the windows drawn at its level or beneath it; the other role's equipment window that the bridge names,
-    /// which its links open, goes before it.
+    /// before the windows drawn at its level or beneath it; those drawn over it, as the windows that it opens are, go
+    /// before it.
     void SetTouchFirstWndPath(std::string path) { m_strTouchFirstPath = std::move(path); }
 
     /// A window that the player's input opens comes up over the window that took the input; one that opens by itself
@@ -67,8 +70,16 @@ public:
     /// Presses on that place of the screen go nowhere, from the press to its release, for that many milliseconds:
     /// the window that stood there has just gone from under the player's hand, and they are meant for it, not for what
     /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
-    /// it does this by itself, for a double click's time.
+    /// it does this by itself, for a double click's time, and so does a window of the desktop that guards its place
+    /// (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's own press), for
+    /// kGoneWindowGraceMs.
     void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
+    /// A player who has read a window and decided to press it is often already moving when it goes: seeing it go and
+    /// holding back takes about a quarter of a second, and a click then needs a frame or two to arrive. Half a second
+    /// covers that, and is still too short for a tap on what lay beneath, aimed after the window had gone, to be lost.
+    static constexpr uint32_t kGoneWindowGraceMs = 500;
+    /// The window begins to close.
+    void OnWindowClosing(const RDWnd2DBaseCL& window);
     /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that
     /// takes messages, on the desktop or drawn among its windows.
     RDWndBaseCL* FindWindowAt(RDPoint point) const;
@@ -96,15 +107,15 @@ public:
     const RDWndBaseCL::WndList& GetPopUpDialogListM() const { return m_vPopUpDialog; }
 
     void SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer);
-    RDWnd2DBaseCL* GetDragDownBox() const { return m_pDragDownBox; }
+    RDWnd2DBaseCL* GetDragDownBox() const { return m_dragDownBox.Get(); }
     /// Leaves it open while the pointer is on it.
     void CloseDragDownBox();
     void SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer);
-    RDWnd2DBaseCL* GetPopupMenu() const { return m_pPopupMenu; }
-    void ClosePopupMenu() { CloseMenu(m_pPopupMenu); }
-    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_pMobilePopupMenu = menu; }
-    RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_pMobilePopupMenu; }
-    void CloseMobilePopupMenu() { CloseMenu(m_pMobilePopupMenu); }
+    RDWnd2DBaseCL* GetPopupMenu() const { return m_popupMenu.Get(); }
+    void ClosePopupMenu() { CloseMenu(m_popupMenu); }
+    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_mobilePopupMenu = menu; }
+    RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_mobilePopupMenu.Get(); }
+    void CloseMobilePopupMenu() { CloseMenu(m_mobilePopupMenu); }
     RDIMECtrlCL* GetImeCtrlM() { return &m_ImeCtrl; }
 
     // The escape key.
@@ -156,7 +167,7 @@ private:
     ~RDUIManagerCL() override;
 
     static std::string NameOf(const RDWndBaseCL* window) { return window ? window->GetIDM() : std::string(); }
-    static void CloseMenu(RDWnd2DBaseCL*& menu);
+    static void CloseMenu(WndHandle<RDWnd2DBaseCL>& menu);
     void ClosePopups();
     bool IsPointerOnDragDownBox() const;
     RDPoint PlaceAtPointer(const RDWndBaseCL& window) const;
@@ -198,22 +209,22 @@ private:
     RDWnd2DBaseCL* m_pDeskTop;  // owned
     RDIMECtrlCL m_ImeCtrl;
 
-    RDWndBaseCL* m_pActiveWnd = nullptr;
-    RDWndBaseCL* m_pActiveEditWnd = nullptr;
+    WndHandle<> m_activeWnd;
+    WndHandle<> m_activeEditWnd;
     bool m_bSwitchingActive = false;
-    RDWndBaseCL* m_pKeysTakenFrom = nullptr;  // the edit field that the active window took the key focus from
+    WndHandle<> m_keysTakenFrom;  // the edit field that the active window took the key focus from
     /// A modal dialog that interrupted typing, until the key focus goes elsewhere.
     struct InterruptedTyping {
-        const RDWndBaseCL* dialog;
-        RDWndBaseCL* field;
+        WndHandle<> dialog;
+        WndHandle<> field;
     };
     std::vector<InterruptedTyping> m_typingInterrupted;
-    RDWndBaseCL* m_pActiveItemCtrl = nullptr;
-    RDWndBaseCL* m_pKeyFocusWnd = nullptr;
-    RDWndBaseCL* m_pCurMouseInWnd = nullptr;
-    RDWnd2DBaseCL* m_pDragDownBox = nullptr;
-    RDWnd2DBaseCL* m_pPopupMenu = nullptr;
-    RDWnd2DBaseCL* m_pMobilePopupMenu = nullptr;
+    WndHandle<> m_activeItemCtrl;
+    WndHandle<> m_keyFocusWnd;
+    WndHandle<> m_curMouseInWnd;
+    WndHandle<RDWnd2DBaseCL> m_dragDownBox;
+    WndHandle<RDWnd2DBaseCL> m_popupMenu;
+    WndHandle<RDWnd2DBaseCL> m_mobilePopupMenu;
     RDWndBaseCL::WndList m_vPopUpDialog;
     std::map<int, RDWndBaseCL*> m_mapTouchWnd;
 

@@ -174,6 +174,19 @@ void RDUIManagerCL::SwallowPressesOn(const RDRect& place, uint32_t milliseconds)
     m_swallowBefore = RDWndBaseCL::GetLastGUIID();
 }
 
+void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
+{
+    // The player may have been reaching for a window that goes by itself; one that a touch or key of the player's
+    // closes is swallowed after by the closing click, if at all.
+    const bool onDesktop =
+        window.GetParentM() == m_pDeskTop || std::ranges::find(m_vPopUpDialog, &window) != m_vPopUpDialog.end();
+    // One that came and went before the player could have read it, such as a flash of a window, is left out.
+    if (!window.GuardsPlaceWhenGone() || m_bInPlayerInput || !m_pDeskTop || !onDesktop || !IsVisible(&window) ||
+        !window.IsCanRevMsg() || window.GetAgeMs() < kGoneWindowGraceMs)
+        return;
+    SwallowPressesOn(window.GetWindowRectM(), kGoneWindowGraceMs);
+}
+
 RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const
 {
     if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog))
@@ -219,7 +232,7 @@ void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
     const RDWndBaseCL* layer = FindTouchFirstWnd(false);
     int top = FindTouchFirstWnd(true) || StandsOverTouchFirst(opened) ? OpenedLevel() : INT32_MIN;
     if (m_bInPlayerInput) {
-        const RDWndBaseCL* source = IsVisible(m_pCurMouseInWnd) ? m_pCurMouseInWnd : m_pActiveWnd;
+        const RDWndBaseCL* source = IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : m_activeWnd.Get();
         const int overSource = source && !IsWithin(source, opened)
                                    ? LevelOf(*source, *desktop) + (layer && IsWithin(source, layer) ? 1 : 0)
                                    : INT32_MIN;
@@ -232,9 +245,9 @@ void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
     else if (!m_bInPlayerInput)
         opened->GetNode()->BringToFront();
     // The field that it covers no longer shows where the key focus is.
-    const RDWnd2DBaseCL* field = m_pKeyFocusWnd ? m_pKeyFocusWnd->As2D() : nullptr;
+    const RDWnd2DBaseCL* field = m_keyFocusWnd.Get() ? m_keyFocusWnd.Get()->As2D() : nullptr;
     if (field && !IsWithin(field, opened) && Overlap(field->GetWindowRectM(), opened->As2D()->GetWindowRectM())) {
-        m_pKeyFocusWnd = nullptr;
+        m_keyFocusWnd = nullptr;
         SetActiveWndM(opened);
     }
 }
@@ -271,20 +284,20 @@ int RDUIManagerCL::Route(const WndMsg& msg)
         ClosePopups();
         return RoutePointer(msg);
     case WndMessage::LButtonDbClick:
-        if (m_pActiveWnd)
-            m_pActiveWnd->PostMessageM(msg);
+        if (m_activeWnd.Get())
+            m_activeWnd.Get()->PostMessageM(msg);
         return kMsgPassed;
     default:
-        return m_pActiveWnd ? m_pActiveWnd->PostMessageM(msg) : kMsgPassed;
+        return m_activeWnd.Get() ? m_activeWnd.Get()->PostMessageM(msg) : kMsgPassed;
     }
 }
 
 bool RDUIManagerCL::OfferToPopups(const WndMsg& msg)
 {
-    if (m_pPopupMenu && !IsClosed(m_pPopupMenu) && m_pPopupMenu->PostMessageM(msg) == kMsgConsumed)
+    if (m_popupMenu.Get() && !IsClosed(m_popupMenu.Get()) && m_popupMenu.Get()->PostMessageM(msg) == kMsgConsumed)
         return true;
     const bool isFinger = msg.id >= WndMessage::MouseMove && msg.id <= WndMessage::LButtonUp;
-    return isFinger && m_pDragDownBox && IsPointerOnDragDownBox() && Offer(m_pDragDownBox, msg);
+    return isFinger && m_dragDownBox.Get() && IsPointerOnDragDownBox() && Offer(m_dragDownBox.Get(), msg);
 }
 
 int RDUIManagerCL::RouteKey(const WndMsg& msg)
@@ -301,7 +314,7 @@ int RDUIManagerCL::RouteKey(const WndMsg& msg)
 
 void RDUIManagerCL::NudgeActiveWnd(int key)
 {
-    RDWnd2DBaseCL* window = m_pActiveWnd ? m_pActiveWnd->As2D() : nullptr;
+    RDWnd2DBaseCL* window = m_activeWnd.Get() ? m_activeWnd.Get()->As2D() : nullptr;
     if (!window || key < kKeyNudgeLeft || key > kKeyNudgeDown)
         return;
     constexpr RDPoint kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
@@ -311,11 +324,11 @@ void RDUIManagerCL::NudgeActiveWnd(int key)
 
 bool RDUIManagerCL::ActivateNextSibling()
 {
-    const RDWndBaseCL* parent = m_pActiveWnd ? m_pActiveWnd->GetParentM() : nullptr;
+    const RDWndBaseCL* parent = m_activeWnd.Get() ? m_activeWnd.Get()->GetParentM() : nullptr;
     if (!m_bTabEnable || !parent || parent->GetChildLstM().size() < 2)
         return false;
     const RDWndBaseCL::WndList& siblings = parent->GetChildLstM();
-    const auto active = std::ranges::find(siblings, m_pActiveWnd);
+    const auto active = std::ranges::find(siblings, m_activeWnd.Get());
     SetActiveWndM(siblings.end() - active > 1 ? active[1] : siblings.front());
     return true;
 }
@@ -323,17 +336,17 @@ bool RDUIManagerCL::ActivateNextSibling()
 int RDUIManagerCL::RouteToFocus(const WndMsg& msg)
 {
     // A closed dialog keeps the key focus until it is gone, but no longer takes keys.
-    if (m_pKeyFocusWnd && IsClosed(m_pKeyFocusWnd)) {
-        const RDWndBaseCL* closed = std::exchange(m_pKeyFocusWnd, nullptr);
+    if (m_keyFocusWnd.Get() && IsClosed(m_keyFocusWnd.Get())) {
+        const RDWndBaseCL* closed = std::exchange(m_keyFocusWnd, nullptr).Get();
         HandBackKeys(closed);
     }
-    if (m_pKeyFocusWnd) {
-        m_pKeyFocusWnd->PostMessageM(msg);
+    if (m_keyFocusWnd.Get()) {
+        m_keyFocusWnd.Get()->PostMessageM(msg);
         return kMsgConsumed;
     }
     if (OfferToHighPriority(msg))
         return kMsgConsumed;
-    if (RDWndBaseCL* receiver = m_pActiveWnd ? m_pActiveWnd : GetDeskTopM())
+    if (RDWndBaseCL* receiver = m_activeWnd.Get() ? m_activeWnd.Get() : GetDeskTopM())
         return receiver->PostMessageM(msg);
     RDWndBaseCL* dialog = GetCurPopUpDialogM();
     if (!dialog)
@@ -413,13 +426,12 @@ bool RDUIManagerCL::OfferToHighPriority(const WndMsg& msg)
            Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
 }
 
-/// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it, all
-/// but the equipment panel that its links open; a window that came up over it comes first.
+/// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it; a
+/// window that came up over it, as one that it opened does, comes first.
 bool RDUIManagerCL::OfferToTouchFirst(const WndMsg& msg)
 {
     RDWndBaseCL* layer = FindTouchFirstWnd(true);
-    return layer && (OfferToWindowsAbove(*layer, msg) ||
-                     Offer(GameGUIDataBridge::GetInstance()->GetOtherRoleEquimentWnd(), msg) || Offer(layer, msg));
+    return layer && (OfferToWindowsAbove(*layer, msg) || Offer(layer, msg));
 }
 
 RDWndBaseCL* RDUIManagerCL::FindTouchFirstWnd(bool shownOnly) const
@@ -493,7 +505,8 @@ void RDUIManagerCL::ShowTappedTip(RDPoint point)
             return;
         owner = FindTipOwner(*dialog, point);
     } else {
-        const RDWndBaseCL* taker = TopLevelOf(IsVisible(m_pCurMouseInWnd) ? m_pCurMouseInWnd : nullptr, desktop);
+        const RDWndBaseCL* taker =
+            TopLevelOf(IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : nullptr, desktop);
         for (RDWndBaseCL* window : desktop->TouchOrder()) {
             if (window->GetVisibleM() && window->IsLiveM())
                 owner = FindTipOwner(*window, point);
@@ -512,7 +525,8 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
     m_vPopUpDialog.push_back(window);
     // The field has the key focus, or the window that opened the dialog, such as the button that the player tapped
     // after typing, has just taken them from it.
-    RDWndBaseCL* field = m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd ? m_pActiveWnd : m_pKeysTakenFrom;
+    RDWndBaseCL* field =
+        m_activeWnd.Get() && m_activeWnd.Get() == m_activeEditWnd.Get() ? m_activeWnd.Get() : m_keysTakenFrom.Get();
     if (field && IsVisible(field) && !IsWithin(field, window))
         m_typingInterrupted.push_back({window, field});
 }
@@ -526,14 +540,14 @@ bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
 
 void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
 {
-    const auto found = std::ranges::find(m_typingInterrupted, dialog, &InterruptedTyping::dialog);
+    const auto found = std::ranges::find(m_typingInterrupted, WndHandle<>(dialog), &InterruptedTyping::dialog);
     if (found == m_typingInterrupted.end())
         return;
     const InterruptedTyping interrupted = *found;
     m_typingInterrupted.erase(found);
-    if (m_pKeyFocusWnd == dialog)
-        m_pKeyFocusWnd = nullptr;
-    RDWndBaseCL* field = interrupted.field;
+    if (m_keyFocusWnd == WndHandle<>(dialog))
+        m_keyFocusWnd = nullptr;
+    RDWndBaseCL* field = interrupted.field.Get();
     if (!IsVisible(field))
         return;
     SetActiveWndM(field);
@@ -545,7 +559,7 @@ void RDUIManagerCL::ForgetInterruptedTyping(const RDWndBaseCL* activated)
     // The dialog's own windows may take the key focus, and the button that opened it may let it go; the field that lets
     // them go, or any other window that takes them, sends them elsewhere.
     std::erase_if(m_typingInterrupted, [&](const InterruptedTyping& entry) {
-        return activated ? !IsWithin(activated, entry.dialog) : m_pActiveWnd == entry.field;
+        return activated ? !IsWithin(activated, entry.dialog.Get()) : m_activeWnd == entry.field;
     });
 }
 
@@ -553,8 +567,8 @@ void RDUIManagerCL::TrackKeysTaken(RDWndBaseCL* activated)
 {
     // A tap takes the key focus from the field through the windows that hold the control tapped; a field that lets them
     // go to none, or a window elsewhere, ends the typing.
-    if (m_pActiveWnd && m_pActiveWnd == m_pActiveEditWnd)
-        m_pKeysTakenFrom = m_pActiveWnd;
-    if (!activated || TopLevelOf(activated, m_pDeskTop) != TopLevelOf(m_pKeysTakenFrom, m_pDeskTop))
-        m_pKeysTakenFrom = nullptr;
+    if (m_activeWnd.Get() && m_activeWnd.Get() == m_activeEditWnd.Get())
+        m_keysTakenFrom = m_activeWnd.Get();
+    if (!activated || TopLevelOf(activated, m_pDeskTop) != TopLevelOf(m_keysTakenFrom.Get(), m_pDeskTop))
+        m_keysTakenFrom = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
 #include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Drawing/SenceSurface.h"
 #include "Platform/Engine/Window.h"
@@ -23,7 +24,7 @@ int ToDevice(int length, int deviceSize, float designSize)
 }  // namespace
 
 RDWnd2DBaseCL::RDWnd2DBaseCL(std::string name, RDWndBaseCL* parent, uint32_t flags)
-    : RDWndBaseCL(std::move(name), parent, flags | kWndOwnFont)
+    : RDWndBaseCL(std::move(name), parent, flags | kWndOwnFont), m_dwMadeTick(RDGetTickCount())
 {
     if (parent && RDGetUIManager()->IsDeskTop(parent))
         GameGUIDataBridge::GetInstance()->OnOpenDeskWindow(m_strID);
@@ -33,6 +34,11 @@ RDWnd2DBaseCL::~RDWnd2DBaseCL()
 {
     if (RDUIManagerCL* manager = RDUIManagerCL::PeekInstance(); manager && manager->GetMobilePopupMenu() == this)
         manager->CloseMobilePopupMenu();
+}
+
+uint32_t RDWnd2DBaseCL::GetAgeMs() const
+{
+    return RDGetTickCount() - m_dwMadeTick;
 }
 
 ICanvas* RDWnd2DBaseCL::GetScreenCanvas()

@@ -118,6 +118,12 @@ public:
     /// Opens a closing window again.
     void Relive() override;
     bool IsClosing() const { return m_bClosing; }
+    /// Milliseconds of the framework tick since the window was made.
+    uint32_t GetAgeMs() const;
+    /// For a window of the desktop that the game may take away while the player reaches for it, as the quest dialog
+    /// that automatic questing presses: when it goes by itself, presses on its place go nowhere for a while.
+    void SetGuardsPlaceWhenGone(bool guards) { m_bGuardsPlaceWhenGone = guards; }
+    bool GuardsPlaceWhenGone() const { return m_bGuardsPlaceWhenGone; }
     bool IsEffectDone() const { return m_bEffectDone; }
     bool IsMagicUIOngoing() const { return m_nMagicUIType != 0 && !m_bEffectDone; }
     bool IsParentMagicUIOngoing() const;
@@ -253,6 +259,8 @@ private:
     bool m_bClosing = false;
     bool m_bEffectDone = false;
     uint32_t m_dwCloseTick = 0;
+    uint32_t m_dwMadeTick;  // the framework tick when the window was made
+    bool m_bGuardsPlaceWhenGone = false;
 
     std::unique_ptr<SenceSurface> m_pBkSurface;
     bool m_bSizeChanged = false;

@@ -80,8 +80,11 @@ bool RDWnd2DBaseCL::IsParentMagicUIOngoing() const
 
 void RDWnd2DBaseCL::CloseM()
 {
-    if (RDUIManagerCL* manager = RDGetUIManager(); manager->GetMobilePopupMenu() == this)
+    RDUIManagerCL* manager = RDGetUIManager();
+    if (manager->GetMobilePopupMenu() == this)
         manager->CloseMobilePopupMenu();
+    if (m_bLive && !m_bClosing)
+        manager->OnWindowClosing(*this);
     if (m_nMagicUIType == 0) {
         FinishClose();
     } else if (m_bLive && !m_bClosing) {

@@ -15,6 +15,13 @@ tap("DefendIcon/BtnDefend")
 wait_for("DefendSetpsd")
 tap("DefendIcon/BtnDefend")
 wait_gone("DefendSetpsd")
+-- The darkened screen around the dialog keeps the buttons beneath from a tap, which only closes the dialog.
+tap("DefendIcon/BtnDefend")
+wait_for("DefendSetpsd")
+click("AttackMode")
+wait_gone("DefendSetpsd")
+frames(5)
+expect(not is_shown("PKNotic"), "the peace button behind the dialog")
 
 -- From the settings, the server opens the security panel.
 tap_menu("Options")

@@ -33,7 +33,16 @@ expect(smith.x < skills.x - skills.width or smith.y + 80 < control("SkillBar/Pic
     "the smith under the skill buttons")
 
 tap_character("Village Elder")
-press_when_there("Confirm", "02-first-offer")
+wait_for("TaskOperationDlg/Item1", FAR)
+screenshot("02-first-offer")
+-- Taken away by the game while the player reaches for its reward (here a script takes the quest), the dialog's place
+-- keeps the click from the ground beneath for a moment.
+wait(600)
+local reward, before = control("TaskOperationDlg/Item1"), role()
+eval("CL:AcceptQuestByID(1)")
+click(reward.x, reward.y)
+wait(600)
+expect(role().column == before.column and role().row == before.row, "a click where the dialog was walked the player")
 -- A quest that is handed in by talking is ready at once, but not yet done.
 wait_until(function() return text_of("TaskWindow/singleEdit1"):find("Ready", 1, true) end, FAR, "the ready quest")
 expect(not text_of("TaskWindow/singleEdit1"):find("Done", 1, true), "a goal shown as done before it is")

@@ -61,6 +61,24 @@ expect(not control("ItemExchange/ExchangeOk").enabled, "no confirming before bot
 -- The partner's mark is a picture that reads "Not locked", dim, until Bob locks.
 expect(not control("ItemExchange/TargetLock").enabled and not find_text("Locked"), "no Locked before Bob locks")
 
+-- Taps on the window itself, off its controls, do nothing; one beside it, or the escape key, asks first.
+for _, at in ipairs { { 180, 591 }, { 150, 690 }, { 700, 40 } } do
+    tap(at[1], at[2])
+    frames(3)
+    expect(is_shown("ItemExchange") and not is_shown("MessageBox"), "a tap on the window at " .. at[1] .. ", " .. at[2])
+end
+expect(role() and not role().busy, "a tap on the window walks nowhere")
+for _, ask in ipairs { function() tap(8, 360) end, function() press("Escape") end } do
+    ask()
+    wait_until(function() return text_of("MessageBox/MessageText") == "Cancel the trade?" end, nil, "the question")
+    press("Escape")
+    frames(3)
+    expect(is_shown("MessageBox"), "one question, which escape does not answer")
+    tap("MessageBox/MessageBox_Cancle")
+    wait_gone("MessageBox")
+end
+expect(is_shown("ItemExchange") and server_received("TradeP2PClose") == 0, "the trade goes on")
+
 -- Hero offers a stack of scrolls and some gold; Bob offers a little gold.
 tap(in_bag_copy(TOWN_SCROLL))
 wait_until(function() return cell_item("ItemExchange/SelfItem1") == TOWN_SCROLL end, nil, "the scroll offered")
@@ -69,10 +87,15 @@ close_tip()
 screenshot("offered")
 -- More than he carries is refused, and the panel stays for mending; the field takes digits only.
 -- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.
-local function refused(text)
+-- The escape key dismisses such a notice, as its button does.
+local function refused(text, dismiss)
     wait_until(function() return text_of("MessageBox/MessageText") == text end, nil, "the box: " .. text)
     screenshot("refused")
-    tap("MessageBox/MessageBox_OK")
+    if dismiss then
+        dismiss()
+    else
+        tap("MessageBox/MessageBox_OK")
+    end
     wait_gone("MessageBox")
 end
 
@@ -97,13 +120,27 @@ wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, n
 tap(in_bag_copy(TOWN_SCROLL))
 close_tip()
 offer_gold(60)
-refused("Unlock your offer to change it.")
+refused("Unlock your offer to change it.", function() press("Escape") end)
+expect(is_shown("ItemExchange"), "the escape that dismissed the notice leaves the trade alone")
 tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
 wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")
 expect_equal(server_received("TradeP2PArrange"), 1, "the locked offer's item")
 expect(not control("ItemExchange/ExchangeOk").enabled, "Bob has not locked yet")
+-- A change to Bob's offer takes Hero's lock off, and he is told.
+server("trade", "Bob", "gold", "9")
+wait_for_text("Bob changed the offer, so both sides are unlocked.")
+screenshot("unlocked")
+expect(find_text("changed the offer", "SeverReqMessageBox") ~= nil, "told in a box over the window")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
+wait_until(function() return text_of("ItemExchange/SelfLock") == "Lock" end, nil, "the lock taken off")
+expect_equal(text_of("ItemExchange/TargetGold"), "9", "Bob's new offer")
 server("trade", "Bob", "lock", "1")
+frames(3)
+expect(not control("ItemExchange/ExchangeOk").enabled, "no trade on a lock that was taken off")
+tap("ItemExchange/SelfLock")
+wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, nil, "the own lock again")
 wait_until(function() return control("ItemExchange/ExchangeOk").enabled end, nil, "confirming allowed")
 expect(control("ItemExchange/TargetLock").enabled, "the partner's lock lit")
 screenshot("locked")
@@ -114,8 +151,8 @@ server("trade", "Bob", "confirm")
 wait_gone("ItemExchange")
 expect_equal(count("Hero"), 0, "Hero's scrolls")
 expect_equal(count("Bob"), 2 * scrolls, "Bob's scrolls")
-expect_equal(gold("Hero"), heroGold - 50 + 7, "Hero's gold")
-expect_equal(gold("Bob"), bobGold - 7 + 50, "Bob's gold")
+expect_equal(gold("Hero"), heroGold - 50 + 9, "Hero's gold")
+expect_equal(gold("Bob"), bobGold - 9 + 50, "Bob's gold")
 
 -- A second trade, asked through the script interface, that Hero cancels: nothing moves.
 heroGold, bobGold = gold("Hero"), gold("Bob")

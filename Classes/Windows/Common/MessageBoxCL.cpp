@@ -5,6 +5,8 @@
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kOk[] = "MessageBox_OK";
@@ -71,6 +73,7 @@ MessageBoxCL::MessageBoxCL(const std::string& name, int type, int style)
     SetUpButtons(true);
     SetUpCheck();
     RDGetUIManager()->PushPopUpDialogM(this);
+    UpdateEscape();
 }
 
 MessageBoxCL::MessageBoxCL(const std::string& name, RDWndBaseCL* parent, int type, int style)
@@ -141,6 +144,24 @@ void MessageBoxCL::SetMessageBoxStyle(int style)
     SetChildVisible(kCancel, style == kOkCancel);
     SetChildVisible(kOk, style == kOkOnly || style == kOkCancel);
     SetChildText(kTitle, TitleOf(style == kOkCancel));
+    UpdateEscape();
+}
+
+void MessageBoxCL::UpdateEscape()
+{
+    // Escape dismisses a modal notice, as Enter and its close button do; a question waits for its answer.
+    const auto& modal = RDGetUIManager()->GetPopUpDialogListM();
+    if (std::ranges::find(modal, this) != modal.end())
+        SetIsESCClose(m_nMessageBoxStyle == kOkOnly);
+}
+
+void MessageBoxCL::CloseByEscapeM()
+{
+    // The notice's button would start a payment, which a key that dismisses must not.
+    if (m_nMessageBoxStyle == kOkOnly && m_nMessageBoxType != kPayment)
+        OK_OnLButtonUp();
+    else
+        CloseM();
 }
 
 std::string MessageBoxCL::TitleOf(bool asks)

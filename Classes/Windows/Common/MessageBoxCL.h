@@ -90,6 +90,8 @@ public:
     void SetMessageStrParam(std::string text) { m_strMessageStrParam = std::move(text); }
     const std::string& GetMessageStrParam() const { return m_strMessageStrParam; }
 
+    /// A notice is dismissed as its button does.
+    void CloseByEscapeM() override;
     void DOOK();
     void OK_OnLButtonUp();
     void Cancle_OnLButtonUp();
@@ -97,6 +99,7 @@ public:
 private:
     void SetUpButtons(bool centerLoneOk);
     void SetUpCheck();
+    void UpdateEscape();
     void RememberCheck() const;
 
     // The types' actions (MessageBoxCL_Actions.cpp)

@@ -33,6 +33,7 @@ DefendDialog::DefendDialog(const std::string& name, std::span<const Label> label
         if (RDWnd2DBaseCL* child = FindChild(decoration))
             child->SetCanRevMsg(false);
     }
+    CloseOnTap("Veil");
     CloseOnTap("Close");
     CloseOnTap("Cancel");
     OnTap("Ok", [this] { Ok_OnLButtonUp(); });

@@ -9,7 +9,6 @@
 #include "Classes/Windows/Quest/TaskWindow.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -67,17 +66,10 @@ void AutoQuest::AutoQuestProcess()
     auto* dialog = GetWnd<TaskOperationDlg>();
     if (!dialog)
         return;
-    const RDRect place = dialog->GetWindowRectM();
+    // A dialog that closes on the press swallows the player's presses on its place for a while, as every window that
+    // goes by itself does; one that stays, with the next offer or a request to choose a reward, takes them itself.
     if (dialog->GetOperation() == kQuestFinish)
         dialog->OnFinishButton();
     else if (dialog->GetOperation() == kQuestOffer || dialog->GetOperation() == kQuestAwait)
         dialog->OnAcceptButton();
-    else
-        return;
-    // A dialog that stays, with the next offer or a request to choose a reward, takes the player's press itself.
-    dialog = GetWnd<TaskOperationDlg>();
-    if (dialog && dialog->IsLiveM() && dialog->GetVisibleM() && !dialog->IsClosing())
-        return;
-    // The player may have been reaching for it.
-    RDGetUIManager()->SwallowPressesOn(place, kPressedDialogGraceMs);
 }

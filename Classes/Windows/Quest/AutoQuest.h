@@ -9,13 +9,6 @@ public:
     /// Scripts may set other numbers, which do nothing.
     enum Status : int { kIdle = 0, kAwaitsPress = 1, kAwaitsStep = 2 };
 
-    /// How long presses where the quest dialog stood go nowhere after its automatic press took it away. A player who
-    /// has read the dialog for the whole stand wait and decided to press it is often already moving when it goes:
-    /// seeing it go and holding back takes about a quarter of a second, and a click then needs a frame or two to
-    /// arrive. Half a second covers that, and is still too short for a tap on what lay beneath, aimed after the dialog
-    /// had gone, to be lost.
-    static constexpr uint32_t kPressedDialogGraceMs = 500;
-
     /// Reads the two waits from the scripts.
     void Init();
     void Update();

@@ -60,6 +60,8 @@ void TaskOperationDlg::OpenForNpc(uint32_t npcTemplateId)
 TaskOperationDlg::TaskOperationDlg(const std::string& name) : GameWnd(name)
 {
     PlayOpenAndCloseSounds();
+    // Automatic questing, a script or the server may take it away while the player reaches for its buttons or rewards.
+    SetGuardsPlaceWhenGone(true);
     if (Build()) {
         Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
         AddFlagsM(kWndTopOnActivate);

@@ -156,6 +156,9 @@ void ChatWindow::StartPrivateChat(const std::string& name)
         m_privatePartner = name;
         return;
     }
+    // Asked from elsewhere, as from a player's menu, the chat opens to take the line.
+    if (!GetVisibleM())
+        SetVisibleM(true);
     SetInputText('/' + name + ' ');
     InputEditSetFocus(true);
     ChatInputEdit_OnStrChange();

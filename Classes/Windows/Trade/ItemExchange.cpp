@@ -8,6 +8,7 @@
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/TickCount.h"
@@ -31,8 +32,10 @@ constexpr int kPromptLocked = 100149;
 constexpr int kPromptPartnerGone = 100159;
 
 constexpr int kTextLock = 154;
+constexpr int kTextAskCancel = 11240;
 constexpr int kTextUnlock = 155;
 
+constexpr char kFrame[] = "GUI_2";
 constexpr char kPackageHolder[] = "PackageItemBg";
 constexpr char kPackageView[] = "PackageItemBg\\PakageView";
 constexpr char kMoneyPanel[] = "InputMoneyWnd";
@@ -79,7 +82,11 @@ ItemExchange::ItemExchange(const std::string& name)
     // Read once the script has run, which may set it. Unlike the package, the copy takes any number.
     m_cellCount = LuaAux::GetLuaGlobal("PakagePageSize", kPackagePageSize);
     const auto cancel = [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); };
-    OnTap("ItemExchangeBG", cancel);
+    // The veil lies behind the whole window: only a tap beside the window's frame is one on the veil.
+    OnTap("ItemExchangeBG", [this](const EventDataD& event) {
+        if (!IsOnFrame(event))
+            AskToCancel();
+    });
     OnTap("Close", cancel);
     OnTap("ExchangeCancel", cancel);
     OnTap("ExchangeOk", [this] { ConfirmTrade(); });
@@ -379,6 +386,30 @@ void ItemExchange::OfferGold()
     CTradeP2PDataMgr::SendGold(*amount);
     // The offer shows in "SelfGold" once the server takes it.
     SetChildVisible(kMoneyPanel, false);
+}
+
+bool ItemExchange::IsOnFrame(const EventDataD& event) const
+{
+    const RDWnd2DBaseCL* veil = event.m_pWnd ? event.m_pWnd->As2D() : nullptr;
+    const RDWnd2DBaseCL* frame = Child(kFrame);
+    if (!veil || !frame)
+        return false;
+    const RDRect from = veil->GetWindowRectM();
+    return frame->GetWindowRectM().Contains(from.left + event.m_nX, from.top + event.m_nY);
+}
+
+void ItemExchange::AskToCancel()
+{
+    // One question at a time: the box in front takes the taps and keys meanwhile.
+    if (m_cancelQuestion.GetLive())
+        return;
+    m_cancelQuestion =
+        GameWnd::Confirm(Text(kTextAskCancel), [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); });
+}
+
+void ItemExchange::CloseByEscapeM()
+{
+    AskToCancel();
 }
 
 void ItemExchange::ToggleLock()

@@ -7,6 +7,7 @@
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Item/Package.h"
+#include "QVGUI/Core/WndHandle.h"
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +54,8 @@ public:
 
     void UpDatedataM() override;
     int OnActiveM(bool active) override;
+    /// Asks before it cancels the trade, as a tap beside the window does.
+    void CloseByEscapeM() override;
 
 private:
     void PreparePackageCells();
@@ -62,6 +65,9 @@ private:
     void OfferGold();
     void ToggleLock();
     void ConfirmTrade();
+    /// The event's point, given in its sender's coordinates, lies on the window's frame.
+    bool IsOnFrame(const EventDataD& event) const;
+    void AskToCancel();
     void AddTradeTempItem(const Proto::ITEM_INFO& info);
     void DelTradeTempItem(uint64_t guid);
 
@@ -73,4 +79,5 @@ private:
     PackagePages m_pages;
     int m_cellCount;
     ItemGUIDataCL m_closedSlot;
+    WndHandle<> m_cancelQuestion;
 };

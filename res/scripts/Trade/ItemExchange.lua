@@ -1,6 +1,6 @@
 -- A trade with another player: on the left the partner's offer above the own one, each with its gold; on the right a
--- copy of the bag, whose tapped items are offered. A tap beside the window cancels the trade, as the close button
--- does. "Offer gold" opens the small panel in which the amount is typed.
+-- copy of the bag, whose tapped items are offered. A tap beside the window, or the escape key, asks whether to cancel
+-- the trade; the close button cancels it. "Offer gold" opens the small panel in which the amount is typed.
 
 local Color = Widgets.Color
 local CLIP_CHILDREN = 0x40
@@ -8,9 +8,9 @@ local CELLS_PER_PAGE, PAGE_W, PAGE_H = 40, 652, 412
 -- The cells of one shown page: forty show one page of the bag at a time, more lie in pages side by side.
 local PAGES = math.max(1, math.min(5, math.ceil((LuaGlobal.PakagePageSize or CELLS_PER_PAGE) / CELLS_PER_PAGE)))
 
--- Its class cancels the trade on the close button; the escape key would leave the server's trade open.
+-- Its class cancels the trade on the close button, and asks first on the escape key and on the veil beside it.
 local wnd = Widgets.Window {
-    title = "Trade", w = 1240, h = 688, nativeClose = true, escape = false, dim = "ItemExchangeBG",
+    title = "Trade", w = 1240, h = 688, nativeClose = true, dim = "ItemExchangeBG",
 }
 
 -- The partner

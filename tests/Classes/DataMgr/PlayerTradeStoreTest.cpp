@@ -190,6 +190,8 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     Server({"trade", "Bob", "gold", "5"});
     Server({"trade", "Bob", "put", "1"});  // Bob's small health potions
     m_client.Eval("CL:SetP2pGold('30')");
+    // Hero's offer must arrive before Bob locks: a change after it would take Bob's lock off again.
+    m_client.Wait(200);
     Server({"trade", "Bob", "lock", "1"});
     m_client.Eval("CL:OnLockP2p(1)");
     m_client.Wait(200);

@@ -203,7 +203,7 @@ TEST_F(QuestWindows, AQuickClickOnTheDialogIsNotHeardByTheChatBeneathIt)
 TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByTheChat)
 {
     // The frame's tick moves in steps of a frame and may trail the clock by two.
-    constexpr int kAfterGraceMs = AutoQuest::kPressedDialogGraceMs + 100;
+    constexpr int kAfterGraceMs = RDUIManagerCL::kGoneWindowGraceMs + 100;
     const struct {
         const char* what;
         bool onDialog;

@@ -202,14 +202,23 @@ TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
     const RDSize size{100, 100};
     auto* chat = Watched("ChatWindow", {}, size, MakePanel("GameMainInterface", {}, {}));
     Manager().SetTouchFirstWndPath("GameMainInterface\\ChatWindow");
-    Bridge().otherRoleEquipment = Watched("equipment", {}, size);
+    // A window that a link of the chat opens, as the other player's equipment, stands over the chat.
+    RDWnd2DBaseCL* equipment = nullptr;
+    chat->SetEventM(LButtonUp, [&](EventDataD&) {
+        equipment = Watched("equipment", {}, size);
+        Manager().OnWindowOpened(equipment);
+    });
+    Tap({50, 50});
+    ASSERT_TRUE(equipment);
+    chat->SetEventM(LButtonUp, nullptr);
     auto* favoured = Watched("favoured", {}, size);
     Bridge().webView = Watched("web", {}, size);
     Watched("top", {}, size);
     Manager().SetHighPriorityUIName("favoured");
+    log.Take();
 
-    for (RDWndBaseCL* expected : std::initializer_list<RDWndBaseCL*>{Bridge().webView.Get(), favoured,
-                                                                     Bridge().otherRoleEquipment.Get(), chat}) {
+    for (RDWndBaseCL* expected :
+         std::initializer_list<RDWndBaseCL*>{Bridge().webView.Get(), favoured, equipment, chat}) {
         Tap({50, 50});
         EXPECT_THAT(log.Take(), testing::StartsWith(expected->GetIDM() + ":1001"));
         expected->SetVisibleM(false);
@@ -249,6 +258,44 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
         // A third click comes within a double click's time of the second, and goes where that went.
         const std::string heard = c.heard;
         EXPECT_EQ(log.Take(), heard.empty() ? heard : heard + " " + heard);
+        Frame(1, 1000);
+    }
+}
+
+TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
+{
+    constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
+    const struct {
+        const char* what;
+        int shownMs;
+        int gapMs;
+        bool byTap;
+        bool guards;
+        const char* heard;
+    } cases[] = {
+        {"where a window that had been on show went, at once", kGrace, 0, false, true, ""},
+        {"there, once the grace is over", kGrace, kGrace + 40, false, true, "under:1001 under:1003 under:1002"},
+        {"where a window that only flashed went", 0, 0, false, true, "under:1001 under:1003 under:1002"},
+        {"where the player's own tap elsewhere closed it", kGrace, 0, true, true, "under:1001 under:1003 under:1002"},
+        {"where a window that does not guard its place went", kGrace, 0, false, false,
+         "under:1001 under:1003 under:1002"},
+    };
+    Watched("under", {0, 0}, {400, 100});
+    auto* closer = Watched("closer", {300, 0}, {50, 50});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        dialog->SetGuardsPlaceWhenGone(c.guards);
+        closer->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
+        Frame(1, c.shownMs);
+        if (c.byTap)
+            Tap({310, 10});
+        else
+            dialog->CloseM();
+        Frame(1, c.gapMs);
+        log.Take();
+        Tap({20, 20});
+        EXPECT_EQ(log.Take(), c.heard);
         Frame(1, 1000);
     }
 }

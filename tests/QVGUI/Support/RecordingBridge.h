@@ -14,7 +14,6 @@ public:
     void OnLoadLayOut(const std::string& name, RDWndBaseCL*) override { layouts.push_back(name); }
     void OnOpenDeskWindow(const std::string& name) override { deskWindows.push_back(name); }
     RDWndBaseCL* GetWebViewWnd() override { return webView.Get(); }
-    RDWndBaseCL* GetOtherRoleEquimentWnd() override { return otherRoleEquipment.Get(); }
 
     void CallUIEventLuaFunc(const std::string& function, EventDataD* event) override
     {
@@ -54,5 +53,4 @@ public:
 
     std::string layoutPath;
     WndHandle<> webView;
-    WndHandle<> otherRoleEquipment;
 };

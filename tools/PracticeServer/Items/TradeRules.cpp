@@ -6,6 +6,7 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 
 #include <charconv>
+#include <utility>
 
 namespace Practice {
 namespace {
@@ -161,9 +162,6 @@ void TradeRules::OnArrange(Player& player, const Proto::TradeP2PArrange& request
             return;
         side.items.erase(offered);
     }
-    // The partner agreed to another offer.
-    side.confirmed = other.confirmed = false;
-
     auto message = MakeMessage<Proto::TradeP2PArrangeNtf>();
     Proto::TradeP2PArrangeNtf& notice = message;
     notice.playerId = player.guid;
@@ -177,6 +175,7 @@ void TradeRules::OnArrange(Player& player, const Proto::TradeP2PArrange& request
         }
         m_world.Tell(*partner, notice);
     }
+    OfferChanged(*trade, player);
 }
 
 void TradeRules::OnGold(Player& player, const Proto::TradeP2PGold& request)
@@ -191,11 +190,30 @@ void TradeRules::OnGold(Player& player, const Proto::TradeP2PGold& request)
     if (request.gold < 0 || request.gold > GoldOf(player))
         return m_world.TellError(player, "You do not carry that much gold.");
     side.gold = request.gold;
-    side.confirmed = OtherSide(*trade, player.guid).confirmed = false;
     auto notice = MakeMessage<Proto::TradeP2PGoldNtf>();
     notice.playerId = player.guid;
     notice.gold = side.gold;
     TellBoth(*trade, notice);
+    OfferChanged(*trade, player);
+}
+
+/// What either side agreed to is no longer on offer: both unlock, and the partner of the one who changed it is told.
+void TradeRules::OfferChanged(Trade& trade, const Player& changer)
+{
+    bool wasLocked = false;
+    for (Side& side : trade.sides) {
+        side.confirmed = false;
+        if (!std::exchange(side.locked, false))
+            continue;
+        wasLocked = true;
+        auto unlock = MakeMessage<Proto::TradeP2PLockNtf>();
+        unlock.playerId = side.player;
+        unlock.lockState = 0;
+        TellBoth(trade, unlock);
+    }
+    Player* partner = m_world.Find<Player>(OtherSide(trade, changer.guid).player);
+    if (wasLocked && partner)
+        m_world.TellInBox(*partner, changer.name + " changed the offer, so both sides are unlocked.");
 }
 
 void TradeRules::OnLock(Player& player, const Proto::TradeP2PLock& request)

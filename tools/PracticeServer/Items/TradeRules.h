@@ -1,7 +1,8 @@
 // Trades between two players standing near each other. A player asks, the other answers; each side puts up to ten
 // carried items and some gold in, locks, and confirms. Only when both have locked and confirmed does anything move,
 // and then everything at once, after checking again that each side still owns what it offers and has room for what
-// it gets. A change, a step away, death or leaving the world ends a trade without moving anything.
+// it gets. A change, a step away, death or leaving the world ends a trade without moving anything; a change to either
+// offer unlocks both sides.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -57,6 +58,7 @@ private:
     Side& OtherSide(Trade& trade, uint64_t player);
     /// Moves every offer, or nothing when a side no longer owns its offer or lacks the room.
     bool Complete(Trade& trade);
+    void OfferChanged(Trade& trade, const Player& changer);
     void TellBoth(const Trade& trade, const Proto::Message& message);
     void End(uint64_t player);
 

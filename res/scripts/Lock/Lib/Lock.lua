@@ -5,7 +5,9 @@ Lock = {}
 --- `rows` are { label, edit } pairs of control names; the class gives the labels their texts.
 function Lock.Dialog(title, rows)
     local h = 270 + #rows * 62
-    local wnd = Widgets.Window { title = title, w = 600, h = h, dim = true, nativeClose = true }
+    -- The darkened screen around the dialog takes the taps beside it, which close the dialog: the lock icon under it
+    -- toggles the dialog so, and nothing else beneath hears of them.
+    local wnd = Widgets.Window { title = title, w = 600, h = h, dim = "Veil", nativeClose = true }
     wnd:Frame { "GUI_3", x = 28, right = 28, y = 76, bottom = 96 }
     wnd:RichText { "Desc", x = 48, right = 48, y = 88, h = 84 }
     for index, row in ipairs(rows) do

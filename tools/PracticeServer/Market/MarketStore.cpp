@@ -10,14 +10,10 @@ namespace {
 using Store::Bytes;
 using Store::Row;
 using Store::RowReader;
+using Store::Signed;
 
 constexpr const char* kLastOrderId = "last_market_order";
 constexpr const char* kTill = "market";
-
-int64_t Of(uint64_t value)
-{
-    return static_cast<int64_t>(value);
-}
 
 }  // namespace
 
@@ -94,26 +90,26 @@ void MarketRules::OnLoad()
 void MarketRules::OnKeep()
 {
     for (const SellOrder& order : m_sell) {
-        Row values{Of(order.seller),      Bytes{order.sellerName}, int64_t{order.price},
-                   int64_t{order.ingots}, int64_t{order.posted},   Of(order.item.guid)};
+        Row values{Signed(order.seller),  Bytes{order.sellerName}, int64_t{order.price},
+                   int64_t{order.ingots}, int64_t{order.posted},   Signed(order.item.guid)};
         ItemRules::PutColumns(order.item, values);
-        m_kept.sell.Put({Of(order.id)}, std::move(values));
+        m_kept.sell.Put({Signed(order.id)}, std::move(values));
     }
     for (const BuyOrder& order : m_buy)
-        m_kept.buy.Put({Of(order.id)},
-                       {Of(order.buyer), Bytes{order.buyerName}, int64_t{order.itemId}, int64_t{order.wanted},
+        m_kept.buy.Put({Signed(order.id)},
+                       {Signed(order.buyer), Bytes{order.buyerName}, int64_t{order.itemId}, int64_t{order.wanted},
                         int64_t{order.price}, int64_t{order.ingots}, int64_t{order.posted}});
     for (const auto& [owner, waiting] : m_waiting) {
         for (const auto& [currency, coins] : waiting.coins)
-            m_kept.coins.Put({Of(owner), static_cast<int64_t>(currency)}, {coins});
+            m_kept.coins.Put({Signed(owner), static_cast<int64_t>(currency)}, {coins});
         for (int64_t place = 0; const Item& item : waiting.items) {
-            Row values{Of(item.guid)};
+            Row values{Signed(item.guid)};
             ItemRules::PutColumns(item, values);
-            m_kept.items.Put({Of(owner), place++}, std::move(values));
+            m_kept.items.Put({Signed(owner), place++}, std::move(values));
         }
     }
     m_kept.tills.Put({std::string(kTill), static_cast<int64_t>(RoleExtAttr::Gold)}, {m_fees});
-    m_kept.counters.Put({std::string(kLastOrderId)}, {Of(m_lastId)});
+    m_kept.counters.Put({std::string(kLastOrderId)}, {Signed(m_lastId)});
 }
 
 }  // namespace Practice

@@ -9,15 +9,11 @@ namespace {
 using Store::Bytes;
 using Store::Row;
 using Store::RowReader;
+using Store::Signed;
 
 constexpr const char* kLastFamilyId = "last_family_id";
 constexpr const char* kCastleFamily = "castle_family";
 enum Relation : int64_t { kAlly = 1, kEnemy = 2 };
-
-int64_t Of(uint64_t value)
-{
-    return static_cast<int64_t>(value);
-}
 
 }  // namespace
 
@@ -93,23 +89,23 @@ void FamilyRules::OnLoad()
 void FamilyRules::OnKeep()
 {
     for (const auto& [id, family] : m_families) {
-        m_kept.families.Put(
-            {Of(id)}, {Bytes{family.name}, int64_t{family.foundedAt}, Bytes{family.notice}, Bytes{family.messages}});
+        m_kept.families.Put({Signed(id)}, {Bytes{family.name}, int64_t{family.foundedAt}, Bytes{family.notice},
+                                           Bytes{family.messages}});
         for (const auto& [title, name] : family.titles)
-            m_kept.titles.Put({Of(id), int64_t{title}}, {Bytes{name}});
+            m_kept.titles.Put({Signed(id), int64_t{title}}, {Bytes{name}});
         for (const auto& [guid, member] : family.members)
-            m_kept.members.Put({Of(guid)}, {Of(id), Bytes{member.name}, int64_t{member.level}, int64_t{member.title},
-                                            int64_t{member.joinedAt}});
+            m_kept.members.Put({Signed(guid)}, {Signed(id), Bytes{member.name}, int64_t{member.level},
+                                                int64_t{member.title}, int64_t{member.joinedAt}});
         for (const uint64_t guid : family.applicants)
-            m_kept.applicants.Put({Of(id), Of(guid)});
+            m_kept.applicants.Put({Signed(id), Signed(guid)});
         for (const uint64_t other : family.allies)
-            m_kept.relations.Put({Of(id), Of(other)}, {int64_t{kAlly}});
+            m_kept.relations.Put({Signed(id), Signed(other)}, {int64_t{kAlly}});
         for (const uint64_t other : family.enemies)
-            m_kept.relations.Put({Of(id), Of(other)}, {int64_t{kEnemy}});
+            m_kept.relations.Put({Signed(id), Signed(other)}, {int64_t{kEnemy}});
     }
-    m_kept.counters.Put({std::string(kLastFamilyId)}, {Of(m_lastFamilyId)});
+    m_kept.counters.Put({std::string(kLastFamilyId)}, {Signed(m_lastFamilyId)});
     const Family* castle = m_castleOwner.empty() ? nullptr : FindFamily(m_castleOwner);
-    m_kept.counters.Put({std::string(kCastleFamily)}, {Of(castle ? castle->id : 0)});
+    m_kept.counters.Put({std::string(kCastleFamily)}, {Signed(castle ? castle->id : 0)});
 }
 
 }  // namespace Practice

@@ -1,8 +1,11 @@
 // The practice server's tick with a hundred players in view of each other, each walking, buying at the merchant's and
-// trading with a partner: with its world kept in a file, and with it kept in memory only. Keeping must cost at most
-// half as much again, and no tick may wait more than 5 ms on the disk ("longest_commit_ms"; "longest_write_ms" adds the
-// comparing of what is held with what was written, which the world in memory does too). Now and then, after a pump's
-// answers have left, the log is copied into the file ("longest_checkpoint_ms").
+// trading with a partner, who is its friend; all are of one family and have mail: with its world kept in a file, and
+// with it kept in memory only. Keeping must cost at most half as much again, and no tick may wait more than 5 ms on the
+// disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what is held with what was written, which the
+// world in memory does too). Now and then, after a pump's answers have left, the log is copied into the file
+// ("longest_checkpoint_ms").
+#include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
@@ -60,6 +63,7 @@ public:
             m_server->RunCommand("gold", std::vector<std::string>{name, "1000000"});
         }
         OpenShops();
+        JoinUp();
         Settle([] { return false; }, 20);
     }
 
@@ -90,6 +94,34 @@ private:
             m_server->Pump(1);
             PumpBots();
         }
+    }
+
+    /// Each befriends its partner and has a mail; the first founds a family, and takes in all the others.
+    void JoinUp()
+    {
+        auto found = MakeMessage<Proto::FamilyNameInputAck>();
+        found.familyName = "Crowd";
+        m_bots[0]->Send(found);
+        Settle([] { return false; }, 20);
+        const uint64_t family = std::stoull(m_server->RunCommand("family_id", std::vector<std::string>{"Crowd"}));
+        for (int i = 0; i < kPlayers; ++i) {
+            auto befriend = MakeMessage<Proto::FriendAddReq>();
+            befriend.roleName = "Crowd" + std::to_string(i % 2 == 0 ? i + 1 : i - 1);
+            m_bots[static_cast<size_t>(i)]->Send(befriend);
+            auto apply = MakeMessage<Proto::FamilyJoinReq>();
+            apply.familyGuid = family;
+            if (i > 0)
+                m_bots[static_cast<size_t>(i)]->Send(apply);
+            m_server->RunCommand("mail", std::vector<std::string>{"Crowd" + std::to_string(i), "Welcome", "10"});
+        }
+        Settle([] { return false; }, 50);
+        for (size_t i = 1; i < m_bots.size(); ++i) {
+            auto accept = MakeMessage<Proto::FamilyJoinAck>();
+            accept.roleGuid = m_bots[i]->Guid();
+            accept.accept = 1;
+            m_bots[0]->Send(accept);
+        }
+        Settle([] { return false; }, 50);
     }
 
     void OpenShops()

@@ -1,7 +1,8 @@
 -- The practice server as a program of its own on a world file, as a player who plays from a clone runs it. A role
--- gains a level and gold, buys at Mira's, stores a potion and gold, takes a quest and trades with Bob; the server is
--- killed with kill -9 right after the trade, starts again on the same file, and the role is found as the server last
--- told it. Then the same after a normal stop.
+-- gains a level and gold, stores a potion and gold, takes a quest, makes Bob a friend, joins his family, puts scrolls
+-- on the market beside Bob's order and has a mail; then it buys at Mira's and trades with Bob. The server is killed
+-- with kill -9 right after the trade, starts again on the same file, and the role is found as the server last told
+-- it. Then the same after a normal stop.
 
 local SMALL_HEALTH = 1
 local world = data_path() .. "kept/world.sqlite"
@@ -41,6 +42,33 @@ if is_shown("Package") then
     tap("Package/Close")
 end
 
+-- A friend: Bob adds Keeper, who adds him back from the offer.
+bot_add_friend("Bob", "Keeper")
+wait_for("MessageBox/MessageBox_OK")
+tap("MessageBox/MessageBox_OK")
+wait_gone("MessageBox")
+wait_for_text("You have added Bob to your friends.")
+
+-- A family that Bob founds, and Keeper joins from the list of families.
+bot_family("Bob", "found", "Oak")
+tap_menu("FamilyBtn")
+wait_for("FamilyListWnd/ApplyBtn_0")
+wait_until(function() return control("FamilyListWnd/ApplyBtn_0").enabled end, nil, "applying to Oak")
+tap("FamilyListWnd/ApplyBtn_0")
+wait_for_text("Your application has been sent.")
+bot_family("Bob", "accept", server("guid", "Keeper"))
+wait_until(function() return server("family_of", "Keeper") == "Oak" end, nil, "Keeper in Oak")
+if is_shown("FamilyListWnd") then
+    tap("FamilyListWnd/CloseBtn")
+    wait_gone("FamilyListWnd")
+end
+
+-- Keeper's scrolls on the market, Bob's order for potions, and a mail with gold and potions for Keeper.
+server("market", "Keeper", "sell", "8", "20")
+bot_market("Bob", "ask", SMALL_HEALTH, 4, 5)
+wait_until(function() return server("market", "Bob", "orders") == "1" end, nil, "Bob's order")
+server("mail", "Keeper", "Welcome", "100", tostring(SMALL_HEALTH), "2")
+
 -- What the server says, and what the client shows, of everything that must last.
 local function state()
     return table.concat({
@@ -50,6 +78,10 @@ local function state()
         "scrolls " .. server("count", "Keeper", "town_scroll"),
         "Bob's gold " .. server("gold", "Bob"),
         "Bob's scrolls " .. server("count", "Bob", "town_scroll"),
+        "family " .. server("family_of", "Keeper") .. " " .. server("family_title_of", "Keeper"),
+        "Bob's family " .. server("family_of", "Bob") .. " " .. server("family_title_of", "Bob"),
+        "orders " .. server("market", "Keeper", "orders") .. " and " .. server("market", "Bob", "orders"),
+        "mails " .. server("mails", "Keeper"),
     }, ", ")
 end
 
@@ -77,8 +109,6 @@ wait_gone("ItemExchange")
 local told = state()
 server_kill(9)
 
--- A friend and a family of the role are played here once the server keeps them.
-
 local function find_it_all_again(how)
     server_spawn{ world = world }
     quick_enter{ name = "Keeper" }
@@ -93,6 +123,15 @@ local function find_it_all_again(how)
     screenshot(how:gsub(" ", "-"))
     tap("WareHouse/Close")
     wait_gone("WareHouse")
+    wait_for_text("Oak [Member]")
+    tap_menu("FriendWindowBtn")
+    wait_for("FriendWindow")
+    local friends = control("FriendWindow/FriendLB").handle
+    wait_until(function() return eval("return GUI:ListBoxGetString(" .. friends .. ", 0, 0)") == "Bob" end, nil,
+        "Bob on the friend list after " .. how)
+    screenshot("friends-" .. how:gsub(" ", "-"))
+    tap("FriendWindow/CloseBtn")
+    wait_gone("FriendWindow")
 end
 
 find_it_all_again("kill -9")

@@ -299,7 +299,19 @@ std::string PracticeServer::RunCommand(const std::string& name, Arguments argume
     const auto found = m_commands.find(name);
     if (found == m_commands.end())
         throw std::runtime_error("The practice server has no command " + name);
-    return found->second(arguments);
+    // One change, as a pump's: what it tells waits for one write of all that it did.
+    const bool inPump = std::exchange(m_pumping, true);
+    std::string answer;
+    try {
+        answer = found->second(arguments);
+    } catch (...) {
+        m_pumping = inPump;
+        throw;
+    }
+    m_pumping = inPump;
+    if (!inPump)
+        Flush();
+    return answer;
 }
 
 void PracticeServer::PrintLine(std::string_view line)

@@ -155,7 +155,8 @@ public:
 
     /// Something that scenarios can ask for by name.
     void AddCommand(const std::string& name, Command command);
-    /// Throws std::runtime_error for an unknown command or a failed one.
+    /// Throws std::runtime_error for an unknown command or a failed one. What it changed is kept, in one transaction,
+    /// before what it tells leaves.
     std::string RunCommand(const std::string& name, Arguments arguments = {});
     /// A line for whoever runs the server, on its standard output: written through at once, since a pipe would
     /// otherwise hold it until the server ends.

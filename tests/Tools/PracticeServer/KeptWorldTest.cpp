@@ -1,5 +1,8 @@
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/MarketMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -21,6 +24,7 @@ using Practice::Store::StoreError;
 namespace {
 
 constexpr uint16_t kHealthPotion = 1;
+constexpr uint16_t kTownScroll = 8;
 constexpr const char* kPassword = "Ann";  // as the fixture makes its accounts
 
 void WriteBytes(const std::string& path, std::string_view bytes)
@@ -36,6 +40,42 @@ void RunSql(const std::string& path, const std::string& sql)
     ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
     sqlite3_close(handle);
+}
+
+/// Each row of the tables named, as text, in the order of their keys.
+std::map<std::string, std::vector<std::string>> RowsOf(const std::string& path, std::vector<std::string> tables)
+{
+    std::map<std::string, std::vector<std::string>> rows;
+    sqlite3* handle = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    for (const std::string& table : tables) {
+        auto& into = rows[table];
+        const auto add = [](void* to, int count, char** values, char**) {
+            std::string row;
+            for (int i = 0; i < count; ++i)
+                row += std::string(i ? "|" : "") + (values[i] ? values[i] : "null");
+            static_cast<std::vector<std::string>*>(to)->push_back(row);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(handle, ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(), add, &into, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(handle);
+    }
+    sqlite3_close(handle);
+    return rows;
+}
+
+/// The one number that `sql` answers in the file.
+int64_t NumberIn(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    const int64_t number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return number;
 }
 
 /// The refusal that opening the file gives; empty when it opens.
@@ -68,14 +108,18 @@ protected:
     KeptWorld() : WorldFixture(world) {}
 
     /// The files as they are at this moment, as a crash of the server would leave them.
-    std::string CopyAsCrashed()
+    std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
     {
-        const std::string copy = folder.Path("crashed.sqlite");
+        const std::string copy = folder.Path(name);
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::remove(copy + part);
         fs::copy_file(world, copy);
         if (fs::exists(world + "-wal"))
             fs::copy_file(world + "-wal", copy + "-wal");
         return copy;
     }
+
+    uint64_t GuidOf(const std::string& name) { return m_server.GetAccounts().FindRole(std::string_view(name))->Guid(); }
 
     Visitor& m_ann = Enter("Ann");
 };
@@ -181,6 +225,112 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     // The same after a normal stop, with the role in the world at that moment.
     PracticeServer stopped = Restart(crashed);
     EXPECT_EQ(Found::Of(stopped), told);
+}
+
+TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem)
+{
+    Visitor& bob = Enter("Bob");
+    auto befriend = MakeMessage<Proto::FriendAddReq>();
+    befriend.roleName = "Bob";
+    Send(m_ann, befriend);
+    auto shun = MakeMessage<Proto::FriendDelReq>();
+    shun.roleName = "Ann";
+    shun.listType = 1;  // onto the black list
+    Send(bob, shun);
+
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(m_ann, found);
+    auto apply = MakeMessage<Proto::FamilyJoinReq>();
+    apply.familyGuid = std::stoull(Run("family_id Oak"));
+    Send(bob, apply);
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = bob.Guid();
+    accept.accept = 1;
+    Send(m_ann, accept);
+    auto award = MakeMessage<Proto::FamilyTitleAwardReq>();
+    award.roleGuid = bob.Guid();
+    award.titleId = 3;
+    Send(m_ann, award);
+    ASSERT_EQ(Run("family_title_of Bob"), "Officer");
+
+    Run("market Ann sell " + std::to_string(kTownScroll) + " 20");
+    auto wanted = MakeMessage<Proto::DelegateBuyCmd>();
+    wanted.itemId = kHealthPotion;
+    wanted.count = 4;
+    wanted.price = 5;
+    wanted.unit = 1;
+    Send(bob, wanted);
+    Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");
+    Settle();
+
+    const std::vector<std::string> tables{
+        "friends",           "families", "family_titles", "family_members", "market_sell_orders",
+        "market_buy_orders", "tills",    "mail",          "mail_items",     "counters"};
+    const std::string crashed = CopyAsCrashed();
+    const auto told = RowsOf(crashed, tables);
+    EXPECT_EQ(told.at("friends").size(), 2u);
+    EXPECT_EQ(told.at("family_members").size(), 2u);
+    EXPECT_EQ(told.at("market_sell_orders").size(), 1u);
+    EXPECT_EQ(told.at("market_buy_orders").size(), 1u);
+    EXPECT_EQ(told.at("mail_items").size(), 1u);
+    {
+        // What a server takes up of the file, it writes back as it found it.
+        PracticeServer again = Restart(crashed);
+        ASSERT_TRUE(again.Start());
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        PracticeBot ann(again.GetPort(), role.account, role.Guid());
+        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+            again.Pump(1);
+            ann.Pump();
+        }
+        ASSERT_TRUE(ann.IsInWorld());
+        const auto* friends = ann.LastReceived<Proto::FriendList>();
+        ASSERT_NE(friends, nullptr);
+        ASSERT_EQ(friends->list.friendCount, 1);
+        EXPECT_EQ(friends->list.friends[0].roleGuid, bob.Guid());
+        EXPECT_EQ(again.RunCommand("family_of", std::vector<std::string>{"Ann"}), "Oak");
+        EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
+        // New numbers follow the kept ones.
+        EXPECT_EQ(again.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
+    }
+    auto after = RowsOf(crashed, tables);
+    ASSERT_EQ(after.at("mail").size(), 2u);
+    after.at("mail").pop_back();
+    after.at("counters") = told.at("counters");  // the number of the last mail
+    EXPECT_EQ(after, told);
+}
+
+TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
+{
+    Enter("Sam");
+    Run("market Sam sell " + std::to_string(kTownScroll) + " 20");
+    Settle();
+    // Sam is away when his scrolls sell: his coins wait for him.
+    m_server.LeaveWorld(m_server.GetAccounts().FindRole(std::string_view("Sam"))->account);
+    Settle();
+    const std::vector<std::string> tables{"players", "items", "market_sell_orders", "market_delivery_coins"};
+    const auto before = RowsOf(CopyAsCrashed("before.sqlite"), tables);
+    const std::string annGold = "SELECT gold FROM players WHERE guid = " + std::to_string(GuidOf("Ann"));
+    const int64_t gold = NumberIn(folder.Path("before.sqlite"), annGold);
+
+    // The file refuses the last part of the fill, as a full disk would.
+    m_server.GetStore().Execute("CREATE TEMP TRIGGER refused BEFORE INSERT ON market_delivery_coins "
+                                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    // Nothing leaves before it is kept: what the fill tells the buyer waits for the write.
+    EXPECT_THROW(Run("market Ann buy Town 3"), StoreError);
+    EXPECT_EQ(RowsOf(CopyAsCrashed(), tables), before) << "nothing of the fill";
+
+    m_server.GetStore().Execute("DROP TRIGGER refused");
+    m_server.KeepWorld();
+    const std::string kept = CopyAsCrashed();
+    EXPECT_EQ(NumberIn(kept, annGold), gold - 60);
+    EXPECT_EQ(NumberIn(kept, "SELECT sum(count) FROM items WHERE template = " + std::to_string(kTownScroll) +
+                                 " AND owner = " + std::to_string(GuidOf("Ann"))),
+              6);
+    EXPECT_EQ(NumberIn(kept, "SELECT count(*) FROM market_sell_orders"), 0);
+    EXPECT_EQ(NumberIn(kept, "SELECT coins FROM market_delivery_coins WHERE owner = " + std::to_string(GuidOf("Sam"))),
+              60);
 }
 
 TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)

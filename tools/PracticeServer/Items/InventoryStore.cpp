@@ -47,16 +47,7 @@ void ItemRules::OnLoad()
         const auto owner = read.As<uint64_t>();
         const std::string container = read.Text();
         const std::optional<uint16_t> site = SiteOf(container, read.Int());
-        item.id = read.As<uint16_t>();
-        item.count = read.As<uint16_t>();
-        item.durability = read.As<int32_t>();
-        item.bound = read.Int() != 0;
-        item.refineLevel = read.As<uint8_t>();
-        item.refineType = read.As<uint8_t>();
-        for (Property& property : item.identified) {
-            property.type = read.As<uint8_t>();
-            property.value = read.As<uint16_t>();
-        }
+        ReadColumns(read, item);
         if (!site)
             continue;
         item.site = *site;
@@ -80,6 +71,38 @@ void ItemRules::OnKeep()
     }
 }
 
+std::vector<std::string> ItemRules::ItemColumns()
+{
+    return {"template",       "count",           "durability",     "bound",
+            "refine_level",   "refine_type",     "property1_type", "property1_value",
+            "property2_type", "property2_value", "property3_type", "property3_value"};
+}
+
+void ItemRules::PutColumns(const Item& item, Row& row)
+{
+    for (const int64_t value : {int64_t{item.id}, int64_t{item.count}, int64_t{item.durability}, int64_t{item.bound},
+                                int64_t{item.refineLevel}, int64_t{item.refineType}})
+        row.emplace_back(value);
+    for (const Property& property : item.identified) {
+        row.emplace_back(int64_t{property.type});
+        row.emplace_back(int64_t{property.value});
+    }
+}
+
+void ItemRules::ReadColumns(RowReader& read, Item& item)
+{
+    item.id = read.As<uint16_t>();
+    item.count = read.As<uint16_t>();
+    item.durability = read.As<int32_t>();
+    item.bound = read.Int() != 0;
+    item.refineLevel = read.As<uint8_t>();
+    item.refineType = read.As<uint8_t>();
+    for (Property& property : item.identified) {
+        property.type = read.As<uint8_t>();
+        property.value = read.As<uint16_t>();
+    }
+}
+
 void ItemRules::ClaimItems(Avatar& avatar)
 {
     const auto kept = m_unclaimed.find(avatar.guid);
@@ -95,19 +118,9 @@ void ItemRules::KeepItems(const Avatar& avatar)
         const Container* container = ContainerOf(item.site);
         if (!container)
             continue;
-        Row values{static_cast<int64_t>(avatar.guid),
-                   std::string(container->name),
-                   int64_t{item.site - container->begin},
-                   int64_t{item.id},
-                   int64_t{item.count},
-                   int64_t{item.durability},
-                   int64_t{item.bound},
-                   int64_t{item.refineLevel},
-                   int64_t{item.refineType}};
-        for (const Property& property : item.identified) {
-            values.push_back(int64_t{property.type});
-            values.push_back(int64_t{property.value});
-        }
+        Row values{static_cast<int64_t>(avatar.guid), std::string(container->name),
+                   int64_t{item.site - container->begin}};
+        PutColumns(item, values);
         m_keptItems.Put({static_cast<int64_t>(item.guid)}, std::move(values));
     }
 }

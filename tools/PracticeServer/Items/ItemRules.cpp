@@ -64,11 +64,8 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
 }  // namespace
 
 ItemRules::ItemRules(PracticeServer& server)
-    : WorldRules(server),
-      m_keptItems(server.GetStore().Keep("items", {"guid"},
-                                         {"owner", "container", "slot", "template", "count", "durability", "bound",
-                                          "refine_level", "refine_type", "property1_type", "property1_value",
-                                          "property2_type", "property2_value", "property3_type", "property3_value"})),
+    : WorldRules(server), m_keptItems(server.GetStore().Keep(
+                              "items", {"guid"}, Store::Columns({"owner", "container", "slot"}, ItemColumns()))),
       m_keptStarters(server.GetStore().Keep("starter_packages", {"role"}, {}))
 {
     On(&ItemRules::OnMove);

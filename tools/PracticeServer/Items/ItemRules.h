@@ -27,6 +27,11 @@ public:
     void KeepItems(const Avatar& avatar);
     /// Takes up the kept items of an avatar that is not a player, such as a hero.
     void ClaimItems(Avatar& avatar);
+    /// The columns of an item in any table of the world's file, from its template on, and how they are written and
+    /// read; its GUID, owner and place are the table's own.
+    static std::vector<std::string> ItemColumns();
+    static void PutColumns(const Item& item, Store::Row& row);
+    static void ReadColumns(Store::RowReader& read, Item& item);
 
     /// A new item that nobody holds yet.
     Item Make(const DATA::Item& data, int count = 1);

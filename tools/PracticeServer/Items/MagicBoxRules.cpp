@@ -53,7 +53,8 @@ constexpr char kFortuneTeller[] = "fortune";
 
 }  // namespace
 
-MagicBoxRules::MagicBoxRules(PracticeServer& server) : WorldRules(server)
+MagicBoxRules::MagicBoxRules(PracticeServer& server)
+    : WorldRules(server), m_kept(server.GetStore().Keep("fortune_wheels", {"role", "form"}, {"taken", "prize"}))
 {
     for (const char* name : kForms)
         Get<FormRules>().OnForm(name, std::bind_front(&MagicBoxRules::OnForm, this));
@@ -74,6 +75,42 @@ MagicBoxRules::MagicBoxRules(PracticeServer& server) : WorldRules(server)
         Open(*player, StringHelper::convertUTF8ToGBK(words[1] == "gods" ? kForms[0] : kForms[1]));
         return std::string();
     });
+}
+
+void MagicBoxRules::OnLoad()
+{
+    const auto isSlot = [](int slot) { return slot >= 1 && slot <= kSlots; };
+    for (const Store::Row& row : m_kept.Load()) {
+        Store::RowReader read(row);
+        Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
+        const std::string form = read.Blob();
+        const std::string taken = read.Blob();
+        const int prize = read.As<int>();
+        if (!role)
+            continue;
+        Box& box = role->State<Boxes>().byForm[form];
+        for (const char slot : taken) {
+            if (isSlot(slot) && std::ranges::find(box.taken, slot) == box.taken.end())
+                box.taken.push_back(slot);
+        }
+        if (isSlot(prize) && std::ranges::find(box.taken, prize) == box.taken.end())
+            box.prize = prize;
+    }
+}
+
+void MagicBoxRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        for (const auto& [form, box] : role->State<Boxes>().byForm) {
+            if (box.taken.empty() && !box.prize)
+                continue;
+            std::string taken;
+            for (const int slot : box.taken)
+                taken.push_back(static_cast<char>(slot));
+            m_kept.Put({static_cast<int64_t>(role->Guid()), Store::Bytes{form}},
+                       {Store::Bytes{taken}, int64_t{box.prize.value_or(0)}});
+        }
+    }
 }
 
 void MagicBoxRules::Open(Player& player, const std::string& formName)

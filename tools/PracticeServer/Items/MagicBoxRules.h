@@ -1,6 +1,7 @@
 // The two lucky boxes, whose wheels the village's fortune teller offers; the command "magicbox WHO gods|lucky" opens
 // one too. Each spin the server picks a prize among the slots not yet won, which the player then takes. "Next lap"
-// fills the ring again.
+// fills the ring again. What each role has won of its lap, and a prize that it has yet to take, last in the world's
+// file.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -12,6 +13,9 @@ namespace Practice {
 class MagicBoxRules final : public WorldRules {
 public:
     explicit MagicBoxRules(PracticeServer& server);
+
+    void OnLoad() override;
+    void OnKeep() override;
 
 private:
     /// The values of the form's one byte.
@@ -29,6 +33,8 @@ private:
     void Open(Player& player, const std::string& formName);
     /// Lines of the description: prizes, the taken slots ending in the chosen one, spin, move the prize.
     void Describe(Player& player, const std::string& formName, const Box& box, bool spin);
+
+    Store::KeptTable& m_kept;
 };
 
 }  // namespace Practice

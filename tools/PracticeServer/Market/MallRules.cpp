@@ -14,6 +14,7 @@ namespace {
 
 constexpr uint16_t kNoLimit = 0xFFFF;
 constexpr uint8_t kMostGoods = 250;
+constexpr const char* kTill = "mall";
 
 const DATA::Item* ItemOf(const DATA::Mall& goods)
 {
@@ -27,12 +28,41 @@ int64_t PriceOf(const DATA::Mall& goods)
 
 }  // namespace
 
-MallRules::MallRules(PracticeServer& server) : WorldRules(server)
+MallRules::MallRules(PracticeServer& server)
+    : WorldRules(server), m_keptStock(server.GetStore().Keep("mall_stock", {"goods"}, {"left_to_sell"})),
+      m_keptTill(server.GetStore().Keep("tills", {"till", "currency"}, {"coins"}))
 {
     On(&MallRules::OnList);
     On(&MallRules::OnCharts);
     On(&MallRules::OnDetail);
     On(&MallRules::OnBuy);
+}
+
+void MallRules::OnLoad()
+{
+    for (const Store::Row& row : m_keptStock.Load()) {
+        Store::RowReader read(row);
+        const auto goods = read.As<uint32_t>();
+        m_stock[goods] = read.As<int>();
+    }
+    for (const Store::Row& row : m_keptTill.Load()) {
+        Store::RowReader read(row);
+        if (read.Text() == kTill) {
+            const auto currency = read.As<RoleExtAttr>();
+            m_till[currency] = read.Int();
+        }
+    }
+}
+
+void MallRules::OnKeep()
+{
+    // Goods not listed have their whole stock.
+    for (const auto& [goods, left] : m_stock) {
+        if (left != kStock)
+            m_keptStock.Put({int64_t{goods}}, {int64_t{left}});
+    }
+    for (const auto& [currency, coins] : m_till)
+        m_keptTill.Put({std::string(kTill), static_cast<int64_t>(currency)}, {coins});
 }
 
 std::optional<RoleExtAttr> MallRules::CurrencyOf(uint8_t valueType)

@@ -1,5 +1,6 @@
 // The game's mall: the goods of the mall table by tab, the featured goods, and buying one or many. Each goods has a
 // stock of its own; what a player pays goes to the mall's till, so that the coins and items of the world stay counted.
+// The stock and the till last in the world's file.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -22,6 +23,9 @@ public:
 
     explicit MallRules(PracticeServer& server);
 
+    void OnLoad() override;
+    void OnKeep() override;
+
     /// The currency of a value type of the mall table; none for points, which no role holds.
     static std::optional<RoleExtAttr> CurrencyOf(uint8_t valueType);
     /// Pieces of the item still to sell, over all goods.
@@ -39,6 +43,8 @@ private:
     mutable std::map<uint32_t, int> m_stock;  // by goods id
     std::map<RoleExtAttr, int64_t> m_till;
     std::map<uint64_t, uint8_t> m_tabShown;  // by player, the tab last asked for
+    Store::KeptTable& m_keptStock;
+    Store::KeptTable& m_keptTill;
 };
 
 }  // namespace Practice

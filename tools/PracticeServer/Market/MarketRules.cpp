@@ -68,7 +68,7 @@ uint32_t PostedNow()
 
 }  // namespace
 
-MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
+MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(KeepTables(server.GetStore()))
 {
     On(&MarketRules::OnSell);
     On(&MarketRules::OnBuy);
@@ -88,8 +88,14 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server)
     // What another player does at the market, as if its client had asked: "market WHO sell ITEM_ID PRICE",
     // "market WHO buy WORDS LOTS" (the first sell order whose item's name holds the words), "market WHO fill WORDS"
     // (sells from its package into the first buy order whose item's name holds the words), "market WHO cancel"
-    // (its first order). Answers the orders held.
+    // (its first order). Answers the orders held. "market WHO orders" only answers how many orders are its own.
     server.AddCommand("market", [this](PracticeServer::Arguments words) {
+        if (words.size() == 2 && words[1] == "orders") {
+            const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
+            if (!role)
+                throw std::runtime_error("no such role");
+            return std::to_string(OrdersOf(role->Guid()));
+        }
         const bool shortForm = words.size() == 2 && words[1] == "cancel";
         if (words.size() != 4 && !shortForm && !(words.size() == 3 && words[1] == "fill"))
             throw std::runtime_error("usage: market WHO sell ITEM_ID PRICE | market WHO buy WORDS LOTS | market WHO "

@@ -1,7 +1,8 @@
 // The consignment market, reached through the merchant's talk. A sell order takes its item out of the seller's package
 // and a buy order takes its coins out of the buyer's purse; each also costs a posting fee in gold, which goes to the
 // market's till. Others search the orders by category and name, page through them, and fill them; a filled or
-// cancelled order delivers its coins and items to their owners, at once or when they next enter the world.
+// cancelled order delivers its coins and items to their owners, at once or when they next enter the world. The orders,
+// what waits to be delivered and the fees last in the world's file; the escrow is the coins of the buy orders.
 #pragma once
 
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -60,6 +61,9 @@ public:
 
     void OnEnter(Role& role) override;
     void OnResume(Role& role) override { OnEnter(role); }
+    // Market/MarketStore.cpp
+    void OnLoad() override;
+    void OnKeep() override;
 
     // What the market holds, for the counts of the world.
     int HeldItems(uint16_t itemId) const;
@@ -90,6 +94,12 @@ private:
     std::map<uint64_t, uint64_t> m_filled;    // the owner of each order that has been filled, by its id
     int64_t m_fees = 0;                       // gold
     uint64_t m_lastId = 0;
+
+    struct KeptTables {
+        Store::KeptTable &sell, &buy, &coins, &items, &tills, &counters;
+    };
+    static KeptTables KeepTables(Store::Database& store);
+    KeptTables m_kept;
 };
 
 }  // namespace Practice

@@ -82,7 +82,9 @@ const CampaignPlan* FindCampaign(uint32_t id)
 
 }  // namespace
 
-ActivityRules::ActivityRules(PracticeServer& server) : WorldRules(server)
+ActivityRules::ActivityRules(PracticeServer& server)
+    : WorldRules(server), m_keptGlories(server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"})),
+      m_keptJoins(server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}))
 {
     On(&ActivityRules::OnGloryQuery);
     On(&ActivityRules::OnGloryAward);
@@ -91,6 +93,39 @@ ActivityRules::ActivityRules(PracticeServer& server) : WorldRules(server)
     On(&ActivityRules::OnCampaignJoin);
     Get<AttributeRules>().onLevelChanged.Add(std::bind_front(&ActivityRules::OnLevelChanged, this));
     Get<CombatRules>().onKilled.Add(std::bind_front(&ActivityRules::OnKilled, this));
+}
+
+void ActivityRules::OnLoad()
+{
+    Accounts& accounts = m_server.GetAccounts();
+    for (const Store::Row& row : m_keptGlories.Load()) {
+        Store::RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
+            const auto achievement = read.As<uint16_t>();
+            role->State<Honours>().glories[achievement] = read.As<uint8_t>();
+        }
+    }
+    for (const Store::Row& row : m_keptJoins.Load()) {
+        Store::RowReader read(row);
+        if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
+            const auto campaign = read.As<uint32_t>();
+            role->State<Honours>().joined[campaign] = read.As<uint8_t>();
+        }
+    }
+}
+
+void ActivityRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        const Honours& honours = role->State<Honours>();
+        const auto guid = static_cast<int64_t>(role->Guid());
+        for (const auto& [achievement, state] : honours.glories)
+            m_keptGlories.Put({guid, int64_t{achievement}}, {int64_t{state}});
+        for (const auto& [campaign, times] : honours.joined) {
+            if (times > 0)
+                m_keptJoins.Put({guid, int64_t{campaign}}, {int64_t{times}});
+        }
+    }
 }
 
 std::time_t ActivityRules::Now() const

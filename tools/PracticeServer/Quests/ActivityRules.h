@@ -1,6 +1,7 @@
 // Achievements and campaigns. An achievement is earned by reaching its TriggerLevel or by killing the monster of its
 // Trigger1, and claimed once for its experience and gold. The campaigns are a fixed set placed around the present
-// time: one running, one about to start, one later today and one over.
+// time: one running, one about to start, one later today and one over. What each role has earned and how often it has
+// joined each campaign last in the world's file.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -15,6 +16,9 @@ public:
     enum GloryState : uint8_t { kNotFinished = 1, kFinished = 2, kClaimed = 3 };
 
     explicit ActivityRules(PracticeServer& server);
+
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// A clock for tests; the wall clock otherwise.
     void SetNow(std::time_t now) { m_now = now; }
@@ -34,6 +38,8 @@ private:
     std::time_t Now() const;
 
     std::time_t m_now = 0;
+    Store::KeptTable& m_keptGlories;
+    Store::KeptTable& m_keptJoins;
 };
 
 }  // namespace Practice

@@ -44,7 +44,7 @@ void SetBlob(Page& blob, int32_t& length, std::string text)
 
 }  // namespace
 
-FamilyRules::FamilyRules(PracticeServer& server) : WorldRules(server)
+FamilyRules::FamilyRules(PracticeServer& server) : WorldRules(server), m_kept(KeepTables(server.GetStore()))
 {
     On(&FamilyRules::OnInfo);
     On(&FamilyRules::OnCreate);

@@ -39,6 +39,9 @@ public:
     explicit FamilyRules(PracticeServer& server);
 
     void OnEnter(Role& role) override;
+    // Social/FamilyStore.cpp
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// The players of the player's family who are in the world, the player among them; empty without a family.
     std::vector<const Player*> OnlineMembersOf(uint64_t player) const;
@@ -121,6 +124,12 @@ private:
     std::map<uint64_t, uint64_t> m_proposedBy;  // family -> the family that proposed an alliance to it
     std::string m_castleOwner;                  // the family's name, GBK
     uint64_t m_lastFamilyId = 0;
+
+    struct KeptTables {
+        Store::KeptTable &families, &titles, &members, &applicants, &relations, &counters;
+    };
+    static KeptTables KeepTables(Store::Database& store);
+    KeptTables m_kept;
 };
 
 }  // namespace Practice

@@ -12,7 +12,8 @@ enum Mode : uint8_t { kRemove = 0, kToBlackList = 1 };
 
 }  // namespace
 
-FriendRules::FriendRules(PracticeServer& server) : WorldRules(server)
+FriendRules::FriendRules(PracticeServer& server)
+    : WorldRules(server), m_kept(server.GetStore().Keep("friends", {"owner", "friend"}, {"name", "relation"}))
 {
     On(&FriendRules::OnAdd);
     On(&FriendRules::OnDelete);
@@ -37,6 +38,29 @@ void FriendRules::OnLeave(Role& role)
     WorldMap* map = std::exchange(player.map, nullptr);
     TellPresence(player);
     player.map = map;
+}
+
+void FriendRules::OnLoad()
+{
+    for (const Store::Row& row : m_kept.Load()) {
+        Store::RowReader read(row);
+        const auto owner = read.As<uint64_t>();
+        Entry entry;
+        entry.guid = read.As<uint64_t>();
+        entry.name = read.Blob();
+        entry.relation = read.As<int16_t>();
+        if (m_server.GetAccounts().FindRole(owner))
+            m_lists[owner][entry.guid] = std::move(entry);
+    }
+}
+
+void FriendRules::OnKeep()
+{
+    for (const auto& [owner, list] : m_lists) {
+        for (const auto& [guid, entry] : list)
+            m_kept.Put({static_cast<int64_t>(owner), static_cast<int64_t>(guid)},
+                       {Store::Bytes{entry.name}, int64_t{entry.relation}});
+    }
 }
 
 int FriendRules::CountFriendsOf(uint64_t guid) const

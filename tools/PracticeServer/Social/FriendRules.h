@@ -1,4 +1,4 @@
-// Friend lists and black lists, kept while the server runs. Adding a player who is online makes a friend at once,
+// Friend lists and black lists, kept in the world's file. Adding a player who is online makes a friend at once,
 // and tells that player; friends hear when a listed player comes and goes.
 #pragma once
 
@@ -22,6 +22,8 @@ public:
 
     void OnEnter(Role& role) override;
     void OnLeave(Role& role) override;
+    void OnLoad() override;
+    void OnKeep() override;
 
     /// How many players keep this one on their friend list.
     int CountFriendsOf(uint64_t guid) const;
@@ -45,6 +47,7 @@ private:
     void TellPresence(const Player& player);
 
     std::map<uint64_t, List> m_lists;  // by owner
+    Store::KeptTable& m_kept;
 };
 
 }  // namespace Practice

@@ -22,6 +22,7 @@ using Proto::MailResult;
 constexpr size_t kMaxItems = MailAttachment::kItems;
 constexpr uint32_t kLifeTime = 30 * 24 * 3600;
 constexpr int kMillisecondsASecond = 1000;
+constexpr const char* kLastMailId = "last_mail_id";
 
 /// Seconds since the epoch, of the clock that the tests step.
 uint32_t Now()
@@ -36,7 +37,11 @@ uint8_t KindOf(const MailRules::Mail& mail)
 
 }  // namespace
 
-MailRules::MailRules(PracticeServer& server) : WorldRules(server)
+MailRules::MailRules(PracticeServer& server)
+    : WorldRules(server),
+      m_keptMail(server.GetStore().Keep("mail", {"id"}, {"role", "sent_at", "sender", "text", "gold", "flags"})),
+      m_keptItems(server.GetStore().Keep("mail_items", {"mail", "place"}, {"template", "count"})),
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
 {
     On(&MailRules::OnList);
     On(&MailRules::OnOpen);
@@ -68,6 +73,54 @@ MailRules::MailRules(PracticeServer& server) : WorldRules(server)
         const auto box = role ? m_boxes.find(role->Guid()) : m_boxes.end();
         return std::to_string(box != m_boxes.end() ? box->second.size() : 0);
     });
+}
+
+void MailRules::OnLoad()
+{
+    std::map<uint64_t, Mail*> byId;
+    for (const Store::Row& row : m_keptMail.Load()) {
+        Store::RowReader read(row);
+        Mail mail;
+        mail.id = read.As<uint64_t>();
+        const auto role = read.As<uint64_t>();
+        mail.sentAt = read.As<uint32_t>();
+        mail.sender = read.Blob();
+        mail.text = read.Blob();
+        mail.gold = read.As<int32_t>();
+        mail.flags = read.As<uint32_t>();
+        m_lastId = std::max(m_lastId, mail.id);
+        Mail& kept = m_boxes[role][mail.id] = std::move(mail);
+        byId[kept.id] = &kept;
+    }
+    // By mail and place, so in the order in which they were attached.
+    for (const Store::Row& row : m_keptItems.Load()) {
+        Store::RowReader read(row);
+        const auto mail = byId.find(read.As<uint64_t>());
+        read.Int();  // the place
+        const auto itemId = read.As<uint16_t>();
+        const int count = read.As<int>();
+        if (mail != byId.end() && mail->second->items.size() < kMaxItems)
+            mail->second->items.push_back({itemId, count});
+    }
+    for (const Store::Row& row : m_keptCounters.Load()) {
+        Store::RowReader read(row);
+        if (read.Text() == kLastMailId)
+            m_lastId = std::max(m_lastId, read.As<uint64_t>());
+    }
+}
+
+void MailRules::OnKeep()
+{
+    for (const auto& [role, box] : m_boxes) {
+        for (const auto& [id, mail] : box) {
+            const auto mailId = static_cast<int64_t>(id);
+            m_keptMail.Put({mailId}, {static_cast<int64_t>(role), int64_t{mail.sentAt}, Store::Bytes{mail.sender},
+                                      Store::Bytes{mail.text}, int64_t{mail.gold}, int64_t{mail.flags}});
+            for (int64_t place = 0; const Attachment& item : mail.items)
+                m_keptItems.Put({mailId, place++}, {int64_t{item.itemId}, int64_t{item.count}});
+        }
+    }
+    m_keptCounters.Put({std::string(kLastMailId)}, {static_cast<int64_t>(m_lastId)});
 }
 
 void MailRules::Send(uint64_t roleGuid, Mail mail)

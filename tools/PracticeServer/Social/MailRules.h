@@ -1,5 +1,5 @@
 // The players' mailboxes: mail that the practice command "mail" or another player sends, the list, opening, taking
-// the gold and items attached, and deleting. Mail lasts as long as the server.
+// the gold and items attached, and deleting. Mail lasts in the world's file until it is deleted.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -39,6 +39,9 @@ public:
     /// Sends a mail to the role and tells its client, if it is in the world.
     void Send(uint64_t roleGuid, Mail mail);
 
+    void OnLoad() override;
+    void OnKeep() override;
+
 private:
     void OnList(Player& player, const Proto::MaillistReq& request);
     void OnOpen(Player& player, const Proto::MailOpenReq& request);
@@ -53,6 +56,9 @@ private:
 
     std::map<uint64_t, std::map<uint64_t, Mail>> m_boxes;  // by role, then by mail id
     uint64_t m_lastId = 0;
+    Store::KeptTable& m_keptMail;
+    Store::KeptTable& m_keptItems;
+    Store::KeptTable& m_keptCounters;
 };
 
 }  // namespace Practice

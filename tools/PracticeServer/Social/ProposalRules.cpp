@@ -40,7 +40,8 @@ void OpenForm(World& world, Player& player, const char* formName, const std::str
 
 }  // namespace
 
-ProposalRules::ProposalRules(PracticeServer& server) : WorldRules(server)
+ProposalRules::ProposalRules(PracticeServer& server)
+    : WorldRules(server), m_kept(server.GetStore().Keep("bonds", {"role", "bond"}, {"partner"}))
 {
     Get<TalkRules>().AddOption("elder", "master", "Ask someone to be my master",
                                [this](Player& player, const Entity&) { OpenForm(m_world, player, "拜师表单"); });
@@ -58,6 +59,25 @@ ProposalRules::ProposalRules(PracticeServer& server) : WorldRules(server)
             throw std::runtime_error("nobody of that name is in the world");
         return StringHelper::convertGBKToUTF8(BondOf(*player, words[1] == "master" ? Bond::kMaster : Bond::kMarriage));
     });
+}
+
+void ProposalRules::OnLoad()
+{
+    for (const Store::Row& row : m_kept.Load()) {
+        Store::RowReader read(row);
+        Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
+        const auto bond = read.As<Bond>();
+        if (role && (bond == Bond::kMaster || bond == Bond::kMarriage))
+            role->State<Proposals>().bonds[bond] = read.Blob();
+    }
+}
+
+void ProposalRules::OnKeep()
+{
+    for (Role* role : m_server.GetAccounts().AllRoles()) {
+        for (const auto& [bond, partner] : role->State<Proposals>().bonds)
+            m_kept.Put({static_cast<int64_t>(role->Guid()), static_cast<int64_t>(bond)}, {Store::Bytes{partner}});
+    }
 }
 
 Player* ProposalRules::Online(std::string_view name) const

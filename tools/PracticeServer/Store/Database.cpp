@@ -251,11 +251,21 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
 void Database::WriteBack()
 {
     const auto start = std::chrono::steady_clock::now();
-    Transaction transaction(*this);
+    auto committing = start;
+    try {
+        Transaction transaction(*this);
+        for (const auto& table : m_kept)
+            table->Write();
+        committing = std::chrono::steady_clock::now();
+        transaction.Commit();
+    } catch (...) {
+        // None of it reached the file, so every table tells all of it again next time, to be compared with the file.
+        for (const auto& table : m_kept)
+            table->Unwritten();
+        throw;
+    }
     for (const auto& table : m_kept)
-        table->Write();
-    const auto committing = std::chrono::steady_clock::now();
-    transaction.Commit();
+        table->Written();
     const auto end = std::chrono::steady_clock::now();
     const auto took = [](auto from, auto to) {
         return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();

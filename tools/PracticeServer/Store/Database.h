@@ -43,6 +43,12 @@ struct Bytes {
 using Value = std::variant<int64_t, std::string, Bytes>;
 using Row = std::vector<Value>;
 
+/// A GUID or an id as SQLite holds whole numbers.
+constexpr int64_t Signed(uint64_t value)
+{
+    return static_cast<int64_t>(value);
+}
+
 class Database;
 
 /// One prepared statement; `?` marks are bound in order, from 1.

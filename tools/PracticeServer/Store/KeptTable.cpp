@@ -31,20 +31,20 @@ std::string Assignments(const std::vector<std::string>& columns)
     return assignments;
 }
 
-std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
+}  // namespace
+
+std::vector<std::string> Columns(std::vector<std::string> first, const std::vector<std::string>& then)
 {
-    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), then.begin(), then.end());
     return first;
 }
-
-}  // namespace
 
 KeptTable::KeptTable(Database& database, std::string table, std::vector<std::string> keys,
                      std::vector<std::string> values)
     : m_table(std::move(table)), m_keyCount(keys.size()),
-      m_select(database, "SELECT " + Join(Concat(keys, values), "", ", ") + " FROM " + m_table),
+      m_select(database, "SELECT " + Join(Columns(keys, values), "", ", ") + " FROM " + m_table),
       // An update in place, not a replacement: a row that others refer to is never deleted on the way.
-      m_upsert(database, "INSERT INTO " + m_table + " (" + Join(Concat(keys, values), "", ", ") + ") VALUES (" +
+      m_upsert(database, "INSERT INTO " + m_table + " (" + Join(Columns(keys, values), "", ", ") + ") VALUES (" +
                              Marks(keys.size() + values.size()) + ") ON CONFLICT (" + Join(keys, "", ", ") + ") " +
                              (values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(values))),
       m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(keys, " = ?", " AND "))
@@ -97,7 +97,16 @@ void KeptTable::Write()
             ++was;
         ++is;
     }
+}
+
+void KeptTable::Written()
+{
     m_written.swap(m_now);
+    m_now.clear();
+}
+
+void KeptTable::Unwritten()
+{
     m_now.clear();
 }
 

@@ -18,8 +18,13 @@ public:
     /// One row of what the feature holds now; a key put twice keeps the last values.
     void Put(Row keys, Row values = {});
     /// Writes the rows that were put since the last write and differ from it, and deletes those that were not put
-    /// again.
+    /// again; they count as written once the transaction is committed.
     void Write();
+    /// The transaction of the last `Write` is committed.
+    void Written();
+    /// The transaction of the last `Write` is rolled back: the file holds what it held before, and the rows are put
+    /// again.
+    void Unwritten();
 
 private:
     std::string m_table;
@@ -30,6 +35,9 @@ private:
     std::map<Row, Row> m_written;
     std::map<Row, Row> m_now;
 };
+
+/// The names of `first`'s columns and then `then`'s, for tables that share some columns.
+std::vector<std::string> Columns(std::vector<std::string> first, const std::vector<std::string>& then);
 
 /// The columns of a loaded row, read in order: `Reader read(row); read.Int()`.
 class RowReader {

@@ -179,6 +179,159 @@ constexpr const char* kSteps[] = {
         paid_at INTEGER NOT NULL            -- milliseconds since 1970
     );
     )",
+    // 4: friends and black lists, families, the market, mail, honours, bonds, the wheels of fortune and the mall.
+    R"(
+    CREATE TABLE friends (
+        owner INTEGER NOT NULL REFERENCES roles (guid),
+        friend INTEGER NOT NULL,            -- GUID of the role listed
+        name BLOB NOT NULL,
+        relation INTEGER NOT NULL,          -- 0 a friend, -1 on the black list
+        PRIMARY KEY (owner, friend)
+    );
+    CREATE TABLE families (
+        id INTEGER PRIMARY KEY,
+        name BLOB NOT NULL,
+        founded_at INTEGER NOT NULL,        -- seconds since 1970
+        notice BLOB NOT NULL,
+        news BLOB NOT NULL                  -- one line to an event, oldest first
+    );
+    CREATE TABLE family_titles (
+        family INTEGER NOT NULL REFERENCES families (id) DEFERRABLE INITIALLY DEFERRED,
+        title INTEGER NOT NULL,
+        name BLOB NOT NULL,
+        PRIMARY KEY (family, title)
+    );
+    CREATE TABLE family_members (
+        role INTEGER PRIMARY KEY REFERENCES roles (guid),
+        family INTEGER NOT NULL REFERENCES families (id) DEFERRABLE INITIALLY DEFERRED,
+        name BLOB NOT NULL,
+        level INTEGER NOT NULL,             -- when last seen
+        title INTEGER NOT NULL,
+        joined_at INTEGER NOT NULL          -- seconds since 1970
+    );
+    CREATE INDEX family_members_by_family ON family_members (family);
+    CREATE TABLE family_applicants (
+        family INTEGER NOT NULL REFERENCES families (id) DEFERRABLE INITIALLY DEFERRED,
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        PRIMARY KEY (family, role)
+    );
+    CREATE TABLE family_relations (
+        family INTEGER NOT NULL REFERENCES families (id) DEFERRABLE INITIALLY DEFERRED,
+        other INTEGER NOT NULL REFERENCES families (id) DEFERRABLE INITIALLY DEFERRED,
+        relation INTEGER NOT NULL,          -- 1 allies, 2 enemies
+        PRIMARY KEY (family, other)
+    );
+    -- The items of the market: for sale, and waiting to be delivered. Their columns are those of the items table.
+    CREATE TABLE market_sell_orders (
+        id INTEGER PRIMARY KEY,
+        seller INTEGER NOT NULL REFERENCES roles (guid),
+        seller_name BLOB NOT NULL,
+        price INTEGER NOT NULL,             -- of one piece
+        ingots INTEGER NOT NULL,            -- priced in ingots, else in gold
+        posted INTEGER NOT NULL,            -- seconds since 1970
+        item INTEGER NOT NULL,              -- its GUID
+        template INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        durability INTEGER NOT NULL,
+        bound INTEGER NOT NULL,
+        refine_level INTEGER NOT NULL,
+        refine_type INTEGER NOT NULL,
+        property1_type INTEGER NOT NULL,
+        property1_value INTEGER NOT NULL,
+        property2_type INTEGER NOT NULL,
+        property2_value INTEGER NOT NULL,
+        property3_type INTEGER NOT NULL,
+        property3_value INTEGER NOT NULL
+    );
+    -- Their coins are the escrow of the market.
+    CREATE TABLE market_buy_orders (
+        id INTEGER PRIMARY KEY,
+        buyer INTEGER NOT NULL REFERENCES roles (guid),
+        buyer_name BLOB NOT NULL,
+        template INTEGER NOT NULL,
+        wanted INTEGER NOT NULL,
+        price INTEGER NOT NULL,
+        ingots INTEGER NOT NULL,
+        posted INTEGER NOT NULL
+    );
+    CREATE TABLE market_delivery_coins (
+        owner INTEGER NOT NULL REFERENCES roles (guid),
+        currency INTEGER NOT NULL,          -- the role's attribute that holds them
+        coins INTEGER NOT NULL,
+        PRIMARY KEY (owner, currency)
+    );
+    CREATE TABLE market_delivery_items (
+        owner INTEGER NOT NULL REFERENCES roles (guid),
+        place INTEGER NOT NULL,             -- in the order in which they came
+        item INTEGER NOT NULL,
+        template INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        durability INTEGER NOT NULL,
+        bound INTEGER NOT NULL,
+        refine_level INTEGER NOT NULL,
+        refine_type INTEGER NOT NULL,
+        property1_type INTEGER NOT NULL,
+        property1_value INTEGER NOT NULL,
+        property2_type INTEGER NOT NULL,
+        property2_value INTEGER NOT NULL,
+        property3_type INTEGER NOT NULL,
+        property3_value INTEGER NOT NULL,
+        PRIMARY KEY (owner, place)
+    );
+    -- What the market's fees and the mall's sales took in, so that the coins of the world stay counted.
+    CREATE TABLE tills (
+        till TEXT NOT NULL,                 -- market, mall
+        currency INTEGER NOT NULL,
+        coins INTEGER NOT NULL,
+        PRIMARY KEY (till, currency)
+    );
+    CREATE TABLE mall_stock (
+        goods INTEGER PRIMARY KEY,          -- in the mall table
+        left_to_sell INTEGER NOT NULL
+    );
+    CREATE TABLE mail (
+        id INTEGER PRIMARY KEY,
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        sent_at INTEGER NOT NULL,           -- seconds since 1970
+        sender BLOB NOT NULL,               -- empty from the system
+        text BLOB NOT NULL,
+        gold INTEGER NOT NULL,
+        flags INTEGER NOT NULL              -- unread, and the attachments not yet taken
+    );
+    CREATE INDEX mail_by_role ON mail (role);
+    CREATE TABLE mail_items (
+        mail INTEGER NOT NULL REFERENCES mail (id) DEFERRABLE INITIALLY DEFERRED,
+        place INTEGER NOT NULL,
+        template INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (mail, place)
+    );
+    CREATE TABLE achievements (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        achievement INTEGER NOT NULL,
+        state INTEGER NOT NULL,             -- finished, claimed
+        PRIMARY KEY (role, achievement)
+    );
+    CREATE TABLE campaign_joins (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        campaign INTEGER NOT NULL,
+        times INTEGER NOT NULL,
+        PRIMARY KEY (role, campaign)
+    );
+    CREATE TABLE bonds (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        bond INTEGER NOT NULL,              -- 0 the master, 1 the spouse
+        partner BLOB NOT NULL,              -- the name
+        PRIMARY KEY (role, bond)
+    );
+    CREATE TABLE fortune_wheels (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        form BLOB NOT NULL,                 -- the wheel's form
+        taken BLOB NOT NULL,                -- the slots won in this lap, a byte each, in the order won
+        prize INTEGER NOT NULL,             -- the slot won and not yet taken, or 0
+        PRIMARY KEY (role, form)
+    );
+    )",
 };
 
 }  // namespace

@@ -44,7 +44,6 @@ public:
         m_register->OnRecv(session, data, length);
     }
     void OnTerminate(SessionHandle session) override;
-    Register& GetRegister() { return *m_register; }
 
     // Reply helpers
 

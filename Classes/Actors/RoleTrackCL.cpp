@@ -57,11 +57,6 @@ void RoleTrackCL::BeginStep(TerrainPoint cell, uint32_t duration)
     Update();
 }
 
-uint32_t RoleTrackCL::GetTimeLeft() const
-{
-    return m_moving ? m_duration - std::min(m_duration, RDGetTickCount() - m_startTick) : 0;
-}
-
 void RoleTrackCL::Update()
 {
     m_justArrived = false;

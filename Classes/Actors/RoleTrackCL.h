@@ -27,8 +27,6 @@ public:
     /// the time left of that frame, so that a walk keeps an even pace.
     void BeginStep(TerrainPoint cell, uint32_t duration);
     bool IsMoving() const { return m_moving; }
-    /// Milliseconds until the step ends; 0 at rest.
-    uint32_t GetTimeLeft() const;
     /// Advances to the logical tick.
     void Update();
 

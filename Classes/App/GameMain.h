@@ -52,7 +52,6 @@ public:
     const KeyboardRequest& GetKeyboardRequest() const { return m_keyboard; }
     void attachWithIME();
     void detachWithIME();
-    bool isShowIME() const;
 
     // The world (GameMain_World.cpp)
 

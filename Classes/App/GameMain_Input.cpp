@@ -117,8 +117,3 @@ void GameMain::detachWithIME()
 {
     Engine::Input::Get().SetTextInput(false);
 }
-
-bool GameMain::isShowIME() const
-{
-    return Engine::Input::Get().IsTextInputOn();
-}

@@ -40,11 +40,6 @@ auto Turning(Node& node, float from, float to)
 
 }  // namespace
 
-Action Action::MoveTo(float seconds, Vec2 position)
-{
-    return Action({seconds, [=](Node& node) { return Moving(node, position); }});
-}
-
 Action Action::MoveBy(float seconds, Vec2 distance)
 {
     return Action({seconds, [=](Node& node) { return Moving(node, node.GetPosition() + distance); }});
@@ -65,12 +60,6 @@ Action Action::RotateTo(float seconds, float degrees)
     return Action({seconds, [=](Node& node) {
                        return Turning(node, degrees - std::remainder(degrees - node.GetRotation(), 360.0f), degrees);
                    }});
-}
-
-Action Action::RotateBy(float seconds, float degrees)
-{
-    return Action(
-        {seconds, [=](Node& node) { return Turning(node, node.GetRotation(), node.GetRotation() + degrees); }});
 }
 
 Action Action::Delay(float seconds)

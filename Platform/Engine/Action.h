@@ -12,13 +12,11 @@ class Node;
 
 class Action {
 public:
-    static Action MoveTo(float seconds, Vec2 position);
     static Action MoveBy(float seconds, Vec2 distance);
     static Action ScaleTo(float seconds, Vec2 scale);
     static Action FadeTo(float seconds, uint8_t opacity);
     /// Turns the shorter way round.
     static Action RotateTo(float seconds, float degrees);
-    static Action RotateBy(float seconds, float degrees);
     static Action Delay(float seconds);
 
     Action Then(const Action& next) const;

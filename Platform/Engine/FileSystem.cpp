@@ -438,11 +438,6 @@ bool CreateDirectories(std::string_view path)
     return HasType(folder, S_IFDIR);
 }
 
-bool RenameFile(std::string_view from, std::string_view to)
-{
-    return ::rename(PathToChange(from).c_str(), PathToChange(to).c_str()) == 0;
-}
-
 bool RemoveFile(std::string_view path)
 {
     return ::unlink(PathToChange(path).c_str()) == 0;

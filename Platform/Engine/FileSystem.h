@@ -81,7 +81,6 @@ std::FILE* OpenForWriting(std::string_view path, Access access = Access::Everyon
 unsigned NewFileMode(std::string_view path, Access access = Access::Everyone);
 /// Creates missing parents too; true when the folder exists afterwards.
 bool CreateDirectories(std::string_view path);
-bool RenameFile(std::string_view from, std::string_view to);
 bool RemoveFile(std::string_view path);
 /// Removes the folder with all that it holds.
 bool RemoveDirectory(std::string_view path);

@@ -1,7 +1,6 @@
 #include "Platform/Engine/Sprite.h"
 
 #include "Platform/Engine/Renderer.h"
-#include "Platform/Engine/TextureCache.h"
 
 namespace Engine {
 
@@ -9,12 +8,6 @@ Sprite::Sprite(SpriteFrame* frame)
 {
     SetAnchor({0.5f, 0.5f});
     SetFrame(frame);
-}
-
-RefPtr<Sprite> Sprite::FromFile(std::string_view path)
-{
-    Texture* texture = TextureCache::Get().Load(path);
-    return texture ? MakeRef<Sprite>(MakeRef<SpriteFrame>(texture)) : nullptr;
 }
 
 void Sprite::SetFrame(SpriteFrame* frame)

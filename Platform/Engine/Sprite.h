@@ -14,8 +14,6 @@ class Sprite : public Node {
 public:
     explicit Sprite(SpriteFrame* frame = nullptr);
     explicit Sprite(const RefPtr<SpriteFrame>& frame) : Sprite(frame.Get()) {}
-    /// The whole picture of a file, through the texture cache; null when it cannot be loaded.
-    static RefPtr<Sprite> FromFile(std::string_view path);
 
     /// Takes the frame's texture, rectangle and offset, and its untrimmed size as the content size. Holds the frame.
     void SetFrame(SpriteFrame* frame);

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/MainLoop.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -102,7 +103,7 @@ TEST_F(GameMainTest, TheKeyboardServesTheEditThatWasTapped)
     EXPECT_EQ(edit->GetTextM(), "ab");
 
     m_client.Tap({500, 500});
-    EXPECT_FALSE(GameMain::GetInstance()->isShowIME());
+    EXPECT_FALSE(GameGUIDataBridge::GetInstance()->isShowIME());
 }
 
 TEST_F(GameMainTest, AnEditThatADialogGivesTheCaretTakesKeysBeforeAnyTap)
@@ -120,7 +121,7 @@ TEST_F(GameMainTest, AnEditThatADialogGivesTheCaretTakesKeysBeforeAnyTap)
     RDGetUIManager()->SetActiveWndM(nullptr);
     m_client.Tap({500, 500});
     RDGetUIManager()->SetActiveWndM(edit);
-    EXPECT_FALSE(GameMain::GetInstance()->isShowIME()) << "a read-only field takes no keys";
+    EXPECT_FALSE(GameGUIDataBridge::GetInstance()->isShowIME()) << "a read-only field takes no keys";
 }
 
 TEST_F(GameMainTest, KeepsTheLinkAliveAndHangsUpWhenLeavingIsNotAnswered)

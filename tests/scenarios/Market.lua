@@ -251,6 +251,8 @@ server("market", "Hero", "sell", "8", "2")
 wait_until(function() return count("Hero", "town_scroll") == 0 end, nil, "the scrolls on the market")
 tap("DealerWnd/BTN_MINELIST")
 wait_until(function() return find_text("selling") and find_text("buying") end, nil, "Hero's two orders")
+wait(300) -- the Wanted page asked again when the scrolls left the bag; its late answer draws nothing here
+expect(not is_shown("DealerWnd/ITEM1") and not is_shown("DealerWnd/BTN_BUY1"), "no row of the Wanted page")
 tap_text("selling")
 tap("DealerWnd/CANCEL")
 wait_for("MessageBox")

@@ -492,8 +492,11 @@ void DealerWnd::ShowPaging(int start, int shown, int total)
     SetChildEnable("BTN_NEXT", start / kRows + 1 < pages && total - 1 > 7);
 }
 
+// An answer that comes after its page was left draws nothing: the pages share the rows' controls.
 void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
 {
+    if (m_nPageKind != kDealerBuy)
+        return;
     m_BuyOrders.clear();
     ShowMoney();
     if (m_pOrderList)
@@ -538,6 +541,8 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
 
 void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
 {
+    if (m_nPageKind != kDealerSell)
+        return;
     m_SellOrders.clear();
     ShowMoney();
     DropSellCells();

@@ -242,3 +242,26 @@ local sold = bobHas - count("Bob", "health_potion_s")
 expect(sold > 0 and sold < 20, "Bob sold part of what Hero asks for")
 wait_until(function() return wanted() == tostring(20 - sold) end, nil, "the count still wanted")
 screenshot("wanted-filled")
+
+-- Hero asks to cancel the scrolls' order, and Bob buys them all up while the question stands: the page read again
+-- beneath it holds only the potions' order, yet the answer is about the scrolls, and the potions stay wanted.
+server("market", "Bob", "cancel") -- the rest of his own scrolls
+local heroScrolls = count("Hero", "town_scroll")
+server("market", "Hero", "sell", "8", "2")
+wait_until(function() return count("Hero", "town_scroll") == 0 end, nil, "the scrolls on the market")
+tap("DealerWnd/BTN_MINELIST")
+wait_until(function() return find_text("selling") and find_text("buying") end, nil, "Hero's two orders")
+wait(300) -- the Wanted page asked again when the scrolls left the bag; its late answer draws nothing here
+expect(not is_shown("DealerWnd/ITEM1") and not is_shown("DealerWnd/BTN_BUY1"), "no row of the Wanted page")
+tap_text("selling")
+tap("DealerWnd/CANCEL")
+wait_for("MessageBox")
+server("market", "Bob", "buy", "Town", tostring(heroScrolls))
+wait_until(function() return not find_text("selling") end, nil, "the page read again under the question")
+tap("MessageBox/MessageBox_OK")
+wait_for("SeverReqMessageBox")
+wait_until(function() return find_text("That order has been filled already.") end, nil, "the seller told")
+screenshot("filled")
+tap("SeverReqMessageBox/Button0")
+wait_gone("SeverReqMessageBox")
+expect(find_text("buying"), "the potions' order not cancelled")

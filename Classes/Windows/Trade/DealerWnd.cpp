@@ -35,6 +35,7 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -491,8 +492,11 @@ void DealerWnd::ShowPaging(int start, int shown, int total)
     SetChildEnable("BTN_NEXT", start / kRows + 1 < pages && total - 1 > 7);
 }
 
+// An answer that comes after its page was left draws nothing: the pages share the rows' controls.
 void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
 {
+    if (m_nPageKind != kDealerBuy)
+        return;
     m_BuyOrders.clear();
     ShowMoney();
     if (m_pOrderList)
@@ -537,6 +541,8 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
 
 void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
 {
+    if (m_nPageKind != kDealerSell)
+        return;
     m_SellOrders.clear();
     ShowMoney();
     DropSellCells();
@@ -651,19 +657,22 @@ void DealerWnd::GUI_BTN_DBUY_OnLButtonUp()
     ShowWnd<DelegateBuy>();
 }
 
+// The question stands for the order picked when it was asked: a sale can read the page again beneath it, leaving
+// another order, or none, on the picked row.
 void DealerWnd::GUI_BTN_CANCEL_OnLButtonUp()
 {
-    if (!m_pMineList || m_pMineList->GetCurSel().row < 0)
+    const int row = m_pMineList ? m_pMineList->GetCurSel().row : -1;
+    if (row < 0 || row >= static_cast<int>(m_MineOrderIDs.size()))
         return;
+    m_nCancelOrder = m_MineOrderIDs[row];
     Confirm(Text(kTextCancelAsk), [this] { CancelTrade(); });
 }
 
 void DealerWnd::CancelTrade()
 {
-    const int row = m_pMineList ? m_pMineList->GetCurSel().row : -1;
-    if (row < 0 || row >= static_cast<int>(m_MineOrderIDs.size()))
+    if (m_nCancelOrder == 0)
         return;
-    MarketOrders::SendCancel(m_MineOrderIDs[row]);
+    MarketOrders::SendCancel(std::exchange(m_nCancelOrder, 0));
     UpdatePage();
 }
 

@@ -106,6 +106,7 @@ private:
     std::vector<Proto::DELEGATE_BUY_ITEM> m_BuyOrders;
     std::vector<Proto::DELEGATE_SELL_ITEM> m_SellOrders;
     std::vector<uint64_t> m_MineOrderIDs;
+    uint64_t m_nCancelOrder = 0;      // the order that the standing question asks to cancel
     bool m_bMineListsBuying = false;  // the own orders shown hold a buy order
     Dealer_Page_Type m_nPageKind = kDealerNone;
     std::array<ItemGUIDataCL, kRows> m_SellItemCells;

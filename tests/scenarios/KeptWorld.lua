@@ -21,6 +21,21 @@ tap("TaskWindow/singleBtn1")
 wait_for("TaskOperationDlg/Confirm", 60000)
 tap("TaskOperationDlg/Confirm")
 wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, 60000, "the quest taken")
+-- The tap on the tracker set the automatic questing going, which would hand the quest in; a step of the player's own
+-- ends it, so that the quest stays under way.
+local function step_aside()
+    local me = role()
+    for _, offset in ipairs({ { 1, 0 }, { 0, 1 }, { -1, 0 }, { 0, -1 } }) do
+        local target = cell(me.column + offset[1], me.row + offset[2])
+        if not target.blocked then
+            tap(target)
+            return
+        end
+    end
+    error("no free cell beside the player")
+end
+step_aside()
+wait(1500)
 
 -- A potion and fifty gold into the warehouse.
 talk_to("merchant", "Open my storage chest", 60000)

@@ -73,6 +73,10 @@ const void* BufferOffset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// A quad's slots hold the batch slot of its texture once for each corner: the slot attribute reads a byte a vertex.
+constexpr uint32_t kEachCorner = 0x01010101u;
+constexpr uint32_t kOneCorner = 0xFFu;
+
 /// Beyond this many separate places that changed, the whole frame is drawn anew.
 constexpr size_t kMostChangedPlaces = 64;
 /// Damage is drawn in at most this many areas: each one draws every batch again, clipped to it.
@@ -165,7 +169,7 @@ std::vector<Renderer::QuadState> Renderer::QuadStates() const
         state.program = standard || !batch.program ? 0 : batch.program->Print();
         for (size_t quad = batch.firstQuad; quad < batch.firstQuad + static_cast<size_t>(batch.quadCount); ++quad) {
             // Not by address: a freed texture's address soon holds another texture.
-            state.texture = m_textures[batch.firstTexture + (m_slots[quad] & 0xFF)]->GetSerial();
+            state.texture = m_textures[batch.firstTexture + (m_slots[quad] & kOneCorner)]->GetSerial();
             states[quad] = state;
         }
     }
@@ -363,7 +367,7 @@ void Renderer::AddQuadsToBatches(size_t count, const Paint& paint)
         const size_t sectionEnd = (m_quadCount / kQuadsPerSection + 1) * kQuadsPerSection;
         const size_t last = std::min(end, sectionEnd);
         const QuadSlots slot = AddQuadsToBatch(paint, static_cast<int>(last - m_quadCount));
-        std::fill(m_slots.begin() + m_quadCount, m_slots.begin() + last, slot * 0x01010101u);  // a byte per corner
+        std::fill(m_slots.begin() + m_quadCount, m_slots.begin() + last, slot * kEachCorner);
         m_quadCount = last;
     }
 }

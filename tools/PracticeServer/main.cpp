@@ -7,12 +7,17 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Store/WorldFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -107,9 +112,8 @@ private:
         }
         std::string answer;
         try {
+            // What the command changed is kept before it returns.
             answer = "ok " + server.RunCommand(words[0], std::span(words).subspan(1));
-            // What the command changed is kept before it is told.
-            server.KeepWorld();
         } catch (const std::exception& error) {
             answer = std::string("error ") + error.what();
         }

@@ -5,7 +5,6 @@
 #include "Platform/Engine/VertexAttributes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -118,6 +117,25 @@ void AddArea(std::vector<Rect>& areas, Rect area)
     areas.push_back(area);
 }
 
+/// Where the run of quads that came or went starts, among the `common` that two frames both have: before it `same`
+/// matches each quad with the one at its index, from it on with the one as far from the end. Where fewest differ.
+template <class Same>
+size_t StartOfChangedRun(size_t common, size_t nowShift, size_t thenShift, const Same& same)
+{
+    std::vector<uint32_t> changedBefore(common + 1, 0);  // among the first i, matched by index
+    for (size_t i = 0; i < common; ++i)
+        changedBefore[i + 1] = changedBefore[i] + (same(i, i) ? 0 : 1);
+    std::vector<uint32_t> changedFrom(common + 1, 0);  // from i on, matched from the end
+    for (size_t i = common; i-- > 0;)
+        changedFrom[i] = changedFrom[i + 1] + (same(i + nowShift, i + thenShift) ? 0 : 1);
+    size_t run = common;
+    for (size_t i = 0; i <= common; ++i) {
+        if (changedBefore[i] + changedFrom[i] < changedBefore[run] + changedFrom[run])
+            run = i;
+    }
+    return run;
+}
+
 /// Joins the pairs that waste least, until no more than kMostAreas are left.
 void JoinAreas(std::vector<Rect>& areas)
 {
@@ -193,17 +211,7 @@ Renderer::Damage Renderer::CompareWithSubmitted() const
         return states[nowQuad] == m_submitted.states[thenQuad] &&
                std::memcmp(&m_vertices[nowQuad * 4], &m_submitted.vertices[thenQuad * 4], 4 * sizeof(GpuVertex)) == 0;
     };
-    std::vector<uint32_t> changedBefore(common + 1, 0);  // among the first i, matched by index
-    for (size_t i = 0; i < common; ++i)
-        changedBefore[i + 1] = changedBefore[i] + (same(i, i) ? 0 : 1);
-    std::vector<uint32_t> changedFrom(common + 1, 0);  // from i on, matched from the end
-    for (size_t i = common; i-- > 0;)
-        changedFrom[i] = changedFrom[i + 1] + (same(i + nowShift, i + thenShift) ? 0 : 1);
-    size_t run = common;
-    for (size_t i = 0; i <= common; ++i) {
-        if (changedBefore[i] + changedFrom[i] < changedBefore[run] + changedFrom[run])
-            run = i;
-    }
+    const size_t run = StartOfChangedRun(common, nowShift, thenShift, same);
 
     const Rect screen(0, 0, m_screen.width, m_screen.height);
     const auto bounds = [&](const GpuVertex* corners) {

@@ -66,17 +66,21 @@ struct Reader {
     std::optional<Conversion> TakeConversion()
     {
         Conversion conversion;
+        bool named = false;
         if (const size_t dollar = format.find_first_not_of("0123456789");
             dollar > 0 && dollar < format.size() && format[dollar] == '$') {
-            conversion.position = TakeNumber();
+            conversion.position = static_cast<size_t>(TakeNumber());
             Skip("$");
+            named = true;
         }
         conversion.flags = TakeRun("-+ #0");
         conversion.width = std::clamp(TakeNumber(), -kMaxField, kMaxField);
         if (Skip("."))
             conversion.precision = std::max(TakeNumber(), kNoPrecision);
         conversion.isLongLong = Skip("I64") || TakeRun("hlLjzt") == "ll";
-        const bool hasArgument = conversion.position == 0 ? !arguments.empty() : conversion.position <= all.size();
+        // Positions count from 1: "%0$s" names no argument.
+        const bool hasArgument =
+            named ? conversion.position >= 1 && conversion.position <= all.size() : !arguments.empty();
         if (format.empty() || !hasArgument || !IsOneOf(format.front(), "diuoxXcspfFeEgG"))
             return std::nullopt;
         conversion.letter = format.front();

@@ -5,7 +5,6 @@
 #include "Platform/Engine/VertexAttributes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -73,6 +72,10 @@ const void* BufferOffset(size_t bytes)
     return reinterpret_cast<const void*>(bytes);
 }
 
+/// A quad's slots hold the batch slot of its texture once for each corner: the slot attribute reads a byte a vertex.
+constexpr uint32_t kEachCorner = 0x01010101u;
+constexpr uint32_t kOneCorner = 0xFFu;
+
 /// Beyond this many separate places that changed, the whole frame is drawn anew.
 constexpr size_t kMostChangedPlaces = 64;
 /// Damage is drawn in at most this many areas: each one draws every batch again, clipped to it.
@@ -112,6 +115,25 @@ void AddArea(std::vector<Rect>& areas, Rect area)
         other = areas.begin();  // the larger area may now touch one that it passed
     }
     areas.push_back(area);
+}
+
+/// Where the run of quads that came or went starts, among the `common` that two frames both have: before it `same`
+/// matches each quad with the one at its index, from it on with the one as far from the end. Where fewest differ.
+template <class Same>
+size_t StartOfChangedRun(size_t common, size_t nowShift, size_t thenShift, const Same& same)
+{
+    std::vector<uint32_t> changedBefore(common + 1, 0);  // among the first i, matched by index
+    for (size_t i = 0; i < common; ++i)
+        changedBefore[i + 1] = changedBefore[i] + (same(i, i) ? 0 : 1);
+    std::vector<uint32_t> changedFrom(common + 1, 0);  // from i on, matched from the end
+    for (size_t i = common; i-- > 0;)
+        changedFrom[i] = changedFrom[i + 1] + (same(i + nowShift, i + thenShift) ? 0 : 1);
+    size_t run = common;
+    for (size_t i = 0; i <= common; ++i) {
+        if (changedBefore[i] + changedFrom[i] < changedBefore[run] + changedFrom[run])
+            run = i;
+    }
+    return run;
 }
 
 /// Joins the pairs that waste least, until no more than kMostAreas are left.
@@ -165,7 +187,7 @@ std::vector<Renderer::QuadState> Renderer::QuadStates() const
         state.program = standard || !batch.program ? 0 : batch.program->Print();
         for (size_t quad = batch.firstQuad; quad < batch.firstQuad + static_cast<size_t>(batch.quadCount); ++quad) {
             // Not by address: a freed texture's address soon holds another texture.
-            state.texture = m_textures[batch.firstTexture + (m_slots[quad] & 0xFF)]->GetSerial();
+            state.texture = m_textures[batch.firstTexture + (m_slots[quad] & kOneCorner)]->GetSerial();
             states[quad] = state;
         }
     }
@@ -189,17 +211,7 @@ Renderer::Damage Renderer::CompareWithSubmitted() const
         return states[nowQuad] == m_submitted.states[thenQuad] &&
                std::memcmp(&m_vertices[nowQuad * 4], &m_submitted.vertices[thenQuad * 4], 4 * sizeof(GpuVertex)) == 0;
     };
-    std::vector<uint32_t> changedBefore(common + 1, 0);  // among the first i, matched by index
-    for (size_t i = 0; i < common; ++i)
-        changedBefore[i + 1] = changedBefore[i] + (same(i, i) ? 0 : 1);
-    std::vector<uint32_t> changedFrom(common + 1, 0);  // from i on, matched from the end
-    for (size_t i = common; i-- > 0;)
-        changedFrom[i] = changedFrom[i + 1] + (same(i + nowShift, i + thenShift) ? 0 : 1);
-    size_t run = common;
-    for (size_t i = 0; i <= common; ++i) {
-        if (changedBefore[i] + changedFrom[i] < changedBefore[run] + changedFrom[run])
-            run = i;
-    }
+    const size_t run = StartOfChangedRun(common, nowShift, thenShift, same);
 
     const Rect screen(0, 0, m_screen.width, m_screen.height);
     const auto bounds = [&](const GpuVertex* corners) {
@@ -363,7 +375,7 @@ void Renderer::AddQuadsToBatches(size_t count, const Paint& paint)
         const size_t sectionEnd = (m_quadCount / kQuadsPerSection + 1) * kQuadsPerSection;
         const size_t last = std::min(end, sectionEnd);
         const QuadSlots slot = AddQuadsToBatch(paint, static_cast<int>(last - m_quadCount));
-        std::fill(m_slots.begin() + m_quadCount, m_slots.begin() + last, slot * 0x01010101u);  // a byte per corner
+        std::fill(m_slots.begin() + m_quadCount, m_slots.begin() + last, slot * kEachCorner);
         m_quadCount = last;
     }
 }

@@ -235,6 +235,7 @@ TEST(Format, TakesTheArgumentThatAPositionNames)
     EXPECT_EQ(Format("%2$s, %1$s%3$s", "Bob", "Hello", "!"), "Hello, Bob!");
     EXPECT_EQ(Format("%2$05d %1$s %s", "a", 7), "00007 a a") << "a position leaves the next argument in turn";
     EXPECT_EQ(Format("%3$s %9999999999$d %5d", "a", 2), "%3$s %9999999999$d     a") << "no such argument";
+    EXPECT_EQ(Format("%0$s %s", "a"), "%0$s a") << "positions count from 1";
 }
 
 TEST(RDString, IsEditedByCharacter)

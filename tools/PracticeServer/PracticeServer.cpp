@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <random>
 #include <ranges>
+#include <utility>
 
 using Practice::Account;
 
@@ -26,6 +27,23 @@ bool HasHeader(std::string_view body, const Proto::Message& header)
 {
     return body.starts_with({reinterpret_cast<const char*>(&header), sizeof header});
 }
+
+/// Holds what is sent back while it lives, so that a change leaves only after one write of all of it; gives the flag
+/// back its value on every way out.
+class HoldingSends {
+public:
+    explicit HoldingSends(bool& holding) : m_holding(holding), m_was(std::exchange(holding, true)) {}
+    ~HoldingSends() { m_holding = m_was; }
+    HoldingSends(const HoldingSends&) = delete;
+    HoldingSends& operator=(const HoldingSends&) = delete;
+
+    /// Whether an outer change held them already.
+    bool WasHolding() const { return m_was; }
+
+private:
+    bool& m_holding;
+    const bool m_was;
+};
 
 }  // namespace
 
@@ -84,17 +102,13 @@ void PracticeServer::Pump(uint32_t waitMs)
 {
     if (waitMs > 0)
         m_transport.RunWaiting(waitMs);
-    m_pumping = true;
-    try {
+    {
+        const HoldingSends holding(m_pumping);
         m_transport.Run(0);
         const uint32_t now = SystemUtil::getTime();
         for (const auto& rules : m_rules)
             rules->OnTick(now);
-    } catch (...) {
-        m_pumping = false;
-        throw;
     }
-    m_pumping = false;
     Flush();
     m_store->CheckpointIfDue();
 }
@@ -300,15 +314,13 @@ std::string PracticeServer::RunCommand(const std::string& name, Arguments argume
     if (found == m_commands.end())
         throw std::runtime_error("The practice server has no command " + name);
     // One change, as a pump's: what it tells waits for one write of all that it did.
-    const bool inPump = std::exchange(m_pumping, true);
     std::string answer;
-    try {
+    bool inPump = false;
+    {
+        const HoldingSends holding(m_pumping);
+        inPump = holding.WasHolding();
         answer = found->second(arguments);
-    } catch (...) {
-        m_pumping = inPump;
-        throw;
     }
-    m_pumping = inPump;
     if (!inPump)
         Flush();
     return answer;

@@ -7,12 +7,17 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/Store/WorldFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -78,9 +83,19 @@ class CommandReader {
 public:
     explicit CommandReader(bool enabled) : m_enabled(enabled)
     {
-        if (m_enabled)
-            ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+        if (!m_enabled)
+            return;
+        m_inputFlags = ::fcntl(STDIN_FILENO, F_GETFL);
+        ::fcntl(STDIN_FILENO, F_SETFL, m_inputFlags | O_NONBLOCK);
     }
+    // The flags belong to the input as the starter holds it too, such as a terminal that its shell reads next.
+    ~CommandReader()
+    {
+        if (m_enabled && m_inputFlags != -1)
+            ::fcntl(STDIN_FILENO, F_SETFL, m_inputFlags);
+    }
+    CommandReader(const CommandReader&) = delete;
+    CommandReader& operator=(const CommandReader&) = delete;
 
     void Serve(PracticeServer& server)
     {
@@ -107,9 +122,8 @@ private:
         }
         std::string answer;
         try {
+            // What the command changed is kept before it returns.
             answer = "ok " + server.RunCommand(words[0], std::span(words).subspan(1));
-            // What the command changed is kept before it is told.
-            server.KeepWorld();
         } catch (const std::exception& error) {
             answer = std::string("error ") + error.what();
         }
@@ -118,6 +132,7 @@ private:
     }
 
     bool m_enabled;
+    int m_inputFlags = -1;  // as the server found them
     std::string m_pending;
 };
 

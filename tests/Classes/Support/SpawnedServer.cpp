@@ -8,12 +8,17 @@
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr char kAnswerMark = '\x1e';
+// The server begins the line that answers a command with the character 0x1e.
+constexpr std::string_view kAnswered = "\x1eok ";
+constexpr std::string_view kRefused = "\x1e"
+                                      "error ";
+constexpr std::string_view kWebServicesOn = "Web services on ";
 
 /// The number after `prefix` in a line that begins with it.
 std::optional<uint16_t> PortAfter(std::string_view line, std::string_view prefix)
@@ -26,8 +31,13 @@ std::optional<uint16_t> PortAfter(std::string_view line, std::string_view prefix
 SpawnedServer::SpawnedServer(const std::string& world, const std::string& resources)
 {
     int toServer[2], fromServer[2];
-    if (::pipe2(toServer, O_CLOEXEC) != 0 || ::pipe2(fromServer, O_CLOEXEC) != 0)
+    if (::pipe2(toServer, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipes for the practice server");
+    if (::pipe2(fromServer, O_CLOEXEC) != 0) {
+        ::close(toServer[0]);
+        ::close(toServer[1]);
+        throw std::runtime_error("no pipes for the practice server");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toServer[0], STDIN_FILENO);
@@ -45,19 +55,24 @@ SpawnedServer::SpawnedServer(const std::string& world, const std::string& resour
     ::close(fromServer[1]);
     m_input = toServer[1];
     m_output = fromServer[0];
-    if (spawned != 0) {
-        m_process = 0;
-        throw std::runtime_error("cannot start " + program);
-    }
-
-    while (m_port == 0 || m_payPort == 0 || m_webBase.empty()) {
-        const std::string line = ReadLine();
-        if (const auto port = PortAfter(line, "Listening on 127.0.0.1:"))
-            m_port = *port;
-        else if (const auto pay = PortAfter(line, "Payment gate on 127.0.0.1:"))
-            m_payPort = *pay;
-        else if (line.starts_with("Web services on "))
-            m_webBase = line.substr(16);
+    // No destructor runs for a server that does not start: its pipes are closed here.
+    try {
+        if (spawned != 0) {
+            m_process = 0;
+            throw std::runtime_error("cannot start " + program);
+        }
+        while (m_port == 0 || m_payPort == 0 || m_webBase.empty()) {
+            const std::string line = ReadLine();
+            if (const auto port = PortAfter(line, "Listening on 127.0.0.1:"))
+                m_port = *port;
+            else if (const auto pay = PortAfter(line, "Payment gate on 127.0.0.1:"))
+                m_payPort = *pay;
+            else if (line.starts_with(kWebServicesOn))
+                m_webBase = line.substr(kWebServicesOn.size());
+        }
+    } catch (...) {
+        ClosePipes();
+        throw;
     }
 }
 
@@ -65,8 +80,14 @@ SpawnedServer::~SpawnedServer()
 {
     if (IsRunning())
         Kill(SIGTERM);
+    ClosePipes();
+}
+
+void SpawnedServer::ClosePipes()
+{
     ::close(m_input);
     ::close(m_output);
+    m_input = m_output = -1;
 }
 
 std::string SpawnedServer::ReadLine()
@@ -99,10 +120,10 @@ std::string SpawnedServer::Run(const std::vector<std::string>& words)
         throw std::runtime_error("the practice server does not listen to its commands");
     for (;;) {
         const std::string answer = ReadLine();
-        if (answer.starts_with(std::string(1, kAnswerMark) + "ok "))
-            return answer.substr(4);
-        if (answer.starts_with(std::string(1, kAnswerMark) + "error "))
-            throw std::runtime_error(answer.substr(7));
+        if (answer.starts_with(kAnswered))
+            return answer.substr(kAnswered.size());
+        if (answer.starts_with(kRefused))
+            throw std::runtime_error(answer.substr(kRefused.size()));
     }
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     /// The next line of its standard output; throws once it has ended.
     std::string ReadLine();
+    void ClosePipes();
 
     pid_t m_process = 0;
     int m_input = -1;

@@ -19,8 +19,3 @@ constexpr std::array<RDColor, RDColor::kTableSize> kStartColors = {
 }  // namespace
 
 constinit std::array<RDColor, RDColor::kTableSize> RDColor::COLORTABLE = kStartColors;
-
-void RDColor::ResetColorTable()
-{
-    COLORTABLE = kStartColors;
-}

@@ -80,8 +80,6 @@ struct RDColor {
 
     /// The process-wide palette that markup, links and windows index. Scripts may overwrite its entries.
     static std::array<RDColor, kTableSize> COLORTABLE;
-    /// Puts the start colours back into COLORTABLE.
-    static void ResetColorTable();
 
     uint32_t argb = 0;
 

@@ -39,9 +39,3 @@ void RDStreamCL::WriteBufferM(const void* source, size_t count)
 {
     m_written.append(static_cast<const char*>(source), count);
 }
-
-void RDStreamCL::WriteStrM(std::string_view text)
-{
-    WriteIntM(static_cast<int32_t>(text.size()));
-    m_written += text;
-}

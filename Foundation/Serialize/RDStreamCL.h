@@ -26,8 +26,6 @@ public:
 
     void WriteIntM(int32_t value);
     void WriteBufferM(const void* source, size_t count);
-    /// What ReadStrM reads. Written first, it names the chunk.
-    void WriteStrM(std::string_view text);
 
 private:
     std::string_view m_borrowed;

@@ -7,32 +7,6 @@
 namespace Engine {
 namespace {
 
-/// Exact at both ends.
-Vec2 Between(Vec2 from, Vec2 to, float progress)
-{
-    return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
-}
-
-auto Moving(Node& node, Vec2 to)
-{
-    return [&node, from = node.GetPosition(), to](float progress) { node.SetPosition(Between(from, to, progress)); };
-}
-
-auto Scaling(Node& node, Vec2 to)
-{
-    return [&node, from = node.GetScale(), to](float progress) {
-        const Vec2 scale = Between(from, to, progress);
-        node.SetScale(scale.x, scale.y);
-    };
-}
-
-auto Fading(Node& node, float to)
-{
-    return [&node, from = float(node.GetOpacity()), to](float progress) {
-        node.SetOpacity(std::lround(std::lerp(from, to, progress)));
-    };
-}
-
 auto Turning(Node& node, float from, float to)
 {
     return [&node, from, to](float progress) { node.SetRotation(std::lerp(from, to, progress)); };
@@ -40,31 +14,11 @@ auto Turning(Node& node, float from, float to)
 
 }  // namespace
 
-Action Action::MoveBy(float seconds, Vec2 distance)
-{
-    return Action({seconds, [=](Node& node) { return Moving(node, node.GetPosition() + distance); }});
-}
-
-Action Action::ScaleTo(float seconds, Vec2 scale)
-{
-    return Action({seconds, [=](Node& node) { return Scaling(node, scale); }});
-}
-
-Action Action::FadeTo(float seconds, uint8_t opacity)
-{
-    return Action({seconds, [=](Node& node) { return Fading(node, opacity); }});
-}
-
 Action Action::RotateTo(float seconds, float degrees)
 {
     return Action({seconds, [=](Node& node) {
                        return Turning(node, degrees - std::remainder(degrees - node.GetRotation(), 360.0f), degrees);
                    }});
-}
-
-Action Action::Delay(float seconds)
-{
-    return Action({seconds, [](Node&) { return [](float) {}; }});
 }
 
 Action Action::Then(const Action& next) const

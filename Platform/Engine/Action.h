@@ -1,8 +1,6 @@
 // Timed changes of a node, one after the other: node->RunAction(Action::RotateTo(0.3f, 90).Then(callback)).
 #pragma once
 
-#include "Platform/Engine/Geometry.h"
-
 #include <functional>
 #include <vector>
 
@@ -12,12 +10,8 @@ class Node;
 
 class Action {
 public:
-    static Action MoveBy(float seconds, Vec2 distance);
-    static Action ScaleTo(float seconds, Vec2 scale);
-    static Action FadeTo(float seconds, uint8_t opacity);
     /// Turns the shorter way round.
     static Action RotateTo(float seconds, float degrees);
-    static Action Delay(float seconds);
 
     Action Then(const Action& next) const;
     Action Then(std::function<void()> callback) const;

@@ -1,6 +1,5 @@
 #include "Platform/Sound/Mixer.h"
 
-#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/ZipArchive.h"
 
@@ -104,16 +103,6 @@ Handle Mixer::PlayEvent(const std::string& event, const PlayOptions& options)
     return found == m_events.end() ? 0 : Start(found->second, options);
 }
 
-Handle Mixer::PlayFile(const std::string& path, const PlayOptions& options)
-{
-    const auto pcm = DecodeWav(Engine::FileSystem::ReadFile(path).value_or(""));
-    if (!pcm) {
-        LogError("Cannot read the sound file %s", path.c_str());
-        return 0;
-    }
-    return PlayPcm(*pcm, options);
-}
-
 Handle Mixer::PlayPcm(const Pcm& pcm, const PlayOptions& options)
 {
     return Start(Upload(pcm), options);
@@ -165,12 +154,6 @@ void Mixer::SetListener(Position position)
 {
     if (Activate())
         alListener3f(AL_POSITION, position.x, position.y, position.z);
-}
-
-void Mixer::SetMasterMuted(bool muted)
-{
-    if (Activate())
-        alListenerf(AL_GAIN, muted ? 0 : 1);
 }
 
 Pcm Mixer::Render(int frames)

@@ -51,7 +51,6 @@ public:
 
     /// Each gives 0 when there is nothing to play, no device or no free channel.
     Handle PlayEvent(const std::string& event, const PlayOptions& options = {});
-    Handle PlayFile(const std::string& path, const PlayOptions& options = {});
     Handle PlayPcm(const Pcm& pcm, const PlayOptions& options = {});
 
     bool IsPlaying(Handle sound) const;
@@ -62,8 +61,6 @@ public:
     void SetPosition(Handle sound, Position position);
 
     void SetListener(Position position);
-    /// Silences everything without touching the sounds' own volumes, as when the game goes to the background.
-    void SetMasterMuted(bool muted);
 
     /// Mixes the next `frames` stereo frames of a loopback mixer.
     Pcm Render(int frames);

@@ -10,6 +10,7 @@ namespace {
 
 TEST(Colors, AreReadFromDigitsOrByName)
 {
+    const auto startColors = RDColor::COLORTABLE;
     RDColor::COLORTABLE[RDColor::kPink] = 0x01020304;
     const std::pair<std::string_view, uint32_t> cases[] = {
         {"#1020aB", 0xFF1020AB}, {"#10203040", 0x40102030}, {"RED", 0xFFF04140},     {"GOLD2", 0xFFFFC731},
@@ -17,7 +18,7 @@ TEST(Colors, AreReadFromDigitsOrByName)
     };
     for (const auto& [text, color] : cases)
         EXPECT_EQ(RDGetColor(text).argb, color) << text;
-    RDColor::ResetColorTable();
+    RDColor::COLORTABLE = startColors;
 }
 
 TEST(CutString, NeverSplitsACharacter)

@@ -68,7 +68,8 @@ TEST(Chunks, AreFoundByIdNameOrOccurrence)
 TEST(Chunks, AreWrittenInTheSameFormat)
 {
     RDStreamCL stream;
-    stream.WriteStrM("ab");
+    stream.WriteIntM(2);
+    stream.WriteBufferM("ab", 2);
     stream.WriteIntM(42);
     RDChunkWriter writer;
     writer.StreamWriteM(&stream, 7);

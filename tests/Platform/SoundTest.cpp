@@ -59,8 +59,6 @@ TEST_F(SoundMixer, VolumesAndMutesChangeWhatIsHeard)
     EXPECT_LT(Listen().left, kSilence);
     m_mixer.SetMuted(sound, false);
     EXPECT_NEAR(Listen().left, full / 2, full / 20);
-    m_mixer.SetMasterMuted(true);
-    EXPECT_LT(Listen().left, kSilence);
 }
 
 TEST_F(SoundMixer, APlacedSoundComesFromItsSideAndFadesWithDistance)
@@ -97,7 +95,10 @@ TEST_F(SoundMixer, ADamagedBankIsNamedInTheLogAndReplacesNothing)
     EXPECT_NE(m_mixer.PlayEvent("Sound/Tone"), 0);
 
     ForEachDamagedCopy(m_dir.Read("good.bank"), [&](auto& bytes) { m_mixer.LoadBank(m_dir.Write("bad.bank", bytes)); });
-    ForEachDamagedCopy(ToneWav(8), [&](auto& bytes) { m_mixer.PlayFile(m_dir.Write("bad.wav", bytes)); });
+    ForEachDamagedCopy(ToneWav(8), [&](auto& bytes) {
+        if (const auto pcm = DecodeWav(bytes))
+            m_mixer.PlayPcm(*pcm);
+    });
 }
 
 TEST(SoundRecorder, RecordsOnceAtATime)

@@ -4,7 +4,6 @@
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
-#include "Classes/DataMgr/ItemData.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GUIPublicApi.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
@@ -154,12 +153,6 @@ void RefineWnd::UpdateIcons()
 const DATA::Item* RefineWnd::DataOf(int slot) const
 {
     return IsEmpty(slot) ? nullptr : DBManager::GetInstance()->GetItemData(Slot(slot).m_nConfigID);
-}
-
-int RefineWnd::LevelOf(int slot) const
-{
-    const Proto::ITEM_INFO* info = InfoOf(slot);
-    return info ? ItemData::Of(*info).refineLevel : 0;
 }
 
 void RefineWnd::Place(int slot, const ItemGUIData& item)

@@ -77,8 +77,6 @@ protected:
     void UpdateIcons();
     const DATA::Item* DataOf(int slot) const;
     bool IsEmpty(int slot) const { return Slot(slot).m_nGUID == 0; }
-    /// The slot's refine level, or 0.
-    int LevelOf(int slot) const;
     /// Takes a copy of the item and plays its put-down sound.
     void Place(int slot, const ItemGUIData& item);
     void Empty(int slot);

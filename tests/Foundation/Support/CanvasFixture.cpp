@@ -4,6 +4,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/NodeCanvas.h"
+#include "Foundation/Drawing/RDTypes.h"
 #include "Foundation/Resources/MPackDataGet.h"
 #include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Resources/ResourceSetup.h"
@@ -11,6 +12,7 @@
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Engine/TextureCache.h"
 
+#include <array>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -18,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kOverlayId[] = "test";
+/// The palette the game starts with, taken before any test has written to it.
+const std::array<RDColor, RDColor::kTableSize> kStartColors = RDColor::COLORTABLE;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ CanvasFixture::CanvasFixture(const CanvasOptions& options)
     : TestScreen(options.width, options.height), m_parent(AddTopLeftNode())
 {
     ResetSingletons();
-    RDColor::ResetColorTable();
+    RDColor::COLORTABLE = kStartColors;
     RDSetTickCount(0);
     FileBaseCL::Install();
     InstallBuiltTree(options.builtTree, Data().Path());

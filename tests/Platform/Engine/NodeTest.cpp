@@ -94,7 +94,7 @@ TEST(Node, OnlyCleanupEndsTheTimersAndActionsOfASubtree)
     const auto leaf = MakeRef<Node>();
     branch->AddChild(leaf);
     Scheduler::Get().Every(leaf.Get(), "tick", 0, [](float) {});
-    leaf->RunAction(Action::Delay(9));
+    leaf->RunAction(Action::RotateTo(9, 90));
 
     for (const auto cleanup : {Node::Cleanup::No, Node::Cleanup::Yes}) {
         screen.Root()->AddChild(branch);
@@ -110,21 +110,23 @@ TEST(Action, PlaysItsStepsInTurnAndCarriesSpareTimeOver)
 {
     TestScreen screen(4, 4);
     const auto node = MakeRef<Node>();
-    node->SetPosition(10, 0);
     node->SetRotation(350);
+    const auto other = MakeRef<Node>();
+    screen.Root()->AddChild(other);
     int calls = 0;
-    node->RunAction(Action::MoveBy(1, {100, 0}).Then(Action::ScaleTo(1, {3, 5})).Then([&] { ++calls; }));
-    node->RunAction(Action::RotateTo(1, 10).Then(Action::FadeTo(1, 55)));
+    node->RunAction(Action::RotateTo(1, 10).Then(Action::RotateTo(1, 50)).Then([&] { ++calls; }));
+    other->RunAction(Action::RotateTo(2, 90));
 
     screen.Step(1, 750);
-    EXPECT_EQ(node->GetPosition(), Vec2(85, 0));
     EXPECT_EQ(node->GetRotation(), 5);  // through north, not the long way round
+    EXPECT_FLOAT_EQ(other->GetRotation(), 33.75f);
     screen.Step(1, 750);
-    EXPECT_EQ(node->GetPosition(), Vec2(110, 0));
-    EXPECT_EQ(node->GetScale(), Vec2(2, 3));
-    EXPECT_EQ(node->GetOpacity(), 155);
+    EXPECT_EQ(node->GetRotation(), 30);
+    EXPECT_FLOAT_EQ(other->GetRotation(), 67.5f);
+    EXPECT_EQ(calls, 0);
     screen.Step(3, 750);
-    EXPECT_EQ(node->GetScale(), Vec2(3, 5));
+    EXPECT_EQ(node->GetRotation(), 50);
+    EXPECT_EQ(other->GetRotation(), 90);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(node->HasActions());
 }
@@ -134,7 +136,7 @@ TEST(Action, ACallbackMayDestroyItsNode)
     TestScreen screen(4, 4);
     const int64_t alive = GetCounters().nodesAlive;
     Node* node = screen.AddTopLeftNode();
-    node->RunAction(Action::Delay(0).Then([=] { node->RemoveFromParent(); }).Then([] { ADD_FAILURE(); }));
+    node->RunAction(Action::RotateTo(0, 0).Then([=] { node->RemoveFromParent(); }).Then([] { ADD_FAILURE(); }));
     screen.Step(2);
     EXPECT_EQ(GetCounters().nodesAlive, alive);
 }

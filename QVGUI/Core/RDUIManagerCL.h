@@ -86,6 +86,10 @@ public:
     /// The innermost control on the desktop that a press at the point would reach, leaving out one window and what it
     /// holds; null for none.
     RDWndBaseCL* FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const;
+    /// Where an element dragged out of `source` and let go at the point goes: the window that a press there reaches
+    /// first (FindWindowAt), or the nearest window that holds it, if that takes drops (SetTakesDrops). Null for none,
+    /// and when the press would reach `source` or a window within it.
+    RDWndBaseCL* FindDropTargetAt(RDPoint point, const RDWndBaseCL* source) const;
 
     /// A window that has captured a touch gets its messages first. An earlier capture of that touch stays.
     void CaptureTouch(int touchIndex, RDWndBaseCL* window) { m_mapTouchWnd.emplace(touchIndex, window); }

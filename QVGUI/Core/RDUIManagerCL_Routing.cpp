@@ -201,6 +201,18 @@ RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const
     return nullptr;
 }
 
+RDWndBaseCL* RDUIManagerCL::FindDropTargetAt(RDPoint point, const RDWndBaseCL* source) const
+{
+    RDWndBaseCL* reached = FindWindowAt(point);
+    if (IsWithin(reached, source))
+        return nullptr;
+    for (RDWndBaseCL* window = reached; window; window = window->GetParentM()) {
+        if (window->TakesDrops())
+            return window;
+    }
+    return nullptr;
+}
+
 /// A swallowed press renews the wait, so that a third quick click goes where the second went.
 bool RDUIManagerCL::SwallowsStrayPress(const WndMsg& msg)
 {

@@ -184,6 +184,25 @@ TEST_F(RoutingTest, ADropGoesToTheWindowUnderItOrItsNearestHolderThatTakesDrops)
     EXPECT_EQ(Manager().FindDropTargetAt({150, 150}, source), nullptr) << "closed, it awaits its deletion";
 }
 
+TEST_F(RoutingTest, AWindowNamedAsADialogOrCaptureWhileItIsDeletedIsNoneOnceGone)
+{
+    Watched("under", {0, 0}, {100, 100});
+    auto* doomed = MakePanel("doomed", {0, 0}, {100, 100});
+    auto* part = MakePanel("part", {0, 0}, {10, 10}, doomed);
+    Update();
+    // A child hears of its own deletion after the manager has let go of its parent, and names the parent once more.
+    part->SetEventM(Destroy, [&](EventDataD&) {
+        Manager().PushPopUpDialogM(doomed);
+        Manager().CaptureTouch(0, doomed);
+    });
+    RDWndBaseCL::SafeDelete(doomed);
+    EXPECT_EQ(Manager().GetCurPopUpDialogM(), nullptr);
+    EXPECT_TRUE(Manager().GetPopUpDialogListM().empty());
+    EXPECT_FALSE(Manager().IsTouchCapturedBy("doomed"));
+    Tap({50, 50});
+    EXPECT_EQ(log.Take(), "under:1001 under:1003 under:1002");
+}
+
 TEST_F(RoutingTest, ATapAsksForTheTipOfTheInnermostElementUnderItThatHasOne)
 {
     auto* panel = Watched("panel", {100, 100}, {300, 200});

@@ -151,15 +151,26 @@ void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
         m_bSwitchingActive = false;
 }
 
+void RDUIManagerCL::CaptureTouch(int touchIndex, RDWndBaseCL* window)
+{
+    // A window that was deleted holds the touch no longer.
+    if (const auto found = m_mapTouchWnd.find(touchIndex); found != m_mapTouchWnd.end() && !found->second.Get())
+        m_mapTouchWnd.erase(found);
+    m_mapTouchWnd.emplace(touchIndex, window);
+}
+
 bool RDUIManagerCL::IsTouchCapturedBy(const std::string& windowName) const
 {
-    return std::ranges::any_of(m_mapTouchWnd, [&](const auto& entry) { return entry.second->GetIDM() == windowName; });
+    return std::ranges::any_of(m_mapTouchWnd, [&](const auto& entry) {
+        const RDWndBaseCL* window = entry.second.Get();
+        return window && window->GetIDM() == windowName;
+    });
 }
 
 void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
 {
     ClearMatching(window, m_curMouseInWnd, m_activeWnd, m_keyFocusWnd);
-    std::erase_if(m_mapTouchWnd, [window](const auto& entry) { return entry.second == window; });
+    std::erase_if(m_mapTouchWnd, [gone = WndHandle<>(window)](const auto& entry) { return entry.second == gone; });
 }
 
 void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
@@ -170,6 +181,25 @@ void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
     std::erase_if(m_typingInterrupted,
                   [&](const InterruptedTyping& entry) { return entry.field == WndHandle<>(window); });
     PopPopUpDialogM(window);
+}
+
+RDWndBaseCL* RDUIManagerCL::GetCurPopUpDialogM() const
+{
+    for (auto dialog = m_vPopUpDialog.rbegin(); dialog != m_vPopUpDialog.rend(); ++dialog) {
+        if (RDWndBaseCL* window = dialog->Get())
+            return window;
+    }
+    return nullptr;
+}
+
+RDWndBaseCL::WndList RDUIManagerCL::GetPopUpDialogListM() const
+{
+    RDWndBaseCL::WndList dialogs;
+    for (const WndHandle<>& dialog : m_vPopUpDialog) {
+        if (RDWndBaseCL* window = dialog.Get())
+            dialogs.push_back(window);
+    }
+    return dialogs;
 }
 
 /// The pointer's position, moved back as far as the window needs to fit on the desktop.
@@ -238,7 +268,7 @@ RDWndBaseCL::WndList RDUIManagerCL::GetPanels() const
 /// drawn among the panels (the open chat over the dialogs, say): escape closes the one that the player sees on top.
 bool RDUIManagerCL::CloseWindowByESC()
 {
-    if (CloseTopmost(m_vPopUpDialog, ClosesByEscape))
+    if (CloseTopmost(GetPopUpDialogListM(), ClosesByEscape))
         return true;
     if (!m_pDeskTop)
         return false;
@@ -263,7 +293,7 @@ bool RDUIManagerCL::CloseChildByESC(RDWndBaseCL* window)
 void RDUIManagerCL::CloseAllESCWindow()
 {
     const DispatchScope scope;
-    for (const RDWndBaseCL::WndList& windows : {TopmostFirst(m_vPopUpDialog), GetPanels()}) {
+    for (const RDWndBaseCL::WndList& windows : {TopmostFirst(GetPopUpDialogListM()), GetPanels()}) {
         for (RDWndBaseCL* window : windows) {
             if (ClosesByEscape(window))
                 window->CloseM();
@@ -273,7 +303,7 @@ void RDUIManagerCL::CloseAllESCWindow()
 
 bool RDUIManagerCL::HasESCCloseWindow() const
 {
-    return std::ranges::any_of(m_vPopUpDialog, ClosesByEscape) ||
+    return std::ranges::any_of(GetPopUpDialogListM(), ClosesByEscape) ||
            std::ranges::any_of(GetPanels(), VisiblyClosesByEscape);
 }
 

@@ -86,9 +86,13 @@ public:
     /// The innermost control on the desktop that a press at the point would reach, leaving out one window and what it
     /// holds; null for none.
     RDWndBaseCL* FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const;
+    /// Where an element dragged out of `source` and let go at the point goes: the window that a press there reaches
+    /// first (FindWindowAt), or the nearest window that holds it, if that takes drops (SetTakesDrops). Null for none,
+    /// and when the press would reach `source` or a window within it.
+    RDWndBaseCL* FindDropTargetAt(RDPoint point, const RDWndBaseCL* source) const;
 
     /// A window that has captured a touch gets its messages first. An earlier capture of that touch stays.
-    void CaptureTouch(int touchIndex, RDWndBaseCL* window) { m_mapTouchWnd.emplace(touchIndex, window); }
+    void CaptureTouch(int touchIndex, RDWndBaseCL* window);
     void ReleaseTouch(int touchIndex) { m_mapTouchWnd.erase(touchIndex); }
     bool IsTouchCapturedBy(const std::string& windowName) const;
 
@@ -103,8 +107,10 @@ public:
     /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes.
     void PushPopUpDialogM(RDWndBaseCL* window);
     bool PopPopUpDialogM(const RDWndBaseCL* window);
-    RDWndBaseCL* GetCurPopUpDialogM() const { return m_vPopUpDialog.empty() ? nullptr : m_vPopUpDialog.back(); }
-    const RDWndBaseCL::WndList& GetPopUpDialogListM() const { return m_vPopUpDialog; }
+    /// The last of them that has not been deleted.
+    RDWndBaseCL* GetCurPopUpDialogM() const;
+    /// Those that have not been deleted, the first pushed first.
+    RDWndBaseCL::WndList GetPopUpDialogListM() const;
 
     void SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer);
     RDWnd2DBaseCL* GetDragDownBox() const { return m_dragDownBox.Get(); }
@@ -225,8 +231,8 @@ private:
     WndHandle<RDWnd2DBaseCL> m_dragDownBox;
     WndHandle<RDWnd2DBaseCL> m_popupMenu;
     WndHandle<RDWnd2DBaseCL> m_mobilePopupMenu;
-    RDWndBaseCL::WndList m_vPopUpDialog;
-    std::map<int, RDWndBaseCL*> m_mapTouchWnd;
+    std::vector<WndHandle<>> m_vPopUpDialog;
+    std::map<int, WndHandle<>> m_mapTouchWnd;
 
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;

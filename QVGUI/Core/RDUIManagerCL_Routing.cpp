@@ -151,11 +151,12 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 RDUIManagerCL::ClosingClick RDUIManagerCL::NoteClosingClick(int touchIndex) const
 {
     const auto found = m_mapTouchWnd.find(touchIndex);
-    RDWndBaseCL* control = found != m_mapTouchWnd.end() && !IsDeskTop(found->second) ? found->second : nullptr;
-    if (!control)
+    RDWndBaseCL* control = found != m_mapTouchWnd.end() ? found->second.Get() : nullptr;
+    if (!control || IsDeskTop(control))
         return {};
-    const auto dialog = std::ranges::find_if(m_vPopUpDialog, [control](auto* d) { return IsWithin(control, d); });
-    RDWndBaseCL* window = dialog != m_vPopUpDialog.end() ? *dialog : TopLevelOf(control, m_pDeskTop);
+    const RDWndBaseCL::WndList dialogs = GetPopUpDialogListM();
+    const auto dialog = std::ranges::find_if(dialogs, [control](auto* d) { return IsWithin(control, d); });
+    RDWndBaseCL* window = dialog != dialogs.end() ? *dialog : TopLevelOf(control, m_pDeskTop);
     const RDWnd2DBaseCL* window2D = window ? window->As2D() : nullptr;
     return window2D ? ClosingClick{window, window2D->GetWindowRectM()} : ClosingClick{};
 }
@@ -178,8 +179,8 @@ void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
 {
     // The player may have been reaching for a window that goes by itself; one that a touch or key of the player's
     // closes is swallowed after by the closing click, if at all.
-    const bool onDesktop =
-        window.GetParentM() == m_pDeskTop || std::ranges::find(m_vPopUpDialog, &window) != m_vPopUpDialog.end();
+    const bool onDesktop = window.GetParentM() == m_pDeskTop ||
+                           std::ranges::find(m_vPopUpDialog, WndHandle<>(&window)) != m_vPopUpDialog.end();
     // One that came and went before the player could have read it, such as a flash of a window, is left out.
     if (!window.GuardsPlaceWhenGone() || m_bInPlayerInput || !m_pDeskTop || !onDesktop || !IsVisible(&window) ||
         !window.IsCanRevMsg() || window.GetAgeMs() < kGoneWindowGraceMs)
@@ -196,6 +197,18 @@ RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const
         const RDWnd2DBaseCL* window2D = window->As2D();
         if (window2D && IsVisible(window) && window->IsCanRevMsg() &&
             window2D->GetWindowRectM().Contains(point.x, point.y))
+            return window;
+    }
+    return nullptr;
+}
+
+RDWndBaseCL* RDUIManagerCL::FindDropTargetAt(RDPoint point, const RDWndBaseCL* source) const
+{
+    RDWndBaseCL* reached = FindWindowAt(point);
+    if (IsWithin(reached, source))
+        return nullptr;
+    for (RDWndBaseCL* window = reached; window; window = window->GetParentM()) {
+        if (window->TakesDrops())
             return window;
     }
     return nullptr;
@@ -387,11 +400,11 @@ int RDUIManagerCL::RoutePointer(const WndMsg& msg)
 /// goes on to the dialog beneath, or to the windows, and `left` is set.
 bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg, bool& left)
 {
-    std::erase_if(m_vPopUpDialog, IsClosed);
+    std::erase_if(m_vPopUpDialog, [](const WndHandle<>& dialog) { return !dialog.Get() || IsClosed(dialog.Get()); });
     // By place from the top: a dialog may open or close others while it takes the message.
     for (size_t place = m_vPopUpDialog.size(); place > 0; --place) {
         place = std::min(place, m_vPopUpDialog.size());
-        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1] : nullptr;
+        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1].Get() : nullptr;
         if (!IsVisible(dialog))
             return false;
         if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
@@ -405,8 +418,12 @@ bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg, bool& left)
 int RDUIManagerCL::RouteToCaptures(const WndMsg& msg, bool& finished)
 {
     int result = kMsgConsumed;
+    std::erase_if(m_mapTouchWnd, [](const auto& entry) { return !entry.second.Get(); });
     const auto captures = m_mapTouchWnd;
-    for (const auto& [touchIndex, window] : captures) {
+    for (const auto& [touchIndex, capture] : captures) {
+        RDWndBaseCL* window = capture.Get();
+        if (!window)
+            continue;  // deleted by an earlier one's handler
         if (IsDeskTop(window)) {
             if (window->PostMessageM(msg) != kMsgConsumed)
                 return kMsgPassed;
@@ -520,7 +537,7 @@ void RDUIManagerCL::ShowTappedTip(RDPoint point)
 
 void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
 {
-    if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, window) != m_vPopUpDialog.end())
+    if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, WndHandle<>(window)) != m_vPopUpDialog.end())
         return;
     m_vPopUpDialog.push_back(window);
     // The field has the key focus, or the window that opened the dialog, such as the button that the player tapped
@@ -533,7 +550,7 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
 
 bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
 {
-    const bool popped = std::erase(m_vPopUpDialog, window) > 0;
+    const bool popped = std::erase(m_vPopUpDialog, WndHandle<>(window)) > 0;
     HandBackKeys(window);
     return popped;
 }

@@ -144,6 +144,10 @@ public:
     /// Whether the window also takes the release of a touch that began elsewhere.
     void SetDragItemIn(bool accept) { m_bDragItemIn = accept; }
     bool GetDragItemIn() const { return m_bDragItemIn; }
+    /// Whether an element that the player drags out of another window may be let go over this one
+    /// (RDUIManagerCL::FindDropTargetAt). The window that the element came from hands it over in its own terms.
+    void SetTakesDrops(bool takes) { m_bTakesDrops = takes; }
+    bool TakesDrops() const { return m_bTakesDrops; }
     void SetPenetratType(int type) { m_nPenetratType = type; }
     int GetPenetratType() const { return m_nPenetratType; }
     /// Any type but 0 opens and closes the window with its effect.
@@ -328,6 +332,7 @@ protected:
     bool m_bCanRevMsg = true;
     bool m_bMouseEnableIN = true;
     bool m_bDragItemIn = false;
+    bool m_bTakesDrops = false;
     int m_nPenetratType = kPenetratNone;
     int m_nMagicUIType = 0;
     int m_nTouchID = kNoTouch;

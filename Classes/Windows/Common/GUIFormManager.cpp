@@ -149,7 +149,7 @@ void GUIFormManager::CloseAllPopUpDialog()
 {
     const DispatchScope scope;
     RDUIManagerCL& manager = *RDGetUIManager();
-    for (RDWndBaseCL* dialog : RDWndBaseCL::WndList(manager.GetPopUpDialogListM())) {
+    for (RDWndBaseCL* dialog : manager.GetPopUpDialogListM()) {
         dialog->CloseM();
         manager.PopPopUpDialogM(dialog);
     }

@@ -74,7 +74,7 @@ void MoveWithinBag(const Proto::ITEM_INFO& carried, const ItemGUIData& target, i
 
 }  // namespace
 
-HeroPackage::HeroPackage(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndHeroPackage)
+HeroPackage::HeroPackage(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndHeroPackage, this)
 {
     GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
     PlayOpenAndCloseSounds();

@@ -15,10 +15,9 @@ constexpr int kTextItemInUse = 139;
 
 bool ItemDrag::DropPackageItem(const RDItemCtrlCL& cell, const RDWndBaseCL& bag, RDPoint screen)
 {
-    RDWndBaseCL* reached = RDGetUIManager()->FindWindowAt(screen);
-    auto* window = dynamic_cast<ItemWindowBase*>(reached);
+    ItemWindowBase* window = ItemWindowBase::OfWindow(RDGetUIManager()->FindDropTargetAt(screen, &bag));
     ItemGUIData* item = cell.GetGUIInfo();
-    if (!window || reached == &bag || !item || !item->HasData())
+    if (!window || !item || !item->HasData())
         return false;
     if (cell.IsItemLock())
         Tools::AddSysMsg(GbkText(kTextItemInUse));

@@ -2,8 +2,6 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "QVGUI/Core/RDWndBaseCL.h"
-#include "QVGUI/Core/WndHandle.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,9 +16,11 @@ std::string* answeringRefusal = nullptr;
 
 }  // namespace
 
-ItemWindowBase::ItemWindowBase(int kind) : m_itemWindowKind(kind)
+ItemWindowBase::ItemWindowBase(int kind, RDWndBaseCL* window) : m_itemWindowKind(kind), m_window(window)
 {
     routingTable.push_back(this);
+    if (window)
+        window->SetTakesDrops(true);
 }
 
 ItemWindowBase::~ItemWindowBase()
@@ -32,10 +32,18 @@ ItemWindowBase* ItemWindowBase::FindItemWindow(int kind)
 {
     const auto found = std::find_if(routingTable.rbegin(), routingTable.rend(), [kind](const ItemWindowBase* entry) {
         // A window that has been closed lingers until the next frame.
-        const auto* window = dynamic_cast<const RDWndBaseCL*>(entry);
-        return entry->m_itemWindowKind == kind && (!window || WndHandle<>(window).GetLive());
+        return entry->m_itemWindowKind == kind && (!entry->m_window.Id() || entry->m_window.GetLive());
     });
     return found != routingTable.rend() ? *found : nullptr;
+}
+
+ItemWindowBase* ItemWindowBase::OfWindow(const RDWndBaseCL* window)
+{
+    const WndHandle<> wanted(window);
+    const auto found = std::ranges::find_if(routingTable, [&](const ItemWindowBase* entry) {
+        return wanted.Id() && entry->m_window == wanted && entry->m_window.GetLive();
+    });
+    return found != routingTable.end() ? *found : nullptr;
 }
 
 int ItemWindowBase::MoveItemIn(ItemGUIData* item)

@@ -1,7 +1,9 @@
 // The second base of every window that takes items from the package. While it lives, such a window stands in a routing
-// table under its kind, so that the package reaches it without knowing its class. Which kind is in front is
-// GUIFormManager's business: a window opens its kind there itself.
+// table under its kind, so that the package reaches it without knowing its class, and takes the package's cells dropped
+// on it. Which kind is in front is GUIFormManager's business: a window opens its kind there itself.
 #pragma once
+
+#include "QVGUI/Core/WndHandle.h"
 
 #include <cstdint>
 #include <string>
@@ -17,14 +19,17 @@ public:
     /// What MoveItemIn answers.
     enum MoveAnswer : int { kMoveRefused = 0, kMoveTaken = 1 };
 
-    /// `kind` is an ItemWindowKind.
-    explicit ItemWindowBase(int kind = 0);
+    /// `kind` is an ItemWindowKind; `window` is the window that this base belongs to, which then takes drops. A
+    /// holder of items that is no window passes none.
+    explicit ItemWindowBase(int kind = 0, RDWndBaseCL* window = nullptr);
     ItemWindowBase(const ItemWindowBase&) = delete;
     ItemWindowBase& operator=(const ItemWindowBase&) = delete;
     virtual ~ItemWindowBase();
 
     /// The youngest window of that kind, or null.
     static ItemWindowBase* FindItemWindow(int kind);
+    /// The item window that is that window, while it is open; null for another window.
+    static ItemWindowBase* OfWindow(const RDWndBaseCL* window);
     int GetItemWindowKind() const { return m_itemWindowKind; }
 
     /// The index of the first free place; -1 when there is none.
@@ -54,5 +59,6 @@ protected:
 
 private:
     int m_itemWindowKind;
+    WndHandle<> m_window;
     std::string m_refusal;
 };

@@ -26,7 +26,7 @@ std::string CellName(int slot)
 }  // namespace
 
 RefineWnd::RefineWnd(const std::string& name, int kind, int slots, Taps taps)
-    : GameWnd(name), ItemWindowBase(kind), m_pItemData(static_cast<size_t>(slots))
+    : GameWnd(name), ItemWindowBase(kind, this), m_pItemData(static_cast<size_t>(slots))
 {
     PlayOpenAndCloseSounds();
     Build();

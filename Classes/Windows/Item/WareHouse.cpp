@@ -89,7 +89,7 @@ void PrepareCell(RDItemCtrlCL* cell, int index)
 
 // The plain warehouse
 
-WareHouse::WareHouse(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndWareHouse)
+WareHouse::WareHouse(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndWareHouse, this)
 {
     GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
     PlayOpenAndCloseSounds();
@@ -197,7 +197,7 @@ int WareHouse::OnActiveM(bool active)
 
 // The advanced warehouse
 
-AdvWareHouse::AdvWareHouse(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndAdvWareHouse)
+AdvWareHouse::AdvWareHouse(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndAdvWareHouse, this)
 {
     BuildScript();
     IgnoreTouches("GUI_2");

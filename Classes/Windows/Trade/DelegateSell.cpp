@@ -30,7 +30,7 @@ constexpr size_t kConfirmBytes = 1024;
 
 }  // namespace
 
-DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndDelegateSell)
+DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndDelegateSell, this)
 {
     Build();
     PrepareDialog();

@@ -90,7 +90,7 @@ std::string StallCurrencyName(int priceType)
     return Text(priceType == Proto::StallPriceType::kIngot ? kTextIngot : kTextGold);
 }
 
-GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndGameStall)
+GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndGameStall, this)
 {
     BuildScript();
     m_nSelectImage = ImageOf(LuaAux::GetLuaGlobal("VisitStall_SelectEffectImg", kDefaultSelectImage));

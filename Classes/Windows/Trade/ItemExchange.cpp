@@ -75,7 +75,7 @@ void PrepareCell(RDItemCtrlCL* cell, int index, ItemGUIData& slot)
 }  // namespace
 
 ItemExchange::ItemExchange(const std::string& name)
-    : GameWnd(name), ItemWindowBase(kItemWndItemExchange), m_cellCount(kPackagePageSize)
+    : GameWnd(name), ItemWindowBase(kItemWndItemExchange, this), m_cellCount(kPackagePageSize)
 {
     PlayOpenAndCloseSounds();
     BuildScript();

@@ -22,7 +22,7 @@ constexpr int kTextNoItem = 129;
 
 }  // namespace
 
-MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndMarketSell)
+MarketSell::MarketSell(const std::string& name) : ImageSizedDialog(name), ItemWindowBase(kItemWndMarketSell, this)
 {
     Build();
     PrepareDialog();

@@ -156,6 +156,53 @@ TEST_F(RoutingTest, AVisibleModalDialogSwallowsEveryTouch)
     EXPECT_EQ(log.Take(), "panel:1001");
 }
 
+TEST_F(RoutingTest, ADropGoesToTheWindowUnderItOrItsNearestHolderThatTakesDrops)
+{
+    auto* target = MakePanel("target", {100, 100}, {100, 100});
+    auto* inner = MakePanel("inner", {10, 10}, {20, 20}, target);
+    target->SetTakesDrops(true);
+    MakePanel("plain", {300, 100}, {100, 100});
+    auto* source = MakePanel("source", {500, 100}, {100, 100});
+    source->SetTakesDrops(true);
+    Update();
+    const struct {
+        RDPoint at;
+        RDWndBaseCL* found;
+    } cases[] = {
+        {{150, 150}, target}, {{115, 115}, target}, {{350, 150}, nullptr}, {{550, 150}, nullptr}, {{900, 600}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        EXPECT_EQ(Manager().FindDropTargetAt(c.at, source), c.found);
+    }
+
+    // A shown modal dialog takes every press, so a drop anywhere goes to it, or to what holds it.
+    Manager().PushPopUpDialogM(inner);
+    EXPECT_EQ(Manager().FindDropTargetAt({350, 150}, source), target);
+    EXPECT_EQ(Manager().FindDropTargetAt({350, 150}, target), nullptr) << "dragged out of the dialog's own window";
+    target->CloseM();
+    EXPECT_EQ(Manager().FindDropTargetAt({150, 150}, source), nullptr) << "closed, it awaits its deletion";
+}
+
+TEST_F(RoutingTest, AWindowNamedAsADialogOrCaptureWhileItIsDeletedIsNoneOnceGone)
+{
+    Watched("under", {0, 0}, {100, 100});
+    auto* doomed = MakePanel("doomed", {0, 0}, {100, 100});
+    auto* part = MakePanel("part", {0, 0}, {10, 10}, doomed);
+    Update();
+    // A child hears of its own deletion after the manager has let go of its parent, and names the parent once more.
+    part->SetEventM(Destroy, [&](EventDataD&) {
+        Manager().PushPopUpDialogM(doomed);
+        Manager().CaptureTouch(0, doomed);
+    });
+    RDWndBaseCL::SafeDelete(doomed);
+    EXPECT_EQ(Manager().GetCurPopUpDialogM(), nullptr);
+    EXPECT_TRUE(Manager().GetPopUpDialogListM().empty());
+    EXPECT_FALSE(Manager().IsTouchCapturedBy("doomed"));
+    Tap({50, 50});
+    EXPECT_EQ(log.Take(), "under:1001 under:1003 under:1002");
+}
+
 TEST_F(RoutingTest, ATapAsksForTheTipOfTheInnermostElementUnderItThatHasOne)
 {
     auto* panel = Watched("panel", {100, 100}, {300, 200});

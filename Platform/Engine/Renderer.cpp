@@ -88,6 +88,14 @@ float AreaOf(const Rect& rect)
     return rect.width * rect.height;
 }
 
+float AreaOf(const std::vector<Rect>& areas)
+{
+    float total = 0;
+    for (const Rect& area : areas)
+        total += AreaOf(area);
+    return total;
+}
+
 Rect Union(const Rect& a, const Rect& b)
 {
     const float left = std::min(a.x, b.x);
@@ -198,68 +206,82 @@ Renderer::Damage Renderer::CompareWithSubmitted() const
 {
     if (!m_submitted.valid || m_submitted.screen != m_screen)
         return {.whole = true};
+    const std::vector<QuadState> states = QuadStates();
+    Damage damage;
+    if (!CollectChangedAreas(states, PairWithSubmitted(states), damage.areas))
+        return {.whole = true};
+    JoinAreas(damage.areas);
+    if (AreaOf(damage.areas) > kMostDamagedShare * m_screen.width * m_screen.height)
+        return {.whole = true};
+    return damage;
+}
+
+bool Renderer::IsAsSubmitted(const std::vector<QuadState>& states, size_t nowQuad, size_t thenQuad) const
+{
+    return states[nowQuad] == m_submitted.states[thenQuad] &&
+           std::memcmp(&m_vertices[nowQuad * 4], &m_submitted.vertices[thenQuad * 4], 4 * sizeof(GpuVertex)) == 0;
+}
+
+Renderer::Pairing Renderer::PairWithSubmitted(const std::vector<QuadState>& states) const
+{
     // The quads are drawn in order, so a pixel looks as before when every quad that covers it is as before, in the
     // same order. Quads that came or went lie in one run: before it each quad is matched with the one at its index,
     // after it with the one as far from the end. The run starts where the fewest quads are left unmatched.
-    const std::vector<QuadState> states = QuadStates();
-    const size_t now = m_quadCount;
-    const size_t then = m_submitted.states.size();
-    const size_t common = std::min(now, then);
-    const size_t nowShift = now - common;
-    const size_t thenShift = then - common;
-    const auto same = [&](size_t nowQuad, size_t thenQuad) {
-        return states[nowQuad] == m_submitted.states[thenQuad] &&
-               std::memcmp(&m_vertices[nowQuad * 4], &m_submitted.vertices[thenQuad * 4], 4 * sizeof(GpuVertex)) == 0;
-    };
-    const size_t run = StartOfChangedRun(common, nowShift, thenShift, same);
+    Pairing pairing;
+    pairing.common = std::min(m_quadCount, m_submitted.states.size());
+    pairing.nowShift = m_quadCount - pairing.common;
+    pairing.thenShift = m_submitted.states.size() - pairing.common;
+    pairing.run =
+        StartOfChangedRun(pairing.common, pairing.nowShift, pairing.thenShift,
+                          [&](size_t nowQuad, size_t thenQuad) { return IsAsSubmitted(states, nowQuad, thenQuad); });
+    return pairing;
+}
 
-    const Rect screen(0, 0, m_screen.width, m_screen.height);
-    const auto bounds = [&](const GpuVertex* corners) {
-        float left = corners[0].x;
-        float right = left;
-        float bottom = corners[0].y;
-        float top = bottom;
-        for (int corner = 1; corner < 4; ++corner) {
-            left = std::min(left, corners[corner].x);
-            right = std::max(right, corners[corner].x);
-            bottom = std::min(bottom, corners[corner].y);
-            top = std::max(top, corners[corner].y);
-        }
-        // Whole units, and one more all round for the pixels that an edge only grazes; no more than the screen.
-        left = std::max(std::floor(left) - 1, 0.0f);
-        bottom = std::max(std::floor(bottom) - 1, 0.0f);
-        right = std::min(std::ceil(right) + 1, screen.width);
-        top = std::min(std::ceil(top) + 1, screen.height);
-        return Rect(left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f));
-    };
-    Damage damage;
+bool Renderer::CollectChangedAreas(const std::vector<QuadState>& states, const Pairing& pairing,
+                                   std::vector<Rect>& areas) const
+{
     const auto changed = [&](const GpuVertex* corners) {
-        AddArea(damage.areas, bounds(corners));
-        return damage.areas.size() > kMostChangedPlaces;
+        AddArea(areas, ScreenAreaOf(corners));
+        return areas.size() > kMostChangedPlaces;
     };
-    for (size_t i = 0; i < common; ++i) {
-        const size_t nowQuad = i < run ? i : i + nowShift;
-        const size_t thenQuad = i < run ? i : i + thenShift;
-        if (same(nowQuad, thenQuad))
+    const size_t run = pairing.run;
+    for (size_t i = 0; i < pairing.common; ++i) {
+        const size_t nowQuad = i < run ? i : i + pairing.nowShift;
+        const size_t thenQuad = i < run ? i : i + pairing.thenShift;
+        if (IsAsSubmitted(states, nowQuad, thenQuad))
             continue;
         if (changed(&m_vertices[nowQuad * 4]) || changed(&m_submitted.vertices[thenQuad * 4]))
-            return {.whole = true};
+            return false;
     }
-    for (size_t quad = run; quad < run + nowShift; ++quad) {
+    for (size_t quad = run; quad < run + pairing.nowShift; ++quad) {
         if (changed(&m_vertices[quad * 4]))
-            return {.whole = true};
+            return false;
     }
-    for (size_t quad = run; quad < run + thenShift; ++quad) {
+    for (size_t quad = run; quad < run + pairing.thenShift; ++quad) {
         if (changed(&m_submitted.vertices[quad * 4]))
-            return {.whole = true};
+            return false;
     }
-    JoinAreas(damage.areas);
-    float damaged = 0;
-    for (const Rect& area : damage.areas)
-        damaged += AreaOf(area);
-    if (damaged > kMostDamagedShare * m_screen.width * m_screen.height)
-        return {.whole = true};
-    return damage;
+    return true;
+}
+
+Rect Renderer::ScreenAreaOf(const GpuVertex* corners) const
+{
+    float left = corners[0].x;
+    float right = left;
+    float bottom = corners[0].y;
+    float top = bottom;
+    for (int corner = 1; corner < 4; ++corner) {
+        left = std::min(left, corners[corner].x);
+        right = std::max(right, corners[corner].x);
+        bottom = std::min(bottom, corners[corner].y);
+        top = std::max(top, corners[corner].y);
+    }
+    // Whole units, and one more all round for the pixels that an edge only grazes; no more than the screen.
+    left = std::max(std::floor(left) - 1, 0.0f);
+    bottom = std::max(std::floor(bottom) - 1, 0.0f);
+    right = std::min(std::ceil(right) + 1, m_screen.width);
+    top = std::min(std::ceil(top) + 1, m_screen.height);
+    return Rect(left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f));
 }
 
 void Renderer::EndFrame()

@@ -86,6 +86,22 @@ private:
 
     /// Every quad's state, in the order of drawing.
     std::vector<QuadState> QuadStates() const;
+    /// How this frame's quads pair with those submitted: the first `common` of each, matched by index before `run`
+    /// and as far from the end from it on. Between lie the `nowShift` quads that came, or the `thenShift` that went.
+    struct Pairing {
+        size_t common = 0;
+        size_t nowShift = 0;
+        size_t thenShift = 0;
+        size_t run = 0;
+    };
+    /// Whether this frame's quad is the submitted one: the same state and vertices.
+    bool IsAsSubmitted(const std::vector<QuadState>& states, size_t nowQuad, size_t thenQuad) const;
+    Pairing PairWithSubmitted(const std::vector<QuadState>& states) const;
+    /// Adds where each quad that differs lies, both now and then. False once that is in too many places to tell.
+    bool CollectChangedAreas(const std::vector<QuadState>& states, const Pairing& pairing,
+                             std::vector<Rect>& areas) const;
+    /// The pixels that a quad may touch, within the screen.
+    Rect ScreenAreaOf(const GpuVertex* corners) const;
     bool IsOffScreen(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) const;
     bool IsOffScreen(Vec2 p0, Vec2 p2) const;
     /// Where the vertices of that many more quads go.

@@ -41,6 +41,21 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
     Build();
     CenterInParent(*this);
     PrepareDialog();
+    BindButtons();
+    ChooseIngots(false);
+    m_pItemCombo = Child<RDWnd2DComboBoxCL>(kCombo);
+    if (m_pItemCombo) {
+        PrepareItemCombo();
+        CreateSuggestList();
+        FillCombListItemName();
+        m_pItemCombo->SetCurSelect(0);
+        BindItemName();
+    }
+    PrepareOrderFields();
+}
+
+void DelegateBuy::BindButtons()
+{
     OnTap("OK", &DelegateBuy::GUI_BTN_OK_OnLButtonUp);
     CloseOnTap("CANCEL");
     CloseOnTap("Close");
@@ -50,37 +65,42 @@ DelegateBuy::DelegateBuy(const std::string& name) : ImageSizedDialog(name)
         if (auto* check = Child<RDWnd2DCheckCL>(radio))
             check->SetAutoChange(false);
     }
-    ChooseIngots(false);
+}
 
-    m_pItemCombo = Child<RDWnd2DComboBoxCL>(kCombo);
-    if (m_pItemCombo) {
-        m_pItemCombo->AddFlagsM(kComboFlag);
-        m_pItemCombo->ReCreateControlM();
-        RDWnd2DEditCL* edit = m_pItemCombo->GetEditM();
-        if (edit)
-            edit->SetPosM(kComboEditX, 0);
-        // In the dialog's own points, wherever in it the combo stands.
-        const RDRect combo = m_pItemCombo->GetWindowRectM();
-        const RDRect dialog = GetWindowRectM();
-        const RDPoint at{combo.left - dialog.left, combo.top - dialog.top};
-        const int below = at.y + (edit ? edit->GetSizeM().height : m_pItemCombo->GetSizeM().height);
-        m_pSuggestList = new RDWnd2DListBoxCL("ItemList", this, at.x, below, m_pItemCombo->GetComboxWidth(),
-                                              m_pItemCombo->GetListLength());
-        m_pSuggestList->AttachNode();
-        m_pSuggestList->SetVisibleM(false);
-        FillCombListItemName();
-        m_pItemCombo->SetCurSelect(0);
-        if (edit) {
-            edit->SetOnStrChange([this](EventDataD&) { ItemNameEdit_OnStrChange(); });
-            edit->SetEventM(WndEvent::Active, [this](EventDataD& event) { ItemNameEdit_OnActive(event); });
-        }
-        m_pSuggestList->SetEventM(WndEvent::ListSelectChange, [this](EventDataD&) { ItemList_OnSelectChange(); });
-        // A name picked from the combo's own list has been chosen, so its edit's change suggests nothing.
-        m_pItemCombo->SetEventM(WndEvent::ComboSelectChange, [this](EventDataD&) {
-            if (m_pSuggestList)
-                m_pSuggestList->SetVisibleM(false);
-        });
+void DelegateBuy::PrepareItemCombo()
+{
+    m_pItemCombo->AddFlagsM(kComboFlag);
+    m_pItemCombo->ReCreateControlM();
+    if (RDWnd2DEditCL* edit = m_pItemCombo->GetEditM())
+        edit->SetPosM(kComboEditX, 0);
+}
+
+void DelegateBuy::CreateSuggestList()
+{
+    // In the dialog's own points, wherever in it the combo stands.
+    const RDRect combo = m_pItemCombo->GetWindowRectM();
+    const RDRect dialog = GetWindowRectM();
+    const RDPoint at{combo.left - dialog.left, combo.top - dialog.top};
+    const RDWnd2DEditCL* edit = m_pItemCombo->GetEditM();
+    const int below = at.y + (edit ? edit->GetSizeM().height : m_pItemCombo->GetSizeM().height);
+    m_pSuggestList = new RDWnd2DListBoxCL("ItemList", this, at.x, below, m_pItemCombo->GetComboxWidth(),
+                                          m_pItemCombo->GetListLength());
+    m_pSuggestList->AttachNode();
+    m_pSuggestList->SetVisibleM(false);
+}
+
+void DelegateBuy::BindItemName()
+{
+    if (RDWnd2DEditCL* edit = m_pItemCombo->GetEditM()) {
+        edit->SetOnStrChange([this](EventDataD&) { ItemNameEdit_OnStrChange(); });
+        edit->SetEventM(WndEvent::Active, [this](EventDataD& event) { ItemNameEdit_OnActive(event); });
     }
+    m_pSuggestList->SetEventM(WndEvent::ListSelectChange, [this](EventDataD&) { ItemList_OnSelectChange(); });
+    m_pItemCombo->SetEventM(WndEvent::ComboSelectChange, [this](EventDataD&) { ItemCombo_OnSelectChange(); });
+}
+
+void DelegateBuy::PrepareOrderFields()
+{
     const struct {
         const char* name;
         int digits;
@@ -166,6 +186,13 @@ void DelegateBuy::ItemList_OnSelectChange()
     m_pItemCombo->SetCurSelect(found->second);
     // The chosen name changes the edit's text, which would show the suggestions again.
     m_pSuggestList->SetVisibleM(false);
+}
+
+void DelegateBuy::ItemCombo_OnSelectChange()
+{
+    // A name picked from the combo's own list has been chosen, so its edit's change suggests nothing.
+    if (m_pSuggestList)
+        m_pSuggestList->SetVisibleM(false);
 }
 
 void DelegateBuy::ChooseIngots(bool ingots)

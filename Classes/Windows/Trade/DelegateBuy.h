@@ -22,12 +22,21 @@ public:
     void ItemNameEdit_OnStrChange();
     void ItemNameEdit_OnActive(EventDataD& event);
     void ItemList_OnSelectChange();
+    void ItemCombo_OnSelectChange();
 
     bool IsIngots() const { return m_bIngots; }
     RDWnd2DListBoxCL* GetSuggestList() const { return m_pSuggestList; }
     RDWnd2DComboBoxCL* GetItemCombo() const { return m_pItemCombo; }
 
 private:
+    void BindButtons();
+    /// The combo's edit takes typing.
+    void PrepareItemCombo();
+    /// The list of the names that hold the typed text, hidden under the combo's edit.
+    void CreateSuggestList();
+    void BindItemName();
+    /// The unit, price, count and total fields.
+    void PrepareOrderFields();
     void ChooseIngots(bool ingots);
     /// The combo row whose name is the typed text; -1 when none is.
     int RowOfTypedName() const;

@@ -34,11 +34,6 @@ void HttpClientManager::release()
     }
 }
 
-void HttpClientManager::request(const std::string& url, const std::string& tag, Callback callback)
-{
-    request(url, tag, std::move(callback), {});
-}
-
 std::unique_ptr<Http::Client> HttpClientManager::MakeClient()
 {
     auto client = std::make_unique<Http::Client>();

@@ -22,12 +22,10 @@ public:
     /// Cancels what is under way: no callback runs afterwards.
     static void release();
 
-    /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400; a
-    /// failed request drops it.
-    void request(const std::string& url, const std::string& tag, Callback callback);
-    /// The same, and `onFailure` runs once, on the main thread, when the request fails. A request gives up after the
-    /// deadline of a service's reply, however its answer trickles.
-    void request(const std::string& url, const std::string& tag, Callback callback, Failure onFailure);
+    /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400;
+    /// `onFailure`, if any, runs once instead when the request fails. A request gives up after the deadline of a
+    /// service's reply, however its answer trickles.
+    void request(const std::string& url, const std::string& tag, Callback callback, Failure onFailure = {});
     /// POST of `body` up to its first zero byte.
     void request(const std::string& url, const std::string& body, const std::string& tag, Callback callback);
 

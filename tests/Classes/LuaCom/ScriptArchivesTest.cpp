@@ -52,6 +52,24 @@ TEST_F(LuaArchives, AScriptRunsOncePerArchiveUnlessForced)
               LuaList(false, true, false));
 }
 
+TEST_F(LuaArchives, ARestartRunsEveryLoadedScriptAgainTheLayoutArchivesFirst)
+{
+    Ship("GUIScript.zip", {{"GameLogic.lua", "runs = (runs or '') .. 's'"}, {"Bad.lua", "error('bad script')"}});
+    Ship("GUILayout.zip", {{"GameLogic.lua", "runs = (runs or '') .. 'l'"}});
+    EXPECT_FALSE(StartLua()) << "without its first start script";
+    CLuaEngine* engine = CLuaEngine::GetInstance();
+    ASSERT_TRUE(engine->LoadLuaScripts("GameLogic", false, true));
+    TestLua::Run("before = true");
+
+    EXPECT_TRUE(engine->ReloadLuaScripts(m_work.Path("res")));
+    EXPECT_EQ(TestLua::Eval("{runs, before}"), LuaList("ls"));
+
+    const ExpectedErrors errors("Bad.lua:1: bad script");
+    EXPECT_FALSE(engine->LoadLuaScripts("Bad"));
+    EXPECT_FALSE(engine->ReloadLuaScripts(m_work.Path("res")));
+    EXPECT_EQ(TestLua::Eval("runs"), "ls") << "the others still run";
+}
+
 TEST_F(LuaArchives, LayoutsAreFoundByTheirLastNameAndCachedUntilAReload)
 {
     GUILayoutManager* layouts = GUILayoutManager::GetInstance();

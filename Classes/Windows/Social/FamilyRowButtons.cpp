@@ -5,6 +5,7 @@
 #include "Classes/Windows/Common/ListPager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Foundation/Drawing/IRDFont.h"
+#include "Foundation/Text/CVarTypeCvt.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
@@ -25,11 +26,10 @@ std::string RowButtonName(const std::string& templateName, int row)
 
 int RowOfButton(std::string_view name)
 {
-    const size_t mark = name.rfind('_');
-    if (mark == std::string_view::npos)
-        return -1;
+    // A name without the mark leaves no digits, which read as no row.
+    std::string digits;
+    CVarTypeCvt::split_of_last(name, '_', nullptr, &digits);
     int row = -1;
-    const std::string_view digits = name.substr(mark + 1);
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
     return error == std::errc() && end == digits.data() + digits.size() ? row : -1;
 }

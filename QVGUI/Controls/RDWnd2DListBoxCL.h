@@ -117,7 +117,9 @@ public:
     void SetFillAllLineBack(bool fill) { m_bFillAllLineBack = fill; }
     /// Of the rows added from now on.
     void SetTextColor(RDColor color) { m_ListTextColor = color; }
+    /// Fills the whole list under its rows; the clear default lets what lies beneath show.
     void SetBackColor(RDColor color) { m_BackColor = color; }
+    RDColor GetBackColor() const { return m_BackColor; }
     void SetSelBackColor(RDColor color) { m_SelBackColor = color; }
     RDColor GetSelBackColor() const { return m_SelBackColor; }
     void SetMouseOnBackColor(RDColor color) { m_MouseOnBackColor = color; }

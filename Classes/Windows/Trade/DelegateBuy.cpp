@@ -85,6 +85,10 @@ void DelegateBuy::CreateSuggestList()
     const int below = at.y + (edit ? edit->GetSizeM().height : m_pItemCombo->GetSizeM().height);
     m_pSuggestList = new RDWnd2DListBoxCL("ItemList", this, at.x, below, m_pItemCombo->GetComboxWidth(),
                                           m_pItemCombo->GetListLength());
+    // It opens over the fields below, as the combo's own list does, so it is backed as that one is: its fill image
+    // only measures it.
+    if (const RDWnd2DListBoxCL* rows = m_pItemCombo->GetListBoxM())
+        m_pSuggestList->SetBackColor(rows->GetBackColor());
     m_pSuggestList->AttachNode();
     m_pSuggestList->SetVisibleM(false);
 }

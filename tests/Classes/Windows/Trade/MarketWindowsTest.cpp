@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class MarketWindows : public testing::Test, public ItemStage {
@@ -255,6 +257,45 @@ TEST_F(MarketWindows, ABuyOrderNamesTheItemWhoseNameWasTyped)
     EXPECT_EQ(sent->itemId, wanted) << "not the id of the combo's row 0";
     EXPECT_EQ(sent->count, 2u);
     EXPECT_EQ(sent->price, 15u);
+}
+
+TEST_F(MarketWindows, TheSuggestionsForATypedNameCoverTheFieldsBelowAsTheCombosListDoes)
+{
+    auto* dialog = ShowWnd<DelegateBuy>();
+    ASSERT_TRUE(dialog);
+    RDWnd2DComboBoxCL* combo = dialog->GetItemCombo();
+    RDWnd2DListBoxCL* suggestions = dialog->GetSuggestList();
+    const RDWnd2DBaseCL* lot = FindWindow("DelegateBuy/EDT_UNIT/Ground");
+    ASSERT_TRUE(combo && suggestions && lot);
+    const uint32_t back = combo->GetListBoxM()->GetBackColor();
+    ASSERT_EQ(RDColor(back).Alpha(), 0xFF);
+
+    combo->GetEditM()->SetTextM("");
+    const Engine::Image bare = client.Capture();
+    client.Tap("DelegateBuy/COMBO_ITEM/comboBox_edit");
+    client.Type("Pot");
+    ASSERT_TRUE(IsShown(suggestions));
+    EXPECT_LT(suggestions->GetStrNum(), combo->GetListBoxM()->GetStrNum());
+    for (int row = 0; row < suggestions->GetStrNum(); ++row)
+        EXPECT_NE(suggestions->GetString(row).find("Pot"), std::string::npos) << suggestions->GetString(row);
+    const Engine::Image shown = client.Capture();
+
+    // The left edge of the Lot field's frame, left of the rows' text and its blurred first letters: it shows until
+    // the list covers it.
+    const RDRect list = suggestions->GetWindowRectM();
+    const RDRect frame = lot->GetWindowRectM();
+    const int left = std::max(list.left, frame.left), right = list.left + 2;
+    const int top = std::max(list.top, frame.top), bottom = std::min(list.bottom, frame.bottom);
+    ASSERT_TRUE(left <= right && top < bottom) << "the suggestions reach over the field";
+    int framed = 0, showing = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            framed += bare.At(x, y).ToArgb() != back;
+            showing += shown.At(x, y).ToArgb() != back;
+        }
+    }
+    EXPECT_GT(framed, 0) << "the frame's own colours";
+    EXPECT_EQ(showing, 0) << "points of the frame that show through the suggestions";
 }
 
 TEST_F(MarketWindows, TheMallsLastPageShowsNothingPastItsGoods)

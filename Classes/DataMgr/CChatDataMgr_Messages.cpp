@@ -7,6 +7,7 @@
 #include "Classes/DataMgr/CFamilyDataMgr.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Social/FamilyChatWnd.h"
 #include "Classes/Windows/Social/FamilyWnd.h"
@@ -37,7 +38,8 @@ void CChatDataMgr::OnRecv_SpeakerMsgNtf(const Proto::SpeakerMsgNtf& message)
 {
     CChatRecord record(kChannelSpeaker, kLineOther, message.senderName.View(), message.text.View());
     AddChatRecord(record, true);
-    if (SpeakerWindow* window = SpeakerWindow::Find())
+    const GameMainInterface* hud = GetWnd<GameMainInterface>();
+    if (SpeakerWindow* window = hud ? hud->GetSpeakerWindow() : nullptr)
         window->OnRecv_CSSysMsgNtf(SenderName(record.sender), message.text.View());
 }
 

@@ -140,8 +140,10 @@ void SkillBarBase::TapSkill(int number, CPlayerSelfCL& player)
     }
     const RDSmartPtr<RoleCL> picked = picksTarget ? SelectNearestMonster(player) : nullptr;
 
-    // A caster's first skill stands in for the attack button, never for a skill that the player has chosen.
-    if ((plainAttack || number == kAttackCell) && player.CheckMageTaoUseFirstSkill())
+    // A caster's first skill stands in for the attack button, and where the player has put it on a cell of the main
+    // bar, it fights as that button does; any other skill is cast once.
+    const bool firstSkill = IsMain() && player.IsMageTaoFirstSkill(slot.m_nConfigID);
+    if ((plainAttack || number == kAttackCell || firstSkill) && player.CheckMageTaoUseFirstSkill())
         return;
     if (plainAttack)
         ClickAttack(player, picked);

@@ -2,7 +2,6 @@
 
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Classes/Windows/Social/ChatLineWriter.h"
-#include "Classes/Windows/Social/ChatLinesWnd.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Drawing/IRDFont.h"
 #include "Platform/Engine/Sprite.h"
@@ -36,11 +35,6 @@ SpeakerWindow::SpeakerWindow(const std::string& name, RDWndBaseCL* parent) : Gam
 {
     BuildScript("SpeakerWindow");
     SetVisibleM(false);
-}
-
-SpeakerWindow* SpeakerWindow::Find()
-{
-    return dynamic_cast<SpeakerWindow*>(ChatLinesWnd::FindInMainInterface("SpeakerWindow"));
 }
 
 void SpeakerWindow::OnRecv_CSSysMsgNtf(std::string_view sender, std::string_view content)

@@ -9,8 +9,6 @@
 class SpeakerWindow : public GameWnd {
 public:
     SpeakerWindow(const std::string& name, RDWndBaseCL* parent);
-    /// That of the open main interface, or null.
-    static SpeakerWindow* Find();
 
     /// GBK.
     void OnRecv_CSSysMsgNtf(std::string_view sender, std::string_view content);

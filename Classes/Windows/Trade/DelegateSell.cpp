@@ -126,7 +126,9 @@ void DelegateSell::GetItemGUID(std::list<uint64_t>& guids) const
 
 std::vector<uint64_t> DelegateSell::GetHeldItems() const
 {
-    return m_SellCell.HasData() ? std::vector<uint64_t>{m_SellCell.m_nGUID} : std::vector<uint64_t>{};
+    std::list<uint64_t> guids;
+    GetItemGUID(guids);
+    return {guids.begin(), guids.end()};
 }
 
 void DelegateSell::Item_OnLButtonUp(EventDataD& event)

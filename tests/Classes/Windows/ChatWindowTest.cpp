@@ -3,6 +3,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Social/ChatWindowEXHide.h"
 #include "Classes/Windows/Social/ChatWindowMenu.h"
 #include "Classes/Windows/Social/SpeakerWindow.h"
@@ -128,8 +130,9 @@ TEST_F(Chat, AnotherPlayersTextMakesNoLinkPictureOrLine)
     EXPECT_EQ(Content().GetShowText(), "[Near]Bob(Lv45) ab");
     EXPECT_LT(Content().GetBoxY(), 40);
 
-    SpeakerWindow::Find()->OnRecv_CSSysMsgNtf("Bob", attack);
-    const auto* line = SpeakerWindow::Find()->Child<RDWnd2DRichEditCL>("SpeakerContent");
+    SpeakerWindow& speaker = *GetWnd<GameMainInterface>()->GetSpeakerWindow();
+    speaker.OnRecv_CSSysMsgNtf("Bob", attack);
+    const auto* line = speaker.Child<RDWnd2DRichEditCL>("SpeakerContent");
     EXPECT_EQ(line->GetShowText(), "Bob: ab");
     EXPECT_EQ(line->AutoGetSelectClickItem(), nullptr);
 }
@@ -168,7 +171,7 @@ TEST_F(Chat, TheMenuOnASendersNameActsOnThatPlayerButNeverAsksAboutTheOwnOne)
 
 TEST_F(Chat, TheDrawnLoudspeakerShowsThreePlainLinesForAWhile)
 {
-    SpeakerWindow& speaker = *SpeakerWindow::Find();
+    SpeakerWindow& speaker = *GetWnd<GameMainInterface>()->GetSpeakerWindow();
     m_client.Eval("local h = " + std::to_string(speaker.GetGUIID()) +
                   " for index, value in ipairs{0, 200, 1, 3000} do GUI:WndSetUserData(h, value, index - 1) end");
     speaker.OnRecv_CSSysMsgNtf("Bob", "#ITEMLINK<STR:Sword,ID:101>##IMAGE<ID=1>#! " + std::string(120, 'x') + " end");

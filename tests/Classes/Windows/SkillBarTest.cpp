@@ -96,6 +96,37 @@ TEST_F(SkillBars, WithARepeatSetATappedCellFiresOnUntilNothingIsSelected)
     CPlayerSelf::AUTOUSESKILL_CLICKTICK = 0;
 }
 
+TEST(CastersSkillBar, TheFirstSkillOnACellFightsOnAsTheAttackButtonDoesAndAnotherSkillIsCastOnce)
+{
+    TestClient client;
+    client.EnterWorld({.name = "Mia", .job = 2, .gender = 2});
+    client.Server().RunCommand("clear_monsters", std::vector<std::string>{"village"});
+    client.Server().RunCommand("set", std::vector<std::string>{"Mia", "level", "5"});
+    client.Wait(500);
+    const CPlayerSelfCL& player = *GameSence::GetInstance()->GetPlayerSelf();
+    const TerrainPoint here = player.GetServerPos();
+    const auto fightsOnAfterATap = [&](int skill) {
+        client.Eval("CL:SkillBarSetDataByPos(1, 2, " + std::to_string(skill) + ")");
+        const std::string guid = client.Server().RunCommand(
+            "spawn", std::vector<std::string>{"boar", "village", std::to_string(here.x + 3), std::to_string(here.y)});
+        client.Wait(200);
+        const RDSmartPtr<CMonster> boar = GameSence::GetInstance()->GetMonster(std::stoull(guid));
+        GameSence::GetInstance()->SetCurSelect(boar);
+        client.Server().ClearReceived();
+        client.Tap("Skill1");
+        client.Wait(100);
+        const bool fightsOn = player.GetAttacObj().get() == boar.get();
+        client.Server().RunCommand("clear_monsters", std::vector<std::string>{"village"});
+        client.Wait(3000);  // the skills cool down
+        return fightsOn;
+    };
+    EXPECT_TRUE(fightsOnAfterATap(201)) << "the fireball, her first skill";
+    EXPECT_FALSE(fightsOnAfterATap(202));
+    EXPECT_EQ(client.Server().CountReceived<Proto::SpellTarget>() + client.Server().CountReceived<Proto::SpellGrid>(),
+              1)
+        << "the frost burst, once";
+}
+
 TEST_F(SkillBars, AMissingItemStaysOnTheMainBarButLeavesTheSecond)
 {
     client.Eval("CL:SkillBarSetDataByPos(2, 1, 3) CL:SkillBarSetDataByPos(21, 1, 3)");

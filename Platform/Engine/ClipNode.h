@@ -12,7 +12,6 @@ public:
     explicit ClipNode(RefPtr<Node> stencil) : m_stencil(std::move(stencil)) {}
 
     Node* GetStencil() const { return m_stencil.Get(); }
-    void SetStencil(RefPtr<Node> stencil) { m_stencil = std::move(stencil); }
 
     void Visit(Renderer& renderer, const DrawState& parent) override;
 

@@ -23,11 +23,9 @@ public:
 
     /// Changing a colour costs nothing.
     void SetTextColor(Color color) { m_textColor = color; }
-    Color GetTextColor() const { return m_textColor; }
     /// A width of 0 removes the outline.
     void SetOutline(Color color, int width = 1);
     Color GetOutlineColor() const { return m_outlineColor; }
-    int GetOutlineWidth() const { return m_outlineWidth; }
 
 protected:
     void Draw(Renderer& renderer, const Transform& toScreen, Color tint) override;

@@ -20,11 +20,11 @@ struct Slice {
     Span target;
 };
 
-/// Cuts one axis of a picture of length `whole`, of which only `trimmed` has pixels, to fill the length `target`.
-std::array<Slice, 3> SliceAxis(float whole, Span trimmed, Span middle, float target)
+/// Cuts one axis of a picture of length `whole`, of which only `trimmed` has pixels, to fill the length `target`. The
+/// middle third stretches.
+std::array<Slice, 3> SliceAxis(float whole, Span trimmed, float target)
 {
-    if (middle.Length() <= 0)
-        middle = {std::floor(whole / 3), whole - std::floor(whole / 3)};
+    const Span middle{std::floor(whole / 3), whole - std::floor(whole / 3)};
     const float caps = whole - middle.Length();
     const float capScale = caps > std::max(target, 0.0f) ? std::max(target, 0.0f) / caps : 1;
     const float sourceCuts[] = {0, middle.from, middle.to, whole};
@@ -59,10 +59,8 @@ void NineSliceSprite::Draw(Renderer& renderer, const Transform& toScreen, Color 
     const Size texture = GetTexture()->GetSize();
     const float left = GetTrimmedOrigin().x;
     const float top = whole.height - GetTrimmedOrigin().y - part.height;
-    const auto columns =
-        SliceAxis(whole.width, {left, left + part.width}, {m_middle.x, m_middle.x + m_middle.width}, size.width);
-    const auto rows =
-        SliceAxis(whole.height, {top, top + part.height}, {m_middle.y, m_middle.y + m_middle.height}, size.height);
+    const auto columns = SliceAxis(whole.width, {left, left + part.width}, size.width);
+    const auto rows = SliceAxis(whole.height, {top, top + part.height}, size.height);
 
     std::array<TexturedRect, 9> rects;
     size_t count = 0;

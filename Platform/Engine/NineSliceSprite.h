@@ -10,14 +10,8 @@ class NineSliceSprite : public Sprite {
 public:
     using Sprite::Sprite;
 
-    /// The part that stretches, in pixels from the untrimmed picture's top left. Empty, as at first: the middle third.
-    void SetCapInsets(const Rect& middle) { m_middle = middle; }
-
 protected:
     void Draw(Renderer& renderer, const Transform& toScreen, Color tint) override;
-
-private:
-    Rect m_middle;
 };
 
 }  // namespace Engine

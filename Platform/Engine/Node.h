@@ -59,7 +59,6 @@ public:
 
     int GetTag() const { return m_tag; }
     void SetTag(int tag);
-    const std::string& GetName() const { return m_name; }
     void SetName(std::string_view name) { m_name = name; }
     /// Children with a negative z order are drawn behind their parent.
     int GetZOrder() const { return m_zOrder; }
@@ -111,7 +110,6 @@ public:
     bool IsVisible() const { return m_visible; }
     void SetVisible(bool visible) { m_visible = visible; }
     /// The tint of the node's own drawing; its alpha is the opacity.
-    Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     uint8_t GetOpacity() const { return m_color.a; }
     void SetOpacity(uint8_t opacity) { m_color.a = opacity; }

@@ -13,7 +13,6 @@ public:
     void AddPolygon(std::vector<Vec2> corners, Color color);
     void Clear();
 
-    bool IsEmpty() const { return m_quads.empty(); }
     /// The corners and colour of the polygon added last; no corners when there is none.
     const std::vector<Vec2>& GetPolygon() const { return m_polygon; }
     Color GetPolygonColor() const { return m_polygonColor; }

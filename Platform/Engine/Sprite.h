@@ -32,10 +32,8 @@ public:
     /// Mirrors the picture within the content box; children are not mirrored.
     void SetFlip(bool x, bool y);
     bool IsFlippedX() const { return m_flipX; }
-    bool IsFlippedY() const { return m_flipY; }
 
     void SetBlendFunc(BlendFunc blend) { m_blend = blend; }
-    BlendFunc GetBlendFunc() const { return m_blend; }
     /// Null is the standard program, which batches best.
     void SetProgram(RefPtr<Program> program) { m_program = std::move(program); }
     Program* GetProgram() const { return m_program.Get(); }

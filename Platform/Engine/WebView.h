@@ -10,7 +10,6 @@ public:
     WebView();
 
     void LoadUrl(std::string_view url) { m_address->SetText(url); }
-    const std::string& GetUrl() const { return m_address->GetText(); }
 
 protected:
     void Draw(Renderer& renderer, const Transform& toScreen, Color tint) override;

@@ -43,8 +43,6 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    bool HasDevice() const { return m_context != nullptr; }
-
     /// Adds the events of a bank, replacing those of the same path. A damaged bank is logged and adds nothing.
     bool LoadBank(const std::string& path);
     bool HasEvent(const std::string& event) const { return m_events.contains(event); }

@@ -62,7 +62,6 @@ public:
     /// With a maximum, the field shows at its right edge how much of it the content takes ("9/14", in bytes), so that
     /// the player sees the limit while typing.
     void SetShowsLimit(bool shows) { m_bShowsLimit = shows; }
-    bool GetShowsLimit() const { return m_bShowsLimit; }
     void SetShowPassword(bool show) { m_bShowPassword = show; }
     bool GetShowPassword() const { return m_bShowPassword; }
     void SetBNumber(bool digitsOnly) { m_bNumber = digitsOnly; }

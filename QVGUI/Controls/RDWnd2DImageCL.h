@@ -55,7 +55,6 @@ public:
     void SetCenter(bool use, int x, int y);
     void SetImageScale(float x, float y, float radians);
     float GetImageScaleX() const { return m_fImageScaleX; }
-    float GetImageScaleY() const { return m_fImageScaleY; }
     void SetFlip(bool x, bool y);
     /// Shows the picture only where that image is white.
     void SetMaskTextureID(uint32_t imageId) { m_nMaskTextureID = imageId; }

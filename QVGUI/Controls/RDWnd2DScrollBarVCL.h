@@ -38,7 +38,6 @@ public:
     /// The length along the bar, whichever way it runs.
     void SetHeight(int length);
     int GetHeight() const { return m_nTrackLength; }
-    bool IsVertical() const { return m_bVertical; }
     /// Deletes the buttons and stores the images of the next ones.
     void InitialDataM(uint32_t upImage, uint32_t downImage, uint32_t thumbImage, uint32_t backImage);
     /// Builds the buttons, if all four images exist.

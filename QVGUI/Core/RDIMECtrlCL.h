@@ -15,8 +15,6 @@ public:
     RDColor GetCursorColor() const { return m_CursorColor; }
 
     bool DrawM(ICanvas* canvas);
-    /// Whether the last frame showed it.
-    bool IsLit() const { return m_pRootNode->GetParent() && m_pRootNode->IsVisible(); }
 
 private:
     int m_nCaretX = 0;

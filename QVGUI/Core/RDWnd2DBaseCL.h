@@ -104,7 +104,6 @@ public:
     const std::string& GetTipInfo() const { return m_strTipInfo; }
     bool HasTip() const { return m_bHasTip; }
     void SetTipAutoRemove(bool remove) { m_bTipAutoRemove = remove; }
-    bool GetTipAutoRemove() const { return m_bTipAutoRemove; }
     /// The tips that are open for this window.
     std::vector<WndHandle<GUITipBase>>& GetTipData() { return m_vTipData; }
     void SetOnInitTip(EventHandler handler) { SetEventM(WndEvent::TipsInit, std::move(handler)); }

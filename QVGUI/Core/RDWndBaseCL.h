@@ -156,7 +156,6 @@ public:
     void SetShowHint(bool show) { m_bShowHint = show; }
     bool GetShowHint() const { return m_bShowHint; }
     void SetInputEnable(bool enable) { m_bInputEnable = enable; }
-    bool GetInputEnable() const { return m_bInputEnable; }
 
     void SetFlagsM(uint32_t flags) { m_dwFlags = flags; }
     void AddFlagsM(uint32_t bits) { m_dwFlags |= bits; }

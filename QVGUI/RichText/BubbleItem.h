@@ -21,7 +21,6 @@ public:
 
     const std::string& GetVoiceParam() const { return m_voiceParam; }
     void PlayAnim(bool play);
-    bool IsPlaying() const { return m_playing; }
     /// Puts the tail on the right.
     void SetRight(bool right) { m_right = right; }
 

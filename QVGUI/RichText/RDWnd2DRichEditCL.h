@@ -137,8 +137,6 @@ public:
     int GetSelectID() const;
     std::string GetSelectString() const;
     void SetBtnClickSelect(int id);
-    /// Ranges of characters cannot be selected.
-    std::string Select(int /*from*/, int /*to*/) const { return {}; }
     void SetSelectItemColor(RDColor first, RDColor second) { m_selectColors = {first, second}; }
     const std::array<RDColor, 2>& GetSelectItemColor() const { return m_selectColors; }
     void SetIsCanSelectImage(bool selectable) { m_imagesSelectable = selectable; }

@@ -44,7 +44,6 @@ struct QUEST_NPC_INFO {
     uint16_t param2;  // the progress, which notices update like that of the other goals
 
     uint16_t& Current() { return param2; }
-    uint16_t Current() const { return param2; }
     bool Fields(auto& wire) { return wire(param1, param2); }
 };
 

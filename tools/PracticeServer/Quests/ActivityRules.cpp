@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <array>
+#include <ctime>
 #include <map>
 
 namespace Practice {
@@ -128,11 +129,6 @@ void ActivityRules::OnKeep()
     }
 }
 
-std::time_t ActivityRules::Now() const
-{
-    return m_now != 0 ? m_now : std::time(nullptr);
-}
-
 void ActivityRules::OnGloryQuery(Player& player, const Proto::GloryStateQuery&)
 {
     auto answer = MakeMessage<Proto::GloryStateAck>();
@@ -202,7 +198,7 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
 
 void ActivityRules::SendCampaigns(Player& player)
 {
-    const std::time_t now = Now();
+    const std::time_t now = std::time(nullptr);
     const Honours& honours = HonoursOf(player);
     auto answer = MakeMessage<Proto::CampaignListAck>();
     answer->param1 = static_cast<uint32_t>(now);

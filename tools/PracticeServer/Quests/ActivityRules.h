@@ -6,8 +6,6 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
-#include <ctime>
-
 namespace Practice {
 
 class ActivityRules final : public WorldRules {
@@ -19,9 +17,6 @@ public:
 
     void OnLoad() override;
     void OnKeep() override;
-
-    /// A clock for tests; the wall clock otherwise.
-    void SetNow(std::time_t now) { m_now = now; }
 
 private:
     void OnGloryQuery(Player& player, const Proto::GloryStateQuery&);
@@ -35,9 +30,6 @@ private:
     void OnCampaignJoin(Player& player, const Proto::CampaignJoinNtf& request);
     void SendCampaigns(Player& player);
 
-    std::time_t Now() const;
-
-    std::time_t m_now = 0;
     Store::KeptTable& m_keptGlories;
     Store::KeptTable& m_keptJoins;
 };

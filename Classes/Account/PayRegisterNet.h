@@ -55,7 +55,6 @@ public:
     std::string ReplyText() const;
 
     SessionHandle GetSession() const { return m_session; }
-    bool IsAwaitingCheckCode() const { return m_awaitingCheckCode; }
 
     // The request
     std::string m_requestText;

@@ -60,9 +60,6 @@ public:
 
     static const char* getClientType() { return "1"; }
 
-    const std::string& GetAccount() const { return m_account; }
-    const std::string& GetPassword() const { return m_password; }
-
 private:
     void Send(std::string text, bool showFailure = true);
 

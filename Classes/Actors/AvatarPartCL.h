@@ -15,7 +15,6 @@ public:
     uint32_t GetID() const { return m_id; }
     /// A refined weapon gleams.
     void SetAvatarLevel(int level) { m_level = level; }
-    int GetAvatarLevel() const { return m_level; }
     /// The dye of hair; 0 leaves it as painted.
     void SetVariant(int variant) { m_variant = variant; }
     RDColor GetTint() const;

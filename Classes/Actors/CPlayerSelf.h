@@ -137,7 +137,6 @@ public:
     void SetReadyToStall(bool ready) { m_readyToStall = ready; }
     /// What the scripts say a tap on a package item does.
     void SetPackageItemOpState(int state) { m_packageItemOpState = state; }
-    int GetPackageItemOpState() const { return m_packageItemOpState; }
     /// The character that the player talks to; 0 for none.
     uint64_t GetSelctNpc() const { return m_selectedNpc; }
     void ClearSelctNpc() { m_selectedNpc = 0; }

@@ -62,7 +62,6 @@ public:
     /// Travels to the cell (running for mode 1), and there addresses the character of that template if it is positive.
     /// When the cell is the next jump point of AutoFindPathObject's journey, it goes on beyond. False when refused.
     bool SetAutoMove(int npcId, int x, int y, int mode, const QuestAction& action = {});
-    bool IsAutoMoving() const { return m_autoMove.has_value(); }
     /// Asks the server for a teleport; an empty map is the current one.
     void SetFlyShoePos(int x, int y, const std::string& mapKey);
     void ResetAutoQuestState();

@@ -39,15 +39,12 @@ public:
     TerrainPoint GetGridPos() const { return m_cell; }
     /// In map pixels, y downwards.
     Engine::Vec2 GetCurPos() const;
-    uint16_t GetSkillID() const { return m_skillId; }
-    const std::string& GetName() const { return m_name; }
     /// The picture on the ground.
     int64_t GetImageID() const { return m_imageId; }
 
     /// Makes the item leap out and fall, from this tick on.
     void StartDrop();
     bool HasDropAnimation() const { return m_dropped; }
-    uint32_t GetAppearTick() const { return m_appearTick; }
 
     bool IsHighLevel() const;
     bool IsAutoPickUp() const;

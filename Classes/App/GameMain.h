@@ -28,8 +28,6 @@ public:
 
     /// Hangs the desktop into the main scene and installs the network's timer hook. Needs the screen canvas.
     static Engine::RefPtr<Engine::Node> createScene();
-    /// Its origin is the bottom left of the screen.
-    Engine::Node* GetScene() const { return m_scene.Get(); }
     bool HasRendered() const { return m_renderPasses > 0; }
     AutoQuest& GetAutoQuest() { return m_autoQuest; }
 
@@ -49,7 +47,6 @@ public:
     void setKeyboardInputFlag(int flag) { m_keyboard.inputFlag = flag; }
     void setKeyboardText(const std::string& text) { m_keyboard.text = text; }
     void setKeyboardMaxLength(int length) { m_keyboard.maxLength = length; }
-    const KeyboardRequest& GetKeyboardRequest() const { return m_keyboard; }
     void attachWithIME();
     void detachWithIME();
 
@@ -69,7 +66,6 @@ public:
     void doTouchEnded(Engine::Vec2 point, int touchId, bool fromJoystick);
     /// Makes the next world touch a press of the right button, which only moves and picks nothing.
     void SetRightButton(bool right) { m_rightButton = right; }
-    bool IsRightButton() const { return m_rightButton; }
 
 private:
     friend T_Singleton<GameMain>;

@@ -18,8 +18,6 @@ public:
     void OnLBtnUp(RDPoint) { m_bLBtnDown = false; }
     void OnRBtnDown(RDPoint) { m_bRBtnDown = true; }
     void OnRBtnUp(RDPoint) { m_bRBtnDown = false; }
-    bool IsLBtnDown() const { return m_bLBtnDown; }
-    bool IsRBtnDown() const { return m_bRBtnDown; }
     /// An item has been let go over the world.
     virtual void GameSenceOnLBtnUp(const ItemGUIData*) {}
 

@@ -24,8 +24,6 @@ public:
     /// Wraps a game message, valid until the next call; null when it cannot be encoded or is too long.
     const Proto::DummyPackage* BuildDummyPkg(const Proto::Message& message, uint64_t id);
 
-    NetDataGS& GetGameHandler() { return m_game; }
-
 private:
     NetDataGS m_game;
     NetDataCS m_social;

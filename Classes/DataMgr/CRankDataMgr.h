@@ -27,7 +27,6 @@ public:
     int GetRank(int type, const Proto::TOPLIST_INFO*& list);
     void SetLevelRank(const Proto::ToplistAck& ack);
     void ClearData() { m_ranks.clear(); }
-    int GetCurrentType() const { return m_currentType; }
 
     static bool RankSort(const Proto::TOPLIST_INFO& a, const Proto::TOPLIST_INFO& b) { return a.value > b.value; }
 

@@ -30,9 +30,7 @@ public:
     void ResetTradeP2P();
 
     bool IsSelfLocked() const { return m_selfLocked; }
-    bool IsPartnerLocked() const { return m_partnerLocked; }
     bool IsSelfConfirmed() const { return m_selfConfirmed; }
-    bool IsPartnerConfirmed() const { return m_partnerConfirmed; }
     bool BothLocked() const { return m_selfLocked && m_partnerLocked; }
 
     void OnRecv_TradeP2PRequestNtf(const Proto::TradeP2PRequestNtf& message);

@@ -57,9 +57,6 @@ public:
     /// The local file of a key, and through `id` the image id that its file name gives.
     std::string GetDownLoadResourceSavePath(const std::string& key, int64_t& id) const;
 
-    /// The content bases in use; from the server list, else the keys settings.
-    const std::vector<std::string>& GetBases() const { return m_bases; }
-
 private:
     friend T_Singleton<DownManager>;
     DownManager();

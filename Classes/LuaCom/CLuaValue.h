@@ -77,8 +77,6 @@ public:
     LuaType GetType() const { return m_type; }
     bool IsNil() const { return m_type == LuaType::Nil; }
     bool IsTable() const { return m_type == LuaType::Table; }
-    /// The state that the value was popped from, if any.
-    const CLuaState* GetOwner() const { return m_owner; }
 
     // Each gives a neutral value for another type.
     bool GetBool() const { return m_type == LuaType::Boolean && m_number != 0; }

@@ -159,7 +159,6 @@ public:
     void SetCurSelect(RDSmartPtr<RoleCL> role);
     const RDSmartPtr<RoleCL>& GetCurSelect() const { return m_curSelect; }
     void SetLastSelect(RDSmartPtr<RoleCL> role);
-    const RDSmartPtr<RoleCL>& GetLastSelect() const { return m_lastSelect; }
     /// Follows SetCurSelect; 0 for none.
     uint64_t GetSelectObjGUID() const { return m_selectedGuid; }
     void SetSelectObjGUID(uint64_t guid) { m_selectedGuid = guid; }
@@ -175,9 +174,8 @@ public:
     virtual void OnTargetChosen(RoleCL& target) = 0;
     /// Leaves out the local player's own servants.
     RDSmartPtr<CMonster> GetNearestMonster(const RDRect& cells, bool mustBeReachable) const;
-    /// Only looks for a way when `forceCheck`, or SetReachCheck, asks for that.
+    /// Only looks for a way when `forceCheck` asks for that.
     bool CheckCanReachMonster(const RDSmartPtr<RoleCL>& target, bool forceCheck) const;
-    void SetReachCheck(bool check) { m_checkReach = check; }
 
     /// What a tap on that map pixel hits: the living role in front, but never the local player.
     RDSmartPtr<RoleCL> PickRole(RDPoint pixel) const;
@@ -235,7 +233,6 @@ public:
     RDColor GetCastleWarPlayerNameColor(const CPlayer& player, const std::string& family) const;
     RDColor GetFamilyWarPlayerNameColor(const CPlayer& player, const std::string& family) const;
     void SetDownLoadMessageInfo(int x, int y, const std::string& colorText);
-    const DownLoadMessageInfo& GetDownLoadMessageInfo() const { return m_downloadMessage; }
 
     // Sound. A gender is 1 (man) or 2 (woman); a voice that no script has set is empty.
 
@@ -335,7 +332,6 @@ private:
     RDSmartPtr<RoleCL> m_curSelect;
     RDSmartPtr<RoleCL> m_lastSelect;
     uint64_t m_selectedGuid = 0;
-    bool m_checkReach = false;
 
     bool m_hideOtherPlayers = false;
     bool m_hideGuildPlayers = false;

@@ -106,7 +106,7 @@ bool GameSence::CheckCanReachMonster(const RDSmartPtr<RoleCL>& target, bool forc
     constexpr int kArmsLength = 1;
     if (!target)
         return false;
-    if (!forceCheck && !m_checkReach)
+    if (!forceCheck)
         return true;
     return m_self && m_terrain &&
            m_terrain->GetPathFinder().FindNearestReachable(m_self->GetServerPos(), target->GetServerPos(), kArmsLength);

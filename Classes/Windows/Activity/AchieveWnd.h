@@ -30,7 +30,6 @@ public:
     static int ScrollTopLine(int hidden, int position, int low, int high);
 
     int GetSelectedType() const { return m_selectedType; }
-    int GetSelectedAchieve() const { return m_selectedAchieve; }
 
     void GetAwardBtn_OnLButtonUp();
     void Tree_OnClick();

@@ -26,7 +26,6 @@ public:
     void UpdateUI();
     void UpdateUI_Campaign(const Proto::CampaignDetailAck& detail);
     void OnTimer(int timerId);
-    int GetPage() const { return m_page; }
 
     void AutoPopTipCB_OnCheckChange();
     void PageFirst_OnLButtonUp();

@@ -16,7 +16,6 @@ public:
     void UpDatedataM() override;
 
     std::array<int, 2> GetSelect() const { return m_nSelect; }
-    bool IsTimeOut() const { return m_bTimeOut; }
 
     /// Answers the server's question with the two cells and the answer bytes; Proto::kCaptchaNewPicture in both
     /// cells and no answer asks for another picture.

@@ -27,7 +27,6 @@ public:
     void EnableButton(bool enable);
 
     int GetChosenSlot() const { return m_chosen; }
-    int GetLight() const { return m_light; }
     bool IsSpinning() const { return m_step < m_steps.size(); }
     const ItemGUIDataCL& GetSlot(int index) const { return m_slots[index]; }
     /// The ticks of each step of the light, for `laps` rounds before the chosen slot.

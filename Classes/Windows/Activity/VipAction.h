@@ -9,7 +9,6 @@ public:
     void CloseM() override;
 
     void SetActionInfo(uint16_t id, bool active, int remaining, uint32_t price);
-    uint16_t GetActionId() const { return m_id; }
 
 private:
     void VipBtn_OnLButtonUp();

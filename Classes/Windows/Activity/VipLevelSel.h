@@ -11,8 +11,6 @@ public:
     explicit VipLevelSel(const std::string& name = kName);
     void CloseM() override;
 
-    int GetSelected() const { return m_selected; }
-
 private:
     void Select(int index);
     void Ok_OnLButtonUp();

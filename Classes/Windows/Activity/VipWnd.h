@@ -44,12 +44,8 @@ public:
     void SetFilterLower(bool lower) { m_filterLower = lower; }
 
     int GetLevel() const { return m_level; }
-    int GetRemainTime() const { return m_remain; }
     /// Seconds since the last list; -1 before the first.
     int GetSeconds() const { return m_seconds; }
-    int GetPage() const { return m_page; }
-    int GetLastPage() const { return m_lastPage; }
-    const std::vector<uint16_t>& GetShownIds() const { return m_shownIds; }
 
 private:
     void UpdateData();

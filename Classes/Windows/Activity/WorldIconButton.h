@@ -11,7 +11,6 @@ public:
 
     /// GBK.
     void SetLabel(std::string label);
-    const std::string& GetLabel() const { return m_label; }
 
 private:
     std::string m_label;

@@ -35,8 +35,6 @@ public:
     void OnTimer(int id);
     void UpdataEnhanceTypeList() {}
 
-    uint64_t GetPendingGUID() const { return m_nPendingGUID; }
-
 private:
     void ClearSlot(int slot) override;
     void ClearPending();

@@ -38,7 +38,6 @@ public:
     virtual void UpdataEnhanceTypeList() {}
 
     uint64_t GetPendingGUID() const { return m_nPendingGUID; }
-    bool IsAutoEnhance() const { return m_bAutoEnhance; }
     int GetMaxLevel() const { return m_nMaxLevel; }
 
 protected:

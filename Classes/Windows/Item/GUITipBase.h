@@ -48,7 +48,6 @@ public:
     void AddParam(const std::string& name, std::integral auto value) { AddParam(name, std::to_string(value)); }
     const std::string& GetParam(const std::string& name) { return m_params[name]; }
     void DelParam(const std::string& name) { m_params.erase(name); }
-    bool HasParams() const { return !m_params.empty(); }
 
     // Content comes from a script function or from a fixed text; setting one clears the other.
 
@@ -73,7 +72,6 @@ public:
     void SetTextGrow(bool grow) { m_textGrow = grow; }
     /// Set on the tip of an item that stands beside those of the worn ones.
     void SetCompared(bool compared) { m_compared = compared; }
-    bool IsCompared() const { return m_compared; }
 
     // The buttons. They find the item by its cell, or by the cell's index in the window parameter.
 

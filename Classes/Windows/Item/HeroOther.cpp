@@ -44,7 +44,7 @@ void HeroOther::UpdataHeroProperty()
     const CPlayer* hero = GameSence::GetInstance()->GetHeroRole();
     if (!hero)
         return;
-    const int values[] = {hero->GetPlayerLoverRelation(), hero->GetRoleProperty().glory};
+    const int values[] = {hero->GetPlayerLoverRelation(), hero->GetPlayerGlory()};
     for (int index = 0; index < std::ssize(values); ++index) {
         if (auto* edit = FindChild<RDWnd2DEditCL>(Format("Edit%d", index)))
             edit->SetInt(values[index]);

@@ -18,7 +18,6 @@ public:
     void UpdateDataTOGUI();
     /// Only page 0 exists.
     void OnActivePage(int page);
-    int GetCurPage() const { return m_curPage; }
 
     void PackItem_OnLButtonUp(EventDataD& event);
     /// Uses the cell's item, marks it for enhancement, or moves it to the player in that mode; the item tip's use

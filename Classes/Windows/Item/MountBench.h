@@ -12,7 +12,6 @@ public:
     static bool IsWornMount(const DATA::Item& data);
 
     void Close_OnLButtonUp(EventDataD& event);
-    uint64_t GetPendingGUID() const { return m_nPendingGUID; }
 
 protected:
     MountBench(const std::string& name, int kind);

@@ -28,7 +28,6 @@ public:
     void ClearItem();
 
     uint64_t GetPlayerGUID() const { return m_nPlayerGUID; }
-    const std::string& GetPlayerName() const { return m_strPlayerName; }
     /// Null for a site that is not worn.
     ItemGUIDataCL* GetSiteCell(int site);
 

@@ -21,7 +21,6 @@ public:
     /// Asks the server to move the item into the first free open cell.
     int MoveItemIn(ItemGUIData* item) override;
     void UpdataRoleProperty() override;
-    int GetOpenCells() const { return m_openCells; }
 
     void UpDatedataM() override;
     int OnActiveM(bool active) override;
@@ -67,7 +66,6 @@ public:
     WareHouseMoney(const std::string& name, RDWndBaseCL* parent);
 
     void SetIsSave(bool save);
-    bool GetIsSave() const { return m_save; }
     uint64_t GetMaxGold() const;
     void UpdateGUI();
 

@@ -39,7 +39,6 @@ public:
     uint8_t GetSelectCharaHalf() const { return m_selectCharaHalf; }
 
     void SetVSMode(uint32_t mode) { m_vsMode = mode; }
-    uint32_t GetVSMode() const { return m_vsMode; }
     /// The VS modes 0 and 1 are the matches.
     bool IsMOBAMode() const { return m_vsMode <= 1; }
     /// In a match a tap on another actor does nothing.

@@ -19,7 +19,6 @@ public:
     void UpdateUI_FamilyList();
     /// The row of a row's button, or null.
     const Proto::FAMILY_APPLY_INFO* GetCurSelItem(const RDWndBaseCL* button) const;
-    const ListPager& GetPager() const { return m_pager; }
 
     void ApplyBtns_OnLButtonUp(const EventDataD& event);
 

@@ -11,7 +11,6 @@ public:
     FriendInfoWnd(const std::string& playerName, const std::string& name, RDWndBaseCL* parent);
 
     void UpdateUI(const CFriendDetailData& detail);
-    const std::string& GetPlayerName() const { return m_playerName; }
 
 private:
     void ChatBtn_OnLButtonUp();

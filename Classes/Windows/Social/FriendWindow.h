@@ -38,7 +38,6 @@ public:
     void FriendMoveToBlackListHandler();
 
     void SelectTab(int tab);
-    int GetCurrentTab() const { return m_currentTab; }
     int LBGetCurSel() const;
     std::string LBGetCurSelStr() const;
     FriendInfoWnd* GetFriendInfoWnd() const;

@@ -24,7 +24,6 @@ public:
 
     void DeleteMail();
     void DeleteAllMail();
-    int GetPage() const { return m_pager.Position(); }
     uint8_t GetKind() const { return m_kind; }
     const std::vector<uint64_t>& GetShownMails() const { return m_shownMails; }
 

@@ -18,7 +18,6 @@ public:
     void UpdateUI(uint64_t mailId, const Proto::MAIL_BODY_INFO& body);
     /// Again, from the kept body and the store's header.
     void UpdateUI();
-    uint64_t GetMailId() const { return m_mailId; }
 
 private:
     void ForgetItems();

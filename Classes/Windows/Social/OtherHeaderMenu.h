@@ -30,8 +30,6 @@ public:
     /// The same items, worded by the texts of these numbers (UTF-8), such as the big map's.
     OtherHeaderMenu(const std::string& name, std::span<const int> textNumbers);
 
-    void SetTargetID(uint64_t id) { m_targetId = id; }
-    uint64_t GetTargetID() const { return m_targetId; }
     /// Shows the menu at the pointer; a hero is offered only what does not need a player.
     void Open(uint64_t target, bool ofHero);
 

@@ -9,7 +9,6 @@ public:
     using RDWnd2DImageCL::RDWnd2DImageCL;
 
     void SetPassThrough(bool passThrough) { m_passThrough = passThrough; }
-    bool IsPassThrough() const { return m_passThrough; }
 
     bool PtInWindowM(int x, int y) override { return !m_passThrough && RDWnd2DImageCL::PtInWindowM(x, y); }
     int MouseMessageM(const WndMsg&) override { return kMsgPassed; }

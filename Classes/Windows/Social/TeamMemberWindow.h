@@ -16,9 +16,6 @@ public:
     void UpdateUI_Members();
     void UpDatedataM() override;
 
-    bool IsFirstPage() const { return m_firstPage; }
-    bool IsHidden() const { return m_hidden; }
-
 private:
     RDWnd2DBaseCL* Container() const;
     TeamRoleHeadInfo* Head(int slot) const;

@@ -15,8 +15,6 @@ public:
     /// Shows the invitation switch.
     void UpdataRoleProperty() override;
 
-    const std::string& GetSelectedName() const { return m_selectedName; }
-
 private:
     void NewAddBtn_OnLButtonUp();
     void DelBtn_OnLButtonUp();

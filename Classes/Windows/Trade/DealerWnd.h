@@ -47,11 +47,8 @@ public:
     void SetItemIcon(int row, Proto::ITEM_INFO& item);
     void ClearUI();
 
-    Dealer_Page_Type GetPageKind() const { return m_nPageKind; }
     int GetStart() const { return m_nStart; }
-    int GetTotal() const { return m_nTotal; }
     const std::vector<Proto::DELEGATE_SELL_ITEM>& GetSellOrders() const { return m_SellOrders; }
-    const std::vector<Proto::DELEGATE_BUY_ITEM>& GetBuyOrders() const { return m_BuyOrders; }
 
     // Handlers.
     void GUI_BTN_SELLLIST_OnLButtonUp();

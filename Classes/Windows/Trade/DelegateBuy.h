@@ -24,7 +24,6 @@ public:
     void ItemList_OnSelectChange();
     void ItemCombo_OnSelectChange();
 
-    bool IsIngots() const { return m_bIngots; }
     RDWnd2DListBoxCL* GetSuggestList() const { return m_pSuggestList; }
     RDWnd2DComboBoxCL* GetItemCombo() const { return m_pItemCombo; }
 

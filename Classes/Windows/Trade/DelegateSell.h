@@ -26,7 +26,6 @@ public:
     void YB_OnLBtnUp() { ChooseIngots(true); }
     void Item_OnLButtonUp(EventDataD& event);
     void Item_OnRButtonUp();
-    const ItemGUIData& GetCell() const { return m_SellCell; }
 
 private:
     void ChooseIngots(bool ingots);

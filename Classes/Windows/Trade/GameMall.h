@@ -53,12 +53,6 @@ public:
     void SetItemDetail(const Proto::MALL_ITEM_DETAIL& detail);
     void SetMallItemInfo() {}
 
-    int GetSelectIndex() const { return m_nSelectIndex; }
-    int GetSelectChart() const { return m_nSelectChart; }
-    int GetActiveTab() const { return m_nActiveTab; }
-    unsigned GetItemCount() const { return m_nItemCount; }
-    unsigned GetChartCount() const { return m_nChartCount; }
-    bool GetConfirmBuy() const { return m_bConfirmBuy; }
     const ListPager& GetPager() const { return m_pager; }
     /// The goods of the list, or null for an index outside it.
     static const Proto::MALL_ITEM_INFO* GoodsAt(int index);

@@ -50,7 +50,6 @@ public:
     void UploadItem_OnLButtonUp();
     void Log_OnLButtonUp();
 
-    int GetSelectedSlot() const { return m_nSelected; }
     void UpDatedataM() override;
     int OnActiveM(bool active) override;
 

@@ -9,7 +9,6 @@ public:
 
     /// Without a texture for the id, the dialog forgets its picture and keeps its size.
     void SetImageID(uint32_t imageId) override;
-    uint32_t GetBackImage() const { return m_nBackImage; }
     bool DrawM(ICanvas* canvas) override;
 
     /// Sets up the children that all three share, after the script has built them.

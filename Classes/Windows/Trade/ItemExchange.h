@@ -43,7 +43,6 @@ public:
     /// Reads the bag sizes again.
     void UpdataRoleProperty();
     void OnActivePage(int page);
-    int GetCurPage() const { return m_curPage; }
     /// Null when the layout lacks it.
     RDItemCtrlCL* GetPackageCell(int cell) const;
 

@@ -13,7 +13,6 @@ public:
     void UpdateUI(const Proto::DELEGATE_SELL_ITEM& order);
     void GUI_BTN_OK_OnLButtonUp();
     void OnCountChange();
-    const Proto::DELEGATE_SELL_ITEM& GetOrder() const { return m_SellOrder; }
 
 private:
     /// The lots on offer; none with a lot size of 0.

@@ -38,9 +38,7 @@ public:
 
     int GetShopID() const { return m_nShopID; }
     int GetShopMode() const { return m_nShopMode; }
-    int GetCurPage() const { return m_pager.Position(); }
     int GetPageCount() const { return m_pager.PageCount(); }
-    const ListPager& GetPager() const { return m_pager; }
     int GetSelectIndex() const { return m_nSelectIndex; }
 
     void UpdataRoleProperty() override;

@@ -12,7 +12,6 @@ public:
 
     /// Appends what came since the last call.
     void ShowNewLines();
-    int GetShownCount() const { return m_nShown; }
 
     void CloseM() override;
     bool PtInWindowM(int, int) override { return false; }

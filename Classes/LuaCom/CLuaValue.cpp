@@ -117,9 +117,3 @@ bool CLuaValue::operator<(const CLuaValue& other) const
         return std::less<>()(m_pointer, other.m_pointer);
     return m_number < other.m_number;
 }
-
-bool CLuaValue::operator==(const CLuaValue& other) const
-{
-    return m_type == other.m_type && m_number == other.m_number && m_pointer == other.m_pointer &&
-           m_text == other.m_text && GetTable() == other.GetTable();
-}

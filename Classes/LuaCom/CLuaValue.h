@@ -134,8 +134,6 @@ public:
 
     /// By type code, then by value; all tables rank alike.
     bool operator<(const CLuaValue& other) const;
-    /// By content.
-    bool operator==(const CLuaValue& other) const;
 
 private:
     friend class CLuaState;

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Classes/App/GameApp.h"
-#include "Classes/LuaCom/CLuaValue.h"
 #include "Platform/Engine/Image.h"
 #include "Platform/Engine/Input.h"
+#include "tests/Classes/Support/LuaValues.h"
 #include "tests/Support/TestFiles.h"
 
 #include <functional>

@@ -58,26 +58,3 @@ std::vector<CLuaValue> TestLua::TakeEvents(LuaEvent event)
         events.push_back(params);
     return events;
 }
-
-void PrintTo(const CLuaValue& value, std::ostream* out)
-{
-    switch (value.GetType()) {
-    case LuaType::Boolean:
-        *out << (value.GetBool() ? "true" : "false");
-        break;
-    case LuaType::Number:
-        *out << testing::PrintToString(value.GetDouble());
-        break;
-    case LuaType::String:
-        *out << '"' << value.GetString() << '"';
-        break;
-    case LuaType::Table:
-        *out << "{ ";
-        for (const auto& [key, entry] : value.GetTable())
-            *out << '[' << testing::PrintToString(key) << "] = " << testing::PrintToString(entry) << ", ";
-        *out << '}';
-        break;
-    default:
-        *out << CLuaState::toString(value.GetType());
-    }
-}

@@ -3,8 +3,8 @@
 
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/LuaCom/LuaEvents.h"
+#include "tests/Classes/Support/LuaValues.h"
 
-#include <iosfwd>
 #include <vector>
 
 /// Starts Lua as the loading scene does. Declare it after the WorkPath or the fixture that holds one.
@@ -24,6 +24,3 @@ public:
     /// Begins the record for TakeEvents. The constructor does; call it again after a reload.
     static void RecordEvents();
 };
-
-/// Shows values as Lua source in the messages of failed tests.
-void PrintTo(const CLuaValue& value, std::ostream* out);

@@ -49,8 +49,8 @@ public:
     bool IsWalking() const { return m_walk.has_value(); }
     /// The cells that are still to be walked.
     const std::vector<TerrainPoint>& GetTrackPoints() const { return m_trackPoints; }
-    /// Keeps near that role; 0 ends it.
-    void SetFollowPlayerID(uint64_t guid) { m_followedId = guid; }
+    /// Keeps near that role of the scene, and after it where it was last seen; 0 ends it.
+    void SetFollowPlayerID(uint64_t guid);
 
     void OnMoveAck(int x, int y, bool run, uint32_t stamp, bool accepted);
     void OnMoveAckNtf(int x, int y, bool run, bool heroView) override;
@@ -194,6 +194,8 @@ private:
 
     bool ContinueWalk();
     bool Follow();
+    /// Ends the follow of a role that is lost, and says so.
+    void EndFollow();
     bool PlanTrack(TerrainPoint goal, int reach);
     void TakeStep(TerrainPoint cell, bool run);
     void PutBack(TerrainPoint cell);
@@ -228,6 +230,8 @@ private:
     std::vector<TerrainPoint> m_trackPoints;
     std::optional<TerrainPoint> m_trackGoal;  ///< what m_trackPoints was planned for
     uint64_t m_followedId = 0;
+    std::string m_followedName;   ///< GBK
+    TerrainPoint m_followedCell;  ///< where the followed role was last seen
     uint32_t m_moveDelay = 0;
 
     std::vector<PlayerSkillInfo> m_skills;

@@ -2,9 +2,12 @@
 #include "Classes/Actors/CPlayerSelf.h"
 
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/Tools.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/SystemUtil.h"
+#include "Foundation/Text/StringHelper.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 
 namespace {
 
@@ -59,16 +62,39 @@ bool CPlayerSelf::ContinueWalk()
     return true;
 }
 
+void CPlayerSelf::SetFollowPlayerID(uint64_t guid)
+{
+    m_followedId = 0;
+    const auto leader = guid != 0 ? GameSence::GetInstance()->GetRoleByID(guid) : nullptr;
+    if (!leader || leader.get() == this)
+        return;
+    const auto* player = dynamic_cast<const CPlayer*>(leader.get());
+    m_followedName = player ? player->GetPlayerName() : std::string();
+    m_followedCell = leader->GetServerPos();
+    m_followedId = guid;
+}
+
 bool CPlayerSelf::Follow()
 {
     if (m_followedId == 0)
         return false;
-    const auto leader = GameSence::GetInstance()->GetRoleByID(m_followedId);
-    if (!leader)
-        m_followedId = 0;
-    else if (StepTowards(leader->GetServerPos(), kFollowDistance, true) == Progress::Blocked)
-        m_rest.Extend(kRestWhenBlocked);
+    if (const auto leader = GameSence::GetInstance()->GetRoleByID(m_followedId)) {
+        m_followedCell = leader->GetServerPos();
+        if (StepTowards(m_followedCell, kFollowDistance, true) == Progress::Blocked)
+            m_rest.Extend(kRestWhenBlocked);
+        return true;
+    }
+    // Out of sight, as a quick leader goes: where it was last seen, it may come into view again.
+    if (StepTowards(m_followedCell, 0, true) == Progress::Stepped || m_requests.HasOpenMove())
+        return true;
+    EndFollow();
     return true;
+}
+
+void CPlayerSelf::EndFollow()
+{
+    m_followedId = 0;
+    Tools::AddTempSystemInfo(Wording("您已不再跟随%s。", StringHelper::convertGBKToUTF8(m_followedName, true)));
 }
 
 /// Keeps the track while it leads to the same goal and its next cell is free.

@@ -195,6 +195,17 @@ void CFriendDataMgr::DelFriend(bool blackList, const CFriendData& data)
     }
 }
 
+void CFriendDataMgr::TellRemoved(const std::string& name) const
+{
+    // The menu sends a removal at once, so the player learns here what it did.
+    const CFriendData* held = GetFriendData(name);
+    if (!held)
+        return;
+    const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(name), true);
+    Tools::AddTempSystemInfo(held->IsBlackListed() ? Wording("%s 已从您的仇人名单中移除。", shown)
+                                                   : Wording("%s 已不再是您的好友。", shown));
+}
+
 void CFriendDataMgr::AddFriendDetailData(const CFriendDetailData& detail)
 {
     m_details.emplace(detail.data.name, detail);
@@ -365,6 +376,7 @@ void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
         event = LuaEvent::FriendAdded;
         break;
     case kRemoved:
+        TellRemoved(data.name);
         DelFriend(false, data);
         event = LuaEvent::FriendRemoved;
         break;

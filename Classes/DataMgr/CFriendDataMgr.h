@@ -121,6 +121,8 @@ public:
 
 private:
     void OfferToAddBack(const std::string& requester);
+    /// A system line on what a removal that the server reports took off the list.
+    void TellRemoved(const std::string& name) const;
     void RefreshFriendWindow() const;
     void CloseChatWith(const std::string& name);
 

@@ -251,9 +251,11 @@ void CTradeP2PDataMgr::OnRecv_TradeP2PConfirmeNtf(const Proto::TradeP2PConfirmeN
 
 void CTradeP2PDataMgr::OnRecv_TradeP2PCloseNtf(const Proto::TradeP2PCloseNtf&)
 {
-    if (m_selfConfirmed && m_partnerConfirmed)
+    if (m_selfConfirmed && m_partnerConfirmed) {
+        // Beside the line of the request, which would otherwise be the last word on the trade.
+        Tools::ShowTypeMessage(kSystemLine, GbkWording("交易完成。"));
         OnGameLuaEvent(LuaEvent::TradeCompleted);
-    else
+    } else
         Tools::ShowMessage(kPromptTradeClosed);
     ResetTradeP2P();
     CloseWnd<ItemExchange>();

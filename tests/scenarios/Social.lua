@@ -146,6 +146,7 @@ local list = control("FriendWindow/FriendLB").handle
 wait_until(function() return eval("return GUI:ListBoxGetString(" .. list .. ", 0, 0)") == "" end, nil,
     "Bob to leave the list")
 expect_equal(bot_received("Bob", "FriendListChg"), 0, "what Bob hears of it")
+wait_for_text("Bob is no longer your friend.")
 -- An empty list says so, on each tab.
 wait_for_text("No friends yet. Add one by name below.")
 screenshot("no-friends")

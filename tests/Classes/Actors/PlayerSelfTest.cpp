@@ -5,6 +5,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -23,6 +24,7 @@
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "Platform/Engine/Counters.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/World/World.h"
 
@@ -213,6 +215,38 @@ TEST_F(PlayerSelf, AJourneyEndsInATalkOrAFight)
 
     Self().SetAutoMove(0, 8, 40, 1, {.questId = 1, .autoAttack = true, .x = 8, .y = 40, .mapKey = "forest"});
     EXPECT_TRUE(WaitUntil([] { return Self().IsAutoAttac(); }));
+}
+
+TEST_F(PlayerSelf, FollowsALeaderOutOfSightToWhereItWasLastSeenAndSaysWhenItIsLost)
+{
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    const auto at = [&](int x) { Command("place", {"Ann", "village", std::to_string(x), "12"}); };
+    const auto lastLine = [] {
+        const auto& records = CChatDataMgr::GetInstance()->GetChatRecords();
+        return records.empty() ? std::string() : std::string(records.back().text);
+    };
+    const auto near = [](int x) {
+        const TerrainPoint cell = Self().GetServerPos();
+        return std::max(std::abs(cell.x - x), std::abs(cell.y - 12)) <= 2;
+    };
+    Place({6, 12});
+    at(10);
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+    Self().SetFollowPlayerID(ann);
+    ASSERT_TRUE(WaitUntil([&] { return near(10); }));
+
+    // Out of sight, then back just beyond it: on the way to where it stood, it comes into view again.
+    at(60);
+    at(26);
+    ASSERT_TRUE(WaitUntil([&] { return near(26) && Scene().GetRoleByID(ann) != nullptr; }, 20'000));
+    EXPECT_NE(lastLine(), "You are no longer following Ann.");
+
+    // Far beyond: the follower stops where it was last seen, and says so.
+    at(60);
+    ASSERT_TRUE(WaitUntil([&] { return lastLine() == "You are no longer following Ann."; }, 20'000));
+    EXPECT_EQ(Self().GetServerPos(), (TerrainPoint{26, 12}));
+    Wait(1000);
+    EXPECT_EQ(Self().GetServerPos(), (TerrainPoint{26, 12}));
 }
 
 TEST_F(PlayerSelf, ACastCoolsDownUnlessItIsRefused)

@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -221,6 +222,7 @@ TEST_F(PlayerTrade, ConfirmsOnlyWhenBothLockedAndMovesEverythingAtOnce)
     Server({"trade", "Bob", "confirm"});
     ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<ItemExchange>() == nullptr; }));
     EXPECT_EQ(TestLua::TakeEvents(LuaEvent::TradeCompleted).size(), 1u);
+    EXPECT_EQ(std::string(CChatDataMgr::GetInstance()->GetChatRecords().back().text), "The trade is done.");
     EXPECT_EQ(Server({"gold", "Hero"}), std::to_string(heroGold - 30 + 5));
     EXPECT_EQ(Server({"gold", "Bob"}), std::to_string(bobGold + 30 - 5));
     EXPECT_EQ(Server({"count", "Hero", "town_scroll"}), scrolls);

@@ -278,6 +278,27 @@ TEST_F(SocialStores, FriendEntriesAreReplacedByIdAndName)
     EXPECT_EQ(Friends().GetFriendData("Bob"), nullptr);
 }
 
+TEST_F(SocialStores, ARemovalSaysWhichListItTookThePlayerOff)
+{
+    Friends().AddFriendData(std::vector{Entry(1, "Ann", 0), Entry(2, "Foe", 1, CFriendData::kBlackList)});
+    const auto remove = [](uint64_t id, const char* name, int16_t relation) {
+        auto change = MakeMessage<Proto::FriendListChg>();
+        change.changeType = 2;
+        change.friend_ = {id, {}, 0, relation};
+        change.friend_.roleName = name;
+        Friends().FriendChangeNtf(change);
+        const auto& records = CChatDataMgr::GetInstance()->GetChatRecords();
+        return records.empty() ? std::string() : std::string(records.back().text);
+    };
+    EXPECT_EQ(remove(1, "Ann", 0), "Ann is no longer your friend.");
+    EXPECT_EQ(remove(2, "Foe", CFriendData::kBlackList), "Foe is no longer on your black list.");
+    EXPECT_EQ(Friends().GetFriendData("Ann"), nullptr);
+    // Nothing to say of a name that was not listed.
+    const size_t lines = CChatDataMgr::GetInstance()->GetChatRecords().size();
+    remove(3, "Cy", 0);
+    EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), lines);
+}
+
 TEST_F(SocialStores, FriendRequestsRefuseTheOwnNameAndFriends)
 {
     Friends().AddFriendData(std::vector{Entry(1, "Ann"), Entry(2, "Foe", 1, CFriendData::kBlackList)});

@@ -115,6 +115,16 @@ TEST_F(PracticeArena, ARoomWaitsAfterItsMatchAndHoldsTheNext)
     EXPECT_TRUE(Enters(bob));
 }
 
+TEST_F(PracticeArena, AMatchSendsItsFightersBackWhereTheyStoodBeforeIt)
+{
+    Run("place Ann village 12 18");
+    Run("place Bob village 10 18");
+    PlayAMatch();
+    // The one who fell, too.
+    EXPECT_EQ(Run("where Ann"), "village 12 18");
+    EXPECT_EQ(Run("where Bob"), "village 10 18");
+}
+
 TEST_F(PracticeArena, AFighterLeadsItsCharacterInTheCampsModeAndIsItselfAgainAfterwards)
 {
     auto seat = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();

@@ -17,6 +17,13 @@ Proto::TeamInviteResponse Answer(const std::string& inviter, uint8_t accept)
     return answer;
 }
 
+Proto::FriendAddReq Befriend(const std::string& name)
+{
+    auto add = MakeMessage<Proto::FriendAddReq>();
+    add.roleName = name;
+    return add;
+}
+
 TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
 {
     Visitor& ann = Enter("Ann");
@@ -74,6 +81,29 @@ TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
     const auto* change = ann.bot.LastReceived<Proto::FriendListChg>();
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->changeType, 2);
+}
+
+TEST_F(PracticeSocial, FriendsHearOfAPlayerComingIntoTheWorldAndLeavingIt)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Send(ann, Befriend("Bob"));
+    Send(bob, Befriend("Ann"));
+    const auto lastState = [](Visitor& visitor) {
+        const auto* change = visitor.bot.LastReceived<Proto::FriendListChg>();
+        return change && change->changeType == 3 ? change->friend_.state : -1;
+    };
+
+    Run("kick bot_Bob");
+    ASSERT_TRUE(SettleUntil([&] { return lastState(ann) == 0; }));
+    Visitor& back = Enter("Bob");
+    ASSERT_TRUE(SettleUntil([&] { return lastState(ann) != 0; }));
+    EXPECT_EQ(lastState(ann), 1);
+    // And the one who comes finds the other online.
+    const auto* list = back.bot.LastReceived<Proto::FriendList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list.friendCount, 1);
+    EXPECT_EQ(list->list.friends[0].state, 1);
 }
 
 TEST_F(PracticeSocial, TheCharmListCountsFriendsAndEveryListNamesTheFamily)

@@ -416,6 +416,7 @@ void MobaRules::StartIfReady(Room& room)
         if (!fighter || member.camp == 0)
             continue;
         m_world.Tell(*fighter, start);
+        member.before = fighter->IsAlive() ? PlaceOf(*fighter) : fighter->home;
         m_world.SetInLobby(*fighter, false);
         fighter->camp = member.camp;
         Equip(*fighter, member, true);
@@ -476,7 +477,7 @@ void MobaRules::SendHome(Player& fighter, Member& member)
 {
     fighter.camp = 0;
     Equip(fighter, member, false);
-    Get<CombatRules>().Revive(fighter, m_world.GetBirthplace());
+    Get<CombatRules>().Revive(fighter, member.before.map ? member.before : fighter.home);
     m_world.SetInLobby(fighter, true);
 }
 

@@ -51,6 +51,7 @@ private:
         // What the player was before the match, and is again after it.
         int32_t job = 0;
         int32_t attackMode = 0;
+        Place before;  // where it stood when the match began, and stands again after it
     };
     struct Room {
         int id = 0;

@@ -28,16 +28,14 @@ void FriendRules::OnEnter(Role& role)
     for (const auto& [guid, entry] : m_lists[player.guid])
         notice.list.friends.Append(notice.list.friendCount, Describe(entry));
     m_world.Tell(player, notice);
-    TellPresence(player);
+    // MoveRules puts the player on its map only after this, but it is in the world already.
+    TellPresence(player, true);
 }
 
 void FriendRules::OnLeave(Role& role)
 {
-    Player& player = World::PlayerOf(role);
-    // The player is still on its map: describe it as gone.
-    WorldMap* map = std::exchange(player.map, nullptr);
-    TellPresence(player);
-    player.map = map;
+    // The player is still on its map, but leaving.
+    TellPresence(World::PlayerOf(role), false);
 }
 
 void FriendRules::OnLoad()
@@ -91,21 +89,24 @@ Proto::FRIEND_INFO FriendRules::Describe(const Entry& entry) const
     return info;
 }
 
-void FriendRules::TellChange(const Player& owner, uint8_t change, const Entry& entry)
+void FriendRules::TellChange(const Player& owner, uint8_t change, const Proto::FRIEND_INFO& info)
 {
     auto notice = MakeMessage<Proto::FriendListChg>();
     notice.changeType = change;
-    notice.friend_ = Describe(entry);
+    notice.friend_ = info;
     m_world.Tell(owner, notice);
 }
 
-void FriendRules::TellPresence(const Player& player)
+void FriendRules::TellPresence(const Player& player, bool online)
 {
     for (auto& [owner, list] : m_lists) {
         const auto listed = list.find(player.guid);
         const Player* listener = m_world.Find<Player>(owner);
-        if (listed != list.end() && listener && listener != &player)
-            TellChange(*listener, kUpdated, listed->second);
+        if (listed == list.end() || !listener || listener == &player)
+            continue;
+        Proto::FRIEND_INFO info = Describe(listed->second);
+        info.state = online ? 1 : 0;
+        TellChange(*listener, kUpdated, info);
     }
 }
 
@@ -130,7 +131,7 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
     Entry& entry = list[other->guid];
     entry = {other->guid, other->name, 0};
     answer(kMade);
-    TellChange(player, kAdded, entry);
+    TellChange(player, kAdded, Describe(entry));
     auto notice = MakeMessage<Proto::FriendAddReqVerify>();
     notice.roleName = player.name;
     m_world.Tell(*other, notice);
@@ -146,7 +147,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
             return;
         const Entry gone = named->second;
         list.erase(named);
-        TellChange(player, kRemoved, gone);
+        TellChange(player, kRemoved, Describe(gone));
         return;
     }
     // Onto the black list, whether listed before or not.
@@ -162,7 +163,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     }
     entry.relation = kBlackList;
     list[entry.guid] = entry;
-    TellChange(player, kAdded, entry);
+    TellChange(player, kAdded, Describe(entry));
 }
 
 void FriendRules::OnDetail(Player& player, const Proto::FriendDetailReq& request)

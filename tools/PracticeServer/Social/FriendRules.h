@@ -42,9 +42,9 @@ private:
 
     Player* FindOnline(std::string_view name) const;
     Proto::FRIEND_INFO Describe(const Entry& entry) const;
-    void TellChange(const Player& owner, uint8_t change, const Entry& entry);
-    /// To everyone who lists the player.
-    void TellPresence(const Player& player);
+    void TellChange(const Player& owner, uint8_t change, const Proto::FRIEND_INFO& info);
+    /// To everyone who lists the player, which comes into the world or leaves it.
+    void TellPresence(const Player& player, bool online);
 
     std::map<uint64_t, List> m_lists;  // by owner
     Store::KeptTable& m_kept;

@@ -1,9 +1,11 @@
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Market/MallRules.h"
 #include "tools/PracticeServer/Market/MarketRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -360,4 +362,67 @@ TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
                   m_cid.bot.CountReceived("TradeStallBuyNtf"),
               4)
         << "some stall sales, each told to both sides";
+}
+
+TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIsUsedAndStaysWhereItIs)
+{
+    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+    ask.itemId = kHealthPotion;
+    ask.count = 1;
+    ask.price = 3;
+    Send(m_ann, ask);
+    auto list = MakeMessage<Proto::DelegateBuyListReq>();
+    list.pageSize = 8;
+    list.itemType = Proto::MarketOrder::kIngotCategory;
+    Send(m_bob, list);
+    ASSERT_EQ(m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->itemCount, 1u);
+    const uint32_t buyOrder = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->items[0].param1;
+    const uint64_t potions = m_bob.FindItem(kHealthPotion);
+    const int carried = m_bob.CountItems(kHealthPotion);
+    ASSERT_GT(carried, 1) << "a part of the stack fills the order";
+
+    // The content of a later start no longer has the potion.
+    auto& templates = DATA::ItemConfig::sm_poInstance->byId;
+    auto removed = templates.extract(kHealthPotion);
+    ASSERT_FALSE(removed.empty());
+
+    auto fill = MakeMessage<Proto::MarketSellCmd>();
+    fill.entryId = buyOrder;
+    fill.itemGuid = potions;
+    auto sell = MakeMessage<Proto::DelegateSellCmd>();
+    sell.itemGuid = potions;
+    sell.price = 5;
+    sell.unit = Proto::MarketOrder::kLot;
+    auto use = MakeMessage<Proto::ItemApply>();
+    use.itemGuid = potions;
+    auto drop = MakeMessage<Proto::ItemDrop>();
+    drop.itemGuid = potions;
+    auto split = MakeMessage<Proto::ItemSplit>();
+    split.itemGuid = potions;
+    split.amount = 1;
+    auto move = MakeMessage<Proto::ItemMove>();
+    move.itemGuid = potions;
+    move.position = static_cast<uint16_t>(Practice::Site::kPackage + 70);
+    const struct {
+        const char* what;
+        const Proto::Message& request;
+    } uses[] = {
+        {"into a buy order", fill}, {"on the market", sell}, {"used", use},
+        {"thrown away", drop},      {"split", split},        {"moved", move},
+    };
+    for (const auto& c : uses) {
+        SCOPED_TRACE(c.what);
+        const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
+        Send(m_bob, c.request);
+        EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
+        const auto* box = m_bob.bot.LastReceived<Proto::MsgDlgReq>();
+        const auto bytes = box->text.View(box->textLength);
+        EXPECT_THAT(std::string(bytes.begin(), bytes.end()),
+                    testing::StartsWith("That item is no longer in the game."));
+        const Practice::Item* kept = PlayerOf(m_bob).items.Find(potions);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->count, carried);
+        EXPECT_EQ(m_bob.CountItems(kHealthPotion), carried);
+    }
+    templates.insert(std::move(removed));
 }

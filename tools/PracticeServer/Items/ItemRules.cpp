@@ -213,9 +213,20 @@ void ItemRules::Consume(Avatar& avatar, Item& item, int count)
     onCountChanged(avatar, before.id);
 }
 
+bool ItemRules::RefusesUnknown(const Avatar& avatar, const Item* item)
+{
+    if (!item || FindRow<DATA::ItemConfig>(item->id))
+        return false;
+    m_world.TellInBox(avatar, kUnknownItem);
+    return true;
+}
+
 void ItemRules::OnMove(Avatar& avatar, const Proto::ItemMove& request)
 {
-    if (Item* item = avatar.items.Find(request.itemGuid))
+    Item* item = avatar.items.Find(request.itemGuid);
+    if (RefusesUnknown(avatar, item))
+        return SetSite(avatar, *item, item->site);  // makes the client draw it again where it was
+    if (item)
         Move(avatar, *item, request.position);
 }
 
@@ -278,6 +289,8 @@ void ItemRules::JoinStacks(Avatar& avatar, Item& arrived)
 void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
 {
     Item* stack = avatar.items.Find(request.itemGuid);
+    if (RefusesUnknown(avatar, stack))
+        return;
     if (!stack || !Site::IsCarried(stack->site) || request.amount == 0 || request.amount >= stack->count)
         return;
     const auto site = avatar.items.FindFreeSite();

@@ -15,6 +15,11 @@ namespace Practice {
 class ItemRules final : public WorldRules {
 public:
     static constexpr const char* kPackageFull = "Your package is full.";
+    static constexpr const char* kUnknownItem = "That item is no longer in the game.";
+
+    /// Whether `item` is one whose template has left the content, and so cannot be used, moved or traded; the avatar is
+    /// told. Such an item stays where it is, and kept.
+    bool RefusesUnknown(const Avatar& avatar, const Item* item);
 
     explicit ItemRules(PracticeServer& server);
 

@@ -9,6 +9,8 @@
 #include "tools/PracticeServer/World/MoveRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <map>
+
 namespace Practice {
 
 namespace {
@@ -172,6 +174,31 @@ bool ItemRules::Give(Avatar& avatar, uint16_t id, int count, bool bound)
         Receive(avatar, item);
     }
     return true;
+}
+
+bool ItemRules::CanGiveAll(const Avatar& avatar, const std::vector<std::pair<uint16_t, int>>& pieces)
+{
+    std::map<uint16_t, int64_t> wanted;
+    for (const auto& [id, count] : pieces) {
+        if (!FindRow<DATA::ItemConfig>(id) || count <= 0)
+            return false;
+        wanted[id] += count;
+    }
+    const Inventory& items = avatar.items;
+    int64_t freeCells = items.packageSize;
+    for (const Item& held : items.All())
+        freeCells -= items.IsInPackage(held.site) ? 1 : 0;
+    for (const auto& [id, count] : wanted) {
+        const int stackSize = GetStackSize(id);
+        int64_t left = count;
+        for (const Item& held : items.All()) {
+            if (items.IsInPackage(held.site) && held.id == id && !held.bound)
+                left -= std::max(stackSize - held.count, 0);
+        }
+        if (left > 0)
+            freeCells -= (left + stackSize - 1) / stackSize;
+    }
+    return freeCells >= 0;
 }
 
 bool ItemRules::Receive(Avatar& avatar, const Item& item)

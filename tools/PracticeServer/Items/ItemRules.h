@@ -3,6 +3,9 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <utility>
+#include <vector>
+
 namespace DATA {
 struct Item;
 }
@@ -46,6 +49,9 @@ public:
 
     /// All or nothing: false when the id is unknown or the package lacks the room.
     bool Give(Avatar& avatar, uint16_t id, int count = 1, bool bound = false);
+    /// Whether the package takes all of these pieces (item ids and counts) together, as `Give` puts them one after
+    /// another: into the stacks of the same item that have room, then each stack into a free cell.
+    static bool CanGiveAll(const Avatar& avatar, const std::vector<std::pair<uint16_t, int>>& pieces);
     /// The same for one stack that exists already.
     bool Receive(Avatar& avatar, const Item& item);
     /// All or nothing: false when fewer are carried.

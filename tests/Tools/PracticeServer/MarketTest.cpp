@@ -12,6 +12,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <span>
@@ -425,4 +426,95 @@ TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIs
         EXPECT_EQ(m_bob.CountItems(kHealthPotion), carried);
     }
     templates.insert(std::move(removed));
+}
+
+TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
+{
+    SellOrder(m_ann, m_ann.FindItem(kTownScroll), 400);  // three scrolls
+    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+    ask.itemId = kHealthPotion;
+    ask.count = 2;
+    ask.price = 3;
+    Send(m_ann, ask);
+    const uint32_t sellOrder = Search(m_bob, "Town")->items[0].param1;
+    auto list = MakeMessage<Proto::DelegateBuyListReq>();
+    list.pageSize = 8;
+    list.itemType = Proto::MarketOrder::kIngotCategory;
+    Send(m_bob, list);
+    const uint32_t buyOrder = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->items[0].param1;
+    const std::map<std::string, int64_t> before = Census();
+
+    const auto buying = [](uint32_t order, uint32_t lots) {
+        auto request = MakeMessage<Proto::MarketBuyCmd>();
+        request.entryId = order;
+        request.count = lots;
+        return request;
+    };
+    const auto filling = [](uint32_t order, uint64_t item) {
+        auto request = MakeMessage<Proto::MarketSellCmd>();
+        request.entryId = order;
+        request.itemGuid = item;
+        return request;
+    };
+    const auto selling = [](uint64_t item, uint32_t price) {
+        auto request = MakeMessage<Proto::DelegateSellCmd>();
+        request.itemGuid = item;
+        request.price = price;
+        request.unit = Proto::MarketOrder::kLot;
+        return request;
+    };
+    const auto asking = [](uint16_t item, uint32_t count, uint32_t price) {
+        auto request = MakeMessage<Proto::DelegateBuyCmd>();
+        request.itemId = item;
+        request.count = count;
+        request.price = price;
+        return request;
+    };
+    auto cancel = MakeMessage<Proto::DelegateCancel>();
+    cancel.entryId = sellOrder;
+    const uint64_t potions = m_bob.FindItem(kHealthPotion);
+    const uint64_t scrolls = m_bob.FindItem(kTownScroll);
+    const struct {
+        const char* what;
+        Visitor& who;
+        std::function<void(Visitor&)> send;
+        const char* told;
+    } refused[] = {
+        {"its own sell order", m_ann, [&](Visitor& v) { Send(v, buying(sellOrder, 1)); }, "That is your own order."},
+        {"its own buy order", m_ann, [&](Visitor& v) { Send(v, filling(buyOrder, m_ann.FindItem(kHealthPotion))); },
+         "That is your own order."},
+        {"an order that is gone", m_bob, [&](Visitor& v) { Send(v, buying(999, 1)); }, "That order is gone."},
+        {"no lots", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 0)); }, "The order has fewer than that."},
+        {"more lots than offered", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 4)); },
+         "The order has fewer than that."},
+        {"more gold than carried", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 2)); },
+         "You do not carry that much gold."},
+        {"a buy order that is gone", m_bob, [&](Visitor& v) { Send(v, filling(999, potions)); }, "That order is gone."},
+        {"another item than asked for", m_bob, [&](Visitor& v) { Send(v, filling(buyOrder, scrolls)); },
+         "That is not what the order asks for."},
+        {"an item not carried", m_bob, [&](Visitor& v) { Send(v, selling(12345, 5)); },
+         "That item cannot be put on the market."},
+        {"no price", m_bob, [&](Visitor& v) { Send(v, selling(potions, 0)); }, "Enter a price."},
+        {"an item the market does not know", m_bob, [&](Visitor& v) { Send(v, asking(65000, 1, 5)); },
+         "The market does not know that item."},
+        {"none wanted", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 0, 5)); }, "Ask for between 1 and 999."},
+        {"too many wanted", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 1000, 5)); },
+         "Ask for between 1 and 999."},
+        {"a wish without a price", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 1, 0)); }, "Enter a price."},
+        {"an order past its purse", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 999, 1000)); },
+         "You cannot pay for that order."},
+        {"another's order cancelled", m_bob, [&](Visitor& v) { Send(v, cancel); }, "You have no such order."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const int boxes = c.who.bot.CountReceived("MsgDlgReq");
+        c.send(c.who);
+        ASSERT_EQ(c.who.bot.CountReceived("MsgDlgReq"), boxes + 1);
+        const auto* box = c.who.bot.LastReceived<Proto::MsgDlgReq>();
+        const auto bytes = box->text.View(box->textLength);
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_EQ(text.substr(0, text.find('#')), c.told);
+        EXPECT_EQ(Census(), before);
+    }
+    EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);
 }

@@ -3,6 +3,7 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -11,6 +12,7 @@
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -125,6 +127,61 @@ TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)
         EXPECT_EQ(ann.CountItems(kPotion), c.handedIn ? potions + 10 : potions);
         EXPECT_EQ(ann.CountItems(kRing), c.handedIn ? 2 : 0);
     }
+}
+
+TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
+{
+    Visitor& ann = Enter("Ann");
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, 2));
+    for (int i = 0; i < 3; ++i)
+        Run("hurt " + Run("spawn slime village 60 80") + " 10000 Ann");
+    Run("give Ann moonleaf 3");
+    const auto accepting = [](uint16_t quest) {
+        auto request = MakeMessage<Proto::QuestAccept>();
+        request.questId = quest;
+        return request;
+    };
+    const auto handing = [](uint16_t quest, uint16_t choice) {
+        auto request = MakeMessage<Proto::QuestAccomplish>();
+        request.questId = quest;
+        request.param1 = choice;
+        return request;
+    };
+    const struct {
+        const char* what;
+        Proto::QuestAccomplish handIn;
+        uint16_t accept;
+        const char* told;
+    } refused[] = {
+        {"a quest not in the content", {}, 999, "You cannot take that quest."},
+        {"a quest before its prologue", {}, 3, "You cannot take that quest."},
+        {"a quest done already", {}, 1, "You cannot take that quest."},
+        {"a quest not taken", handing(3, 0), 0, "That quest is not done yet."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const int errors = ann.bot.CountReceived("ErrorNtf");
+        if (c.accept != 0)
+            Send(ann, accepting(c.accept));
+        else
+            Send(ann, c.handIn);
+        ASSERT_EQ(ann.bot.CountReceived("ErrorNtf"), errors + 1);
+        EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.told);
+    }
+    // The ranger's quest, with a choice of rewards, is handed in in the forest.
+    ASSERT_TRUE(HandIn(ann, 2));
+    ASSERT_TRUE(Accept(ann, 3));
+    Kill("spider", 2);
+    Send(ann, handing(3, 1));
+    EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), "You are too far away to hand that quest in.");
+    Run("place Ann forest 10 38");
+    Settle();
+    for (const uint16_t choice : {uint16_t{3}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(choice);
+        Send(ann, handing(3, choice));
+        EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), "Choose one of the rewards first.");
+    }
+    EXPECT_TRUE(HandIn(ann, 3, 2));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
@@ -56,4 +57,35 @@ TEST_F(PracticeLock, UsedUpTriesStayUsedUpWhenTheRoleEntersAgain)
     EXPECT_EQ(Submit("解锁", kRight), "");
     EnterAgain();
     EXPECT_EQ(Submit("解锁", kWrong), "Wrong password. Tries left: 2") << "the right password gave all tries back";
+}
+
+TEST_F(PracticeLock, EachRefusedFormTellsThePlayerWhy)
+{
+    const struct {
+        const char* what;
+        const char* form;
+        std::string digest;
+        const char* told;
+    } withoutPassword[] = {
+        {"a change", "修改密码", kRight, "There is no second password to change."},
+        {"a removal", "取消密码保护", kRight, "There is no second password to remove."},
+        {"a password that is no digest", "设置密码", "1234", "That is no password."},
+        {"a digest in capitals", "设置密码", std::string(32, 'A'), "That is no password."},
+    };
+    for (const auto& c : withoutPassword) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Submit(c.form, c.digest), c.told);
+    }
+    ASSERT_EQ(Submit("设置密码", kRight), "");
+    EXPECT_EQ(Submit("设置密码", kWrong), "A second password is set already.");
+    EXPECT_EQ(Submit("取消密码保护", kWrong), "Wrong password. Tries left: 2");
+    EnterAgain();
+    auto drop = MakeMessage<Proto::ItemDrop>();
+    drop.itemGuid = m_ann.FindItem(1);
+    const int errors = m_ann.bot.CountReceived("ErrorNtf");
+    Send(m_ann, drop);
+    ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
+    EXPECT_EQ(m_ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(),
+              "Your role is locked. Unlock it with its second password first.");
+    EXPECT_NE(m_ann.FindItem(1), 0u);
 }

@@ -165,6 +165,25 @@ protected:
         return visitor.bot.LastReceived<Proto::DelegateSellListAck>();
     }
 
+    void AskFor(Visitor& buyer, uint16_t item, uint32_t count, uint32_t price)
+    {
+        auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+        ask.itemId = item;
+        ask.count = count;
+        ask.price = price;
+        Send(buyer, ask);
+    }
+
+    /// The first page of buy orders, as the visitor's client hears it.
+    const Proto::DelegateBuyListAck* BuyOrders(Visitor& visitor)
+    {
+        auto request = MakeMessage<Proto::DelegateBuyListReq>();
+        request.pageSize = 8;
+        request.itemType = Proto::MarketOrder::kIngotCategory;
+        Send(visitor, request);
+        return visitor.bot.LastReceived<Proto::DelegateBuyListAck>();
+    }
+
     Practice::Player& PlayerOf(const Visitor& visitor)
     {
         return *m_server.GetRules<Practice::World>().Find<Practice::Player>(visitor.Guid());
@@ -273,16 +292,8 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
 {
-    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
-    ask.itemId = kHealthPotion;
-    ask.count = 2;
-    ask.price = 3;
-    Send(m_ann, ask);
-    auto request = MakeMessage<Proto::DelegateBuyListReq>();
-    request.pageSize = 8;
-    request.itemType = Proto::MarketOrder::kIngotCategory;
-    Send(m_bob, request);
-    const auto* found = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>();
+    AskFor(m_ann, kHealthPotion, 2, 3);
+    const auto* found = BuyOrders(m_bob);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->itemCount, 1u);
     EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
@@ -367,17 +378,9 @@ TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
 
 TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIsUsedAndStaysWhereItIs)
 {
-    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
-    ask.itemId = kHealthPotion;
-    ask.count = 1;
-    ask.price = 3;
-    Send(m_ann, ask);
-    auto list = MakeMessage<Proto::DelegateBuyListReq>();
-    list.pageSize = 8;
-    list.itemType = Proto::MarketOrder::kIngotCategory;
-    Send(m_bob, list);
-    ASSERT_EQ(m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->itemCount, 1u);
-    const uint32_t buyOrder = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->items[0].param1;
+    AskFor(m_ann, kHealthPotion, 1, 3);
+    ASSERT_EQ(BuyOrders(m_bob)->itemCount, 1u);
+    const uint32_t buyOrder = BuyOrders(m_bob)->items[0].param1;
     const uint64_t potions = m_bob.FindItem(kHealthPotion);
     const int carried = m_bob.CountItems(kHealthPotion);
     ASSERT_GT(carried, 1) << "a part of the stack fills the order";
@@ -431,17 +434,9 @@ TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIs
 TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
 {
     SellOrder(m_ann, m_ann.FindItem(kTownScroll), 400);  // three scrolls
-    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
-    ask.itemId = kHealthPotion;
-    ask.count = 2;
-    ask.price = 3;
-    Send(m_ann, ask);
+    AskFor(m_ann, kHealthPotion, 2, 3);
     const uint32_t sellOrder = Search(m_bob, "Town")->items[0].param1;
-    auto list = MakeMessage<Proto::DelegateBuyListReq>();
-    list.pageSize = 8;
-    list.itemType = Proto::MarketOrder::kIngotCategory;
-    Send(m_bob, list);
-    const uint32_t buyOrder = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>()->items[0].param1;
+    const uint32_t buyOrder = BuyOrders(m_bob)->items[0].param1;
     const std::map<std::string, int64_t> before = Census();
 
     const auto buying = [](uint32_t order, uint32_t lots) {

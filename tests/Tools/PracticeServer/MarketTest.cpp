@@ -2,6 +2,7 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -512,4 +513,62 @@ TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
         EXPECT_EQ(Census(), before);
     }
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);
+}
+
+TEST_F(PracticeMarket, EachRefusedMallPurchaseTellsThePlayerWhyAndTakesNothing)
+{
+    constexpr uint32_t kScrollGoods = 5;
+    constexpr uint32_t kWanderScrollGoods = 6;  // which the starter package lacks
+    const auto buying = [](uint32_t goods, uint16_t count) {
+        auto request = MakeMessage<Proto::TradeMallBuy>();
+        request.mallItemId = goods;
+        request.count = count;
+        return request;
+    };
+    const auto fillBag = [this] {
+        int used = 0;
+        for (const Practice::Item& item : PlayerOf(m_ann).items.All())
+            used += PlayerOf(m_ann).items.IsInPackage(item.site) ? 1 : 0;
+        Run("give Ann iron_sword " + std::to_string(PlayerOf(m_ann).items.packageSize - used));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        Proto::TradeMallBuy request;
+        bool inBox;
+        const char* told;
+    } refused[] = {
+        {"goods the mall lacks", [] {}, buying(999, 1), false, "The mall does not sell that."},
+        {"nothing", [] {}, buying(kScrollGoods, 0), false, "Buy at least one."},
+        {"more than its stock", [] {}, buying(kScrollGoods, Practice::MallRules::kStock + 1), false,
+         "The mall has fewer than that left."},
+        {"more than the purse holds", [&] { Run("gold Ann -" + std::to_string(Gold(m_ann))); }, buying(kScrollGoods, 1),
+         true, "You cannot afford that."},
+        {"goods for a full bag",
+         [&] {
+             Run("gold Ann 1000");
+             fillBag();
+         },
+         buying(kWanderScrollGoods, 1), true, "Your package is full."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const std::map<std::string, int64_t> before = Census();
+        const int boxes = m_ann.bot.CountReceived("MsgDlgReq");
+        const int errors = m_ann.bot.CountReceived("ErrorNtf");
+        Send(m_ann, c.request);
+        if (c.inBox) {
+            ASSERT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), boxes + 1);
+            const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
+            const auto bytes = box->text.View(box->textLength);
+            const std::string text(bytes.begin(), bytes.end());
+            EXPECT_EQ(text.substr(0, text.find('#')), c.told);
+        } else {
+            ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
+            EXPECT_EQ(m_ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.told);
+        }
+        EXPECT_EQ(Census(), before);
+    }
 }

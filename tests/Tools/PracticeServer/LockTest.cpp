@@ -85,7 +85,6 @@ TEST_F(PracticeLock, EachRefusedFormTellsThePlayerWhy)
     const int errors = m_ann.bot.CountReceived("ErrorNtf");
     Send(m_ann, drop);
     ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-    EXPECT_EQ(m_ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(),
-              "Your role is locked. Unlock it with its second password first.");
+    EXPECT_EQ(m_ann.LastError(), "Your role is locked. Unlock it with its second password first.");
     EXPECT_NE(m_ann.FindItem(1), 0u);
 }

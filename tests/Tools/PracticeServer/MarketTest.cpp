@@ -262,14 +262,8 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 0) << "only the owner cancels";
     Send(m_ann, cancel);
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
-    const auto lastBox = [&] {
-        const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
-        const auto bytes = box ? box->text.View(box->textLength) : std::span<const uint8_t>{};
-        const std::string text(bytes.begin(), bytes.end());
-        return text.substr(0, text.find('#'));
-    };
     Send(m_ann, cancel);
-    EXPECT_EQ(lastBox(), "You have no such order.") << "cancelled, not filled";
+    EXPECT_EQ(m_ann.LastBox(), "You have no such order.") << "cancelled, not filled";
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
     // A purchase that comes after the cancel gets nothing, and hears so in front of the market.
     const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
@@ -288,7 +282,7 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     auto cancelLast = MakeMessage<Proto::DelegateCancel>();
     cancelLast.entryId = last;
     Send(m_ann, cancelLast);
-    EXPECT_EQ(lastBox(), "That order has been filled already.");
+    EXPECT_EQ(m_ann.LastBox(), "That order has been filled already.");
 }
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
@@ -420,10 +414,7 @@ TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIs
         const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
         Send(m_bob, c.request);
         EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
-        const auto* box = m_bob.bot.LastReceived<Proto::MsgDlgReq>();
-        const auto bytes = box->text.View(box->textLength);
-        EXPECT_THAT(std::string(bytes.begin(), bytes.end()),
-                    testing::StartsWith("That item is no longer in the game."));
+        EXPECT_EQ(m_bob.LastBox(), "That item is no longer in the game.");
         const Practice::Item* kept = PlayerOf(m_bob).items.Find(potions);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->count, carried);
@@ -506,10 +497,7 @@ TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
         const int boxes = c.who.bot.CountReceived("MsgDlgReq");
         c.send(c.who);
         ASSERT_EQ(c.who.bot.CountReceived("MsgDlgReq"), boxes + 1);
-        const auto* box = c.who.bot.LastReceived<Proto::MsgDlgReq>();
-        const auto bytes = box->text.View(box->textLength);
-        const std::string text(bytes.begin(), bytes.end());
-        EXPECT_EQ(text.substr(0, text.find('#')), c.told);
+        EXPECT_EQ(c.who.LastBox(), c.told);
         EXPECT_EQ(Census(), before);
     }
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);
@@ -561,13 +549,10 @@ TEST_F(PracticeMarket, EachRefusedMallPurchaseTellsThePlayerWhyAndTakesNothing)
         Send(m_ann, c.request);
         if (c.inBox) {
             ASSERT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), boxes + 1);
-            const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
-            const auto bytes = box->text.View(box->textLength);
-            const std::string text(bytes.begin(), bytes.end());
-            EXPECT_EQ(text.substr(0, text.find('#')), c.told);
+            EXPECT_EQ(m_ann.LastBox(), c.told);
         } else {
             ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-            EXPECT_EQ(m_ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.told);
+            EXPECT_EQ(m_ann.LastError(), c.told);
         }
         EXPECT_EQ(Census(), before);
     }

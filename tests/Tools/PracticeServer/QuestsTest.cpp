@@ -166,20 +166,20 @@ TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
         else
             Send(ann, c.handIn);
         ASSERT_EQ(ann.bot.CountReceived("ErrorNtf"), errors + 1);
-        EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.told);
+        EXPECT_EQ(ann.LastError(), c.told);
     }
     // The ranger's quest, with a choice of rewards, is handed in in the forest.
     ASSERT_TRUE(HandIn(ann, 2));
     ASSERT_TRUE(Accept(ann, 3));
     Kill("spider", 2);
     Send(ann, handing(3, 1));
-    EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), "You are too far away to hand that quest in.");
+    EXPECT_EQ(ann.LastError(), "You are too far away to hand that quest in.");
     Run("place Ann forest 10 38");
     Settle();
     for (const uint16_t choice : {uint16_t{3}, uint16_t{0xFFFF}}) {
         SCOPED_TRACE(choice);
         Send(ann, handing(3, choice));
-        EXPECT_EQ(ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), "Choose one of the rewards first.");
+        EXPECT_EQ(ann.LastError(), "Choose one of the rewards first.");
     }
     EXPECT_TRUE(HandIn(ann, 3, 2));
 }

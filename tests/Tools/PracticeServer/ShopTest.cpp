@@ -208,13 +208,10 @@ TEST_F(PracticeShop, EachRefusedRequestTellsThePlayerWhyAndTakesNothing)
         Settle();
         if (c.inBox) {
             ASSERT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), boxes + 1);
-            const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
-            const auto bytes = box->text.View(box->textLength);
-            const std::string text(bytes.begin(), bytes.end());
-            EXPECT_EQ(text.substr(0, text.find('#')), c.told);
+            EXPECT_EQ(m_ann.LastBox(), c.told);
         } else {
             ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-            EXPECT_EQ(m_ann.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.told);
+            EXPECT_EQ(m_ann.LastError(), c.told);
         }
         EXPECT_EQ(Gold(), gold);
     }

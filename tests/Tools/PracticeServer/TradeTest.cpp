@@ -96,7 +96,7 @@ TEST_F(PracticeTrade, EachRefusedStepTellsThePlayerWhyAndMovesNothing)
         const int errors = c.told.bot.CountReceived("ErrorNtf");
         c.step(c.who);
         ASSERT_EQ(c.told.bot.CountReceived("ErrorNtf"), errors + 1);
-        EXPECT_EQ(c.told.bot.LastReceived<Proto::ErrorNtf>()->text.Str(), c.text);
+        EXPECT_EQ(c.told.LastError(), c.text);
     }
     EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], annGold);
     EXPECT_EQ(m_bob.wealth[RoleExtAttr::Gold], bobGold);

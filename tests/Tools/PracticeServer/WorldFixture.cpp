@@ -3,10 +3,12 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
 #include "Network/Protocol/Messages/CombatMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "Platform/Engine/Clock.h"
@@ -100,6 +102,20 @@ void Visitor::LearnOfItems(const Proto::Message& message)
     } else if (const auto* destroyed = MessageCast<Proto::ItemDestroyAck>(&message)) {
         EXPECT_EQ(items.erase(destroyed->itemGuid), 1u);
     }
+}
+
+std::string Visitor::LastBox()
+{
+    const auto* box = bot.LastReceived<Proto::MsgDlgReq>();
+    const auto bytes = box ? box->text.View(box->textLength) : std::span<const uint8_t>{};
+    const std::string text(bytes.begin(), bytes.end());
+    return text.substr(0, text.find('#'));
+}
+
+std::string Visitor::LastError()
+{
+    const auto* error = bot.LastReceived<Proto::ErrorNtf>();
+    return error ? error->text.Str() : std::string();
 }
 
 uint64_t Visitor::FindItem(uint16_t id) const

@@ -37,6 +37,9 @@ struct Visitor {
     /// The GUID of the first stack of an item; 0 when there is none.
     uint64_t FindItem(uint16_t id) const;
     int CountItems(uint16_t id) const;
+    /// What the server last told in a box, without the box's buttons, or as an error line; empty when none came.
+    std::string LastBox();
+    std::string LastError();
 
     PracticeBot bot;
     std::string map;

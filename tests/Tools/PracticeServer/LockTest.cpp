@@ -82,9 +82,7 @@ TEST_F(PracticeLock, EachRefusedFormTellsThePlayerWhy)
     EnterAgain();
     auto drop = MakeMessage<Proto::ItemDrop>();
     drop.itemGuid = m_ann.FindItem(1);
-    const int errors = m_ann.bot.CountReceived("ErrorNtf");
-    Send(m_ann, drop);
-    ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-    EXPECT_EQ(m_ann.LastError(), "Your role is locked. Unlock it with its second password first.");
+    EXPECT_EQ(ToldAfter(m_ann, [&] { Send(m_ann, drop); }),
+              "Your role is locked. Unlock it with its second password first.");
     EXPECT_NE(m_ann.FindItem(1), 0u);
 }

@@ -411,10 +411,7 @@ TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIs
     };
     for (const auto& c : uses) {
         SCOPED_TRACE(c.what);
-        const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
-        Send(m_bob, c.request);
-        EXPECT_EQ(m_bob.bot.CountReceived("MsgDlgReq"), boxes + 1);
-        EXPECT_EQ(m_bob.LastBox(), "That item is no longer in the game.");
+        EXPECT_EQ(ToldAfter(m_bob, [&] { Send(m_bob, c.request); }), "That item is no longer in the game.");
         const Practice::Item* kept = PlayerOf(m_bob).items.Find(potions);
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->count, carried);
@@ -494,10 +491,7 @@ TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        const int boxes = c.who.bot.CountReceived("MsgDlgReq");
-        c.send(c.who);
-        ASSERT_EQ(c.who.bot.CountReceived("MsgDlgReq"), boxes + 1);
-        EXPECT_EQ(c.who.LastBox(), c.told);
+        EXPECT_EQ(ToldAfter(c.who, [&] { c.send(c.who); }), c.told);
         EXPECT_EQ(Census(), before);
     }
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);
@@ -523,37 +517,27 @@ TEST_F(PracticeMarket, EachRefusedMallPurchaseTellsThePlayerWhyAndTakesNothing)
         const char* what;
         std::function<void()> prepare;
         Proto::TradeMallBuy request;
-        bool inBox;
         const char* told;
     } refused[] = {
-        {"goods the mall lacks", [] {}, buying(999, 1), false, "The mall does not sell that."},
-        {"nothing", [] {}, buying(kScrollGoods, 0), false, "Buy at least one."},
-        {"more than its stock", [] {}, buying(kScrollGoods, Practice::MallRules::kStock + 1), false,
+        {"goods the mall lacks", [] {}, buying(999, 1), "The mall does not sell that."},
+        {"nothing", [] {}, buying(kScrollGoods, 0), "Buy at least one."},
+        {"more than its stock", [] {}, buying(kScrollGoods, Practice::MallRules::kStock + 1),
          "The mall has fewer than that left."},
         {"more than the purse holds", [&] { Run("gold Ann -" + std::to_string(Gold(m_ann))); }, buying(kScrollGoods, 1),
-         true, "You cannot afford that."},
+         "You cannot afford that."},
         {"goods for a full bag",
          [&] {
              Run("gold Ann 1000");
              fillBag();
          },
-         buying(kWanderScrollGoods, 1), true, "Your package is full."},
+         buying(kWanderScrollGoods, 1), "Your package is full."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         c.prepare();
         Settle();
         const std::map<std::string, int64_t> before = Census();
-        const int boxes = m_ann.bot.CountReceived("MsgDlgReq");
-        const int errors = m_ann.bot.CountReceived("ErrorNtf");
-        Send(m_ann, c.request);
-        if (c.inBox) {
-            ASSERT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), boxes + 1);
-            EXPECT_EQ(m_ann.LastBox(), c.told);
-        } else {
-            ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-            EXPECT_EQ(m_ann.LastError(), c.told);
-        }
+        EXPECT_EQ(ToldAfter(m_ann, [&] { Send(m_ann, c.request); }), c.told);
         EXPECT_EQ(Census(), before);
     }
 }

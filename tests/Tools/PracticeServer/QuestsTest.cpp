@@ -160,13 +160,8 @@ TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
-        const int errors = ann.bot.CountReceived("ErrorNtf");
-        if (c.accept != 0)
-            Send(ann, accepting(c.accept));
-        else
-            Send(ann, c.handIn);
-        ASSERT_EQ(ann.bot.CountReceived("ErrorNtf"), errors + 1);
-        EXPECT_EQ(ann.LastError(), c.told);
+        EXPECT_EQ(ToldAfter(ann, [&] { c.accept != 0 ? Send(ann, accepting(c.accept)) : Send(ann, c.handIn); }),
+                  c.told);
     }
     // The ranger's quest, with a choice of rewards, is handed in in the forest.
     ASSERT_TRUE(HandIn(ann, 2));

@@ -163,56 +163,44 @@ TEST_F(PracticeShop, EachRefusedRequestTellsThePlayerWhyAndTakesNothing)
         const char* what;
         std::function<void()> prepare;  // what brings the player where the request is refused
         std::function<void()> request;
-        bool inBox;
         const char* told;
     } refused[] = {
         {"more than the purse holds",
          [&] {
              Choose(kMerchant, "shop", {18, 9});
          },
-         [&] { Buy(kTownScrollRow, 11); }, true, "You cannot afford that."},
+         [&] { Buy(kTownScrollRow, 11); }, "You cannot afford that."},
         {"a bound item sold",
          [&] {
              Choose(kMerchant, "sell", {18, 9});
          },
-         [&] { Send(m_ann, sale); }, false, "The merchant will not buy that."},
+         [&] { Send(m_ann, sale); }, "The merchant will not buy that."},
         {"a deposit past the purse",
          [&] {
              Choose(kMerchant, "storage", {18, 9});
          },
-         [&] { MoveGold<Proto::GoldDeposit>(kStarterGold + 1); }, false, "You do not have that much gold."},
-        {"a withdrawal past the store", none, [&] { MoveGold<Proto::GoldTake>(1); }, false,
-         "You do not have that much gold."},
+         [&] { MoveGold<Proto::GoldDeposit>(kStarterGold + 1); }, "You do not have that much gold."},
+        {"a withdrawal past the store", none, [&] { MoveGold<Proto::GoldTake>(1); }, "You do not have that much gold."},
         {"goods for a full bag",
          [&] {
              fillBag();
              Choose(kMerchant, "shop", {18, 9});
          },
-         [&] { Buy(kMediumManaPotionRow, 1); }, true, "Your package is full."},
+         [&] { Buy(kMediumManaPotionRow, 1); }, "Your package is full."},
         {"a repair past the purse",
          [&] {
              Run("wear Ann 5 4000");
              Run("gold Ann -" + std::to_string(kStarterGold));
              Choose(kSmith, "repair", {18, 15});
          },
-         [&] { Send(m_ann, repair); }, false, "You cannot afford the repair."},
+         [&] { Send(m_ann, repair); }, "You cannot afford the repair."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         c.prepare();
         Settle();
-        const int boxes = m_ann.bot.CountReceived("MsgDlgReq");
-        const int errors = m_ann.bot.CountReceived("ErrorNtf");
         const int64_t gold = Gold();
-        c.request();
-        Settle();
-        if (c.inBox) {
-            ASSERT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), boxes + 1);
-            EXPECT_EQ(m_ann.LastBox(), c.told);
-        } else {
-            ASSERT_EQ(m_ann.bot.CountReceived("ErrorNtf"), errors + 1);
-            EXPECT_EQ(m_ann.LastError(), c.told);
-        }
+        EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
         EXPECT_EQ(Gold(), gold);
     }
     EXPECT_EQ(m_ann.items.at(bound->first).count, 1);

@@ -93,10 +93,7 @@ TEST_F(PracticeTrade, EachRefusedStepTellsThePlayerWhyAndMovesNothing)
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         c.before();
-        const int errors = c.told.bot.CountReceived("ErrorNtf");
-        c.step(c.who);
-        ASSERT_EQ(c.told.bot.CountReceived("ErrorNtf"), errors + 1);
-        EXPECT_EQ(c.told.LastError(), c.text);
+        EXPECT_EQ(ToldAfter(c.told, [&] { c.step(c.who); }), c.text);
     }
     EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], annGold);
     EXPECT_EQ(m_bob.wealth[RoleExtAttr::Gold], bobGold);

@@ -209,6 +209,19 @@ void WorldFixture::Send(Visitor& visitor, const Proto::Message& message)
     Settle();
 }
 
+std::string WorldFixture::ToldAfter(Visitor& listener, const std::function<void()>& act)
+{
+    const int boxes = listener.bot.CountReceived("MsgDlgReq");
+    const int errors = listener.bot.CountReceived("ErrorNtf");
+    act();
+    Settle();
+    const int newBoxes = listener.bot.CountReceived("MsgDlgReq") - boxes;
+    const int newErrors = listener.bot.CountReceived("ErrorNtf") - errors;
+    if (newBoxes + newErrors != 1)
+        return "<" + std::to_string(newBoxes) + " boxes and " + std::to_string(newErrors) + " error lines>";
+    return newBoxes == 1 ? listener.LastBox() : listener.LastError();
+}
+
 std::string WorldFixture::Run(const std::string& line)
 {
     std::istringstream stream(line);

@@ -68,6 +68,9 @@ protected:
     bool SettleUntil(const std::function<bool()>& done);
     void Wait(int milliseconds);
     void Send(Visitor& visitor, const Proto::Message& message);
+    /// Does what `act` does, and gives what the server told `listener` meanwhile: the text of its one new box or error
+    /// line, or a note of how many came.
+    std::string ToldAfter(Visitor& listener, const std::function<void()>& act);
     /// A server command with its words, as one line.
     std::string Run(const std::string& line);
     uint64_t RunForGuid(const std::string& line) { return std::stoull(Run(line)); }

@@ -78,7 +78,12 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
             throw std::runtime_error("usage: add_role ACCOUNT NAME JOB GENDER");
         Account* account = accounts.Find(arguments[0]);
         Brief wanted{};
-        wanted.roleName = StringHelper::convertUTF8ToGBK(arguments[1]);
+        // The role gets this name or none: no byte of it is dropped or cut away.
+        const std::string name = StringHelper::convertUTF8ToGBK(arguments[1]);
+        if (arguments[1].find('\0') != std::string::npos || name.size() > decltype(wanted.roleName)::kMaxLength)
+            throw std::runtime_error("A name has at most " + std::to_string(decltype(wanted.roleName)::kMaxLength) +
+                                     " bytes, none of them zero.");
+        wanted.roleName = name;
         wanted.job = PracticeServer::NumberOf<uint8_t>(arguments[2]);
         wanted.gender = PracticeServer::NumberOf<uint8_t>(arguments[3]);
         if (const char* reason = WhyNotCreate(accounts, account, wanted))

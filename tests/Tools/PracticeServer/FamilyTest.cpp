@@ -1,3 +1,4 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
@@ -121,8 +122,14 @@ TEST_F(PracticeFamily, NamesTitlesAndNoticesAreBounded)
     create.familyName = std::string(21, 'x');
     Send(ann, create);
     EXPECT_EQ(LastLine(ann), "A family's name has 1 to 20 letters.");
-    create.familyName = "Oak";
+    create.familyName = "\x81\x20"
+                        "ak";  // a lead byte without its trail: no GBK
     Send(ann, create);
+    EXPECT_EQ(LastLine(ann), "A family's name holds only letters that can be shown.");
+    EXPECT_EQ(Run("family_of Ann"), "");
+    create.familyName = Gbk("橡树");
+    Send(ann, create);
+    EXPECT_EQ(Run("family_of Ann"), "橡树");
 
     auto title = MakeMessage<Proto::FamilyTitleModifyReq>();
     title.titleId = 4;

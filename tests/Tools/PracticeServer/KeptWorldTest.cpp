@@ -89,6 +89,21 @@ std::string RefusalOf(const std::string& path)
     return {};
 }
 
+/// A world as the server makes it, with its log kept in a journal of the old kind so that its pages are all in the
+/// file.
+void MakeRollbackWorld(const std::string& path)
+{
+    Database world(path);
+    world.WriteBack();
+    world.Execute("PRAGMA journal_mode = DELETE");
+}
+
+void MakeWorldOfVersion(const std::string& path, int version)
+{
+    Database(path).WriteBack();
+    RunSql(path, "PRAGMA user_version = " + std::to_string(version));
+}
+
 PracticeServer Restart(const std::string& path)
 {
     Practice::Options options;
@@ -361,18 +376,13 @@ TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)
          "another SQLite database"},
         {"newer",
          [](const std::string& path) {
-             {
-                 Database world(path);
-             }
+             Database(path).WriteBack();
              RunSql(path, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
          },
          "newer server"},
         {"damaged",
          [](const std::string& path) {
-             {
-                 Database world(path);
-                 world.Execute("PRAGMA journal_mode = DELETE");
-             }
+             MakeRollbackWorld(path);
              std::string bytes = ReadWholeFile(path);
              // Past the header, over the pages of the tables.
              for (size_t i = 4096 + 16; i < bytes.size(); i += 7)
@@ -380,6 +390,18 @@ TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)
              WriteBytes(path, bytes);
          },
          "damaged"},
+        {"damaged, with no tables left and no identity",
+         [](const std::string& path) {
+             MakeRollbackWorld(path);
+             std::string bytes = ReadWholeFile(path);
+             bytes.replace(68, 4, 4, '\0');  // the application id
+             // The first page, which lists the tables, as an empty leaf: every other page is an orphan.
+             bytes.replace(100, 8, std::string("\x0d\0\0\0\0\x10\0\0", 8));
+             WriteBytes(path, bytes);
+         },
+         "damaged"},
+        {"schema version -1", [](const std::string& path) { MakeWorldOfVersion(path, -1); }, "damaged"},
+        {"schema version -253", [](const std::string& path) { MakeWorldOfVersion(path, -253); }, "damaged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,7 +412,63 @@ TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)
         const std::string refusal = RefusalOf(path);
         EXPECT_THAT(refusal, testing::HasSubstr(path));
         EXPECT_THAT(refusal, testing::HasSubstr(c.why));
-        EXPECT_EQ(ReadWholeFile(path), before);
+        EXPECT_TRUE(ReadWholeFile(path) == before) << "the file is changed";
+    }
+}
+
+TEST(WorldFile, AnOlderWorldRefusedForWhatItHoldsIsLeftAtItsOwnSchema)
+{
+    StarterTables tables;
+    for (const bool rollbackJournal : {false, true}) {
+        SCOPED_TRACE(rollbackJournal ? "a rollback journal" : "a log");
+        TempDir folder;
+        const std::string path = folder.Path("world.sqlite");
+        {
+            Database older(path, 3);
+            older.WriteBack();
+            if (rollbackJournal)
+                older.Execute("PRAGMA journal_mode = DELETE");
+        }
+        RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (2, 'erin', x'00')");
+        const std::string before = ReadWholeFile(path);
+        try {
+            Restart(path);
+            ADD_FAILURE() << "a world with a gap in its accounts is taken";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("gap in its accounts"));
+        }
+        EXPECT_TRUE(ReadWholeFile(path) == before) << "the file is changed";
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        EXPECT_EQ(NumberIn(path, "PRAGMA user_version"), 3);
+    }
+}
+
+TEST_F(KeptWorld, AStoredAttributeThatNoRoleCanHoldRefusesTheWorldNamingItsRow)
+{
+    const std::string owner = std::to_string(GuidOf("Ann"));
+    const struct {
+        const char* attribute;
+        const char* value;
+        const char* named;
+    } cases[] = {
+        {"500", "1", "attribute 500) names an attribute"},
+        {"-1", "1", "attribute -1) names an attribute"},
+        {"3", "1099511627776", "attribute 3) holds a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const std::string crashed = CopyAsCrashed();
+        RunSql(crashed, std::string("INSERT OR REPLACE INTO avatar_attributes VALUES (") + owner + ", " + c.attribute +
+                            ", " + c.value + ")");
+        const std::string before = ReadWholeFile(crashed);
+        try {
+            Restart(crashed);
+            ADD_FAILURE() << "the world is taken";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(crashed));
+            EXPECT_THAT(error.what(), testing::HasSubstr("avatar_attributes (owner " + owner + ", " + c.named));
+        }
+        EXPECT_TRUE(ReadWholeFile(crashed) == before) << "the file is changed";
     }
 }
 
@@ -408,9 +486,7 @@ TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
 {
     TempDir folder;
     const std::string path = folder.Path("world.sqlite");
-    {
-        Database older(path, 1);
-    }
+    Database(path, 1).WriteBack();
     RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (1, 'erin', x'00')");
     Database world(path);
     EXPECT_EQ(world.GetSchemaVersion(), Practice::Store::Schema::Version());
@@ -436,9 +512,7 @@ TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
     EXPECT_EQ(modeOf(folder.Path("data")), 0700u);
     EXPECT_EQ(modeOf(folder.Path("data/tarnix-server")), 0700u);
     EXPECT_EQ(modeOf(path), 0600u);
-    {
-        Database world(path);
-    }
+    Database(path).WriteBack();
     EXPECT_EQ(modeOf(path), 0600u) << "a new world in the prepared file";
 
     // An existing world is neither emptied nor made private behind its owner's back.

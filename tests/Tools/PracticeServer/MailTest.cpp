@@ -54,12 +54,29 @@ TEST_F(PracticeMail, CommandsRefuseWordsThatAreNoNumbers)
 {
     Enter("Ann");
     for (const char* line : {"mail Ann Hi lots", "mail Ann Hi 5 ore 3", "mail Ann Hi 5 402 x", "mail Ann Hi 5 70000 1",
-                             "wear Ann five 10", "wear Ann 1 lots", "add_role ann Bo 1 x"}) {
+                             "wear Ann five 10", "wear Ann 1 lots", "add_role bot_ann Bo 1 x"}) {
         SCOPED_TRACE(line);
         EXPECT_THROW(Run(line), std::runtime_error);
     }
     EXPECT_EQ(Run("mails Ann"), "0");
     EXPECT_EQ(Run("mails Nobody"), "0");
+}
+
+TEST_F(PracticeMail, CommandsKeepEveryByteOfTheirTextOrRefuseIt)
+{
+    Enter("Ann");
+    const std::string zero("a\0b", 3);
+    for (const std::string& line : {"mail Ann " + zero, "add_role bot_ann " + zero + " 1 1",
+                                    "add_role bot_ann " + std::string(1 << 20, 'n') + " 1 1",
+                                    "add_role bot_ann " + std::string(32, 'n') + " 1 1"}) {
+        SCOPED_TRACE(line.substr(0, 40));
+        EXPECT_THROW(Run(line), std::runtime_error);
+    }
+    EXPECT_EQ(Run("mails Ann"), "0");
+    const std::string longest(31, 'n');
+    const uint64_t guid = RunForGuid("add_role bot_ann " + longest + " 1 1");
+    EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->brief.roleName.View(), longest);
+    EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 2u) << "no other role was made";
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Market/MallRules.h"
 #include "tools/PracticeServer/Market/MarketRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <span>
@@ -162,6 +166,25 @@ protected:
         return visitor.bot.LastReceived<Proto::DelegateSellListAck>();
     }
 
+    void AskFor(Visitor& buyer, uint16_t item, uint32_t count, uint32_t price)
+    {
+        auto ask = MakeMessage<Proto::DelegateBuyCmd>();
+        ask.itemId = item;
+        ask.count = count;
+        ask.price = price;
+        Send(buyer, ask);
+    }
+
+    /// The first page of buy orders, as the visitor's client hears it.
+    const Proto::DelegateBuyListAck* BuyOrders(Visitor& visitor)
+    {
+        auto request = MakeMessage<Proto::DelegateBuyListReq>();
+        request.pageSize = 8;
+        request.itemType = Proto::MarketOrder::kIngotCategory;
+        Send(visitor, request);
+        return visitor.bot.LastReceived<Proto::DelegateBuyListAck>();
+    }
+
     Practice::Player& PlayerOf(const Visitor& visitor)
     {
         return *m_server.GetRules<Practice::World>().Find<Practice::Player>(visitor.Guid());
@@ -239,14 +262,8 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 0) << "only the owner cancels";
     Send(m_ann, cancel);
     EXPECT_EQ(m_ann.CountItems(kTownScroll), 1) << "the last scroll comes back";
-    const auto lastBox = [&] {
-        const auto* box = m_ann.bot.LastReceived<Proto::MsgDlgReq>();
-        const auto bytes = box ? box->text.View(box->textLength) : std::span<const uint8_t>{};
-        const std::string text(bytes.begin(), bytes.end());
-        return text.substr(0, text.find('#'));
-    };
     Send(m_ann, cancel);
-    EXPECT_EQ(lastBox(), "You have no such order.") << "cancelled, not filled";
+    EXPECT_EQ(m_ann.LastBox(), "You have no such order.") << "cancelled, not filled";
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 0u);
     // A purchase that comes after the cancel gets nothing, and hears so in front of the market.
     const int boxes = m_bob.bot.CountReceived("MsgDlgReq");
@@ -265,21 +282,13 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     auto cancelLast = MakeMessage<Proto::DelegateCancel>();
     cancelLast.entryId = last;
     Send(m_ann, cancelLast);
-    EXPECT_EQ(lastBox(), "That order has been filled already.");
+    EXPECT_EQ(m_ann.LastBox(), "That order has been filled already.");
 }
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
 {
-    auto ask = MakeMessage<Proto::DelegateBuyCmd>();
-    ask.itemId = kHealthPotion;
-    ask.count = 2;
-    ask.price = 3;
-    Send(m_ann, ask);
-    auto request = MakeMessage<Proto::DelegateBuyListReq>();
-    request.pageSize = 8;
-    request.itemType = Proto::MarketOrder::kIngotCategory;
-    Send(m_bob, request);
-    const auto* found = m_bob.bot.LastReceived<Proto::DelegateBuyListAck>();
+    AskFor(m_ann, kHealthPotion, 2, 3);
+    const auto* found = BuyOrders(m_bob);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->itemCount, 1u);
     EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
@@ -360,4 +369,175 @@ TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
                   m_cid.bot.CountReceived("TradeStallBuyNtf"),
               4)
         << "some stall sales, each told to both sides";
+}
+
+TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIsUsedAndStaysWhereItIs)
+{
+    AskFor(m_ann, kHealthPotion, 1, 3);
+    ASSERT_EQ(BuyOrders(m_bob)->itemCount, 1u);
+    const uint32_t buyOrder = BuyOrders(m_bob)->items[0].param1;
+    const uint64_t potions = m_bob.FindItem(kHealthPotion);
+    const int carried = m_bob.CountItems(kHealthPotion);
+    ASSERT_GT(carried, 1) << "a part of the stack fills the order";
+
+    // The content of a later start no longer has the potion.
+    auto& templates = DATA::ItemConfig::sm_poInstance->byId;
+    auto removed = templates.extract(kHealthPotion);
+    ASSERT_FALSE(removed.empty());
+
+    auto fill = MakeMessage<Proto::MarketSellCmd>();
+    fill.entryId = buyOrder;
+    fill.itemGuid = potions;
+    auto sell = MakeMessage<Proto::DelegateSellCmd>();
+    sell.itemGuid = potions;
+    sell.price = 5;
+    sell.unit = Proto::MarketOrder::kLot;
+    auto use = MakeMessage<Proto::ItemApply>();
+    use.itemGuid = potions;
+    auto drop = MakeMessage<Proto::ItemDrop>();
+    drop.itemGuid = potions;
+    auto split = MakeMessage<Proto::ItemSplit>();
+    split.itemGuid = potions;
+    split.amount = 1;
+    auto move = MakeMessage<Proto::ItemMove>();
+    move.itemGuid = potions;
+    move.position = static_cast<uint16_t>(Practice::Site::kPackage + 70);
+    const struct {
+        const char* what;
+        const Proto::Message& request;
+    } uses[] = {
+        {"into a buy order", fill}, {"on the market", sell}, {"used", use},
+        {"thrown away", drop},      {"split", split},        {"moved", move},
+    };
+    for (const auto& c : uses) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ToldAfter(m_bob, [&] { Send(m_bob, c.request); }), "That item is no longer in the game.");
+        const Practice::Item* kept = PlayerOf(m_bob).items.Find(potions);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->count, carried);
+        EXPECT_EQ(m_bob.CountItems(kHealthPotion), carried);
+    }
+    templates.insert(std::move(removed));
+}
+
+TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
+{
+    SellOrder(m_ann, m_ann.FindItem(kTownScroll), 400);  // three scrolls
+    AskFor(m_ann, kHealthPotion, 2, 3);
+    const uint32_t sellOrder = Search(m_bob, "Town")->items[0].param1;
+    const uint32_t buyOrder = BuyOrders(m_bob)->items[0].param1;
+    const std::map<std::string, int64_t> before = Census();
+
+    const auto buying = [](uint32_t order, uint32_t lots) {
+        auto request = MakeMessage<Proto::MarketBuyCmd>();
+        request.entryId = order;
+        request.count = lots;
+        return request;
+    };
+    const auto filling = [](uint32_t order, uint64_t item) {
+        auto request = MakeMessage<Proto::MarketSellCmd>();
+        request.entryId = order;
+        request.itemGuid = item;
+        return request;
+    };
+    const auto selling = [](uint64_t item, uint32_t price) {
+        auto request = MakeMessage<Proto::DelegateSellCmd>();
+        request.itemGuid = item;
+        request.price = price;
+        request.unit = Proto::MarketOrder::kLot;
+        return request;
+    };
+    const auto asking = [](uint16_t item, uint32_t count, uint32_t price) {
+        auto request = MakeMessage<Proto::DelegateBuyCmd>();
+        request.itemId = item;
+        request.count = count;
+        request.price = price;
+        return request;
+    };
+    auto cancel = MakeMessage<Proto::DelegateCancel>();
+    cancel.entryId = sellOrder;
+    const uint64_t potions = m_bob.FindItem(kHealthPotion);
+    const uint64_t scrolls = m_bob.FindItem(kTownScroll);
+    const struct {
+        const char* what;
+        Visitor& who;
+        std::function<void(Visitor&)> send;
+        const char* told;
+    } refused[] = {
+        {"its own sell order", m_ann, [&](Visitor& v) { Send(v, buying(sellOrder, 1)); }, "That is your own order."},
+        {"its own buy order", m_ann, [&](Visitor& v) { Send(v, filling(buyOrder, m_ann.FindItem(kHealthPotion))); },
+         "That is your own order."},
+        {"an order that is gone", m_bob, [&](Visitor& v) { Send(v, buying(999, 1)); }, "That order is gone."},
+        {"no lots", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 0)); }, "The order has fewer than that."},
+        {"more lots than offered", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 4)); },
+         "The order has fewer than that."},
+        {"more gold than carried", m_bob, [&](Visitor& v) { Send(v, buying(sellOrder, 2)); },
+         "You do not carry that much gold."},
+        {"a buy order that is gone", m_bob, [&](Visitor& v) { Send(v, filling(999, potions)); }, "That order is gone."},
+        {"another item than asked for", m_bob, [&](Visitor& v) { Send(v, filling(buyOrder, scrolls)); },
+         "That is not what the order asks for."},
+        {"an item not carried", m_bob, [&](Visitor& v) { Send(v, selling(12345, 5)); },
+         "That item cannot be put on the market."},
+        {"no price", m_bob, [&](Visitor& v) { Send(v, selling(potions, 0)); }, "Enter a price."},
+        {"an item the market does not know", m_bob, [&](Visitor& v) { Send(v, asking(65000, 1, 5)); },
+         "The market does not know that item."},
+        {"none wanted", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 0, 5)); }, "Ask for between 1 and 999."},
+        {"too many wanted", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 1000, 5)); },
+         "Ask for between 1 and 999."},
+        {"a wish without a price", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 1, 0)); }, "Enter a price."},
+        {"an order past its purse", m_bob, [&](Visitor& v) { Send(v, asking(kHealthPotion, 999, 1000)); },
+         "You cannot pay for that order."},
+        {"another's order cancelled", m_bob, [&](Visitor& v) { Send(v, cancel); }, "You have no such order."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ToldAfter(c.who, [&] { c.send(c.who); }), c.told);
+        EXPECT_EQ(Census(), before);
+    }
+    EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);
+}
+
+TEST_F(PracticeMarket, EachRefusedMallPurchaseTellsThePlayerWhyAndTakesNothing)
+{
+    constexpr uint32_t kScrollGoods = 5;
+    constexpr uint32_t kWanderScrollGoods = 6;  // which the starter package lacks
+    const auto buying = [](uint32_t goods, uint16_t count) {
+        auto request = MakeMessage<Proto::TradeMallBuy>();
+        request.mallItemId = goods;
+        request.count = count;
+        return request;
+    };
+    const auto fillBag = [this] {
+        int used = 0;
+        for (const Practice::Item& item : PlayerOf(m_ann).items.All())
+            used += PlayerOf(m_ann).items.IsInPackage(item.site) ? 1 : 0;
+        Run("give Ann iron_sword " + std::to_string(PlayerOf(m_ann).items.packageSize - used));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        Proto::TradeMallBuy request;
+        const char* told;
+    } refused[] = {
+        {"goods the mall lacks", [] {}, buying(999, 1), "The mall does not sell that."},
+        {"nothing", [] {}, buying(kScrollGoods, 0), "Buy at least one."},
+        {"more than its stock", [] {}, buying(kScrollGoods, Practice::MallRules::kStock + 1),
+         "The mall has fewer than that left."},
+        {"more than the purse holds", [&] { Run("gold Ann -" + std::to_string(Gold(m_ann))); }, buying(kScrollGoods, 1),
+         "You cannot afford that."},
+        {"goods for a full bag",
+         [&] {
+             Run("gold Ann 1000");
+             fillBag();
+         },
+         buying(kWanderScrollGoods, 1), "Your package is full."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const std::map<std::string, int64_t> before = Census();
+        EXPECT_EQ(ToldAfter(m_ann, [&] { Send(m_ann, c.request); }), c.told);
+        EXPECT_EQ(Census(), before);
+    }
 }

@@ -3,11 +3,16 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Quests/QuestionRules.h"
+#include "tools/PracticeServer/World/World.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -80,6 +85,98 @@ TEST_F(ServerQuests, TheChainGoesInOrderAndPaysOnce)
     EXPECT_TRUE(HandIn(ann, 3, 1));
     EXPECT_EQ(ann.CountItems(kEmberStaff), 1);
     EXPECT_EQ(ann.CountItems(kMoonleaf), 1);
+}
+
+TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)
+{
+    // The charcoal burner's pay, with rings that take a cell each.
+    QuestTemplate::sm_poInstance->quests.at(2).rewards.awards.at(1).count = 2;
+    constexpr uint16_t kPotion = 2;
+    constexpr uint16_t kRing = 302;
+    const struct {
+        int freeCells;
+        bool potionsHeld;  // a stack for the potions to join
+        bool handedIn;
+    } cases[] = {
+        {2, false, false},
+        {3, false, true},
+        {2, true, true},
+        {1, true, false},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.freeCells << " free, potions held " << c.potionsHeld);
+        const std::string name = "Ann" + std::string(1, static_cast<char>('a' + index++));
+        Visitor& ann = Enter(name);
+        ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, 2));
+        for (int i = 0; i < 3; ++i)
+            Run("hurt " + Run("spawn slime village 60 80") + " 10000 " + name);
+        if (c.potionsHeld)
+            Run("give " + name + " health_potion_m 1");
+        const Practice::Player& player =
+            Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view(name)));
+        int used = 0;
+        for (const Practice::Item& item : player.items.All())
+            used += player.items.IsInPackage(item.site) ? 1 : 0;
+        Run("give " + name + " iron_sword " + std::to_string(player.items.packageSize - used - c.freeCells));
+        Settle();
+        const int potions = ann.CountItems(kPotion);
+
+        EXPECT_EQ(HandIn(ann, 2), c.handedIn);
+        EXPECT_EQ(Practice::QuestJournal::Of(player).taken.contains(2), !c.handedIn);
+        EXPECT_EQ(ann.CountItems(kPotion), c.handedIn ? potions + 10 : potions);
+        EXPECT_EQ(ann.CountItems(kRing), c.handedIn ? 2 : 0);
+    }
+}
+
+TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
+{
+    Visitor& ann = Enter("Ann");
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, 2));
+    for (int i = 0; i < 3; ++i)
+        Run("hurt " + Run("spawn slime village 60 80") + " 10000 Ann");
+    Run("give Ann moonleaf 3");
+    const auto accepting = [](uint16_t quest) {
+        auto request = MakeMessage<Proto::QuestAccept>();
+        request.questId = quest;
+        return request;
+    };
+    const auto handing = [](uint16_t quest, uint16_t choice) {
+        auto request = MakeMessage<Proto::QuestAccomplish>();
+        request.questId = quest;
+        request.param1 = choice;
+        return request;
+    };
+    const struct {
+        const char* what;
+        Proto::QuestAccomplish handIn;
+        uint16_t accept;
+        const char* told;
+    } refused[] = {
+        {"a quest not in the content", {}, 999, "You cannot take that quest."},
+        {"a quest before its prologue", {}, 3, "You cannot take that quest."},
+        {"a quest done already", {}, 1, "You cannot take that quest."},
+        {"a quest not taken", handing(3, 0), 0, "That quest is not done yet."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ToldAfter(ann, [&] { c.accept != 0 ? Send(ann, accepting(c.accept)) : Send(ann, c.handIn); }),
+                  c.told);
+    }
+    // The ranger's quest, with a choice of rewards, is handed in in the forest.
+    ASSERT_TRUE(HandIn(ann, 2));
+    ASSERT_TRUE(Accept(ann, 3));
+    Kill("spider", 2);
+    Send(ann, handing(3, 1));
+    EXPECT_EQ(ann.LastError(), "You are too far away to hand that quest in.");
+    Run("place Ann forest 10 38");
+    Settle();
+    for (const uint16_t choice : {uint16_t{3}, uint16_t{0xFFFF}}) {
+        SCOPED_TRACE(choice);
+        Send(ann, handing(3, choice));
+        EXPECT_EQ(ann.LastError(), "Choose one of the rewards first.");
+    }
+    EXPECT_TRUE(HandIn(ann, 3, 2));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +16,7 @@ constexpr uint16_t kTownScroll = 8;
 constexpr uint16_t kMerchant = 2;
 constexpr uint16_t kSmith = 3;
 constexpr uint8_t kHealthPotionRow = 1;
+constexpr uint8_t kMediumManaPotionRow = 4;  // which the starter package lacks
 constexpr uint8_t kTownScrollRow = 5;
 constexpr int kStarterGold = 500;
 
@@ -132,4 +136,72 @@ TEST_F(PracticeShop, TheMerchantBuysWhatCanBeSoldAndTheSmithMendsWhatIsWorn)
 
     Send(m_ann, repair);
     EXPECT_EQ(Gold(), kStarterGold + 75 - paid) << "nothing more to mend";
+}
+
+TEST_F(PracticeShop, EachRefusedRequestTellsThePlayerWhyAndTakesNothing)
+{
+    Run("give Ann health_potion_m 1 1");  // bound
+    Settle();
+    const auto bound = std::ranges::find_if(m_ann.items, [&](const auto& held) { return held.second.id == 2; });
+    ASSERT_NE(bound, m_ann.items.end());
+    const auto clothes =
+        std::ranges::find(m_ann.items, Practice::Site::kClothes, [](const auto& held) { return held.second.site; });
+    ASSERT_NE(clothes, m_ann.items.end());
+    auto sale = MakeMessage<Proto::TradeNpcSell>();
+    sale.itemGuid = bound->first;
+    auto repair = MakeMessage<Proto::ItemRepair>();
+    repair.itemGuid = clothes->first;
+    repair.repairType = 1;
+    const auto fillBag = [this] {
+        int used = 0;
+        for (const auto& [guid, held] : m_ann.items)
+            used += held.site >= Practice::Site::kPackage && held.site < Practice::Site::kPackage + 80 ? 1 : 0;
+        Run("give Ann iron_sword " + std::to_string(80 - used));
+    };
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;  // what brings the player where the request is refused
+        std::function<void()> request;
+        const char* told;
+    } refused[] = {
+        {"more than the purse holds",
+         [&] {
+             Choose(kMerchant, "shop", {18, 9});
+         },
+         [&] { Buy(kTownScrollRow, 11); }, "You cannot afford that."},
+        {"a bound item sold",
+         [&] {
+             Choose(kMerchant, "sell", {18, 9});
+         },
+         [&] { Send(m_ann, sale); }, "The merchant will not buy that."},
+        {"a deposit past the purse",
+         [&] {
+             Choose(kMerchant, "storage", {18, 9});
+         },
+         [&] { MoveGold<Proto::GoldDeposit>(kStarterGold + 1); }, "You do not have that much gold."},
+        {"a withdrawal past the store", none, [&] { MoveGold<Proto::GoldTake>(1); }, "You do not have that much gold."},
+        {"goods for a full bag",
+         [&] {
+             fillBag();
+             Choose(kMerchant, "shop", {18, 9});
+         },
+         [&] { Buy(kMediumManaPotionRow, 1); }, "Your package is full."},
+        {"a repair past the purse",
+         [&] {
+             Run("wear Ann 5 4000");
+             Run("gold Ann -" + std::to_string(kStarterGold));
+             Choose(kSmith, "repair", {18, 15});
+         },
+         [&] { Send(m_ann, repair); }, "You cannot afford the repair."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const int64_t gold = Gold();
+        EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
+        EXPECT_EQ(Gold(), gold);
+    }
+    EXPECT_EQ(m_ann.items.at(bound->first).count, 1);
 }

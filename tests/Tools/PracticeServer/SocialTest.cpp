@@ -1,8 +1,11 @@
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
+#include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +61,68 @@ TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
     Send(cy, MakeMessage<Proto::TeamLeaveEx>());
     Send(ann, MakeMessage<Proto::TeamLeaveEx>());
     EXPECT_EQ(Run("team_of Ann"), "0");
+}
+
+TEST_F(PracticeSocial, EachRefusedTeamRequestTellsThePlayerWhy)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    Visitor& dee = Enter("Dee");
+    const auto inviting = [](const std::string& name) {
+        auto invite = MakeMessage<Proto::TeamInvite>();
+        invite.roleName = name;
+        return invite;
+    };
+    const auto kicking = [](const std::string& name) {
+        auto kick = MakeMessage<Proto::TeamKick>();
+        kick.roleName = name;
+        return kick;
+    };
+    auto noInvitations = MakeMessage<Proto::PlayerSwitch>();
+    noInvitations.switchType = 1;
+    noInvitations.switchValue = 0;
+    Send(dee, noInvitations);
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        Visitor& who;
+        std::function<void(Visitor&)> request;
+        Visitor& told;
+        std::string text;
+    } refused[] = {
+        {"nobody of that name", none, ann, [&](Visitor& v) { Send(v, inviting("Nobody")); }, ann,
+         "That player is not online."},
+        {"oneself", none, ann, [&](Visitor& v) { Send(v, inviting("Ann")); }, ann, "That player is not online."},
+        {"a player who turns invitations away", none, ann, [&](Visitor& v) { Send(v, inviting("Dee")); }, ann,
+         "That player does not accept team invitations."},
+        {"declined", [&] { Send(ann, inviting("Bob")); }, bob, [&](Visitor& v) { Send(v, Answer("Ann", 0)); }, ann,
+         "Bob has declined your invitation."},
+        {"an invitation by a member who does not lead",
+         [&] {
+             Send(ann, inviting("Bob"));
+             Send(bob, Answer("Ann", 1));
+         },
+         bob, [&](Visitor& v) { Send(v, inviting("Cy")); }, bob, "Only the leader can invite."},
+        {"a player in a team", none, cy, [&](Visitor& v) { Send(v, inviting("Bob")); }, cy,
+         "That player is in a team already."},
+        {"a leader removed by a member", none, bob, [&](Visitor& v) { Send(v, kicking("Ann")); }, bob,
+         "You cannot remove that player."},
+        {"a player of another team removed", none, ann, [&](Visitor& v) { Send(v, kicking("Cy")); }, ann,
+         "You cannot remove that player."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const int lines = c.told.bot.CountReceived("CSSysMsgNtf");
+        c.request(c.who);
+        ASSERT_EQ(c.told.bot.CountReceived("CSSysMsgNtf"), lines + 1);
+        EXPECT_EQ(c.told.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), c.text);
+    }
+    EXPECT_EQ(Run("team_of Ann"), "2");
+    EXPECT_EQ(Run("team_of Cy"), "0");
 }
 
 TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)

@@ -3,10 +3,12 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
 #include "Network/Protocol/Messages/CombatMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "Platform/Engine/Clock.h"
@@ -102,6 +104,20 @@ void Visitor::LearnOfItems(const Proto::Message& message)
     }
 }
 
+std::string Visitor::LastBox()
+{
+    const auto* box = bot.LastReceived<Proto::MsgDlgReq>();
+    const auto bytes = box ? box->text.View(box->textLength) : std::span<const uint8_t>{};
+    const std::string text(bytes.begin(), bytes.end());
+    return text.substr(0, text.find('#'));
+}
+
+std::string Visitor::LastError()
+{
+    const auto* error = bot.LastReceived<Proto::ErrorNtf>();
+    return error ? error->text.Str() : std::string();
+}
+
 uint64_t Visitor::FindItem(uint16_t id) const
 {
     const auto found = std::ranges::find(items, id, [](const auto& entry) { return entry.second.id; });
@@ -191,6 +207,19 @@ void WorldFixture::Send(Visitor& visitor, const Proto::Message& message)
 {
     visitor.bot.Send(message);
     Settle();
+}
+
+std::string WorldFixture::ToldAfter(Visitor& listener, const std::function<void()>& act)
+{
+    const int boxes = listener.bot.CountReceived("MsgDlgReq");
+    const int errors = listener.bot.CountReceived("ErrorNtf");
+    act();
+    Settle();
+    const int newBoxes = listener.bot.CountReceived("MsgDlgReq") - boxes;
+    const int newErrors = listener.bot.CountReceived("ErrorNtf") - errors;
+    if (newBoxes + newErrors != 1)
+        return "<" + std::to_string(newBoxes) + " boxes and " + std::to_string(newErrors) + " error lines>";
+    return newBoxes == 1 ? listener.LastBox() : listener.LastError();
 }
 
 std::string WorldFixture::Run(const std::string& line)

@@ -37,6 +37,9 @@ struct Visitor {
     /// The GUID of the first stack of an item; 0 when there is none.
     uint64_t FindItem(uint16_t id) const;
     int CountItems(uint16_t id) const;
+    /// What the server last told in a box, without the box's buttons, or as an error line; empty when none came.
+    std::string LastBox();
+    std::string LastError();
 
     PracticeBot bot;
     std::string map;
@@ -65,6 +68,9 @@ protected:
     bool SettleUntil(const std::function<bool()>& done);
     void Wait(int milliseconds);
     void Send(Visitor& visitor, const Proto::Message& message);
+    /// Does what `act` does, and gives what the server told `listener` meanwhile: the text of its one new box or error
+    /// line, or a note of how many came.
+    std::string ToldAfter(Visitor& listener, const std::function<void()>& act);
     /// A server command with its words, as one line.
     std::string Run(const std::string& line);
     uint64_t RunForGuid(const std::string& line) { return std::stoull(Run(line)); }

@@ -384,3 +384,24 @@ TEST(PracticeMap, AStepLeadsRoundAWallAndNotIntoAPen)
     EXPECT_EQ(map.FindStep({1, 1}, {4, 0}, {{2, 2}, {2, 3}}), std::nullopt);
     EXPECT_EQ(map.FindStep({0, 0}, {4, 4}, {}), std::nullopt);
 }
+
+TEST_F(PracticeWorld, WhatOnlyItsOwnerShowsOfAPlayerGoesToItsOwnerAloneAndTheRestToEveryViewer)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Run("place Ann village 30 30");
+    Run("place Bob village 31 30");
+    Settle();
+    ASSERT_TRUE(bob.inView.contains(ann.Guid()));
+    const int carried = ann.Attribute(Weight);
+
+    Run("give Ann iron_sword 2");
+    Run("exp Ann 5000");
+    EXPECT_GT(ann.Attribute(Weight), carried);
+    EXPECT_GT(ann.Attribute(MaxWeight), 0);
+    for (const RoleAttr ownersOnly :
+         {Weight, MaxWeight, EquipWeight, MaxEquipWeight, FreePoints, FirstPackageSlotCount})
+        EXPECT_FALSE(bob.attributes[ann.Guid()].contains(ownersOnly)) << static_cast<int>(ownersOnly);
+    EXPECT_GT(bob.attributes[ann.Guid()][Level], 1) << "what Bob's view of Ann shows still reaches it";
+    EXPECT_EQ(bob.attributes[ann.Guid()][MaxHp], ann.Attribute(MaxHp));
+}

@@ -39,13 +39,23 @@ LockRules::LockRules(PracticeServer& server)
     forms.OnForm("解锁", std::bind_front(&LockRules::OnUnlock, this));
     forms.OnForm("修改密码", std::bind_front(&LockRules::OnChange, this));
     forms.OnForm("取消密码保护", std::bind_front(&LockRules::OnRemove, this));
+
+    // "lock_tries WHO": gives the role its tries of the second password back.
+    server.AddCommand("lock_tries", [this](PracticeServer::Arguments arguments) {
+        Role* role = arguments.size() == 1
+                         ? m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(arguments[0]))
+                         : nullptr;
+        if (!role)
+            throw std::runtime_error("usage: lock_tries WHO");
+        role->State<Lock>().triesLeft = kTries;
+        return std::to_string(kTries);
+    });
 }
 
 void LockRules::OnEnter(Role& role)
 {
     Lock& lock = role.State<Lock>();
     lock.locked = !lock.digest.empty();
-    lock.triesLeft = kTries;
     CCustomMap& own = role.State<OwnCustom>().vars;
     own.SetVarStr(kPasswordSetKey, lock.digest.empty() ? "" : "1");
     own.SetVarInt(kUnlockedKey, lock.locked ? 0 : 1);
@@ -139,7 +149,7 @@ void LockRules::OnRemove(Player& player, const Proto::SubmitForm& form)
 std::string LockRules::Check(Lock& lock, const std::string& digest)
 {
     if (lock.triesLeft <= 0)
-        return "No tries are left. Enter the world again to try once more.";
+        return "No tries are left until lock_tries.";
     if (digest == lock.digest) {
         lock.triesLeft = kTries;
         return {};

@@ -1,5 +1,6 @@
 // The second password of a role. Once set, the role is locked whenever it enters the world, and drops nothing until
-// its owner unlocks it; three wrong passwords use up the tries of that stay. Only digests arrive and are kept.
+// its owner unlocks it. Three wrong passwords in a row use up its tries, across stays and restarts, until the right one
+// or the server's command "lock_tries WHO" gives them back. Only digests arrive and are kept.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"

@@ -9,6 +9,8 @@
 #include "tools/PracticeServer/World/MoveRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <map>
+
 namespace Practice {
 
 namespace {
@@ -174,6 +176,31 @@ bool ItemRules::Give(Avatar& avatar, uint16_t id, int count, bool bound)
     return true;
 }
 
+bool ItemRules::CanGiveAll(const Avatar& avatar, const std::vector<std::pair<uint16_t, int>>& pieces)
+{
+    std::map<uint16_t, int64_t> wanted;
+    for (const auto& [id, count] : pieces) {
+        if (!FindRow<DATA::ItemConfig>(id) || count <= 0)
+            return false;
+        wanted[id] += count;
+    }
+    const Inventory& items = avatar.items;
+    int64_t freeCells = items.packageSize;
+    for (const Item& held : items.All())
+        freeCells -= items.IsInPackage(held.site) ? 1 : 0;
+    for (const auto& [id, count] : wanted) {
+        const int stackSize = GetStackSize(id);
+        int64_t left = count;
+        for (const Item& held : items.All()) {
+            if (items.IsInPackage(held.site) && held.id == id && !held.bound)
+                left -= std::max(stackSize - held.count, 0);
+        }
+        if (left > 0)
+            freeCells -= (left + stackSize - 1) / stackSize;
+    }
+    return freeCells >= 0;
+}
+
 bool ItemRules::Receive(Avatar& avatar, const Item& item)
 {
     if (avatar.items.GetRoomFor(item, GetStackSize(item.id)) < item.count)
@@ -213,9 +240,20 @@ void ItemRules::Consume(Avatar& avatar, Item& item, int count)
     onCountChanged(avatar, before.id);
 }
 
+bool ItemRules::RefusesUnknown(const Avatar& avatar, const Item* item)
+{
+    if (!item || FindRow<DATA::ItemConfig>(item->id))
+        return false;
+    m_world.TellInBox(avatar, kUnknownItem);
+    return true;
+}
+
 void ItemRules::OnMove(Avatar& avatar, const Proto::ItemMove& request)
 {
-    if (Item* item = avatar.items.Find(request.itemGuid))
+    Item* item = avatar.items.Find(request.itemGuid);
+    if (RefusesUnknown(avatar, item))
+        return SetSite(avatar, *item, item->site);  // makes the client draw it again where it was
+    if (item)
         Move(avatar, *item, request.position);
 }
 
@@ -278,6 +316,8 @@ void ItemRules::JoinStacks(Avatar& avatar, Item& arrived)
 void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
 {
     Item* stack = avatar.items.Find(request.itemGuid);
+    if (RefusesUnknown(avatar, stack))
+        return;
     if (!stack || !Site::IsCarried(stack->site) || request.amount == 0 || request.amount >= stack->count)
         return;
     const auto site = avatar.items.FindFreeSite();

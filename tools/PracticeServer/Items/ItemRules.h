@@ -3,6 +3,9 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <utility>
+#include <vector>
+
 namespace DATA {
 struct Item;
 }
@@ -15,6 +18,11 @@ namespace Practice {
 class ItemRules final : public WorldRules {
 public:
     static constexpr const char* kPackageFull = "Your package is full.";
+    static constexpr const char* kUnknownItem = "That item is no longer in the game.";
+
+    /// Whether `item` is one whose template has left the content, and so cannot be used, moved or traded; the avatar is
+    /// told. Such an item stays where it is, and kept.
+    bool RefusesUnknown(const Avatar& avatar, const Item* item);
 
     explicit ItemRules(PracticeServer& server);
 
@@ -41,6 +49,9 @@ public:
 
     /// All or nothing: false when the id is unknown or the package lacks the room.
     bool Give(Avatar& avatar, uint16_t id, int count = 1, bool bound = false);
+    /// Whether the package takes all of these pieces (item ids and counts) together, as `Give` puts them one after
+    /// another: into the stacks of the same item that have room, then each stack into a free cell.
+    static bool CanGiveAll(const Avatar& avatar, const std::vector<std::pair<uint16_t, int>>& pieces);
     /// The same for one stack that exists already.
     bool Receive(Avatar& avatar, const Item& item);
     /// All or nothing: false when fewer are carried.

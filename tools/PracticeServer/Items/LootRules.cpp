@@ -100,6 +100,8 @@ void LootRules::OnPickUp(Player& player, const Proto::ItemPickUp&)
 void LootRules::OnDrop(Player& player, const Proto::ItemDrop& request)
 {
     Item* held = player.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(player, held))
+        return;
     const DATA::Item* data = held ? FindRow<DATA::ItemConfig>(held->id) : nullptr;
     if (!data || !Site::IsCarried(held->site) || Get<LockRules>().RefusesWhileLocked(player))
         return;

@@ -187,6 +187,8 @@ void ShopRules::OnValue(Player& player, const Proto::TradeNpcValueReq& request)
 void ShopRules::OnSell(Player& player, const Proto::TradeNpcSell& request)
 {
     Item* item = player.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
     const DATA::Item* data = item ? DataOf(*item) : nullptr;
     if (!data || !IsServed(player, Service::kSale) || !player.items.IsInPackage(item->site))
         return;
@@ -212,7 +214,7 @@ void ShopRules::OnRepairQuery(Player& player, const Proto::ItemRepairQuery& requ
 void ShopRules::OnRepair(Player& player, const Proto::ItemRepair& request)
 {
     Item* item = player.items.Find(request.itemGuid);
-    if (!item || !IsServed(player, Service::kRepair))
+    if (!item || !IsServed(player, Service::kRepair) || Get<ItemRules>().RefusesUnknown(player, item))
         return;
     const int64_t cost = RepairCost(*item);
     if (cost == 0)

@@ -151,6 +151,8 @@ void TradeRules::OnArrange(Player& player, const Proto::TradeP2PArrange& request
     if (side.locked)
         return m_world.TellError(player, "Unlock your offer to change it.");
     const Item* item = player.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
     const auto offered = std::ranges::find(side.items, request.itemGuid);
     if (request.arrangeType == 0) {
         if (!item || !player.items.IsInPackage(item->site) || offered != side.items.end() ||

@@ -28,6 +28,8 @@ UseRules::UseRules(PracticeServer& server) : WorldRules(server)
 void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
 {
     Item* item = avatar.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(avatar, item))
+        return;
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
     if (!data || !Site::IsCarried(item->site) || !avatar.IsAlive())
         return;

@@ -187,6 +187,8 @@ size_t MarketRules::OrdersOf(uint64_t player) const
 void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 {
     Item* item = player.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
     if (!item || !player.items.IsInPackage(item->site) || item->bound)
         return m_world.TellInBox(player, "That item cannot be put on the market.");
     if (request.price == 0)
@@ -353,8 +355,10 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     if (player.GetWealth(currency) < total)
         return m_world.TellInBox(player, currency == RoleExtAttr::Ingot ? "You do not have enough ingots."
                                                                         : "You do not carry that much gold.");
-    const DATA::Item* data = FindRow<DATA::ItemConfig>(order->item.id);
     ItemRules& items = Get<ItemRules>();
+    if (items.RefusesUnknown(player, &order->item))
+        return;
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(order->item.id);
     Item bought = order->item;
     if (request.count < order->item.count && data) {
         bought = items.Make(*data, static_cast<int>(request.count));
@@ -382,6 +386,8 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     if (order->buyer == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
     Item* item = player.items.Find(request.itemGuid);
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
     if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
         return m_world.TellInBox(player, "That is not what the order asks for.");
     const uint32_t sold = std::min<uint32_t>(item->count, order->wanted);

@@ -160,6 +160,8 @@ void StallRules::OnStall(Player& player, const Proto::TradeStall& request)
     std::vector<Goods> goods;
     for (size_t index = 0; index < count; ++index) {
         const Item* item = player.items.Find(request.itemGuids[index]);
+        if (Get<ItemRules>().RefusesUnknown(player, item))
+            return;
         if (!item || !player.items.IsInPackage(item->site) || item->bound)
             return m_world.TellInBox(player, "One of those items cannot be sold.");
         if (std::ranges::find(goods, item->guid, &Goods::item) != goods.end())
@@ -228,6 +230,8 @@ void StallRules::OnBuy(Player& player, const Proto::TradeStallBuy& request)
     Item* item = goods != stall.goods.end() ? owner->items.Find(request.itemGuid) : nullptr;
     if (!item)
         return m_world.TellInBox(player, "That item has sold out.");
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
     if (request.count == 0)
         return m_world.TellInBox(player, "Buy at least one.");
     if (request.count > item->count)

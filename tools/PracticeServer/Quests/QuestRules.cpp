@@ -52,12 +52,6 @@ void Describe(const Goal& goal, Proto::QuestAddNtf& notice)
     }
 }
 
-int CountFreeSites(const Player& player)
-{
-    const auto inPackage = [&](const Item& item) { return player.items.IsInPackage(item.site); };
-    return player.items.packageSize - static_cast<int>(std::ranges::count_if(player.items.All(), inPackage));
-}
-
 }  // namespace
 
 QuestRules::QuestRules(PracticeServer& server)
@@ -124,7 +118,10 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
             return m_world.TellError(player, "Choose one of the rewards first.");
         awards.push_back(optionals[request.param1]);
     }
-    if (CountFreeSites(player) < std::ssize(awards))
+    std::vector<std::pair<uint16_t, int>> pieces;
+    for (const QuestIdValuePair& award : awards)
+        pieces.emplace_back(award.id, award.count);
+    if (!ItemRules::CanGiveAll(player, pieces))
         return m_world.TellError(player, ItemRules::kPackageFull);
 
     TakeItems(player, journal.taken.extract(taken).mapped());

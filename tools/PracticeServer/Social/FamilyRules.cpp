@@ -233,6 +233,9 @@ void FamilyRules::OnCreate(Player& player, const Proto::FamilyNameInputAck& requ
         return TellLine(player, "You are in a family already.");
     if (name.empty() || name.size() > kMaxNameBytes)
         return TellLine(player, "A family's name has 1 to 20 letters.");
+    // Every name is shown, searched and kept as GBK text: bytes that are none would come back as something else.
+    if (StringHelper::convertUTF8ToGBK(StringHelper::convertGBKToUTF8(name, true)) != name)
+        return TellLine(player, "A family's name holds only letters that can be shown.");
     if (FindFamily(name))
         return TellLine(player, "That name is taken.");
     const uint64_t id = ++m_lastFamilyId;

@@ -56,6 +56,9 @@ MailRules::MailRules(PracticeServer& server)
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
         if (!role)
             throw std::runtime_error("no such role");
+        // A client shows a mail's text up to its first zero byte, and the conversion ends there too.
+        if (words[1].find('\0') != std::string::npos)
+            throw std::runtime_error("A mail's text holds no zero byte.");
         Mail mail;
         mail.text = StringHelper::convertUTF8ToGBK(words[1]);
         if (words.size() > 2)

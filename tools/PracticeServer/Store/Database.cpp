@@ -140,9 +140,12 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 
         // Held from the first read to the end: a second server on the same file is refused at once.
         Execute("PRAGMA locking_mode = EXCLUSIVE");
-        CheckIdentity();
-        TakeLock();
         Execute("PRAGMA foreign_keys = ON");
+        CheckIdentity();
+        // The steps stay in the loading transaction, which only the first write-back commits: a world refused for
+        // what it holds stays as it was, and an older server can still open it.
+        Execute("BEGIN EXCLUSIVE");
+        m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
     } catch (...) {
         // No destructor runs for a world that is refused: the connection is let go here.
@@ -154,6 +157,8 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 Database::~Database()
 {
     m_kept.clear();
+    if (m_loading)
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_handle);
 }
 
@@ -180,24 +185,27 @@ void Database::CheckIdentity()
     identity.Step();
     const int64_t application = identity.Int(0);
     identity.Reset();
-    Statement tables(*this, "SELECT count(*) FROM sqlite_master");
-    tables.Step();
-    const int64_t tableCount = tables.Int(0);
-    tables.Reset();
-    if (application == 0 && tableCount == 0)
-        return;  // a new world
-    if (application != Schema::kApplicationId)
-        Refuse("it is not a world of this server, but another SQLite database");
-    const int version = GetSchemaVersion();
-    if (version > Schema::Version())
-        Refuse("it was made by a newer server (its schema is version " + std::to_string(version) +
-               ", and this server knows up to version " + std::to_string(Schema::Version()) + ")");
+    // Only a file without a page is a new world; one with pages but no tables is checked like any other.
+    Statement pages(*this, "PRAGMA page_count");
+    pages.Step();
+    const int64_t pageCount = pages.Int(0);
+    pages.Reset();
+    if (pageCount == 0)
+        return;
 
     Statement check(*this, "PRAGMA quick_check");
     while (check.Step()) {
         if (const std::string verdict = check.Text(0); verdict != "ok")
             Refuse("it is damaged (" + verdict + ")");
     }
+    if (application != Schema::kApplicationId)
+        Refuse("it is not a world of this server, but another SQLite database");
+    const int version = GetSchemaVersion();
+    if (version < 0)
+        Refuse("it is damaged (its schema version is " + std::to_string(version) + ")");
+    if (version > Schema::Version())
+        Refuse("it was made by a newer server (its schema is version " + std::to_string(version) +
+               ", and this server knows up to version " + std::to_string(Schema::Version()) + ")");
 }
 
 void Database::TakeLock()
@@ -215,8 +223,6 @@ void Database::TakeLock()
             return SQLITE_OK;
         },
         &m_loggedPages);
-    Execute("BEGIN EXCLUSIVE");
-    Execute("COMMIT");
 }
 
 int Database::GetSchemaVersion()
@@ -250,6 +256,17 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
 
 void Database::WriteBack()
 {
+    if (m_loading) {
+        // What the features loaded and put first is committed with the schema's steps; then the log is taken up.
+        for (const auto& table : m_kept)
+            table->Write();
+        Execute("COMMIT");
+        m_loading = false;
+        for (const auto& table : m_kept)
+            table->Written();
+        TakeLock();
+        return;
+    }
     const auto start = std::chrono::steady_clock::now();
     auto committing = start;
     try {

@@ -85,7 +85,8 @@ public:
 
     /// Opens the world at `path`, or makes a new one where there is no file. Throws StoreError naming the file when it
     /// is not a world of this server, is damaged, was made by a newer server or is held by another server; such a file
-    /// stays as it was.
+    /// stays as it was. The schema's steps, and all that the features load and put first, reach the file with the first
+    /// `WriteBack`: a world that is refused for what it holds, before that, is left as it was.
     /// `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
@@ -116,9 +117,10 @@ public:
     sqlite3* Handle() const { return m_handle; }
     /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
     void Check(int result, std::string_view doing, int expected = 0) const;
+    /// Throws StoreError naming the file, with why it cannot be used.
+    [[noreturn]] void Refuse(std::string_view why) const;
 
 private:
-    void Refuse(std::string_view why) const;
     void CheckIdentity();
     void TakeLock();
 
@@ -128,7 +130,8 @@ private:
     int64_t m_longestWrite = 0;
     int64_t m_longestCommit = 0;
     int64_t m_longestCheckpoint = 0;
-    int m_loggedPages = 0;  // in the log since the last checkpoint
+    bool m_loading = false;  // the transaction of the steps and the first write-back is open
+    int m_loggedPages = 0;   // in the log since the last checkpoint
     static constexpr int kCheckpointPages = 1000;
 };
 

@@ -41,7 +41,7 @@ std::vector<std::string> Columns(std::vector<std::string> first, const std::vect
 
 KeptTable::KeptTable(Database& database, std::string table, std::vector<std::string> keys,
                      std::vector<std::string> values)
-    : m_table(std::move(table)), m_keyCount(keys.size()),
+    : m_database(database), m_table(std::move(table)), m_keys(keys), m_keyCount(keys.size()),
       m_select(database, "SELECT " + Join(Columns(keys, values), "", ", ") + " FROM " + m_table),
       // An update in place, not a replacement: a row that others refer to is never deleted on the way.
       m_upsert(database, "INSERT INTO " + m_table + " (" + Join(Columns(keys, values), "", ", ") + ") VALUES (" +
@@ -97,6 +97,22 @@ void KeptTable::Write()
             ++was;
         ++is;
     }
+}
+
+void KeptTable::Refuse(const Row& row, std::string_view why) const
+{
+    std::string keys;
+    for (size_t i = 0; i < m_keys.size() && i < row.size(); ++i) {
+        keys += (i == 0 ? "" : ", ") + m_keys[i] + " ";
+        if (const auto* number = std::get_if<int64_t>(&row[i]))
+            keys += std::to_string(*number);
+        else
+            keys += "'" +
+                    (std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
+                                                           : std::get<std::string>(row[i])) +
+                    "'";
+    }
+    m_database.Refuse("its row of " + m_table + " (" + keys + ") " + std::string(why));
 }
 
 void KeptTable::Written()

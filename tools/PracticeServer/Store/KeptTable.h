@@ -15,6 +15,8 @@ public:
     const std::string& GetName() const { return m_table; }
     /// Every row of the file, its keys and then its values; they count as written.
     std::vector<Row> Load();
+    /// Refuses the world for a loaded row that holds what this server cannot take, naming the table and the row.
+    [[noreturn]] void Refuse(const Row& row, std::string_view why) const;
     /// One row of what the feature holds now; a key put twice keeps the last values.
     void Put(Row keys, Row values = {});
     /// Writes the rows that were put since the last write and differ from it, and deletes those that were not put
@@ -27,7 +29,9 @@ public:
     void Unwritten();
 
 private:
+    Database& m_database;
     std::string m_table;
+    std::vector<std::string> m_keys;
     size_t m_keyCount;
     Statement m_select;
     Statement m_upsert;

@@ -343,12 +343,13 @@ int Version()
 
 void Migrate(Database& database, int upTo)
 {
-    for (int version = database.GetSchemaVersion(); version < upTo; ++version) {
-        Transaction transaction(database);
+    const int from = database.GetSchemaVersion();
+    if (from < 0 || from > Version())
+        throw StoreError("The world " + database.GetPath() + " has no schema version " + std::to_string(from) + ".");
+    for (int version = from; version < upTo; ++version) {
         database.Execute(kSteps[version]);
         database.Execute("PRAGMA application_id = " + std::to_string(kApplicationId));
         database.Execute("PRAGMA user_version = " + std::to_string(version + 1));
-        transaction.Commit();
     }
 }
 

@@ -14,7 +14,8 @@ inline constexpr int32_t kApplicationId = 0x54726e78;
 
 /// The number of steps: the version of a file that has had them all.
 int Version();
-/// Takes the file through the steps that it has not had, up to `upTo`, each in a transaction of its own.
+/// Takes the file through the steps that it has not had, up to `upTo`, in the caller's transaction. Throws
+/// StoreError for a version that no step leads to.
 void Migrate(Database& database, int upTo = Version());
 
 }  // namespace Schema

@@ -117,12 +117,23 @@ void Regenerate(Avatar& avatar)
 }
 
 /// Passes `send` as many notices as it takes to tell the values that differ from `known`.
-void DescribeChanges(const Fighter& fighter, const Attributes& known, auto send)
+/// What only an avatar's owner shows of it: its loads, its points still to spend and the sizes of its bag and
+/// warehouses. Another player's view of it shows none of them.
+constexpr bool IsOwnersOnly(uint16_t id)
+{
+    const auto within = [id](RoleAttr first, RoleAttr last) {
+        return id >= static_cast<uint16_t>(first) && id <= static_cast<uint16_t>(last);
+    };
+    return within(Weight, MaxBrawn) || id == static_cast<uint16_t>(FreePoints) ||
+           within(FirstPackageSlotCount, AdvWareHouseSize);
+}
+
+void DescribeChanges(const Fighter& fighter, const Attributes& known, auto send, auto include)
 {
     auto notice = MakeMessage<Proto::RoleAttrNtf>();
     notice.roleId = fighter.guid;
     for (uint16_t id = 0; id < kRoleAttrCount; ++id) {
-        if (fighter.attributes.values[id] == known.values[id])
+        if (fighter.attributes.values[id] == known.values[id] || !include(id))
             continue;
         notice.attrIds[notice.attrCount] = id;
         notice.attrValues[notice.attrCount] = static_cast<uint32_t>(fighter.attributes.values[id]);
@@ -281,7 +292,8 @@ void AttributeRules::SendAllNumbers(Avatar& avatar)
     // Mana may have run out unseen, and zeros are otherwise not told.
     Attributes known;
     known[Mp] = -1;
-    DescribeChanges(avatar, known, [&](const auto& notice) { m_world.Tell(*avatar.owner, notice); });
+    DescribeChanges(
+        avatar, known, [&](const auto& notice) { m_world.Tell(*avatar.owner, notice); }, [](uint16_t) { return true; });
     SendWealth(avatar);
 }
 
@@ -301,7 +313,20 @@ void AttributeRules::Publish(Fighter& fighter)
 {
     if (fighter.attributes == fighter.published)
         return;
-    DescribeChanges(fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); });
+    const bool isAvatar = fighter.GetKind() == Kind::Player || fighter.GetKind() == Kind::Hero;
+    const Player* owner = isAvatar ? static_cast<const Avatar&>(fighter).owner : nullptr;
+    if (!owner) {
+        DescribeChanges(
+            fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
+            [](uint16_t) { return true; });
+    } else {
+        DescribeChanges(
+            fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
+            [](uint16_t id) { return !IsOwnersOnly(id); });
+        if (owner->inView.contains(fighter.guid))
+            DescribeChanges(
+                fighter, fighter.published, [&](const auto& notice) { m_world.Tell(*owner, notice); }, IsOwnersOnly);
+    }
     fighter.published = fighter.attributes;
 }
 

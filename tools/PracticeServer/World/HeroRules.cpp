@@ -236,7 +236,10 @@ void HeroRules::OnHandOver(Player& player, const Proto::DummyItemMove& request)
     Avatar* to = &hero;
     if (request.fromRoleId == hero.guid)
         std::swap(from, to);
-    if (Item* item = from->items.Find(request.itemId); item && hero.map)
+    Item* item = from->items.Find(request.itemId);
+    if (Get<ItemRules>().RefusesUnknown(player, item))
+        return;
+    if (item && hero.map)
         Get<ItemRules>().HandOver(*from, *item, *to, request.toSlot);
 }
 

@@ -2,6 +2,8 @@
 #include "tools/PracticeServer/PracticeServer.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <limits>
+
 namespace Practice {
 
 namespace {
@@ -60,8 +62,13 @@ void World::OnLoad()
         const auto owner = read.As<uint64_t>();
         Role* role = accounts.FindRole(owner);
         Avatar& avatar = role ? PlayerOf(*role) : m_unclaimed[owner];
-        const auto id = read.As<RoleAttr>();
-        avatar.fixedAttributes[id] = read.As<int32_t>();
+        const int64_t id = read.Int();
+        const int64_t value = read.Int();
+        if (id < 0 || id >= static_cast<int64_t>(kRoleAttrCount))
+            m_keptAttributes.Refuse(row, "names an attribute that this server does not know");
+        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+            m_keptAttributes.Refuse(row, "holds a value that no attribute can hold");
+        avatar.fixedAttributes[static_cast<RoleAttr>(id)] = static_cast<int32_t>(value);
     }
     for (const Row& row : m_keptSkills.Load()) {
         RowReader read(row);

@@ -223,6 +223,28 @@ TEST_F(MarketWindows, TheBuyDialogKeepsItsItemOnlyWhileTheDealerShowsTheOrder)
     EXPECT_EQ(sent->count, 3u);
 }
 
+TEST_F(MarketWindows, TheBuyDialogSendsNoMoreLotsThanAreOfferedThoughItsCountTakesUpToThePieces)
+{
+    auto* buy = ShowWnd<MarketBuy>();
+    ASSERT_TRUE(buy);
+    Proto::DELEGATE_SELL_ITEM order = SellOrder(8, Guid(8));
+    order.param3 = 2;  // four pieces in two lots
+    buy->UpdateUI(order);
+    EXPECT_EQ(TextOf(*buy, "COUNT"), "2");
+    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("3");
+    buy->OnCountChange();
+    EXPECT_EQ(TextOf(*buy, "COUNT"), "3") << "within the pieces";
+    buy->GUI_BTN_OK_OnLButtonUp();
+    EXPECT_FALSE(TakeSent<Proto::MarketBuyCmd>()) << "three lots of two";
+    ASSERT_TRUE(MessageBoxCL::Find("MessageBox"));
+    EXPECT_EQ(TextOf(*MessageBoxCL::Find("MessageBox"), "MessageText"), "Choose between one and the lots on offer.");
+    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("2");
+    buy->GUI_BTN_OK_OnLButtonUp();
+    const auto sent = TakeSent<Proto::MarketBuyCmd>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->count, 2u);
+}
+
 TEST_F(MarketWindows, ABuyOrderNamesTheItemWhoseNameWasTyped)
 {
     auto* dialog = ShowWnd<DelegateBuy>();

@@ -1,0 +1,101 @@
+#include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
+#include "tests/Tools/PracticeServer/WorldFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t kHealthPotion = 1;
+
+class PracticeTrade : public WorldFixture {
+protected:
+    PracticeTrade()
+    {
+        Run("place Ann village 30 30");
+        Run("place Bob village 31 30");
+        Run("place Cid village 32 30");
+        Run("place Dan village 90 90");
+        Settle();
+    }
+
+    static Proto::TradeP2PRequest Asking(const Visitor& whom)
+    {
+        auto request = MakeMessage<Proto::TradeP2PRequest>();
+        request.targetId = whom.Guid();
+        return request;
+    }
+
+    static Proto::TradeP2PResponse Answering(const Visitor& asker, bool accept)
+    {
+        auto response = MakeMessage<Proto::TradeP2PResponse>();
+        response.requesterId = asker.Guid();
+        response.accept = accept ? 1 : 0;
+        return response;
+    }
+
+    static Proto::TradeP2PGold Offering(int64_t gold)
+    {
+        auto offer = MakeMessage<Proto::TradeP2PGold>();
+        offer.gold = gold;
+        return offer;
+    }
+
+    Visitor& m_ann = Enter("Ann");
+    Visitor& m_bob = Enter("Bob");
+    Visitor& m_cid = Enter("Cid");
+    Visitor& m_dan = Enter("Dan");
+};
+
+}  // namespace
+
+TEST_F(PracticeTrade, EachRefusedStepTellsThePlayerWhyAndMovesNothing)
+{
+    const int64_t annGold = m_ann.wealth[RoleExtAttr::Gold];
+    const int64_t bobGold = m_bob.wealth[RoleExtAttr::Gold];
+    auto lock = MakeMessage<Proto::TradeP2PLock>();
+    lock.lockState = 1;
+    auto put = MakeMessage<Proto::TradeP2PArrange>();
+    put.arrangeType = Proto::TradeP2PArrange::kPutIn;
+    put.itemGuid = m_ann.FindItem(kHealthPotion);
+    const struct {
+        const char* what;
+        std::function<void()> before;  // what brings the trade where the step is refused
+        Visitor& who;
+        std::function<void(Visitor&)> step;
+        Visitor& told;
+        std::string text;
+    } refused[] = {
+        {"with oneself", [] {}, m_ann, [&](Visitor& v) { Send(v, Asking(m_ann)); }, m_ann,
+         "That player is not near enough to trade."},
+        {"with a player far away", [] {}, m_ann, [&](Visitor& v) { Send(v, Asking(m_dan)); }, m_ann,
+         "That player is not near enough to trade."},
+        {"declined", [&] { Send(m_ann, Asking(m_bob)); }, m_bob, [&](Visitor& v) { Send(v, Answering(m_ann, false)); },
+         m_ann, "Bob does not want to trade."},
+        {"with a player who trades",
+         [&] {
+             Send(m_ann, Asking(m_bob));
+             Send(m_bob, Answering(m_ann, true));
+         },
+         m_cid, [&](Visitor& v) { Send(v, Asking(m_ann)); }, m_cid, "One of you is trading already."},
+        {"more gold than carried", [] {}, m_ann, [&](Visitor& v) { Send(v, Offering(annGold + 1)); }, m_ann,
+         "You do not carry that much gold."},
+        {"gold below nothing", [] {}, m_ann, [&](Visitor& v) { Send(v, Offering(-5)); }, m_ann,
+         "You do not carry that much gold."},
+        {"a confirmation before both lock", [] {}, m_ann,
+         [&](Visitor& v) { Send(v, MakeMessage<Proto::TradeP2PConfirme>()); }, m_ann, "Both sides must lock first."},
+        {"gold on a locked offer", [&] { Send(m_ann, lock); }, m_ann, [&](Visitor& v) { Send(v, Offering(1)); }, m_ann,
+         "Unlock your offer to change it."},
+        {"an item on a locked offer", [] {}, m_ann, [&](Visitor& v) { Send(v, put); }, m_ann,
+         "Unlock your offer to change it."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        EXPECT_EQ(ToldAfter(c.told, [&] { c.step(c.who); }), c.text);
+    }
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], annGold);
+    EXPECT_EQ(m_bob.wealth[RoleExtAttr::Gold], bobGold);
+    EXPECT_NE(m_ann.FindItem(kHealthPotion), 0u);
+}

@@ -267,7 +267,7 @@ FriendChatWnd* CFriendDataMgr::CreateFriendChatWnd(const std::string& name)
     FriendChatWndDelete(name);
     auto* window = new FriendChatWnd(name.c_str(), ("FriendChatWnd_" + name).c_str(), desktop);
     window->AttachNode();
-    m_chatWindows[name] = window;
+    m_chatWindows[name] = WndHandle<FriendChatWnd>(window);
     return window;
 }
 

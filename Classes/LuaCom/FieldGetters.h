@@ -21,6 +21,13 @@ CLuaValue Stored(const auto& record)
     return CLuaValue(record.*kField);
 }
 
+/// A field of a part of the record, such as its combat values.
+template <auto kPart, auto kField>
+CLuaValue StoredIn(const auto& record)
+{
+    return CLuaValue((record.*kPart).*kField);
+}
+
 template <class Number, auto kField>
 CLuaValue As(const auto& record)
 {

@@ -14,7 +14,7 @@ RDWnd2DPopupMenuCL* ScriptMenus::Create(RDWnd2DBaseCL& owner, const std::string&
     auto* menu = new RDWnd2DPopupMenuCL(name, nullptr);
     owner.GetNode()->AddChild(Engine::RefPtr<Engine::Node>(menu->GetNode()), 1);
     owner.SetUserData(menu->GetGUIID(), kMenuSlot);
-    m_entries.push_back({&owner, menu});
+    m_entries.push_back({WndHandle<>(&owner), WndHandle<>(menu)});
     return menu;
 }
 

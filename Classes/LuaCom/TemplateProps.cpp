@@ -15,153 +15,153 @@ using DATA::Item;
 using DATA::Skill;
 
 constexpr Getter<Item> kItemFields[] = {
-    Stored<&Item::id>,                   // 0
-    Utf8<&Item::name>,                   // 1
-    Utf8<&Item::keyName>,                // 2
-    Stored<&Item::type>,                 // 3
-    Stored<&Item::subType>,              // 4
-    Stored<&Item::weaponType>,           // 5
-    Stored<&Item::juJuType>,             // 6
-    Stored<&Item::logicType>,            // 7
-    Stored<&Item::logicSubType>,         // 8
-    Stored<&Item::ls2>,                  // 9
-    Stored<&Item::shopType>,             // 10
-    Flag<&Item::saveLog>,                // 11
-    Stored<&Item::color>,                // 12
-    Stored<&Item::quality>,              // 13
-    Stored<&Item::bigIcon>,              // 14
-    Stored<&Item::tipsIcon>,             // 15
-    Stored<&Item::icon>,                 // 16
-    Stored<&Item::dropIcon>,             // 17
-    Stored<&Item::avatarMan>,            // 18
-    Stored<&Item::avatarWomen>,          // 19
-    Stored<&Item::wingAvatarMan>,        // 20
-    Stored<&Item::wingAvatarWomen>,      // 21
-    Stored<&Item::shadowAvatarMan>,      // 22
-    Stored<&Item::shadowAvatarWomen>,    // 23
-    Stored<&Item::brief>,                // 24
-    Stored<&Item::desc>,                 // 25
-    Stored<&Item::naQiSound>,            // 26
-    Stored<&Item::fangXiaSound>,         // 27
-    Stored<&Item::shiYongSound>,         // 28
-    Stored<&Item::diaoLuoSound>,         // 29
-    Stored<&Item::cutSound>,             // 30
-    Stored<&Item::hitSound>,             // 31
-    As<uint32_t, &Item::selfWeight>,     // 32
-    Stored<&Item::durability>,           // 33
-    Flag<&Item::durZeroAutoDel>,         // 34
-    Stored<&Item::stack>,                // 35
-    Stored<&Item::bindType>,             // 36
-    Flag<&Item::tradable>,               // 37
-    As<uint32_t, &Item::speDrop>,        // 38
-    Stored<&Item::tipDrop>,              // 39
-    Stored<&Item::tipSell>,              // 40
-    Flag<&Item::confirmation>,           // 41
-    Stored<&Item::useCount>,             // 42
-    Flag<&Item::useZeroAutoDel>,         // 43
-    Stored<&Item::level>,                // 44
-    Stored<&Item::job>,                  // 45
-    Stored<&Item::gender>,               // 46
-    Stored<&Item::phyLimit>,             // 47
-    Stored<&Item::magLimit>,             // 48
-    Stored<&Item::taoLimit>,             // 49
-    Stored<&Item::effect>,               // 50
-    Flag<&Item::dropable>,               // 51
-    Flag<&Item::storable>,               // 52
-    Flag<&Item::repairable>,             // 53
-    Flag<&Item::sellable>,               // 54
-    Flag<&Item::canAuction>,             // 55
-    Flag<&Item::canPurchase>,            // 56
-    Flag<&Item::canShortcut>,            // 57
-    As<uint32_t, &Item::timeLimit>,      // 58
-    Stored<&Item::useAbsTime>,           // 59
-    Flag<&Item::timeUpAutoDel>,          // 60
-    Stored<&Item::track>,                // 61
-    Utf8<&Item::script>,                 // 62
-    Stored<&Item::suit>,                 // 63
-    Flag<&Item::identify>,               // 64
-    Flag<&Item::canUnEquip>,             // 65
-    Flag<&Item::drillable>,              // 66
-    Stored<&Item::maxDrill>,             // 67
-    Flag<&Item::canEnhance>,             // 68
-    Flag<&Item::canRefine>,              // 69
-    As<uint32_t, &Item::refineCostDur>,  // 70
-    Stored<&Item::bagSize>,              // 71
-    Stored<&Item::warehouseSize>,        // 72
-    Stored<&Item::skillId>,              // 73
-    Stored<&Item::hp>,                   // 74
-    Stored<&Item::mp>,                   // 75
-    Stored<&Item::maxPhyDef>,            // 76
-    Stored<&Item::minPhyDef>,            // 77
-    Stored<&Item::maxMagDef>,            // 78
-    Stored<&Item::minMagDef>,            // 79
-    Stored<&Item::maxPhyAtk>,            // 80
-    Stored<&Item::minPhyAtk>,            // 81
-    Stored<&Item::maxMagAtk>,            // 82
-    Stored<&Item::minMagAtk>,            // 83
-    Stored<&Item::maxTaoAtk>,            // 84
-    Stored<&Item::minTaoAtk>,            // 85
-    Stored<&Item::ea1>,                  // 86
-    Stored<&Item::ea2>,                  // 87
-    Stored<&Item::ea3>,                  // 88
-    Stored<&Item::ea4>,                  // 89
-    Stored<&Item::ea5>,                  // 90
-    Stored<&Item::ed1>,                  // 91
-    Stored<&Item::ed2>,                  // 92
-    Stored<&Item::ed3>,                  // 93
-    Stored<&Item::ed4>,                  // 94
-    Stored<&Item::ed5>,                  // 95
-    Stored<&Item::weight>,               // 96
-    Stored<&Item::equipWeight>,          // 97
-    Stored<&Item::brawn>,                // 98
-    As<int8_t, &Item::hit>,              // 99
-    As<int8_t, &Item::miss>,             // 100
-    As<int8_t, &Item::magMiss>,          // 101
-    As<int16_t, &Item::burst>,           // 102
-    As<int8_t, &Item::lc>,               // 103
-    As<int8_t, &Item::moveSpeed>,        // 104
-    As<int8_t, &Item::attackSpeed>,      // 105
-    As<int8_t, &Item::poison>,           // 106
-    As<int8_t, &Item::hpRec>,            // 107
-    As<int8_t, &Item::mpRec>,            // 108
-    As<int8_t, &Item::intensity>,        // 109
-    Stored<&Item::suckHp>,               // 110
-    Stored<&Item::suckHpPct>,            // 111
-    Stored<&Item::suckMaxHpPct>,         // 112
-    Stored<&Item::suckMp>,               // 113
-    Stored<&Item::suckMpPct>,            // 114
-    Stored<&Item::suckMaxMpPct>,         // 115
-    Stored<&Item::refPhy>,               // 116
-    Stored<&Item::refPhyPct>,            // 117
-    Stored<&Item::refMag>,               // 118
-    Stored<&Item::refMagPct>,            // 119
-    Stored<&Item::immMag>,               // 120
-    Stored<&Item::immMagPct>,            // 121
-    Stored<&Item::immPhy>,               // 122
-    Stored<&Item::immPhyPct>,            // 123
-    Stored<&Item::isPhyImm>,             // 124
-    Stored<&Item::isMagImm>,             // 125
-    As<uint32_t, &Item::sellPrice>,      // 126
-    As<uint32_t, &Item::buyPrice>,       // 127
-    Stored<&Item::bundle>,               // 128
-    Stored<&Item::bundleDstId>,          // 129
-    Stored<&Item::buffId1>,              // 130
-    Stored<&Item::buffId2>,              // 131
-    Stored<&Item::buffId3>,              // 132
-    Stored<&Item::buffId4>,              // 133
-    Stored<&Item::rate>,                 // 134
-    Stored<&Item::gemType>,              // 135
-    As<uint32_t, &Item::gemMatch>,       // 136
-    Stored<&Item::gemAtt1>,              // 137
-    Stored<&Item::gemAttValue1>,         // 138
-    As<uint32_t, &Item::gemWarrior>,     // 139
-    As<uint32_t, &Item::gemMage>,        // 140
-    As<uint32_t, &Item::gemTao>,         // 141
-    Stored<&Item::gemLevel>,             // 142
-    Stored<&Item::gemSynthesisLevel>,    // 143
-    Stored<&Item::gemDigLevel>,          // 144
-    Stored<&Item::synthesisId>,          // 145
-    Stored<&Item::itemIdentifier>,       // 146
+    Stored<&Item::id>,                                       // 0
+    Utf8<&Item::name>,                                       // 1
+    Utf8<&Item::keyName>,                                    // 2
+    Stored<&Item::type>,                                     // 3
+    Stored<&Item::subType>,                                  // 4
+    Stored<&Item::weaponType>,                               // 5
+    Stored<&Item::juJuType>,                                 // 6
+    Stored<&Item::logicType>,                                // 7
+    Stored<&Item::logicSubType>,                             // 8
+    Stored<&Item::ls2>,                                      // 9
+    Stored<&Item::shopType>,                                 // 10
+    Flag<&Item::saveLog>,                                    // 11
+    Stored<&Item::color>,                                    // 12
+    Stored<&Item::quality>,                                  // 13
+    Stored<&Item::bigIcon>,                                  // 14
+    Stored<&Item::tipsIcon>,                                 // 15
+    Stored<&Item::icon>,                                     // 16
+    Stored<&Item::dropIcon>,                                 // 17
+    Stored<&Item::avatarMan>,                                // 18
+    Stored<&Item::avatarWomen>,                              // 19
+    Stored<&Item::wingAvatarMan>,                            // 20
+    Stored<&Item::wingAvatarWomen>,                          // 21
+    Stored<&Item::shadowAvatarMan>,                          // 22
+    Stored<&Item::shadowAvatarWomen>,                        // 23
+    Stored<&Item::brief>,                                    // 24
+    Stored<&Item::desc>,                                     // 25
+    Stored<&Item::naQiSound>,                                // 26
+    Stored<&Item::fangXiaSound>,                             // 27
+    Stored<&Item::shiYongSound>,                             // 28
+    Stored<&Item::diaoLuoSound>,                             // 29
+    Stored<&Item::cutSound>,                                 // 30
+    Stored<&Item::hitSound>,                                 // 31
+    As<uint32_t, &Item::selfWeight>,                         // 32
+    Stored<&Item::durability>,                               // 33
+    Flag<&Item::durZeroAutoDel>,                             // 34
+    Stored<&Item::stack>,                                    // 35
+    Stored<&Item::bindType>,                                 // 36
+    Flag<&Item::tradable>,                                   // 37
+    As<uint32_t, &Item::speDrop>,                            // 38
+    Stored<&Item::tipDrop>,                                  // 39
+    Stored<&Item::tipSell>,                                  // 40
+    Flag<&Item::confirmation>,                               // 41
+    Stored<&Item::useCount>,                                 // 42
+    Flag<&Item::useZeroAutoDel>,                             // 43
+    Stored<&Item::level>,                                    // 44
+    Stored<&Item::job>,                                      // 45
+    Stored<&Item::gender>,                                   // 46
+    Stored<&Item::phyLimit>,                                 // 47
+    Stored<&Item::magLimit>,                                 // 48
+    Stored<&Item::taoLimit>,                                 // 49
+    Stored<&Item::effect>,                                   // 50
+    Flag<&Item::dropable>,                                   // 51
+    Flag<&Item::storable>,                                   // 52
+    Flag<&Item::repairable>,                                 // 53
+    Flag<&Item::sellable>,                                   // 54
+    Flag<&Item::canAuction>,                                 // 55
+    Flag<&Item::canPurchase>,                                // 56
+    Flag<&Item::canShortcut>,                                // 57
+    As<uint32_t, &Item::timeLimit>,                          // 58
+    Stored<&Item::useAbsTime>,                               // 59
+    Flag<&Item::timeUpAutoDel>,                              // 60
+    Stored<&Item::track>,                                    // 61
+    Utf8<&Item::script>,                                     // 62
+    Stored<&Item::suit>,                                     // 63
+    Flag<&Item::identify>,                                   // 64
+    Flag<&Item::canUnEquip>,                                 // 65
+    Flag<&Item::drillable>,                                  // 66
+    Stored<&Item::maxDrill>,                                 // 67
+    Flag<&Item::canEnhance>,                                 // 68
+    Flag<&Item::canRefine>,                                  // 69
+    As<uint32_t, &Item::refineCostDur>,                      // 70
+    Stored<&Item::bagSize>,                                  // 71
+    Stored<&Item::warehouseSize>,                            // 72
+    Stored<&Item::skillId>,                                  // 73
+    Stored<&Item::hp>,                                       // 74
+    Stored<&Item::mp>,                                       // 75
+    StoredIn<&Item::combat, &DATA::CombatStats::maxPhyDef>,  // 76
+    StoredIn<&Item::combat, &DATA::CombatStats::minPhyDef>,  // 77
+    StoredIn<&Item::combat, &DATA::CombatStats::maxMagDef>,  // 78
+    StoredIn<&Item::combat, &DATA::CombatStats::minMagDef>,  // 79
+    StoredIn<&Item::combat, &DATA::CombatStats::maxPhyAtk>,  // 80
+    StoredIn<&Item::combat, &DATA::CombatStats::minPhyAtk>,  // 81
+    StoredIn<&Item::combat, &DATA::CombatStats::maxMagAtk>,  // 82
+    StoredIn<&Item::combat, &DATA::CombatStats::minMagAtk>,  // 83
+    Stored<&Item::maxTaoAtk>,                                // 84
+    Stored<&Item::minTaoAtk>,                                // 85
+    Stored<&Item::ea1>,                                      // 86
+    Stored<&Item::ea2>,                                      // 87
+    Stored<&Item::ea3>,                                      // 88
+    Stored<&Item::ea4>,                                      // 89
+    Stored<&Item::ea5>,                                      // 90
+    Stored<&Item::ed1>,                                      // 91
+    Stored<&Item::ed2>,                                      // 92
+    Stored<&Item::ed3>,                                      // 93
+    Stored<&Item::ed4>,                                      // 94
+    Stored<&Item::ed5>,                                      // 95
+    Stored<&Item::weight>,                                   // 96
+    Stored<&Item::equipWeight>,                              // 97
+    Stored<&Item::brawn>,                                    // 98
+    As<int8_t, &Item::hit>,                                  // 99
+    As<int8_t, &Item::miss>,                                 // 100
+    As<int8_t, &Item::magMiss>,                              // 101
+    As<int16_t, &Item::burst>,                               // 102
+    As<int8_t, &Item::lc>,                                   // 103
+    As<int8_t, &Item::moveSpeed>,                            // 104
+    As<int8_t, &Item::attackSpeed>,                          // 105
+    As<int8_t, &Item::poison>,                               // 106
+    As<int8_t, &Item::hpRec>,                                // 107
+    As<int8_t, &Item::mpRec>,                                // 108
+    As<int8_t, &Item::intensity>,                            // 109
+    Stored<&Item::suckHp>,                                   // 110
+    Stored<&Item::suckHpPct>,                                // 111
+    Stored<&Item::suckMaxHpPct>,                             // 112
+    Stored<&Item::suckMp>,                                   // 113
+    Stored<&Item::suckMpPct>,                                // 114
+    Stored<&Item::suckMaxMpPct>,                             // 115
+    Stored<&Item::refPhy>,                                   // 116
+    Stored<&Item::refPhyPct>,                                // 117
+    Stored<&Item::refMag>,                                   // 118
+    Stored<&Item::refMagPct>,                                // 119
+    Stored<&Item::immMag>,                                   // 120
+    Stored<&Item::immMagPct>,                                // 121
+    Stored<&Item::immPhy>,                                   // 122
+    Stored<&Item::immPhyPct>,                                // 123
+    Stored<&Item::isPhyImm>,                                 // 124
+    Stored<&Item::isMagImm>,                                 // 125
+    As<uint32_t, &Item::sellPrice>,                          // 126
+    As<uint32_t, &Item::buyPrice>,                           // 127
+    Stored<&Item::bundle>,                                   // 128
+    Stored<&Item::bundleDstId>,                              // 129
+    Stored<&Item::buffId1>,                                  // 130
+    Stored<&Item::buffId2>,                                  // 131
+    Stored<&Item::buffId3>,                                  // 132
+    Stored<&Item::buffId4>,                                  // 133
+    Stored<&Item::rate>,                                     // 134
+    Stored<&Item::gemType>,                                  // 135
+    As<uint32_t, &Item::gemMatch>,                           // 136
+    Stored<&Item::gemAtt1>,                                  // 137
+    Stored<&Item::gemAttValue1>,                             // 138
+    As<uint32_t, &Item::gemWarrior>,                         // 139
+    As<uint32_t, &Item::gemMage>,                            // 140
+    As<uint32_t, &Item::gemTao>,                             // 141
+    Stored<&Item::gemLevel>,                                 // 142
+    Stored<&Item::gemSynthesisLevel>,                        // 143
+    Stored<&Item::gemDigLevel>,                              // 144
+    Stored<&Item::synthesisId>,                              // 145
+    Stored<&Item::itemIdentifier>,                           // 146
 };
 static_assert(std::size(kItemFields) == kItemFieldCount);
 

@@ -95,14 +95,7 @@ void Item::Describe(FieldList& field) const
     field("SkillId", skillId);
     field("HP", hp);
     field("MP", mp);
-    field("MaxPhyDef", maxPhyDef);
-    field("MinPhyDef", minPhyDef);
-    field("MaxMagDef", maxMagDef);
-    field("MinMagDef", minMagDef);
-    field("MaxPhyAtk", maxPhyAtk);
-    field("MinPhyAtk", minPhyAtk);
-    field("MaxMagAtk", maxMagAtk);
-    field("MinMagAtk", minMagAtk);
+    combat.Describe(field);
     field("MaxTaoAtk", maxTaoAtk);
     field("MinTaoAtk", minTaoAtk);
     field("EA1", ea1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameData/Tables/CombatStats.h"
 #include "GameData/Tables/Table.h"
 
 // The template of every kind of item: names, pictures, limits, bonuses and prices.
@@ -83,14 +84,7 @@ struct Item {
     uint16_t skillId;  // the skill that the item grants or uses
     int32_t hp;
     int32_t mp;
-    int32_t maxPhyDef;
-    int32_t minPhyDef;
-    int32_t maxMagDef;
-    int32_t minMagDef;
-    int32_t maxPhyAtk;
-    int32_t minPhyAtk;
-    int32_t maxMagAtk;
-    int32_t minMagAtk;
+    CombatStats combat;
     int32_t maxTaoAtk;
     int32_t minTaoAtk;
     int32_t ea1;

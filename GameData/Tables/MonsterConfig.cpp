@@ -14,14 +14,7 @@ void Monster::Describe(FieldList& field) const
     field("Level", level);
     field("HP", hp);
     field("MP", mp);
-    field("MaxPhyDef", maxPhyDef);
-    field("MinPhyDef", minPhyDef);
-    field("MaxMagDef", maxMagDef);
-    field("MinMagDef", minMagDef);
-    field("MaxPhyAtk", maxPhyAtk);
-    field("MinPhyAtk", minPhyAtk);
-    field("MaxMagAtk", maxMagAtk);
-    field("MinMagAtk", minMagAtk);
+    combat.Describe(field);
     field("Hit", hit);
     field("Miss", miss);
     field("LC", lc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameData/Tables/CombatStats.h"
 #include "GameData/Tables/Table.h"
 
 // The template of every kind of monster: model, combat values, timings, sounds and drawing offsets.
@@ -17,14 +18,7 @@ struct Monster {
     int32_t level;
     int32_t hp;
     int32_t mp;
-    int32_t maxPhyDef;
-    int32_t minPhyDef;
-    int32_t maxMagDef;
-    int32_t minMagDef;
-    int32_t maxPhyAtk;
-    int32_t minPhyAtk;
-    int32_t maxMagAtk;
-    int32_t minMagAtk;
+    CombatStats combat;
     int32_t hit;
     int32_t miss;
     uint8_t lc;

@@ -12,14 +12,7 @@ void Role::Describe(FieldList& field) const
     field("Weight", weight);
     field("EquipWeight", equipWeight);
     field("Brawn", brawn);
-    field("MaxPhyDef", maxPhyDef);
-    field("MinPhyDef", minPhyDef);
-    field("MaxMagDef", maxMagDef);
-    field("MinMagDef", minMagDef);
-    field("MaxPhyAtk", maxPhyAtk);
-    field("MinPhyAtk", minPhyAtk);
-    field("MaxMagAtk", maxMagAtk);
-    field("MinMagAtk", minMagAtk);
+    combat.Describe(field);
     field("MaxTaoAtk", maxTaoAtk);
     field("MinTaoAtk", minTaoAtk);
     field("Hit", hit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameData/Tables/CombatStats.h"
 #include "GameData/Tables/Table.h"
 
 // A character's base attributes by level and job.
@@ -15,14 +16,7 @@ struct Role {
     uint16_t weight;
     uint16_t equipWeight;
     uint16_t brawn;
-    int32_t maxPhyDef;
-    int32_t minPhyDef;
-    int32_t maxMagDef;
-    int32_t minMagDef;
-    int32_t maxPhyAtk;
-    int32_t minPhyAtk;
-    int32_t maxMagAtk;
-    int32_t minMagAtk;
+    CombatStats combat;
     int32_t maxTaoAtk;
     int32_t minTaoAtk;
     int32_t hit;

@@ -16,7 +16,7 @@ BubbleTooltips::BubbleTooltips(std::string name, RDWndBaseCL* parent) : BubbleWn
         bubble->AttachNode();
         bubble->SetPosM(BubblePositions[kind].x, BubblePositions[kind].y);
         bubble->SetVisibleM(false);
-        m_bubbles[kind] = bubble;
+        m_bubbles[kind] = WndHandle<BubbleTooltipsItem>(bubble);
     }
     CalSize();
     MoveTempChildLstToChildLst();

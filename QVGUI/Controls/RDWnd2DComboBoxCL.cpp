@@ -65,7 +65,7 @@ void RDWnd2DComboBoxCL::CreateControlM(uint32_t imageId)
                                        kButtonSizeWithoutImage, 0);
     button->AttachNode();
     OpenByTap(*button, WndEvent::LButtonDown);
-    m_pButton = button;
+    m_pButton = WndHandle<RDWnd2DButtonCL>(button);
     CreateList();
 }
 
@@ -73,7 +73,7 @@ void RDWnd2DComboBoxCL::CreateEdit()
 {
     auto* edit = new RDWnd2DEditCL("comboBox_edit", this, 0, 0, m_nWidth, m_nHeight);
     edit->AttachNode();
-    m_pEdit = edit;
+    m_pEdit = WndHandle<RDWnd2DEditCL>(edit);
     if (FlagsMask(kEditable))
         return;
     edit->SetInputEnable(false);
@@ -91,7 +91,7 @@ void RDWnd2DComboBoxCL::CreateList()
     list->SetBackColor(kListBackColor);
     list->SetEventM(WndEvent::ListSelectChange, [this](EventDataD&) { selectChange(); });
     list->SetVisibleM(false);
-    m_pListBox = list;
+    m_pListBox = WndHandle<RDWnd2DListBoxCL>(list);
     OnWindowMoveM();
 }
 

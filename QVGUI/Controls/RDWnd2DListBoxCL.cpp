@@ -360,7 +360,7 @@ void RDWnd2DListBoxCL::makeScrollBar()
                                             m_nScrollThumbImage, m_nScrollBackImage, 0, 0, m_nHeight, true);
         bar->AttachNode();
         bar->SetOnScrollChange([this](EventDataD& event) { msgReceiver(event); });
-        m_pScrollBar = bar;
+        m_pScrollBar = WndHandle<RDWnd2DScrollBarVCL>(bar);
     }
     PlaceScrollBar();
 }

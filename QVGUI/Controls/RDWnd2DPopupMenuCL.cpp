@@ -82,7 +82,7 @@ RDWnd2DPopupMenuCL* RDWnd2DPopupMenuCL::MakeSubMenu(ItemD& item)
     menu->m_pParentMenu = this;
     menu->m_nRowHeight = m_nRowHeight;
     menu->AttachNode();
-    item.subMenu = menu;
+    item.subMenu = WndHandle<RDWnd2DPopupMenuCL>(menu);
     MoveTempChildLstToChildLst();
     return menu;
 }
@@ -98,7 +98,7 @@ void RDWnd2DPopupMenuCL::AddButton(int id, const std::string& text, uint32_t ico
     button->SetItemMid(m_nMidImage);
     // The new button has closed that of an earlier item with its id.
     std::erase_if(m_vItems, [id](const ItemD& item) { return item.id == id && !item.subMenu; });
-    m_vItems.push_back({.id = id, .icon = icon, .button = button});
+    m_vItems.push_back({.id = id, .icon = icon, .button = WndHandle<RDWnd2DPupupMenuBtnCL>(button)});
     MoveTempChildLstToChildLst();
 }
 

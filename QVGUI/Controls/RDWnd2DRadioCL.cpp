@@ -21,7 +21,7 @@ RDWnd2DCheckCL* RDWnd2DRadioCL::AddItem(const std::string& name, int x, int y, c
         item->CalculateSize();
     }
     std::erase_if(m_vItems, [](const auto& handle) { return !handle.GetLive(); });
-    m_vItems.push_back(item);
+    m_vItems.emplace_back(item);
     Invalidate();
     return item;
 }

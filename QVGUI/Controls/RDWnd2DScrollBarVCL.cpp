@@ -81,8 +81,8 @@ void RDWnd2DScrollBarVCL::UpdataScrollImage()
 
     destroy();
     if (m_bHasArrows) {
-        m_pUpBtn = AddButton(kUpButton, m_nUpImage, track);
-        m_pDownBtn = AddButton(kDownButton, m_nDownImage, track);
+        m_pUpBtn = WndHandle<RDWnd2DButtonCL>(AddButton(kUpButton, m_nUpImage, track));
+        m_pDownBtn = WndHandle<RDWnd2DButtonCL>(AddButton(kDownButton, m_nDownImage, track));
         for (RDWnd2DButtonCL* arrow : {m_pUpBtn.Get(), m_pDownBtn.Get()}) {
             for (const WndEvent press : {WndEvent::RButtonUp, WndEvent::LButtonClick})
                 arrow->SetEventM(press, [this](EventDataD& event) { btnMsg(event); });
@@ -92,7 +92,7 @@ void RDWnd2DScrollBarVCL::UpdataScrollImage()
     thumb->SetOnLButtonDown([this](EventDataD& event) { sliderDown(event); });
     thumb->SetOnLButtonUp([this](EventDataD&) { sliderUp(); });
     thumb->SetEventM(WndEvent::MouseMove, [this](EventDataD& event) { sliderMove(event); });
-    m_pThumbBtn = thumb;
+    m_pThumbBtn = WndHandle<RDWnd2DButtonCL>(thumb);
     m_bImageBuilt = true;
     SetHeight(m_nTrackLength);
 }

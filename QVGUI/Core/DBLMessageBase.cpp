@@ -4,7 +4,7 @@
 
 void DBLMessageBase::DBL_OnLBtnClick(const EventDataD& event)
 {
-    m_sender = event.m_pWnd;
+    m_sender = WndHandle<>(event.m_pWnd);
     m_dwLastClick = RDGetTickCount();
     m_bWaitDBL = true;
     if (!event.m_pWnd)

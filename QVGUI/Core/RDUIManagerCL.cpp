@@ -67,9 +67,8 @@ void RDUIManagerCL::DestroyM()
     DispatchScope::FreeDeferred();
     RDWndBaseCL::SafeDelete(std::exchange(m_pDeskTop, nullptr));
     // What the game named for its windows goes with them.
-    m_strTouchFirstPath.clear();
-    m_swallowMs = 0;
-    m_bSwallowingTap = false;
+    m_placement.SetTouchFirstPath({});
+    m_strayPresses.Clear();
 }
 
 ICanvas* RDUIManagerCL::GetCanvas() const
@@ -139,12 +138,11 @@ void RDUIManagerCL::SetActiveWndM(RDWndBaseCL* window)
     // What the key focus does is the outer call's: the inner ones only pass through null.
     const bool outer = !std::exchange(m_bSwitchingActive, true);
     if (outer) {
-        ForgetInterruptedTyping(window);
-        TrackKeysTaken(window);
+        m_resumedTyping.OnActivating(window, m_activeWnd, m_activeEditWnd.Get(), m_pDeskTop);
     }
     if (m_activeWnd.Get())
         m_activeWnd.Get()->SetActiveM(false);
-    m_activeWnd = window;
+    m_activeWnd = WndHandle<>(window);
     if (window)
         window->SetActiveM(true);
     if (outer)
@@ -156,7 +154,7 @@ void RDUIManagerCL::CaptureTouch(int touchIndex, RDWndBaseCL* window)
     // A window that was deleted holds the touch no longer.
     if (const auto found = m_mapTouchWnd.find(touchIndex); found != m_mapTouchWnd.end() && !found->second.Get())
         m_mapTouchWnd.erase(found);
-    m_mapTouchWnd.emplace(touchIndex, window);
+    m_mapTouchWnd.emplace(touchIndex, WndHandle<>(window));
 }
 
 bool RDUIManagerCL::IsTouchCapturedBy(const std::string& windowName) const
@@ -176,10 +174,9 @@ void RDUIManagerCL::ForgetInput(const RDWndBaseCL* window)
 void RDUIManagerCL::ForgetWindow(const RDWndBaseCL* window)
 {
     ForgetInput(window);
-    ClearMatching(window, m_activeEditWnd, m_keysTakenFrom, m_activeItemCtrl);
+    ClearMatching(window, m_activeEditWnd, m_activeItemCtrl);
     ClearMatching(window, m_dragDownBox, m_popupMenu, m_mobilePopupMenu);
-    std::erase_if(m_typingInterrupted,
-                  [&](const InterruptedTyping& entry) { return entry.field == WndHandle<>(window); });
+    m_resumedTyping.Forget(window);
     PopPopUpDialogM(window);
 }
 
@@ -212,7 +209,7 @@ RDPoint RDUIManagerCL::PlaceAtPointer(const RDWndBaseCL& window) const
 
 void RDUIManagerCL::SetDragDownBox(RDWnd2DBaseCL* box, bool placeAtPointer)
 {
-    m_dragDownBox = box;
+    m_dragDownBox = WndHandle<RDWnd2DBaseCL>(box);
     if (box && placeAtPointer) {
         const RDPoint place = PlaceAtPointer(*box);
         box->SetPosM(place.x, place.y);
@@ -233,7 +230,7 @@ void RDUIManagerCL::CloseDragDownBox()
 
 void RDUIManagerCL::SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer)
 {
-    m_popupMenu = menu;
+    m_popupMenu = WndHandle<RDWnd2DBaseCL>(menu);
     if (menu && placeAtPointer) {
         const RDPoint place = PlaceAtPointer(*menu);
         menu->SetPosM(place.x - 1, place.y - 1);

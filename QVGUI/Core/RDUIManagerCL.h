@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
+#include "QVGUI/Core/OpenedWindowPlacement.h"
 #include "QVGUI/Core/RDIMECtrlCL.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
+#include "QVGUI/Core/ResumedTyping.h"
+#include "QVGUI/Core/StrayPresses.h"
+#include "QVGUI/Core/TapTip.h"
+
+#include <optional>
+#include <span>
 
 enum class ENUM_UITYPE : int32_t;
 
@@ -39,25 +46,25 @@ public:
     RDWndBaseCL* GetActiveWndM() const { return m_activeWnd.Get(); }
     std::string GetActiveWndIDM() const { return NameOf(m_activeWnd.Get()); }
     /// That window gets, and consumes, every key and character.
-    void SetKeyFocusM(RDWndBaseCL* window) { m_keyFocusWnd = window; }
+    void SetKeyFocusM(RDWndBaseCL* window) { m_keyFocusWnd = WndHandle<>(window); }
     RDWndBaseCL* GetKeyFocusM() const { return m_keyFocusWnd.Get(); }
-    void SetCurMouseInWndM(RDWndBaseCL* window) { m_curMouseInWnd = window; }
+    void SetCurMouseInWndM(RDWndBaseCL* window) { m_curMouseInWnd = WndHandle<>(window); }
     /// Null over the bare desktop.
     RDWndBaseCL* GetCurMouseInWndM() const
     {
         return IsDeskTop(m_curMouseInWnd.Get()) ? nullptr : m_curMouseInWnd.Get();
     }
     std::string GetCurMouseInWndIDM() const { return NameOf(GetCurMouseInWndM()); }
-    void SetActiveEditWnd(RDWndBaseCL* window) { m_activeEditWnd = window; }
+    void SetActiveEditWnd(RDWndBaseCL* window) { m_activeEditWnd = WndHandle<>(window); }
     RDWndBaseCL* GetActiveEditWnd() const { return m_activeEditWnd.Get(); }
-    void SetActiveItemCtrl(RDWndBaseCL* window) { m_activeItemCtrl = window; }
+    void SetActiveItemCtrl(RDWndBaseCL* window) { m_activeItemCtrl = WndHandle<>(window); }
     RDWndBaseCL* GetActiveItemCtrl() const { return m_activeItemCtrl.Get(); }
     /// The desktop's child of that name (GBK) is offered input after the modal dialog and before the other windows.
     void SetHighPriorityUIName(std::string name) { m_strHighPriorityUIName = std::move(name); }
     /// The window at that path below the desktop (GBK, names joined by `\\`) is offered touches, while it is shown,
     /// before the windows drawn at its level or beneath it; those drawn over it, as the windows that it opens are, go
     /// before it.
-    void SetTouchFirstWndPath(std::string path) { m_strTouchFirstPath = std::move(path); }
+    void SetTouchFirstWndPath(std::string path) { m_placement.SetTouchFirstPath(std::move(path)); }
 
     /// A window that the player's input opens comes up over the window that took the input; one that opens by itself
     /// comes up over the others at its level, and over the touch-first window while that is shown or another window
@@ -119,7 +126,7 @@ public:
     void SetPopupMenu(RDWnd2DBaseCL* menu, bool placeAtPointer);
     RDWnd2DBaseCL* GetPopupMenu() const { return m_popupMenu.Get(); }
     void ClosePopupMenu() { CloseMenu(m_popupMenu); }
-    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_mobilePopupMenu = menu; }
+    void SetMobilePopupMenu(RDWnd2DBaseCL* menu) { m_mobilePopupMenu = WndHandle<RDWnd2DBaseCL>(menu); }
     RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_mobilePopupMenu.Get(); }
     void CloseMobilePopupMenu() { CloseMenu(m_mobilePopupMenu); }
     RDIMECtrlCL* GetImeCtrlM() { return &m_ImeCtrl; }
@@ -182,34 +189,39 @@ private:
     int Route(const WndMsg& msg);
     bool OfferToPopups(const WndMsg& msg);
     int RouteKey(const WndMsg& msg);
-    int RouteToFocus(const WndMsg& msg);
-    int RoutePointer(const WndMsg& msg);
-    int RouteToCaptures(const WndMsg& msg, bool& finished);
-    bool OfferToTouchFirst(const WndMsg& msg);
-    RDWndBaseCL* FindTouchFirstWnd(bool shownOnly) const;
-    /// Just over the touch-first window, where the windows that open by themselves come up.
-    int OpenedLevel() const;
-    /// A shown window other than that one has come up over the touch-first window.
-    bool StandsOverTouchFirst(const RDWndBaseCL* besides) const;
+    void NudgeActiveWnd(int key);
+    bool ActivateNextSibling();
+    void TrackPointer(const WndMsg& msg);
+
+    /// What the steps of one message's route tell those after them.
+    struct RouteState {
+        int captureResult = kMsgConsumed;  // of the windows that track the touch
+        bool dialogLeft = false;           // a modal dialog closed itself on the message, and let it by
+    };
+    /// One step of a route: the message's result, or none to go on to the next step.
+    using RouteStep = std::optional<int> (RDUIManagerCL::*)(const WndMsg&, RouteState&);
+    static const RouteStep kPointerOrder[];
+    static const RouteStep kKeyOrder[];
+    int RouteBy(std::span<const RouteStep> order, const WndMsg& msg);
+    std::optional<int> OfferToTrackingWnds(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToWebView(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToPopUpDialog(const WndMsg& msg, RouteState& state);
+    std::optional<int> EndWithoutDesktop(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToHighPriority(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToTouchFirst(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToDesktop(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToKeyFocus(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferToActiveOrDesktop(const WndMsg& msg, RouteState& state);
+    std::optional<int> OfferKeysToPopUpDialog(const WndMsg& msg, RouteState& state);
     bool OfferToWindowsAbove(const RDWndBaseCL& layer, const WndMsg& msg);
+
     struct ClosingClick {
         WndHandle<> window;
         RDRect place;
     };
     ClosingClick NoteClosingClick(int touchIndex) const;
-    bool SwallowsStrayPress(const WndMsg& msg);
-    bool OfferToHighPriority(const WndMsg& msg);
-    bool RouteToPopUpDialog(const WndMsg& msg, bool& left);
-    void NudgeActiveWnd(int key);
-    bool ActivateNextSibling();
-    void TrackPointer(const WndMsg& msg);
     /// The dialog has gone or closed: its field, if it is still there, takes the key focus back.
     void HandBackKeys(const RDWndBaseCL* dialog);
-    /// The window is about to become active, in place of the active one.
-    void ForgetInterruptedTyping(const RDWndBaseCL* activated);
-    void TrackKeysTaken(RDWndBaseCL* activated);
-    /// A press and a release in one place show the tip of the element under them.
-    void TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog);
     void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned
@@ -218,13 +230,6 @@ private:
     WndHandle<> m_activeWnd;
     WndHandle<> m_activeEditWnd;
     bool m_bSwitchingActive = false;
-    WndHandle<> m_keysTakenFrom;  // the edit field that the active window took the key focus from
-    /// A modal dialog that interrupted typing, until the key focus goes elsewhere.
-    struct InterruptedTyping {
-        WndHandle<> dialog;
-        WndHandle<> field;
-    };
-    std::vector<InterruptedTyping> m_typingInterrupted;
     WndHandle<> m_activeItemCtrl;
     WndHandle<> m_keyFocusWnd;
     WndHandle<> m_curMouseInWnd;
@@ -236,20 +241,16 @@ private:
 
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;
-    std::string m_strTouchFirstPath;
     bool m_bInPlayerInput = false;
-    RDRect m_swallowPlace;  // where presses go nowhere for a while
-    uint32_t m_swallowFrom = 0;
-    uint32_t m_swallowMs = 0;
-    int m_swallowBefore = 0;        // windows made since then take their presses
-    bool m_bSwallowingTap = false;  // from a swallowed press to its release
+    // The rules, each with its own state.
+    StrayPresses m_strayPresses;
+    TapTip m_tapTip;
+    ResumedTyping m_resumedTyping;
+    OpenedWindowPlacement m_placement;
     int m_nMouseX = 0;
     int m_nMouseY = 0;
     RDPoint m_ptLastTouch;
     bool m_bMouseLBtnDown = false;
-    RDPoint m_ptTapStart;
-    bool m_bTapMoved = true;
-    WndHandle<> m_tapDialog;  // the modal dialog that was on show when the tap began
     bool m_bMouseOnLinkItem = false;
     bool m_bInEditMode = false;
     bool m_bTabEnable = true;

@@ -1,79 +1,30 @@
-// The order in which windows are offered a message.
+// The order in which windows are offered a message, and the rules that the manager applies around it. Each rule keeps
+// its own state: stray presses (StrayPresses), tap tips (TapTip), resumed typing (ResumedTyping) and the placing of a
+// window that opens (OpenedWindowPlacement).
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include "Foundation/Core/TickCount.h"
 #include "Platform/Engine/Input.h"
-#include "QVGUI/Core/DBLMessageBase.h"
 #include "QVGUI/Core/DispatchScope.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
+#include "QVGUI/Core/WndQueries.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
+using WndQueries::IsClosed;
+using WndQueries::IsLeaving;
+using WndQueries::IsVisible;
+using WndQueries::IsWithin;
+using WndQueries::LevelOf;
+using WndQueries::TopLevelOf;
+
 namespace {
-
-/// How far a finger may stray between its press and its release for a tap.
-constexpr int kTapSlack = 25;
-
-/// Closed, or inside a closed window. It may wait some frames for its deletion, and must swallow nothing meanwhile.
-bool IsClosed(const RDWndBaseCL* window)
-{
-    return window && (!window->IsLiveM() || IsClosed(window->GetParentM()));
-}
-
-/// Closed, or playing its closing effect.
-bool IsLeaving(RDWndBaseCL* window)
-{
-    const RDWnd2DBaseCL* window2D = window->As2D();
-    return IsClosed(window) || (window2D && window2D->IsClosing());
-}
-
-bool IsVisible(const RDWndBaseCL* window)
-{
-    return window && window->GetVisibleM() && !IsClosed(window);
-}
 
 /// True when the window is visible and consumes the message.
 bool Offer(RDWndBaseCL* window, const WndMsg& msg)
 {
     return IsVisible(window) && window->PostMessageM(msg) == kMsgConsumed;
-}
-
-bool HasTipAt(RDWndBaseCL& window, RDPoint point)
-{
-    const RDWnd2DBaseCL* window2D = window.As2D();
-    return window2D && window2D->HasTip() && window2D->GetWindowRectM().Contains(point.x, point.y);
-}
-
-/// The innermost shown window under the point that has a tip, the topmost first. Hit tests are not asked, since the
-/// pictures that carry tips often let touches through, and containers need not cover their children.
-RDWnd2DBaseCL* FindTipOwner(RDWndBaseCL& window, RDPoint point)
-{
-    for (RDWndBaseCL* child : window.TouchOrder()) {
-        if (!child->GetVisibleM() || !child->IsLiveM())
-            continue;
-        if (RDWnd2DBaseCL* owner = FindTipOwner(*child, point))
-            return owner;
-    }
-    return HasTipAt(window, point) ? window.As2D() : nullptr;
-}
-
-bool IsWithin(const RDWndBaseCL* window, const RDWndBaseCL* ancestor)
-{
-    for (; window; window = window->GetParentM()) {
-        if (window == ancestor)
-            return true;
-    }
-    return false;
-}
-
-/// The window on the desktop that holds this one.
-RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop)
-{
-    while (window && window->GetParentM() && window->GetParentM() != desktop)
-        window = window->GetParentM();
-    return window && window->GetParentM() == desktop ? window : nullptr;
 }
 
 /// What a press at the point would reach in the window, the topmost first, leaving out one window; null for nothing.
@@ -95,20 +46,6 @@ RDWndBaseCL* ReachedBy(RDWndBaseCL& window, RDPoint screen, const RDWndBaseCL* l
     return nullptr;
 }
 
-/// The level at which the window is drawn among the desktop's windows: the order of its branch there.
-int LevelOf(const RDWndBaseCL& window, const RDWndBaseCL& desktop)
-{
-    const Engine::Node* node = window.GetNode();
-    while (node && node->GetParent() != desktop.GetNode())
-        node = node->GetParent();
-    return node ? node->GetZOrder() : INT32_MIN;
-}
-
-RDRect Intersection(const RDRect& a, const RDRect& b)
-{
-    return {std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom), std::min(a.right, b.right)};
-}
-
 bool Overlap(const RDRect& a, const RDRect& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -116,15 +53,36 @@ bool Overlap(const RDRect& a, const RDRect& b)
 
 }  // namespace
 
+/// The order in which the windows are offered a pointer message (a move, a press or a release of either button),
+/// after the popup menu and the drop-down list, which are offered every message first (OfferToPopups). Each step
+/// answers the message's result, or passes it on to the next.
+const RDUIManagerCL::RouteStep RDUIManagerCL::kPointerOrder[] = {
+    &RDUIManagerCL::OfferToTrackingWnds,  // the windows that track the touch since its press (m_mapTouchWnd)
+    &RDUIManagerCL::OfferToWebView,
+    &RDUIManagerCL::OfferToPopUpDialog,  // the current modal dialog swallows every touch while it is shown
+    &RDUIManagerCL::EndWithoutDesktop,
+    &RDUIManagerCL::OfferToHighPriority,  // SetHighPriorityUIName
+    &RDUIManagerCL::OfferToTouchFirst,    // SetTouchFirstWndPath, after the windows drawn over it
+    &RDUIManagerCL::OfferToDesktop,       // its windows in the order in which they are drawn, the topmost first
+};
+
+/// The order in which keys and characters are offered, after the popup menu.
+const RDUIManagerCL::RouteStep RDUIManagerCL::kKeyOrder[] = {
+    &RDUIManagerCL::OfferToKeyFocus,  // consumes every key, whether it takes it or not
+    &RDUIManagerCL::OfferToHighPriority,
+    &RDUIManagerCL::OfferToActiveOrDesktop,  // answers for itself
+    &RDUIManagerCL::OfferKeysToPopUpDialog,  // while there is no desktop
+};
+
 int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 {
-    if (SwallowsStrayPress(msg))
+    if (m_strayPresses.Swallows(msg, msg.id == WndMessage::LButtonDown ? FindWindowAt(msg.Pixel()) : nullptr))
         return kMsgConsumed;
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
         m_ptLastTouch = msg.Pixel();
     // A dialog that the press closes still hides what lies under it from the tap's tip.
     RDWndBaseCL* dialog = GetCurPopUpDialogM();
-    const WndHandle<> shownDialog = IsVisible(dialog) ? dialog : nullptr;
+    const WndHandle<> shownDialog(IsVisible(dialog) ? dialog : nullptr);
     // Quick clicks that follow the one that closed a window are meant for it, not for what lay beneath.
     ClosingClick closing;
     const int lastWindowBefore = RDWndBaseCL::GetLastGUIID();
@@ -135,14 +93,10 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
     m_bInPlayerInput = wasInInput;
     if (msg.id == WndMessage::LButtonDown)
         closing = NoteClosingClick(msg.touchIndex);
-    if (RDWndBaseCL* window = closing.window.Get(); closing.window.Id() && (!window || IsLeaving(window))) {
-        // As for a double click, the next one must come near the first.
-        const RDPoint at = msg.Pixel();
-        const RDRect near{at.y - kTapSlack, at.x - kTapSlack, at.y + kTapSlack + 1, at.x + kTapSlack + 1};
-        SwallowPressesOn(Intersection(near, closing.place), DBLMessageBase::kDoubleClickMs);
-        m_swallowBefore = lastWindowBefore;  // what the click opened takes the next ones
-    }
-    TrackTap(msg, shownDialog);
+    if (RDWndBaseCL* window = closing.window.Get(); closing.window.Id() && (!window || IsLeaving(window)))
+        m_strayPresses.AfterClosingClick(msg.Pixel(), closing.place, lastWindowBefore);
+    if (m_tapTip.Track(msg, shownDialog))
+        ShowTappedTip(msg.Pixel());
     DispatchScope::FreeDeferred();
     return result;
 }
@@ -158,7 +112,7 @@ RDUIManagerCL::ClosingClick RDUIManagerCL::NoteClosingClick(int touchIndex) cons
     const auto dialog = std::ranges::find_if(dialogs, [control](auto* d) { return IsWithin(control, d); });
     RDWndBaseCL* window = dialog != dialogs.end() ? *dialog : TopLevelOf(control, m_pDeskTop);
     const RDWnd2DBaseCL* window2D = window ? window->As2D() : nullptr;
-    return window2D ? ClosingClick{window, window2D->GetWindowRectM()} : ClosingClick{};
+    return window2D ? ClosingClick{WndHandle<>(window), window2D->GetWindowRectM()} : ClosingClick{};
 }
 
 RDWndBaseCL* RDUIManagerCL::FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const
@@ -169,10 +123,7 @@ RDWndBaseCL* RDUIManagerCL::FindReceiverAt(RDPoint point, const RDWndBaseCL* lef
 
 void RDUIManagerCL::SwallowPressesOn(const RDRect& place, uint32_t milliseconds)
 {
-    m_swallowPlace = place;
-    m_swallowFrom = RDGetTickCount();
-    m_swallowMs = milliseconds;
-    m_swallowBefore = RDWndBaseCL::GetLastGUIID();
+    m_strayPresses.Swallow(place, milliseconds, RDWndBaseCL::GetLastGUIID());
 }
 
 void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
@@ -214,55 +165,26 @@ RDWndBaseCL* RDUIManagerCL::FindDropTargetAt(RDPoint point, const RDWndBaseCL* s
     return nullptr;
 }
 
-/// A swallowed press renews the wait, so that a third quick click goes where the second went.
-bool RDUIManagerCL::SwallowsStrayPress(const WndMsg& msg)
-{
-    if (msg.id == WndMessage::LButtonDown) {
-        const RDPoint point = msg.Pixel();
-        const RDWndBaseCL* reached = FindWindowAt(point);
-        m_bSwallowingTap = RDGetTickCount() - m_swallowFrom < m_swallowMs &&
-                           m_swallowPlace.Contains(point.x, point.y) &&
-                           (!reached || reached->GetGUIID() <= m_swallowBefore);
-        if (m_bSwallowingTap)
-            m_swallowFrom = RDGetTickCount();
-    }
-    if (!m_bSwallowingTap)
-        return false;
-    if (msg.id == WndMessage::LButtonUp)
-        m_bSwallowingTap = false;
-    return msg.id == WndMessage::LButtonDown || msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonUp;
-}
-
 void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
 {
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     RDWndBaseCL* opened = window && desktop ? TopLevelOf(window, desktop) : nullptr;
     if (!opened || !opened->As2D())
         return;
-    // One that the player opened comes over the window that took the input. One that opened by itself comes to the
-    // front of its level, and over the touch-first window while that is shown. Either joins the windows that stand
-    // over the touch-first window.
-    const RDWndBaseCL* layer = FindTouchFirstWnd(false);
-    int top = FindTouchFirstWnd(true) || StandsOverTouchFirst(opened) ? OpenedLevel() : INT32_MIN;
-    if (m_bInPlayerInput) {
-        const RDWndBaseCL* source = IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : m_activeWnd.Get();
-        const int overSource = source && !IsWithin(source, opened)
-                                   ? LevelOf(*source, *desktop) + (layer && IsWithin(source, layer) ? 1 : 0)
-                                   : INT32_MIN;
-        // Nor does a window that the player opens from beside the touch-first window come up beneath it.
-        const bool overLayer = (FindTouchFirstWnd(true) && opened != layer) || StandsOverTouchFirst(opened);
-        top = std::max(overLayer ? OpenedLevel() : INT32_MIN, overSource);
-    }
-    if (LevelOf(*opened, *desktop) < top)
-        opened->GetNode()->SetZOrder(top);
-    else if (!m_bInPlayerInput)
-        opened->GetNode()->BringToFront();
+    const RDWndBaseCL* source = IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : m_activeWnd.Get();
+    m_placement.Place(*opened, *desktop, m_bInPlayerInput, m_bInPlayerInput ? source : nullptr);
     // The field that it covers no longer shows where the key focus is.
     const RDWnd2DBaseCL* field = m_keyFocusWnd.Get() ? m_keyFocusWnd.Get()->As2D() : nullptr;
     if (field && !IsWithin(field, opened) && Overlap(field->GetWindowRectM(), opened->As2D()->GetWindowRectM())) {
         m_keyFocusWnd = nullptr;
         SetActiveWndM(opened);
     }
+}
+
+void RDUIManagerCL::BringOverOpened(RDWndBaseCL* window)
+{
+    if (window && m_pDeskTop)
+        m_placement.BringOverOpened(*window, *m_pDeskTop);
 }
 
 int RDUIManagerCL::Route(const WndMsg& msg)
@@ -276,17 +198,17 @@ int RDUIManagerCL::Route(const WndMsg& msg)
     case WndMessage::KeyUp:
         return RouteKey(msg);
     case WndMessage::Char:
-        return RouteToFocus(msg);
+        return RouteBy(kKeyOrder, msg);
     case WndMessage::MouseMove:
         TrackPointer(msg);
-        return RoutePointer(msg);
+        return RouteBy(kPointerOrder, msg);
     case WndMessage::LButtonDown:
         m_bMouseLBtnDown = true;
         [[fallthrough]];
     case WndMessage::RButtonDown: {
         // A touch may begin without a move before it, and what it opens belongs where it is.
         TrackPointer(msg);
-        const int result = RoutePointer(msg);
+        const int result = RouteBy(kPointerOrder, msg);
         ClosePopups();
         return result;
     }
@@ -295,7 +217,7 @@ int RDUIManagerCL::Route(const WndMsg& msg)
         [[fallthrough]];
     case WndMessage::RButtonUp:
         ClosePopups();
-        return RoutePointer(msg);
+        return RouteBy(kPointerOrder, msg);
     case WndMessage::LButtonDbClick:
         if (m_activeWnd.Get())
             m_activeWnd.Get()->PostMessageM(msg);
@@ -322,7 +244,7 @@ int RDUIManagerCL::RouteKey(const WndMsg& msg)
         CloseWindowByESC();
     if (msg.id == WndMessage::KeyUp && msg.wparam == kKeyNextWindow && ActivateNextSibling())
         return kMsgPassed;
-    return RouteToFocus(msg);
+    return RouteBy(kKeyOrder, msg);
 }
 
 void RDUIManagerCL::NudgeActiveWnd(int key)
@@ -346,28 +268,6 @@ bool RDUIManagerCL::ActivateNextSibling()
     return true;
 }
 
-int RDUIManagerCL::RouteToFocus(const WndMsg& msg)
-{
-    // A closed dialog keeps the key focus until it is gone, but no longer takes keys.
-    if (m_keyFocusWnd.Get() && IsClosed(m_keyFocusWnd.Get())) {
-        const RDWndBaseCL* closed = std::exchange(m_keyFocusWnd, nullptr).Get();
-        HandBackKeys(closed);
-    }
-    if (m_keyFocusWnd.Get()) {
-        m_keyFocusWnd.Get()->PostMessageM(msg);
-        return kMsgConsumed;
-    }
-    if (OfferToHighPriority(msg))
-        return kMsgConsumed;
-    if (RDWndBaseCL* receiver = m_activeWnd.Get() ? m_activeWnd.Get() : GetDeskTopM())
-        return receiver->PostMessageM(msg);
-    RDWndBaseCL* dialog = GetCurPopUpDialogM();
-    if (!dialog)
-        return kMsgPassed;
-    dialog->PostMessageM(msg);
-    return kMsgConsumed;
-}
-
 void RDUIManagerCL::TrackPointer(const WndMsg& msg)
 {
     const Engine::Vec2 point = msg.touch ? msg.touch->position : msg.point;
@@ -379,45 +279,20 @@ void RDUIManagerCL::TrackPointer(const WndMsg& msg)
     }
 }
 
-int RDUIManagerCL::RoutePointer(const WndMsg& msg)
+int RDUIManagerCL::RouteBy(std::span<const RouteStep> order, const WndMsg& msg)
 {
-    bool finished = false;
-    const int captureResult = RouteToCaptures(msg, finished);
-    if (finished || Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
-        return captureResult;
-    bool dialogLeft = false;
-    if (RouteToPopUpDialog(msg, dialogLeft))
-        return kMsgConsumed;
-    RDWnd2DBaseCL* desktop = GetDeskTopM();
-    if (!desktop)
-        return captureResult;
-    const int result = OfferToHighPriority(msg) || OfferToTouchFirst(msg) ? kMsgConsumed : desktop->PostMessageM(msg);
-    // The touch that dismissed a dialog may reach a window, but does not walk the player.
-    return dialogLeft ? kMsgConsumed : result;
-}
-
-/// A visible modal dialog takes every pointer message, unless it closes itself on one that it leaves alone: that
-/// goes on to the dialog beneath, or to the windows, and `left` is set.
-bool RDUIManagerCL::RouteToPopUpDialog(const WndMsg& msg, bool& left)
-{
-    std::erase_if(m_vPopUpDialog, [](const WndHandle<>& dialog) { return !dialog.Get() || IsClosed(dialog.Get()); });
-    // By place from the top: a dialog may open or close others while it takes the message.
-    for (size_t place = m_vPopUpDialog.size(); place > 0; --place) {
-        place = std::min(place, m_vPopUpDialog.size());
-        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1].Get() : nullptr;
-        if (!IsVisible(dialog))
-            return false;
-        if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
-            return true;
-        left = true;
+    RouteState state;
+    for (const RouteStep step : order) {
+        if (const std::optional<int> result = (this->*step)(msg, state))
+            return *result;
     }
-    return false;
+    return kMsgPassed;
 }
 
-/// `finished` is set when the window that tracks the message's touch consumes it.
-int RDUIManagerCL::RouteToCaptures(const WndMsg& msg, bool& finished)
+/// The windows that track a touch are walked in the order of their touches; the desktop, when it tracks one, is asked
+/// first whatever the touch. The step ends the route when the window that tracks the message's touch consumes it.
+std::optional<int> RDUIManagerCL::OfferToTrackingWnds(const WndMsg& msg, RouteState& state)
 {
-    int result = kMsgConsumed;
     std::erase_if(m_mapTouchWnd, [](const auto& entry) { return !entry.second.Get(); });
     const auto captures = m_mapTouchWnd;
     for (const auto& [touchIndex, capture] : captures) {
@@ -425,59 +300,65 @@ int RDUIManagerCL::RouteToCaptures(const WndMsg& msg, bool& finished)
         if (!window)
             continue;  // deleted by an earlier one's handler
         if (IsDeskTop(window)) {
-            if (window->PostMessageM(msg) != kMsgConsumed)
-                return kMsgPassed;
+            if (window->PostMessageM(msg) != kMsgConsumed) {
+                state.captureResult = kMsgPassed;
+                return std::nullopt;
+            }
         } else if (window->CheckTouchID(msg.touchIndex)) {
-            result = window->PostMessageM(msg);
-            finished = result == kMsgConsumed;
-            if (finished || m_mapTouchWnd.size() != captures.size())
+            state.captureResult = window->PostMessageM(msg);
+            if (state.captureResult == kMsgConsumed)
+                return kMsgConsumed;
+            if (m_mapTouchWnd.size() != captures.size())
                 break;
         }
     }
-    return result;
+    return std::nullopt;
 }
 
-bool RDUIManagerCL::OfferToHighPriority(const WndMsg& msg)
+std::optional<int> RDUIManagerCL::OfferToWebView(const WndMsg& msg, RouteState& state)
 {
-    return m_pDeskTop && !m_strHighPriorityUIName.empty() &&
-           Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
+    if (Offer(GameGUIDataBridge::GetInstance()->GetWebViewWnd(), msg))
+        return state.captureResult;
+    return std::nullopt;
+}
+
+/// A visible modal dialog takes every pointer message, unless it closes itself on one that it leaves alone: that goes
+/// on to the dialog beneath, or to the windows, but never to the world.
+std::optional<int> RDUIManagerCL::OfferToPopUpDialog(const WndMsg& msg, RouteState& state)
+{
+    std::erase_if(m_vPopUpDialog, [](const WndHandle<>& dialog) { return !dialog.Get() || IsClosed(dialog.Get()); });
+    // By place from the top: a dialog may open or close others while it takes the message.
+    for (size_t place = m_vPopUpDialog.size(); place > 0; --place) {
+        place = std::min(place, m_vPopUpDialog.size());
+        RDWndBaseCL* dialog = place > 0 ? m_vPopUpDialog[place - 1].Get() : nullptr;
+        if (!IsVisible(dialog))
+            return std::nullopt;
+        if (dialog->PostMessageM(msg) == kMsgConsumed || !IsLeaving(dialog))
+            return kMsgConsumed;
+        state.dialogLeft = true;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RDUIManagerCL::EndWithoutDesktop(const WndMsg&, RouteState& state)
+{
+    return GetDeskTopM() ? std::nullopt : std::optional(state.captureResult);
+}
+
+std::optional<int> RDUIManagerCL::OfferToHighPriority(const WndMsg& msg, RouteState&)
+{
+    const bool taken =
+        m_pDeskTop && !m_strHighPriorityUIName.empty() && Offer(m_pDeskTop->FindChildM(m_strHighPriorityUIName), msg);
+    return taken ? std::optional(kMsgConsumed) : std::nullopt;
 }
 
 /// The game's touch-first window (its open chat) takes touches before the panels drawn at its level or beneath it; a
 /// window that came up over it, as one that it opened does, comes first.
-bool RDUIManagerCL::OfferToTouchFirst(const WndMsg& msg)
+std::optional<int> RDUIManagerCL::OfferToTouchFirst(const WndMsg& msg, RouteState&)
 {
-    RDWndBaseCL* layer = FindTouchFirstWnd(true);
-    return layer && (OfferToWindowsAbove(*layer, msg) || Offer(layer, msg));
-}
-
-RDWndBaseCL* RDUIManagerCL::FindTouchFirstWnd(bool shownOnly) const
-{
-    RDWndBaseCL* layer =
-        m_pDeskTop && !m_strTouchFirstPath.empty() ? m_pDeskTop->GetChildM(m_strTouchFirstPath) : nullptr;
-    return !shownOnly || IsVisible(layer) ? layer : nullptr;
-}
-
-int RDUIManagerCL::OpenedLevel() const
-{
-    const RDWndBaseCL* layer = FindTouchFirstWnd(false);
-    return layer ? LevelOf(*layer, *m_pDeskTop) + 1 : INT32_MIN;
-}
-
-bool RDUIManagerCL::StandsOverTouchFirst(const RDWndBaseCL* besides) const
-{
-    const int level = OpenedLevel();
-    return m_pDeskTop && level != INT32_MIN && std::ranges::any_of(m_pDeskTop->GetChildLstM(), [&](RDWndBaseCL* other) {
-               return other != besides && IsVisible(other) && LevelOf(*other, *m_pDeskTop) == level;
-           });
-}
-
-void RDUIManagerCL::BringOverOpened(RDWndBaseCL* window)
-{
-    const int level = OpenedLevel();
-    if (window && m_pDeskTop && window->GetParentM() == m_pDeskTop && LevelOf(*window, *m_pDeskTop) < level &&
-        StandsOverTouchFirst(window))
-        window->GetNode()->SetZOrder(level);
+    RDWndBaseCL* layer = m_pDeskTop ? m_placement.FindTouchFirst(*m_pDeskTop, true) : nullptr;
+    const bool taken = layer && (OfferToWindowsAbove(*layer, msg) || Offer(layer, msg));
+    return taken ? std::optional(kMsgConsumed) : std::nullopt;
 }
 
 bool RDUIManagerCL::OfferToWindowsAbove(const RDWndBaseCL& layer, const WndMsg& msg)
@@ -492,46 +373,50 @@ bool RDUIManagerCL::OfferToWindowsAbove(const RDWndBaseCL& layer, const WndMsg& 
     return false;
 }
 
-void RDUIManagerCL::TrackTap(const WndMsg& msg, const WndHandle<>& shownDialog)
+/// The touch that dismissed a dialog may reach a window, but does not walk the player.
+std::optional<int> RDUIManagerCL::OfferToDesktop(const WndMsg& msg, RouteState& state)
 {
-    const RDPoint point = msg.Pixel();
-    const bool near =
-        std::abs(point.x - m_ptTapStart.x) <= kTapSlack && std::abs(point.y - m_ptTapStart.y) <= kTapSlack;
-    if (msg.id == WndMessage::LButtonDown) {
-        m_ptTapStart = point;
-        m_bTapMoved = false;
-        m_tapDialog = shownDialog;
-    } else if (msg.id == WndMessage::MouseMove) {
-        m_bTapMoved = m_bTapMoved || !near;
-    } else if (msg.id == WndMessage::LButtonUp && !std::exchange(m_bTapMoved, true) && near) {
-        ShowTappedTip(point);
-    }
+    const int result = GetDeskTopM()->PostMessageM(msg);
+    return state.dialogLeft ? kMsgConsumed : result;
 }
 
-/// The windows drawn over the one that took the tap let it through, so an element of theirs counts first; those
-/// under it are hidden by it. A modal dialog hides everything else, and a tap that closed it shows nothing.
+/// A closed dialog keeps the key focus until it is gone, but no longer takes keys.
+std::optional<int> RDUIManagerCL::OfferToKeyFocus(const WndMsg& msg, RouteState&)
+{
+    if (m_keyFocusWnd.Get() && IsClosed(m_keyFocusWnd.Get())) {
+        const RDWndBaseCL* closed = std::exchange(m_keyFocusWnd, nullptr).Get();
+        HandBackKeys(closed);
+    }
+    if (!m_keyFocusWnd.Get())
+        return std::nullopt;
+    m_keyFocusWnd.Get()->PostMessageM(msg);
+    return kMsgConsumed;
+}
+
+std::optional<int> RDUIManagerCL::OfferToActiveOrDesktop(const WndMsg& msg, RouteState&)
+{
+    if (RDWndBaseCL* receiver = m_activeWnd.Get() ? m_activeWnd.Get() : GetDeskTopM())
+        return receiver->PostMessageM(msg);
+    return std::nullopt;
+}
+
+std::optional<int> RDUIManagerCL::OfferKeysToPopUpDialog(const WndMsg& msg, RouteState&)
+{
+    RDWndBaseCL* dialog = GetCurPopUpDialogM();
+    if (!dialog)
+        return std::nullopt;
+    dialog->PostMessageM(msg);
+    return kMsgConsumed;
+}
+
+/// The windows drawn over the one that took the tap let it through; a modal dialog hides everything else.
 void RDUIManagerCL::ShowTappedTip(RDPoint point)
 {
     RDWnd2DBaseCL* desktop = GetDeskTopM();
     if (!desktop)
         return;
-    RDWnd2DBaseCL* owner = nullptr;
-    if (m_tapDialog.Id() != 0) {
-        RDWndBaseCL* dialog = m_tapDialog.Get();
-        if (!IsVisible(dialog))
-            return;
-        owner = FindTipOwner(*dialog, point);
-    } else {
-        const RDWndBaseCL* taker =
-            TopLevelOf(IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : nullptr, desktop);
-        for (RDWndBaseCL* window : desktop->TouchOrder()) {
-            if (window->GetVisibleM() && window->IsLiveM())
-                owner = FindTipOwner(*window, point);
-            if (owner || window == taker)
-                break;
-        }
-    }
-    if (owner)
+    const RDWndBaseCL* taker = TopLevelOf(IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : nullptr, desktop);
+    if (RDWnd2DBaseCL* owner = m_tapTip.FindOwner(point, *desktop, taker))
         GameGUIDataBridge::GetInstance()->ShowWndTip(*owner);
 }
 
@@ -539,13 +424,8 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
 {
     if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, WndHandle<>(window)) != m_vPopUpDialog.end())
         return;
-    m_vPopUpDialog.push_back(window);
-    // The field has the key focus, or the window that opened the dialog, such as the button that the player tapped
-    // after typing, has just taken them from it.
-    RDWndBaseCL* field =
-        m_activeWnd.Get() && m_activeWnd.Get() == m_activeEditWnd.Get() ? m_activeWnd.Get() : m_keysTakenFrom.Get();
-    if (field && IsVisible(field) && !IsWithin(field, window))
-        m_typingInterrupted.push_back({window, field});
+    m_vPopUpDialog.emplace_back(window);
+    m_resumedTyping.OnDialogOpened(window, m_activeWnd.Get(), m_activeEditWnd.Get());
 }
 
 bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
@@ -557,35 +437,14 @@ bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)
 
 void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
 {
-    const auto found = std::ranges::find(m_typingInterrupted, WndHandle<>(dialog), &InterruptedTyping::dialog);
-    if (found == m_typingInterrupted.end())
+    const std::optional<WndHandle<>> interrupted = m_resumedTyping.TakeField(dialog);
+    if (!interrupted)
         return;
-    const InterruptedTyping interrupted = *found;
-    m_typingInterrupted.erase(found);
     if (m_keyFocusWnd == WndHandle<>(dialog))
         m_keyFocusWnd = nullptr;
-    RDWndBaseCL* field = interrupted.field.Get();
+    RDWndBaseCL* field = interrupted->Get();
     if (!IsVisible(field))
         return;
     SetActiveWndM(field);
     field->ResumeTypingM();
-}
-
-void RDUIManagerCL::ForgetInterruptedTyping(const RDWndBaseCL* activated)
-{
-    // The dialog's own windows may take the key focus, and the button that opened it may let it go; the field that lets
-    // them go, or any other window that takes them, sends them elsewhere.
-    std::erase_if(m_typingInterrupted, [&](const InterruptedTyping& entry) {
-        return activated ? !IsWithin(activated, entry.dialog.Get()) : m_activeWnd == entry.field;
-    });
-}
-
-void RDUIManagerCL::TrackKeysTaken(RDWndBaseCL* activated)
-{
-    // A tap takes the key focus from the field through the windows that hold the control tapped; a field that lets them
-    // go to none, or a window elsewhere, ends the typing.
-    if (m_activeWnd.Get() && m_activeWnd.Get() == m_activeEditWnd.Get())
-        m_keysTakenFrom = m_activeWnd.Get();
-    if (!activated || TopLevelOf(activated, m_pDeskTop) != TopLevelOf(m_keysTakenFrom.Get(), m_pDeskTop))
-        m_keysTakenFrom = nullptr;
 }

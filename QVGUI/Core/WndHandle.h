@@ -9,7 +9,8 @@ class WndHandle {
 public:
     WndHandle() = default;
     WndHandle(std::nullptr_t) {}
-    WndHandle(const T* window) : m_id(window ? window->GetGUIID() : 0) {}
+    /// Reads the window's id, so `window` must be alive or null.
+    explicit WndHandle(const T* window) : m_id(window ? window->GetGUIID() : 0) {}
 
     /// The handle of an id that came from a script. It finds nothing if that window is not a `T`.
     static WndHandle FromId(int id)

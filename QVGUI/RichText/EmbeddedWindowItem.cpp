@@ -10,7 +10,7 @@ EmbeddedWindowItem::~EmbeddedWindowItem()
 
 void EmbeddedWindowItem::SetWindow(RDWnd2DBaseCL* window)
 {
-    m_window = window;
+    m_window = WndHandle<RDWnd2DBaseCL>(window);
 }
 
 RDWnd2DBaseCL* EmbeddedWindowItem::GetWindow() const

@@ -86,7 +86,7 @@ void MoveAmongSiblings(RDWndBaseCL& window, bool toTop)
     RDWndBaseCL* parent = window.GetParentM();
     if (!parent)
         return;
-    const WndHandle<> handle = &window;
+    const WndHandle<> handle(&window);
     parent->MoveTempChildLstToChildLst();
     // Merging deletes a window that was closed in the frame of its making.
     if (!handle)

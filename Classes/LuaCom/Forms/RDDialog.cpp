@@ -39,7 +39,7 @@ void RDDialog::SetHasCloseButton(bool has)
         button = new RDWnd2DButtonCL(GetIDM() + "_close", this, kCloseImage, 0, 0);
         button->AttachNode();
         button->SetOnLButtonUp([this](EventDataD&) { CloseM(); });
-        m_closeButton = button;
+        m_closeButton = WndHandle<RDWnd2DBaseCL>(button);
         PlaceCloseButton();
     }
 }

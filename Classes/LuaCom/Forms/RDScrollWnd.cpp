@@ -25,7 +25,7 @@ RDScrollWnd::RDScrollWnd(std::string name, RDWndBaseCL* parent)
     bar->AttachNode(2);
     bar->SetStep(kStep);
     bar->SetOnScrollChange([this](EventDataD& event) { OnScrollPosChange(event); });
-    m_scrollBar = bar;
+    m_scrollBar = WndHandle<RDWnd2DScrollBarVCL>(bar);
     RDScrollWnd::SetSizeM(0, 0);
 }
 

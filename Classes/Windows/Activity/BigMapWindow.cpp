@@ -63,7 +63,7 @@ BigMapWindow::BigMapWindow(const std::string& name)
     static int s_menus = 0;
     auto* menu = new OtherHeaderMenu("OtherHeaderMenu" + std::to_string(++s_menus), kMenuTexts);
     menu->AttachNode(OtherHeaderMenu::kZOrder);
-    m_playerMenu = menu;
+    m_playerMenu = WndHandle<OtherHeaderMenu>(menu);
     Bind("MonsNPCNearbyPlayerLB", WndEvent::RButtonUp, &BigMapWindow::List_OnRButtonUp);
     // A touch screen has no right button: there a tap on a nearby player offers the menu.
     Bind("MonsNPCNearbyPlayerLB", WndEvent::LButtonUp, &BigMapWindow::List_OnRButtonUp);

@@ -96,7 +96,7 @@ RDWnd2DBaseCL* GUIFormManager::Show(Entry* entry, std::optional<int> zOrder)
         window = row.make(std::string(row.name));
         window->AttachNode(zOrder.value_or(row.zOrder));
     }
-    entry->window = window;
+    entry->window = WndHandle<RDWnd2DBaseCL>(window);
     if (rises)
         RDGetUIManager()->OnWindowOpened(window);
     if (row.openedEvent)

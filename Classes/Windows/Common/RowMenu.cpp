@@ -7,7 +7,7 @@ void RowMenuBase::Adopt(DesktopMenu* menu)
     Close();
     // The desktop places it, at the pointer.
     menu->AttachNode(kZOrder);
-    m_menu = menu;
+    m_menu = WndHandle<DesktopMenu>(menu);
 }
 
 void RowMenuBase::Close()

@@ -45,7 +45,7 @@ AnnPlayWnd::AnnPlayWnd(const std::string& name, RDWndBaseCL* parent) : GameWnd(n
         title->SetCanRevMsg(false);
         title->SetMaxCharNum(kTitleChars);
         title->SetVisibleM(false);
-        m_title = title;
+        m_title = WndHandle<RDWnd2DBaseCL>(title);
     }
     if (RDWnd2DBaseCL* placeholder = Child("AnnDescRichEdit")) {
         const RDPoint at = placeholder->GetPosM();
@@ -57,7 +57,7 @@ AnnPlayWnd::AnnPlayWnd(const std::string& name, RDWndBaseCL* parent) : GameWnd(n
         text->SetEditEnable(false);
         text->SetVisibleM(false);
         text->SetEventM(WndEvent::LButtonDown, [this](EventDataD& event) { BackImg_OnLButtonDown(event); });
-        m_text = text;
+        m_text = WndHandle<AnnPlayRichEdit>(text);
     }
     if (auto* placeholder = Child<RDWnd2DImageCL>("GUI_2")) {
         const uint32_t image = placeholder->GetImageID();

@@ -28,7 +28,7 @@ void GuideDlg::Open(int id)
     RDWndBaseCL* parent = nullptr;
     if (!GuideHelp::GetGuideInfo(id, name, parent))
         return;
-    m_pCurGuide = new GuideDlg(id, name, parent);
+    m_pCurGuide = WndHandle<GuideDlg>(new GuideDlg(id, name, parent));
     OnGameLuaEvent(LuaEvent::GuideShown, id);
 }
 
@@ -65,7 +65,7 @@ void GuideDlg::Close()
     // A script may answer the closing by asking for it again.
     if (!IsLiveM() || std::exchange(m_finished, true))
         return;
-    const WndHandle<GuideDlg> closed = this;
+    const WndHandle<GuideDlg> closed(this);
     CloseM();
     if (m_pCurGuide == closed)
         m_pCurGuide.Reset();

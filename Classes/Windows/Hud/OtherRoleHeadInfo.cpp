@@ -211,7 +211,7 @@ BuffInfo* OtherRoleHeadInfo::GetBuffIcon(int slot)
     BuffInfo* icon = BuffInfo::CreateAtPlace(*this, slot);
     if (!icon)
         MissingControls::Note(*this, Format("Buff%d", slot));
-    m_buffIcons[slot] = icon;
+    m_buffIcons[slot] = WndHandle<BuffInfo>(icon);
     return icon;
 }
 

@@ -204,7 +204,7 @@ void SkillBar::SetUpCells()
             label->SetEnableM(false);
             label->SetTextColor(RDColor::COLORTABLE[RDColor::kGold]);
             label->SetLimitStringSize(false);
-            m_countLabels[number] = label;
+            m_countLabels[number] = WndHandle<RDWnd2DEditCL>(label);
         }
     }
 }
@@ -280,7 +280,7 @@ int SkillBar::LButtonUpM(int, RDPoint, int)
 
 void SkillBar::SkillBtn_OnLButtonDown(const EventDataD& event)
 {
-    m_pressedCell = event.m_pWnd;
+    m_pressedCell = WndHandle<>(event.m_pWnd);
     m_pressTick = RDGetTickCount();
     m_pressPoint = {event.m_nX, event.m_nY};
     if (NumberOf(*event.m_pWnd) == kAttackCell)

@@ -53,7 +53,7 @@ SkillBarItemCtrl* SkillBarBase::AdoptCell(const RDWndBaseCL* holder, int number)
         return nullptr;
     cell->SetRBtnUse(false);
     cell->GetNode()->SetZOrder(kCellZOrder);
-    m_cells[number] = cell;
+    m_cells[number] = WndHandle<SkillBarItemCtrl>(cell);
     return cell;
 }
 

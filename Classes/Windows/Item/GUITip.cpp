@@ -85,7 +85,7 @@ GUITip* GUITip::OpenForWindow(RDWnd2DBaseCL& owner)
     const RDPoint inPanel = panel->ChangeScreenToClientM(at);
     tip->SetPosM(inPanel.x, inPanel.y);
     tip->SetOwner(owner);
-    owner.GetTipData() = {tip};
+    owner.GetTipData() = {WndHandle<GUITipBase>(tip)};
     return tip;
 }
 

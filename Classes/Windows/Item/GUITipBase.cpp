@@ -77,7 +77,7 @@ GUITipBase::GUITipBase(std::string name, RDWndBaseCL* parent, int x, int y, cons
     GameGUIDataBridge::GetInstance()->SetTipParam(m_params);
 
     BuildFromScript(*this, script.empty() ? "GUITipBase" : script);
-    m_clipWnd = FindChildM("ClipWnd");
+    m_clipWnd = WndHandle<>(FindChildM("ClipWnd"));
     BindButtons();
 }
 
@@ -180,7 +180,7 @@ void GUITipBase::DrawForegnd(ICanvas* canvas)
 
 void GUITipBase::SetItemCtrl(const RDWnd2DItemCtrl* cell)
 {
-    m_itemCtrl = cell;
+    m_itemCtrl = WndHandle<RDWnd2DItemCtrl>(cell);
 }
 
 bool GUITipBase::IsHeroItem() const

@@ -77,7 +77,7 @@ public:
 
     void SetItemCtrl(const RDWnd2DItemCtrl* cell);
     /// The window element whose tip this is.
-    void SetOwner(const RDWnd2DBaseCL& owner) { m_owner = &owner; }
+    void SetOwner(const RDWnd2DBaseCL& owner) { m_owner = WndHandle<RDWnd2DBaseCL>(&owner); }
     void OnUse(EventDataD& event);
     void OnDrop(EventDataD& event);
     // A finger carries no item out of a window, so the buttons "Discard" and "Split" do what a mouse would.

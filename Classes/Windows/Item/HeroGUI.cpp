@@ -58,10 +58,10 @@ HeroGUI::HeroGUI(const std::string& name) : GameWnd(name)
     OnTap(kPageButtons[kProtect], [this] { SelectPage(kProtect); });
     OnTap(kPackagePageButton, &HeroGUI::ShowPackagePage);
     CloseOnTap("Close");
-    m_equipment = AddPage<HeroEquiment>("HeroEquiment", 0, true);
-    m_property = AddPage<HeroPropertyGUI>("HeroPropertyGUI", kRightPageX, true);
-    m_skill = AddPage<HeroSkill>("HeroSkill", kRightPageX, false);
-    m_protect = AddPage<HeroProtectSetting>("HeroProtectSetting", 0, false);
+    m_equipment = WndHandle<RDWnd2DBaseCL>(AddPage<HeroEquiment>("HeroEquiment", 0, true));
+    m_property = WndHandle<RDWnd2DBaseCL>(AddPage<HeroPropertyGUI>("HeroPropertyGUI", kRightPageX, true));
+    m_skill = WndHandle<RDWnd2DBaseCL>(AddPage<HeroSkill>("HeroSkill", kRightPageX, false));
+    m_protect = WndHandle<RDWnd2DBaseCL>(AddPage<HeroProtectSetting>("HeroProtectSetting", 0, false));
     SelectPage(kProperty);
     UpdataHeroProperty();
 }

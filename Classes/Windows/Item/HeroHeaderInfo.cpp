@@ -176,7 +176,7 @@ BuffInfo* HeroHeaderInfo::GetBuffIcon(int slot)
     if (BuffInfo* icon = m_buffIcons[slot].GetLive())
         return icon;
     BuffInfo* icon = BuffInfo::CreateAtPlace(*this, slot);
-    m_buffIcons[slot] = icon;
+    m_buffIcons[slot] = WndHandle<BuffInfo>(icon);
     return icon;
 }
 

@@ -121,5 +121,7 @@ void RDItemCtrlCL::InitItemTip(GUITipPanel* panel)
     if (LuaAux::GetLuaGlobal("TipCmpSameHeight", true))
         LevelHeights(tips);
     SpaceOut(tips, desktop->GetSizeM().width);
-    m_vTipData.assign(tips.begin(), tips.end());
+    m_vTipData.clear();
+    for (GUITip* tip : tips)
+        m_vTipData.emplace_back(tip);
 }

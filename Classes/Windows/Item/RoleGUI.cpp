@@ -38,7 +38,7 @@ void RoleGUI::AddPage(Page page)
     // A page lies over the whole panel, page buttons included: only its controls take touches.
     window->SetSizeM(0, 0);
     window->SetVisibleM(page == kEquipment);
-    m_pages[page] = window;
+    m_pages[page] = WndHandle<RDWnd2DBaseCL>(window);
 }
 
 RoleGUI::RoleGUI(const std::string& name) : GameWnd(name)

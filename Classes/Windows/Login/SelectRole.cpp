@@ -63,7 +63,7 @@ void SelectRole::ShowWaitBox()
     box->SetBarText(Wording("等待服务器回应"));
     box->SetProgressTime(kWaitMs);
     box->StartProgress();
-    m_waitBox = box;
+    m_waitBox = WndHandle<>(box);
 }
 
 void SelectRole::CloseM()

@@ -81,7 +81,7 @@ NpcTalk::NpcTalk(const std::string& name) : GameWnd(name), m_classic(GameStatus:
     }
 
     if (m_classic) {
-        m_text = Child<RDWnd2DRichEditCL>(kContentPath);
+        m_text = WndHandle<RDWnd2DRichEditCL>(Child<RDWnd2DRichEditCL>(kContentPath));
         OnTap(kContentPath, &NpcTalk::RichEdit_OnLButtonUp);
         CloseOnTap("TouchBg\\BkImg\\Close");
     } else {
@@ -121,7 +121,7 @@ std::string NpcTalk::ParseNpcTalkString(const std::string& talk)
 
     auto* container = new NpcContainer("Container", this);
     container->AttachNode(kContainerZ);
-    m_container = container;
+    m_container = WndHandle<NpcContainer>(container);
 
     GUICtrlFactory builder;
     if (!builder.ParseString(talk))

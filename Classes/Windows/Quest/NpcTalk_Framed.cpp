@@ -69,7 +69,7 @@ void NpcTalk::SetUpFramedLook()
     text->SetOffsetHeight(kLineGap);
     text->SetSelectItemColor(RDColor::COLORTABLE[RDColor::kGold], RDColor::COLORTABLE[RDColor::kGold]);
     text->AttachNode(kTextZ);
-    m_text = text;
+    m_text = WndHandle<RDWnd2DRichEditCL>(text);
     OnTap("NpcTalkText", &NpcTalk::RichEdit_OnLButtonUp);
 
     InitBkImages();
@@ -126,7 +126,7 @@ void NpcTalk::UpdateHeadImage(const DATA::Npc& npc)
     const RDPoint place = m_head.GetLive() ? m_head.GetLive()->GetPosM() : RDPoint{};
     RDWnd2DImageCL* head = AddPicture("HeadImage", this, static_cast<uint32_t>(npc.halfBody), place, kHeadZ);
     Stretch(*head, {kHeadSide, kHeadSide});
-    m_head = head;
+    m_head = WndHandle<RDWnd2DImageCL>(head);
 
     const RDSize plate = GUIAPI::GetImageSize(GetScreenCanvas(), m_images.namePlate).value_or(RDSize{});
     AddPicture("HeadImageIcon", head, m_images.namePlate, {kPlateLeft, kHeadSide - plate.height - kPlateLift}, 2);

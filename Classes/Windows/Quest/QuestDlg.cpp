@@ -61,7 +61,7 @@ QuestDlg::QuestDlg(const std::string& name) : GameWnd(name)
     if (RDWnd2DBaseCL* title = Child("QuestName"))
         title->SetTextColorM(kQuestNameColor);
 
-    m_pDisplay = new QuestDisplayAreaDlg("TaskDisplayArea", this);
+    m_pDisplay = WndHandle<QuestDisplayAreaDlg>(new QuestDisplayAreaDlg("TaskDisplayArea", this));
     m_pDisplay.Get()->AttachNode();
     OnTap("DropQuest", &QuestDlg::OnDropQuestButton);
     OnTap("TraceQuest", &QuestDlg::OnTraceQuestButton);

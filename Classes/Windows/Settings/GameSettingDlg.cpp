@@ -23,7 +23,7 @@ void GameSettingDlg::AddPage(Page page, const std::string& name)
     RDWnd2DBaseCL* window = new Window(name, this);
     window->AttachNode();
     window->SetPosM(0, 0);
-    m_pages[page] = window;
+    m_pages[page] = WndHandle<RDWnd2DBaseCL>(window);
 }
 
 GameSettingDlg::GameSettingDlg(const std::string& name) : GameWnd(name)
@@ -45,7 +45,7 @@ GameSettingDlg::GameSettingDlg(const std::string& name) : GameWnd(name)
     AddPage<GameChatSetting>(kChat, "GameChatSetting");
     // A server may supply a page of its own.
     LuaApi::Lua_OpenWindow(GetGUIID(), "GameCustomSetting.lua");
-    m_pages[kCustom] = FindChild("GameCustomSetting");
+    m_pages[kCustom] = WndHandle<RDWnd2DBaseCL>(FindChild("GameCustomSetting"));
     AddPage<GameSettingOpHabit>(kHabits, "GameSettingOpHabit");
     Page_OnLButtonUp(kBasic);
 }

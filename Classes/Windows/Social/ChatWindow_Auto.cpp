@@ -135,13 +135,13 @@ void ChatWindow::AutoPlayVoiceChat(RDWnd2DRichEditCL* box, const RichEditScripDa
 {
     if (!box || !link || !VoiceKeyOf(link->Text("PARAM")))
         return;
-    m_lastVoiceBox = box;
+    m_lastVoiceBox = WndHandle<RDWnd2DRichEditCL>(box);
     GUIPublicApi::GetInstance()->OnRichEditUILinkControl(link);
 }
 
 void ChatWindow::SetPendingVoiceBox(RDWnd2DRichEditCL* box)
 {
-    m_pendingVoiceBox = box;
+    m_pendingVoiceBox = WndHandle<RDWnd2DRichEditCL>(box);
 }
 
 void ChatWindow::PlayLastVoiceChat()

@@ -49,7 +49,7 @@ void ChatWindow::SelectInChatLine(RDPoint point)
         if (!row || !row->GetHitRect().Contains(point.x, point.y))
             continue;
         if (auto* box = dynamic_cast<RDWnd2DRichEditCL*>(row->GetWindow())) {
-            m_selectedLine = box;
+            m_selectedLine = WndHandle<RDWnd2DRichEditCL>(box);
             box->LButtonDownM(0, point - RDPoint{row->GetPosX(), row->GetPosY()}, 0);
         }
         return;

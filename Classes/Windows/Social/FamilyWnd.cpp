@@ -66,10 +66,10 @@ FamilyWnd::FamilyWnd(const std::string& name) : GameWnd(name)
 {
     PlayOpenAndCloseSounds();
     BuildScript("FamilyWnd");
-    m_pages[kMainPage] = AddPage<FamilyMain>(*this, kMainPage);
-    m_pages[kRelationPage] = AddPage<FamilyRelation>(*this, kRelationPage);
-    m_pages[kMemberPage] = AddPage<FamilyMemberWnd>(*this, kMemberPage);
-    m_pages[kChatPage] = AddPage<FamilyChatWnd>(*this, kChatPage);
+    m_pages[kMainPage] = WndHandle<RDWnd2DBaseCL>(AddPage<FamilyMain>(*this, kMainPage));
+    m_pages[kRelationPage] = WndHandle<RDWnd2DBaseCL>(AddPage<FamilyRelation>(*this, kRelationPage));
+    m_pages[kMemberPage] = WndHandle<RDWnd2DBaseCL>(AddPage<FamilyMemberWnd>(*this, kMemberPage));
+    m_pages[kChatPage] = WndHandle<RDWnd2DBaseCL>(AddPage<FamilyChatWnd>(*this, kChatPage));
 
     CloseOnTap("CloseBtn");
     OnTap(kPageButtons[kMainPage], &FamilyWnd::FamilyMainPage_OnLButtonUp);

@@ -49,8 +49,8 @@ FriendChatMinWnd::FriendChatMinWnd(const char* name, RDWnd2DBaseCL* parent) : Ga
     };
     RDWnd2DButtonCL* up = arrow("UpBtn", kUpImage, kUpPlace, &FriendChatMinWnd::UpBtn_OnLButtonUp);
     RDWnd2DButtonCL* down = arrow("DownBtn", kDownImage, kDownPlace, &FriendChatMinWnd::DownBtn_OnLButtonUp);
-    m_upButton = up;
-    m_downButton = down;
+    m_upButton = WndHandle<RDWnd2DButtonCL>(up);
+    m_downButton = WndHandle<RDWnd2DButtonCL>(down);
     for (int i = 0; i < kNameButtons; ++i) {
         const std::string buttonName = Format("Btn_%d", i);
         auto* button = new RDWnd2DButtonCL(buttonName, this, kNameImage, kNameX, kLowestNameY - kNameStep * i);
@@ -63,7 +63,7 @@ FriendChatMinWnd::FriendChatMinWnd(const char* name, RDWnd2DBaseCL* parent) : Ga
             if (RDWnd2DButtonCL* live = handle.GetLive())
                 Items_OnLButtonUp(live);
         });
-        m_nameButtons[i] = button;
+        m_nameButtons[i] = WndHandle<RDWnd2DButtonCL>(button);
     }
     PlaceButtons();
     AddTimer(kBlinkTimer, kBlinkMs, [this](int id) { OnTimer(id); });

@@ -179,7 +179,7 @@ void FriendChatWnd::ChatRecordBtn_OnLButtonUp()
     pane->AttachNode();
     pane->SetPosM(kRecordPlace.x, kRecordPlace.y);
     pane->SetSizeM(kRecordSize.width, kRecordSize.height);
-    m_recordWnd = pane;
+    m_recordWnd = WndHandle<FriendChatRecordWnd>(pane);
 }
 
 void FriendChatWnd::RichEdit_OnPosChange()

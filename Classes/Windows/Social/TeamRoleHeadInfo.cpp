@@ -141,6 +141,6 @@ BuffInfo* TeamRoleHeadInfo::GetBuffIcon(int slot)
     if (BuffInfo* icon = m_buffIcons[slot].GetLive())
         return icon;
     BuffInfo* icon = BuffInfo::CreateAtPlace(*this, slot, m_buffIconSize);
-    m_buffIcons[slot] = icon;
+    m_buffIcons[slot] = WndHandle<BuffInfo>(icon);
     return icon;
 }

@@ -403,8 +403,8 @@ void ItemExchange::AskToCancel()
     // One question at a time: the box in front takes the taps and keys meanwhile.
     if (m_cancelQuestion.GetLive())
         return;
-    m_cancelQuestion =
-        GameWnd::Confirm(Text(kTextAskCancel), [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); });
+    m_cancelQuestion = WndHandle<>(
+        GameWnd::Confirm(Text(kTextAskCancel), [] { CTradeP2PDataMgr::GetInstance()->InterruptTradeP2P(); }));
 }
 
 void ItemExchange::CloseByEscapeM()

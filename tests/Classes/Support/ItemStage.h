@@ -40,7 +40,7 @@ public:
         return ::TakeSent<Request>(client);
     }
 
-    TestClient client;
+    TestClient client{{.sharedContent = true}};
     uint64_t self;
     NetDataGS handlers;
 };

@@ -3,6 +3,7 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameMain.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/App/ResourceInstaller.h"
 #include "Classes/App/SceneLoadingDb.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -23,6 +24,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -60,8 +63,52 @@ TestClient::~TestClient()
     Engine::Clock::Unfreeze();
 }
 
+namespace {
+
+/// The content as the client installs it, once for the process, and the tables' cache that the first client made
+/// of it.
+struct InstalledContent {
+    TempDir tree;
+    bool tablesCached = false;
+};
+
+InstalledContent& InstalledOnce(const std::string& shipped)
+{
+    static std::map<std::string, InstalledContent> installed;  // by the shipped tree
+    const auto [content, made] = installed.try_emplace(shipped);
+    if (made && !ResourceInstaller::Install(shipped, content->second.tree.Path())) {
+        installed.erase(content);
+        throw std::runtime_error("the content could not be installed");
+    }
+    return content->second;
+}
+
+/// Links `from`'s files into `to`. The client replaces a file whole when it writes one (FileSystem::WriteFile), so
+/// that what one client writes never reaches another's.
+void LinkFiles(const std::string& from, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    fs::copy(from, to,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links | fs::copy_options::skip_existing);
+}
+
+/// The first client to finish loading leaves the cache of the tables that it made to those that follow.
+void ShareTablesCache(const std::string& shipped, const std::string& data)
+{
+    InstalledContent& content = InstalledOnce(shipped);
+    if (content.tablesCached || !std::filesystem::exists(data + "db"))
+        return;
+    LinkFiles(data + "db", content.tree.Path("db"));
+    content.tablesCached = true;
+}
+
+}  // namespace
+
 void TestClient::Launch()
 {
+    const bool shared = m_options.sharedContent && m_options.dataPath.empty();
+    if (shared)
+        LinkFiles(InstalledOnce(m_options.resourcePath).tree.Path(), DataPath());
     LaunchOptions launch{.resourcePath = m_options.resourcePath, .dataPath = DataPath(), .gates = {}, .headless = true};
     if (m_options.server)
         launch.gates.push_back(*m_options.server);
@@ -82,6 +129,8 @@ void TestClient::Launch()
     MainLoop::Get().SetDrawing(MainLoop::Drawing::None);
     if (m_options.finishLoading)
         FinishLoading();
+    if (shared && !IsLoading())
+        ShareTablesCache(m_options.resourcePath, DataPath());
 }
 
 void TestClient::Quit()

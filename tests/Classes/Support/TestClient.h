@@ -25,6 +25,9 @@ struct TestClientOptions {
     std::optional<ServerAddress> server = {};
     int practiceServers = 1;    ///< Each is a gate of the server list.
     bool finishLoading = true;  ///< False leaves the client in its loading scene, with the worker running.
+    /// The content, installed once for the process, is linked into the temporary data folder in place of being
+    /// copied there: for the tests that only read it.
+    bool sharedContent = false;
 };
 
 struct TestRole {

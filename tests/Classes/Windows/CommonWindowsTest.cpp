@@ -124,9 +124,9 @@ TEST_F(CommonWindows, ARowMenuClosesWhenMadeAgainAndWithItsHolder)
     WndHandle<RankWndMenu> first, second;
     {
         RowMenu<RankWndMenu> menu;
-        first = menu.Create("RankWndMenu");
+        first = WndHandle<RankWndMenu>(menu.Create("RankWndMenu"));
         first.GetLive()->ShowPopupMenu(true);
-        second = menu.Create("RankWndMenu");
+        second = WndHandle<RankWndMenu>(menu.Create("RankWndMenu"));
         EXPECT_EQ(first.GetLive(), nullptr) << "the menu made before";
         EXPECT_EQ(RDGetUIManager()->GetPopupMenu(), nullptr) << "the shown menu, taken off the desktop";
         ASSERT_NE(second.GetLive(), nullptr);

@@ -251,7 +251,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     // Or the warehouses close at once, far from any keeper.
     GameStatus::GetInstance()->m_remoteWarehouse = true;
 
-    const WndHandle<RDWnd2DBaseCL> window = GetParam().open();
+    const WndHandle<RDWnd2DBaseCL> window(GetParam().open());
     // Without a target it closes at once.
     if (auto* panel = dynamic_cast<OtherRoleHeadInfo*>(window.Get()))
         panel->SetRoleGUID(GameSence::GetInstance()->GetPlayerSelfID());
@@ -288,7 +288,7 @@ TEST_P(EveryMenu, ShowsEachItemInTheContentsLanguage)
 {
     TestClient client;
     client.EnterWorld();
-    const WndHandle<DesktopMenu> menu = GetParam().make();
+    const WndHandle<DesktopMenu> menu(GetParam().make());
     menu.Get()->AttachNode();
     menu.Get()->ShowAllMenu();
     menu.Get()->ShowPopupMenu(false);

@@ -93,7 +93,7 @@ protected:
         return m_client.Server().CountReceived<Request>();
     }
 
-    TestClient m_client;
+    TestClient m_client{{.sharedContent = true}};
 };
 
 TEST_F(QuestWindows, TheTrackerShowsExactlyTheSlotsThatItFilled)

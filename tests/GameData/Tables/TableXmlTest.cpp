@@ -149,6 +149,23 @@ void ExpectFaults(const TableFolder& folder, const char* missing, const char* ma
     (expect(Configs::kFile.name, &Outcome<Configs>, folder.Write("rootless.xml", "<other/>"), rootless), ...);
 }
 
+TEST_F(TableXml, ItemsMonstersAndLevelsReadTheirDefenceAndAttackAlike)
+{
+    const std::string columns = R"(MaxPhyDef="1" MinPhyDef="2" MaxMagDef="3" MinMagDef="4" MaxPhyAtk="5" )"
+                                R"(MinPhyAtk="6" MaxMagAtk="7" MinMagAtk="8")";
+    const CombatStats* read[] = {&LoadRow<ItemConfig>(R"(Id="9" )" + columns).combat,
+                                 &LoadRow<MonsterConfig>(R"(Id="9" )" + columns).combat,
+                                 &LoadRow<RoleConfig>(R"(Level="9" Job="1" )" + columns).combat};
+    for (const CombatStats* combat : read) {
+        std::vector<std::pair<RoleAttr, int>> added;
+        combat->ForEach([&](RoleAttr attribute, int value) { added.emplace_back(attribute, value); });
+        EXPECT_THAT(added, testing::ElementsAre(std::pair(RoleAttr::MaxPhyDef, 1), std::pair(RoleAttr::MinPhyDef, 2),
+                                                std::pair(RoleAttr::MaxMagDef, 3), std::pair(RoleAttr::MinMagDef, 4),
+                                                std::pair(RoleAttr::MaxPhyAtk, 5), std::pair(RoleAttr::MinPhyAtk, 6),
+                                                std::pair(RoleAttr::MaxMagAtk, 7), std::pair(RoleAttr::MinMagAtk, 8)));
+    }
+}
+
 TEST_F(TableXml, EachTableMeetsABadFileInItsOwnWayAndLogsItsName)
 {
     ExpectFaults<ItemConfig, SkillConfig, HeroConfig>(m_folder, "false", "xml parse error", "root is null!");

@@ -89,4 +89,23 @@ TEST(TextureCache, LoadsInTheBackgroundAndAnswersEveryRequestInALaterFrame)
     EXPECT_TRUE(answers.empty());
 }
 
+TEST(Image, AComparisonNamesTheFirstPixelThatDiffersAndWhere)
+{
+    Image other = kPicture;
+    other.At(1, 1) = {0, 0, 254, 255};
+    const struct {
+        const char* what;
+        Image seen;
+        std::string told;
+    } cases[] = {
+        {"alike", kPicture, ""},
+        {"one pixel", other, "at (1, 1): 0,0,254,255 where 0,0,255,255 was expected"},
+        {"another size", Image::Filled(2, 1, {}), "2x1 where 2x2 was expected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FirstDifference(c.seen, kPicture), c.told);
+    }
+}
+
 }  // namespace

@@ -337,7 +337,8 @@ TEST_F(MainLoopTest, AFrameThatChangesInAFewPlacesIsDrawnAnewOnlyThereAndLooksAs
         EXPECT_EQ(GetCounters().framesRasterised - before.framesRasterised, 1);
         EXPECT_EQ(GetCounters().framesRasterisedInPart - before.framesRasterisedInPart, c.inPart);
         const Image drawnInPart = Window::Get().ReadPixels();
-        EXPECT_EQ(drawnInPart.pixels, screen.Capture().pixels) << "the parts drawn anew differ from a whole drawing";
+        EXPECT_EQ(FirstDifference(drawnInPart, screen.Capture()), "")
+            << "the parts drawn anew differ from a whole drawing";
     }
     MainLoop::Get().SetDrawing(MainLoop::Drawing::CollectOnly);
 }

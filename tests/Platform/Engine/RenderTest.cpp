@@ -326,13 +326,13 @@ TEST(Render, TextUnderAnEvenlyScaledParentIsDrawnInTheSizeShown)
     sharp->SetAnchor({0, 0});
     sharp->SetPosition(10, 10);
     screen.Root()->AddChild(sharp);
-    EXPECT_EQ(screen.Capture().pixels, shown.pixels);
+    EXPECT_EQ(FirstDifference(screen.Capture(), shown), "");
 
     // A turned parent still scales the text it has.
     parent->SetRotation(90);
     screen.Root()->RemoveAllChildren();
     screen.Root()->AddChild(parent);
-    EXPECT_NE(screen.Capture().pixels, shown.pixels);
+    EXPECT_NE(FirstDifference(screen.Capture(), shown), "");
 }
 
 TEST(Render, TextLooksTheSameOnLaterAtlasPages)
@@ -346,11 +346,11 @@ TEST(Render, TextLooksTheSameOnLaterAtlasPages)
     const int64_t textures = GetCounters().texturesAlive;
     MakeRef<Label>("一二三四五六七八九十百千万东南西北", "", 400);
     EXPECT_GT(GetCounters().texturesAlive, textures);
-    EXPECT_EQ(screen.Capture().pixels, first.pixels);
+    EXPECT_EQ(FirstDifference(screen.Capture(), first), "");
 
     // The same face under a name of its own, so that the character is rasterised anew, after the upload.
     label->SetFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 31);
-    EXPECT_EQ(screen.Capture().pixels, first.pixels);
+    EXPECT_EQ(FirstDifference(screen.Capture(), first), "");
 }
 
 TEST(Render, ProgramsOfOneSourceKeepTheirOwnUniformsAndSecondTexture)

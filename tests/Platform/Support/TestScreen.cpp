@@ -87,3 +87,26 @@ void TestScreen::Type(std::string_view utf8)
     Input::Get().TypeText(utf8);
     Step();
 }
+
+std::string FirstDifference(const Engine::Image& seen, const Engine::Image& expected)
+{
+    const auto size = [](const Engine::Image& image) {
+        return std::to_string(image.width) + "x" + std::to_string(image.height);
+    };
+    if (seen.width != expected.width || seen.height != expected.height || seen.pixels.size() != expected.pixels.size())
+        return size(seen) + " where " + size(expected) + " was expected";
+    const auto rgba = [](Engine::Color color) {
+        return std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+               std::to_string(color.a);
+    };
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const Engine::Color is = seen.At(x, y);
+            const Engine::Color was = expected.At(x, y);
+            if (is.r != was.r || is.g != was.g || is.b != was.b || is.a != was.a)
+                return "at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + rgba(is) + " where " +
+                       rgba(was) + " was expected";
+        }
+    }
+    return {};
+}

@@ -40,3 +40,7 @@ public:
 private:
     TempDir m_data;
 };
+
+/// Empty when the two pictures are alike; else their sizes when those differ, or the first pixel that differs, the top
+/// row first, and where it is. A failing comparison of pictures prints this in place of their pixels.
+std::string FirstDifference(const Engine::Image& seen, const Engine::Image& expected);

@@ -121,7 +121,7 @@ TEST_F(ImageTest, FrameAnimationsEndAsTheirModeSays)
         {Image::kAnimCounted, 2, "", "0123401234xx"},     {Image::kAnimCounted, 1, "Done()", "012340000000"},
     };
     for (const auto& c : cases) {
-        const WndHandle<Image> image = MakeImage();
+        const WndHandle<Image> image(MakeImage());
         image.Get()->SetAnimateEnable(true, 50, c.repeat, c.script);
         image.Get()->SetImageAnim(50, c.mode);
         std::string frames;

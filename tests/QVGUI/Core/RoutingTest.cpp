@@ -259,7 +259,7 @@ TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
     ASSERT_TRUE(equipment);
     chat->SetEventM(LButtonUp, nullptr);
     auto* favoured = Watched("favoured", {}, size);
-    Bridge().webView = Watched("web", {}, size);
+    Bridge().webView = WndHandle<>(Watched("web", {}, size));
     Watched("top", {}, size);
     Manager().SetHighPriorityUIName("favoured");
     log.Take();
@@ -599,7 +599,7 @@ TEST_F(RoutingTest, RandomInputWithHandlersThatReshapeTheTreeLosesNoWindow)
         for (const WndEvent id : {LButtonDown, LButtonClick, MouseMove, MouseIn, MouseOut, MouseWheel, Active, Close})
             window->SetEventM(id, meddle);
         window->AddTimer(1, below(500), [&, window](int) { window->RaiseEventM(MouseMove); });
-        windows.push_back(window);
+        windows.emplace_back(window);
     };
     meddle = [&](EventDataD& event) {
         std::erase_if(windows, [](const auto& handle) { return !handle; });

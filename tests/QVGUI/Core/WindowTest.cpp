@@ -10,6 +10,7 @@
 #include "tests/QVGUI/Support/GuiFixture.h"
 
 #include <gmock/gmock.h>
+#include <type_traits>
 
 using testing::ElementsAre;
 
@@ -61,7 +62,7 @@ TEST_F(WindowTest, ANewWindowReplacesItsNamesakeWithoutTheCloseEffect)
     old->SetActiveM(true);
     old->SetKeyFocusM(true);
     log.Watch(old, {WndEvent::Active, WndEvent::Close});
-    const WndHandle<RDWnd2DBaseCL> handle = old;
+    const WndHandle<RDWnd2DBaseCL> handle(old);
 
     auto* fresh = MakePanel("bag", {}, {10, 10});
     EXPECT_EQ(log.Take(), "bag:1016 bag:1022");
@@ -73,6 +74,14 @@ TEST_F(WindowTest, ANewWindowReplacesItsNamesakeWithoutTheCloseEffect)
     EXPECT_FALSE(handle);
     EXPECT_THAT(Desktop()->GetChildLstM(), ElementsAre(fresh));
     EXPECT_FALSE(WndHandle<RDWnd2DButtonCL>::FromId(fresh->GetGUIID()));
+}
+
+TEST(WndHandle, IsMadeFromAPointerOnlyWhenAskedFor)
+{
+    // Making one reads the window's id, so that no dangling pointer becomes a handle unseen.
+    EXPECT_FALSE((std::is_convertible_v<RDWndBaseCL*, WndHandle<>>));
+    EXPECT_FALSE((std::is_convertible_v<RDWnd2DBaseCL*, WndHandle<RDWnd2DBaseCL>>));
+    EXPECT_TRUE((std::is_constructible_v<WndHandle<>, RDWndBaseCL*>));
 }
 
 TEST_F(WindowTest, ADeletedWindowLeavesItsParentAndTheManager)
@@ -223,7 +232,7 @@ TEST_F(WindowTest, TheEffectScalesAboutTheMiddleAndDelaysClosing)
     EXPECT_EQ(Pixel(100, 100), kRed);
     EXPECT_NE(Pixel(99, 99), kRed);
 
-    const WndHandle<> handle = window;
+    const WndHandle<> handle(window);
     window->CloseM();
     Frame(5);
     window->Relive();

@@ -115,12 +115,6 @@ PracticeServer Restart(const std::string& path)
 struct WorldFolder {
     TempDir folder;
     std::string world = folder.Path("world.sqlite");
-};
-
-/// A server that keeps its world in a file, and what a server that starts on that file after it finds.
-class KeptWorld : protected WorldFolder, public WorldFixture {
-protected:
-    KeptWorld() : WorldFixture(world) {}
 
     /// The files as they are at this moment, as a crash of the server would leave them.
     std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
@@ -133,6 +127,12 @@ protected:
             fs::copy_file(world + "-wal", copy + "-wal");
         return copy;
     }
+};
+
+/// A server that keeps its world in a file, and what a server that starts on that file after it finds.
+class KeptWorld : protected WorldFolder, public WorldFixture {
+protected:
+    KeptWorld() : WorldFixture(world) {}
 
     uint64_t GuidOf(const std::string& name) { return m_server.GetAccounts().FindRole(std::string_view(name))->Guid(); }
 
@@ -346,6 +346,63 @@ TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
     EXPECT_EQ(NumberIn(kept, "SELECT count(*) FROM market_sell_orders"), 0);
     EXPECT_EQ(NumberIn(kept, "SELECT coins FROM market_delivery_coins WHERE owner = " + std::to_string(GuidOf("Sam"))),
               60);
+}
+
+/// A world kept before the market's items stood among all the others: Sam sells two town scrolls, and one that Ann
+/// bought while she was away waits for her.
+struct OlderMarketWorld : WorldFolder {
+    static constexpr int kVersion = 4;
+    static constexpr uint64_t kForSale = 900001, kWaiting = 900002;
+
+    OlderMarketWorld()
+    {
+        {
+            Database older(world, kVersion);
+            older.WriteBack();
+        }
+        const std::string scroll = std::to_string(kTownScroll);
+        RunSql(world, "INSERT INTO accounts (user_id, name, password_digest) VALUES (1, 'bot_ann', x''),"
+                      " (2, 'bot_sam', x'');"
+                      "INSERT INTO roles VALUES (100, 1, CAST('Ann' AS BLOB), 1, 0, 1, 0),"
+                      " (101, 2, CAST('Sam' AS BLOB), 1, 0, 1, 0);"
+                      "INSERT INTO market_sell_orders VALUES (7, 101, CAST('Sam' AS BLOB), 20, 0, 0, " +
+                          std::to_string(kForSale) + ", " + scroll +
+                          ", 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
+                          "INSERT INTO market_delivery_items VALUES (100, 0, " +
+                          std::to_string(kWaiting) + ", " + scroll +
+                          ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
+                          "INSERT INTO counters VALUES ('last_market_order', 7);");
+    }
+};
+
+class MarketOfAnOlderWorld : protected OlderMarketWorld, public WorldFixture {
+protected:
+    MarketOfAnOlderWorld() : WorldFixture(world) {}
+};
+
+TEST_F(MarketOfAnOlderWorld, StillHoldsEveryOrderAndEveryDelivery)
+{
+    m_server.KeepWorld();
+    const std::string items = "SELECT count(*) FROM items WHERE container = ";
+    const std::string opened = CopyAsCrashed();
+    EXPECT_EQ(NumberIn(opened, items + "'market' AND guid = " + std::to_string(kForSale) + " AND owner = 101"), 1);
+    EXPECT_EQ(NumberIn(opened, items + "'market_delivery' AND guid = " + std::to_string(kWaiting) + " AND owner = 100"),
+              1);
+
+    // The scroll that waits for Ann reaches her beside the three of her starter package, and Sam's two are still
+    // for sale.
+    Enter("Ann");
+    const auto carried = [&] {
+        return Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")))
+            .items.CountCarried(kTownScroll);
+    };
+    EXPECT_EQ(carried(), 4);
+    Run("market Ann buy Town 2");
+    EXPECT_EQ(carried(), 6);
+    m_server.KeepWorld();
+    const std::string sold = CopyAsCrashed();
+    EXPECT_EQ(NumberIn(sold, items + "'market' OR container = 'market_delivery'"), 0);
+    EXPECT_EQ(NumberIn(sold, "SELECT count(*) FROM market_sell_orders"), 0);
 }
 
 TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)

@@ -71,6 +71,19 @@ void ItemRules::OnKeep()
     }
 }
 
+Store::KeptTable& ItemRules::KeepItemTable(Store::Database& store)
+{
+    return store.Keep("items", {"guid"}, Store::Columns({"owner", "container", "slot"}, ItemColumns()));
+}
+
+void ItemRules::PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
+                        int64_t slot)
+{
+    Row values{static_cast<int64_t>(owner), std::string(container), slot};
+    PutColumns(item, values);
+    table.Put({static_cast<int64_t>(item.guid)}, std::move(values));
+}
+
 std::vector<std::string> ItemRules::ItemColumns()
 {
     return {"template",       "count",           "durability",     "bound",
@@ -118,10 +131,7 @@ void ItemRules::KeepItems(const Avatar& avatar)
         const Container* container = ContainerOf(item.site);
         if (!container)
             continue;
-        Row values{static_cast<int64_t>(avatar.guid), std::string(container->name),
-                   int64_t{item.site - container->begin}};
-        PutColumns(item, values);
-        m_keptItems.Put({static_cast<int64_t>(item.guid)}, std::move(values));
+        PutItem(m_keptItems, item, avatar.guid, container->name, item.site - container->begin);
     }
 }
 

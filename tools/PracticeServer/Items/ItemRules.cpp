@@ -66,8 +66,7 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
 }  // namespace
 
 ItemRules::ItemRules(PracticeServer& server)
-    : WorldRules(server), m_keptItems(server.GetStore().Keep(
-                              "items", {"guid"}, Store::Columns({"owner", "container", "slot"}, ItemColumns()))),
+    : WorldRules(server), m_keptItems(KeepItemTable(server.GetStore())),
       m_keptStarters(server.GetStore().Keep("starter_packages", {"role"}, {}))
 {
     On(&ItemRules::OnMove);

@@ -35,8 +35,12 @@ public:
     void KeepItems(const Avatar& avatar);
     /// Takes up the kept items of an avatar that is not a player, such as a hero.
     void ClaimItems(Avatar& avatar);
-    /// The columns of an item in any table of the world's file, from its template on, and how they are written and
-    /// read; its GUID, owner and place are the table's own.
+    /// The table of every kept item, by GUID: its owner, container and slot, then its columns. Items that others
+    /// hold stand there under containers of their own, such as the market's.
+    static Store::KeptTable& KeepItemTable(Store::Database& store);
+    static void PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
+                        int64_t slot);
+    /// The columns of an item, from its template on, and how they are written and read.
     static std::vector<std::string> ItemColumns();
     static void PutColumns(const Item& item, Store::Row& row);
     static void ReadColumns(Store::RowReader& read, Item& item);

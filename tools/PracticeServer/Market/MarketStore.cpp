@@ -1,5 +1,7 @@
-// How the market lasts in the world's file: its sell orders with their items, its buy orders, whose coins are its
-// escrow, what waits for players who were away, and the fees that it took.
+// How the market lasts in the world's file: its sell orders, its buy orders, whose coins are its escrow, what waits for
+// players who were away, and the fees that it took. The items that it holds stand among all the others, each order's
+// under the seller in the market's container and linked from the order by its GUID, and those that wait for a player
+// under that player in the deliveries' container, in the order in which they came.
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Market/MarketRules.h"
 
@@ -14,37 +16,55 @@ using Store::Signed;
 
 constexpr const char* kLastOrderId = "last_market_order";
 constexpr const char* kTill = "market";
+constexpr std::string_view kForSale = "market";
+constexpr std::string_view kWaiting = "market_delivery";
 
 }  // namespace
 
 MarketRules::KeptTables MarketRules::KeepTables(Store::Database& store)
 {
-    const std::vector<std::string> item = ItemRules::ItemColumns();
-    return {store.Keep("market_sell_orders", {"id"},
-                       Store::Columns({"seller", "seller_name", "price", "ingots", "posted", "item"}, item)),
+    return {store.Keep("market_sell_orders", {"id"}, {"seller", "seller_name", "price", "ingots", "posted", "item"}),
             store.Keep("market_buy_orders", {"id"},
                        {"buyer", "buyer_name", "template", "wanted", "price", "ingots", "posted"}),
             store.Keep("market_delivery_coins", {"owner", "currency"}, {"coins"}),
-            store.Keep("market_delivery_items", {"owner", "place"}, Store::Columns({"item"}, item)),
+            ItemRules::KeepItemTable(store),
             store.Keep("tills", {"till", "currency"}, {"coins"}),
             store.Keep("counters", {"name"}, {"value"})};
 }
 
 void MarketRules::OnLoad()
 {
+    std::map<uint64_t, Item> forSale;
+    std::map<std::pair<uint64_t, int64_t>, Item> waiting;  // by owner and place
+    for (const Row& row : m_kept.items.Load()) {
+        RowReader read(row);
+        Item item;
+        item.guid = read.As<uint64_t>();
+        const auto owner = read.As<uint64_t>();
+        const std::string container = read.Text();
+        const int64_t slot = read.Int();
+        ItemRules::ReadColumns(read, item);
+        if (container == kForSale)
+            forSale.emplace(item.guid, item);
+        else if (container == kWaiting)
+            waiting.emplace(std::pair(owner, slot), item);
+    }
     // By id, so oldest first.
     for (const Row& row : m_kept.sell.Load()) {
         RowReader read(row);
-        SellOrder& order = m_sell.emplace_back();
+        SellOrder order;
         order.id = read.As<uint64_t>();
         order.seller = read.As<uint64_t>();
         order.sellerName = read.Blob();
         order.price = read.As<uint32_t>();
         order.ingots = read.Int() != 0;
         order.posted = read.As<uint32_t>();
-        order.item.guid = read.As<uint64_t>();
-        ItemRules::ReadColumns(read, order.item);
         m_lastId = std::max(m_lastId, order.id);
+        // An order whose item is gone has nothing left to sell.
+        if (const auto item = forSale.find(read.As<uint64_t>()); item != forSale.end()) {
+            order.item = item->second;
+            m_sell.push_back(std::move(order));
+        }
     }
     for (const Row& row : m_kept.buy.Load()) {
         RowReader read(row);
@@ -66,15 +86,8 @@ void MarketRules::OnLoad()
         const auto currency = read.As<RoleExtAttr>();
         waiting.coins[currency] = read.Int();
     }
-    // By owner and place, so in the order in which they came.
-    for (const Row& row : m_kept.items.Load()) {
-        RowReader read(row);
-        Delivery& waiting = m_waiting[read.As<uint64_t>()];
-        read.Int();  // the place
-        Item& item = waiting.items.emplace_back();
-        item.guid = read.As<uint64_t>();
-        ItemRules::ReadColumns(read, item);
-    }
+    for (const auto& [at, item] : waiting)
+        m_waiting[at.first].items.push_back(item);
     for (const Row& row : m_kept.tills.Load()) {
         RowReader read(row);
         if (read.Text() == kTill && read.As<RoleExtAttr>() == RoleExtAttr::Gold)
@@ -90,10 +103,9 @@ void MarketRules::OnLoad()
 void MarketRules::OnKeep()
 {
     for (const SellOrder& order : m_sell) {
-        Row values{Signed(order.seller),  Bytes{order.sellerName}, int64_t{order.price},
-                   int64_t{order.ingots}, int64_t{order.posted},   Signed(order.item.guid)};
-        ItemRules::PutColumns(order.item, values);
-        m_kept.sell.Put({Signed(order.id)}, std::move(values));
+        m_kept.sell.Put({Signed(order.id)}, {Signed(order.seller), Bytes{order.sellerName}, int64_t{order.price},
+                                             int64_t{order.ingots}, int64_t{order.posted}, Signed(order.item.guid)});
+        ItemRules::PutItem(m_kept.items, order.item, order.seller, kForSale, 0);
     }
     for (const BuyOrder& order : m_buy)
         m_kept.buy.Put({Signed(order.id)},
@@ -102,11 +114,8 @@ void MarketRules::OnKeep()
     for (const auto& [owner, waiting] : m_waiting) {
         for (const auto& [currency, coins] : waiting.coins)
             m_kept.coins.Put({Signed(owner), static_cast<int64_t>(currency)}, {coins});
-        for (int64_t place = 0; const Item& item : waiting.items) {
-            Row values{Signed(item.guid)};
-            ItemRules::PutColumns(item, values);
-            m_kept.items.Put({Signed(owner), place++}, std::move(values));
-        }
+        for (int64_t place = 0; const Item& item : waiting.items)
+            ItemRules::PutItem(m_kept.items, item, owner, kWaiting, place++);
     }
     m_kept.tills.Put({std::string(kTill), static_cast<int64_t>(RoleExtAttr::Gold)}, {m_fees});
     m_kept.counters.Put({std::string(kLastOrderId)}, {Signed(m_lastId)});

@@ -9,6 +9,11 @@ namespace Practice::Store::Schema {
 
 namespace {
 
+// What an item holds, after its GUID, owner, container and slot; for the steps that move items.
+#define ITEM_VALUES                                                                                                    \
+    "template, count, durability, bound, refine_level, refine_type, property1_type, property1_value, property2_type, " \
+    "property2_value, property3_type, property3_value"
+
 // A released step never changes: what a later version needs is a step of its own, at the end.
 // GBK text of the wire (names) is kept as bytes; what the server makes itself is text.
 constexpr const char* kSteps[] = {
@@ -332,7 +337,31 @@ constexpr const char* kSteps[] = {
         PRIMARY KEY (role, form)
     );
     )",
+    // 5: the market's items join all the others, under containers of their own: an order's under its seller in
+    // market, linked from the order by its GUID, and what waits for a player under that player in market_delivery,
+    // its place as the slot. An item is thus written in one table alone.
+    "INSERT INTO items (guid, owner, container, slot, " ITEM_VALUES ")"
+    " SELECT item, seller, 'market', 0, " ITEM_VALUES " FROM market_sell_orders;"
+    "INSERT INTO items (guid, owner, container, slot, " ITEM_VALUES ")"
+    " SELECT item, owner, 'market_delivery', place, " ITEM_VALUES " FROM market_delivery_items;"
+    R"(
+    DROP TABLE market_delivery_items;
+    CREATE TABLE market_sell_orders_now (
+        id INTEGER PRIMARY KEY,
+        seller INTEGER NOT NULL REFERENCES roles (guid),
+        seller_name BLOB NOT NULL,
+        price INTEGER NOT NULL,             -- of one piece
+        ingots INTEGER NOT NULL,            -- priced in ingots, else in gold
+        posted INTEGER NOT NULL,            -- seconds since 1970
+        item INTEGER NOT NULL               -- GUID of its item
+    );
+    INSERT INTO market_sell_orders_now SELECT id, seller, seller_name, price, ingots, posted, item FROM market_sell_orders;
+    DROP TABLE market_sell_orders;
+    ALTER TABLE market_sell_orders_now RENAME TO market_sell_orders;
+    )",
 };
+
+#undef ITEM_VALUES
 
 }  // namespace
 

@@ -31,16 +31,9 @@ const DATA::Role* FindLevel(const Avatar& avatar, int level)
 template <class Row>
 void AddCombatValues(Attributes& sum, const Row& row)
 {
+    row.combat.ForEach([&](RoleAttr id, int value) { sum[id] += value; });
     const std::pair<RoleAttr, int> values[] = {{MaxHp, row.hp},
                                                {MaxMp, row.mp},
-                                               {MaxPhyDef, row.maxPhyDef},
-                                               {MinPhyDef, row.minPhyDef},
-                                               {MaxMagDef, row.maxMagDef},
-                                               {MinMagDef, row.minMagDef},
-                                               {MaxPhyAtk, row.maxPhyAtk},
-                                               {MinPhyAtk, row.minPhyAtk},
-                                               {MaxMagAtk, row.maxMagAtk},
-                                               {MinMagAtk, row.minMagAtk},
                                                {MaxTaoAtk, row.maxTaoAtk},
                                                {MinTaoAtk, row.minTaoAtk},
                                                {Hit, row.hit},

@@ -23,25 +23,13 @@ constexpr int kReactionMs = 500;
 
 Attributes GetAttributes(const DATA::Monster& data)
 {
-    const std::pair<RoleAttr, int> values[] = {{Level, data.level},
-                                               {Hp, data.hp},
-                                               {MaxHp, data.hp},
-                                               {Mp, data.mp},
-                                               {MaxMp, data.mp},
-                                               {MaxPhyDef, data.maxPhyDef},
-                                               {MinPhyDef, data.minPhyDef},
-                                               {MaxMagDef, data.maxMagDef},
-                                               {MinMagDef, data.minMagDef},
-                                               {MaxPhyAtk, data.maxPhyAtk},
-                                               {MinPhyAtk, data.minPhyAtk},
-                                               {MaxMagAtk, data.maxMagAtk},
-                                               {MinMagAtk, data.minMagAtk},
-                                               {Hit, data.hit},
-                                               {Miss, data.miss},
-                                               {MoveSpeed, data.moveSpeed}};
+    const std::pair<RoleAttr, int> values[] = {
+        {Level, data.level}, {Hp, data.hp},   {MaxHp, data.hp},  {Mp, data.mp},
+        {MaxMp, data.mp},    {Hit, data.hit}, {Miss, data.miss}, {MoveSpeed, data.moveSpeed}};
     Attributes attributes;
     for (const auto& [id, value] : values)
         attributes[id] = value;
+    data.combat.ForEach([&](RoleAttr id, int value) { attributes[id] = value; });
     return attributes;
 }
 

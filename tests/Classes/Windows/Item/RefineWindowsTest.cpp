@@ -292,7 +292,7 @@ TEST_F(RefineWindows, TheFineRefineCapsItsChanceAndNeedsNoTargetByHand)
 TEST_F(RefineWindows, AWorkbenchClosesOnceAwayFromTheSmithUnlessItsFreeFormOpenedIt)
 {
     StandBySmith();
-    const WndHandle<EquimentEnhance> bound = ShowWnd<EquimentEnhance>();
+    const WndHandle<EquimentEnhance> bound(ShowWnd<EquimentEnhance>());
     client.Wait(100);
     EXPECT_TRUE(bound.GetLive());
     GameSence::GetInstance()->GetPlayerSelf()->ClearSelctNpc();

@@ -1,0 +1,33 @@
+// The rule of stray presses: those that land where a window has just gone from under the player's hand go nowhere,
+// from the press to its release, since they were meant for that window and not for what lay beneath.
+#pragma once
+
+#include "Foundation/Drawing/RDTypes.h"
+#include "QVGUI/Core/WndMessage.h"
+
+#include <cstdint>
+
+class RDWndBaseCL;
+
+class StrayPresses {
+public:
+    /// Presses on the place go nowhere for that many milliseconds, unless a window made after the one numbered
+    /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there.
+    void Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore);
+    /// A click at the point has just closed the window that stood on `windowPlace`: as for a double click, the next
+    /// press goes nowhere when it comes within a double click's time and near the first, unless it reaches a window
+    /// made after `lastWindowBefore`, such as one that the click opened.
+    void AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore);
+    /// Whether the message goes nowhere. `reached` is the window that a press there would reach first; it is asked
+    /// for presses only. A swallowed press renews the wait, so that a third quick click goes where the second went.
+    bool Swallows(const WndMsg& msg, const RDWndBaseCL* reached);
+    /// Nothing is swallowed any more.
+    void Clear();
+
+private:
+    RDRect m_place;
+    uint32_t m_from = 0;
+    uint32_t m_milliseconds = 0;
+    int m_lastWindowBefore = 0;    // windows made after it take their presses
+    bool m_swallowingTap = false;  // from a swallowed press to its release
+};

@@ -37,7 +37,7 @@ void HttpClientManager::release()
 std::unique_ptr<Http::Client> HttpClientManager::MakeClient()
 {
     auto client = std::make_unique<Http::Client>();
-    client->SetDeadline(WebDeadlines::kServiceReplySeconds);
+    client->SetSpeedFloor(WebDeadlines::kServiceReply);
     return client;
 }
 

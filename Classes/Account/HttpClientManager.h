@@ -23,8 +23,8 @@ public:
     static void release();
 
     /// GET. The callback runs once, on the main thread, when the answer arrives whole with a status below 400;
-    /// `onFailure`, if any, runs once instead when the request fails. A request gives up after the deadline of a
-    /// service's reply, however its answer trickles.
+    /// `onFailure`, if any, runs once instead when the request fails. A request gives up below the floor of speed of
+    /// a service's reply, however its answer trickles.
     void request(const std::string& url, const std::string& tag, Callback callback, Failure onFailure = {});
     /// POST of `body` up to its first zero byte.
     void request(const std::string& url, const std::string& body, const std::string& tag, Callback callback);

@@ -34,7 +34,7 @@ void CSoundHelp::PlaySnd(const std::string& name, const std::string& tag, unsign
     }
     if (!m_http) {
         m_http = std::make_unique<Http::Client>();
-        m_http->SetDeadline(WebDeadlines::kSoundSeconds);
+        m_http->SetSpeedFloor(WebDeadlines::kSound);
     }
     m_http->Get(
         name,

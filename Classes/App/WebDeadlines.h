@@ -1,18 +1,22 @@
-// How long each kind of web transfer may take from its start to its end, on the game's clock, by what it brings. A
-// link that still trickles never falls silent, so only these end it; they stand together to be weighed together.
+// The least pace that each kind of web transfer must keep, on the game's clock, by what it brings. A transfer of any
+// size goes on while it keeps its floor, so a slow but live link finishes; a link that still trickles never falls
+// silent, so only these end it. They stand together to be weighed together.
 #pragma once
+
+#include "Platform/Http/Client.h"
 
 namespace WebDeadlines {
 
 /// A channel login's check or a pay order's signature: a JSON reply of a few hundred bytes, which a player waits for.
-constexpr int kServiceReplySeconds = 30;
+/// A reply that has not come whole within its first window is given up.
+constexpr Http::SpeedFloor kServiceReply{.bytesPerSecond = 64, .windowMs = 30'000};
 /// A file that a script fetches, of up to 16 MiB.
-constexpr int kScriptFileSeconds = 300;
+constexpr Http::SpeedFloor kScriptFile{.bytesPerSecond = 2048, .windowMs = 30'000};
 /// A sound played from its address, of up to 16 MiB.
-constexpr int kSoundSeconds = 120;
+constexpr Http::SpeedFloor kSound{.bytesPerSecond = 2048, .windowMs = 30'000};
 /// A texture pack or a sound bank from the resource CDN, of up to 32 MiB.
-constexpr int kResourceSeconds = 300;
-/// A voice clip of up to 1 MiB, or the voice service's reply to one sent.
-constexpr int kVoiceClipSeconds = 60;
+constexpr Http::SpeedFloor kResource{.bytesPerSecond = 2048, .windowMs = 30'000};
+/// A voice clip of up to 1 MiB sent or fetched, with the voice service's reply.
+constexpr Http::SpeedFloor kVoiceClip{.bytesPerSecond = 1024, .windowMs = 60'000};
 
 }  // namespace WebDeadlines

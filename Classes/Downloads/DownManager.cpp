@@ -61,7 +61,7 @@ DownManager::DownManager()
         m_bases = {StringHelper::WithClosingSlash(keys.m_cdnUrl1), StringHelper::WithClosingSlash(keys.m_cdnUrl2)};
     }
     m_downloader->SetTimeouts(kTimeoutSeconds, kTimeoutSeconds);
-    m_downloader->SetDeadline(WebDeadlines::kResourceSeconds);
+    m_downloader->SetSpeedFloor(WebDeadlines::kResource);
 }
 
 bool DownManager::IsUserResource(int64_t id) const

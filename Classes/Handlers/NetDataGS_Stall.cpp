@@ -17,6 +17,8 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kTextSomebody = 355;
@@ -33,6 +35,15 @@ std::string FilteredName(std::string_view name)
 bool IsSelf(uint64_t player)
 {
     return player != 0 && player == GameSence::GetInstance()->GetPlayerSelfID();
+}
+
+/// What a sale brought, held at the ends of the range: a hostile server's unit price can make the product overflow.
+int64_t SaleTotal(int64_t count, int64_t price)
+{
+    int64_t total = 0;
+    if (__builtin_mul_overflow(count, price, &total))
+        return price < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return total;
 }
 
 /// Another player gave his stall up.
@@ -125,7 +136,7 @@ void NetDataGS::OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message)
     const auto buyer = GameSence::GetInstance()->GetOtherPlayer(message.buyerId);
     const std::string buyerName = buyer ? StringHelper::convertGBKToUTF8(buyer->GetPlayerName()) : Text(kTextSomebody);
     const std::string itemName = StringHelper::convertGBKToUTF8(std::string(TextOf(config->name)));
-    const int64_t total = static_cast<int64_t>(message.count) * message.price;
+    const int64_t total = SaleTotal(message.count, message.price);
     const int format = message.priceType == Proto::StallPriceType::kIngot ? kTextSoldForIngots : kTextSoldForGold;
     GameStallLog::GetInstance()->AddStallLog(Text(format, buyerName, message.count, itemName, total));
     OnGameLuaEvent(LuaEvent::StallItemSold, buyerName, message.count, itemName);

@@ -20,7 +20,7 @@ bool Succeeded(const std::string& url, const Http::Response& response)
 
 CURLWrapper::CURLWrapper()
 {
-    m_client.SetDeadline(WebDeadlines::kVoiceClipSeconds);
+    m_client.SetSpeedFloor(WebDeadlines::kVoiceClip);
 }
 
 bool CURLWrapper::Get(const std::string& url, std::vector<uint8_t>& bytes, const TransferLimits& limits) const

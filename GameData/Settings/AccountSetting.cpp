@@ -1,5 +1,7 @@
 #include "GameData/Settings/AccountSetting.h"
 
+#include <utility>
+
 AccountSetting::AccountSetting()
 {
     KeepPrivate();
@@ -21,4 +23,20 @@ void AccountSetting::InitClassInfo()
     Member("m_PhoneNum", m_PhoneNum);
     Member("m_PhoneLoginToken", m_PhoneLoginToken);
     Member("m_WifiAccessToken", m_WifiAccessToken);
+}
+
+const char* AccountSetting::TextThatCannotBeSaved() const
+{
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"m_WXToken", &m_WXToken},
+        {"m_WXNickName", &m_WXNickName},
+        {"m_PhoneNum", &m_PhoneNum},
+        {"m_PhoneLoginToken", &m_PhoneLoginToken},
+        {"m_WifiAccessToken", &m_WifiAccessToken},
+    };
+    for (const auto& [name, text] : texts) {
+        if (text->find('\0') != std::string::npos)
+            return name;
+    }
+    return nullptr;
 }

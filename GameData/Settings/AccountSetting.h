@@ -10,6 +10,10 @@ public:
     AccountSetting();
     void InitClassInfo() override;
 
+    /// The name of the first text that holds a zero byte, which the XML file cannot keep: nothing after one would come
+    /// back. Null when every text can be saved whole.
+    const char* TextThatCannotBeSaved() const;
+
     std::string m_WXToken;
     std::string m_WXNickName;  // UTF-8
     int m_LastLoginAccoutType = kNoLogin;

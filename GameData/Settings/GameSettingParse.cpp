@@ -68,9 +68,18 @@ AccountSetting* GameSettingParse::GetAccountSetting()
     return m_account.get();
 }
 
-void GameSettingParse::SaveAccountSetting(const AccountSetting* source)
+bool GameSettingParse::SaveAccountSetting(const AccountSetting* source)
 {
-    TakeOver(m_account, source).Save(InWorkPath(kAccountFile));
+    const std::string path = InWorkPath(kAccountFile);
+    AccountSetting& held = TakeOver(m_account, source);
+    if (const char* text = held.TextThatCannotBeSaved()) {
+        LogWarning("AccountSetting: %s holds a zero byte, which the file cannot keep; not saved", text);
+        // In place: a caller may hold the setting.
+        const auto kept = LoadSettingOrInitial<AccountSetting>(path);
+        held = *kept;
+        return false;
+    }
+    return held.Save(path);
 }
 
 GameServerList* GameSettingParse::GetServerList()

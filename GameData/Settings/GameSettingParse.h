@@ -44,7 +44,9 @@ public:
     GameStartSetting* GetGameStartSetting();
     void SaveGameStartSetting(const GameStartSetting* source = nullptr);
     AccountSetting* GetAccountSetting();
-    void SaveAccountSetting(const AccountSetting* source = nullptr);
+    /// Refuses, false, a login whose text holds a zero byte: the held setting goes back to what the file keeps, and
+    /// the file stays as it was.
+    bool SaveAccountSetting(const AccountSetting* source = nullptr);
 
     /// Never null: a missing or refused file gives the initial values.
     GameServerList* GetServerList();

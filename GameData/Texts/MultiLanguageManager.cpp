@@ -42,23 +42,30 @@ void MultiLanguageManager::LoadWordings() const
 void MultiLanguageManager::ReadWordings() const
 {
     const std::string path = SettingFiles::InWorkPath("res/Setting/Wordings.xml");
+    // The table that would word this line is the one that failed, so it is in the starter content's language.
+    const auto refuse = [&](const std::string& reason) {
+        m_wordingsFault =
+            Format("The wordings in %s cannot be read: %s. The client's own texts show unworded.", path, reason);
+        LogError("%s", m_wordingsFault.c_str());
+    };
+    // Read whole and parsed before the title, a table of a size that no content needs would hold the start up.
+    if (const auto version = Engine::FileSystem::GetFileVersion(path); version && version->size > kMostWordingsBytes)
+        return refuse(Format("it is larger than %d bytes", static_cast<int>(kMostWordingsBytes)));
     const auto bytes = Engine::FileSystem::ReadFile(path);
     if (!bytes)
         return;
+    if (bytes->size() > kMostWordingsBytes)  // grown since
+        return refuse(Format("it is larger than %d bytes", static_cast<int>(kMostWordingsBytes)));
     TiXmlDocument document;
     const bool parsed = ParseXml(document, *bytes);
     const TiXmlElement* root = parsed ? document.FirstChildElement("Wordings") : nullptr;
     if (!root) {
-        // The table that would word this line is the one that failed, so it is in the starter content's language.
         std::string reason = parsed ? "it holds no <Wordings> element" : document.ErrorDesc();
         if (reason.ends_with('.'))
             reason.pop_back();
         if (!parsed && document.ErrorRow() > 0)
             reason += Format(" at line %d", document.ErrorRow());
-        m_wordingsFault =
-            Format("The wordings in %s cannot be read: %s. The client's own texts show unworded.", path, reason);
-        LogError("%s", m_wordingsFault.c_str());
-        return;
+        return refuse(reason);
     }
     for (auto* element = root->FirstChildElement("Wording"); element;
          element = element->NextSiblingElement("Wording")) {
@@ -113,12 +120,12 @@ std::string GbkText(MultiLanguageManager::TextEnum number)
     return StringHelper::convertUTF8ToGBK(Text(number));
 }
 
-std::string Wording(WordingKey key)
+std::string Wording(WordingArgument key)
 {
-    return WordingOfText(key.Text());
+    return WordingOfText(key.Key().Text());
 }
 
-std::string GbkWording(WordingKey key)
+std::string GbkWording(WordingArgument key)
 {
     return StringHelper::convertUTF8ToGBK(Wording(key));
 }

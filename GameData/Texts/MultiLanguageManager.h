@@ -17,6 +17,8 @@ class MultiLanguageManager : public T_Singleton<MultiLanguageManager> {
 public:
     /// Text numbers are named where they are used.
     using TextEnum = int;
+    /// The largest table of wordings that is read: a whole client's texts take a fraction of it.
+    static constexpr size_t kMostWordingsBytes = size_t{4} << 20;
 
     /// Appends the file's texts; a missing or malformed file adds none.
     void Init();
@@ -52,13 +54,14 @@ std::string GbkText(MultiLanguageManager::TextEnum number);
 
 /// One of the client's own texts, which the content may word. Only a constant text makes one, so that the check of
 /// the starter content finds every key in the source: as the literal of a Wording call, or written `WordingKey("...")`
-/// where a table or a choice holds the key.
+/// where a table or a choice holds the key. Explicit, so that a braced table entry cannot make one from a bare literal
+/// that the check would not see.
 class WordingKey {
 public:
     /// No text, for a table row that has none.
     constexpr WordingKey() = default;
     template <size_t N>
-    consteval WordingKey(const char (&text)[N]) : m_text(text, N - 1)
+    consteval explicit WordingKey(const char (&text)[N]) : m_text(text, N - 1)
     {}
     /// A whole literal, whose data() is terminated; empty for none.
     constexpr std::string_view Text() const { return m_text; }
@@ -67,23 +70,37 @@ private:
     std::string_view m_text;
 };
 
+/// What Wording and GbkWording take, and nothing else may: a key, or a literal written in the call itself, where the
+/// check reads it.
+class WordingArgument {
+public:
+    constexpr WordingArgument(WordingKey key) : m_key(key) {}
+    template <size_t N>
+    consteval WordingArgument(const char (&text)[N]) : m_key(text)
+    {}
+    constexpr WordingKey Key() const { return m_key; }
+
+private:
+    WordingKey m_key;
+};
+
 /// The wording of the client's own text `key` (UTF-8), in UTF-8.
-std::string Wording(WordingKey key);
+std::string Wording(WordingArgument key);
 /// The same in GBK.
-std::string GbkWording(WordingKey key);
+std::string GbkWording(WordingArgument key);
 /// The wording of a text that reaches the client at run time (from a script or the error table), in UTF-8.
 std::string WordingOfText(std::string_view text);
 
 /// The wording of `format`, filled in by the checked formatter, so that the content may order a sentence's parts.
 template <class... Args>
-std::string Wording(WordingKey format, const Args&... arguments)
+std::string Wording(WordingArgument format, const Args&... arguments)
 {
     return Format(Wording(format), arguments...);
 }
 
 /// The same in GBK, for GBK arguments.
 template <class... Args>
-std::string GbkWording(WordingKey format, const Args&... arguments)
+std::string GbkWording(WordingArgument format, const Args&... arguments)
 {
     return Format(GbkWording(format), arguments...);
 }

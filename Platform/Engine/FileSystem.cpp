@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -169,23 +170,30 @@ bool IsPrivate(const std::string& path, const std::string& writable)
     return !writable.empty() && (path + "/").starts_with(writable);
 }
 
-/// The process that wrote a part file, when its name is one.
-std::optional<pid_t> WriterOfPart(const std::string& name)
+struct PartName {
+    std::string_view target;  ///< the name of the file that it was to replace
+    pid_t writer;
+};
+
+/// The file and the process of a part file, when its name is one. A process id has digits only: "-12345" is none.
+std::optional<PartName> ReadPartName(std::string_view name)
 {
     const size_t mark = name.rfind(kPartMark);
     if (mark == std::string::npos)
         return std::nullopt;
     const char* begin = name.data() + mark + kPartMark.size();
     const char* end = name.data() + name.size();
+    if (begin == end || !std::isdigit(static_cast<unsigned char>(*begin)))
+        return std::nullopt;
     pid_t writer = 0;
     unsigned serial = 0;
     const auto [dash, pidError] = std::from_chars(begin, end, writer);
-    if (pidError != std::errc() || dash == begin || dash == end || *dash != '-')
+    if (pidError != std::errc() || writer <= 0 || dash == end || *dash != '-')
         return std::nullopt;
     const auto [after, serialError] = std::from_chars(dash + 1, end, serial);
     if (serialError != std::errc() || after != end || after == dash + 1)
         return std::nullopt;
-    return writer;
+    return PartName{name.substr(0, mark), writer};
 }
 
 bool IsRunning(pid_t process)
@@ -210,18 +218,23 @@ bool CreatePrivateFolder(const std::string& folder)
     return madeLast;
 }
 
-/// Removes what an interrupted WriteFile or download left in the folder, unless its writer still runs; with `below`,
-/// in its sub-folders too. Links are not followed.
+/// Removes what an interrupted WriteFile or download left in the folder, unless its writer still runs: with `below`,
+/// everywhere in the folder, which is the game's; else only beside the game's own files at its top, among the player's.
+/// Links are not followed.
 void ClearInterruptedWrites(const fs::path& folder, bool below)
 {
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(folder, error)))
         return;
-    const auto clear = [](const fs::directory_entry& entry) {
+    const auto clear = [below](const fs::directory_entry& entry) {
         std::error_code statusError;
         if (!entry.is_regular_file(statusError) || entry.is_symlink(statusError))
             return;
-        if (const auto writer = WriterOfPart(entry.path().filename().string()); writer && !IsRunning(*writer))
+        const std::string name = entry.path().filename().string();
+        const auto part = ReadPartName(name);
+        if (!part || IsRunning(part->writer))
+            return;
+        if (below || std::ranges::find(kGameFiles, part->target) != std::end(kGameFiles))
             ::unlink(entry.path().c_str());
     };
     if (!below) {

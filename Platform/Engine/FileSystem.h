@@ -21,11 +21,14 @@ std::string GetResourcePath();  ///< absolute, with a closing slash
 
 /// The folders in the writable one in which the game writes, with all below them; the rest is the player's.
 inline constexpr std::string_view kGameFolders[] = {"res/", "downres/", "Temp/"};
+/// The files at the top of the writable folder that the game writes; every other file there is the player's.
+inline constexpr std::string_view kGameFiles[] = {"preferences.txt", "installed.list", "installed.stamp",
+                                                  "ArenaMode",       "crash.log",      "Lua_log.txt"};
 
 /// Creates the folder. By default it is "tarnix" in the XDG data folder. What the game makes there, the folder and its
 /// missing parents included, is for its owner only; a folder that exists keeps its rights, except the default one,
-/// which opening closes to others. Opening removes the files that an interrupted WriteFile or download left at the top
-/// and in the game's folders, unless their writer still runs; it touches nothing else.
+/// which opening closes to others. Opening removes the files that an interrupted WriteFile or download left beside the
+/// game's files at the top and in the game's folders, unless their writer still runs; it touches nothing else.
 void SetWritablePath(std::string_view folder);
 std::string GetWritablePath();  ///< absolute, with a closing slash
 

@@ -59,13 +59,30 @@ public:
     CURL* Handle() const { return m_easy; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); }
     void SaveTo(const std::string& path) { m_path = path; }
-    void SetDeadline(int seconds)
+    void SetSpeedFloor(SpeedFloor floor)
     {
-        m_deadlineSeconds = seconds;
-        m_deadlineMs = Engine::Clock::Milliseconds() + int64_t{seconds} * 1000;
+        m_floor = floor;
+        m_windowStartMs = Engine::Clock::Milliseconds();
+        m_windowStartBytes = 0;
     }
-    /// Past its deadline: Finish it as timed out.
-    bool IsOverdue() const { return Engine::Clock::Milliseconds() >= m_deadlineMs; }
+
+    /// At the end of a window, whether it moved less than the floor asks for: Finish it as timed out. A window that
+    /// kept the pace starts the next one.
+    bool IsTooSlow()
+    {
+        const int64_t now = Engine::Clock::Milliseconds(), elapsed = now - m_windowStartMs;
+        if (elapsed < m_floor.windowMs)
+            return false;
+        const int64_t moved = BytesMoved();
+        // By the time that passed, which a late look makes longer than the window.
+        if ((moved - m_windowStartBytes) * 1000 < int64_t{m_floor.bytesPerSecond} * elapsed) {
+            m_tooSlow = true;
+            return true;
+        }
+        m_windowStartMs = now;
+        m_windowStartBytes = moved;
+        return false;
+    }
     const Response& GetResponse() const { return m_response; }
 
     void AttachFile(const std::string& part, std::string_view bytes)
@@ -93,9 +110,10 @@ public:
         if (m_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             m_response.body.clear();
             m_response.error = "the answer is larger than " + std::to_string(m_maxBytes) + " bytes";
-        } else if (result == CURLE_OPERATION_TIMEDOUT && IsOverdue()) {
+        } else if (result == CURLE_OPERATION_TIMEDOUT && m_tooSlow) {
             m_response.body.clear();
-            m_response.error = "the answer took longer than " + std::to_string(m_deadlineSeconds) + " seconds";
+            m_response.error = "the transfer moved fewer than " + std::to_string(m_floor.bytesPerSecond) +
+                               " bytes a second for " + std::to_string(m_floor.windowMs) + " ms";
         } else if (!m_response.succeeded) {
             m_response.error = *m_errorText ? m_errorText : curl_easy_strerror(result);
         }
@@ -108,6 +126,15 @@ public:
     }
 
 private:
+    /// Both ways: a clip that is being sent moves no byte of its answer yet.
+    int64_t BytesMoved() const
+    {
+        curl_off_t received = 0, sent = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        return int64_t{received} + int64_t{sent};
+    }
+
     static size_t OnData(char* bytes, size_t, size_t size, void* transfer)
     {
         auto& self = *static_cast<Transfer*>(transfer);
@@ -168,8 +195,10 @@ private:
     const size_t m_maxBytes;
     size_t m_received = 0;
     bool m_tooLarge = false;
-    int m_deadlineSeconds = 0;
-    int64_t m_deadlineMs = 0;  // on the game's clock
+    SpeedFloor m_floor{};
+    int64_t m_windowStartMs = 0;  // on the game's clock
+    int64_t m_windowStartBytes = 0;
+    bool m_tooSlow = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -261,14 +290,14 @@ Response Client::RunNow(Transfer& transfer, StopSignal* stop) const
     for (int running = 1; !(stop && stop->IsStopped());) {
         if (curl_multi_perform(multi, &running) != CURLM_OK)
             break;
-        if (transfer.IsOverdue()) {
-            result = CURLE_OPERATION_TIMEDOUT;
-            break;
-        }
         if (running == 0) {
             int left = 0;
             if (const CURLMsg* message = curl_multi_info_read(multi, &left); message && message->msg == CURLMSG_DONE)
                 result = message->data.result;
+            break;
+        }
+        if (transfer.IsTooSlow()) {
+            result = CURLE_OPERATION_TIMEDOUT;
             break;
         }
         curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
@@ -287,7 +316,7 @@ std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, s
     transfer->Set(CURLOPT_CONNECTTIMEOUT, long(m_connectSeconds));
     transfer->Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     transfer->Set(CURLOPT_LOW_SPEED_TIME, long(m_readSeconds));
-    transfer->SetDeadline(m_deadlineSeconds);
+    transfer->SetSpeedFloor(m_floor);
     return transfer;
 }
 
@@ -322,7 +351,7 @@ void Client::Run()
             Complete(std::move(finished.mapped()), result);
         }
         for (auto at = running.begin(); at != running.end();) {
-            if (!at->second->IsOverdue()) {
+            if (!at->second->IsTooSlow()) {
                 ++at;
                 continue;
             }

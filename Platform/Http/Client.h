@@ -16,7 +16,7 @@ struct Response {
     bool succeeded = false;
     int status = 0;     ///< the HTTP status; 0 when no answer came
     int errorCode = 0;  ///< libcurl's result
-    /// It ended because it took too long: past its deadline, or silent for longer than the client allows.
+    /// It ended because it came too slowly: below the client's floor of speed, or silent for longer than it allows.
     bool timedOut = false;
     std::string error;
     std::string body;  ///< empty for a download
@@ -39,11 +39,19 @@ private:
     std::vector<void*> m_running;  ///< the multi handles of the transfers under way, which Stop wakes
 };
 
+/// The least speed that a transfer must keep: in every window of `windowMs` on the game's clock, from its start, it
+/// must move at least `bytesPerSecond` for each second, sent and received together. A transfer of any size goes on
+/// while it keeps that pace; one that stalls, or drips in below it, ends as timed out at the end of a window.
+struct SpeedFloor {
+    int bytesPerSecond;
+    int windowMs;
+};
+
 /// HTTP and HTTPS, with certificates verified, under one set of rules. Transfers run side by side on the client's own
 /// thread and complete on the main thread; the `Now` forms run on the caller's thread instead, for a worker of its own.
 /// Destroying the client cancels what is under way: none of its callbacks runs afterwards. Every request says how large
 /// its answer may be; one that brings more fails as soon as it does, and a download's file is removed. Every request
-/// also ends at the client's deadline, however its answer trickles.
+/// also ends when it falls below the client's floor of speed, however its answer trickles.
 class Client {
 public:
     using Completion = std::function<void(const Response&)>;
@@ -61,9 +69,9 @@ public:
 
     /// For the requests to come: how long connecting may take, and how long the server may stay silent.
     void SetTimeouts(int connectSeconds, int readSeconds);
-    /// For the requests to come: how long one may take from its start to its end, on the game's clock. An answer
-    /// that trickles in never falls silent, so only this ends it.
-    void SetDeadline(int seconds) { m_deadlineSeconds = seconds; }
+    /// For the requests to come: the pace below which one ends. An answer that trickles in never falls silent, so
+    /// only this ends it.
+    void SetSpeedFloor(SpeedFloor floor) { m_floor = floor; }
 
     void Get(const std::string& url, Completion done, size_t maxBytes = kReplyLimit);
     /// Sends `body` as form data.
@@ -94,7 +102,7 @@ private:
     void* m_multi;
     int m_connectSeconds = 30;
     int m_readSeconds = 60;
-    int m_deadlineSeconds = 120;
+    SpeedFloor m_floor{.bytesPerSecond = 1024, .windowMs = 30'000};
     std::mutex m_mutex;
     std::vector<std::unique_ptr<Transfer>> m_waiting;
     /// Shared with the completions that are on their way to the main thread.

@@ -22,6 +22,8 @@ namespace {
 
 constexpr size_t kLimit = 64 << 10;
 std::atomic<bool> g_endlessBegun = false;
+std::atomic<bool> g_dripBegun = false;
+const std::string kSlowBody(16'000, 's');
 
 std::string Respond(const std::string& request)
 {
@@ -34,6 +36,12 @@ std::string Respond(const std::string& request)
     if (request.starts_with("GET /endless")) {
         g_endlessBegun = true;
         return LoopbackHttpServer::Endless();
+    }
+    if (request.starts_with("GET /slow"))
+        return LoopbackHttpServer::Slow(LoopbackHttpServer::Answer(kSlowBody), 8000);
+    if (request.starts_with("GET /drip")) {
+        g_dripBegun = true;
+        return LoopbackHttpServer::Slow(LoopbackHttpServer::Answer(std::string(300, 'd')), 10);  // a byte at a time
     }
     if (request.starts_with("GET /escape"))
         return "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\n\r\n";
@@ -178,37 +186,55 @@ TEST_F(HttpClient, ATransferOnTheCallersThreadKeepsTheRulesAndStopsWhenTold)
     EXPECT_FALSE(m_client.GetNow(m_server.Url("/page"), kLimit, &stop).succeeded) << "a stopped signal stays stopped";
 }
 
-TEST_F(HttpClient, AnAnswerThatKeepsComingEndsAtItsDeadlineOnTheGameClock)
+TEST_F(HttpClient, ASlowButSteadyDownloadFinishesWhileADripBelowTheFloorEnds)
+{
+    // Scaled down: a window of half a second, and a link eight times faster than the floor, which takes two seconds
+    // for what it brings, four windows and more than any one deadline of a window's length.
+    m_client.SetSpeedFloor({.bytesPerSecond = 1000, .windowMs = 500});
+    const auto path = m_dir.Path("pack");
+    m_client.Download(m_server.Url("/slow"), path, kLimit, Keep());
+    const auto slow = Await();
+    EXPECT_TRUE(slow.succeeded) << slow.error;
+    EXPECT_EQ(ReadWholeFile(path), kSlowBody);
+
+    for (const bool onThisThread : {false, true}) {
+        SCOPED_TRACE(onThisThread);
+        const auto drip = onThisThread ? m_client.GetNow(m_server.Url("/drip"), kLimit)
+                                       : (m_client.Get(m_server.Url("/drip"), Keep()), Await());
+        EXPECT_FALSE(drip.succeeded);
+        EXPECT_TRUE(drip.timedOut);
+        EXPECT_THAT(drip.error, testing::HasSubstr("fewer than 1000 bytes a second"));
+        EXPECT_EQ(drip.body, "");
+    }
+}
+
+TEST_F(HttpClient, TheFloorIsKeptOnTheGameClock)
 {
     struct Frozen {
         Frozen() { Engine::Clock::Freeze(); }
         ~Frozen() { Engine::Clock::Unfreeze(); }
     } frozen;
-    constexpr size_t kNoLimit = size_t{1} << 30;
-    m_client.SetDeadline(5);
-    // Never silent, so only the deadline ends it; the clock moves once the answer is under way.
+    // A window far longer than the test, which only the game's clock passes.
+    m_client.SetSpeedFloor({.bytesPerSecond = 1000, .windowMs = 60'000});
     std::thread stepper;
     const auto stepOnceBegun = [&] {
-        g_endlessBegun = false;
+        g_dripBegun = false;
         stepper = std::thread([] {
-            while (!g_endlessBegun)
+            while (!g_dripBegun)
                 std::this_thread::yield();
-            Engine::Clock::Advance(6000);
+            Engine::Clock::Advance(61'000);
         });
     };
 
     stepOnceBegun();
-    m_client.Get(m_server.Url("/endless"), Keep(), kNoLimit);
+    m_client.Get(m_server.Url("/drip"), Keep());
     const auto response = Await();
     stepper.join();
-    EXPECT_FALSE(response.succeeded);
     EXPECT_TRUE(response.timedOut);
-    EXPECT_THAT(response.error, testing::HasSubstr("longer than 5 seconds"));
 
     stepOnceBegun();
-    const auto now = m_client.GetNow(m_server.Url("/endless"), kNoLimit);
+    const auto now = m_client.GetNow(m_server.Url("/drip"), kLimit);
     stepper.join();
-    EXPECT_FALSE(now.succeeded);
     EXPECT_TRUE(now.timedOut);
 
     m_client.Get(m_server.Url("/page"), Keep());

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,4 +61,13 @@ std::string ContentDir()
 std::string SourceDir()
 {
     return BuildDir().parent_path().parent_path() / "";
+}
+
+int EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
 }

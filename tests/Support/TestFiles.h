@@ -23,6 +23,8 @@ private:
 
 /// The bytes of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+/// The id of a process that has ended, as a file left by a client that was killed names its writer.
+int EndedProcess();
 
 /// The built starter content, "build/<preset>/res/". Tests share it: copy what might be written to.
 std::string ContentDir();

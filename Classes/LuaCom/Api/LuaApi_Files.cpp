@@ -18,7 +18,7 @@ constexpr int kHttpOk = 200;
 constexpr size_t kMaxScriptFileBytes = 16 << 20;
 
 struct ScriptDownloads : T_Singleton<ScriptDownloads> {
-    ScriptDownloads() { client.SetDeadline(WebDeadlines::kScriptFileSeconds); }
+    ScriptDownloads() { client.SetSpeedFloor(WebDeadlines::kScriptFile); }
     Http::Client client;
 };
 

@@ -41,10 +41,11 @@ void ListArchiveDigests(ChatWindow&)
     }
 }
 
-// A system line: on the family channel it would be labelled as the family's, and closed with the family channel.
-void ShowVersion(ChatWindow&)
+// A client line of the family channel, which shows under that channel's label and closes with it.
+void ShowVersion(ChatWindow& window)
 {
-    Tools::AddTempSystemInfo("Version:-------092100000");
+    CChatRecord record(kChannelFamily, kLineClient, "Version:", "-------092100000");
+    window.AddChatContent(record, true);
 }
 
 template <void (*Action)()>

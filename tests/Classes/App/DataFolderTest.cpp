@@ -10,6 +10,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Sound/Recorder.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,11 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     EXPECT_TRUE(fs::exists(downloaded));
 
     EXPECT_EQ(OpenToOthers(data), std::vector<std::string>());
+    // A file that the game writes at the top is one whose leftovers a start may clear.
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(!entry.is_regular_file() || std::ranges::count(Engine::FileSystem::kGameFiles, name)) << name;
+    }
 }
 
 /// Each entry below the folder, and the folder itself: its path, its rights in octal, and a file's bytes.
@@ -106,8 +112,13 @@ std::map<std::string, std::pair<std::string, std::string>> Entries(const fs::pat
 TEST(DataFolder, AFolderOfThePlayersOwnIsAsItWasAfterAStartAndAQuit)
 {
     const TempDir home;
-    for (const auto& [name, bytes] :
-         {std::pair{"notes.txt", "mine"}, {"deep/x/thesis.part4194000-2", "chapter four"}, {"deep/x/old.tmp", "kept"}})
+    // Names as the game's leftovers have them, at the top beside no file of the game's.
+    const std::string ended = std::to_string(EndedProcess());
+    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"notes.txt", "mine"},
+                                      {"notes.part" + ended + "-1", "mine too"},
+                                      {"x.part-12345-1", "and mine"},
+                                      {"deep/x/thesis.part4194000-2", "chapter four"},
+                                      {"deep/x/old.tmp", "kept"}})
         home.Write(name, bytes);
     for (const auto& [name, rights] : {std::pair{"", 0755}, {"deep", 0755}, {"deep/x", 0750}, {"notes.txt", 0644}})
         fs::permissions(home.Path(name), fs::perms(rights));

@@ -243,6 +243,14 @@ TEST_F(Chat, CommandsActOnTheLineThatIsGiven)
     EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), 1);
 }
 
+TEST_F(Chat, TheVersionAnswersInAClientLineOfTheFamilyChannel)
+{
+    Window().ClearChatWindowData();
+    Enter("@version");
+    EXPECT_EQ(Content().GetShowText(), "[Family]Version:-------092100000");
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), 0);
+}
+
 TEST_F(Chat, TheAccessLockOpensOnlyToAConfiguredDigest)
 {
     Enter("abc");

@@ -321,7 +321,8 @@ std::string Unescaped(std::string_view literal)
 }
 
 /// Every text that the client's code words through the text tables: the literal of a Wording or GbkWording call, or a
-/// key written `WordingKey("...")` in a table or a choice. The compiler lets no other key reach a Wording call.
+/// key written `WordingKey("...")` in a table or a choice. The compiler lets no other key reach a Wording call: a key's
+/// constructor is explicit, and only Wording and GbkWording take a bare literal, as a `WordingArgument`.
 std::set<std::string> WordedLiterals(std::string_view source)
 {
     static const std::regex key(R"re(Wording(?:Key(?:\s+\w+)?)?\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)[,)])re");
@@ -361,6 +362,9 @@ std::set<std::string> WordedLiterals()
                 continue;
             const std::string source = ReadWholeFile(entry.path().string());
             EXPECT_EQ(KeysInNamedArrays(source), std::set<std::string>()) << entry.path() << ": write them WordingKey";
+            const bool declares = entry.path().stem() == "MultiLanguageManager";
+            EXPECT_TRUE(declares || source.find("WordingArgument") == std::string::npos)
+                << entry.path() << ": write WordingKey";
             literals.merge(WordedLiterals(source));
         }
     }

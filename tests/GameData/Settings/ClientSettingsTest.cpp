@@ -122,6 +122,30 @@ TEST_F(ClientSettings, AccountTokensAreForTheirOwnerOnly)
     EXPECT_THAT(m_log, Not(HasSubstr("secret-token")));
 }
 
+TEST_F(ClientSettings, AnAccountTextWithAZeroByteIsRefusedAndTheLastLoginKept)
+{
+    using namespace std::string_literals;
+    AccountSetting first;
+    first.m_PhoneNum = "13800000000";
+    first.m_PhoneLoginToken = "phone-token";
+    ASSERT_TRUE(Store().SaveAccountSetting(&first));
+
+    AccountSetting cut;
+    cut.m_WXToken = "tok\0en"s;
+    EXPECT_FALSE(Store().SaveAccountSetting(&cut));
+    AccountSetting* held = Store().GetAccountSetting();
+    EXPECT_EQ(std::tuple(held->m_WXToken, held->m_PhoneLoginToken), std::tuple("", "phone-token"));
+    // Changed in place, as the login windows do.
+    held->m_PhoneNum = "138\0"s;
+    EXPECT_FALSE(Store().SaveAccountSetting());
+    EXPECT_EQ(held->m_PhoneNum, "13800000000");
+    EXPECT_THAT(m_log, HasSubstr("m_PhoneNum holds a zero byte"));
+
+    ResetSingletons();
+    EXPECT_EQ(Store().GetAccountSetting()->m_PhoneNum, "13800000000");
+    EXPECT_EQ(Store().GetAccountSetting()->m_WXToken, "");
+}
+
 TEST_F(ClientSettings, TurnsTheServerListIntoLoginServers)
 {
     const std::string file = "res/Setting/ServerList.xml";

@@ -54,6 +54,17 @@ TEST_F(Texts, GiveTheContentsWordingOfTheClientsOwnTextsOrTheTextItself)
     EXPECT_EQ(Text(0), "zero") << "the numbers are untouched";
 }
 
+TEST(WordingKeys, AreMadeOnlyWhereTheScanOfTheSourceReadsThem)
+{
+    // A braced table entry {1, "未翻译"} copies a bare literal into its key, where the scan sees no key.
+    using Literal = const char(&)[10];
+    static_assert(!std::is_convertible_v<Literal, WordingKey>);
+    static_assert(std::is_constructible_v<WordingKey, Literal>);     // written WordingKey("未翻译")
+    static_assert(std::is_convertible_v<Literal, WordingArgument>);  // the literal of a Wording call
+    constexpr WordingKey kKey("交易");
+    EXPECT_EQ(Wording(kKey), Wording("交易"));
+}
+
 TEST_F(Texts, AWordedSentenceOrdersTheArgumentsOfItsParts)
 {
     m_work.Write("res/Setting/Wordings.xml",
@@ -63,7 +74,7 @@ TEST_F(Texts, AWordedSentenceOrdersTheArgumentsOfItsParts)
     EXPECT_EQ(GbkWording("%s%d。", Gbk("密码"), 4), Gbk("密码4。")) << "unworded, as the parts were glued";
 }
 
-TEST_F(Texts, ACorruptTableOfWordingsIsLoggedWithItsFileAndWhy)
+TEST_F(Texts, ACorruptOrOversizedTableOfWordingsIsLoggedWithItsFileAndWhy)
 {
     const struct {
         const char* file;
@@ -80,6 +91,15 @@ TEST_F(Texts, ACorruptTableOfWordingsIsLoggedWithItsFileAndWhy)
         const ExpectedErrors errors("The wordings in " + m_work.Path("res/Setting/Wordings.xml") + " cannot be read");
         LoadTexts("<Text>zero</Text>");
         EXPECT_THAT(MultiLanguageManager::GetInstance()->GetWordingsFault(), testing::HasSubstr(c.why));
+        EXPECT_EQ(Wording("交易"), "交易");
+    }
+    // Past the size of any table, however well formed it begins: sparse, so that the test writes a few bytes only.
+    ResetSingletons();
+    const std::string path = m_work.Write("res/Setting/Wordings.xml", "<Wordings><Wording><Key>交易</Key>");
+    std::filesystem::resize_file(path, MultiLanguageManager::kMostWordingsBytes + 1);
+    {
+        const ExpectedErrors errors("The wordings in " + path + " cannot be read: it is larger than 4194304 bytes");
+        LoadTexts("<Text>zero</Text>");
         EXPECT_EQ(Wording("交易"), "交易");
     }
     ResetSingletons();

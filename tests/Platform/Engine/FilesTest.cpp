@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Engine;
@@ -115,16 +114,6 @@ private:
     std::optional<std::string> m_before;
 };
 
-/// The id of a process that has ended.
-pid_t EndedProcess()
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
 fs::perms Rights(const std::string& path)
 {
     return fs::symlink_status(path).permissions();
@@ -135,12 +124,23 @@ TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGame
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getpid());
     const TempDir earlier;
-    const Names kept = {"a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
-                        "res/",   "theirs/"};
+    // At the top, beside the player's files, only what was to replace one of the game's own is the game's; and a
+    // writer's number is a process's only when it has digits alone.
+    const Names kept = {"a.part",
+                        "a.part12-",
+                        "a.partial-1",
+                        "a.xml",
+                        "a.xml.part" + ended + "-2",
+                        "installed.list.part-" + ended + "-7",
+                        "installed.list.part0-8",
+                        "preferences.txt.part" + running + "-1",
+                        "res/",
+                        "theirs/"};
     for (const std::string& name : kept)
         if (!name.ends_with('/'))
             earlier.Write(name, "kept");
-    earlier.Write("a.xml.part" + ended + "-2", "cut");
+    earlier.Write("res/x.part-" + ended + "-9", "kept");
+    earlier.Write("preferences.txt.part" + ended + "-2", "cut");
     earlier.Write("res/sub/b.xml.part" + ended + "-3", "cut");
     earlier.Write("downres/res/1/123.mmpk.part" + ended + "-4", "cut");
     earlier.Write("Temp/1-2.part" + ended + "-5", "cut");
@@ -148,11 +148,13 @@ TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGame
     fs::permissions(earlier.Path(), fs::perms(0755));
 
     FileSystem::SetWritablePath(earlier.Path());
-    const Names top = {"Temp/",    "a.part", "a.part12-", "a.partial-1", "a.xml", "a.xml.part" + running + "-1",
-                       "downres/", "res/",   "theirs/"};
+    Names top = kept;
+    top.insert(top.end(), {"Temp/", "downres/"});
+    std::ranges::sort(top);
     EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), top);
     for (const std::string folder : {"res/sub", "downres/res/1", "Temp"})
         EXPECT_EQ(FileSystem::ListDirectory(earlier.Path(folder)), Names()) << folder;
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path("res")), (Names{"sub/", "x.part-" + ended + "-9"}));
     EXPECT_EQ(FileSystem::ListDirectory(earlier.Path("theirs")), Names{"c.part" + ended + "-6"});
     EXPECT_EQ(Rights(earlier.Path()), fs::perms(0755)) << "a folder that the player named keeps its rights";
 

@@ -4,6 +4,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -19,6 +22,25 @@ void SendEndlessly(int connection)
     const std::string chunk(kEndlessChunk, 'x');
     for (size_t sent = 0; sent < kEndlessMost; sent += chunk.size()) {
         if (send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0)
+            return;
+    }
+}
+
+constexpr std::string_view kSlow = "slow\n";
+constexpr int kSlowSharesPerSecond = 10;
+
+void SendSlowly(int connection, std::string_view marked)
+{
+    marked.remove_prefix(kSlow.size());
+    int bytesPerSecond = 0;
+    const char* end = std::from_chars(marked.data(), marked.data() + marked.size(), bytesPerSecond).ptr;
+    const std::string_view answer = marked.substr(end - marked.data() + 1);
+    const size_t share = std::max(1, bytesPerSecond / kSlowSharesPerSecond);
+    for (size_t sent = 0; sent < answer.size(); sent += share) {
+        if (sent > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000) / kSlowSharesPerSecond);  // the link's own pace
+        const std::string_view piece = answer.substr(sent, share);
+        if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) < 0)
             return;
     }
 }
@@ -59,6 +81,8 @@ LoopbackHttpServer::LoopbackHttpServer(Responder respond) : m_socket(socket(AF_I
             const std::string answer = respond(ReadRequest(connection));
             if (answer == kEndless)
                 SendEndlessly(connection);
+            else if (answer.starts_with(kSlow))
+                SendSlowly(connection, answer);
             else
                 send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
         }
@@ -86,4 +110,9 @@ std::string LoopbackHttpServer::Answer(const std::string& body, int status)
 std::string LoopbackHttpServer::Endless()
 {
     return std::string(kEndless);
+}
+
+std::string LoopbackHttpServer::Slow(const std::string& answer, int bytesPerSecond)
+{
+    return std::string(kSlow) + std::to_string(bytesPerSecond) + "\n" + answer;
 }

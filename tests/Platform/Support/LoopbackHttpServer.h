@@ -20,6 +20,9 @@ public:
     static std::string Answer(const std::string& body, int status = 200);
     /// An answer whose body does not end: the server sends until the client hangs up, or a gigabyte has gone.
     static std::string Endless();
+    /// The answer sent at a steady `bytesPerSecond`, a tenth of a second's share at a time, as a slow link brings it;
+    /// it stops early when the client hangs up.
+    static std::string Slow(const std::string& answer, int bytesPerSecond);
 
 private:
     int m_socket;

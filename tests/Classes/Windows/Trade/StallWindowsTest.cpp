@@ -249,6 +249,39 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     EXPECT_TRUE(client.WaitUntil([&] { return FindText(line).has_value(); }, 1000)) << "the seller hears of it";
 }
 
+TEST_F(StallWindows, ASaleAtAnyUnitPriceLogsATotalHeldAtTheEndsOfTheRange)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 2);
+    ASSERT_TRUE(Ready());
+    const std::string potion = StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name)));
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max(), kLeast = std::numeric_limits<int64_t>::min();
+    const struct {
+        uint16_t count;
+        int64_t price;
+        std::string total;
+    } cases[] = {
+        {2, kMost, "9223372036854775807"},
+        {65535, kMost / 65535 + 1, "9223372036854775807"},
+        {65535, kMost / 65535, std::to_string(kMost / 65535 * 65535)},
+        {3, kLeast, "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        GameStallLog::GetInstance()->ClearLog();
+        auto notice = MakeMessage<Proto::TradeStallBuyNtf>();
+        notice.buyerId = Guid(99);
+        notice.sellerId = self;
+        notice.itemGuid = Guid(1);
+        notice.itemId = kPotion;
+        notice.count = c.count;
+        notice.price = c.price;
+        handlers.OnRecv_TradeStallBuyNtf(notice);
+        ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
+        EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
+                  "Somebody bought " + std::to_string(c.count) + " " + potion + " for " + c.total + " gold.");
+    }
+}
+
 TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
 {
     VisitStallNew* visit = ShowWnd<VisitStallNew>();

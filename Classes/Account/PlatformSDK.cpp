@@ -449,6 +449,9 @@ void PlatformSDK::openinstallReportEffectPoint(const std::string& name, int32_t 
 
 bool PlatformSDK::isWifiConnected() const
 {
+    // A desktop has no host to ask and no metered link: it downloads as a phone on Wi-Fi does.
+    if (!Java::HasVirtualMachine())
+        return true;
     return CallBool("isWifiConnected", "()Z", {}, "%s isWifiConnected function not found");
 }
 

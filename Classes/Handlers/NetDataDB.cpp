@@ -194,7 +194,8 @@ void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
     net.ClearReloginSent();
     if (message.result != 0) {
         net.Disconnect();
-        MessageBoxCL::Show(Text(kTextReloginRefused), MessageBoxCL::kRelogin);
+        // A notice that nobody asks twice: "do not ask again" would be ticked for nothing.
+        MessageBoxCL::Show(Text(kTextReloginRefused), MessageBoxCL::kRelogin)->SetShowCheckShowControl(false);
     } else if (LuaAux::GetLuaGlobal("RefreshData", false)) {
         net.SendPkg(MakeMessage<Proto::ReloginRefreshReq>());
     }

@@ -102,6 +102,11 @@ void SetVirtualMachine(JavaVM_* machine)
     g_machine = machine;
 }
 
+bool HasVirtualMachine()
+{
+    return g_machine != nullptr;
+}
+
 std::optional<Value> CallStatic(const std::string& className, const std::string& method, const std::string& signature,
                                 const std::vector<Value>& arguments)
 {

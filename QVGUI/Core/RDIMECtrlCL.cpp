@@ -13,6 +13,16 @@ constexpr int kTagCaret = 1;
 constexpr int kCaretZOrder = 1000;
 constexpr char kCaretNodeName[] = "cursor_base";
 
+/// A field shows its caret only while every window that holds it is visible too.
+bool IsSeen(const RDWndBaseCL* window)
+{
+    for (; window; window = window->GetParentM()) {
+        if (!window->GetVisibleM())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void RDIMECtrlCL::SetIMEPosM(int x, int y, int height)
@@ -26,7 +36,7 @@ bool RDIMECtrlCL::DrawM(ICanvas* canvas)
 {
     RDWndBaseCL* active = RDGetUIManager()->GetActiveWndM();
     const RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
-    const bool wanted = desktop && active && active->GetVisibleM() && active->IsShowCursor();
+    const bool wanted = desktop && active && IsSeen(active) && active->IsShowCursor();
     m_pRootNode->SetVisible(wanted && RDGetTickCount() % kBlinkPeriodMs > kBlinkPeriodMs / 2);
     if (!wanted)
         return true;

@@ -264,7 +264,16 @@ bool RDUIManagerCL::ActivateNextSibling()
         return false;
     const RDWndBaseCL::WndList& siblings = parent->GetChildLstM();
     const auto active = std::ranges::find(siblings, m_activeWnd.Get());
-    SetActiveWndM(siblings.end() - active > 1 ? active[1] : siblings.front());
+    const size_t next = active == siblings.end() ? 0 : size_t(active - siblings.begin()) + 1;
+    // A label or a hidden window takes no typing, so the key passes over it to the next one that does.
+    for (size_t step = 0; step < siblings.size(); ++step) {
+        RDWndBaseCL* candidate = siblings[(next + step) % siblings.size()];
+        if (candidate->IsCanRevMsg() && candidate->GetVisibleM() && candidate->GetEnableM()) {
+            SetActiveWndM(candidate);
+            return true;
+        }
+    }
+    SetActiveWndM(siblings[next % siblings.size()]);
     return true;
 }
 

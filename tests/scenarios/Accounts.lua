@@ -56,6 +56,7 @@ fill("RegisterAccountWnd/Account", "tester")
 fill("RegisterAccountWnd/Password2", "newpass123")
 tap("RegisterAccountWnd/Register")
 wait_for_text("That account exists already")
+expect(not is_shown("MessageBox/MessageBox_Cancle"), "a refusal tells, and asks nothing")
 tap("MessageBox/MessageBox_OK")
 
 fill("RegisterAccountWnd/Account", "newcomer")

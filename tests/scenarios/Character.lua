@@ -1,7 +1,7 @@
 -- The character panel: wearing and taking off, the numbers, attribute points, skills on the bar, titles, and what
 -- another player wears.
 
-local SWORD, ARMOUR, POWER_STRIKE = 101, 201, 101
+local SWORD, ARMOUR, HELMET, POWER_STRIKE = 101, 201, 301, 101
 
 quick_enter{name = "Cara", job = 1}
 tap_menu("RoleBtn")
@@ -50,6 +50,17 @@ wait_until(function() return cell_item("RoleEquiment/Equiment13") == SWORD end, 
 local armed = attack()
 expect(armed ~= unarmed, "the sword to change the attack: " .. armed)
 screenshot("armed")
+
+-- A helmet shows on the figure's head, in the place of the bare hair.
+expect_equal(cell_item("RoleEquiment/HairShow"), 0, "the bare head")
+server("give", "Cara", "bronze_helmet", 1)
+open_bag()
+tap_tip_button(wait_in_package(HELMET), "Use")
+tap("Package/Close")
+wait_gone("Package")
+wait_until(function() return cell_item("RoleEquiment/Equiment0") == HELMET end, 3000, "the helmet worn")
+expect_equal(cell_item("RoleEquiment/HairShow"), HELMET, "the helmet on the figure")
+screenshot("helmet")
 
 -- Taking it off from its tip.
 tap("RoleEquiment/Equiment13")

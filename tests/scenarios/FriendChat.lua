@@ -21,6 +21,8 @@ tap_text("Chat")
 wait_for("FriendChatWnd_Bob")
 wait_until(function() return text_of("FriendChatWnd_Bob/NameEdit") == "Bob" end, nil, "the partner's card")
 expect_equal(text_of("FriendChatWnd_Bob/ProfessionEdit"), "Mage", "the partner's profession")
+local title, minimise = control("FriendChatWnd_Bob/Title"), control("FriendChatWnd_Bob/MinBtn")
+expect(title.x + title.width / 2 <= minimise.x - minimise.width / 2, "the title clear of the minimise button")
 tap("FriendWindow/CloseBtn")
 wait_gone("FriendWindow")
 

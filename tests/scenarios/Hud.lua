@@ -25,6 +25,11 @@ expect(caption, "the delay's caption")
 expect(math.abs(caption.y - delay.y) <= 2, "the caption on the delay's line")
 local gap = (delay.x - delay.width / 2) - (caption.x + caption.width / 2)
 expect(gap >= 0 and gap <= 12, "the caption just before the delay, " .. gap .. " px apart")
+-- Both on a plate, over the names of the world that pass beneath.
+local plate = control("DownLoadWnd/NetPlate")
+expect(plate and plate.shown, "the delay's plate")
+expect(plate.x - plate.width / 2 <= caption.x - caption.width / 2 and plate.x + plate.width / 2 >= delay.x + delay.width / 2,
+    "the plate under caption and delay")
 
 -- The features wait in the menu beside the mini-map, which closes again.
 tap("MenuWnd/MenuToggle")
@@ -99,6 +104,10 @@ tap("ShowLittleMap")
 
 server("hurt", "Arden", 100000)
 wait_for("Revival")
+-- The first steps' hint, still waiting for its quest, stays clear of the offer.
+local offer, hint = control("Revival/GUI_2"), control("NewPlayerGuide101/Callout")
+expect(hint and hint.shown, "the hint of the first step")
+expect(hint.y - hint.height / 2 >= offer.y + offer.height / 2, "the hint below the offer of revival")
 screenshot("fallen")
 tap("Revival/Revive")
 wait_gone("Revival")

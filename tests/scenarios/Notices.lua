@@ -19,17 +19,14 @@ wait_for("OtherRoleHeadInfo")
 server("notice", "The practice world restarts at midnight.", "2")
 wait_until(top_notice_shown, 3000, "the notice")
 wait_for_text("The practice world restarts at midnight.")
--- It runs under the top bar, clear of the player's own panel and the target's.
-local function bottom_of(path)
-    local box = control(path)
-    return box.y + box.height / 2
-end
+-- It runs at the top of the screen, across the panels of the interface.
 local banner = control("SysAnnWindow")
-expect(banner.y - banner.height / 2 >= bottom_of("PlayerHeaderInfo"), "the notice under the player's panel")
-expect(banner.y - banner.height / 2 >= bottom_of("OtherRoleHeadInfo"), "the notice under the target's panel")
--- It runs over the windows that the player opens meanwhile, which would cut it.
+expect_equal(banner.y - banner.height / 2, 2, "the notice's top")
+wait(9000) -- on its way over the target's panel
+screenshot("notice-over-panels")
+-- The windows that the player opens meanwhile cover it.
 open_package()
-expect(control("SysAnnWindow").level > control("Package").level, "the notice over the bag")
+expect(control("SysAnnWindow").level <= control("Package").level, "the bag over the notice")
 wait(20000) -- on its way across
 screenshot("notice")
 tap("Package/Close")

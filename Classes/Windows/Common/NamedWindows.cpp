@@ -84,8 +84,6 @@
 
 namespace {
 
-/// The world notice runs over every open window, so that none cuts it; below the questions, menus and boxes.
-constexpr int kWorldNoticeZOrder = 700;
 /// A question that waits for an answer stands over every window, below only the menus and the message boxes.
 constexpr int kAwaitsAnswerZOrder = 800;
 
@@ -176,7 +174,8 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<MailWnd>("MailWnd", {.closesOnLeaving = true}),
         Row<RankWnd>("RankWnd", {.event = LuaEvent::RankWndOpened, .closesOnLeaving = true}),
         Row<ProgressBar>("ProgressBar"),
-        Row<SysAnnWindow>("SysAnnWindow", {.zOrder = kWorldNoticeZOrder, .closesOnLeaving = true}),
+        // Under every window: in the world it lies on the main interface.
+        Row<SysAnnWindow>("SysAnnWindow", {.zOrder = 0, .closesOnLeaving = true}),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),
         Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened, .closesOnLeaving = true}),
         Row<NpcTalk>("NpcTalk", {.closesOnLeaving = true}),

@@ -33,6 +33,8 @@ PKNotice::PKNotice(int attackMode) : GameWnd(kName), m_attackMode(attackMode)
     CloseOnTap("Cancel");
     Bind("CheckBox", WndEvent::CheckChange, &PKNotice::Check_OnLButtonUp);
     CenterInParent(*this);
+    // Escape keeps the peace, as Cancel does.
+    SetIsESCClose(true);
     RDGetUIManager()->PushPopUpDialogM(this);
 }
 

@@ -1,6 +1,8 @@
 #include "Classes/Windows/Hud/SysAnnWindow.h"
 
+#include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Drawing/FontSetting.h"
 #include "Foundation/Text/StringHelper.h"
@@ -14,8 +16,8 @@ namespace {
 constexpr size_t kMaxNotices = 3;
 constexpr int kScrollStep = 2;
 
-/// Under the top bar of the main interface, whose panels of the player and the target reach 126 pixels down.
-constexpr int kTop = 130;
+/// At the top of the screen, across the panels of the main interface.
+constexpr int kTop = 2;
 constexpr int kHeight = 40;
 constexpr RDSize kBackSize{797, 32};
 constexpr RDColor kBackColor = 0x96FFFFFF;
@@ -65,6 +67,12 @@ void SysAnnWindow::OnRecv_CSSysMsgNtf(const Proto::TopMsgNtf& message)
 
 void SysAnnWindow::UpDatedataM()
 {
+    // It lies on the interface, so that every window that the player opens, and every modal layer, covers it.
+    if (const GameMainInterface* hud = GetWnd<GameMainInterface>())
+        hud->HoldOverPanels(*this);
+    // Between notices nothing shows, whoever showed the window.
+    if (m_notices.empty() && GetVisibleM())
+        SetVisibleM(false);
     if (!m_notices.empty()) {
         if (m_scrollX == 0 && m_textWidth == 0)
             GetNewItemToScroll();

@@ -35,8 +35,9 @@ constexpr FigureCell kFigureCells[] = {
     {"ShieldShow", AvatarShowContainer::kShield, true},
 };
 
+/// The hair's layer shows the helmet's place: a worn hat or helmet, else the bare hair that is its default picture.
 constexpr std::pair<const char*, int> kFigureSites[] = {
-    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}};
+    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}, {"HairShow", 2}};
 
 const DATA::ItemRefine* FindRefine(int level)
 {

@@ -6,7 +6,6 @@
 #include "Classes/App/Tools.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Login/LoginGUI.h"
 #include "Classes/Windows/Login/LoginRoad.h"
 #include "Classes/Windows/Login/ServerSelect.h"
@@ -51,7 +50,8 @@ void AccountWnd::OnTerminate(SessionHandle session)
 
 void AccountWnd::ShowMessageBox(const std::string& text)
 {
-    MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    // A refusal only tells, as every other notice does.
+    Tools::ShowDefaultMessageBox(text);
 }
 
 void AccountWnd::ShowPromptMessage(const std::string& text)

@@ -63,6 +63,7 @@ bool IsForSale(const Proto::ITEM_INFO& record)
 FixSellItemGUI::FixSellItemGUI(const std::string& name) : GameWnd(name)
 {
     BuildScript();
+    m_sellTitle = GetChildText("Title");
     OnTap("OK", &FixSellItemGUI::OK_OnLButtonUp);
     OnTap("Close", [] {
         CloseWnd<FixSellItemGUI>();
@@ -105,6 +106,8 @@ void FixSellItemGUI::RestData()
     UpdateDataTOGUI();
     const int caption = m_mode == kRepair ? kTextRepair : m_mode == kSpecialRepair ? kTextSpecialRepair : kTextSell;
     SetChildText("OK", Text(caption));
+    // A smith's window is named for its work; a merchant's keeps the script's title.
+    SetChildText("Title", m_mode == kSell ? m_sellTitle : Text(caption));
 }
 
 void FixSellItemGUI::ClearChosen()

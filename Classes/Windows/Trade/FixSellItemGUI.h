@@ -41,5 +41,6 @@ private:
     std::string InList(const char* format, int row) const;
 
     int m_mode = kSell;
+    std::string m_sellTitle;
     ItemGUIDataCL m_chosen;
 };

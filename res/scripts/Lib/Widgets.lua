@@ -265,6 +265,7 @@ end
 --- A panel in the middle of the screen, with the frame "GUI_2", the label "Title" and the button "Close".
 --- `titleName` and `close` rename those two, `close = false` drops the button and `escape = false` the escape key, and
 --- `dim` darkens the screen behind; `dim = "Name"` makes that veil a control. The button closes the window unless `nativeClose` leaves that to its class.
+--- `titleX` and `titleW` place the title's plate elsewhere than in the middle, clear of further buttons in the corner.
 --- `backdrop` lays that picture over the whole screen beneath the veil of a window on the desktop, so that nothing of the
 --- windows below it shows.
 function Widgets.Window(spec)
@@ -280,10 +281,11 @@ function Widgets.Window(spec)
     end
     window:Frame { "GUI_2", skin = Skin.Panel }
     if spec.title then
-        local w = math.min(380, window.w - 140)
-        window:Image { image = Skin.TitleBar, x = "center", y = 12, w = w, h = 48 }
+        local w = spec.titleW or math.min(380, window.w - 140)
+        local x = spec.titleX or "center"
+        window:Image { image = Skin.TitleBar, x = x, y = 12, w = w, h = 48 }
         window:Label {
-            spec.titleName or "Title", text = spec.title, x = "center", y = 12, w = w, h = 48,
+            spec.titleName or "Title", text = spec.title, x = x, y = 12, w = w, h = 48,
             align = "center", font = "large", color = Widgets.Color.heading,
         }
     end

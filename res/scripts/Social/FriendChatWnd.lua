@@ -1,7 +1,10 @@
 -- A chat with one player: the partner's card, the conversation and an input line. Its class fills the card and the
 -- lines, sends, and opens the history pane beside it.
 
-local wnd = Widgets.Window { title = "Chat", w = 330, h = 480, close = "CloseBtn", nativeClose = true, escape = false }
+-- The title's plate stands at the left, clear of the minimise button beside the close button.
+local wnd = Widgets.Window {
+    title = "Chat", titleX = 20, titleW = 190, w = 330, h = 480, close = "CloseBtn", nativeClose = true, escape = false,
+}
 wnd:Button { "MinBtn", image = Skin.Minus, right = 64, y = 12 }
 
 -- The partner's card

@@ -4,8 +4,9 @@ local wnd = Widgets.Window { title = "Sell on the market", w = 560, h = 520, x =
 wnd:Frame { x = 28, right = 28, y = 80, h = 100 }
 wnd:Slot { "ITEM", x = 44, y = 94 }
 wnd:Label { "Desc", x = 132, y = 96, w = 380, h = 72, lines = 2 }
-wnd:Label { text = "Lot", x = 44, y = 206, w = 150, h = 42 }
-wnd:Edit { "EDT_UNIT", number = true, max = 3, x = 204, y = 206, w = 140 }
+-- The whole stack goes on sale in lots of one piece: the lot is told, not typed.
+wnd:Label { text = "Pieces a lot", x = 44, y = 206, w = 150, h = 42 }
+wnd:Label { "EDT_UNIT", x = 216, y = 206, w = 128, h = 42 }
 wnd:Label { text = "Price of one", x = 44, y = 262, w = 150, h = 42 }
 wnd:Edit { "EDT_PRICE", number = true, max = 8, x = 204, y = 262, w = 200 }
 wnd:Check { "RADIO_GOLD", text = "Gold", x = 44, y = 326 }

@@ -71,3 +71,9 @@ TEST_F(ChannelCalls, WithoutTheJavaHostNoChannelOffersWeChatOrAnExitDialog)
     EXPECT_EQ(Tried("tupak", [&] { sdk.tupakSetData(4, 0, 0, 0, "0", "0", "1", "s", "1", "n", "1", ""); }),
               "tupakSetData not found;");
 }
+
+TEST_F(ChannelCalls, WithoutTheJavaHostTheLinkIsUnmeteredAndNothingIsTried)
+{
+    EXPECT_EQ(Tried("", [&] { EXPECT_TRUE(PlatformSDK::GetInstance()->isWifiConnected()); }), "");
+    EXPECT_EQ(Tried("", [&] { EXPECT_TRUE(m_lua.Run("assert(CL:IsWifi())")); }), "");
+}

@@ -198,11 +198,11 @@ TEST_F(Downloads, AKeyThatWouldLeaveItsFolderIsRefusedUnasked)
 TEST_F(Downloads, NothingStartsWhileDownloadsAreSwitchedOff)
 {
     const Pack pack = RemovePacks(1).front();
-    // Without Wi-Fi, as on the desktop, the player's setting decides.
-    GameWndLibAPI::BasicCheckChange(GameBasicSetting::kDownloadWithoutWifi, true);
-    EXPECT_TRUE(DownManager::ALLOW_DOWN);
+    // The desktop is on an unmetered link, so the setting for downloads without Wi-Fi keeps them on.
     GameWndLibAPI::BasicCheckChange(GameBasicSetting::kDownloadWithoutWifi, false);
-    ASSERT_FALSE(DownManager::ALLOW_DOWN);
+    EXPECT_TRUE(DownManager::ALLOW_DOWN);
+    // The download button of the HUD switches them off.
+    DownManager::ALLOW_DOWN = false;
     Heard heard;
     Request(pack, heard);
     EXPECT_EQ(heard.calls, 1);

@@ -131,6 +131,7 @@ TEST_F(Session, ARestartThatLostTheRoleLeavesThePlayerAtTheAccountsRoles)
     GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
     const auto relogin = [this] {
         ASSERT_TRUE(client.WaitUntil([] { return ShownBoxType() == MessageBoxCL::kRelogin; }, 30'000));
+        EXPECT_FALSE(IsShown(FindWindow("MessageBox/GUICheck")));
         client.Tap("MessageBox/MessageBox_OK");
     };
     const auto shows = [this](const char* window) {

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoginGUI.h"
+#include "Classes/Windows/Login/RegisterAccountWnd.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
@@ -248,6 +249,21 @@ TEST_F(LoginWindows, TheAccountWindowsHideTheLoginFormBeneathThem)
         ShowWnd<ServerSelect>();
         m_client.Wait(500);
     }
+}
+
+TEST_F(LoginWindows, TabMovesThroughTheFieldsOfTheNewAccountWindow)
+{
+    OpenForm();
+    ShowWnd<RegisterAccountWnd>();
+    ASSERT_TRUE(Reaches("RegisterAccountWnd/Account"));
+    m_client.Tap("RegisterAccountWnd/Account");
+    for (const char* typed : {"newbie", "secret1", "secret2"}) {
+        m_client.Type(typed);
+        m_client.Press(Engine::Key::Tab);
+    }
+    EXPECT_EQ(FindWindow("RegisterAccountWnd/Account")->GetTextM(), "newbie");
+    EXPECT_EQ(FindWindow("RegisterAccountWnd/Password")->GetTextM(), "secret1");
+    EXPECT_EQ(FindWindow("RegisterAccountWnd/Password2")->GetTextM(), "secret2");
 }
 
 TEST_F(LoginWindows, ANoticeStandsOverTheLoginFormWhichShowsAroundIt)

@@ -7,11 +7,13 @@
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/ActAnnRollWindow.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/SkillBarItemCtrl.h"
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/Windows/Item/Package.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "GameData/Tables/DBManager.h"
@@ -245,6 +247,54 @@ TEST_F(Notices, TheBannerRepeatsANoticeAndLosesTheFourth)
     }
     EXPECT_EQ(passes, (std::vector<std::string>{"first", "first", "second", "third"}));
     EXPECT_FALSE(banner.GetVisibleM());
+}
+
+/// Where each node of the scene comes in its drawing: a later one is drawn over an earlier one.
+void DrawingOrder(Engine::Node& node, std::vector<const Engine::Node*>& order)
+{
+    node.SortChildren();
+    const auto& children = node.GetChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->GetZOrder() < 0; ++child)
+        DrawingOrder(**child, order);
+    order.push_back(&node);
+    for (; child != children.end(); ++child)
+        DrawingOrder(**child, order);
+}
+
+TEST_F(Notices, TheBannerLiesAtTheTopOnTheInterfaceUnderEveryOpenedWindowAndNeverShowsIdle)
+{
+    auto notice = MakeMessage<Proto::TopMsgNtf>();
+    notice.text = "The practice world restarts at midnight.";
+    client.Server().SendToAll(notice);
+    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    EXPECT_EQ(banner.GetPosM().y, 2);
+
+    ShowWnd<Package>();
+    MessageBoxCL::Ask("Sure?", [] {});
+    client.Step(2);
+    Engine::Node* scene = RDGetWndDeskTop()->GetNode();
+    while (scene->GetParent())
+        scene = scene->GetParent();
+    std::vector<const Engine::Node*> order;
+    DrawingOrder(*scene, order);
+    const auto drawnAt = [&](const RDWndBaseCL* window) {
+        EXPECT_TRUE(window);
+        return window ? std::ranges::find(order, window->GetNode()) - order.begin() : 0;
+    };
+    EXPECT_GT(drawnAt(&banner), drawnAt(FindWindow("PlayerHeaderInfo")));
+    EXPECT_GT(drawnAt(&banner), drawnAt(FindWindow("LittleMap")));
+    EXPECT_LT(drawnAt(&banner), drawnAt(GetWnd<Package>()));
+    EXPECT_LT(drawnAt(&banner), drawnAt(MessageBoxCL::Find(MessageBoxCL::kDefaultName)));
+    EXPECT_LT(drawnAt(&banner), static_cast<long>(order.size()));
+
+    for (int update = 0; update < 3000 && banner.GetVisibleM(); ++update)
+        banner.UpDatedataM();
+    ASSERT_FALSE(banner.GetVisibleM());
+    banner.SetVisibleM(true);  // as a window that shows the interface again does
+    banner.UpDatedataM();
+    EXPECT_FALSE(banner.GetVisibleM()) << "an empty bar";
 }
 
 TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)

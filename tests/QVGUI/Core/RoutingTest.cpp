@@ -497,6 +497,21 @@ TEST_F(RoutingTest, KeysGoToTheFocusElseTheActiveWindow)
     EXPECT_EQ(windows[0]->GetPosM(), (RDPoint{0, -1}));
 }
 
+TEST_F(RoutingTest, TabPassesOverSiblingsThatTakeNoTyping)
+{
+    RDWnd2DBaseCL* field = Watched("field", {}, {});
+    RDWnd2DBaseCL* label = Watched("label", {}, {});
+    RDWnd2DBaseCL* hidden = Watched("hidden", {}, {});
+    RDWnd2DBaseCL* next = Watched("next", {}, {});
+    label->SetCanRevMsg(false);
+    hidden->SetVisibleM(false);
+    field->SetActiveM(true);
+    GuiFixture::KeyUp(kKeyNextWindow);
+    EXPECT_TRUE(next->GetActiveM());
+    GuiFixture::KeyUp(kKeyNextWindow);
+    EXPECT_TRUE(field->GetActiveM());
+}
+
 TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
 {
     auto* dialog = Watched("dialog", {}, {});

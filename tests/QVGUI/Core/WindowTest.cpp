@@ -294,7 +294,8 @@ TEST_F(WindowTest, TheCaretBlinksWhileTheActiveWindowAsksForIt)
         using RDWnd2DBaseCL::RDWnd2DBaseCL;
         bool IsShowCursor() override { return true; }
     };
-    auto* field = Make<Field>("field", Desktop());
+    auto* dialog = Make<RDWnd2DBaseCL>("dialog", Desktop());
+    auto* field = Make<Field>("field", dialog);
     field->SetActiveM(true);
     Manager().GetImeCtrlM()->SetIMEPosM(50, 60, 20);
     Manager().GetImeCtrlM()->SetCursorColor(kRed);
@@ -302,6 +303,13 @@ TEST_F(WindowTest, TheCaretBlinksWhileTheActiveWindowAsksForIt)
     Frame(1, 300);
     EXPECT_NE(Pixel(52, 70), kRed);
     Frame(1, 1);
+    EXPECT_EQ(Pixel(52, 70), kRed);
+    // A hidden dialog hides its field's caret, though the field stays active.
+    dialog->SetVisibleM(false);
+    Frame(1, 600);
+    EXPECT_NE(Pixel(52, 70), kRed);
+    dialog->SetVisibleM(true);
+    Frame(1, 600);
     EXPECT_EQ(Pixel(52, 70), kRed);
     field->SetActiveM(false);
     Frame();

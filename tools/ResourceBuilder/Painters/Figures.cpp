@@ -307,6 +307,19 @@ void PaintPreviews(Gallery& gallery)
                     true);
         }
     }
+    // Headgear takes the hair's layer, as in the world: the helmet alone, the hat over the hair under its brim.
+    constexpr int kHelmetItem = 301;
+    constexpr int kPointedHatItem = 303;
+    PaintPreview(gallery, kBigIcons + kHelmetItem, AddHelmet, true);
+    const auto& hat = kPointedHats[0];
+    const auto hatHair = std::ranges::find(kHair, hat.hair, [](const auto& each) { return each.part; });
+    PaintPreview(
+        gallery, kBigIcons + kPointedHatItem,
+        [&hat, hatHair](auto& model, const auto& skeleton) {
+            AddHair(model, skeleton, hatHair->style, hatHair->color, hatHair->ribbon);
+            AddPointedHat(model, skeleton, hat.color, hatHair->ribbon);
+        },
+        true);
     constexpr int kBareParts[] = {8100, 8150};
     constexpr int kBareHair[] = {7000, 7050};
     for (int sex = 0; sex < 2; ++sex) {

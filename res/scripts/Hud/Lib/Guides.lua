@@ -14,9 +14,9 @@ local WIDTH = 560
 --- By guide number: its text (broken between words, since the field breaks a line wherever it is full), where it
 --- points, and the game event that ends it.
 local STEPS = {
-    [101] = { text = "Tap Elder Rowan in the square, and take the quest\nthat he has for you.", y = 480, done = "QuestAdded" },
-    [102] = { text = "Your bag holds what you carry.\nTap Menu beside the map, then Bag.", y = 480, done = "PackageOpened" },
-    [103] = { text = "In the Menu, Options holds your settings,\nand the Guide tab explains the rest.", y = 480, done = "GameSettingDlgOpened" },
+    [101] = { text = "Tap Elder Rowan in the square, and take the quest\nthat he has for you.", y = 500, done = "QuestAdded" },
+    [102] = { text = "Your bag holds what you carry.\nTap Menu beside the map, then Bag.", y = 500, done = "PackageOpened" },
+    [103] = { text = "In the Menu, Options holds your settings,\nand the Guide tab explains the rest.", y = 500, done = "GameSettingDlgOpened" },
 }
 
 function GetGuideInfo(id)

@@ -2,6 +2,6 @@
 -- them all.
 
 GameEvent.On("StallItemSold", "Stall", function(buyer, count, item)
-    CL:AddSystemMessage(string.format("%s bought %d %s from your stall.", buyer, count, item), Widgets.Color.gold,
+    CL:AddSystemMessage(string.format("%s bought %d x %s from your stall.", buyer, count, item), Widgets.Color.gold,
         "", 0, "", 0)
 end)

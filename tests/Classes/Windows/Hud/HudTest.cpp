@@ -226,6 +226,12 @@ TEST_F(Hud, LeavingPeaceWaitsForTheWarningWhichKeepsThePeaceOrIsDismissedForGood
     client.Wait(300);
     EXPECT_FALSE(FindWindow("PKNotic"));
     EXPECT_EQ(mode(), kPeace);
+    // Escape is its Cancel.
+    ASSERT_TRUE(warn());
+    client.Press(Engine::Key::Escape);
+    client.Wait(300);
+    EXPECT_FALSE(FindWindow("PKNotic"));
+    EXPECT_EQ(mode(), kPeace);
 
     for (const bool untick : {true, false}) {
         ASSERT_TRUE(warn());

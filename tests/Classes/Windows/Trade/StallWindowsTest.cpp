@@ -244,8 +244,8 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     EXPECT_EQ(Slots().GetGameStallData()[0].m_nCount, 0);
     ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
     const std::string potion = StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name)));
-    EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0], "Somebody bought 3 " + potion + " for 21 gold.");
-    const std::string line = "Somebody bought 3 " + potion + " from your stall.";
+    EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0], "Somebody bought 3 x " + potion + " for 21 gold.");
+    const std::string line = "Somebody bought 3 x " + potion + " from your stall.";
     EXPECT_TRUE(client.WaitUntil([&] { return FindText(line).has_value(); }, 1000)) << "the seller hears of it";
 }
 

@@ -313,8 +313,10 @@ TEST_F(TradeWindows, TheSaleWindowListsWhatItsModeTakesAndAsksTheServer)
     EXPECT_FALSE(window->Child("ItemList\\ItemBack2")->GetVisibleM())
         << "neither the bound potion nor the quest's herb can be sold";
 
+    EXPECT_EQ(TextOf(*window, "Title"), "Merchant");
     window->SetType(FixSellItemGUI::kRepair);
     EXPECT_EQ(TextOf(*window, "OK"), "Repair");
+    EXPECT_EQ(TextOf(*window, "Title"), "Repair");
     EXPECT_EQ(TextOf(*window, "ItemList\\ItemName0"), "Leather Armour");
     EXPECT_TRUE(window->Child("ItemList\\Equip0")->GetVisibleM());
     EXPECT_EQ(TextOf(*window, "ItemList\\ItemName1"), "Iron Sword");
@@ -335,6 +337,7 @@ TEST_F(TradeWindows, TheSaleWindowListsWhatItsModeTakesAndAsksTheServer)
     EXPECT_FALSE(TakeSent<Proto::ItemRepair>()) << "each repair needs a choice";
 
     window->SetType(FixSellItemGUI::kSell);
+    EXPECT_EQ(TextOf(*window, "Title"), "Merchant");
     EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[2]), 0);
     EXPECT_FALSE(TakeSent<Proto::TradeNpcValueReq>()) << "the bound potion";
     EXPECT_EQ(window->MoveItemIn(&Slots().GetPackageData()[3]), 0);

@@ -278,7 +278,7 @@ TEST_F(StallWindows, ASaleAtAnyUnitPriceLogsATotalHeldAtTheEndsOfTheRange)
         handlers.OnRecv_TradeStallBuyNtf(notice);
         ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
         EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
-                  "Somebody bought " + std::to_string(c.count) + " " + potion + " for " + c.total + " gold.");
+                  "Somebody bought " + std::to_string(c.count) + " x " + potion + " for " + c.total + " gold.");
     }
 }
 

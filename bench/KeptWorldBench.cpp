@@ -1,9 +1,12 @@
-// The practice server's tick with a hundred players in view of each other, each walking, buying at the merchant's and
-// trading with a partner, who is its friend; all are of one family and have mail: with its world kept in a file, and
-// with it kept in memory only. Keeping must cost at most half as much again, and no tick may wait more than 5 ms on the
-// disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what is held with what was written, which the
-// world in memory does too). Now and then, after a pump's answers have left, the log is copied into the file
-// ("longest_checkpoint_ms").
+// The practice server's tick, pumped as `tarnix-server` pumps it, with a crowd of players in view of each other, each
+// walking, buying at the merchant's and trading with a partner, who is its friend; all are of one family and have mail:
+// with its world kept in a file, and with it kept in memory only, and in a world that remembers many other roles. A
+// hundred players must take at most 20 ms a tick and two hundred 40 ms, and ten thousand roles away at most a fifth
+// more; no tick may wait more than 5 ms on the disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what
+// is held with what was written, which the world in memory does too). Now and then, after a pump's answers have left,
+// the log is copied into the file ("longest_checkpoint_ms"). IdleWorld is the server with nobody online: its pump, in
+// CPU time, must cost at most a fifth more with ten thousand roles than with none, and such a world must be listening
+// within a second of the start ("start_ms").
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -23,7 +26,9 @@
 
 namespace {
 
-constexpr int kPlayers = 100;
+/// As `tarnix-server` pumps.
+constexpr uint32_t kTickMs = 20;
+constexpr int kRolesPerAccount = 3;
 constexpr uint16_t kMerchant = 2;
 constexpr uint16_t kFirstShop = 1;
 constexpr uint16_t kPotionRow = 1;
@@ -31,36 +36,54 @@ constexpr uint16_t kPotionRow = 1;
 constexpr Practice::Cell kCentre{18, 9};
 constexpr int kTradeStages = 5;
 
+Practice::Options OptionsFor(const std::string& world)
+{
+    Practice::Options options;
+    options.resourceDir = ContentDir();
+    options.timedNotices = false;
+    options.keepReceived = false;
+    options.world = world;
+    return options;
+}
+
+/// Roles that the world remembers, on accounts of their own, all away; made as a script would.
+void AddRolesAway(PracticeServer& server, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const std::string account = "away" + std::to_string(i / kRolesPerAccount);
+        if (i % kRolesPerAccount == 0)
+            server.RunCommand("add_account", std::vector<std::string>{account, "secret123"});
+        server.RunCommand("add_role", std::vector<std::string>{account, "Away" + std::to_string(i), "1", "1"});
+    }
+}
+
 class Crowd {
 public:
-    explicit Crowd(bool kept)
+    Crowd(int players, int away, bool kept) : m_players(players)
     {
-        Practice::Options options;
-        options.resourceDir = ContentDir();
-        options.timedNotices = false;
-        options.keepReceived = false;
-        if (kept)
-            options.world = m_folder.Path("world.sqlite");
-        m_server = std::make_unique<PracticeServer>(options);
+        m_server = std::make_unique<PracticeServer>(
+            OptionsFor(kept ? m_folder.Path("world.sqlite") : std::string(Practice::Store::Database::kInMemory)));
+        AddRolesAway(*m_server, away);
         if (!m_server->Start())
             throw std::runtime_error("the practice server cannot listen");
         Practice::Accounts& accounts = m_server->GetAccounts();
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < m_players; ++i) {
             const std::string name = "Crowd" + std::to_string(i);
-            Practice::Account& account = accounts.Add(name, name);
-            const Practice::Role& role = accounts.AddRole(account, name);
-            m_bots.push_back(std::make_unique<PracticeBot>(m_server->GetPort(), account, role.Guid()));
+            m_server->RunCommand("add_account", std::vector<std::string>{name, name});
+            m_server->RunCommand("add_role", std::vector<std::string>{name, name, "1", "1"});
+            Practice::Account& account = *accounts.Find(name);
+            m_bots.push_back(std::make_unique<PracticeBot>(m_server->GetPort(), account, account.roles.front().Guid()));
         }
         Settle([&] { return std::ranges::all_of(m_bots, &PracticeBot::IsInWorld); });
         m_server->RunCommand("clear_monsters", std::vector<std::string>{"village"});
-        auto& world = m_server->GetRules<Practice::World>();
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < m_players; ++i) {
             const std::string name = "Crowd" + std::to_string(i);
-            Practice::Player& player = Practice::World::PlayerOf(*accounts.FindRole(std::string_view(name)));
-            const Practice::Cell around{kCentre.x - 5 + i % 10, kCentre.y - 5 + i / 10};
-            world.Put(player, world.FindFreePlace({player.map, around}));
-            m_homes.push_back(player.cell);
+            Place(name, {kCentre.x - 10 + i % 20, kCentre.y - 5 + i / 20});
             m_server->RunCommand("gold", std::vector<std::string>{name, "1000000"});
+        }
+        for (int i = 0; i < m_players; ++i) {
+            const Practice::Role& role = *accounts.FindRole(std::string_view("Crowd" + std::to_string(i)));
+            m_homes.push_back(Practice::World::PlayerOf(role).cell);
         }
         OpenShops();
         JoinUp();
@@ -70,12 +93,12 @@ public:
     /// One tick: every player asks for its next step, purchase and stage of its trade, and the server answers.
     void Tick()
     {
-        for (int i = 0; i < kPlayers; ++i)
+        for (int i = 0; i < m_players; ++i)
             Ask(i);
         ++m_tick;
     }
 
-    void PumpServer() { m_server->Pump(); }
+    void PumpServer() { m_server->Pump(kTickMs); }
     void PumpBots()
     {
         for (const auto& bot : m_bots)
@@ -86,12 +109,27 @@ public:
     double TakeLongestCheckpointMs() { return m_server->GetStore().TakeLongestCheckpoint() / 1000.0; }
 
 private:
-    static Practice::Cell HomeOf(int index) { return {kCentre.x - 5 + index % 10, kCentre.y - 5 + index / 10}; }
+    /// On the cell, or the nearest free one along its row.
+    void Place(const std::string& name, Practice::Cell cell)
+    {
+        for (int step = 0; step < 40; ++step) {
+            const int x = cell.x + (step % 2 == 0 ? step / 2 : -(step / 2 + 1));
+            try {
+                m_server->RunCommand(
+                    "place", std::vector<std::string>{name, "village", std::to_string(x), std::to_string(cell.y)});
+                return;
+            } catch (const std::runtime_error&) {
+                continue;  // somebody or something stands there
+            }
+        }
+        throw std::runtime_error("the village has no room for " + name);
+    }
 
     void Settle(const std::function<bool()>& done, int passes = 2000)
     {
         for (int pass = 0; pass < passes && !done(); ++pass) {
-            m_server->Pump(1);
+            PumpBots();
+            m_server->Pump(kTickMs);
             PumpBots();
         }
     }
@@ -104,7 +142,7 @@ private:
         m_bots[0]->Send(found);
         Settle([] { return false; }, 20);
         const uint64_t family = std::stoull(m_server->RunCommand("family_id", std::vector<std::string>{"Crowd"}));
-        for (int i = 0; i < kPlayers; ++i) {
+        for (int i = 0; i < m_players; ++i) {
             auto befriend = MakeMessage<Proto::FriendAddReq>();
             befriend.roleName = "Crowd" + std::to_string(i % 2 == 0 ? i + 1 : i - 1);
             m_bots[static_cast<size_t>(i)]->Send(befriend);
@@ -195,6 +233,7 @@ private:
         }
     }
 
+    int m_players;
     StarterTables m_tables;
     TempDir m_folder;
     std::unique_ptr<PracticeServer> m_server;
@@ -206,7 +245,7 @@ private:
 void CrowdTick(benchmark::State& state)
 {
     Engine::Clock::Freeze();
-    Crowd crowd(state.range(0) != 0);
+    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     crowd.TakeLongestWriteMs();
     crowd.TakeLongestCommitMs();
     crowd.TakeLongestCheckpointMs();
@@ -229,5 +268,35 @@ void CrowdTick(benchmark::State& state)
 
 }  // namespace
 
-// 0: kept in memory only; 1: kept in a file. A purchase fills the package, so the run is bounded.
-BENCHMARK(CrowdTick)->ArgName("kept")->Arg(0)->Arg(1)->Iterations(100)->Unit(benchmark::kMillisecond);
+void IdleWorld(benchmark::State& state)
+{
+    StarterTables tables;
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    {
+        PracticeServer maker(OptionsFor(path));
+        AddRolesAway(maker, static_cast<int>(state.range(0)));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    PracticeServer server(OptionsFor(path));
+    if (!server.Start())
+        throw std::runtime_error("the practice server cannot listen");
+    state.counters["start_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (auto _ : state)
+        server.Pump(kTickMs);
+}
+
+// Kept 0: in memory only; 1: in a file. A purchase fills the package, so the run is bounded.
+BENCHMARK(CrowdTick)
+    ->ArgNames({"players", "away", "kept"})
+    ->Args({10, 0, 1})
+    ->Args({10, 10000, 1})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->Args({200, 0, 1})
+    ->Args({100, 10000, 1})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+// The CPU time is what counts: the pump waits for the tick.
+BENCHMARK(IdleWorld)->ArgName("away")->Arg(0)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);

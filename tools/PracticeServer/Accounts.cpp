@@ -31,27 +31,57 @@ Role* Account::FindRole(uint64_t guid)
 
 bool Account::HasPassword(std::string_view password) const
 {
-    return digest == Digest(name, password);
+    return m_digest == Digest(name, password);
 }
 
 void Account::SetPassword(std::string_view password)
 {
-    digest = Digest(name, password);
+    MarkChanged();
+    m_digest = Digest(name, password);
 }
 
 void Account::SetLoginToken(std::string_view token)
 {
-    loginTokenDigest = token.empty() ? std::string() : Digest(name, token);
+    MarkChanged();
+    m_loginTokenDigest = token.empty() ? std::string() : Digest(name, token);
 }
 
 bool Account::HasLoginToken(std::string_view token) const
 {
-    return !loginTokenDigest.empty() && !token.empty() && loginTokenDigest == Digest(name, token);
+    return !m_loginTokenDigest.empty() && !token.empty() && m_loginTokenDigest == Digest(name, token);
 }
 
 std::string Account::Proof(std::string_view randomKey) const
 {
-    return Digest(digest, randomKey);
+    return Digest(m_digest, randomKey);
+}
+
+void Account::SetPhone(std::string phone)
+{
+    MarkChanged();
+    m_phone = std::move(phone);
+}
+
+void Account::SetLastPlayed(uint64_t guid)
+{
+    MarkChanged();
+    m_lastPlayed = guid;
+}
+
+void Account::MarkChanged()
+{
+    if (m_marked || !m_keeper || m_keeper->m_loading)
+        return;
+    m_marked = true;
+    m_keeper->m_markedAccounts.push_back(this);
+}
+
+void Role::MarkChanged()
+{
+    if (m_marked || !account.m_keeper || account.m_keeper->m_loading)
+        return;
+    m_marked = true;
+    account.m_keeper->m_markedRoles.push_back(this);
 }
 
 Accounts::Accounts()
@@ -60,28 +90,38 @@ Accounts::Accounts()
         Add(sample.name, sample.password);
 }
 
-Account& Accounts::Add(std::string_view name, std::string_view password)
+Account& Accounts::Emplace(uint32_t userId)
 {
     Account& account = m_accounts.emplace_back();
-    account.userId = static_cast<uint32_t>(m_accounts.size());
+    account.userId = userId;
+    account.m_keeper = this;
+    return account;
+}
+
+Account& Accounts::Add(std::string_view name, std::string_view password)
+{
+    Account& account = Emplace(static_cast<uint32_t>(m_accounts.size() + 1));
     account.name = StringHelper::StrToLower(name);
-    account.digest = Digest(account.name, password);
+    m_named.try_emplace(account.name, &account);
+    account.SetPassword(password);
     return account;
 }
 
 Account* Accounts::Find(std::string_view name)
 {
-    return FindBy(m_accounts, StringHelper::StrToLower(name), &Account::name);
+    const auto found = m_named.find(StringHelper::StrToLower(name));
+    return found != m_named.end() ? found->second : nullptr;
 }
 
 Account* Accounts::Find(uint32_t userId)
 {
-    return FindBy(m_accounts, userId, &Account::userId);
+    // User ids count up from 1 without a gap.
+    return userId >= 1 && userId <= m_accounts.size() ? &m_accounts[userId - 1] : nullptr;
 }
 
 Account* Accounts::FindByPhone(std::string_view phone)
 {
-    return phone.empty() ? nullptr : FindBy(m_accounts, phone, &Account::phone);
+    return phone.empty() ? nullptr : FindBy(m_accounts, phone, &Account::GetPhone);
 }
 
 Role& Accounts::AddRole(Account& account, std::string_view name, uint8_t job, uint8_t gender)
@@ -92,35 +132,24 @@ Role& Accounts::AddRole(Account& account, std::string_view name, uint8_t job, ui
     brief.level = 1;
     brief.job = job;
     brief.gender = gender;
-    return account.roles.emplace_back(account, brief);
+    Role& role = account.roles.emplace_back(account, brief);
+    m_roleOf[role.Guid()] = &role;
+    m_roleNamed.try_emplace(std::string(role.GetBrief().roleName.View()), &role);
+    role.MarkChanged();
+    account.MarkChanged();
+    return role;
 }
 
 Role* Accounts::FindRole(std::string_view name)
 {
-    for (Account& account : m_accounts) {
-        if (Role* role = FindBy(account.roles, name, [](const Role& each) { return each.brief.roleName.View(); }))
-            return role;
-    }
-    return nullptr;
+    const auto found = m_roleNamed.find(std::string(name));
+    return found != m_roleNamed.end() ? found->second : nullptr;
 }
 
 Role* Accounts::FindRole(uint64_t guid)
 {
-    for (Account& account : m_accounts) {
-        if (Role* role = account.FindRole(guid))
-            return role;
-    }
-    return nullptr;
-}
-
-std::vector<Role*> Accounts::AllRoles()
-{
-    std::vector<Role*> all;
-    for (Account& account : m_accounts) {
-        for (Role& role : account.roles)
-            all.push_back(&role);
-    }
-    return all;
+    const auto found = m_roleOf.find(guid);
+    return found != m_roleOf.end() ? found->second : nullptr;
 }
 
 }  // namespace Practice

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Practice {
@@ -29,35 +30,66 @@ struct SampleAccount {
 inline constexpr SampleAccount kSampleAccounts[] = {
     {"tester", "secret123"}, {"alice", "alice123"}, {"bob", "bob12345"}};
 
+class Accounts;
+
+/// A role of an account. What is taken of it for change marks it, and the world's file keeps again only the marked
+/// roles: what can change it is the non-const `State` and `ChangeBrief`, and the const ones only read.
 class Role {
 public:
-    Role(Account& owner, const Proto::ROLE_BRIEF_INFO& info) : account(owner), brief(info) {}
+    Role(Account& owner, const Proto::ROLE_BRIEF_INFO& info) : account(owner), m_brief(info) {}
 
-    uint64_t Guid() const { return brief.roleGuid; }
+    uint64_t Guid() const { return m_brief.roleGuid; }
 
-    /// What one feature keeps about this role. Made on first use, and kept between stays in the world.
+    /// What one feature keeps about this role, to change. Made on first use, and kept between stays in the world.
     template <class T>
     T& State()
+    {
+        MarkChanged();
+        return Take<T>();
+    }
+
+    /// The same to read; it marks nothing.
+    template <class T>
+    const T& State() const
+    {
+        return const_cast<Role&>(*this).Take<T>();
+    }
+
+    /// As the role list shows it.
+    const Proto::ROLE_BRIEF_INFO& GetBrief() const { return m_brief; }
+    Proto::ROLE_BRIEF_INFO& ChangeBrief()
+    {
+        MarkChanged();
+        return m_brief;
+    }
+
+    /// For what changes a role by other ways than its state: the players in the world, whose avatars are reached
+    /// from the maps.
+    void MarkChanged();
+    bool IsMarked() const { return m_marked; }
+
+    Account& account;
+
+private:
+    friend class Accounts;
+
+    template <class T>
+    T& Take()
     {
         std::any& state = m_states[typeid(T)];
         return state.has_value() ? std::any_cast<T&>(state) : state.emplace<T>();
     }
 
-    Account& account;
-    Proto::ROLE_BRIEF_INFO brief;  // as the role list shows it
-
-private:
+    Proto::ROLE_BRIEF_INFO m_brief;
     std::map<std::type_index, std::any> m_states;
+    bool m_marked = false;
 };
 
+/// What the world's file keeps of it changes only through its setters, which mark it to be kept again.
 struct Account {
     uint32_t userId = 0;
-    std::string name;              // in lower case
-    std::string digest;            // MD5 of the name and the password
-    std::string phone;             // bound to it, or empty
-    std::string loginTokenDigest;  // of the token of its latest phone login, or empty
+    std::string name;  // in lower case; given once, when it is made
     std::deque<Role> roles;
-    uint64_t lastPlayed = 0;
 
     SessionHandle link = nullptr;  // null when logged out, and while the connection is lost
     uint32_t linkLostTime = 0;
@@ -73,6 +105,27 @@ struct Account {
     bool HasLoginToken(std::string_view token) const;
     /// What a client that knows the password answers to `randomKey`.
     std::string Proof(std::string_view randomKey) const;
+    /// MD5 of the name and the password.
+    const std::string& GetDigest() const { return m_digest; }
+    /// Bound to it, or empty.
+    const std::string& GetPhone() const { return m_phone; }
+    void SetPhone(std::string phone);
+    /// The GUID of the role last played.
+    uint64_t GetLastPlayed() const { return m_lastPlayed; }
+    void SetLastPlayed(uint64_t guid);
+
+    void MarkChanged();
+
+private:
+    friend class Accounts;
+    friend class Role;
+
+    Accounts* m_keeper = nullptr;
+    std::string m_digest;
+    std::string m_phone;
+    std::string m_loginTokenDigest;  // of the token of its latest phone login, or empty
+    uint64_t m_lastPlayed = 0;
+    bool m_marked = false;
 };
 
 class Accounts {
@@ -90,16 +143,44 @@ public:
     Role& AddRole(Account& account, std::string_view name, uint8_t job = 1, uint8_t gender = 1);
     Role* FindRole(std::string_view name);
     Role* FindRole(uint64_t guid);
-    /// Every role of every account.
-    std::vector<Role*> AllRoles();
+    /// The roles marked since the last keep, which the features put again in `Rules::OnKeep`: read them as
+    /// `const Role*`, which marks nothing.
+    const std::vector<Role*>& MarkedRoles() const { return m_keeping; }
 
     /// Takes up what the world's file holds, in place of the sample accounts, and keeps it there from now on.
     void Load(Store::Database& store);
-    /// Puts what is held now into the kept tables.
+    /// Takes the marks for this keep, and puts the marked accounts and roles into the kept tables. What is marked from
+    /// now on is for the next keep.
     void Keep();
+    /// After every feature has put the marked roles: their marks are taken off.
+    void Kept();
+
+    /// While it lives, what is taken for change marks nothing: for reading the world's file back.
+    class Loading {
+    public:
+        explicit Loading(Accounts& accounts) : m_accounts(accounts) { m_accounts.m_loading = true; }
+        ~Loading() { m_accounts.m_loading = false; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+    private:
+        Accounts& m_accounts;
+    };
 
 private:
+    friend class Role;
+    friend struct Account;
+
+    Account& Emplace(uint32_t userId);
+
     std::deque<Account> m_accounts;
+    std::unordered_map<uint64_t, Role*> m_roleOf;        // by GUID
+    std::unordered_map<std::string, Role*> m_roleNamed;  // by the name, GBK, as the role list shows it
+    std::unordered_map<std::string, Account*> m_named;   // by the name in lower case
+    std::vector<Role*> m_markedRoles;
+    std::vector<Role*> m_keeping;  // the marked roles of the keep under way
+    std::vector<Account*> m_markedAccounts;
+    bool m_loading = false;
     uint64_t m_nextRoleGuid = 1001;
     Store::KeptTable* m_keptAccounts = nullptr;
     Store::KeptTable* m_keptRoles = nullptr;

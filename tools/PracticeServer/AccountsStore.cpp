@@ -12,24 +12,30 @@ constexpr const char* kNextRoleGuid = "next_role_guid";
 
 void Accounts::Load(Store::Database& store)
 {
+    // Neither is ever removed, so each row stands on its own.
     m_keptAccounts =
-        &store.Keep("accounts", {"user_id"}, {"name", "password_digest", "phone", "login_token_digest", "last_played"});
-    m_keptRoles = &store.Keep("roles", {"guid"}, {"user_id", "name", "level", "list_state", "job", "gender"});
-    m_keptCounters = &store.Keep("counters", {"name"}, {"value"});
+        &store.Keep("accounts", {"user_id"}, {"name", "password_digest", "phone", "login_token_digest", "last_played"},
+                    Store::Rows::EachOnItsOwn());
+    m_keptRoles = &store.Keep("roles", {"guid"}, {"user_id", "name", "level", "list_state", "job", "gender"},
+                              Store::Rows::EachOnItsOwn());
+    m_keptCounters = &store.Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn());
 
     const std::vector<Store::Row> accounts = m_keptAccounts->Load();
-    if (!accounts.empty())
+    if (!accounts.empty()) {
         m_accounts.clear();
+        m_named.clear();
+        m_markedAccounts.clear();
+    }
     // User ids count up from 1 without a gap, and the rows come by user id.
     for (const Store::Row& row : accounts) {
         Store::RowReader read(row);
-        Account& account = m_accounts.emplace_back();
-        account.userId = read.As<uint32_t>();
+        Account& account = Emplace(read.As<uint32_t>());
         account.name = read.Text();
-        account.digest = read.Blob();
-        account.phone = read.Text();
-        account.loginTokenDigest = read.Blob();
-        account.lastPlayed = read.As<uint64_t>();
+        m_named.try_emplace(account.name, &account);
+        account.m_digest = read.Blob();
+        account.m_phone = read.Text();
+        account.m_loginTokenDigest = read.Blob();
+        account.m_lastPlayed = read.As<uint64_t>();
         if (account.userId != m_accounts.size())
             throw Store::StoreError("The world " + store.GetPath() + " has a gap in its accounts before " +
                                     account.name);
@@ -46,7 +52,9 @@ void Accounts::Load(Store::Database& store)
         brief.param2 = read.As<uint8_t>();
         brief.job = read.As<uint8_t>();
         brief.gender = read.As<uint8_t>();
-        account->roles.emplace_back(*account, brief);
+        Role& role = account->roles.emplace_back(*account, brief);  // as the file has it: not marked
+        m_roleOf[brief.roleGuid] = &role;
+        m_roleNamed.try_emplace(std::string(brief.roleName.View()), &role);
         m_nextRoleGuid = std::max(m_nextRoleGuid, brief.roleGuid + 1);
     }
     for (const Store::Row& row : m_keptCounters->Load()) {
@@ -58,21 +66,35 @@ void Accounts::Load(Store::Database& store)
 
 void Accounts::Keep()
 {
+    m_keeping.insert(m_keeping.end(), m_markedRoles.begin(), m_markedRoles.end());
+    m_markedRoles.clear();
     if (!m_keptAccounts)
         return;
     using Store::Bytes;
-    for (const Account& account : m_accounts) {
-        m_keptAccounts->Put({int64_t{account.userId}},
-                            {account.name, Bytes{account.digest}, account.phone, Bytes{account.loginTokenDigest},
-                             static_cast<int64_t>(account.lastPlayed)});
-        for (const Role& role : account.roles) {
-            const Proto::ROLE_BRIEF_INFO& brief = role.brief;
-            m_keptRoles->Put({static_cast<int64_t>(brief.roleGuid)},
-                             {int64_t{account.userId}, Bytes{brief.roleName.Str()}, int64_t{brief.level},
-                              int64_t{brief.param2}, int64_t{brief.job}, int64_t{brief.gender}});
-        }
+    for (const Account* account : m_markedAccounts) {
+        m_keptAccounts->Put({int64_t{account->userId}},
+                            {account->name, Bytes{account->m_digest}, account->m_phone,
+                             Bytes{account->m_loginTokenDigest}, static_cast<int64_t>(account->m_lastPlayed)});
     }
-    m_keptCounters->Put({std::string(kNextRoleGuid)}, {static_cast<int64_t>(m_nextRoleGuid)});
+    for (const Role* role : m_keeping) {
+        const Proto::ROLE_BRIEF_INFO& brief = role->GetBrief();
+        m_keptRoles->Put({static_cast<int64_t>(brief.roleGuid)},
+                         {int64_t{role->account.userId}, Bytes{brief.roleName.Str()}, int64_t{brief.level},
+                          int64_t{brief.param2}, int64_t{brief.job}, int64_t{brief.gender}});
+    }
+    // A new role marks its account, so the counter is put again whenever it can have moved on.
+    if (!m_markedAccounts.empty())
+        m_keptCounters->Put({std::string(kNextRoleGuid)}, {static_cast<int64_t>(m_nextRoleGuid)});
+}
+
+void Accounts::Kept()
+{
+    for (Role* role : m_keeping)
+        role->m_marked = false;
+    for (Account* account : m_markedAccounts)
+        account->m_marked = false;
+    m_keeping.clear();
+    m_markedAccounts.clear();
 }
 
 }  // namespace Practice

@@ -96,6 +96,7 @@ void LoginRules::AnswerLogin(Link& link, Account* proven)
             Kick(*proven);
         m_server.Attach(*proven, &link);
         proven->loggedIn = true;
+        m_loggedIn[proven->userId] = proven;
         answer.userId = proven->userId;
     }
     m_server.Send(link, answer);
@@ -124,8 +125,10 @@ void LoginRules::OnLogout(Link& link, const Proto::LogoutRpt&)
 
 void LoginRules::OnTick(uint32_t now)
 {
-    for (Account& account : m_server.GetAccounts().All()) {
-        if (account.loggedIn && !account.link && now - account.linkLostTime > kReloginGraceMs)
+    // Only those logged in can have lost their link; a log-out leaves the list.
+    for (auto next = m_loggedIn.begin(); next != m_loggedIn.end();) {
+        Account& account = *(next++)->second;
+        if (!account.link && now - account.linkLostTime > kReloginGraceMs)
             LogOut(account);
     }
 }
@@ -142,6 +145,7 @@ void LoginRules::LogOut(Account& account)
     m_server.Attach(account, nullptr);
     m_server.LeaveWorld(account);
     account.loggedIn = false;
+    m_loggedIn.erase(account.userId);
 }
 
 }  // namespace Practice

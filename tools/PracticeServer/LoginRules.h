@@ -4,6 +4,8 @@
 #include "Network/Protocol/MessageIds.h"
 #include "tools/PracticeServer/Rules.h"
 
+#include <map>
+
 namespace Practice {
 
 struct Account;
@@ -27,6 +29,8 @@ private:
     void AnswerLogin(Link& link, Account* proven);
     void Kick(Account& account);
     void LogOut(Account& account);
+
+    std::map<uint32_t, Account*> m_loggedIn;  // by user id
 };
 
 }  // namespace Practice

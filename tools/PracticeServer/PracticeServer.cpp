@@ -54,8 +54,12 @@ PracticeServer::PracticeServer(Practice::Options options)
     m_transport.Init(this);
     m_accounts.Load(*m_store);
     Practice::AddAllRules(*this);
-    for (const auto& rules : m_rules)
-        rules->OnLoad();
+    {
+        // What the features read back is as the file holds it.
+        const Practice::Accounts::Loading loading(m_accounts);
+        for (const auto& rules : m_rules)
+            rules->OnLoad();
+    }
     KeepWorld();
 }
 
@@ -115,10 +119,19 @@ void PracticeServer::Pump(uint32_t waitMs)
 
 void PracticeServer::KeepWorld()
 {
+    // A player's avatar is reached from the maps as well as through its role, so one in the world is always put.
+    for (Role* role : GetPlayers())
+        role->MarkChanged();
     m_accounts.Keep();
     for (const auto& rules : m_rules)
         rules->OnKeep();
-    m_store->WriteBack();
+    std::vector<int64_t> marked;
+    marked.reserve(m_accounts.MarkedRoles().size());
+    for (const Role* role : m_accounts.MarkedRoles())
+        marked.push_back(Practice::Store::Signed(role->Guid()));
+    // The tables hold what was put until it is written, so the marks go whether or not the write succeeds.
+    m_accounts.Kept();
+    m_store->WriteBack(marked);
 }
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
@@ -271,17 +284,17 @@ void PracticeServer::Attach(Account& account, Link* link)
 std::vector<Practice::Role*> PracticeServer::GetPlayers()
 {
     std::vector<Role*> players;
-    for (const Account& account : m_accounts.All()) {
-        if (account.playing)
-            players.push_back(account.playing);
-    }
+    players.reserve(m_playing.size());
+    for (const auto& [userId, role] : m_playing)
+        players.push_back(role);
     return players;
 }
 
 void PracticeServer::EnterWorld(Role& role)
 {
     role.account.playing = &role;
-    role.account.lastPlayed = role.Guid();
+    m_playing[role.account.userId] = &role;
+    role.account.SetLastPlayed(role.Guid());
     for (const auto& rules : m_rules)
         rules->OnEnter(role);
 }
@@ -300,7 +313,10 @@ void PracticeServer::LeaveWorld(Account& account)
         return;
     for (const auto& rules : m_rules | std::views::reverse)
         rules->OnLeave(*account.playing);
+    // What it did in the world, to the last step, is kept once more.
+    account.playing->MarkChanged();
     account.playing = nullptr;
+    m_playing.erase(account.userId);
 }
 
 void PracticeServer::AddCommand(const std::string& name, Command command)

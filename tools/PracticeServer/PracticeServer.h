@@ -220,6 +220,7 @@ private:
     uint16_t m_port = 0;
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
+    std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::deque<Outgoing> m_outbox;
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;

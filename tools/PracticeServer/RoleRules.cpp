@@ -36,7 +36,7 @@ Role* FindOwnRole(const Link& link, uint64_t guid)
 
 bool IsListFull(const Account& account)
 {
-    return std::ranges::count_if(account.roles, &Brief::IsListed, &Role::brief) >= kMaxListedRoles;
+    return std::ranges::count_if(account.roles, &Brief::IsListed, &Role::GetBrief) >= kMaxListedRoles;
 }
 
 /// Null when nothing speaks against it.
@@ -73,6 +73,14 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
             throw std::runtime_error("usage: guid NAME, of a role that exists");
         return std::to_string(role->Guid());
     });
+    // Worlds of many roles, made by a script or a bench, without the payment gate.
+    server.AddCommand("add_account", [&accounts = server.GetAccounts()](PracticeServer::Arguments arguments) {
+        if (arguments.size() != 2 || arguments[0].empty() || arguments[1].empty())
+            throw std::runtime_error("usage: add_account NAME PASSWORD");
+        if (accounts.Find(arguments[0]))
+            throw std::runtime_error("There is such an account already.");
+        return std::to_string(accounts.Add(arguments[0], arguments[1]).userId);
+    });
     server.AddCommand("add_role", [&accounts = server.GetAccounts()](PracticeServer::Arguments arguments) {
         if (arguments.size() != 4)
             throw std::runtime_error("usage: add_role ACCOUNT NAME JOB GENDER");
@@ -96,9 +104,9 @@ void RoleRules::OnList(Link& link, const Proto::GetRoleListReq&)
 {
     auto answer = MakeMessage<Proto::GetRoleListAck>();
     if (link.account) {
-        answer.param1 = link.account->lastPlayed;
+        answer.param1 = link.account->GetLastPlayed();
         for (const Role& role : link.account->roles)
-            answer.roles.Append(answer.roleCount, role.brief);
+            answer.roles.Append(answer.roleCount, role.GetBrief());
     } else {
         Refuse(answer, kNotLoggedIn);
     }
@@ -113,7 +121,7 @@ void RoleRules::OnCreate(Link& link, const Proto::CreateRoleReq& request)
     if (const char* reason = WhyNotCreate(accounts, link.account, wanted))
         Refuse(answer, reason);
     else
-        answer.role = accounts.AddRole(*link.account, wanted.roleName, wanted.job, wanted.gender).brief;
+        answer.role = accounts.AddRole(*link.account, wanted.roleName, wanted.job, wanted.gender).GetBrief();
     m_server.Send(link, answer);
 }
 
@@ -122,12 +130,12 @@ void RoleRules::OnDelete(Link& link, const Proto::DeleteRoleReq& request)
     Role* role = FindOwnRole(link, request.roleGuid);
     auto answer = MakeMessage<Proto::DeleteRoleAck>();
     answer.roleGuid = request.roleGuid;
-    if (!role || !role->brief.IsListed())
+    if (!role || !role->GetBrief().IsListed())
         Refuse(answer, kNoSuchRole);
     else if (role == link.account->playing)
         Refuse(answer, "That character is in the world.");
     else
-        role->brief.param2 = Brief::kDeleted;
+        role->ChangeBrief().param2 = Brief::kDeleted;
     m_server.Send(link, answer);
 }
 
@@ -135,13 +143,13 @@ void RoleRules::OnRecover(Link& link, const Proto::RecoverRoleReq& request)
 {
     Role* role = FindOwnRole(link, request.roleGuid);
     auto answer = MakeMessage<Proto::RecoverRoleAck>();
-    if (!role || !role->brief.IsRecoverable()) {
+    if (!role || !role->GetBrief().IsRecoverable()) {
         Refuse(answer, kNoSuchRole);
     } else if (IsListFull(*link.account)) {
         Refuse(answer, kNoRoom);
     } else {
-        role->brief.param2 = Brief::kActive;
-        answer.role = role->brief;
+        role->ChangeBrief().param2 = Brief::kActive;
+        answer.role = role->GetBrief();
     }
     m_server.Send(link, answer);
 }
@@ -151,7 +159,7 @@ void RoleRules::OnEnterRequest(Link& link, const Proto::EnterGSReqEx& request)
     Role* role = FindOwnRole(link, request.roleId);
     auto answer = MakeMessage<Proto::EnterGSAck>();
     answer.roleId = request.roleId;
-    if (!role || !role->brief.IsListed()) {
+    if (!role || !role->GetBrief().IsListed()) {
         answer.result = kRefused;
         answer.reason = kNoSuchRole;
         m_server.Send(link, answer);

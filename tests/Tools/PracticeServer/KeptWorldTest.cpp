@@ -3,6 +3,7 @@
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/SkillMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -42,7 +43,7 @@ void RunSql(const std::string& path, const std::string& sql)
     sqlite3_close(handle);
 }
 
-/// Each row of the tables named, as text, in the order of their keys.
+/// Each row of the tables named, as text, sorted.
 std::map<std::string, std::vector<std::string>> RowsOf(const std::string& path, std::vector<std::string> tables)
 {
     std::map<std::string, std::vector<std::string>> rows;
@@ -57,12 +58,28 @@ std::map<std::string, std::vector<std::string>> RowsOf(const std::string& path, 
             static_cast<std::vector<std::string>*>(to)->push_back(row);
             return 0;
         };
-        EXPECT_EQ(sqlite3_exec(handle, ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(), add, &into, nullptr),
-                  SQLITE_OK)
+        EXPECT_EQ(sqlite3_exec(handle, ("SELECT * FROM " + table).c_str(), add, &into, nullptr), SQLITE_OK)
             << sqlite3_errmsg(handle);
+        std::ranges::sort(into);
     }
     sqlite3_close(handle);
     return rows;
+}
+
+/// Every table of the file.
+std::vector<std::string> TablesOf(const std::string& path)
+{
+    std::vector<std::string> tables;
+    sqlite3* handle = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    const auto add = [](void* to, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(to)->emplace_back(values[0]);
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(handle, "SELECT name FROM sqlite_master WHERE type = 'table'", add, &tables, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+    return tables;
 }
 
 /// The one number that `sql` answers in the file.
@@ -168,7 +185,7 @@ struct Found {
                 goals[id].push_back(goal.current);
         }
         const auto& hero = role->State<Practice::Hero>();
-        return {static_cast<int>(role->brief.level),
+        return {static_cast<int>(role->GetBrief().level),
                 ann.GetWealth(RoleExtAttr::Gold),
                 ann.GetWealth(RoleExtAttr::WareHouseGold),
                 ann.GetWealth(RoleExtAttr::Exp),
@@ -240,6 +257,56 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     // The same after a normal stop, with the role in the world at that moment.
     PracticeServer stopped = Restart(crashed);
     EXPECT_EQ(Found::Of(stopped), told);
+}
+
+TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)
+{
+    Visitor& bob = Enter("Bob");
+    Run("exp Ann 5000");
+    Run("give Ann " + std::to_string(kHealthPotion) + " 10");
+    Run("hero Ann");
+    auto slot = MakeMessage<Proto::QuickBarSet>();
+    slot.entryType = 1;
+    slot.slot = 7;
+    slot.entryId = kTownScroll;
+    Send(m_ann, slot);
+    auto keys = MakeMessage<Proto::ShortcutSet>();
+    keys.hotKeys[0] = 'q';
+    Send(m_ann, keys);
+    Run("gold Bob 77");
+    Run("give Bob " + std::to_string(kTownScroll) + " 2");
+    Run("exp Bob 3000");
+    Settle();
+    // Bob is away when his mail comes.
+    m_server.LeaveWorld(m_server.GetAccounts().FindRole(std::string_view("Bob"))->account);
+    Run("mail Bob Welcome 5");
+    Settle();
+    const std::string crashed = CopyAsCrashed();
+    const std::vector<std::string> tables = TablesOf(crashed);
+    const auto kept = RowsOf(crashed, tables);
+    const std::string bobGuid = std::to_string(bob.Guid());
+    const Practice::Role& bobRole = *m_server.GetAccounts().FindRole(std::string_view("Bob"));
+    EXPECT_EQ(NumberIn(crashed, "SELECT gold FROM players WHERE guid = " + bobGuid),
+              Practice::World::PlayerOf(bobRole).GetWealth(RoleExtAttr::Gold));
+    EXPECT_EQ(NumberIn(crashed, "SELECT sum(count) FROM items WHERE owner = " + bobGuid +
+                                    " AND template = " + std::to_string(kTownScroll)),
+              Practice::World::PlayerOf(bobRole).items.CountCarried(kTownScroll));
+    EXPECT_GT(NumberIn(crashed, "SELECT level FROM roles WHERE guid = " + bobGuid), 1);
+
+    // A keep of every role, as if each had said what it changed, finds nothing that the file lacks.
+    for (Practice::Account& account : m_server.GetAccounts().All()) {
+        for (Practice::Role& role : account.roles)
+            role.MarkChanged();
+    }
+    m_server.KeepWorld();
+    EXPECT_EQ(RowsOf(CopyAsCrashed(), tables), kept);
+
+    // With nobody in the world and nothing changed, a pump writes nothing.
+    m_server.LeaveWorld(m_server.GetAccounts().FindRole(std::string_view("Ann"))->account);
+    m_server.Pump();
+    m_server.GetStore().TakeLongestWrite();
+    m_server.Pump();
+    EXPECT_EQ(m_server.GetStore().TakeLongestWrite(), 0);
 }
 
 TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem)
@@ -419,6 +486,54 @@ TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)
     EXPECT_TRUE(server.GetAccounts().Find("carol")->HasPassword("carol123"));
     EXPECT_GT(server.GetAccounts().AddRole(*server.GetAccounts().Find("carol"), "Dave").Guid(), first);
     EXPECT_NE(server.GetAccounts().Find("tester"), nullptr) << "the sample accounts stay";
+}
+
+TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
+{
+    StarterTables tables;
+    WorldFolder files;
+    std::string guid;
+    {
+        PracticeServer server = Restart(files.world);
+        guid =
+            std::to_string(server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
+    }
+    RunSql(files.world, "UPDATE players SET map = CAST('atlantis' AS BLOB), x = 7, y = 8, home_map = CAST('village' AS "
+                        "BLOB), home_x = 30, home_y = 31 WHERE guid = " +
+                            guid + "; INSERT INTO quests VALUES (" + guid +
+                            ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
+    const std::vector<std::string> kept{"players", "quests", "quest_goals"};
+    const auto before = RowsOf(files.world, kept);
+    {
+        PracticeServer server = Restart(files.world);
+        Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
+        // Put again, as a change of hers would.
+        const Practice::Player& player = Practice::World::PlayerOf(carol);
+        ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
+        EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
+        EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
+        server.KeepWorld();
+    }
+    EXPECT_EQ(RowsOf(files.world, kept), before);
+}
+
+TEST(WorldFile, AValueIsKeptAsItsColumnHoldsItAndATableIsDeclaredOnce)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    for (int start = 0; start < 2; ++start) {
+        Database world(path);
+        auto& counters = world.Keep("counters", {"name"}, {"value"});
+        counters.Load();
+        // A number into the text column, text of a number into the whole-number one.
+        counters.Put({int64_t{7}}, {std::string("12")});
+        world.WriteBack();
+        auto value = world.Prepare("SELECT value FROM counters WHERE name = '7' AND typeof(value) = 'integer'");
+        ASSERT_TRUE(value.Step()) << "start " << start;
+        EXPECT_EQ(value.Int(0), 12);
+        value.Reset();
+        EXPECT_THROW(world.Keep("counters", {"name"}, {"other"}), std::logic_error);
+    }
 }
 
 TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)

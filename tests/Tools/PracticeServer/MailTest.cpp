@@ -75,7 +75,7 @@ TEST_F(PracticeMail, CommandsKeepEveryByteOfTheirTextOrRefuseIt)
     EXPECT_EQ(Run("mails Ann"), "0");
     const std::string longest(31, 'n');
     const uint64_t guid = RunForGuid("add_role bot_ann " + longest + " 1 1");
-    EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->brief.roleName.View(), longest);
+    EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->GetBrief().roleName.View(), longest);
     EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 2u) << "no other role was made";
 }
 

@@ -74,6 +74,6 @@ TEST_F(PracticeRoles, EachRefusedRequestAnswersWhyAndChangesNoRole)
         EXPECT_EQ(c.ask(), c.told);
     }
     EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 1u);
-    EXPECT_TRUE(m_server.GetAccounts().FindRole(bob.Guid())->brief.IsListed());
+    EXPECT_TRUE(m_server.GetAccounts().FindRole(bob.Guid())->GetBrief().IsListed());
     EXPECT_EQ(Answered<Proto::CreateRoleAck>(Creating("Ada")), "<accepted>");
 }

@@ -34,8 +34,9 @@ int32_t& Fixed(Avatar& avatar, RoleAttr id)
 }  // namespace
 
 CharacterRules::CharacterRules(PracticeServer& server)
-    : WorldRules(server), m_keptPoints(server.GetStore().Keep("role_points", {"role"}, {"level"})),
-      m_keptTitles(server.GetStore().Keep("role_titles", {"role", "place"}, {"title"}))
+    : WorldRules(server),
+      m_keptPoints(server.GetStore().Keep("role_points", {"role"}, {"level"}, Store::Rows::OfRole("role"))),
+      m_keptTitles(server.GetStore().Keep("role_titles", {"role", "place"}, {"title"}, Store::Rows::OfRole("role")))
 {
     On(&CharacterRules::OnAddPoints);
     On(&CharacterRules::OnApplyTitle);
@@ -78,7 +79,7 @@ void CharacterRules::OnLoad()
 
 void CharacterRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Standing& standing = role->State<Standing>();
         const auto guid = static_cast<int64_t>(role->Guid());
         if (standing.started)

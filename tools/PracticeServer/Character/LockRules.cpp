@@ -31,7 +31,8 @@ bool IsDigest(std::string_view text)
 
 LockRules::LockRules(PracticeServer& server)
     : WorldRules(server),
-      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left"}))
+      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left"},
+                                    Store::Rows::OfRole("role")))
 {
     FormRules& forms = Get<FormRules>();
     forms.OnForm("AccountSecurity", std::bind_front(&LockRules::OnPanel, this));
@@ -72,7 +73,7 @@ void LockRules::OnLoad()
 
 void LockRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Lock& lock = role->State<Lock>();
         if (!lock.digest.empty())
             m_kept.Put({static_cast<int64_t>(role->Guid())},

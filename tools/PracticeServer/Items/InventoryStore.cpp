@@ -64,7 +64,7 @@ void ItemRules::OnLoad()
 
 void ItemRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         KeepItems(World::PlayerOf(*role));
         if (role->State<StarterPackage>().given)
             m_keptStarters.Put({static_cast<int64_t>(role->Guid())});
@@ -73,7 +73,12 @@ void ItemRules::OnKeep()
 
 Store::KeptTable& ItemRules::KeepItemTable(Store::Database& store)
 {
-    return store.Keep("items", {"guid"}, Store::Columns({"owner", "container", "slot"}, ItemColumns()));
+    const auto groupOf = [](const Row&, const Row& values) -> Store::Value {
+        const auto* container = values.size() > 1 ? std::get_if<std::string>(&values[1]) : nullptr;
+        return container && (*container == kForSale || *container == kWaiting) ? kMarketItems : values.at(0);
+    };
+    return store.Keep("items", {"guid"}, Store::Columns({"owner", "container", "slot"}, ItemColumns()),
+                      Store::Rows::OfRole("owner", groupOf));
 }
 
 void ItemRules::PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
@@ -127,6 +132,7 @@ void ItemRules::ClaimItems(Avatar& avatar)
 
 void ItemRules::KeepItems(const Avatar& avatar)
 {
+    m_keptItems.Restate(static_cast<int64_t>(avatar.guid));
     for (const Item& item : avatar.items.All()) {
         const Container* container = ContainerOf(item.site);
         if (!container)

@@ -67,7 +67,7 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
 
 ItemRules::ItemRules(PracticeServer& server)
     : WorldRules(server), m_keptItems(KeepItemTable(server.GetStore())),
-      m_keptStarters(server.GetStore().Keep("starter_packages", {"role"}, {}))
+      m_keptStarters(server.GetStore().Keep("starter_packages", {"role"}, {}, Store::Rows::OfRole("role")))
 {
     On(&ItemRules::OnMove);
     On(&ItemRules::OnSplit);

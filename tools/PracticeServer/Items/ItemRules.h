@@ -38,6 +38,12 @@ public:
     /// The table of every kept item, by GUID: its owner, container and slot, then its columns. Items that others
     /// hold stand there under containers of their own, such as the market's.
     static Store::KeptTable& KeepItemTable(Store::Database& store);
+    /// The containers of the market's items in that table: those for sale, and those waiting for their owners.
+    static constexpr std::string_view kForSale = "market";
+    static constexpr std::string_view kWaiting = "market_delivery";
+    /// The group of the table's rows that holds the market's items, which the market puts again whole; the other rows
+    /// are grouped by their owner.
+    static inline const Store::Value kMarketItems{std::string("market")};
     static void PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
                         int64_t slot);
     /// The columns of an item, from its template on, and how they are written and read.

@@ -54,7 +54,8 @@ constexpr char kFortuneTeller[] = "fortune";
 }  // namespace
 
 MagicBoxRules::MagicBoxRules(PracticeServer& server)
-    : WorldRules(server), m_kept(server.GetStore().Keep("fortune_wheels", {"role", "form"}, {"taken", "prize"}))
+    : WorldRules(server), m_kept(server.GetStore().Keep("fortune_wheels", {"role", "form"}, {"taken", "prize"},
+                                                        Store::Rows::OfRole("role")))
 {
     for (const char* name : kForms)
         Get<FormRules>().OnForm(name, std::bind_front(&MagicBoxRules::OnForm, this));
@@ -100,7 +101,7 @@ void MagicBoxRules::OnLoad()
 
 void MagicBoxRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         for (const auto& [form, box] : role->State<Boxes>().byForm) {
             if (box.taken.empty() && !box.prize)
                 continue;

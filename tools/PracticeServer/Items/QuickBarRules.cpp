@@ -40,8 +40,10 @@ auto DescribeSlot(const Proto::QUICK_BAR_INFO& entry)
 }  // namespace
 
 QuickBarRules::QuickBarRules(PracticeServer& server)
-    : WorldRules(server), m_keptBars(server.GetStore().Keep("quick_bars", {"role"}, {"hot_keys"})),
-      m_keptSlots(server.GetStore().Keep("quick_bar_slots", {"role", "slot"}, {"kind", "template", "item"}))
+    : WorldRules(server),
+      m_keptBars(server.GetStore().Keep("quick_bars", {"role"}, {"hot_keys"}, Store::Rows::OfRole("role"))),
+      m_keptSlots(server.GetStore().Keep("quick_bar_slots", {"role", "slot"}, {"kind", "template", "item"},
+                                         Store::Rows::OfRole("role")))
 {
     server.On(this, &QuickBarRules::OnSetSlot);
     server.On(this, &QuickBarRules::OnSetHotKeys);
@@ -77,7 +79,7 @@ void QuickBarRules::OnLoad()
 
 void QuickBarRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const QuickBar& bar = role->State<QuickBar>();
         const auto guid = static_cast<int64_t>(role->Guid());
         const auto& keys = bar.hotKeys.hotKeys;

@@ -28,8 +28,10 @@ constexpr std::pair<uint16_t, const char*> kServices[] = {{1, "仓库"}, {2, "�
 }  // namespace
 
 VipRules::VipRules(PracticeServer& server)
-    : WorldRules(server), m_keptLevels(server.GetStore().Keep("vip", {"role"}, {"level", "level_ends"})),
-      m_keptPrivileges(server.GetStore().Keep("vip_privileges", {"role", "privilege"}, {"ends"}))
+    : WorldRules(server),
+      m_keptLevels(server.GetStore().Keep("vip", {"role"}, {"level", "level_ends"}, Store::Rows::OfRole("role"))),
+      m_keptPrivileges(
+          server.GetStore().Keep("vip_privileges", {"role", "privilege"}, {"ends"}, Store::Rows::OfRole("role")))
 {
     On(&VipRules::OnList);
     On(&VipRules::OnLevels);
@@ -71,7 +73,7 @@ void VipRules::OnLoad()
 
 void VipRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Vip& vip = role->State<Vip>();
         const auto guid = static_cast<int64_t>(role->Guid());
         if (vip.level != 0 && !vip.levelTime.IsOver())

@@ -30,7 +30,7 @@ int64_t PriceOf(const DATA::Mall& goods)
 
 MallRules::MallRules(PracticeServer& server)
     : WorldRules(server), m_keptStock(server.GetStore().Keep("mall_stock", {"goods"}, {"left_to_sell"})),
-      m_keptTill(server.GetStore().Keep("tills", {"till", "currency"}, {"coins"}))
+      m_keptTill(server.GetStore().Keep("tills", {"till", "currency"}, {"coins"}, Store::Rows::EachOnItsOwn()))
 {
     On(&MallRules::OnList);
     On(&MallRules::OnCharts);

@@ -118,10 +118,10 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(Ke
             OnSell(*player, request);
         } else if (words[1] == "buy") {
             const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
-            const auto order = std::ranges::find_if(m_sell, [&](const SellOrder& each) {
+            const auto order = std::ranges::find_if(*m_sell, [&](const SellOrder& each) {
                 return GbkFind(NameOf(each.item.id), wanted) != std::string::npos;
             });
-            if (order == m_sell.end())
+            if (order == (*m_sell).end())
                 throw std::runtime_error("no order for " + words[2]);
             auto request = MakeMessage<Proto::MarketBuyCmd>();
             request.entryId = order->id;
@@ -129,9 +129,10 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(Ke
             OnMarketBuy(*player, request);
         } else if (words[1] == "fill") {
             const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
-            const auto order = std::ranges::find_if(
-                m_buy, [&](const BuyOrder& each) { return GbkFind(NameOf(each.itemId), wanted) != std::string::npos; });
-            if (order == m_buy.end())
+            const auto order = std::ranges::find_if(*m_buy, [&](const BuyOrder& each) {
+                return GbkFind(NameOf(each.itemId), wanted) != std::string::npos;
+            });
+            if (order == (*m_buy).end())
                 throw std::runtime_error("no buy order for " + words[2]);
             auto request = MakeMessage<Proto::MarketSellCmd>();
             request.entryId = order->id;
@@ -139,14 +140,14 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(Ke
             OnMarketSell(*player, request);
         } else if (words[1] == "cancel") {
             auto request = MakeMessage<Proto::DelegateCancel>();
-            const auto sell = std::ranges::find(m_sell, player->guid, &SellOrder::seller);
-            const auto buy = std::ranges::find(m_buy, player->guid, &BuyOrder::buyer);
-            request.entryId = sell != m_sell.end() ? sell->id : buy != m_buy.end() ? buy->id : 0;
+            const auto sell = std::ranges::find(*m_sell, player->guid, &SellOrder::seller);
+            const auto buy = std::ranges::find(*m_buy, player->guid, &BuyOrder::buyer);
+            request.entryId = sell != (*m_sell).end() ? sell->id : buy != (*m_buy).end() ? buy->id : 0;
             OnCancel(*player, request);
         } else {
             throw std::runtime_error("no market action " + words[1]);
         }
-        return std::to_string(m_sell.size() + m_buy.size());
+        return std::to_string((*m_sell).size() + (*m_buy).size());
     });
 }
 
@@ -158,9 +159,9 @@ void MarketRules::OnEnter(Role& role)
 int MarketRules::HeldItems(uint16_t itemId) const
 {
     int held = 0;
-    for (const SellOrder& order : m_sell)
+    for (const SellOrder& order : *m_sell)
         held += order.item.id == itemId ? order.item.count : 0;
-    for (const auto& [owner, delivery] : m_waiting) {
+    for (const auto& [owner, delivery] : *m_waiting) {
         for (const Item& item : delivery.items)
             held += item.id == itemId ? item.count : 0;
     }
@@ -171,7 +172,7 @@ int64_t MarketRules::HeldCoins(RoleExtAttr currency) const
 {
     const auto escrow = m_escrow.find(currency);
     int64_t held = escrow != m_escrow.end() ? escrow->second : 0;
-    for (const auto& [owner, delivery] : m_waiting) {
+    for (const auto& [owner, delivery] : *m_waiting) {
         const auto coins = delivery.coins.find(currency);
         held += coins != delivery.coins.end() ? coins->second : 0;
     }
@@ -180,8 +181,8 @@ int64_t MarketRules::HeldCoins(RoleExtAttr currency) const
 
 size_t MarketRules::OrdersOf(uint64_t player) const
 {
-    return static_cast<size_t>(std::ranges::count(m_sell, player, &SellOrder::seller) +
-                               std::ranges::count(m_buy, player, &BuyOrder::buyer));
+    return static_cast<size_t>(std::ranges::count(*m_sell, player, &SellOrder::seller) +
+                               std::ranges::count(*m_buy, player, &BuyOrder::buyer));
 }
 
 void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
@@ -204,7 +205,7 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
                     *item,      request.price, MarketCurrency::IsIngots(request.ingotPrice),
                     PostedNow()};
     Get<ItemRules>().Consume(player, *item, item->count);
-    m_sell.push_back(std::move(order));
+    m_sell.Change().push_back(std::move(order));
 }
 
 void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
@@ -228,8 +229,8 @@ void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
     numbers.AddWealth(player, RoleExtAttr::Gold, -fee);
     m_escrow[currency] += worth;
     m_fees += fee;
-    m_buy.push_back({++m_lastId, player.guid, player.name, request.itemId, request.count, request.price,
-                     MarketCurrency::IsIngots(request.ingotPrice), PostedNow()});
+    m_buy.Change().push_back({++m_lastId, player.guid, player.name, request.itemId, request.count, request.price,
+                              MarketCurrency::IsIngots(request.ingotPrice), PostedNow()});
 }
 
 template <class Order, class Request>
@@ -281,7 +282,7 @@ void MarketRules::OnSellList(Player& player, const Proto::DelegateSellListReq& r
 {
     auto message = MakeMessage<Proto::DelegateSellListAck>();
     Proto::DelegateSellListAck& answer = message;
-    FillPage(answer, request, Matching(m_sell, request), kPageSize,
+    FillPage(answer, request, Matching(*m_sell, request), kPageSize,
              [](const SellOrder& order, Proto::DELEGATE_SELL_ITEM& entry) {
                  entry.param1 = order.id;
                  entry.text1 = order.sellerName;
@@ -298,7 +299,7 @@ void MarketRules::OnBuyList(Player& player, const Proto::DelegateBuyListReq& req
 {
     auto message = MakeMessage<Proto::DelegateBuyListAck>();
     Proto::DelegateBuyListAck& answer = message;
-    FillPage(answer, request, Matching(m_buy, request), kPageSize,
+    FillPage(answer, request, Matching(*m_buy, request), kPageSize,
              [](const BuyOrder& order, Proto::DELEGATE_BUY_ITEM& entry) {
                  entry.param1 = order.id;
                  entry.text1 = order.buyerName;
@@ -330,11 +331,11 @@ void MarketRules::OnMine(Player& player, const Proto::DelegateMineReq&)
         entry.param6 = MarketCurrency::Of(ingots);
         entry.param7 = selling ? Proto::DELEGATE_INFO::kSelling : Proto::DELEGATE_INFO::kBuying;
     };
-    for (const SellOrder& order : m_sell) {
+    for (const SellOrder& order : *m_sell) {
         if (order.seller == player.guid)
             add(order.id, order.posted, order.item.id, order.item.count, order.price, order.ingots, true);
     }
-    for (const BuyOrder& order : m_buy) {
+    for (const BuyOrder& order : *m_buy) {
         if (order.buyer == player.guid)
             add(order.id, order.posted, order.itemId, order.wanted, order.price, order.ingots, false);
     }
@@ -343,8 +344,8 @@ void MarketRules::OnMine(Player& player, const Proto::DelegateMineReq&)
 
 void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request)
 {
-    const auto order = std::ranges::find(m_sell, request.entryId, &SellOrder::id);
-    if (order == m_sell.end())
+    const auto order = std::ranges::find(m_sell.Change(), request.entryId, &SellOrder::id);
+    if (order == m_sell.Change().end())
         return m_world.TellInBox(player, "That order is gone.");
     if (order->seller == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
@@ -373,15 +374,15 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     order->item.count = static_cast<uint16_t>(order->item.count - request.count);
     if (order->item.count == 0) {
         m_filled[order->id] = seller;
-        m_sell.erase(order);
+        m_sell.Change().erase(order);
     }
     Deliver(seller, currency, total);
 }
 
 void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& request)
 {
-    const auto order = std::ranges::find(m_buy, request.entryId, &BuyOrder::id);
-    if (order == m_buy.end())
+    const auto order = std::ranges::find(m_buy.Change(), request.entryId, &BuyOrder::id);
+    if (order == m_buy.Change().end())
         return m_world.TellInBox(player, "That order is gone.");
     if (order->buyer == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
@@ -405,24 +406,24 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     order->wanted -= sold;
     if (order->wanted == 0) {
         m_filled[order->id] = buyer;
-        m_buy.erase(order);
+        m_buy.Change().erase(order);
     }
     Deliver(buyer, currency, 0, &delivered);
 }
 
 void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
 {
-    if (const auto sell = std::ranges::find(m_sell, request.entryId, &SellOrder::id);
-        sell != m_sell.end() && sell->seller == player.guid) {
+    if (const auto sell = std::ranges::find(m_sell.Change(), request.entryId, &SellOrder::id);
+        sell != m_sell.Change().end() && sell->seller == player.guid) {
         const Item item = sell->item;
-        m_sell.erase(sell);
+        m_sell.Change().erase(sell);
         return Deliver(player.guid, RoleExtAttr::Gold, 0, &item);
     }
-    if (const auto buy = std::ranges::find(m_buy, request.entryId, &BuyOrder::id);
-        buy != m_buy.end() && buy->buyer == player.guid) {
+    if (const auto buy = std::ranges::find(m_buy.Change(), request.entryId, &BuyOrder::id);
+        buy != m_buy.Change().end() && buy->buyer == player.guid) {
         const RoleExtAttr currency = CurrencyOf(buy->ingots);
         const int64_t worth = int64_t{buy->price} * buy->wanted;
-        m_buy.erase(buy);
+        m_buy.Change().erase(buy);
         m_escrow[currency] -= worth;
         return Deliver(player.guid, currency, worth);
     }
@@ -434,7 +435,7 @@ void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
 
 void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item)
 {
-    Delivery& waiting = m_waiting[owner];
+    Delivery& waiting = m_waiting.Change()[owner];
     if (coins != 0)
         waiting.coins[currency] += coins;
     if (item)
@@ -445,8 +446,8 @@ void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, c
 
 void MarketRules::DeliverWaiting(Player& player)
 {
-    const auto found = m_waiting.find(player.guid);
-    if (found == m_waiting.end())
+    const auto found = m_waiting.Change().find(player.guid);
+    if (found == m_waiting.Change().end())
         return;
     Delivery& waiting = found->second;
     for (auto& [currency, coins] : waiting.coins) {
@@ -457,7 +458,7 @@ void MarketRules::DeliverWaiting(Player& player)
     std::erase_if(waiting.items, [&](const Item& item) { return Get<ItemRules>().Receive(player, item); });
     std::erase_if(waiting.coins, [](const auto& entry) { return entry.second == 0; });
     if (waiting.coins.empty() && waiting.items.empty())
-        m_waiting.erase(found);
+        m_waiting.Change().erase(found);
 }
 
 }  // namespace Practice

@@ -5,6 +5,8 @@
 // what waits to be delivered and the fees last in the world's file; the escrow is the coins of the buy orders.
 #pragma once
 
+#include "tools/PracticeServer/Store/Kept.h"
+
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/World/WorldRules.h"
 
@@ -87,9 +89,6 @@ private:
     template <class Order, class Request>
     std::vector<const Order*> Matching(const std::vector<Order>& orders, const Request& request) const;
 
-    std::vector<SellOrder> m_sell;  // oldest first
-    std::vector<BuyOrder> m_buy;
-    std::map<uint64_t, Delivery> m_waiting;
     std::map<RoleExtAttr, int64_t> m_escrow;  // the coins of the buy orders
     std::map<uint64_t, uint64_t> m_filled;    // the owner of each order that has been filled, by its id
     int64_t m_fees = 0;                       // gold
@@ -100,6 +99,9 @@ private:
     };
     static KeptTables KeepTables(Store::Database& store);
     KeptTables m_kept;
+    Store::Kept<std::vector<SellOrder>> m_sell{&m_kept.sell};  // oldest first
+    Store::Kept<std::vector<BuyOrder>> m_buy{&m_kept.buy};
+    Store::Kept<std::map<uint64_t, Delivery>> m_waiting{&m_kept.coins, &m_kept.items};
 };
 
 }  // namespace Practice

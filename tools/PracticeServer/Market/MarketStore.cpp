@@ -16,8 +16,8 @@ using Store::Signed;
 
 constexpr const char* kLastOrderId = "last_market_order";
 constexpr const char* kTill = "market";
-constexpr std::string_view kForSale = "market";
-constexpr std::string_view kWaiting = "market_delivery";
+constexpr std::string_view kForSale = ItemRules::kForSale;
+constexpr std::string_view kWaiting = ItemRules::kWaiting;
 
 }  // namespace
 
@@ -28,8 +28,8 @@ MarketRules::KeptTables MarketRules::KeepTables(Store::Database& store)
                        {"buyer", "buyer_name", "template", "wanted", "price", "ingots", "posted"}),
             store.Keep("market_delivery_coins", {"owner", "currency"}, {"coins"}),
             ItemRules::KeepItemTable(store),
-            store.Keep("tills", {"till", "currency"}, {"coins"}),
-            store.Keep("counters", {"name"}, {"value"})};
+            store.Keep("tills", {"till", "currency"}, {"coins"}, Store::Rows::EachOnItsOwn()),
+            store.Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn())};
 }
 
 void MarketRules::OnLoad()
@@ -63,12 +63,12 @@ void MarketRules::OnLoad()
         // An order whose item is gone has nothing left to sell.
         if (const auto item = forSale.find(read.As<uint64_t>()); item != forSale.end()) {
             order.item = item->second;
-            m_sell.push_back(std::move(order));
+            m_sell.Change().push_back(std::move(order));
         }
     }
     for (const Row& row : m_kept.buy.Load()) {
         RowReader read(row);
-        BuyOrder& order = m_buy.emplace_back();
+        BuyOrder& order = m_buy.Change().emplace_back();
         order.id = read.As<uint64_t>();
         order.buyer = read.As<uint64_t>();
         order.buyerName = read.Blob();
@@ -82,12 +82,12 @@ void MarketRules::OnLoad()
     }
     for (const Row& row : m_kept.coins.Load()) {
         RowReader read(row);
-        Delivery& waiting = m_waiting[read.As<uint64_t>()];
+        Delivery& waiting = m_waiting.Change()[read.As<uint64_t>()];
         const auto currency = read.As<RoleExtAttr>();
         waiting.coins[currency] = read.Int();
     }
     for (const auto& [at, item] : waiting)
-        m_waiting[at.first].items.push_back(item);
+        m_waiting.Change()[at.first].items.push_back(item);
     for (const Row& row : m_kept.tills.Load()) {
         RowReader read(row);
         if (read.Text() == kTill && read.As<RoleExtAttr>() == RoleExtAttr::Gold)
@@ -102,23 +102,40 @@ void MarketRules::OnLoad()
 
 void MarketRules::OnKeep()
 {
-    for (const SellOrder& order : m_sell) {
-        m_kept.sell.Put({Signed(order.id)}, {Signed(order.seller), Bytes{order.sellerName}, int64_t{order.price},
-                                             int64_t{order.ingots}, int64_t{order.posted}, Signed(order.item.guid)});
-        ItemRules::PutItem(m_kept.items, order.item, order.seller, kForSale, 0);
+    // The till and the counter are put at every keep: a row each, compared in place.
+    m_kept.tills.Put({std::string(kTill), static_cast<int64_t>(RoleExtAttr::Gold)}, {m_fees});
+    m_kept.counters.Put({std::string(kLastOrderId)}, {Signed(m_lastId)});
+    const bool sellChanged = m_sell.TakeChanged();
+    const bool buyChanged = m_buy.TakeChanged();
+    const bool waitingChanged = m_waiting.TakeChanged();
+    if (sellChanged) {
+        for (const SellOrder& order : *m_sell)
+            m_kept.sell.Put({Signed(order.id)},
+                            {Signed(order.seller), Bytes{order.sellerName}, int64_t{order.price}, int64_t{order.ingots},
+                             int64_t{order.posted}, Signed(order.item.guid)});
     }
-    for (const BuyOrder& order : m_buy)
-        m_kept.buy.Put({Signed(order.id)},
-                       {Signed(order.buyer), Bytes{order.buyerName}, int64_t{order.itemId}, int64_t{order.wanted},
-                        int64_t{order.price}, int64_t{order.ingots}, int64_t{order.posted}});
-    for (const auto& [owner, waiting] : m_waiting) {
-        for (const auto& [currency, coins] : waiting.coins)
-            m_kept.coins.Put({Signed(owner), static_cast<int64_t>(currency)}, {coins});
+    if (buyChanged) {
+        for (const BuyOrder& order : *m_buy)
+            m_kept.buy.Put({Signed(order.id)},
+                           {Signed(order.buyer), Bytes{order.buyerName}, int64_t{order.itemId}, int64_t{order.wanted},
+                            int64_t{order.price}, int64_t{order.ingots}, int64_t{order.posted}});
+    }
+    if (waitingChanged) {
+        for (const auto& [owner, waiting] : *m_waiting) {
+            for (const auto& [currency, coins] : waiting.coins)
+                m_kept.coins.Put({Signed(owner), static_cast<int64_t>(currency)}, {coins});
+        }
+    }
+    // The market's items are one group of the items' table, which either change puts again whole.
+    if (!sellChanged && !waitingChanged)
+        return;
+    m_kept.items.Restate(ItemRules::kMarketItems);
+    for (const SellOrder& order : *m_sell)
+        ItemRules::PutItem(m_kept.items, order.item, order.seller, kForSale, 0);
+    for (const auto& [owner, waiting] : *m_waiting) {
         for (int64_t place = 0; const Item& item : waiting.items)
             ItemRules::PutItem(m_kept.items, item, owner, kWaiting, place++);
     }
-    m_kept.tills.Put({std::string(kTill), static_cast<int64_t>(RoleExtAttr::Gold)}, {m_fees});
-    m_kept.counters.Put({std::string(kLastOrderId)}, {Signed(m_lastId)});
 }
 
 }  // namespace Practice

@@ -124,7 +124,7 @@ PayGateRules::PayGateRules(PracticeServer& server)
     : WorldRules(server), m_dice(server.GetOptions().seed),
       m_keptPayments(server.GetStore().Keep("payments", {"order_id"},
                                             {"user_id", "role", "amount", "pay_type", "ingots", "paid_at"})),
-      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {
     m_transport.Init(this);
     m_agentKey = NewToken();
@@ -170,7 +170,7 @@ bool PayGateRules::Listen(uint16_t port)
 void PayGateRules::OnLoad()
 {
     for (const Store::Row& row : m_keptPayments.Load())
-        m_payments[Store::RowReader(row).Text()] = Store::Row(row.begin() + 1, row.end());
+        m_payments.Change()[Store::RowReader(row).Text()] = Store::Row(row.begin() + 1, row.end());
     for (const Store::Row& row : m_keptCounters.Load()) {
         Store::RowReader read(row);
         if (read.Text() == kNextOrder)
@@ -180,9 +180,11 @@ void PayGateRules::OnLoad()
 
 void PayGateRules::OnKeep()
 {
-    for (const auto& [order, values] : m_payments)
-        m_keptPayments.Put({order}, values);
     m_keptCounters.Put({std::string(kNextOrder)}, {int64_t{m_nextOrder}});
+    if (!m_payments.TakeChanged())
+        return;
+    for (const auto& [order, values] : *m_payments)
+        m_keptPayments.Put({order}, values);
 }
 
 void PayGateRules::OnTick(uint32_t)
@@ -272,7 +274,7 @@ std::string PayGateRules::Answer(const Query& query)
                    : Json(kSuccess, "");
     if (act == "checkbindphone") {
         const Account* account = accounts.Find(Value(query, "username"));
-        return account && !account->phone.empty() ? Json(kSuccess, "") : Refuse("No phone is bound.");
+        return account && !account->GetPhone().empty() ? Json(kSuccess, "") : Refuse("No phone is bound.");
     }
     if (act == "rechargereward") {
         if (Value(query, "sign") != Sign(Value(query, "zoneid") + Value(query, "unixtime") + m_agentKey))
@@ -326,7 +328,7 @@ std::string PayGateRules::Register(const Query& query)
     Json::Value extra;
     extra["userid"] = account.userId;
     if (byPhone) {
-        account.phone = name;
+        account.SetPhone(name);
         m_server.GetWeb().SetPhoneBound(account.name, true);
         // As a phone login would: the number is proven by its code.
         const std::string token = NewToken();
@@ -351,7 +353,7 @@ std::string PayGateRules::SendCode(const Query& query)
         const Account* account = accounts.Find(name);
         if (!account)
             return Refuse("There is no such account.");
-        if (account->phone.empty())
+        if (account->GetPhone().empty())
             return Refuse("This account has no phone bound to it.", kNoBoundPhone);
         target = account->name;
     } else if (!IsPhone(phone)) {
@@ -390,12 +392,12 @@ bool PayGateRules::TakeCode(const std::string& purpose, const std::string& targe
 std::string PayGateRules::BindPhone(const Query& query)
 {
     Account* account = m_server.GetAccounts().Find(Value(query, "username"));
-    if (!account || Value(query, "password") != UpperHex(account->digest))
+    if (!account || Value(query, "password") != UpperHex(account->GetDigest()))
         return Refuse("Wrong account name or password.");
     const std::string& phone = Value(query, "phonenumber");
     if (!TakeCode("1", phone, Value(query, "verycode")))
         return Refuse("The code is wrong or has expired.");
-    account->phone = phone;
+    account->SetPhone(phone);
     // The account web service answers whether a phone is bound from its own record.
     m_server.GetWeb().SetPhoneBound(account->name, true);
     return Json(kSuccess, "");
@@ -491,7 +493,7 @@ std::string PayGateRules::Order(const Query& query)
     const int64_t now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    m_payments[order] = {
+    m_payments.Change()[order] = {
         int64_t{userId}, static_cast<int64_t>(account->playing->Guid()), int64_t{amount}, payType, given, now};
     Json::Value extra;
     extra["orderid"] = order;

@@ -4,6 +4,8 @@
 // which it confirms at once: a confirmed order credits the role. It also hands out the agent key.
 #pragma once
 
+#include "tools/PracticeServer/Store/Kept.h"
+
 #include "Network/Transport/CListenNetManager.h"
 #include "Network/Transport/CPacketParser.h"
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -78,10 +80,10 @@ private:
     std::string m_lastCode;
     Mode m_mode = Mode::Normal;
     uint32_t m_nextOrder = 1;
-    /// Every order paid, by its id: user id, role, amount, pay type, ingots, when.
-    std::map<std::string, Store::Row> m_payments;
     Store::KeptTable& m_keptPayments;
     Store::KeptTable& m_keptCounters;
+    /// Every order paid, by its id: user id, role, amount, pay type, ingots, when.
+    Store::Kept<std::map<std::string, Store::Row>> m_payments{&m_keptPayments};
 };
 
 }  // namespace Practice

@@ -84,8 +84,10 @@ const CampaignPlan* FindCampaign(uint32_t id)
 }  // namespace
 
 ActivityRules::ActivityRules(PracticeServer& server)
-    : WorldRules(server), m_keptGlories(server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"})),
-      m_keptJoins(server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}))
+    : WorldRules(server), m_keptGlories(server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"},
+                                                               Store::Rows::OfRole("role"))),
+      m_keptJoins(
+          server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}, Store::Rows::OfRole("role")))
 {
     On(&ActivityRules::OnGloryQuery);
     On(&ActivityRules::OnGloryAward);
@@ -117,7 +119,7 @@ void ActivityRules::OnLoad()
 
 void ActivityRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Honours& honours = role->State<Honours>();
         const auto guid = static_cast<int64_t>(role->Guid());
         for (const auto& [achievement, state] : honours.glories)

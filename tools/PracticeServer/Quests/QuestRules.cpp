@@ -55,9 +55,11 @@ void Describe(const Goal& goal, Proto::QuestAddNtf& notice)
 }  // namespace
 
 QuestRules::QuestRules(PracticeServer& server)
-    : WorldRules(server), m_keptQuests(server.GetStore().Keep("quests", {"role", "quest"}, {"told_ready"})),
-      m_keptGoals(server.GetStore().Keep("quest_goals", {"role", "quest", "goal"}, {"current"})),
-      m_keptDone(server.GetStore().Keep("done_quests", {"role", "quest"}, {}))
+    : WorldRules(server),
+      m_keptQuests(server.GetStore().Keep("quests", {"role", "quest"}, {"told_ready"}, Store::Rows::OfRole("role"))),
+      m_keptGoals(
+          server.GetStore().Keep("quest_goals", {"role", "quest", "goal"}, {"current"}, Store::Rows::OfRole("role"))),
+      m_keptDone(server.GetStore().Keep("done_quests", {"role", "quest"}, {}, Store::Rows::OfRole("role")))
 {
     On(&QuestRules::OnQuery);
     On(&QuestRules::OnAccept);

@@ -52,6 +52,8 @@ private:
     void SendMarks(Player& player);
 
     Store::KeptTable& m_keptQuests;
+    /// The rows of quests that the content does not have, by role, as the file holds them: keys, then values.
+    std::map<uint64_t, std::vector<std::pair<Store::Row, Store::Row>>> m_unknownQuests, m_unknownGoals;
     Store::KeptTable& m_keptGoals;
     Store::KeptTable& m_keptDone;
 };

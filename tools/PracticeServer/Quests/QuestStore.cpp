@@ -14,19 +14,29 @@ void QuestRules::OnLoad()
         Role* role = accounts.FindRole(read.As<uint64_t>());
         return role ? &QuestJournal::Of(World::PlayerOf(*role)) : nullptr;
     };
+    // A quest that the content does not have stays in the file as it is, for content that has it again.
+    const auto keepUnknown = [](auto& unknown, const Row& row, size_t keyCount) {
+        const auto split = row.begin() + static_cast<ptrdiff_t>(keyCount);
+        unknown[static_cast<uint64_t>(std::get<int64_t>(row.front()))].emplace_back(Row(row.begin(), split),
+                                                                                    Row(split, row.end()));
+    };
     for (const Row& row : m_keptQuests.Load()) {
         RowReader read(row);
         QuestJournal* journal = journalOf(read);
         const auto questId = read.As<uint16_t>();
-        // A quest that the content no longer has is dropped.
         const QuestHolder* quest = QuestJournal::FindTemplate(questId);
         if (journal && quest)
             journal->taken.try_emplace(questId, *quest).first->second.toldReady = read.Int() != 0;
+        else if (journal)
+            keepUnknown(m_unknownQuests, row, 2);
     }
     for (const Row& row : m_keptGoals.Load()) {
         RowReader read(row);
         QuestJournal* journal = journalOf(read);
-        const auto taken = journal ? journal->taken.find(read.As<uint16_t>()) : decltype(journal->taken.end()){};
+        const auto questId = read.As<uint16_t>();
+        const auto taken = journal ? journal->taken.find(questId) : decltype(journal->taken.end()){};
+        if (journal && !QuestJournal::FindTemplate(questId))
+            keepUnknown(m_unknownGoals, row, 3);
         if (!journal || taken == journal->taken.end())
             continue;
         const auto goal = read.As<size_t>();
@@ -42,7 +52,7 @@ void QuestRules::OnLoad()
 
 void QuestRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const QuestJournal& journal = QuestJournal::Of(World::PlayerOf(*role));
         const auto guid = static_cast<int64_t>(role->Guid());
         for (const auto& [questId, quest] : journal.taken) {
@@ -52,6 +62,13 @@ void QuestRules::OnKeep()
         }
         for (const uint16_t questId : journal.completed)
             m_keptDone.Put({guid, int64_t{questId}});
+        for (auto* unknown : {&m_unknownQuests, &m_unknownGoals}) {
+            const auto kept = unknown->find(role->Guid());
+            if (kept == unknown->end())
+                continue;
+            for (const auto& [keys, values] : kept->second)
+                (unknown == &m_unknownQuests ? m_keptQuests : m_keptGoals).Put(keys, values);
+        }
     }
 }
 

@@ -125,7 +125,7 @@ std::vector<const Player*> FamilyRules::OnlineMembersOf(uint64_t player) const
     const auto joined = m_familyOf.find(player);
     if (joined == m_familyOf.end())
         return online;
-    for (const auto& [guid, member] : m_families.at(joined->second).members) {
+    for (const auto& [guid, member] : m_families->at(joined->second).members) {
         if (const Player* each = FindOnline(guid))
             online.push_back(each);
     }
@@ -137,28 +137,28 @@ std::vector<const Player*> FamilyRules::OnlineMembersOf(uint64_t player) const
 std::string FamilyRules::FamilyNameOf(uint64_t player) const
 {
     const auto joined = m_familyOf.find(player);
-    return joined != m_familyOf.end() ? m_families.at(joined->second).name : std::string();
+    return joined != m_familyOf.end() ? m_families->at(joined->second).name : std::string();
 }
 
 FamilyRules::Family* FamilyRules::FamilyOf(uint64_t player)
 {
     const auto joined = m_familyOf.find(player);
-    return joined != m_familyOf.end() ? &m_families.at(joined->second) : nullptr;
+    return joined != m_familyOf.end() ? FindFamily(joined->second) : nullptr;
 }
 
 FamilyRules::Family* FamilyRules::FindFamily(std::string_view name)
 {
-    for (auto& [id, family] : m_families) {
+    for (const auto& [id, family] : *m_families) {
         if (family.name == name)
-            return &family;
+            return FindFamily(id);
     }
     return nullptr;
 }
 
 FamilyRules::Family* FamilyRules::FindFamily(uint64_t id)
 {
-    const auto found = m_families.find(id);
-    return found != m_families.end() ? &found->second : nullptr;
+    // Only a family that there is is taken for change.
+    return m_families->contains(id) ? &m_families.Change().at(id) : nullptr;
 }
 
 FamilyRules::Family* FamilyRules::FamilyWithRight(const Player& player, std::initializer_list<uint8_t> allowed)
@@ -239,7 +239,7 @@ void FamilyRules::OnCreate(Player& player, const Proto::FamilyNameInputAck& requ
     if (FindFamily(name))
         return TellLine(player, "That name is taken.");
     const uint64_t id = ++m_lastFamilyId;
-    Family& family = m_families[id];
+    Family& family = m_families.Change()[id];
     family.id = id;
     family.name = name;
     family.foundedAt = Now();
@@ -564,7 +564,7 @@ void FamilyRules::Join(Family& family, const Player& player, uint8_t title)
                                    Now()};
     m_familyOf[player.guid] = family.id;
     m_invitedBy.erase(player.guid);
-    for (auto& [id, other] : m_families)
+    for (auto& [id, other] : m_families.Change())
         other.applicants.erase(player.guid);
     ShowOnHead(player.guid);
     SendWars(player);
@@ -594,8 +594,8 @@ void FamilyRules::Dismiss(Family& family)
     const Family dismissed = family;
     if (m_castleOwner == dismissed.name)
         m_castleOwner.clear();
-    m_families.erase(dismissed.id);
-    for (auto& [id, other] : m_families) {
+    m_families.Change().erase(dismissed.id);
+    for (auto& [id, other] : m_families.Change()) {
         other.allies.erase(dismissed.id);
         other.enemies.erase(dismissed.id);
     }
@@ -736,12 +736,12 @@ void FamilyRules::SendRelations(const Player& player, const Family& family)
     for (const uint64_t id : family.allies) {
         Proto::FAMILY_INFO* row = allies.families.Append(allies.familyCount);
         row->familyGuid = id;
-        row->familyName = m_families.at(id).name;
+        row->familyName = m_families->at(id).name;
     }
     for (const uint64_t id : family.enemies) {
         Proto::FAMILY_INFO* row = enemies.families.Append(enemies.familyCount);
         row->familyGuid = id;
-        row->familyName = m_families.at(id).name;
+        row->familyName = m_families->at(id).name;
     }
     m_world.Tell(player, allies);
     m_world.Tell(player, enemies);
@@ -751,10 +751,10 @@ void FamilyRules::SendList(const Player& player, uint32_t start, uint32_t count)
 {
     auto message = MakeMessage<Proto::FamilyListNtfAck>();
     Proto::FamilyListNtfAck& notice = message;
-    notice.param1 = static_cast<int32_t>(m_families.size());
+    notice.param1 = static_cast<int32_t>(m_families->size());
     notice.param2 = static_cast<int32_t>(start / kPageSize);
     uint32_t index = 0;
-    for (const auto& [id, family] : m_families) {
+    for (const auto& [id, family] : *m_families) {
         if (index++ < start || notice.familyCount >= static_cast<int32_t>(std::min(count, kPageSize)))
             continue;
         Proto::FAMILY_APPLY_INFO* row = notice.families.Append(notice.familyCount);
@@ -776,7 +776,7 @@ void FamilyRules::SendWars(const Player& player)
     Proto::RunningFamilyWarNtf& notice = message;
     if (const Family* family = FamilyOf(player.guid)) {
         for (const uint64_t id : family->enemies)
-            notice.wars.Append(notice.warCount)->familyName = m_families.at(id).name;
+            notice.wars.Append(notice.warCount)->familyName = m_families->at(id).name;
     }
     m_world.Tell(player, notice);
 }

@@ -4,6 +4,8 @@
 // rank (title 2) accept, invite, remove and choose allies and enemies. A player is in one family at most.
 #pragma once
 
+#include "tools/PracticeServer/Store/Kept.h"
+
 #include "tools/PracticeServer/World/WorldRules.h"
 
 namespace Proto {
@@ -118,7 +120,6 @@ private:
     void TellLine(const Player& player, const std::string& text);
     void AddNews(Family& family, const std::string& line);
 
-    std::map<uint64_t, Family> m_families;      // by id
     std::map<uint64_t, uint64_t> m_familyOf;    // player -> family id
     std::map<uint64_t, uint64_t> m_invitedBy;   // invitee -> inviter
     std::map<uint64_t, uint64_t> m_proposedBy;  // family -> the family that proposed an alliance to it
@@ -130,6 +131,8 @@ private:
     };
     static KeptTables KeepTables(Store::Database& store);
     KeptTables m_kept;
+    Store::Kept<std::map<uint64_t, Family>> m_families{&m_kept.families, &m_kept.titles, &m_kept.members,
+                                                       &m_kept.applicants, &m_kept.relations};  // by id
 };
 
 }  // namespace Practice

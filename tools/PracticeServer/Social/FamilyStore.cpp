@@ -24,7 +24,7 @@ FamilyRules::KeptTables FamilyRules::KeepTables(Store::Database& store)
             store.Keep("family_members", {"role"}, {"family", "name", "level", "title", "joined_at"}),
             store.Keep("family_applicants", {"family", "role"}, {}),
             store.Keep("family_relations", {"family", "other"}, {"relation"}),
-            store.Keep("counters", {"name"}, {"value"})};
+            store.Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn())};
 }
 
 void FamilyRules::OnLoad()
@@ -32,7 +32,7 @@ void FamilyRules::OnLoad()
     for (const Row& row : m_kept.families.Load()) {
         RowReader read(row);
         const auto id = read.As<uint64_t>();
-        Family& family = m_families[id];
+        Family& family = m_families.Change()[id];
         family.id = id;
         family.name = read.Blob();
         family.foundedAt = read.As<uint32_t>();
@@ -88,7 +88,15 @@ void FamilyRules::OnLoad()
 
 void FamilyRules::OnKeep()
 {
-    for (const auto& [id, family] : m_families) {
+    // The counters are put at every keep: two rows, compared in place.
+    m_kept.counters.Put({std::string(kLastFamilyId)}, {Signed(m_lastFamilyId)});
+    uint64_t castle = 0;
+    for (const auto& [id, family] : *m_families)
+        castle = family.name == m_castleOwner && !m_castleOwner.empty() ? id : castle;
+    m_kept.counters.Put({std::string(kCastleFamily)}, {Signed(castle)});
+    if (!m_families.TakeChanged())
+        return;
+    for (const auto& [id, family] : *m_families) {
         m_kept.families.Put({Signed(id)}, {Bytes{family.name}, int64_t{family.foundedAt}, Bytes{family.notice},
                                            Bytes{family.messages}});
         for (const auto& [title, name] : family.titles)
@@ -103,9 +111,6 @@ void FamilyRules::OnKeep()
         for (const uint64_t other : family.enemies)
             m_kept.relations.Put({Signed(id), Signed(other)}, {int64_t{kEnemy}});
     }
-    m_kept.counters.Put({std::string(kLastFamilyId)}, {Signed(m_lastFamilyId)});
-    const Family* castle = m_castleOwner.empty() ? nullptr : FindFamily(m_castleOwner);
-    m_kept.counters.Put({std::string(kCastleFamily)}, {Signed(castle ? castle->id : 0)});
 }
 
 }  // namespace Practice

@@ -25,7 +25,7 @@ void FriendRules::OnEnter(Role& role)
     const Player& player = World::PlayerOf(role);
     auto notice = MakeMessage<Proto::FriendList>();
     notice.list.ownerGuid = player.guid;
-    for (const auto& [guid, entry] : m_lists[player.guid])
+    for (const auto& [guid, entry] : ListOf(player.guid))
         notice.list.friends.Append(notice.list.friendCount, Describe(entry));
     m_world.Tell(player, notice);
     // MoveRules puts the player on its map only after this, but it is in the world already.
@@ -48,13 +48,22 @@ void FriendRules::OnLoad()
         entry.name = read.Blob();
         entry.relation = read.As<int16_t>();
         if (m_server.GetAccounts().FindRole(owner))
-            m_lists[owner][entry.guid] = std::move(entry);
+            m_lists.Change()[owner][entry.guid] = std::move(entry);
     }
+}
+
+const FriendRules::List& FriendRules::ListOf(uint64_t owner) const
+{
+    static const List kNone;
+    const auto list = m_lists->find(owner);
+    return list != m_lists->end() ? list->second : kNone;
 }
 
 void FriendRules::OnKeep()
 {
-    for (const auto& [owner, list] : m_lists) {
+    if (!m_lists.TakeChanged())
+        return;
+    for (const auto& [owner, list] : *m_lists) {
         for (const auto& [guid, entry] : list)
             m_kept.Put({static_cast<int64_t>(owner), static_cast<int64_t>(guid)},
                        {Store::Bytes{entry.name}, int64_t{entry.relation}});
@@ -63,7 +72,7 @@ void FriendRules::OnKeep()
 
 int FriendRules::CountFriendsOf(uint64_t guid) const
 {
-    return static_cast<int>(std::ranges::count_if(m_lists, [guid](const auto& list) {
+    return static_cast<int>(std::ranges::count_if(*m_lists, [guid](const auto& list) {
         const auto entry = list.second.find(guid);
         return entry != list.second.end() && entry->second.relation != kBlackList;
     }));
@@ -99,7 +108,7 @@ void FriendRules::TellChange(const Player& owner, uint8_t change, const Proto::F
 
 void FriendRules::TellPresence(const Player& player, bool online)
 {
-    for (auto& [owner, list] : m_lists) {
+    for (const auto& [owner, list] : *m_lists) {
         const auto listed = list.find(player.guid);
         const Player* listener = m_world.Find<Player>(owner);
         if (listed == list.end() || !listener || listener == &player)
@@ -121,7 +130,7 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
     const Player* other = FindOnline(request.roleName.View());
     if (!other || other == &player)
         return answer(kNotOnline);
-    List& list = m_lists[player.guid];
+    List& list = m_lists.Change()[player.guid];
     const auto present = list.find(other->guid);
     if (present != list.end() && present->second.relation != kBlackList)
         return answer(kAlready);
@@ -139,7 +148,7 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
 
 void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
 {
-    List& list = m_lists[player.guid];
+    List& list = m_lists.Change()[player.guid];
     const auto named = std::ranges::find(list, request.roleName.View(),
                                          [](const auto& pair) { return std::string_view(pair.second.name); });
     if (request.listType == kRemove) {
@@ -171,7 +180,7 @@ void FriendRules::OnDetail(Player& player, const Proto::FriendDetailReq& request
     auto ack = MakeMessage<Proto::FriendDetailAck>();
     Proto::FRIEND_DETAIL& detail = ack.detail;
     detail.roleName = request.roleName.View();
-    const List& list = m_lists[player.guid];
+    const List& list = ListOf(player.guid);
     for (const auto& [guid, entry] : list) {
         if (entry.name == request.roleName.View())
             detail.param5 = entry.relation;

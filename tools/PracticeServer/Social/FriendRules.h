@@ -2,6 +2,8 @@
 // and tells that player; friends hear when a listed player comes and goes.
 #pragma once
 
+#include "tools/PracticeServer/Store/Kept.h"
+
 #include "tools/PracticeServer/World/WorldRules.h"
 
 namespace Proto {
@@ -46,8 +48,11 @@ private:
     /// To everyone who lists the player, which comes into the world or leaves it.
     void TellPresence(const Player& player, bool online);
 
-    std::map<uint64_t, List> m_lists;  // by owner
+    /// The player's list, empty when it has none; for reading.
+    const List& ListOf(uint64_t owner) const;
+
     Store::KeptTable& m_kept;
+    Store::Kept<std::map<uint64_t, List>> m_lists{&m_kept};  // by owner
 };
 
 }  // namespace Practice

@@ -41,7 +41,7 @@ MailRules::MailRules(PracticeServer& server)
     : WorldRules(server),
       m_keptMail(server.GetStore().Keep("mail", {"id"}, {"role", "sent_at", "sender", "text", "gold", "flags"})),
       m_keptItems(server.GetStore().Keep("mail_items", {"mail", "place"}, {"template", "count"})),
-      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {
     On(&MailRules::OnList);
     On(&MailRules::OnOpen);
@@ -73,8 +73,8 @@ MailRules::MailRules(PracticeServer& server)
         if (words.size() != 1)
             throw std::runtime_error("usage: mails WHO");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
-        const auto box = role ? m_boxes.find(role->Guid()) : m_boxes.end();
-        return std::to_string(box != m_boxes.end() ? box->second.size() : 0);
+        const auto box = role ? m_boxes->find(role->Guid()) : m_boxes->end();
+        return std::to_string(box != m_boxes->end() ? box->second.size() : 0);
     });
 }
 
@@ -92,7 +92,7 @@ void MailRules::OnLoad()
         mail.gold = read.As<int32_t>();
         mail.flags = read.As<uint32_t>();
         m_lastId = std::max(m_lastId, mail.id);
-        Mail& kept = m_boxes[role][mail.id] = std::move(mail);
+        Mail& kept = m_boxes.Change()[role][mail.id] = std::move(mail);
         byId[kept.id] = &kept;
     }
     // By mail and place, so in the order in which they were attached.
@@ -114,7 +114,9 @@ void MailRules::OnLoad()
 
 void MailRules::OnKeep()
 {
-    for (const auto& [role, box] : m_boxes) {
+    if (!m_boxes.TakeChanged())
+        return;
+    for (const auto& [role, box] : *m_boxes) {
         for (const auto& [id, mail] : box) {
             const auto mailId = static_cast<int64_t>(id);
             m_keptMail.Put({mailId}, {static_cast<int64_t>(role), int64_t{mail.sentAt}, Store::Bytes{mail.sender},
@@ -135,15 +137,17 @@ void MailRules::Send(uint64_t roleGuid, Mail mail)
     mail.flags = MAIL_HEADER_INFO::kUnread | (mail.gold > 0 ? MAIL_HEADER_INFO::kGold : 0);
     for (size_t index = 0; index < mail.items.size(); ++index)
         mail.flags |= MAIL_HEADER_INFO::ItemFlag(static_cast<int>(index));
-    m_boxes[roleGuid][mail.id] = std::move(mail);
+    m_boxes.Change()[roleGuid][mail.id] = std::move(mail);
     if (Player* player = m_world.Find<Player>(roleGuid))
         m_world.Tell(*player, MakeMessage<Proto::NewMailNtf>());
 }
 
 std::map<uint64_t, MailRules::Mail>* MailRules::BoxOf(const Player& player)
 {
-    const auto box = m_boxes.find(player.guid);
-    return box != m_boxes.end() ? &box->second : nullptr;
+    // Only a mailbox that there is is taken for change.
+    if (!m_boxes->contains(player.guid))
+        return nullptr;
+    return &m_boxes.Change().at(player.guid);
 }
 
 MailRules::Mail* MailRules::Find(const Player& player, uint64_t id)

@@ -2,6 +2,8 @@
 // the gold and items attached, and deleting. Mail lasts in the world's file until it is deleted.
 #pragma once
 
+#include "tools/PracticeServer/Store/Kept.h"
+
 #include "tools/PracticeServer/World/WorldRules.h"
 
 #include <map>
@@ -54,11 +56,11 @@ private:
     /// 0 when taken, else why not.
     uint32_t Take(Player& player, Mail& mail, uint8_t attachment);
 
-    std::map<uint64_t, std::map<uint64_t, Mail>> m_boxes;  // by role, then by mail id
     uint64_t m_lastId = 0;
     Store::KeptTable& m_keptMail;
     Store::KeptTable& m_keptItems;
     Store::KeptTable& m_keptCounters;
+    Store::Kept<std::map<uint64_t, std::map<uint64_t, Mail>>> m_boxes{&m_keptMail, &m_keptItems};  // by role, then id
 };
 
 }  // namespace Practice

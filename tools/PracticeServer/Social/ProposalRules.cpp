@@ -41,7 +41,8 @@ void OpenForm(World& world, Player& player, const char* formName, const std::str
 }  // namespace
 
 ProposalRules::ProposalRules(PracticeServer& server)
-    : WorldRules(server), m_kept(server.GetStore().Keep("bonds", {"role", "bond"}, {"partner"}))
+    : WorldRules(server),
+      m_kept(server.GetStore().Keep("bonds", {"role", "bond"}, {"partner"}, Store::Rows::OfRole("role")))
 {
     Get<TalkRules>().AddOption("elder", "master", "Ask someone to be my master",
                                [this](Player& player, const Entity&) { OpenForm(m_world, player, "拜师表单"); });
@@ -74,7 +75,7 @@ void ProposalRules::OnLoad()
 
 void ProposalRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         for (const auto& [bond, partner] : role->State<Proposals>().bonds)
             m_kept.Put({static_cast<int64_t>(role->Guid()), static_cast<int64_t>(bond)}, {Store::Bytes{partner}});
     }

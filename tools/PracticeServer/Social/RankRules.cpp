@@ -38,7 +38,7 @@ RankRules::RankRules(PracticeServer& server) : WorldRules(server)
 uint32_t RankRules::LevelOf(const Role& role) const
 {
     const Player* inWorld = m_world.Find<Player>(role.Guid());
-    return inWorld ? static_cast<uint32_t>(inWorld->attributes[RoleAttr::Level]) : role.brief.level;
+    return inWorld ? static_cast<uint32_t>(inWorld->attributes[RoleAttr::Level]) : role.GetBrief().level;
 }
 
 uint32_t RankRules::CharmOf(Role& role) const
@@ -53,7 +53,7 @@ void RankRules::OnList(Player& player, const Proto::ToplistReq& request)
     std::vector<std::pair<Role*, uint32_t>> ranked;
     for (Account& account : m_server.GetAccounts().All()) {
         for (Role& role : account.roles) {
-            if (Qualifies(role.brief, request.listType))
+            if (Qualifies(role.GetBrief(), request.listType))
                 ranked.emplace_back(&role, request.listType < kAllCharm ? LevelOf(role) : CharmOf(role));
         }
     }
@@ -68,10 +68,10 @@ void RankRules::OnList(Player& player, const Proto::ToplistReq& request)
         Proto::TOPLIST_INFO* entry = answer.entries.Append(answer.entryCount);
         if (!entry)
             break;
-        entry->roleName = role->brief.roleName;
+        entry->roleName = role->GetBrief().roleName;
         entry->value = value;
-        entry->param1 = role->brief.job;
-        entry->param2 = role->brief.gender;
+        entry->param1 = role->GetBrief().job;
+        entry->param2 = role->GetBrief().gender;
         entry->text1 = families.FamilyNameOf(role->Guid());  // the guild column
         entry->text2 = "";
         entry->text3 = "";

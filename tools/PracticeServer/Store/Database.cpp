@@ -3,6 +3,7 @@
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Schema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sqlite3.h>
@@ -243,21 +244,32 @@ void Database::Execute(std::string_view sql)
     Check(result, sql);
 }
 
-KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values)
+KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values, Rows rows)
 {
     // Features may share a table, such as the counters, as long as each puts all of its own rows.
     for (const auto& kept : m_kept) {
-        if (kept->GetName() == table)
-            return *kept;
+        if (kept->GetName() != table)
+            continue;
+        if (!kept->IsDeclaredAs(keys, values, rows))
+            throw std::logic_error("The kept table " + table + " is declared twice, with other columns");
+        return *kept;
     }
     return *m_kept.emplace_back(
-        std::make_unique<KeptTable>(*this, std::move(table), std::move(keys), std::move(values)));
+        std::make_unique<KeptTable>(*this, std::move(table), std::move(keys), std::move(values), std::move(rows)));
 }
 
-void Database::WriteBack()
+void Database::WriteBack(std::span<const int64_t> markedRoles)
 {
+    for (const auto& table : m_kept) {
+        if (!table->IsOfRoles())
+            continue;
+        for (const int64_t role : markedRoles)
+            table->Restate(role);
+    }
     if (m_loading) {
         // What the features loaded and put first is committed with the schema's steps; then the log is taken up.
+        for (const auto& table : m_kept)
+            table->Compare();
         for (const auto& table : m_kept)
             table->Write();
         Execute("COMMIT");
@@ -268,6 +280,15 @@ void Database::WriteBack()
         return;
     }
     const auto start = std::chrono::steady_clock::now();
+    bool differs = false;
+    for (const auto& table : m_kept)
+        differs = table->Compare() || differs;
+    if (!differs) {
+        // The file holds it all already: no transaction.
+        for (const auto& table : m_kept)
+            table->Written();
+        return;
+    }
     auto committing = start;
     try {
         Transaction transaction(*this);
@@ -276,7 +297,7 @@ void Database::WriteBack()
         committing = std::chrono::steady_clock::now();
         transaction.Commit();
     } catch (...) {
-        // None of it reached the file, so every table tells all of it again next time, to be compared with the file.
+        // None of it reached the file: what was put stays to be written at the next try.
         for (const auto& table : m_kept)
             table->Unwritten();
         throw;

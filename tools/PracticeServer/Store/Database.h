@@ -5,17 +5,24 @@
 // 1. Its tables are created by a step of `Schema.cpp`. A step, once released, never changes: a new table or column is
 //    a new step at the end of the list, which brings every older world up to date when it is next opened. The file's
 //    `user_version` counts the steps it has had.
-// 2. In its constructor the feature declares each table it writes, with its key columns first:
-//    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {});`
+// 2. In its constructor the feature declares each table it writes, with its key columns first, and which rows it puts
+//    again together (`Rows`): a role's, all of a shared table, or each on its own.
+//    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {}, Store::Rows::OfRole("role"));`
+//    The schema's declared type of each column is the type of what is put there.
 // 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
-// 4. In `Rules::OnKeep`, once per pump, it `Put`s the rows of everything it holds now. The store compares them with
-//    what it wrote last and writes only what differs, in the pump's one transaction, before the answers of that pump
-//    leave. A feature thus never marks anything as changed, and cannot forget to.
+// 4. In `Rules::OnKeep`, once per pump, it `Put`s all the rows of each role in `Accounts::MarkedRoles`, and all the
+//    rows of a shared state held in a `Kept` that `TakeChanged` says was changed. A role is marked when its state is
+//    taken for change (`Role::State`, `ChangeBrief`), and while it is in the world; a `Kept` when it is taken by
+//    `Change`. Reading through the const accessors marks nothing, so the compiler finds every writer, and no feature
+//    says by hand what it changed. The store compares what was put with what it wrote last and writes only what
+//    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new
+//    opens no transaction.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,6 +86,31 @@ private:
 
 class KeptTable;
 
+/// Which rows of a kept table a feature puts again together: of those, what it does not put is deleted, and the
+/// others stay as they were written.
+struct Rows {
+    enum Kind : uint8_t { kShared, kOfRole, kEachOnItsOwn };
+    /// The group of a row, where it is not just the value of `column`.
+    using GroupFunction = Value (*)(const Row& keys, const Row& values);
+
+    /// All of the table, whenever any of it is put: a feature's shared state.
+    static Rows Shared() { return {}; }
+    /// Those of each role marked since the last keep, which `column` names by its GUID; `groupOf` may put some rows
+    /// into a group of other rows instead, which is put again as a whole by its own feature.
+    static Rows OfRole(std::string column, GroupFunction groupOf = nullptr)
+    {
+        return {kOfRole, std::move(column), groupOf};
+    }
+    /// Each row alone, never deleted for not being put: counters, and what is never removed.
+    static Rows EachOnItsOwn() { return {kEachOnItsOwn, {}, nullptr}; }
+
+    bool operator==(const Rows&) const = default;
+
+    Kind kind = kShared;
+    std::string column;
+    GroupFunction groupOf = nullptr;
+};
+
 class Database {
 public:
     static constexpr std::string_view kInMemory = ":memory:";
@@ -102,10 +134,14 @@ public:
     void Execute(std::string_view sql);
     Statement Prepare(std::string_view sql) { return Statement(*this, sql); }
 
-    /// A table that a feature writes back; valid as long as the database. Declared again, the same one.
-    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values);
-    /// Writes what every kept table holds now and differs from the file, in one transaction.
-    void WriteBack();
+    /// A table that a feature writes back; valid as long as the database. Declared again alike, the same one; declared
+    /// otherwise, std::logic_error.
+    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values,
+                    Rows rows = Rows::Shared());
+    /// Writes what the kept tables were given since the last time and differs from the file, in one transaction: of
+    /// the tables of roles' rows, the rows of `markedRoles` are those given, none if none was. Without anything
+    /// given, it does nothing.
+    void WriteBack(std::span<const int64_t> markedRoles = {});
     /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.

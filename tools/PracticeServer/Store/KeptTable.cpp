@@ -1,5 +1,10 @@
 #include "tools/PracticeServer/Store/KeptTable.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
 namespace Practice::Store {
 
 namespace {
@@ -31,6 +36,66 @@ std::string Assignments(const std::vector<std::string>& columns)
     return assignments;
 }
 
+constexpr char kNoAffinity = 'b';
+
+/// As SQLite derives a column's affinity from its declared type.
+char AffinityOf(std::string type)
+{
+    std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (type.find("INT") != std::string::npos)
+        return 'i';
+    if (type.find("CHAR") != std::string::npos || type.find("CLOB") != std::string::npos ||
+        type.find("TEXT") != std::string::npos)
+        return 't';
+    if (type.empty() || type.find("BLOB") != std::string::npos)
+        return kNoAffinity;
+    if (type.find("REAL") != std::string::npos || type.find("FLOA") != std::string::npos ||
+        type.find("DOUB") != std::string::npos)
+        return 'r';
+    return 'n';
+}
+
+/// A whole number that SQLite would make of text put into a numeric column.
+std::optional<int64_t> WholeNumberIn(std::string_view text)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    int64_t whole = 0;
+    if (const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        error == std::errc() && end == text.data() + text.size())
+        return whole;
+    double number = 0;
+    if (const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    // A real that is a whole number within range is stored as that number.
+    constexpr double kLimit = 9223372036854775807.0;
+    if (number != std::floor(number) || number >= kLimit || number < -kLimit)
+        return std::nullopt;
+    return static_cast<int64_t>(number);
+}
+
+/// Puts `value` as the file gives it back from a column of `affinity`.
+void Conform(Value& value, char affinity)
+{
+    if (affinity == 't') {
+        if (const auto* number = std::get_if<int64_t>(&value))
+            value = std::to_string(*number);
+    } else if (affinity == 'i' || affinity == 'n') {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            if (const std::optional<int64_t> number = WholeNumberIn(*text))
+                value = *number;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Columns(std::vector<std::string> first, const std::vector<std::string>& then)
@@ -40,26 +105,67 @@ std::vector<std::string> Columns(std::vector<std::string> first, const std::vect
 }
 
 KeptTable::KeptTable(Database& database, std::string table, std::vector<std::string> keys,
-                     std::vector<std::string> values)
-    : m_database(database), m_table(std::move(table)), m_keys(keys), m_keyCount(keys.size()),
-      m_select(database, "SELECT " + Join(Columns(keys, values), "", ", ") + " FROM " + m_table),
+                     std::vector<std::string> values, Rows rows)
+    : m_database(database), m_table(std::move(table)), m_keys(std::move(keys)), m_values(std::move(values)),
+      m_rows(std::move(rows)),
+      m_select(database, "SELECT " + Join(Columns(m_keys, m_values), "", ", ") + " FROM " + m_table),
       // An update in place, not a replacement: a row that others refer to is never deleted on the way.
-      m_upsert(database, "INSERT INTO " + m_table + " (" + Join(Columns(keys, values), "", ", ") + ") VALUES (" +
-                             Marks(keys.size() + values.size()) + ") ON CONFLICT (" + Join(keys, "", ", ") + ") " +
-                             (values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(values))),
-      m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(keys, " = ?", " AND "))
-{}
+      m_upsert(database, "INSERT INTO " + m_table + " (" + Join(Columns(m_keys, m_values), "", ", ") + ") VALUES (" +
+                             Marks(m_keys.size() + m_values.size()) + ") ON CONFLICT (" + Join(m_keys, "", ", ") +
+                             ") " +
+                             (m_values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(m_values))),
+      m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(m_keys, " = ?", " AND "))
+{
+    const std::vector<std::string> columns = Columns(m_keys, m_values);
+    if (m_rows.kind == Rows::kOfRole) {
+        const auto found = std::ranges::find(columns, m_rows.column);
+        if (found == columns.end())
+            throw std::logic_error("The kept table " + m_table + " has no column " + m_rows.column);
+        m_groupColumn = static_cast<int>(found - columns.begin());
+    }
+    std::map<std::string, char> declared;
+    Statement info(database, "SELECT name, type FROM pragma_table_info(?)");
+    info.Bind(1, m_table);
+    while (info.Step())
+        declared[info.Text(0)] = AffinityOf(info.Text(1));
+    for (const std::string& column : columns)
+        m_affinities.push_back(declared.contains(column) ? declared[column] : kNoAffinity);
+}
+
+bool KeptTable::IsDeclaredAs(const std::vector<std::string>& keys, const std::vector<std::string>& values,
+                             const Rows& rows) const
+{
+    return keys == m_keys && values == m_values && rows == m_rows;
+}
+
+Value KeptTable::GroupOf(const Row& keys, const Row& values) const
+{
+    if (m_rows.groupOf)
+        return m_rows.groupOf(keys, values);
+    const auto column = static_cast<size_t>(m_groupColumn);
+    return column < keys.size() ? keys[column] : values.at(column - keys.size());
+}
+
+void KeptTable::Conform(Row& row, size_t firstColumn) const
+{
+    for (size_t i = 0; i < row.size() && firstColumn + i < m_affinities.size(); ++i)
+        Store::Conform(row[i], m_affinities[firstColumn + i]);
+}
 
 std::vector<Row> KeptTable::Load()
 {
     std::vector<Row> rows;
     m_written.clear();
+    m_keysOf.clear();
     while (m_select.Step()) {
         Row row;
         for (int column = 0; column < m_select.ColumnCount(); ++column)
             row.push_back(m_select.Column(column));
-        m_written[Row(row.begin(), row.begin() + static_cast<ptrdiff_t>(m_keyCount))] =
-            Row(row.begin() + static_cast<ptrdiff_t>(m_keyCount), row.end());
+        Row keys(row.begin(), row.begin() + static_cast<ptrdiff_t>(m_keys.size()));
+        Row values(row.begin() + static_cast<ptrdiff_t>(m_keys.size()), row.end());
+        if (m_groupColumn != kWholeTable)
+            m_keysOf[GroupOf(keys, values)].insert(keys);
+        m_written.insert_or_assign(std::move(keys), std::move(values));
         rows.push_back(std::move(row));
     }
     m_select.Reset();
@@ -68,34 +174,84 @@ std::vector<Row> KeptTable::Load()
 
 void KeptTable::Put(Row keys, Row values)
 {
+    Conform(keys, 0);
+    Conform(values, m_keys.size());
+    if (m_rows.kind == Rows::kShared)
+        Restate(int64_t{0});
+    else if (m_rows.kind == Rows::kOfRole)
+        Restate(GroupOf(keys, values));
     m_now.insert_or_assign(std::move(keys), std::move(values));
+}
+
+void KeptTable::Restate(const Value& group)
+{
+    if (m_rows.kind == Rows::kEachOnItsOwn)
+        return;
+    // After a failed write, what was put then stands until its group is put anew.
+    if (m_carried && m_fresh.insert(group).second) {
+        if (m_rows.kind == Rows::kShared)
+            m_now.clear();
+        else
+            std::erase_if(m_now, [&](const auto& row) { return GroupOf(row.first, row.second) == group; });
+    }
+    m_restated.insert(group);
+}
+
+bool KeptTable::Compare()
+{
+    m_deleted.clear();
+    m_changed.clear();
+    if (m_rows.kind == Rows::kShared && !m_heldInKept)
+        Restate(int64_t{0});  // its feature puts all of it at every keep
+    if (!HasPuts())
+        return false;
+    if (m_rows.kind == Rows::kShared) {
+        for (const auto& [keys, values] : m_written) {
+            if (!m_now.contains(keys))
+                m_deleted.push_back(keys);
+        }
+    }
+    // The rows of a group put again that are still in it; where they are all of it, none is to be deleted.
+    std::map<Value, size_t> stayed;
+    for (const auto& row : m_now) {
+        const auto written = m_written.find(row.first);
+        if (written == m_written.end() || written->second != row.second)
+            m_changed.push_back(&row);
+        if (m_rows.kind == Rows::kOfRole && written != m_written.end()) {
+            const Value group = GroupOf(written->first, written->second);
+            if (group == GroupOf(row.first, row.second))
+                ++stayed[group];
+        }
+    }
+    if (m_rows.kind != Rows::kOfRole)
+        return !m_deleted.empty() || !m_changed.empty();
+    for (const Value& group : m_restated) {
+        const auto kept = m_keysOf.find(group);
+        if (kept == m_keysOf.end() || kept->second.size() == stayed[group])
+            continue;
+        // A row put under another group has moved there, and is updated in place.
+        for (const Row& keys : kept->second) {
+            if (!m_now.contains(keys))
+                m_deleted.push_back(keys);
+        }
+    }
+    return !m_deleted.empty() || !m_changed.empty();
 }
 
 void KeptTable::Write()
 {
-    // Both are ordered by key, so one walk finds what was added, changed and removed.
-    auto was = m_written.begin();
-    auto is = m_now.begin();
-    while (was != m_written.end() || is != m_now.end()) {
-        if (is == m_now.end() || (was != m_written.end() && was->first < is->first)) {
-            for (size_t i = 0; i < was->first.size(); ++i)
-                m_delete.Bind(static_cast<int>(i + 1), was->first[i]);
-            m_delete.Run();
-            ++was;
-            continue;
-        }
-        const bool same = was != m_written.end() && !(is->first < was->first);
-        if (!same || was->second != is->second) {
-            int index = 1;
-            for (const Value& value : is->first)
-                m_upsert.Bind(index++, value);
-            for (const Value& value : is->second)
-                m_upsert.Bind(index++, value);
-            m_upsert.Run();
-        }
-        if (same)
-            ++was;
-        ++is;
+    for (const Row& keys : m_deleted) {
+        for (size_t i = 0; i < keys.size(); ++i)
+            m_delete.Bind(static_cast<int>(i + 1), keys[i]);
+        m_delete.Run();
+    }
+    for (const auto* row : m_changed) {
+        int index = 1;
+        for (const Value& value : row->first)
+            m_upsert.Bind(index++, value);
+        for (const Value& value : row->second)
+            m_upsert.Bind(index++, value);
+        m_upsert.Run();
     }
 }
 
@@ -117,13 +273,40 @@ void KeptTable::Refuse(const Row& row, std::string_view why) const
 
 void KeptTable::Written()
 {
-    m_written.swap(m_now);
+    for (const Row& keys : m_deleted) {
+        const auto written = m_written.find(keys);
+        if (written == m_written.end())
+            continue;
+        if (m_groupColumn != kWholeTable)
+            m_keysOf[GroupOf(keys, written->second)].erase(keys);
+        m_written.erase(written);
+    }
+    // What was put and not changed is written already, in its group.
+    for (const auto* row : m_changed) {
+        const Row& keys = row->first;
+        if (m_groupColumn != kWholeTable) {
+            const auto written = m_written.find(keys);
+            const Value group = GroupOf(keys, row->second);
+            if (written != m_written.end() && GroupOf(keys, written->second) != group)
+                m_keysOf[GroupOf(keys, written->second)].erase(keys);
+            m_keysOf[group].insert(keys);
+        }
+        m_written.insert_or_assign(keys, row->second);
+    }
     m_now.clear();
+    m_restated.clear();
+    m_fresh.clear();
+    m_deleted.clear();
+    m_changed.clear();
+    m_carried = false;
 }
 
 void KeptTable::Unwritten()
 {
-    m_now.clear();
+    m_carried = true;
+    m_fresh.clear();
+    m_deleted.clear();
+    m_changed.clear();
 }
 
 const Value& RowReader::Next()

@@ -226,7 +226,7 @@ bool AttributeRules::SetLevel(Avatar& avatar, int level)
         return false;
     avatar.attributes[Level] = level;
     if (avatar.GetKind() == Kind::Player)
-        avatar.owner->role->brief.level = static_cast<uint32_t>(level);
+        avatar.owner->role->ChangeBrief().level = static_cast<uint32_t>(level);
     Recompute(avatar);
     if (avatar.IsAlive())
         Refresh(avatar);

@@ -44,9 +44,11 @@ const DATA::Skill* ChooseSkill(Hero& hero, const Fighter& enemy)
 }  // namespace
 
 HeroRules::HeroRules(PracticeServer& server)
-    : WorldRules(server), m_keptHeroes(server.GetStore().Keep(
-                              "heroes", {"owner"}, {"guid", "level", "hp", "mp", "experience", "state", "dressed"})),
-      m_keptDisabled(server.GetStore().Keep("hero_disabled_skills", {"hero", "skill"}, {}))
+    : WorldRules(server),
+      m_keptHeroes(server.GetStore().Keep("heroes", {"owner"},
+                                          {"guid", "level", "hp", "mp", "experience", "state", "dressed"},
+                                          Store::Rows::OfRole("owner"))),
+      m_keptDisabled(server.GetStore().Keep("hero_disabled_skills", {"hero", "skill"}, {}, Store::Rows::OfRole("hero")))
 {
     On(&HeroRules::OnWrapped);
     On(&HeroRules::OnSwitchState);
@@ -99,11 +101,12 @@ void HeroRules::OnLoad()
 
 void HeroRules::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Hero& hero = role->State<Hero>();
         if (!hero.owner)
             continue;
         const auto guid = static_cast<int64_t>(hero.guid);
+        m_keptDisabled.Restate(guid);
         m_keptHeroes.Put({static_cast<int64_t>(role->Guid())},
                          {guid, int64_t{hero.attributes[RoleAttr::Level]}, int64_t{hero.attributes[RoleAttr::Hp]},
                           int64_t{hero.attributes[RoleAttr::Mp]}, hero.GetWealth(RoleExtAttr::Exp), int64_t{hero.state},

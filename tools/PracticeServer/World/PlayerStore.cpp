@@ -30,26 +30,30 @@ Row DescribePlace(const Place& place)
 void World::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
-    const auto placeOf = [this](RowReader& read) {
+    // A map that the content does not have: its place stays in the file, and the player stands where it can.
+    const auto placeOf = [this](RowReader& read, std::map<uint64_t, Row>& stored, uint64_t guid) {
         const std::string key = read.Blob();
         Place place;
         place.cell.x = read.As<int>();
         place.cell.y = read.As<int>();
-        // A map that the content no longer has: the player begins anew where new ones do.
         place.map = key.empty() ? nullptr : FindMap(key);
+        if (!key.empty() && !place.map)
+            stored[guid] = {Bytes{key}, Of(place.cell.x), Of(place.cell.y)};
         return place.map ? place : Place{};
     };
     for (const Row& row : m_keptPlayers.Load()) {
         RowReader read(row);
-        Role* role = accounts.FindRole(read.As<uint64_t>());
+        const auto guid = read.As<uint64_t>();
+        Role* role = accounts.FindRole(guid);
         if (!role)
             continue;
         Player& player = PlayerOf(*role);
-        player.lastSeen = placeOf(read);
+        player.lastSeen = placeOf(read, m_storedPlaces, guid);
         player.direction = read.As<uint8_t>();
-        player.home = placeOf(read);
-        if (!player.home.map || !player.lastSeen.map)
-            player.home = player.lastSeen = {};
+        player.home = placeOf(read, m_storedHomes, guid);
+        // At its home, or where new players begin.
+        if (!player.lastSeen.map)
+            player.lastSeen = player.home;
         player.attributes[RoleAttr::Hp] = read.As<int32_t>();
         player.attributes[RoleAttr::Mp] = read.As<int32_t>();
         for (size_t i = 0; i < kKeptWealth; ++i)
@@ -85,13 +89,19 @@ void World::OnLoad()
 
 void World::OnKeep()
 {
-    for (Role* role : m_server.GetAccounts().AllRoles()) {
+    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Player& player = PlayerOf(*role);
-        // While it plays, where it stands; else where it left.
-        Row place = DescribePlace(player.map ? PlaceOf(player) : player.lastSeen);
-        Row values = std::move(place);
+        // While it plays, where it stands; else where it left, or the place of other content that it has not left.
+        if (player.map)
+            m_storedPlaces.erase(player.guid);
+        if (player.home.map)
+            m_storedHomes.erase(player.guid);
+        const auto stored = m_storedPlaces.find(player.guid);
+        Row values = stored != m_storedPlaces.end() ? stored->second
+                                                    : DescribePlace(player.map ? PlaceOf(player) : player.lastSeen);
         values.push_back(Of(player.direction));
-        for (Store::Value& value : DescribePlace(player.home))
+        const auto storedHome = m_storedHomes.find(player.guid);
+        for (Store::Value& value : storedHome != m_storedHomes.end() ? storedHome->second : DescribePlace(player.home))
             values.push_back(std::move(value));
         values.push_back(Of(player.attributes[RoleAttr::Hp]));
         values.push_back(Of(player.attributes[RoleAttr::Mp]));
@@ -118,6 +128,9 @@ void World::ClaimAvatar(Avatar& avatar)
 void World::KeepAvatar(const Avatar& avatar)
 {
     const auto owner = static_cast<int64_t>(avatar.guid);
+    // All of its rows are put, none when it has none.
+    m_keptAttributes.Restate(owner);
+    m_keptSkills.Restate(owner);
     for (const auto& [id, value] : avatar.fixedAttributes)
         m_keptAttributes.Put({owner, Of(static_cast<int64_t>(id))}, {Of(value)});
     for (const uint16_t skill : avatar.skills)

@@ -28,10 +28,12 @@ World::World(PracticeServer& server)
       m_keptPlayers(server.GetStore().Keep("players", {"guid"},
                                            {"map", "x", "y", "direction", "home_map", "home_x", "home_y", "hp", "mp",
                                             "experience", "ingot", "bound_ingot", "warehouse_gold", "gold",
-                                            "bound_gold", "package_size", "mounted"})),
-      m_keptAttributes(server.GetStore().Keep("avatar_attributes", {"owner", "attribute"}, {"value"})),
-      m_keptSkills(server.GetStore().Keep("avatar_skills", {"owner", "skill"}, {})),
-      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}))
+                                            "bound_gold", "package_size", "mounted"},
+                                           Store::Rows::OfRole("guid"))),
+      m_keptAttributes(
+          server.GetStore().Keep("avatar_attributes", {"owner", "attribute"}, {"value"}, Store::Rows::OfRole("owner"))),
+      m_keptSkills(server.GetStore().Keep("avatar_skills", {"owner", "skill"}, {}, Store::Rows::OfRole("owner"))),
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {}
 
 WorldMap* World::FindMap(const std::string& key)
@@ -65,13 +67,20 @@ Player& World::PlayerOf(Role& role)
         player.role = &role;
         player.owner = &player;
         player.guid = role.Guid();
-        player.name = role.brief.roleName.Str();
-        player.attributes[RoleAttr::Level] = static_cast<int32_t>(role.brief.level);
-        player.attributes[RoleAttr::Job] = role.brief.job;
-        player.attributes[RoleAttr::Head] = role.brief.job;
-        player.attributes[RoleAttr::Sex] = role.brief.gender;
+        player.name = role.GetBrief().roleName.Str();
+        player.attributes[RoleAttr::Level] = static_cast<int32_t>(role.GetBrief().level);
+        player.attributes[RoleAttr::Job] = role.GetBrief().job;
+        player.attributes[RoleAttr::Head] = role.GetBrief().job;
+        player.attributes[RoleAttr::Sex] = role.GetBrief().gender;
     }
     return player;
+}
+
+const Player& World::PlayerOf(const Role& role)
+{
+    const Player& player = role.State<Player>();
+    // Tying a new avatar to its role changes nothing that is kept.
+    return player.role ? player : PlayerOf(const_cast<Role&>(role));
 }
 
 std::set<Cell> World::GetTakenCells(const WorldMap& map) const

@@ -35,6 +35,8 @@ public:
 
     /// The role as the world knows it, also while it is away.
     static Player& PlayerOf(Role& role);
+    /// To read, marking nothing.
+    static const Player& PlayerOf(const Role& role);
     uint64_t MakeGuid(Kind kind) { return uint64_t{static_cast<uint8_t>(kind)} << kKindShift | ++m_lastSerial; }
 
     /// Only what is on a map is found.
@@ -117,6 +119,9 @@ private:
     Store::KeptTable& m_keptSkills;
     Store::KeptTable& m_keptCounters;
     std::map<uint64_t, Avatar> m_unclaimed;  // what was kept of avatars that are not players, by GUID
+    /// Places on maps that the content does not have, as the file holds them, by the player's GUID; kept as they are
+    /// until the player has a place of this content.
+    std::map<uint64_t, Store::Row> m_storedPlaces, m_storedHomes;
 };
 
 inline Place PlaceOf(const Entity& entity)

@@ -1,0 +1,46 @@
+// A feature's shared state that the world's file keeps, such as the mailboxes: taken for change, its tables are put
+// again at the next keep, and only then. Reading it marks nothing; the compiler finds every writer.
+#pragma once
+
+#include "tools/PracticeServer/Store/KeptTable.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace Practice::Store {
+
+template <class T>
+class Kept {
+public:
+    /// The shared tables that hold it.
+    Kept(std::initializer_list<KeptTable*> tables) : m_tables(tables)
+    {
+        for (KeptTable* table : m_tables)
+            table->HeldInKept();
+    }
+
+    const T& operator*() const { return m_value; }
+    const T* operator->() const { return &m_value; }
+
+    /// To change; all of its tables are put again at the next keep, none of their rows if none is put.
+    T& Change()
+    {
+        if (!m_changed) {
+            m_changed = true;
+            for (KeptTable* table : m_tables)
+                table->Restate(int64_t{0});
+        }
+        return m_value;
+    }
+
+    /// For `Rules::OnKeep`: whether it was taken for change since the last keep, when its rows are to be put.
+    bool TakeChanged() { return std::exchange(m_changed, false); }
+
+private:
+    std::vector<KeptTable*> m_tables;
+    T m_value{};
+    bool m_changed = false;
+};
+
+}  // namespace Practice::Store

@@ -167,7 +167,7 @@ TEST_F(LoginFlow, AReloginInsistsWhileTheAccountIsStillInTheGame)
     Server().OnLink<Proto::GetRoleListReq>([&](Practice::Link& link, const auto&) {
         if (std::exchange(refused, true)) {
             auto list = MakeMessage<Proto::GetRoleListAck>();
-            list.roles.Append(list.roleCount, link.account->roles.front().brief);
+            list.roles.Append(list.roleCount, link.account->roles.front().GetBrief());
             Server().Send(link, list);
         } else {
             auto answer = MakeMessage<Proto::LoginAck>();

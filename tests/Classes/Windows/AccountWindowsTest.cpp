@@ -72,7 +72,7 @@ TEST(AccountWindows, APhoneLoginWithoutServersStartsNoGateTest)
     ASSERT_TRUE(ShowWnd<PhoneLoginWnd>());
     client.Step(2);
     Fill(client, "PhoneLoginWnd/Phone", "13900003333");
-    client.Server().GetAccounts().Add("13900003333", "phone123").phone = "13900003333";
+    client.Server().GetAccounts().Add("13900003333", "phone123").SetPhone("13900003333");
     client.Tap("PhoneLoginWnd/SendCode");
     auto& gate = client.Server().GetRules<Practice::PayGateRules>();
     ASSERT_TRUE(client.WaitUntil([&] { return !gate.GetLastCode().empty(); }));

@@ -32,15 +32,32 @@ std::string WhyNotOurs(const struct stat& status)
     return {};
 }
 
+/// What the system said when SQLite last failed to write the log, else the file.
+int LastSystemError(sqlite3* handle)
+{
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (error == 0)
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 int64_t Microseconds()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-/// What players are told when a write fails with `result`.
-std::string ReasonOf(int result, std::string_view message)
+/// What players are told when a write fails with `result`, and the system's `error` beneath it.
+std::string ReasonOf(int result, int error, std::string_view message)
 {
+    // Beneath an I/O error lies what the system said; a trigger's refusal has nothing to do with it.
+    if ((result & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EFBIG || error == EDQUOT))
+        return "the disk is full";
+    if ((result & 0xff) == SQLITE_IOERR && (error == EACCES || error == EROFS || error == EPERM))
+        return "the world's file cannot be written";
     switch (result & 0xff) {
     case SQLITE_FULL:
         return "the disk is full";
@@ -264,6 +281,7 @@ void Database::Check(int result, std::string_view doing, int expected) const
     if (result == expected || result == SQLITE_OK)
         return;
     m_lastResult = result;
+    m_lastError = LastSystemError(m_handle);
     m_lastMessage = sqlite3_errmsg(m_handle);
     if (IsBusy(result))
         Refuse("another server is using it");
@@ -332,8 +350,12 @@ void Database::Execute(std::string_view sql)
     const int result = sqlite3_exec(m_handle, std::string(sql).c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
     sqlite3_free(error);
-    if (result != SQLITE_OK && !IsBusy(result) && !IsDamage(result))
+    if (result != SQLITE_OK && !IsBusy(result) && !IsDamage(result)) {
+        m_lastResult = result;
+        m_lastError = LastSystemError(m_handle);
+        m_lastMessage = message;
         Refuse(message + ", while " + std::string(sql));
+    }
     Check(result, sql);
 }
 
@@ -381,7 +403,7 @@ void Database::WriteBack()
         // None of it reached the file, so every table tells all of it again next time, to be compared with the file.
         for (const auto& table : m_kept)
             table->Unwritten();
-        throw KeepError(m_path, ReasonOf(m_lastResult, m_lastMessage), false);
+        throw KeepError(m_path, ReasonOf(m_lastResult, m_lastError, m_lastMessage), false);
     } catch (...) {
         for (const auto& table : m_kept)
             table->Unwritten();

@@ -155,6 +155,7 @@ private:
     sqlite3* m_handle = nullptr;
     int m_file = -1;               // the file as it was opened, to tell whether the path still leads to it
     mutable int m_lastResult = 0;  // of SQLite, that Check refused
+    mutable int m_lastError = 0;   // of the system, beneath it
     mutable std::string m_lastMessage;
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;

@@ -2,8 +2,9 @@
 // trading with a partner, who is its friend; all are of one family and have mail: with its world kept in a file, and
 // with it kept in memory only. Keeping must cost at most half as much again, and no tick may wait more than 5 ms on the
 // disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what is held with what was written, which the
-// world in memory does too). Now and then, after a pump's answers have left, the log is copied into the file
-// ("longest_checkpoint_ms").
+// world in memory does too). Within a second of a change, after a pump's answers have left, the log is copied into the
+// file beside the server ("longest_checkpoint_ms"); what a later pump waited for such a copy is
+// "longest_checkpoint_wait_ms", which must stay under 5 ms.
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -84,6 +85,7 @@ public:
     double TakeLongestWriteMs() { return m_server->GetStore().TakeLongestWrite() / 1000.0; }
     double TakeLongestCommitMs() { return m_server->GetStore().TakeLongestCommit() / 1000.0; }
     double TakeLongestCheckpointMs() { return m_server->GetStore().TakeLongestCheckpoint() / 1000.0; }
+    double TakeLongestCheckpointWaitMs() { return m_server->GetStore().TakeLongestCheckpointWait() / 1000.0; }
 
 private:
     static Practice::Cell HomeOf(int index) { return {kCentre.x - 5 + index % 10, kCentre.y - 5 + index / 10}; }
@@ -210,6 +212,7 @@ void CrowdTick(benchmark::State& state)
     crowd.TakeLongestWriteMs();
     crowd.TakeLongestCommitMs();
     crowd.TakeLongestCheckpointMs();
+    crowd.TakeLongestCheckpointWaitMs();
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Tick();
@@ -223,6 +226,7 @@ void CrowdTick(benchmark::State& state)
     }
     state.counters["longest_write_ms"] = crowd.TakeLongestWriteMs();
     state.counters["longest_commit_ms"] = crowd.TakeLongestCommitMs();
+    state.counters["longest_checkpoint_wait_ms"] = crowd.TakeLongestCheckpointWaitMs();
     state.counters["longest_checkpoint_ms"] = crowd.TakeLongestCheckpointMs();
     Engine::Clock::Unfreeze();
 }

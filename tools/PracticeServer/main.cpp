@@ -247,6 +247,9 @@ int main(int argc, char** argv)
 
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { g_stopRequested = 1; });
+    // A world's file that reaches the user's file size limit is as a full disk: the server holds its answers, as for
+    // any write that fails, rather than end.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Serve(*line);
     } catch (const std::exception& error) {

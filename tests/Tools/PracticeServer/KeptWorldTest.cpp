@@ -125,6 +125,7 @@ struct WorldFolder {
     /// The files as they are at this moment, as a crash of the server would leave them.
     std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
     {
+        m_server.GetStore().WaitForCheckpoint();  // not half-way through a copy of the log into the file
         const std::string copy = folder.Path(name);
         for (const char* part : {"", "-wal", "-shm"})
             fs::remove(copy + part);
@@ -757,6 +758,7 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
 {
     const int64_t gold = std::stoll(Run("gold Ann 1629"));
     m_server.Pump();  // one in which nothing arrives
+    m_server.GetStore().WaitForCheckpoint();
     // As a player who backs up the world's file alone would have it, or who lost its log.
     const std::string backup = folder.Path("backup.sqlite");
     fs::copy_file(world, backup);

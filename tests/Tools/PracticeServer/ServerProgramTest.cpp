@@ -116,7 +116,7 @@ private:
     size_t m_heard = 0;  // of the complaints
 };
 
-/// The world's file may grow only so far: writes beyond fail as on a full disk.
+/// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
 void LimitFileSize(pid_t pid, rlim_t bytes)
 {
     const rlimit limit{bytes, RLIM_INFINITY};
@@ -142,10 +142,7 @@ TEST(ServerProgram, AnAnswerWaitsForItsWriteAndAStopThatCannotWriteFailsSayingSo
 {
     TempDir folder;
     const std::string world = folder.Path("world.sqlite");
-    // Beyond the file size limit the system answers "File too large", and SIGXFSZ would end the server.
-    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
     ServerProgram server(world);
-    std::signal(SIGXFSZ, ignored);
     server.Command("add_role\ttester\tZed\t1\t1");
     ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
 

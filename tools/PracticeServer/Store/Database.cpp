@@ -200,6 +200,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 
 Database::~Database()
 {
+    WaitForCheckpoint();
     m_kept.clear();
     if (m_loading)
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -346,6 +347,7 @@ int Database::GetSchemaVersion()
 
 void Database::Execute(std::string_view sql)
 {
+    WaitForCheckpoint();
     char* error = nullptr;
     const int result = sqlite3_exec(m_handle, std::string(sql).c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
@@ -379,6 +381,7 @@ void Database::NoteLogged(int pages)
 
 void Database::WriteBack()
 {
+    WaitForCheckpoint();
     CheckFile();
     if (m_loading) {
         // What the features loaded and put first is committed with the schema's steps; then the log is taken up.
@@ -426,25 +429,56 @@ int64_t Database::TakeLongestWrite()
 
 void Database::CheckpointIfDue(bool idle)
 {
-    if (m_loggedPages == 0)
+    WaitForCheckpoint();
+    if (!m_checkpointFailure.empty())
+        Refuse(std::exchange(m_checkpointFailure, {}) + ", while copying the log into the file");
+    if (IsInMemory() || m_loggedPages == 0)
         return;
-    if (idle || m_loggedPages >= kCheckpointPages || Microseconds() - m_logSince >= kLongestLogMicroseconds)
-        Checkpoint();
+    if (!idle && m_loggedPages < kCheckpointPages && Microseconds() - m_logSince < kLongestLogMicroseconds)
+        return;
+    m_loggedPages = 0;
+    // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, and the connection
+    // is not used meanwhile, since everything that would use it waits for it first.
+    m_checkpoint = std::async(std::launch::async, [handle = m_handle] {
+        const int64_t start = Microseconds();
+        const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        return result == SQLITE_OK ? Microseconds() - start : -1;
+    });
+}
+
+void Database::WaitForCheckpoint() const
+{
+    if (!m_checkpoint.valid())
+        return;
+    const int64_t start = Microseconds();
+    const int64_t took = m_checkpoint.get();
+    m_longestCheckpointWait = std::max(m_longestCheckpointWait, Microseconds() - start);
+    if (took < 0)
+        m_checkpointFailure = sqlite3_errmsg(m_handle);
+    m_longestCheckpoint = std::max(m_longestCheckpoint, took);
 }
 
 void Database::Checkpoint()
 {
+    WaitForCheckpoint();
     if (IsInMemory())
         return;
     const int64_t start = Microseconds();
     Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    m_checkpointFailure.clear();
     m_loggedPages = 0;
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 
 int64_t Database::TakeLongestCheckpoint()
 {
+    WaitForCheckpoint();
     return std::exchange(m_longestCheckpoint, 0);
+}
+
+int64_t Database::TakeLongestCheckpointWait()
+{
+    return std::exchange(m_longestCheckpointWait, 0);
 }
 
 int64_t Database::TakeLongestCommit()

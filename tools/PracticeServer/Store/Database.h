@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -131,14 +132,25 @@ public:
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
     int64_t TakeLongestCommit();
-    /// Copies the log into the file when the server is `idle`, or once the log is a second old or has grown long: so
-    /// the file alone holds the world within seconds of a change. For after a pump's answers have left.
+    /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
+    /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
+    /// copy runs beside the server, and whatever next uses the database waits for it to end. Throws StoreError for a
+    /// copy that failed, whose log still holds all of it.
     void CheckpointIfDue(bool idle);
     /// Copies the log into the file now, as at a stop.
     void Checkpoint();
+    /// Waits for a copy that runs beside the server.
+    void WaitForCheckpoint() const;
+    /// The longest copy of the log into the file, in microseconds, since the last call.
     int64_t TakeLongestCheckpoint();
+    /// The longest that the server has waited for one, in microseconds, since the last call.
+    int64_t TakeLongestCheckpointWait();
 
-    sqlite3* Handle() const { return m_handle; }
+    sqlite3* Handle() const
+    {
+        WaitForCheckpoint();
+        return m_handle;
+    }
     /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
     void Check(int result, std::string_view doing, int expected = 0) const;
     /// Throws StoreError naming the file, with why it cannot be used.
@@ -160,7 +172,10 @@ private:
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;
     int64_t m_longestCommit = 0;
-    int64_t m_longestCheckpoint = 0;
+    mutable std::future<int64_t> m_checkpoint;  // the copy beside the server: what it took, or -1 when it failed
+    mutable std::string m_checkpointFailure;
+    mutable int64_t m_longestCheckpoint = 0;
+    mutable int64_t m_longestCheckpointWait = 0;
     bool m_loading = false;  // the transaction of the steps and the first write-back is open
     int m_loggedPages = 0;   // in the log since the last checkpoint
     int64_t m_logSince = 0;  // microseconds of the steady clock, when the log's first page was written

@@ -65,9 +65,10 @@ PracticeServer::PracticeServer(Practice::Options options)
 
 PracticeServer::~PracticeServer()
 {
-    // What a command changed after the last pump.
+    // What a command changed after the last pump; a lost world has said why it keeps nothing.
     try {
-        KeepWorld();
+        if (!m_worldLost)
+            KeepWorld();
     } catch (const Practice::Store::StoreError& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }

@@ -225,7 +225,9 @@ void Serve(const CommandLine& line)
         server.GetStore().Checkpoint();
     } catch (const Practice::Store::StoreError& error) {
         commands.Finish(error.what());
-        throw std::runtime_error(std::string(error.what()) + " What the server told since its last write is lost.");
+        throw std::runtime_error(
+            std::string(error.what()) +
+            " What changed after its last write is lost; the answers that told of it were held, and never sent.");
     }
     commands.Finish();
 }

@@ -123,6 +123,20 @@ void LimitFileSize(pid_t pid, rlim_t bytes)
     ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
 }
 
+/// The server on a world in a file, with a role to mail.
+class WorldProgram : public testing::Test {
+protected:
+    WorldProgram()
+    {
+        m_server.Command("add_role\ttester\tZed\t1\t1");
+        EXPECT_THAT(m_server.Answer(), testing::StartsWith("ok "));
+    }
+
+    TempDir m_folder;
+    const std::string m_world = m_folder.Path("world.sqlite");
+    ServerProgram m_server{m_world};
+};
+
 }  // namespace
 
 TEST(ServerProgram, LeavesItsCommandInputAsItFoundItWhenItStops)
@@ -138,47 +152,36 @@ TEST(ServerProgram, LeavesItsCommandInputAsItFoundItWhenItStops)
     EXPECT_FALSE(IsNonBlocking(server.Input()));
 }
 
-TEST(ServerProgram, AnAnswerWaitsForItsWriteAndAStopThatCannotWriteFailsSayingSo)
+TEST_F(WorldProgram, AnAnswerWaitsForItsWriteAndAStopThatCannotWriteFailsSayingSo)
 {
-    TempDir folder;
-    const std::string world = folder.Path("world.sqlite");
-    ServerProgram server(world);
-    server.Command("add_role\ttester\tZed\t1\t1");
-    ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
+    LimitFileSize(m_server.Pid(), 16);  // not even the log's header
+    m_server.Command("mail\tZed\tHello\t0");
+    EXPECT_THAT(m_server.NextErrorsUpTo("holds its answers"),
+                testing::HasSubstr(m_world + " cannot keep what changed: the disk is full"));
+    m_server.Command("no_such_command");
+    LimitFileSize(m_server.Pid(), RLIM_INFINITY);
+    EXPECT_EQ(m_server.Answer(), "ok 1") << "the change is kept, and its answer said so once it was";
+    EXPECT_THAT(m_server.Answer(), testing::StartsWith("error The practice server has no command"));
 
-    LimitFileSize(server.Pid(), 16);  // not even the log's header
-    server.Command("mail\tZed\tHello\t0");
-    EXPECT_THAT(server.NextErrorsUpTo("holds its answers"),
-                testing::HasSubstr(world + " cannot keep what changed: the disk is full"));
-    server.Command("no_such_command");
-    LimitFileSize(server.Pid(), RLIM_INFINITY);
-    EXPECT_EQ(server.Answer(), "ok 1") << "the change is kept, and its answer said so once it was";
-    EXPECT_THAT(server.Answer(), testing::StartsWith("error The practice server has no command"));
-
-    LimitFileSize(server.Pid(), 16);
-    server.Command("mail\tZed\tAgain\t0");
-    server.NextErrorsUpTo("holds its answers");
-    const int status = server.Stop();
+    LimitFileSize(m_server.Pid(), 16);
+    m_server.Command("mail\tZed\tAgain\t0");
+    m_server.NextErrorsUpTo("holds its answers");
+    const int status = m_server.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-    EXPECT_THAT(server.Complaints(), testing::HasSubstr("What the server told since its last write is lost"));
-    EXPECT_THAT(server.Answer(), testing::StartsWith("error not kept:"));
+    EXPECT_THAT(m_server.Complaints(), testing::HasSubstr("What changed after its last write is lost"));
+    EXPECT_THAT(m_server.Answer(), testing::StartsWith("error not kept:"));
 }
 
-TEST(ServerProgram, ADeletedWorldTakesNoMoreCommandsAndItsStopFails)
+TEST_F(WorldProgram, ADeletedWorldTakesNoMoreCommandsAndItsStopFails)
 {
-    TempDir folder;
-    const std::string world = folder.Path("world.sqlite");
-    ServerProgram server(world);
-    server.Command("add_role\ttester\tZed\t1\t1");
-    ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
-    ASSERT_EQ(::unlink(world.c_str()), 0);
+    ASSERT_EQ(::unlink(m_world.c_str()), 0);
     // Refused, whether the server noticed at a pump before the command, or at the command's write.
-    server.Command("mail\tZed\tLost\t0");
-    const std::string answer = server.Answer();
+    m_server.Command("mail\tZed\tLost\t0");
+    const std::string answer = m_server.Answer();
     EXPECT_THAT(answer, testing::StartsWith("error "));
     EXPECT_THAT(answer, testing::HasSubstr("the world's file was deleted"));
-    EXPECT_THAT(server.NextErrorsUpTo("stop it"), testing::HasSubstr(world + " cannot keep what changed"));
-    const int status = server.Stop();
+    EXPECT_THAT(m_server.NextErrorsUpTo("stop it"), testing::HasSubstr(m_world + " cannot keep what changed"));
+    const int status = m_server.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
-    EXPECT_FALSE(std::filesystem::exists(world));
+    EXPECT_FALSE(std::filesystem::exists(m_world));
 }

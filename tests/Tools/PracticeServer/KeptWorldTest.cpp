@@ -125,7 +125,6 @@ struct WorldFolder {
     /// The files as they are at this moment, as a crash of the server would leave them.
     std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
     {
-        m_server.GetStore().WaitForCheckpoint();  // not half-way through a copy of the log into the file
         const std::string copy = folder.Path(name);
         for (const char* part : {"", "-wal", "-shm"})
             fs::remove(copy + part);
@@ -140,6 +139,12 @@ struct WorldFolder {
 class KeptWorld : protected WorldFolder, public WorldFixture {
 protected:
     KeptWorld() : WorldFixture(world) {}
+
+    std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
+    {
+        m_server.GetStore().WaitForCheckpoint();  // not half-way through a copy of the log into the file
+        return WorldFolder::CopyAsCrashed(name);
+    }
 
     uint64_t GuidOf(const std::string& name) { return m_server.GetAccounts().FindRole(std::string_view(name))->Guid(); }
 

@@ -3,10 +3,11 @@
 // with its world kept in a file, and with it kept in memory only, and in a world that remembers many other roles. A
 // hundred players must take at most 20 ms a tick and two hundred 40 ms, and ten thousand roles away at most a fifth
 // more; no tick may wait more than 5 ms on the disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what
-// is held with what was written, which the world in memory does too). Now and then, after a pump's answers have left,
-// the log is copied into the file ("longest_checkpoint_ms"). IdleWorld is the server with nobody online: its pump, in
-// CPU time, must cost at most a fifth more with ten thousand roles than with none, and such a world must be listening
-// within a second of the start ("start_ms").
+// is held with what was written, which the world in memory does too). Within a second of a change, after a pump's
+// answers have left, the log is copied into the file beside the server ("longest_checkpoint_ms"); what a later pump
+// waited for such a copy is "longest_checkpoint_wait_ms", which must stay under 5 ms. IdleWorld is the server with
+// nobody online: its pump, in CPU time, must cost at most a fifth more with ten thousand roles than with none, and such
+// a world must be listening within a second of the start ("start_ms").
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -107,6 +108,7 @@ public:
     double TakeLongestWriteMs() { return m_server->GetStore().TakeLongestWrite() / 1000.0; }
     double TakeLongestCommitMs() { return m_server->GetStore().TakeLongestCommit() / 1000.0; }
     double TakeLongestCheckpointMs() { return m_server->GetStore().TakeLongestCheckpoint() / 1000.0; }
+    double TakeLongestCheckpointWaitMs() { return m_server->GetStore().TakeLongestCheckpointWait() / 1000.0; }
 
 private:
     /// On the cell, or the nearest free one along its row.
@@ -249,6 +251,7 @@ void CrowdTick(benchmark::State& state)
     crowd.TakeLongestWriteMs();
     crowd.TakeLongestCommitMs();
     crowd.TakeLongestCheckpointMs();
+    crowd.TakeLongestCheckpointWaitMs();
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Tick();
@@ -262,6 +265,7 @@ void CrowdTick(benchmark::State& state)
     }
     state.counters["longest_write_ms"] = crowd.TakeLongestWriteMs();
     state.counters["longest_commit_ms"] = crowd.TakeLongestCommitMs();
+    state.counters["longest_checkpoint_wait_ms"] = crowd.TakeLongestCheckpointWaitMs();
     state.counters["longest_checkpoint_ms"] = crowd.TakeLongestCheckpointMs();
     Engine::Clock::Unfreeze();
 }

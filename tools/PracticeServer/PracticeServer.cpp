@@ -5,7 +5,10 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
+#include "tools/PracticeServer/World/World.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <ranges>
@@ -61,13 +64,15 @@ PracticeServer::PracticeServer(Practice::Options options)
             rules->OnLoad();
     }
     KeepWorld();
+    m_store->Checkpoint();
 }
 
 PracticeServer::~PracticeServer()
 {
-    // What a command changed after the last pump.
+    // What a command changed after the last pump; a lost world has said why it keeps nothing.
     try {
-        KeepWorld();
+        if (!m_worldLost)
+            KeepWorld();
     } catch (const Practice::Store::StoreError& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
@@ -104,17 +109,27 @@ void PracticeServer::Stop()
 
 void PracticeServer::Pump(uint32_t waitMs)
 {
-    if (waitMs > 0)
-        m_transport.RunWaiting(waitMs);
+    m_arrived = 0;
     {
+        // What arrives while the pump waits is answered with the rest: one write for all of it.
         const HoldingSends holding(m_pumping);
+        if (waitMs > 0)
+            m_transport.RunWaiting(waitMs);
         m_transport.Run(0);
         const uint32_t now = SystemUtil::getTime();
         for (const auto& rules : m_rules)
             rules->OnTick(now);
     }
     Flush();
-    m_store->CheckpointIfDue();
+    if (m_worldLost)
+        return;
+    // After the answers have left: whoever waits for the next one would wait for this too.
+    try {
+        m_store->CheckpointIfDue(m_arrived == 0);
+    } catch (const Practice::Store::StoreError& error) {
+        // The log still holds all of it, and the next pump tries again.
+        std::fprintf(stderr, "%s\n", error.what());
+    }
 }
 
 void PracticeServer::KeepWorld()
@@ -137,6 +152,8 @@ void PracticeServer::KeepWorld()
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
     m_links[session].session = session;
+    if (m_worldLost)
+        m_transport.DisConnect(session);
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -168,6 +185,9 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
     const Proto::Message* message = Proto::DecodeMessage(body, m_decodeArea);
     if (!message)
         return;
+    ++m_arrived;
+    if (m_worldLost)
+        return;  // every player online has been told why
     if (m_options.keepReceived)
         m_received.emplace_back(body);
     if (const auto handler = m_handlers.find(KeyOf(*message)); handler != m_handlers.end())
@@ -209,7 +229,14 @@ void PracticeServer::SendBytes(const Link& link, std::string bytes)
 {
     if (link.silenced)
         return;
-    m_outbox.push_back({link.session, SystemUtil::getTime(), std::move(bytes)});
+    Outgoing outgoing{link.session, SystemUtil::getTime(), std::move(bytes), m_aside};
+    if (m_aside) {
+        // Kept answers stand first in the queue, those that wait for the file after them.
+        const auto waiting = std::ranges::find(m_outbox, false, &Outgoing::kept);
+        m_outbox.insert(waiting, std::move(outgoing));
+        return;
+    }
+    m_outbox.push_back(std::move(outgoing));
     if (!m_pumping)
         Flush();
 }
@@ -217,15 +244,68 @@ void PracticeServer::SendBytes(const Link& link, std::string bytes)
 void PracticeServer::Flush()
 {
     // Nothing leaves that the world's file does not hold yet.
-    KeepWorld();
+    if (Keep()) {
+        for (Outgoing& outgoing : m_outbox)
+            outgoing.kept = true;
+    }
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
         return Trickle(now);
-    while (!m_outbox.empty() && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
-        const Outgoing& next = m_outbox.front();
-        m_transport.Send(next.session, next.bytes.data(), static_cast<int>(next.bytes.size()));
+    Release(now);
+}
+
+bool PracticeServer::Keep()
+{
+    if (m_worldLost)
+        return false;
+    try {
+        KeepWorld();
+    } catch (const Practice::Store::KeepError& error) {
+        const bool news = error.GetReason() != m_unkeptReason;
+        m_unkeptReason = error.GetReason();
+        m_worldLost = error.IsLost();
+        if (m_worldLost) {
+            std::fprintf(stderr, "%s The server takes no more changes: stop it.\n", error.what());
+            TellPlayers("The server cannot keep your changes any more: " + m_unkeptReason +
+                        ". It takes no more of them; nothing that you do now is kept.");
+        } else if (news) {
+            std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
+            TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
+                        ". It holds its answers until it can, and tries again.");
+        }
+        return false;
+    }
+    if (!m_unkeptReason.empty()) {
+        m_unkeptReason.clear();
+        std::fprintf(stderr, "The world %s is kept again.\n", m_store->GetPath().c_str());
+        TellPlayers("The server keeps your changes again.");
+    }
+    return true;
+}
+
+void PracticeServer::TellPlayers(std::string_view line)
+{
+    const bool was = std::exchange(m_aside, true);
+    for (Role* role : GetPlayers())
+        GetRules<Practice::ChatRules>().TellSystemLine(Practice::World::PlayerOf(*role), line);
+    m_aside = was;
+}
+
+void PracticeServer::Release(uint32_t now)
+{
+    // One write to each connection: the bytes of all its messages due, in order.
+    std::map<SessionHandle, std::string> due;
+    while (!m_outbox.empty() && m_outbox.front().kept && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
+        Outgoing& next = m_outbox.front();
+        std::string& joined = due[next.session];
+        if (joined.empty())
+            joined = std::move(next.bytes);
+        else
+            joined += next.bytes;
         m_outbox.pop_front();
     }
+    for (const auto& [session, bytes] : due)
+        m_transport.Send(session, bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void PracticeServer::Trickle(uint32_t now)
@@ -238,7 +318,8 @@ void PracticeServer::Trickle(uint32_t now)
             next = m_outbox.erase(next);
             continue;
         }
-        if (std::ranges::count(served, next->session) || now - next->queuedTime < m_options.replyDelayMs) {
+        if (std::ranges::count(served, next->session) || !next->kept ||
+            now - next->queuedTime < m_options.replyDelayMs) {
             served.push_back(next->session);
             ++next;
             continue;
@@ -329,6 +410,8 @@ std::string PracticeServer::RunCommand(const std::string& name, Arguments argume
     const auto found = m_commands.find(name);
     if (found == m_commands.end())
         throw std::runtime_error("The practice server has no command " + name);
+    if (m_worldLost)
+        throw std::runtime_error("The server takes no more changes, since it cannot keep them: " + m_unkeptReason);
     // One change, as a pump's: what it tells waits for one write of all that it did.
     std::string answer;
     bool inPump = false;

@@ -1,6 +1,7 @@
 // A small game server on loopback for trying and testing the client: the real protocol, its world kept in a file.
 // This is its core, which knows connections and who is in the world; what messages mean is up to its Rules.
-// Every pump ends in one transaction that keeps what it changed, and only then do its answers leave.
+// Every pump ends in one transaction that keeps what it changed, and only then do its answers leave: while the file
+// cannot be written they wait, and the players online are told why.
 #pragma once
 
 #include "Foundation/Text/StringHelper.h"
@@ -85,8 +86,15 @@ public:
     Practice::Options& GetOptions() { return m_options; }
     Practice::Accounts& GetAccounts() { return m_accounts; }
     Practice::Store::Database& GetStore() { return *m_store; }
-    /// Writes what has changed since the last pump; a pump does so itself before its answers leave.
+    /// Writes what has changed since the last pump; a pump does so itself before its answers leave. Throws
+    /// Practice::Store::KeepError when it cannot.
     void KeepWorld();
+    /// Why what changed since the last write is not in the file yet, such as "the disk is full"; empty while all of it
+    /// is. Meanwhile the answers wait, and are sent once a pump has written it.
+    const std::string& GetUnkeptReason() const { return m_unkeptReason; }
+    /// The path no longer leads to the world's file that was opened: the server takes no more changes, since none of
+    /// them could be kept.
+    bool IsWorldLost() const { return m_worldLost; }
     Practice::WebServer& GetWeb() { return *m_web; }
 
     // For rules
@@ -155,8 +163,9 @@ public:
 
     /// Something that scenarios can ask for by name.
     void AddCommand(const std::string& name, Command command);
-    /// Throws std::runtime_error for an unknown command or a failed one. What it changed is kept, in one transaction,
-    /// before what it tells leaves.
+    /// Throws std::runtime_error for an unknown command or a failed one, and for any once the world is lost. What it
+    /// changed is kept, in one transaction, before what it tells leaves; when that write fails, the answer is given,
+    /// and must wait as the messages do, until GetUnkeptReason is empty again.
     std::string RunCommand(const std::string& name, Arguments arguments = {});
     /// A line for whoever runs the server, on its standard output: written through at once, since a pipe would
     /// otherwise hold it until the server ends.
@@ -196,6 +205,7 @@ private:
         SessionHandle session;
         uint32_t queuedTime;
         std::string bytes;
+        bool kept = false;  // what it tells is in the file: it may leave
     };
 
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
@@ -207,7 +217,12 @@ private:
 
     void Greet(Link& link, std::string_view body);
     void SendBytes(const Link& link, std::string bytes);
+    /// Keeps the world, and sends what is kept and due.
     void Flush();
+    bool Keep();
+    /// Tells the players online, ahead of the answers that wait.
+    void TellPlayers(std::string_view line);
+    void Release(uint32_t now);
     void Trickle(uint32_t now);
     const Proto::Message* LastReceived(const Proto::Message& header);
 
@@ -215,6 +230,10 @@ private:
     std::unique_ptr<Practice::Store::Database> m_store;
     Practice::Accounts m_accounts;
     bool m_pumping = false;  // what is sent meanwhile waits for the pump's write-back
+    bool m_aside = false;    // what is sent meanwhile tells of the file, and needs no write
+    std::string m_unkeptReason;
+    bool m_worldLost = false;
+    int m_arrived = 0;  // messages in this pump
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;

@@ -101,6 +101,7 @@ public:
     {
         if (!m_enabled)
             return;
+        Release(server);
         char buffer[4096];
         for (ssize_t got; (got = ::read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
             m_pending.append(buffer, static_cast<size_t>(got));
@@ -109,10 +110,34 @@ public:
             m_pending.erase(0, end + 1);
             Answer(server, line);
         }
+        Release(server);
+    }
+
+    /// The answers that wait for the world's file, now that it holds what they tell, or never will: then the answer is
+    /// `notKept`, why.
+    void Finish(const std::string& notKept = {})
+    {
+        for (const std::string& answer : m_waiting)
+            PrintAnswer(notKept.empty() || answer.starts_with("error") ? answer : "error not kept: " + notKept);
+        m_waiting.clear();
     }
 
 private:
-    static void Answer(PracticeServer& server, const std::string& line)
+    /// An answer leaves once what the command changed is in the file, as a player's does; those after it, after it.
+    void Release(const PracticeServer& server)
+    {
+        if (!server.GetUnkeptReason().empty() && !server.IsWorldLost())
+            return;
+        Finish(server.IsWorldLost() ? server.GetUnkeptReason() : std::string());
+    }
+
+    static void PrintAnswer(std::string answer)
+    {
+        std::ranges::replace(answer, '\n', ' ');
+        PracticeServer::PrintLine("\x1e" + answer);
+    }
+
+    void Answer(PracticeServer& server, const std::string& line)
     {
         std::vector<std::string> words;
         for (size_t start = 0; start <= line.size();) {
@@ -127,13 +152,13 @@ private:
         } catch (const std::exception& error) {
             answer = std::string("error ") + error.what();
         }
-        std::ranges::replace(answer, '\n', ' ');
-        PracticeServer::PrintLine("\x1e" + answer);
+        m_waiting.push_back(std::move(answer));
     }
 
     bool m_enabled;
     int m_inputFlags = -1;  // as the server found them
     std::string m_pending;
+    std::vector<std::string> m_waiting;  // answers, oldest first
 };
 
 /// The tables want a place for their caches, of which the server keeps none.
@@ -194,6 +219,17 @@ void Serve(const CommandLine& line)
         server.Pump(kTickMs);
         commands.Serve(server);
     }
+    // The last changes, and the log copied into the file: the file alone holds the world when the server has stopped.
+    try {
+        server.KeepWorld();
+        server.GetStore().Checkpoint();
+    } catch (const Practice::Store::StoreError& error) {
+        commands.Finish(error.what());
+        throw std::runtime_error(
+            std::string(error.what()) +
+            " What changed after its last write is lost; the answers that told of it were held, and never sent.");
+    }
+    commands.Finish();
 }
 
 }  // namespace
@@ -213,6 +249,9 @@ int main(int argc, char** argv)
 
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { g_stopRequested = 1; });
+    // A world's file that reaches the user's file size limit is as a full disk: the server holds its answers, as for
+    // any write that fails, rather than end.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Serve(*line);
     } catch (const std::exception& error) {

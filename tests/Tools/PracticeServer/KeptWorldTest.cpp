@@ -1,8 +1,10 @@
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -12,11 +14,15 @@
 #include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Practice::Store::Database;
@@ -150,6 +156,12 @@ struct WorldFolder {
 class KeptWorld : protected WorldFolder, public WorldFixture {
 protected:
     KeptWorld() : WorldFixture(world) {}
+
+    std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
+    {
+        m_server.GetStore().WaitForCheckpoint();  // not half-way through a copy of the log into the file
+        return WorldFolder::CopyAsCrashed(name);
+    }
 
     uint64_t GuidOf(const std::string& name) { return m_server.GetAccounts().FindRole(std::string_view(name))->Guid(); }
 
@@ -398,13 +410,18 @@ TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
 
     // The file refuses the last part of the fill, as a full disk would.
     m_server.GetStore().Execute("CREATE TEMP TRIGGER refused BEFORE INSERT ON market_delivery_coins "
-                                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
-    // Nothing leaves before it is kept: what the fill tells the buyer waits for the write.
-    EXPECT_THROW(Run("market Ann buy Town 3"), StoreError);
+                                "BEGIN SELECT RAISE(ABORT, 'no room for coins'); END");
+    // Nothing leaves before it is kept: what the fill tells waits for the write, the command's answer too.
+    const int64_t told = m_ann.wealth[RoleExtAttr::Gold];
+    Run("market Ann buy Town 3");
+    EXPECT_EQ(m_server.GetUnkeptReason(), "no room for coins");
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], told);
     EXPECT_EQ(RowsOf(CopyAsCrashed(), tables), before) << "nothing of the fill";
 
     m_server.GetStore().Execute("DROP TRIGGER refused");
-    m_server.KeepWorld();
+    Settle();
+    EXPECT_EQ(m_server.GetUnkeptReason(), "");
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], told - 60) << "the held answers go out once kept";
     const std::string kept = CopyAsCrashed();
     EXPECT_EQ(NumberIn(kept, annGold), gold - 60);
     EXPECT_EQ(NumberIn(kept, "SELECT sum(count) FROM items WHERE template = " + std::to_string(kTownScroll) +
@@ -706,4 +723,339 @@ TEST(WorldFile, LivesInTheDataFolderOfTheUser)
         ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+namespace {
+
+/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk. The default
+/// while it lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        m_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_real;
+        m_vfs.zName = "full-disk";
+        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = &Open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FullDisk()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(m_real, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool m_full = false;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+        FullDisk* disk;
+    };
+
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+        auto* shim = reinterpret_cast<File*>(file);
+        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+        shim->disk = disk;
+        const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
+        shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
+        return result;
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {
+        3,
+        [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+        [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
+        [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+            if (reinterpret_cast<File*>(f)->disk->m_full)
+                return SQLITE_FULL;
+            return Real(f)->pMethods->xWrite(Real(f), from, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+        [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+        [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+        [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+        [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
+            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
+        },
+        [](sqlite3_file* f, int offset, int n, int flags) {
+            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+        },
+        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+        [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+        [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) {
+            return Real(f)->pMethods->xFetch(Real(f), at, n, to);
+        },
+        [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
+    };
+
+    sqlite3_vfs* m_real = nullptr;
+    sqlite3_vfs m_vfs{};
+};
+
+class KeptOnAFullDisk : protected FullDisk, public KeptWorld {};
+
+int64_t GoldIn(const std::string& path, uint64_t guid)
+{
+    return NumberIn(path, "SELECT gold FROM players WHERE guid = " + std::to_string(guid));
+}
+
+std::string LastSystemLine(Visitor& visitor)
+{
+    const auto* line = visitor.bot.LastReceived<Proto::CSSysMsgNtf>();
+    return line ? std::string(line->text.View()) : std::string();
+}
+
+/// What a system call answers, as an error of the test when it fails.
+#define ASSERT_CALL(call) ASSERT_EQ((call), 0) << #call << ": " << std::strerror(errno)
+
+}  // namespace
+
+TEST_F(KeptOnAFullDisk, AnswersWaitWhileTheDiskIsFullAndLeaveOnceThereIsRoom)
+{
+    Settle();
+    const int linesBefore = m_ann.bot.CountReceived("CSSysMsgNtf");
+    m_full = true;
+    const int64_t gold = std::stoll(Run("gold Ann 1629"));  // a command's answer is given, to wait as the messages do
+    for (int pass = 0; pass < 3; ++pass)
+        Settle();
+    EXPECT_EQ(m_server.GetUnkeptReason(), "the disk is full");
+    EXPECT_NE(m_ann.wealth[RoleExtAttr::Gold], gold) << "held while it cannot be kept";
+    EXPECT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), linesBefore + 1) << "told once";
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("cannot keep your changes: the disk is full"));
+    m_full = false;
+    EXPECT_NE(GoldIn(CopyAsCrashed(), m_ann.Guid()), gold);
+
+    Settle();
+    EXPECT_EQ(m_server.GetUnkeptReason(), "");
+    EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], gold) << "the held answers leave once there is room";
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("keeps your changes again"));
+    EXPECT_EQ(GoldIn(CopyAsCrashed(), m_ann.Guid()), gold);
+}
+
+TEST_F(KeptWorld, ThePumpKeepsOnceWhateverArrivedWhileItWaited)
+{
+    Settle();
+    int writes = 0;
+    sqlite3_trace_v2(
+        m_server.GetStore().Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            *static_cast<int*>(count) += std::string_view(static_cast<const char*>(sql)) == "BEGIN IMMEDIATE";
+            return 0;
+        },
+        &writes);
+    const Practice::Cell from = m_ann.Cell();
+    for (int i = 0; i < 6; ++i) {
+        auto step = MakeMessage<Proto::MoveReq>();
+        step.moveFlag = 1;
+        step.x = static_cast<uint16_t>(from.x + (i % 2 == 0 ? 1 : 0));
+        step.y = static_cast<uint16_t>(from.y);
+        m_ann.bot.Send(step);
+    }
+    m_ann.bot.Pump();
+    m_server.Pump(20);
+    m_server.Pump();
+    sqlite3_trace_v2(m_server.GetStore().Handle(), 0, nullptr, nullptr);
+    EXPECT_LE(writes, 2) << "a write for each pump, not for each answer";
+    EXPECT_GE(m_server.CountReceived<Proto::MoveReq>(), 6);
+}
+
+TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
+{
+    const int64_t gold = std::stoll(Run("gold Ann 1629"));
+    m_server.Pump();  // one in which nothing arrives
+    m_server.GetStore().WaitForCheckpoint();
+    // As a player who backs up the world's file alone would have it, or who lost its log.
+    const std::string backup = folder.Path("backup.sqlite");
+    fs::copy_file(world, backup);
+    EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+    EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, 0u) << "the log is emptied";
+}
+
+TEST_F(KeptWorld, AStartRefusesALogThatItCannotUseAndLeavesBothFilesAsTheyWere)
+{
+    for (int step = 0; step < 6; ++step)
+        m_server.RunCommand("mail", std::vector<std::string>{"Ann", "Hello", std::to_string(step)});
+    // As a kill -9 leaves it: written to the log, not yet copied into the file.
+    const std::string crashed = CopyAsCrashed();
+    ASSERT_GT(fs::file_size(crashed + "-wal"), 3 * 4096u);
+    const std::string log = ReadWholeFile(crashed + "-wal");
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        const char* why;
+    } cases[] = {
+        {"3,000 bytes changed",
+         [&](const std::string& path) {
+             std::string bytes = log;
+             for (size_t i = bytes.size() / 2 - 1500; i < bytes.size() / 2 + 1500; ++i)
+                 bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+             WriteBytes(path + "-wal", bytes);
+         },
+         "is damaged"},
+        {"its header changed",
+         [&](const std::string& path) {
+             std::string bytes = log;
+             bytes[17] = static_cast<char>(bytes[17] ^ 1);
+             WriteBytes(path + "-wal", bytes);
+         },
+         "is damaged (its header"},
+        {"the file emptied beside it", [](const std::string& path) { WriteBytes(path, ""); },
+         "it is empty, but its log"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CopyAsCrashed("case.sqlite");
+        c.damage(path);
+        const std::string file = ReadWholeFile(path);
+        const std::string damaged = ReadWholeFile(path + "-wal");
+        const std::string refusal = RefusalOf(path);
+        EXPECT_THAT(refusal, testing::HasSubstr(path + "-wal"));
+        EXPECT_THAT(refusal, testing::HasSubstr(c.why));
+        EXPECT_EQ(ReadWholeFile(path), file);
+        EXPECT_EQ(ReadWholeFile(path + "-wal"), damaged);
+    }
+    // An intact log opens, and holds the last mail.
+    EXPECT_EQ(RefusalOf(crashed), "");
+    EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 6);
+}
+
+TEST_F(KeptWorld, ADeletedFileTakesNoMoreChangesAndIsNotMadeAgain)
+{
+    Settle();
+    ASSERT_CALL(::unlink(world.c_str()));
+    Run("mail Ann Lost 0");  // noticed at its write, which is held for ever
+    EXPECT_TRUE(m_server.IsWorldLost());
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("the world's file was deleted"));
+    try {
+        Run("mail Ann Again 0");
+        ADD_FAILURE() << "a change taken after the world was lost";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("takes no more changes"));
+    }
+    EXPECT_FALSE(fs::exists(world));
+}
+
+TEST(WorldFile, AFileReplacedUnderTheServerIsNeitherWrittenNorWrittenOver)
+{
+    StarterTables tables;
+    WorldFolder files;
+    const std::string other = files.folder.Path("other.sqlite");
+    RunSql(other, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('mine')");
+    const std::string theirs = ReadWholeFile(other);
+    {
+        PracticeServer server = Restart(files.world);
+        ASSERT_CALL(::rename(other.c_str(), files.world.c_str()));
+        Practice::Accounts& accounts = server.GetAccounts();
+        accounts.AddRole(*accounts.Find("tester"), "Late");
+        server.Pump();
+        EXPECT_TRUE(server.IsWorldLost());
+        EXPECT_EQ(server.GetUnkeptReason(), "the world's file was replaced by another");
+        EXPECT_THROW(server.RunCommand("guid", std::vector<std::string>{"Late"}), std::runtime_error);
+    }
+    EXPECT_EQ(ReadWholeFile(files.world), theirs);
+}
+
+TEST(WorldFile, ALinkAPipeOrAnotherUsersFileIsRefusedByNameAndAWorldIsTheOwnersAlone)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& beside)> make;
+        const char* why;
+    } cases[] = {
+        {"a link to no file",
+         [](const std::string& path, const std::string& beside) { fs::create_symlink(beside, path); }, "symbolic link"},
+        {"a link to a file",
+         [](const std::string& path, const std::string& beside) {
+             WriteBytes(beside, "");
+             fs::create_symlink(beside, path);
+         },
+         "symbolic link"},
+        {"a named pipe", [](const std::string& path, const std::string&) { ASSERT_CALL(::mkfifo(path.c_str(), 0600)); },
+         "not a regular file"},
+        {"another user's file",
+         [](const std::string& path, const std::string&) {
+             WriteBytes(path, "");
+             if (::geteuid() == 0) {
+                 ASSERT_CALL(::chown(path.c_str(), 12345, 12345));
+             }
+         },
+         "belongs to another user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "another user's file" && ::geteuid() != 0)
+            continue;  // only root can give a file away
+        TempDir folder;
+        const std::string path = folder.Path("world.sqlite");
+        const std::string beside = folder.Path("elsewhere");
+        c.make(path, beside);
+        const std::string refusal = RefusalOf(path);
+        EXPECT_THAT(refusal, testing::HasSubstr(path));
+        EXPECT_THAT(refusal, testing::HasSubstr(c.why));
+        EXPECT_EQ(fs::exists(beside) ? fs::file_size(beside) : 0, 0u) << "nothing made or written where it leads";
+    }
+
+    // An empty file is a new world, made private whatever it was.
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    WriteBytes(path, "");
+    ASSERT_CALL(::chmod(path.c_str(), 0644));
+    {
+        Database world(path);
+    }
+    struct stat status {};
+    ASSERT_CALL(::stat(path.c_str(), &status));
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(WorldFile, AFileThatCannotBeWrittenIsRefusedSayingSo)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    {
+        Database world(path);
+    }
+    const std::string before = ReadWholeFile(path);
+    ASSERT_CALL(::chmod(path.c_str(), 0400));
+    if (::geteuid() != 0) {
+        EXPECT_THAT(RefusalOf(path), testing::HasSubstr("cannot be written"));
+    } else {
+        // Root writes on any file: the owner of the file tries, in a process of its own.
+        constexpr uid_t kOwner = 12345;
+        ASSERT_CALL(::chown(folder.Path("").c_str(), kOwner, kOwner));
+        ASSERT_CALL(::chown(path.c_str(), kOwner, kOwner));
+        int said[2];
+        ASSERT_CALL(::pipe(said));
+        const pid_t owner = ::fork();
+        if (owner == 0) {
+            const std::string refusal = ::setuid(kOwner) == 0 ? RefusalOf(path) : "setuid failed";
+            (void)!::write(said[1], refusal.data(), refusal.size());
+            ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string refusal;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;)
+            refusal.append(buffer, static_cast<size_t>(got));
+        ::close(said[0]);
+        ::waitpid(owner, nullptr, 0);
+        EXPECT_THAT(refusal, testing::HasSubstr(path));
+        EXPECT_THAT(refusal, testing::HasSubstr("cannot be written"));
+    }
+    EXPECT_EQ(ReadWholeFile(path), before);
 }

@@ -4,9 +4,10 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -18,47 +19,169 @@ bool IsNonBlocking(int descriptor)
     return (::fcntl(descriptor, F_GETFL) & O_NONBLOCK) != 0;
 }
 
+/// tarnix-server on any free port, taking commands on its standard input.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::string& world)
+    {
+        int input[2], output[2], errors[2];
+        EXPECT_EQ(::pipe(input), 0);
+        EXPECT_EQ(::pipe(output), 0);
+        EXPECT_EQ(::pipe(errors), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+        for (const int descriptor : {input[1], output[0], errors[0]})
+            posix_spawn_file_actions_addclose(&actions, descriptor);
+        std::string program =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
+        std::vector<std::string> words = {program, "--port",     "0",          "--world", world,
+                                          "--res", ContentDir(), "--commands", "1"};
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        for (const int descriptor : {output[1], errors[1]})
+            ::close(descriptor);
+        m_input = input[0];
+        m_commands = input[1];
+        m_output = output[0];
+        m_errors = errors[0];
+    }
+    ~ServerProgram()
+    {
+        if (m_pid > 0)
+            Stop();
+        for (const int descriptor : {m_input, m_commands, m_output, m_errors})
+            ::close(descriptor);
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ServerProgram& operator=(const ServerProgram&) = delete;
+
+    /// The words apart by tabs.
+    void Command(const std::string& line)
+    {
+        const std::string sent = line + "\n";
+        EXPECT_EQ(::write(m_commands, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    }
+    /// The next answer to a command: "ok ..." or "error ...".
+    std::string Answer()
+    {
+        ReadUntil(m_output, m_said, [&] { return m_said.find('\n', m_said.find('\x1e')) != std::string::npos; });
+        const size_t start = m_said.find('\x1e');
+        if (start == std::string::npos)
+            return {};
+        const size_t end = m_said.find('\n', start);
+        std::string answer = m_said.substr(start + 1, end - start - 1);
+        m_said.erase(0, end + 1);
+        return answer;
+    }
+    /// What it has said on its standard error since the last call, up to and with `wanted`.
+    std::string NextErrorsUpTo(const std::string& wanted)
+    {
+        const auto found = [&] { return m_complaints.find(wanted, m_heard); };
+        ReadUntil(m_errors, m_complaints, [&] { return found() != std::string::npos; });
+        const size_t from = std::exchange(m_heard, std::min(found(), m_complaints.size()) + wanted.size());
+        return m_complaints.substr(from, m_heard - from);
+    }
+    /// Its exit status, after SIGTERM.
+    int Stop()
+    {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(std::exchange(m_pid, 0), &status, 0);
+        ReadUntil(m_errors, m_complaints, [] { return false; });
+        return status;
+    }
+    const std::string& Complaints() const { return m_complaints; }
+    pid_t Pid() const { return m_pid; }
+    int Input() const { return m_input; }
+
+private:
+    template <class Done>
+    static void ReadUntil(int descriptor, std::string& into, Done done)
+    {
+        char buffer[4096];
+        for (ssize_t got; !done() && (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+            into.append(buffer, static_cast<size_t>(got));
+    }
+
+    pid_t m_pid = 0;
+    int m_input = -1, m_commands = -1, m_output = -1, m_errors = -1;
+    std::string m_said, m_complaints;
+    size_t m_heard = 0;  // of the complaints
+};
+
+/// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
+void LimitFileSize(pid_t pid, rlim_t bytes)
+{
+    const rlimit limit{bytes, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+/// The server on a world in a file, with a role to mail.
+class WorldProgram : public testing::Test {
+protected:
+    WorldProgram()
+    {
+        m_server.Command("add_role\ttester\tZed\t1\t1");
+        EXPECT_THAT(m_server.Answer(), testing::StartsWith("ok "));
+    }
+
+    TempDir m_folder;
+    const std::string m_world = m_folder.Path("world.sqlite");
+    ServerProgram m_server{m_world};
+};
+
 }  // namespace
 
 TEST(ServerProgram, LeavesItsCommandInputAsItFoundItWhenItStops)
 {
     // The server's standard input shares its flags with the starter's, as a terminal does with its shell.
-    int input[2], output[2];
-    ASSERT_EQ(::pipe(input), 0);
-    ASSERT_EQ(::pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-    std::vector<std::string> words = {
-        program, "--port", "0", "--world", ":memory:", "--res", ContentDir(), "--commands", "1"};
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    pid_t server = 0;
-    ASSERT_EQ(posix_spawn(&server, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-
+    ServerProgram server(":memory:");
     // Its answer to a command shows that it reads them.
-    const std::string command = "no_such_command\n";
-    ASSERT_EQ(::write(input[1], command.data(), command.size()), static_cast<ssize_t>(command.size()));
-    std::string said;
-    char buffer[4096];
-    for (ssize_t got; said.find('\x1e') == std::string::npos && (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<size_t>(got));
-    ASSERT_NE(said.find('\x1e'), std::string::npos) << said;
-    EXPECT_TRUE(IsNonBlocking(input[0])) << "it reads without waiting while it runs";
-
-    ::kill(server, SIGTERM);
-    int status = 0;
-    ::waitpid(server, &status, 0);
+    server.Command("no_such_command");
+    ASSERT_THAT(server.Answer(), testing::StartsWith("error"));
+    EXPECT_TRUE(IsNonBlocking(server.Input())) << "it reads without waiting while it runs";
+    const int status = server.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_FALSE(IsNonBlocking(input[0]));
-    for (const int descriptor : {input[0], input[1], output[0]})
-        ::close(descriptor);
+    EXPECT_FALSE(IsNonBlocking(server.Input()));
+}
+
+TEST_F(WorldProgram, AnAnswerWaitsForItsWriteAndAStopThatCannotWriteFailsSayingSo)
+{
+    LimitFileSize(m_server.Pid(), 16);  // not even the log's header
+    m_server.Command("mail\tZed\tHello\t0");
+    EXPECT_THAT(m_server.NextErrorsUpTo("holds its answers"),
+                testing::HasSubstr(m_world + " cannot keep what changed: the disk is full"));
+    m_server.Command("no_such_command");
+    LimitFileSize(m_server.Pid(), RLIM_INFINITY);
+    EXPECT_EQ(m_server.Answer(), "ok 1") << "the change is kept, and its answer said so once it was";
+    EXPECT_THAT(m_server.Answer(), testing::StartsWith("error The practice server has no command"));
+
+    LimitFileSize(m_server.Pid(), 16);
+    m_server.Command("mail\tZed\tAgain\t0");
+    m_server.NextErrorsUpTo("holds its answers");
+    const int status = m_server.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_THAT(m_server.Complaints(), testing::HasSubstr("What changed after its last write is lost"));
+    EXPECT_THAT(m_server.Answer(), testing::StartsWith("error not kept:"));
+}
+
+TEST_F(WorldProgram, ADeletedWorldTakesNoMoreCommandsAndItsStopFails)
+{
+    ASSERT_EQ(::unlink(m_world.c_str()), 0);
+    // Refused, whether the server noticed at a pump before the command, or at the command's write.
+    m_server.Command("mail\tZed\tLost\t0");
+    const std::string answer = m_server.Answer();
+    EXPECT_THAT(answer, testing::StartsWith("error "));
+    EXPECT_THAT(answer, testing::HasSubstr("the world's file was deleted"));
+    EXPECT_THAT(m_server.NextErrorsUpTo("stop it"), testing::HasSubstr(m_world + " cannot keep what changed"));
+    const int status = m_server.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    EXPECT_FALSE(std::filesystem::exists(m_world));
 }

@@ -2,11 +2,16 @@
 
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Schema.h"
+#include "tools/PracticeServer/Store/WriteAheadLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace Practice::Store {
@@ -14,19 +19,56 @@ namespace Practice::Store {
 namespace {
 
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+constexpr mode_t kPrivateFile = 0600;
 
-/// Whether the file, if there is one, begins as every SQLite database does. An empty file is none yet.
-bool LooksLikeSqlite(const std::string& path, bool& exists)
+/// What keeps a file at `path` from being a world's file or its log; empty for a regular file of the user's own.
+std::string WhyNotOurs(const struct stat& status)
 {
-    std::ifstream file(path, std::ios::binary);
-    exists = file.is_open();
-    if (!exists)
-        return true;
-    std::string head(kSqliteMagic.size(), '\0');
-    file.read(head.data(), static_cast<std::streamsize>(head.size()));
-    if (file.gcount() == 0)
-        return true;
-    return file.gcount() == static_cast<std::streamsize>(head.size()) && head == kSqliteMagic;
+    if (S_ISLNK(status.st_mode))
+        return "it is a symbolic link; name the file itself";
+    if (!S_ISREG(status.st_mode))
+        return "it is not a regular file";
+    if (status.st_uid != ::geteuid())
+        return "it belongs to another user";
+    return {};
+}
+
+/// What the system said when SQLite last failed to write the log, else the file.
+int LastSystemError(sqlite3* handle)
+{
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (error == 0)
+        sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+int64_t Microseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// What players are told when a write fails with `result`, and the system's `error` beneath it.
+std::string ReasonOf(int result, int error, std::string_view message)
+{
+    // Beneath an I/O error lies what the system said; a trigger's refusal has nothing to do with it.
+    if ((result & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EFBIG || error == EDQUOT))
+        return "the disk is full";
+    if ((result & 0xff) == SQLITE_IOERR && (error == EACCES || error == EROFS || error == EPERM))
+        return "the world's file cannot be written";
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "the world's file cannot be written";
+    default:
+        return std::string(message);
+    }
 }
 
 bool IsBusy(int result)
@@ -129,10 +171,10 @@ Value Statement::Column(int column) const
 
 Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 {
-    bool exists = false;
-    if (!IsInMemory() && !LooksLikeSqlite(m_path, exists))
-        Refuse("it is not a world of this server: it is not an SQLite database");
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (exists ? 0 : SQLITE_OPEN_CREATE);
+    if (!IsInMemory())
+        OpenFile();
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (IsInMemory() ? SQLITE_OPEN_CREATE : 0);
     try {
         const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr);
         if (opened != SQLITE_OK)
@@ -149,18 +191,86 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
         m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
     } catch (...) {
-        // No destructor runs for a world that is refused: the connection is let go here.
+        // No destructor runs for a world that is refused: the connection and the file are let go here.
         sqlite3_close_v2(m_handle);
+        if (m_file >= 0)
+            ::close(m_file);
         throw;
     }
 }
 
 Database::~Database()
 {
+    WaitForCheckpoint();
     m_kept.clear();
     if (m_loading)
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_handle);
+    if (m_file >= 0)
+        ::close(m_file);
+}
+
+void Database::OpenFile()
+{
+    // Neither followed as a link nor waited on as a pipe; a missing file is made private before SQLite sees it.
+    struct stat status {};
+    if (::lstat(m_path.c_str(), &status) == 0) {
+        if (const std::string why = WhyNotOurs(status); !why.empty())
+            Refuse(why);
+    } else if (errno == ENOENT) {
+        const int made = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+        if (made < 0)
+            Refuse(std::string("it cannot be made: ") + std::strerror(errno));
+        ::close(made);
+    } else {
+        Refuse(std::strerror(errno));
+    }
+    m_file = ::open(m_path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (m_file < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        Refuse(std::string("it cannot be written (") + std::strerror(errno) + ")");
+    if (m_file < 0)
+        Refuse(std::strerror(errno));
+    // The same checks on what was opened, should the path have changed in between.
+    if (::fstat(m_file, &status) != 0)
+        Refuse(std::strerror(errno));
+    if (const std::string why = WhyNotOurs(status); !why.empty())
+        Refuse(why);
+
+    const std::string log = m_path + "-wal";
+    struct stat logStatus {};
+    const bool hasLog = ::lstat(log.c_str(), &logStatus) == 0;
+    if (hasLog) {
+        if (const std::string why = WhyNotOurs(logStatus); !why.empty())
+            Refuse("its log " + log + " cannot be used: " + why);
+    }
+    if (status.st_size == 0) {
+        if (hasLog && logStatus.st_size > 0)
+            Refuse("it is empty, but its log " + log + " is not");
+        ::fchmod(m_file, kPrivateFile);  // a new world, whatever the empty file was
+        return;
+    }
+    std::string head(kSqliteMagic.size(), '\0');
+    if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) || head != kSqliteMagic)
+        Refuse("it is not a world of this server: it is not an SQLite database");
+    if (hasLog) {
+        if (const std::string why = CheckLog(log); !why.empty())
+            Refuse("its log " + log + " is damaged (" + why + ")");
+    }
+}
+
+void Database::CheckFile() const
+{
+    if (IsInMemory())
+        return;
+    struct stat opened {};
+    struct stat now {};
+    ::fstat(m_file, &opened);
+    if (::stat(m_path.c_str(), &now) != 0)
+        throw KeepError(m_path, "the world's file was deleted", true);
+    if (now.st_dev != opened.st_dev || now.st_ino != opened.st_ino)
+        throw KeepError(m_path, "the world's file was replaced by another", true);
+    if (::access(m_path.c_str(), W_OK) != 0)
+        throw KeepError(m_path, "the world's file cannot be written", false);
 }
 
 void Database::Refuse(std::string_view why) const
@@ -172,6 +282,9 @@ void Database::Check(int result, std::string_view doing, int expected) const
 {
     if (result == expected || result == SQLITE_OK)
         return;
+    m_lastResult = result;
+    m_lastError = LastSystemError(m_handle);
+    m_lastMessage = sqlite3_errmsg(m_handle);
     if (IsBusy(result))
         Refuse("another server is using it");
     if (IsDamage(result))
@@ -219,11 +332,11 @@ void Database::TakeLock()
     Execute("PRAGMA wal_autocheckpoint = 0");
     sqlite3_wal_hook(
         m_handle,
-        [](void* pages, sqlite3*, const char*, int logged) {
-            *static_cast<int*>(pages) = logged;
+        [](void* database, sqlite3*, const char*, int logged) {
+            static_cast<Database*>(database)->NoteLogged(logged);
             return SQLITE_OK;
         },
-        &m_loggedPages);
+        this);
 }
 
 int Database::GetSchemaVersion()
@@ -235,12 +348,17 @@ int Database::GetSchemaVersion()
 
 void Database::Execute(std::string_view sql)
 {
+    WaitForCheckpoint();
     char* error = nullptr;
     const int result = sqlite3_exec(m_handle, std::string(sql).c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
     sqlite3_free(error);
-    if (result != SQLITE_OK && !IsBusy(result) && !IsDamage(result))
+    if (result != SQLITE_OK && !IsBusy(result) && !IsDamage(result)) {
+        m_lastResult = result;
+        m_lastError = LastSystemError(m_handle);
+        m_lastMessage = message;
         Refuse(message + ", while " + std::string(sql));
+    }
     Check(result, sql);
 }
 
@@ -258,8 +376,16 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
         std::make_unique<KeptTable>(*this, std::move(table), std::move(keys), std::move(values), std::move(rows)));
 }
 
+void Database::NoteLogged(int pages)
+{
+    if (m_loggedPages == 0)
+        m_logSince = Microseconds();
+    m_loggedPages = pages;
+}
+
 void Database::WriteBack(std::span<const int64_t> markedRoles)
 {
+    WaitForCheckpoint();
     for (const auto& table : m_kept) {
         if (!table->IsOfRoles())
             continue;
@@ -291,13 +417,22 @@ void Database::WriteBack(std::span<const int64_t> markedRoles)
     }
     auto committing = start;
     try {
+        CheckFile();
         Transaction transaction(*this);
         for (const auto& table : m_kept)
             table->Write();
         committing = std::chrono::steady_clock::now();
         transaction.Commit();
-    } catch (...) {
+    } catch (const KeepError&) {
         // None of it reached the file: what was put stays to be written at the next try.
+        for (const auto& table : m_kept)
+            table->Unwritten();
+        throw;
+    } catch (const StoreError&) {
+        for (const auto& table : m_kept)
+            table->Unwritten();
+        throw KeepError(m_path, ReasonOf(m_lastResult, m_lastError, m_lastMessage), false);
+    } catch (...) {
         for (const auto& table : m_kept)
             table->Unwritten();
         throw;
@@ -317,21 +452,58 @@ int64_t Database::TakeLongestWrite()
     return std::exchange(m_longestWrite, 0);
 }
 
-void Database::CheckpointIfDue()
+void Database::CheckpointIfDue(bool idle)
 {
-    if (m_loggedPages < kCheckpointPages)
+    WaitForCheckpoint();
+    if (!m_checkpointFailure.empty())
+        Refuse(std::exchange(m_checkpointFailure, {}) + ", while copying the log into the file");
+    if (IsInMemory() || m_loggedPages == 0)
         return;
-    const auto start = std::chrono::steady_clock::now();
-    Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    if (!idle && m_loggedPages < kCheckpointPages && Microseconds() - m_logSince < kLongestLogMicroseconds)
+        return;
     m_loggedPages = 0;
-    m_longestCheckpoint = std::max<int64_t>(
-        m_longestCheckpoint,
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, and the connection
+    // is not used meanwhile, since everything that would use it waits for it first.
+    m_checkpoint = std::async(std::launch::async, [handle = m_handle] {
+        const int64_t start = Microseconds();
+        const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        return result == SQLITE_OK ? Microseconds() - start : -1;
+    });
+}
+
+void Database::WaitForCheckpoint() const
+{
+    if (!m_checkpoint.valid())
+        return;
+    const int64_t start = Microseconds();
+    const int64_t took = m_checkpoint.get();
+    m_longestCheckpointWait = std::max(m_longestCheckpointWait, Microseconds() - start);
+    if (took < 0)
+        m_checkpointFailure = sqlite3_errmsg(m_handle);
+    m_longestCheckpoint = std::max(m_longestCheckpoint, took);
+}
+
+void Database::Checkpoint()
+{
+    WaitForCheckpoint();
+    if (IsInMemory())
+        return;
+    const int64_t start = Microseconds();
+    Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    m_checkpointFailure.clear();
+    m_loggedPages = 0;
+    m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 
 int64_t Database::TakeLongestCheckpoint()
 {
+    WaitForCheckpoint();
     return std::exchange(m_longestCheckpoint, 0);
+}
+
+int64_t Database::TakeLongestCheckpointWait()
+{
+    return std::exchange(m_longestCheckpointWait, 0);
 }
 
 int64_t Database::TakeLongestCommit()

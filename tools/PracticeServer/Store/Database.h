@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -38,6 +39,24 @@ namespace Practice::Store {
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// What changed could not be written. The file holds what it held before, and a later write may succeed; unless the
+/// path no longer leads to the file that was opened, which no later write mends.
+class KeepError : public StoreError {
+public:
+    KeepError(const std::string& path, std::string reason, bool lost)
+        : StoreError("The world " + path + " cannot keep what changed: " + reason + "."), m_reason(std::move(reason)),
+          m_lost(lost)
+    {}
+
+    /// For the players: "the disk is full".
+    const std::string& GetReason() const { return m_reason; }
+    bool IsLost() const { return m_lost; }
+
+private:
+    std::string m_reason;
+    bool m_lost;
 };
 
 /// Bytes that are not UTF-8 text, such as the GBK names of the wire.
@@ -115,10 +134,12 @@ class Database {
 public:
     static constexpr std::string_view kInMemory = ":memory:";
 
-    /// Opens the world at `path`, or makes a new one where there is no file. Throws StoreError naming the file when it
-    /// is not a world of this server, is damaged, was made by a newer server or is held by another server; such a file
-    /// stays as it was. The schema's steps, and all that the features load and put first, reach the file with the first
-    /// `WriteBack`: a world that is refused for what it holds, before that, is left as it was.
+    /// Opens the world at `path`, or makes a new one (0600) where there is no file or an empty one. Throws StoreError
+    /// naming the file when it is not a regular file of the user's own (a link, a pipe), cannot be written, is not a
+    /// world of this server, is damaged or has a damaged log, was made by a newer server or is held by another server;
+    /// such a file, and its log, stay as they were. The schema's steps, and all that the features load and put first,
+    /// reach the file with the first `WriteBack`: a world that is refused for what it holds, before that, is left as it
+    /// was.
     /// `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
@@ -140,35 +161,62 @@ public:
                     Rows rows = Rows::Shared());
     /// Writes what the kept tables were given since the last time and differs from the file, in one transaction: of
     /// the tables of roles' rows, the rows of `markedRoles` are those given, none if none was. Without anything
-    /// given, it does nothing.
+    /// given, it does nothing. Throws KeepError when it cannot, and before it writes when the path no longer leads to
+    /// the file that was opened, or it cannot be written.
     void WriteBack(std::span<const int64_t> markedRoles = {});
     /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
     int64_t TakeLongestCommit();
-    /// Copies the log into the file once it has grown long; for when nobody waits for an answer.
-    void CheckpointIfDue();
+    /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
+    /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
+    /// copy runs beside the server, and whatever next uses the database waits for it to end. Throws StoreError for a
+    /// copy that failed, whose log still holds all of it.
+    void CheckpointIfDue(bool idle);
+    /// Copies the log into the file now, as at a stop.
+    void Checkpoint();
+    /// Waits for a copy that runs beside the server.
+    void WaitForCheckpoint() const;
+    /// The longest copy of the log into the file, in microseconds, since the last call.
     int64_t TakeLongestCheckpoint();
+    /// The longest that the server has waited for one, in microseconds, since the last call.
+    int64_t TakeLongestCheckpointWait();
 
-    sqlite3* Handle() const { return m_handle; }
+    sqlite3* Handle() const
+    {
+        WaitForCheckpoint();
+        return m_handle;
+    }
     /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
     void Check(int result, std::string_view doing, int expected = 0) const;
     /// Throws StoreError naming the file, with why it cannot be used.
     [[noreturn]] void Refuse(std::string_view why) const;
 
 private:
+    void OpenFile();
+    void CheckFile() const;
     void CheckIdentity();
     void TakeLock();
+    void NoteLogged(int pages);
 
     std::string m_path;
     sqlite3* m_handle = nullptr;
+    int m_file = -1;               // the file as it was opened, to tell whether the path still leads to it
+    mutable int m_lastResult = 0;  // of SQLite, that Check refused
+    mutable int m_lastError = 0;   // of the system, beneath it
+    mutable std::string m_lastMessage;
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;
     int64_t m_longestCommit = 0;
-    int64_t m_longestCheckpoint = 0;
+    mutable std::future<int64_t> m_checkpoint;  // the copy beside the server: what it took, or -1 when it failed
+    mutable std::string m_checkpointFailure;
+    mutable int64_t m_longestCheckpoint = 0;
+    mutable int64_t m_longestCheckpointWait = 0;
     bool m_loading = false;  // the transaction of the steps and the first write-back is open
     int m_loggedPages = 0;   // in the log since the last checkpoint
+    int64_t m_logSince = 0;  // microseconds of the steady clock, when the log's first page was written
     static constexpr int kCheckpointPages = 1000;
+    static constexpr int64_t kLongestLogMicroseconds = 1'000'000;
 };
 
 /// One transaction; rolled back unless committed.

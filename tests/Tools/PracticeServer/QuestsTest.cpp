@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -257,4 +258,46 @@ TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)
             at += kSide * kSide / 8;
         }
     }
+}
+
+TEST_F(ServerQuests, ACampaignKeepsItsTimesAndRunsWhenTheClockReachesThem)
+{
+    Visitor& ann = Enter("Ann");
+    Run("exp Ann 20000");
+    constexpr uint32_t kTreantHunt = 2;
+    const auto treantHunt = [&] {
+        Send(ann, MakeMessage<Proto::CampaignListReq>());
+        const auto* list = ann.bot.LastReceived<Proto::CampaignListAck>();
+        EXPECT_NE(list, nullptr);
+        for (const Proto::CAMPAIGN_INFO& info : list->campaigns.View(list->campaignCount)) {
+            if (info.param1 == kTreantHunt)
+                return std::pair(info.text2.Str(), uint32_t{info.param7});
+        }
+        ADD_FAILURE() << "no Treant Hunt";
+        return std::pair(std::string(), uint32_t{});
+    };
+    const auto join = [&] {
+        auto request = MakeMessage<Proto::CampaignJoinNtf>();
+        request.campaignId = kTreantHunt;
+        const int lists = ann.bot.CountReceived("CampaignListAck");
+        Send(ann, request);
+        return ann.bot.CountReceived("CampaignListAck") > lists;
+    };
+    // Whole minutes at once: the campaigns read only the clock.
+    const auto pass = [&](int minutes) {
+        Engine::Clock::Advance(int64_t{minutes} * 60 * 1000);
+        Settle();
+    };
+    constexpr uint32_t kWaiting = 1, kRunning = 2, kEnded = 3;
+    const auto [start, waiting] = treantHunt();
+    EXPECT_EQ(waiting, kWaiting);
+    EXPECT_FALSE(join());
+
+    pass(2);
+    EXPECT_EQ(treantHunt(), std::pair(start, kWaiting)) << "its start stays where it was";
+    pass(2);
+    EXPECT_EQ(treantHunt(), std::pair(start, kRunning));
+    EXPECT_TRUE(join());
+    pass(60);
+    EXPECT_EQ(treantHunt().second, kEnded);
 }

@@ -209,19 +209,30 @@ TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)
     }
 }
 
-TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionNowAndThen)
+TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionMinutesApart)
 {
+    using Practice::QuestionRules;
     Visitor& ann = Enter("Ann");
-    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions - 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 0);
-    Kill("slime", 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
-    // While it waits for an answer, no other comes.
-    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
-    Wait(Practice::QuestionRules::kDefaultSeconds * 1000 + 1000);
-    Kill("slime", 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 2);
+    constexpr int kEveryMs = 20'000;
+    constexpr int kKillsInAStretch = QuestionRules::kFightingMs / kEveryMs;
+    // A kill every twenty seconds.
+    const auto fight = [&](int kills) {
+        for (int kill = 0; kill < kills; ++kill) {
+            Engine::Clock::Advance(kEveryMs);
+            Kill("slime", 1);
+        }
+        return ann.bot.CountReceived("CaptchaReq");
+    };
+    EXPECT_EQ(fight(kKillsInAStretch), 0) << "the first kill starts the fighting";
+    EXPECT_EQ(fight(1), 1);
+    EXPECT_EQ(fight(kKillsInAStretch - 1), 1) << "counted from the question";
+    EXPECT_EQ(fight(1), 2);
+
+    // A long pause starts the count anew.
+    EXPECT_EQ(fight(kKillsInAStretch / 2), 2);
+    Engine::Clock::Advance(QuestionRules::kPauseMs);
+    EXPECT_EQ(fight(kKillsInAStretch), 2);
+    EXPECT_EQ(fight(1), 3);
 }
 
 TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)

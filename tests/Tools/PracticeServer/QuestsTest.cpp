@@ -180,6 +180,42 @@ TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
     EXPECT_TRUE(HandIn(ann, 3, 2));
 }
 
+TEST_F(ServerQuests, AQuestsItemFallsOnlyWhileAQuestUnderWayStillWantsIt)
+{
+    Visitor& ann = Enter("Ann");
+    const Practice::Cell home = ann.Cell();
+    const auto place = [&](const std::string& where) {
+        Run("place Ann " + where);
+        Settle();
+    };
+    const std::string atTheSpiders = "village 60 80";
+    place(atTheSpiders);
+    // Whether one spider more leaves a leaf in Ann's view.
+    const auto moonleafFalls = [&] {
+        const auto lying = [&] {
+            return std::ranges::count(ann.inView, kMoonleaf, [](const auto& seen) { return seen.second.templateId; });
+        };
+        const auto before = lying();
+        Kill("spider", 1);
+        return lying() > before;
+    };
+    EXPECT_FALSE(moonleafFalls()) << "before the quest";
+
+    place("village " + std::to_string(home.x) + " " + std::to_string(home.y));
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, 2));
+    Kill("slime", 3);
+    Kill("boar", 1);
+    ASSERT_TRUE(HandIn(ann, 2) && Accept(ann, 3));
+    place(atTheSpiders);
+    EXPECT_TRUE(moonleafFalls());
+    Run("give Ann moonleaf 2");
+    EXPECT_FALSE(moonleafFalls()) << "enough is carried";
+    place("forest 10 38");
+    ASSERT_TRUE(HandIn(ann, 3, 1));
+    place(atTheSpiders);
+    EXPECT_FALSE(moonleafFalls()) << "after the quest";
+}
+
 }  // namespace
 
 TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)

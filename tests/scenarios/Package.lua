@@ -1,6 +1,6 @@
 -- From a kill and its loot to the package, and everything that can be done with an item there.
 
-local POTION, SWORD, BETTER_SWORD, BOUND_BLADE, ORE = 1, 101, 111, 113, 402
+local POTION, SWORD, BETTER_SWORD, BOUND_BLADE, ORE, MOONLEAF = 1, 101, 111, 113, 402, 501
 
 quick_enter{name = "Ann", job = 1}
 server("clear_monsters", "village")
@@ -28,6 +28,14 @@ open_package()
 wait_in_package(ORE, 1)
 expect_equal(text_of("Package/YinLiang"), "500", "the gold")
 screenshot("open")
+
+-- A quest's leaf can be neither used nor dropped, so its tip offers neither.
+tap(wait_in_package(MOONLEAF))
+wait_for_text("Moonleaf")
+expect(not is_shown("GUITipBase0/Use") and not is_shown("GUITipBase0/Discard"), "no action on the leaf")
+screenshot("leaf")
+tap(20, 400)
+wait_gone("GUITipPanel")
 
 -- A tip closes on a tap beside it.
 tap(wait_in_package(POTION, 10))

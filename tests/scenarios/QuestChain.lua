@@ -56,9 +56,9 @@ expect_equal(server("count", "Ann", "ember_staff"), "1", "the chosen reward")
 expect_equal(server("count", "Ann", "warden_sword"), "0", "the other reward")
 screenshot("end")
 
--- The log after the chain says that it is empty.
+-- The log after the chain says that nobody has work left.
 open_quest_log()
-wait_for("QuestDlg/NoQuestLine")
-expect(find_text("No quests yet"), "the empty log's line")
+wait_for("QuestDlg/NoWorkLine")
+expect(find_text("Nobody has work for you now") and not is_shown("QuestDlg/NoQuestLine"), "the empty log's line")
 screenshot("empty-log")
 tap("QuestDlg/Close")

@@ -41,6 +41,7 @@
 #include "tools/PracticeServer/World/HeroRules.h"
 #include "tools/PracticeServer/World/MonsterRules.h"
 #include "tools/PracticeServer/World/MoveRules.h"
+#include "tools/PracticeServer/World/ProficiencyRules.h"
 
 void Practice::AddAllRules(PracticeServer& server)
 {
@@ -51,6 +52,7 @@ void Practice::AddAllRules(PracticeServer& server)
     server.AddRules<AttributeRules>();
     server.AddRules<BuffRules>();
     server.AddRules<CombatRules>();
+    server.AddRules<ProficiencyRules>();
     server.AddRules<MonsterRules>();
     server.AddRules<ItemRules>();
     server.AddRules<UseRules>();

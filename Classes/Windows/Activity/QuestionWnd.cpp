@@ -46,6 +46,7 @@ QuestionWnd::QuestionWnd(const std::string& name) : GameWnd(name)
     SetChildEnable("Send", false);
     OnTap("Send", &QuestionWnd::Send_OnLButtonUp);
     OnTap("Change", &QuestionWnd::Change_OnLButtonUp);
+    m_changeLabel = GetChildText("Change");
 
     constexpr int kBound = 5000;
     RandomNumGenarator<long>& random = *RandomGen::GetInstance();
@@ -67,6 +68,7 @@ void QuestionWnd::SetDrawBitImageInfo(int seed, int length, const unsigned char*
     m_nStartTick = RDGetTickCount();
     m_nTimeLimit = timeLimit;
     m_bTimeOut = false;
+    SetChildText("Change", m_changeLabel);
     ClearChoice();
     if (auto* picture = Child<RDBitImage>(kPicture))
         picture->SetDrawBitImageInfo(*m_info);

@@ -34,4 +34,5 @@ private:
     uint32_t m_nStartTick = 0;
     bool m_bTimeOut = false;
     std::array<int, 4> m_nClickPos{};
+    std::string m_changeLabel;  // as the script names it; a time-out renames the button until the next picture
 };

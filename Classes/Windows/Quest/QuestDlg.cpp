@@ -188,8 +188,17 @@ void QuestDlg::ShowSelection()
         }
     }
     SetChildVisible("DropQuest", m_nSelQuestID != 0);
-    SetChildVisible("NoQuestLine", quests.empty());
+    ShowEmptyLine();
     UpdateTraceButton();
+}
+
+void QuestDlg::ShowEmptyLine()
+{
+    const QuestData& store = *QuestData::GetInstance();
+    const bool empty = store.GetQuestData().empty();
+    const bool offered = !store.GetEnableAcceptQuestList().empty();
+    SetChildVisible("NoQuestLine", empty && offered);
+    SetChildVisible("NoWorkLine", empty && !offered);
 }
 
 void QuestDlg::OnDropQuestButton()

@@ -18,8 +18,8 @@ public:
     /// The two lines of a quest's button, as GBK markup; both are empty unless the quest is taken.
     static void GetGoalInfo(const QuestHolder& quest, std::string& name, std::string& goal);
 
-    // The log has no page of offers, and keeps its selection: these do nothing.
-    void UpdataEnableAcceptQuest() {}
+    /// The log has no page of offers and keeps its selection: the offers only say what an empty log tells.
+    void UpdataEnableAcceptQuest() { ShowEmptyLine(); }
     void UpdataEnableAcceptQuestData() {}
     void ShowTask(uint32_t /*questId*/) {}
     void ShowUnacceptTask(uint32_t /*questId*/) {}
@@ -30,6 +30,8 @@ private:
     void CreateButton(int position);
     void AddQuest(const QuestHolder& quest, int position);
     void ShowSelection();
+    /// While the log holds no quest: that people have work, or that nobody has.
+    void ShowEmptyLine();
 
     void OnDropQuestButton();
     void UpdateTraceButton();

@@ -8,7 +8,7 @@ local tip = Widgets.Wrap(LuaGlobal.AttachPartent)
 local panel = Widgets.Wrap(GUI:WndGetParentM(tip.handle))
 local item = ItemTips.Item()
 
---- The client asks by itself before it destroys a bound item, and refuses one that cannot be dropped.
+--- The client asks by itself before it destroys a bound item; one that cannot be dropped has no button.
 local function DiscardQuestion()
     return item.dropable and not item.bound and "Drop " .. item.name .. " on the ground?" or nil
 end
@@ -32,7 +32,11 @@ local function UseLabel()
         UI:Lua_WndCurItemWindowTakes(item.id)
         return LuaRet and taking or nil
     end
-    return item.type == Items.Type.equipment and "Wear" or "Use"
+    -- Of what the bag holds alone, only equipment and consumables have a use.
+    if item.type == Items.Type.equipment then
+        return "Wear"
+    end
+    return item.type == Items.Type.consumable and "Use" or nil
 end
 
 --- The tip's class binds these buttons by their names.
@@ -45,7 +49,10 @@ local function Actions()
         if LuaRet == TRADE_WINDOW then
             return {}
         end
-        local actions = { { "Discard", text = "Drop", style = "secondary", question = DiscardQuestion() } }
+        local actions = {}
+        if item.dropable then
+            table.insert(actions, { "Discard", text = "Drop", style = "secondary", question = DiscardQuestion() })
+        end
         if item.count > 1 then
             table.insert(actions, { "Split", text = "Split", style = "secondary" })
         end

@@ -14,6 +14,7 @@
 #include "Classes/Windows/Lock/DefendUnlock.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
@@ -187,6 +188,29 @@ TEST_F(Panels, PictureWithABadCellCountShowsNothingAndANewPictureForgetsTheChoic
                                 reinterpret_cast<const unsigned char*>(picture.data()), 30);
     EXPECT_EQ(window->GetSelect(), (std::array<int, 2>{RDBitImage::kNone, RDBitImage::kNone}));
     EXPECT_FALSE(window->Child("Send")->GetEnableM());
+    CloseWnd<QuestionWnd>();
+}
+
+TEST_F(Panels, ANewPictureAfterATimeOutAsksForAnotherAgain)
+{
+    auto* window = ShowWnd<QuestionWnd>();
+    const std::string picture = Picture(9, std::vector<uint16_t>(8, 512));
+    const auto ask = [&] {
+        window->SetDrawBitImageInfo(9, static_cast<int>(picture.size()),
+                                    reinterpret_cast<const unsigned char*>(picture.data()), 1);
+        m_client.Step();
+    };
+    ask();
+    const std::string label = window->Child("Change")->GetTextM();
+    m_client.Wait(2500);
+    EXPECT_EQ(window->Child("Change")->GetTextM(), Text(30)) << "a time-out only closes";
+
+    ask();
+    EXPECT_EQ(window->Child("Change")->GetTextM(), label);
+    const int asked = m_client.Server().CountReceived<Proto::CaptchaAck>();
+    m_client.Tap("QuestionWnd/Change");
+    EXPECT_EQ(m_client.Server().CountReceived<Proto::CaptchaAck>(), asked + 1);
+    EXPECT_NE(GetWnd<QuestionWnd>(), nullptr);
     CloseWnd<QuestionWnd>();
 }
 

@@ -406,6 +406,19 @@ TEST_F(QuestWindows, TheLogListsAnUntrackedQuestAndForgetsADroppedOne)
     EXPECT_FALSE(Shown("QuestDlg/Optional") || Shown("QuestDlg/Item7"));
 }
 
+TEST_F(QuestWindows, AnEmptyLogSaysWhetherAnybodyHasWork)
+{
+    Offer({});
+    ShowWnd<QuestDlg>();
+    EXPECT_TRUE(Shown("QuestDlg/NoWorkLine"));
+    EXPECT_FALSE(Shown("QuestDlg/NoQuestLine"));
+    Offer({1});
+    EXPECT_TRUE(Shown("QuestDlg/NoQuestLine"));
+    EXPECT_FALSE(Shown("QuestDlg/NoWorkLine"));
+    Take(10);
+    EXPECT_FALSE(Shown("QuestDlg/NoQuestLine") || Shown("QuestDlg/NoWorkLine"));
+}
+
 TEST_F(QuestWindows, WithoutClassicTalkTheLogStacksItsControls)
 {
     Take(10);

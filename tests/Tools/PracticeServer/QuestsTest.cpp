@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -179,6 +180,42 @@ TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
     EXPECT_TRUE(HandIn(ann, 3, 2));
 }
 
+TEST_F(ServerQuests, AQuestsItemFallsOnlyWhileAQuestUnderWayStillWantsIt)
+{
+    Visitor& ann = Enter("Ann");
+    const Practice::Cell home = ann.Cell();
+    const auto place = [&](const std::string& where) {
+        Run("place Ann " + where);
+        Settle();
+    };
+    const std::string atTheSpiders = "village 60 80";
+    place(atTheSpiders);
+    // Whether one spider more leaves a leaf in Ann's view.
+    const auto moonleafFalls = [&] {
+        const auto lying = [&] {
+            return std::ranges::count(ann.inView, kMoonleaf, [](const auto& seen) { return seen.second.templateId; });
+        };
+        const auto before = lying();
+        Kill("spider", 1);
+        return lying() > before;
+    };
+    EXPECT_FALSE(moonleafFalls()) << "before the quest";
+
+    place("village " + std::to_string(home.x) + " " + std::to_string(home.y));
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, 2));
+    Kill("slime", 3);
+    Kill("boar", 1);
+    ASSERT_TRUE(HandIn(ann, 2) && Accept(ann, 3));
+    place(atTheSpiders);
+    EXPECT_TRUE(moonleafFalls());
+    Run("give Ann moonleaf 2");
+    EXPECT_FALSE(moonleafFalls()) << "enough is carried";
+    place("forest 10 38");
+    ASSERT_TRUE(HandIn(ann, 3, 1));
+    place(atTheSpiders);
+    EXPECT_FALSE(moonleafFalls()) << "after the quest";
+}
+
 }  // namespace
 
 TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)
@@ -208,19 +245,30 @@ TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)
     }
 }
 
-TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionNowAndThen)
+TEST_F(ServerQuests, APlayerWhoKeepsOnFightingIsPutThePictureQuestionMinutesApart)
 {
+    using Practice::QuestionRules;
     Visitor& ann = Enter("Ann");
-    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions - 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 0);
-    Kill("slime", 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
-    // While it waits for an answer, no other comes.
-    Kill("slime", Practice::QuestionRules::kKillsBetweenQuestions);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 1);
-    Wait(Practice::QuestionRules::kDefaultSeconds * 1000 + 1000);
-    Kill("slime", 1);
-    EXPECT_EQ(ann.bot.CountReceived("CaptchaReq"), 2);
+    constexpr int kEveryMs = 20'000;
+    constexpr int kKillsInAStretch = QuestionRules::kFightingMs / kEveryMs;
+    // A kill every twenty seconds.
+    const auto fight = [&](int kills) {
+        for (int kill = 0; kill < kills; ++kill) {
+            Engine::Clock::Advance(kEveryMs);
+            Kill("slime", 1);
+        }
+        return ann.bot.CountReceived("CaptchaReq");
+    };
+    EXPECT_EQ(fight(kKillsInAStretch), 0) << "the first kill starts the fighting";
+    EXPECT_EQ(fight(1), 1);
+    EXPECT_EQ(fight(kKillsInAStretch - 1), 1) << "counted from the question";
+    EXPECT_EQ(fight(1), 2);
+
+    // A long pause starts the count anew.
+    EXPECT_EQ(fight(kKillsInAStretch / 2), 2);
+    Engine::Clock::Advance(QuestionRules::kPauseMs);
+    EXPECT_EQ(fight(kKillsInAStretch), 2);
+    EXPECT_EQ(fight(1), 3);
 }
 
 TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)
@@ -257,4 +305,46 @@ TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)
             at += kSide * kSide / 8;
         }
     }
+}
+
+TEST_F(ServerQuests, ACampaignKeepsItsTimesAndRunsWhenTheClockReachesThem)
+{
+    Visitor& ann = Enter("Ann");
+    Run("exp Ann 20000");
+    constexpr uint32_t kTreantHunt = 2;
+    const auto treantHunt = [&] {
+        Send(ann, MakeMessage<Proto::CampaignListReq>());
+        const auto* list = ann.bot.LastReceived<Proto::CampaignListAck>();
+        EXPECT_NE(list, nullptr);
+        for (const Proto::CAMPAIGN_INFO& info : list->campaigns.View(list->campaignCount)) {
+            if (info.param1 == kTreantHunt)
+                return std::pair(info.text2.Str(), uint32_t{info.param7});
+        }
+        ADD_FAILURE() << "no Treant Hunt";
+        return std::pair(std::string(), uint32_t{});
+    };
+    const auto join = [&] {
+        auto request = MakeMessage<Proto::CampaignJoinNtf>();
+        request.campaignId = kTreantHunt;
+        const int lists = ann.bot.CountReceived("CampaignListAck");
+        Send(ann, request);
+        return ann.bot.CountReceived("CampaignListAck") > lists;
+    };
+    // Whole minutes at once: the campaigns read only the clock.
+    const auto pass = [&](int minutes) {
+        Engine::Clock::Advance(int64_t{minutes} * 60 * 1000);
+        Settle();
+    };
+    constexpr uint32_t kWaiting = 1, kRunning = 2, kEnded = 3;
+    const auto [start, waiting] = treantHunt();
+    EXPECT_EQ(waiting, kWaiting);
+    EXPECT_FALSE(join());
+
+    pass(2);
+    EXPECT_EQ(treantHunt(), std::pair(start, kWaiting)) << "its start stays where it was";
+    pass(2);
+    EXPECT_EQ(treantHunt(), std::pair(start, kRunning));
+    EXPECT_TRUE(join());
+    pass(60);
+    EXPECT_EQ(treantHunt().second, kEnded);
 }

@@ -9,8 +9,10 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Network/Support/RandomBody.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,45 @@ TEST_F(PracticeWorld, ASkillNeedsKnowledgeRangeManaAndRest)
     Wait(1200);
     Run("set Ann mp 3");
     EXPECT_FALSE(Cast(ann, kFireball, near));
+}
+
+TEST_F(PracticeWorld, CastingASkillRaisesItsProficiencyToTheTablesMost)
+{
+    constexpr uint16_t kMagicShield = 203;
+    constexpr int kMost = 100;  // its Proficiency
+    Visitor& ann = Enter("Ann", kJobMage);
+    Run("set Ann level 5");
+    const auto proficiency = [&] {
+        const auto* told = ann.bot.LastReceived<Proto::SkillProficiencyNtf>();
+        return told && told->skillId == kMagicShield ? told->proficiency : -1;
+    };
+    const auto cast = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            Engine::Clock::Advance(30'000);  // its cool-down
+            Run("set Ann mp 50");
+            EXPECT_TRUE(Cast(ann, kMagicShield));
+        }
+    };
+    cast(3);
+    EXPECT_EQ(proficiency(), 3);
+    const int told = ann.bot.CountReceived("SkillProficiencyNtf");
+    ASSERT_TRUE(Cast(ann, kPlainAttack));
+    EXPECT_EQ(ann.bot.CountReceived("SkillProficiencyNtf"), told) << "the plain blow has none to reach";
+
+    cast(kMost);
+    EXPECT_EQ(proficiency(), kMost);
+    EXPECT_EQ(ann.bot.CountReceived("SkillProficiencyNtf"), told + kMost - 3) << "nothing more is told at the most";
+
+    // A client that comes back learns it with the skill.
+    Practice::Player& player = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    m_server.GetRules<Practice::AttributeRules>().SendSkills(player);
+    Settle();
+    const auto* skills = ann.bot.LastReceived<Proto::SkillAddAck>();
+    ASSERT_NE(skills, nullptr);
+    const auto shield =
+        std::ranges::find(skills->skills.View(skills->skillCount), kMagicShield, &Proto::SKILL_INFO::skillId);
+    ASSERT_NE(shield, skills->skills.View(skills->skillCount).end());
+    EXPECT_EQ(shield->param2, kMost);
 }
 
 TEST_F(PracticeWorld, BuffsRaiseNumbersAndPoisonKillsForItsCaster)

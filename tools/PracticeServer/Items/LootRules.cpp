@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "tools/PracticeServer/Character/LockRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
@@ -19,6 +20,29 @@ constexpr int kMinGoldPerLevel = 3;
 constexpr int kMaxGoldPerLevel = 12;
 constexpr int kMaxGoldPile = std::numeric_limits<uint16_t>::max();
 
+/// Whether a quest's goal asks for the item.
+bool IsAskedFor(const TakenQuest& quest, uint16_t itemId)
+{
+    return std::ranges::any_of(quest.goals,
+                               [&](const Goal& goal) { return goal.CountsItems() && goal.ids.contains(itemId); });
+}
+
+/// An item that a quest asks for is of use only to one who is still gathering it for a quest under way.
+bool FallsFor(const Player& player, uint16_t itemId)
+{
+    const auto& templates = QuestJournal::Templates();
+    const bool quests =
+        std::ranges::any_of(templates, [&](const auto& entry) { return IsAskedFor(TakenQuest(entry.second), itemId); });
+    if (!quests)
+        return true;
+    const int carried = player.items.CountCarried(itemId);
+    return std::ranges::any_of(QuestJournal::Of(player).taken, [&](const auto& entry) {
+        return std::ranges::any_of(entry.second.goals, [&](const Goal& goal) {
+            return goal.CountsItems() && goal.ids.contains(itemId) && carried < goal.total;
+        });
+    });
+}
+
 }  // namespace
 
 LootRules::LootRules(PracticeServer& server) : WorldRules(server)
@@ -26,7 +50,7 @@ LootRules::LootRules(PracticeServer& server) : WorldRules(server)
     On(&LootRules::OnPickUp);
     On(&LootRules::OnDrop);
     On(&LootRules::OnDropGold);
-    Get<CombatRules>().onKilled.Add([this](Player&, Monster& monster) { DropLoot(monster); });
+    Get<CombatRules>().onKilled.Add(std::bind_front(&LootRules::DropLoot, this));
 }
 
 void LootRules::OnTick(uint32_t)
@@ -63,13 +87,14 @@ const GroundItem& LootRules::DropGold(uint16_t amount, const Place& place)
     return Drop({.guid = m_world.MakeGuid(Kind::Item), .id = GroundItem::kGoldId, .count = amount}, place);
 }
 
-void LootRules::DropLoot(const Monster& monster)
+void LootRules::DropLoot(const Player& killer, const Monster& monster)
 {
     const DATA::Monster* data = FindRow<DATA::MonsterConfig>(monster.templateId);
     if (!data)
         return;
-    // The item always falls, so that quests and scenarios can count on it.
-    if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(data->drop))
+    // The item always falls where it is of use, so that quests and scenarios can count on it.
+    const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(data->drop);
+    if (item && FallsFor(killer, static_cast<uint16_t>(item->id)))
         Drop(Get<ItemRules>().Make(*item), PlaceOf(monster));
     if (m_world.Chance(kGoldChance)) {
         const int gold = data->level * m_world.Roll(kMinGoldPerLevel, kMaxGoldPerLevel);

@@ -1,4 +1,5 @@
-// Items and gold on the ground: what monsters leave and players drop, until it is picked up or rots.
+// Items and gold on the ground: what monsters leave and players drop, until it is picked up or rots. An item that a
+// quest asks for falls only for a killer who still gathers it for a quest under way.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -24,7 +25,7 @@ private:
     void OnPickUp(Player& player, const Proto::ItemPickUp&);
     void OnDrop(Player& player, const Proto::ItemDrop& request);
     void OnDropGold(Player& player, const Proto::GoldDrop& request);
-    void DropLoot(const Monster& monster);
+    void DropLoot(const Player& killer, const Monster& monster);
     void Remove(GroundItem& lying);
 
     std::map<uint64_t, GroundItem> m_lying;

@@ -4,6 +4,7 @@
 #include "GameData/Tables/AchievementConfig.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -16,18 +17,11 @@
 
 namespace Practice {
 
-namespace {
-
-constexpr int kMinute = 60;
-
-enum CampaignState : uint8_t { kWaiting = 1, kRunning = 2, kEnded = 3 };
-
 struct CampaignPlan {
     uint32_t id;
     const char* name;
-    int startMinutes;  // from now
+    int startMinutes;  // from the server's start
     int lengthMinutes;
-    CampaignState state;
     uint32_t lowestLevel, highestLevel;
     uint8_t mostTimes;  // 0 for no limit
     const char* host;
@@ -35,15 +29,26 @@ struct CampaignPlan {
     const char* award;
 };
 
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int64_t kMillisecondsASecond = 1000;
+
+enum CampaignState : uint8_t { kWaiting = 1, kRunning = 2, kEnded = 3 };
+
 constexpr CampaignPlan kCampaigns[] = {
-    {1, "Slime Roundup", -30, 120, kRunning, 1, 99, 3, "Mira",
+    {1, "Slime Roundup", -30, 120, 1, 99, 3, "Mira",
      "The slimes have crept into the village.\\nClear the fields around the well.", "Experience and a healing potion."},
-    {2, "Treant Hunt", 3, 60, kWaiting, 5, 99, 1, "Captain Hale", "The Old Treant walks the forest again.",
-     "Gold and iron ore."},
-    {3, "Harvest Fair", 240, 120, kWaiting, 1, 99, 0, "Mira", "Stalls, games and music on the village green.",
+    {2, "Treant Hunt", 3, 60, 5, 99, 1, "Captain Hale", "The Old Treant walks the forest again.", "Gold and iron ore."},
+    {3, "Harvest Fair", 240, 120, 1, 99, 0, "Mira", "Stalls, games and music on the village green.",
      "Whatever you win."},
-    {4, "Dawn Patrol", -300, 60, kEnded, 1, 99, 1, "Captain Hale", "Walk the walls before sunrise.", "Experience."},
+    {4, "Dawn Patrol", -300, 60, 1, 99, 1, "Captain Hale", "Walk the walls before sunrise.", "Experience."},
 };
+
+std::time_t Now()
+{
+    return static_cast<std::time_t>(Engine::Clock::Milliseconds() / kMillisecondsASecond);
+}
 
 /// What one role has earned and joined.
 struct Honours {
@@ -84,8 +89,9 @@ const CampaignPlan* FindCampaign(uint32_t id)
 }  // namespace
 
 ActivityRules::ActivityRules(PracticeServer& server)
-    : WorldRules(server), m_keptGlories(server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"},
-                                                               Store::Rows::OfRole("role"))),
+    : WorldRules(server), m_opened(Now()),
+      m_keptGlories(
+          server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"}, Store::Rows::OfRole("role"))),
       m_keptJoins(
           server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}, Store::Rows::OfRole("role")))
 {
@@ -198,9 +204,22 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
     m_world.Tell(player, notice);
 }
 
+std::pair<std::time_t, std::time_t> ActivityRules::TimesOf(const CampaignPlan& plan) const
+{
+    const std::time_t start = m_opened + plan.startMinutes * kMinute;
+    return {start, start + plan.lengthMinutes * kMinute};
+}
+
+uint8_t ActivityRules::StateNow(const CampaignPlan& plan) const
+{
+    const auto [start, end] = TimesOf(plan);
+    const std::time_t now = Now();
+    return now < start ? kWaiting : now < end ? kRunning : kEnded;
+}
+
 void ActivityRules::SendCampaigns(Player& player)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = Now();
     const Honours& honours = HonoursOf(player);
     auto answer = MakeMessage<Proto::CampaignListAck>();
     answer->param1 = static_cast<uint32_t>(now);
@@ -208,15 +227,15 @@ void ActivityRules::SendCampaigns(Player& player)
         Proto::CAMPAIGN_INFO info{};
         info.param1 = plan.id;
         info.text1 = plan.name;
-        const std::time_t start = now + plan.startMinutes * kMinute;
+        const auto [start, end] = TimesOf(plan);
         info.text2 = TimeText(start);
-        info.text3 = TimeText(start + plan.lengthMinutes * kMinute);
+        info.text3 = TimeText(end);
         info.param3 = plan.lowestLevel;
         info.param4 = plan.highestLevel;
         const auto joined = honours.joined.find(plan.id);
         info.param5 = joined == honours.joined.end() ? 0 : joined->second;
         info.param6 = plan.mostTimes;
-        info.param7 = plan.state;
+        info.param7 = StateNow(plan);
         answer->campaigns.Append(answer->campaignCount, info);
     }
     m_world.Tell(player, *answer);
@@ -240,8 +259,8 @@ void ActivityRules::OnCampaignJoin(Player& player, const Proto::CampaignJoinNtf&
     const CampaignPlan* plan = FindCampaign(request.campaignId);
     const auto level = static_cast<uint32_t>(player.attributes[RoleAttr::Level]);
     uint8_t& joined = HonoursOf(player).joined[request.campaignId];
-    const bool open = plan && plan->state == kRunning && plan->lowestLevel <= level && level <= plan->highestLevel &&
-                      (plan->mostTimes == 0 || joined < plan->mostTimes);
+    const bool open = plan && StateNow(*plan) == kRunning && plan->lowestLevel <= level &&
+                      level <= plan->highestLevel && (plan->mostTimes == 0 || joined < plan->mostTimes);
     if (!open)
         return Get<ChatRules>().TellSystemLine(player, "This activity cannot be joined now.");
     ++joined;

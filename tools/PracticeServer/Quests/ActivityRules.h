@@ -1,12 +1,17 @@
 // Achievements and campaigns. An achievement is earned by reaching its TriggerLevel or by killing the monster of its
-// Trigger1, and claimed once for its experience and gold. The campaigns are a fixed set placed around the present
-// time: one running, one about to start, one later today and one over. What each role has earned and how often it has
+// Trigger1, and claimed once for its experience and gold. The campaigns are a fixed set placed around the time that the
+// server started: one running, one about to start, one later today and one over; each runs, then ends, as the clock
+// reaches its times. What each role has earned and how often it has
 // joined each campaign last in the world's file.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <ctime>
+
 namespace Practice {
+
+struct CampaignPlan;
 
 class ActivityRules final : public WorldRules {
 public:
@@ -29,6 +34,11 @@ private:
     void OnCampaignDetail(Player& player, const Proto::CampaignDetailReq& request);
     void OnCampaignJoin(Player& player, const Proto::CampaignJoinNtf& request);
     void SendCampaigns(Player& player);
+    /// Its start and end on the wall clock, in seconds.
+    std::pair<std::time_t, std::time_t> TimesOf(const CampaignPlan& plan) const;
+    uint8_t StateNow(const CampaignPlan& plan) const;
+
+    const std::time_t m_opened;  // what the campaigns' times count from
 
     Store::KeptTable& m_keptGlories;
     Store::KeptTable& m_keptJoins;

@@ -85,15 +85,21 @@ QuestionRules::QuestionRules(PracticeServer& server) : WorldRules(server)
 void QuestionRules::OnKilled(Player& player)
 {
     Question& question = player.role->State<Question>();
+    const uint32_t now = SystemUtil::getTime();
+    if (!question.fighting || now - question.lastKill > kPauseMs) {
+        question.fighting = true;
+        question.fightingSince = now;
+    }
+    question.lastKill = now;
     const bool waiting = question.open && !question.time.IsOver();
-    if (++question.killsSinceAsked >= kKillsBetweenQuestions && !waiting)
+    if (now - question.fightingSince >= kFightingMs && !waiting)
         Ask(player, kDefaultSeconds);
 }
 
 void QuestionRules::Ask(Player& player, int seconds)
 {
     Question& question = player.role->State<Question>();
-    question.killsSinceAsked = 0;
+    question.fightingSince = SystemUtil::getTime();
     question.open = true;
     question.seconds = seconds;
     question.time.Start(static_cast<int64_t>(seconds) * 1000);

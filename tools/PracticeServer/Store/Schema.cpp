@@ -359,6 +359,15 @@ constexpr const char* kSteps[] = {
     DROP TABLE market_sell_orders;
     ALTER TABLE market_sell_orders_now RENAME TO market_sell_orders;
     )",
+    // 6: how well each role knows its skills.
+    R"(
+    CREATE TABLE skill_proficiency (
+        role INTEGER NOT NULL REFERENCES roles (guid),
+        skill INTEGER NOT NULL,
+        proficiency INTEGER NOT NULL,
+        PRIMARY KEY (role, skill)
+    );
+    )",
 };
 
 #undef ITEM_VALUES

@@ -7,6 +7,7 @@
 #include "GameData/Tables/SuitConfig.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
+#include "tools/PracticeServer/World/ProficiencyRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 namespace Practice {
@@ -261,7 +262,8 @@ void AttributeRules::SendSkills(Avatar& avatar)
     if (!avatar.skills.empty()) {
         auto notice = MakeMessage<Proto::SkillAddAck>();
         for (const uint16_t id : avatar.skills)
-            notice.skills.Append(notice.skillCount, {id, 0, 0, static_cast<int32_t>(avatar.coolDowns[id].Left())});
+            notice.skills.Append(notice.skillCount, {id, 0, Get<ProficiencyRules>().Of(avatar, id),
+                                                     static_cast<int32_t>(avatar.coolDowns[id].Left())});
         m_world.Tell(avatar, notice);
     }
     LearnSkills(avatar);

@@ -93,6 +93,7 @@ void CombatRules::OnSpellGrid(Player& player, const Proto::SpellGrid& request)
     if (player.mounted && !skill->onRidingCanUse)
         Get<MoveRules>().SetMounted(player, false);
     Cast(player, *skill, target, cell);
+    onCast(player, *skill);
 }
 
 void CombatRules::OnSpellTarget(Player& player, const Proto::SpellTarget& request)

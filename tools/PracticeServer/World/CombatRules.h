@@ -31,6 +31,8 @@ public:
     Hook<Fighter&> onDied;
     /// A player, or its hero, has killed a monster.
     Hook<Player&, Monster&> onKilled;
+    /// A player has cast a skill, its plain blow among them.
+    Hook<Player&, const DATA::Skill&> onCast;
 
 private:
     void OnSpellGrid(Player& player, const Proto::SpellGrid& request);

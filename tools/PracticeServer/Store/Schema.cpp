@@ -359,6 +359,10 @@ constexpr const char* kSteps[] = {
     DROP TABLE market_sell_orders;
     ALTER TABLE market_sell_orders_now RENAME TO market_sell_orders;
     )",
+    // 6: when a second password's used-up tries come back.
+    R"(
+    ALTER TABLE second_passwords ADD COLUMN tries_back_at INTEGER NOT NULL DEFAULT 0;  -- milliseconds since 1970
+    )",
 };
 
 #undef ITEM_VALUES

@@ -1,5 +1,7 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -349,4 +351,38 @@ TEST_F(PracticeItems, EachRefusedPickUpOrDropTellsThePlayerWhyAndMovesNothing)
     };
     ExpectEachRefused(cases);
     EXPECT_TRUE(m_ann.inView.contains(pelt)) << "the loot stays where it lies";
+}
+
+TEST_F(PracticeItems, EachRefusedTurnOfAWheelOfFortuneTellsThePlayerWhyAndGivesNothing)
+{
+    // The wheel's buttons, as the client sends them.
+    enum Action : char { kSpin = 1, kNextLap = 2, kTake = 3 };
+    const auto turn = [this](Action action, Visitor* who = nullptr) {
+        return [=, this] {
+            auto form = MakeMessage<Proto::SubmitForm>();
+            form->formName = Gbk("天机宝箱大转盘");
+            form->functionName = "main";
+            Proto::PARAM_INFO param{};
+            param.paramType = 1;  // a byte
+            param.paramValue = std::string(1, action);
+            form->params.Append(form->paramCount, param);
+            Send(who ? *who : m_ann, *form);
+        };
+    };
+    const auto none = [] {};
+    const Refused cases[] = {
+        {"a spin before the prize is taken", turn(kSpin), turn(kSpin), "Take your prize first."},
+        {"a new lap before the prize is taken", none, turn(kNextLap), "Take your prize first."},
+        // No prize is one of the starter package's.
+        {"a prize for a full package", [&] { FillPackage(); }, turn(kTake), Practice::ItemRules::kPackageFull},
+    };
+    ExpectEachRefused(cases);
+    EXPECT_EQ(ToldAfter(m_ann, turn(kSpin)), "Take your prize first.") << "the prize still waits";
+
+    Visitor& bea = Enter("Bea");
+    for (int slot = 0; slot < 8; ++slot) {
+        turn(kSpin, &bea)();
+        turn(kTake, &bea)();
+    }
+    EXPECT_EQ(ToldAfter(bea, turn(kSpin, &bea)), "Every prize is won. Start the next lap.");
 }

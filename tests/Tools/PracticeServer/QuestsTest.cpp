@@ -258,3 +258,44 @@ TEST_F(ServerQuests, EveryPictureOfTheQuestionKeepsClearOfItsCellsEdges)
         }
     }
 }
+
+TEST_F(ServerQuests, EachRefusedJourneyOfALinkTellsThePlayerWhyAndLeavesThemWhereTheyStand)
+{
+    Visitor& ann = Enter("Ann");
+    const auto travel = [&](std::vector<std::string> place) {
+        place.resize(4);  // the quest's two, which these links have not
+        return [&, place] {
+            auto form = MakeMessage<Proto::SubmitForm>();
+            form->formName = "Hyperlink";
+            form->functionName = "main";
+            for (const std::string& text : place) {
+                Proto::PARAM_INFO param{};
+                param.paramType = 9;
+                param.paramValue = text;
+                form->params.Append(form->paramCount, param);
+            }
+            Send(ann, *form);
+        };
+    };
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> request;
+    } refused[] = {
+        {"a character that stands nowhere", none, travel({"nobody"})},
+        {"a place that is no pair of numbers", none, travel({"", "village", "x", "9"})},
+        {"a map that is not in the world", none, travel({"", "nowhere", "5", "5"})},
+        {"a dead player", [&] { Run("hurt Ann 100000"); }, travel({"", "forest", "10", "38"})},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const std::string map = ann.map;
+        const Practice::Cell cell = ann.Cell();
+        EXPECT_EQ(ToldAfter(ann, c.request), "You cannot travel there.");
+        EXPECT_EQ(ann.map, map);
+        EXPECT_EQ(ann.Cell(), cell);
+    }
+}

@@ -287,3 +287,32 @@ TEST_F(PracticeSocial, EachRefusedQuestionOrAnswerOfABondTellsThePlayerWhyAndBin
     }
     EXPECT_EQ(Run("bond Eve spouse"), "Dee");
 }
+
+TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
+{
+    Visitor& ann = Enter("Ann");
+    Enter("Bob");
+    Send(ann, Befriend("Bob"));
+    // The answer's results, which the client shows as lines of its own.
+    constexpr uint8_t kNotOnline = 1, kAlready = 2;
+    const struct {
+        const char* what;
+        std::string name;
+        uint8_t result;
+    } refused[] = {
+        {"nobody of that name", "Nobody", kNotOnline},
+        {"oneself", "Ann", kNotOnline},
+        {"a friend already", "Bob", kAlready},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const int changes = ann.bot.CountReceived("FriendListChg");
+        const int answers = ann.bot.CountReceived("FriendAddReqAck");
+        Send(ann, Befriend(c.name));
+        ASSERT_EQ(ann.bot.CountReceived("FriendAddReqAck"), answers + 1);
+        const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
+        EXPECT_EQ(answer->result, c.result);
+        EXPECT_EQ(answer->roleName.View(), c.name);
+        EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), changes);
+    }
+}

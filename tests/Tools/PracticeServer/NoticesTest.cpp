@@ -25,6 +25,20 @@ class PracticeNotices : public WorldFixture {
 protected:
     int Count(std::string_view message) { return m_ann.bot.CountReceived(message); }
 
+    /// Stands Ann by the ranger, and gives her choice of gathering dew, to send.
+    Proto::NpcTalkReq AskTheRanger()
+    {
+        Run("place Ann forest 11 37");
+        Settle();
+        auto gather = MakeMessage<Proto::NpcTalkReq>();
+        for (const auto& [guid, seen] : m_ann.inView) {
+            if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
+                gather.npcId = guid;
+        }
+        gather.link = "dew";
+        return gather;
+    }
+
     Visitor& m_ann = Enter("Ann");
 };
 
@@ -56,15 +70,8 @@ TEST_F(PracticeNotices, ANoticeGoesOutOnCommandAndOnTheScheduleWhileItIsOn)
 
 TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
 {
-    Run("place Ann forest 11 37");
-    Settle();
-    auto gather = MakeMessage<Proto::NpcTalkReq>();
-    for (const auto& [guid, seen] : m_ann.inView) {
-        if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
-            gather.npcId = guid;
-    }
+    const Proto::NpcTalkReq gather = AskTheRanger();
     ASSERT_NE(gather.npcId, 0u);
-    gather.link = "dew";
 
     Send(m_ann, gather);
     const auto* bar = m_ann.bot.LastReceived<Proto::ProgressStartNtf>();
@@ -91,15 +98,8 @@ TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
 
 TEST_F(PracticeNotices, EachGatheringThatFailsTellsThePlayerWhyAndGivesNoDew)
 {
-    Run("place Ann forest 11 37");
-    Settle();
-    auto gather = MakeMessage<Proto::NpcTalkReq>();
-    for (const auto& [guid, seen] : m_ann.inView) {
-        if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
-            gather.npcId = guid;
-    }
+    const Proto::NpcTalkReq gather = AskTheRanger();
     ASSERT_NE(gather.npcId, 0u);
-    gather.link = "dew";
     const auto fillPackage = [this] {
         int used = 0;
         for (const auto& [guid, held] : m_ann.items)

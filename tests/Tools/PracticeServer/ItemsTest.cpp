@@ -318,6 +318,10 @@ TEST_F(PracticeItems, EachRefusedUseTellsThePlayerWhyAndSpendsNothing)
 {
     const Refused cases[] = {
         {"ore", [&] { Run("give Ann iron_ore"); }, [&] { Use(kIronOre); }, "That cannot be used."},
+        {"another class's staff put on", [&] { Run("give Ann oak_staff"); }, [&] { Use(kStaff); },
+         "That is made for another class."},
+        {"a sword above the level put on", [&] { Run("give Ann warden_sword"); }, [&] { Use(kWardenSword); },
+         "Your level is too low."},
     };
     ExpectEachRefused(cases);
 }

@@ -49,6 +49,17 @@ protected:
         ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
     }
 
+    /// Sends the request when called, and gives the message of the answer of that kind that `by` received last.
+    template <class Ack>
+    std::function<std::string()> AnswerTo(Visitor& by, const Proto::Message& request)
+    {
+        return [&by, &request, this] {
+            Send(by, request);
+            const Ack* answer = by.bot.LastReceived<Ack>();
+            return answer ? answer->message.Str() : std::string("<none>");
+        };
+    }
+
     Visitor& ann;
     Visitor& bob;
     int room = 0;
@@ -230,4 +241,85 @@ TEST_F(PracticeArena, AMatchEndsWithItsResultToldInTheLobbyAlsoWhenAFighterLeave
     ASSERT_TRUE(list);
     ASSERT_EQ(list->roomCount, 1);
     EXPECT_EQ(list->rooms[0].param2, 1);
+}
+
+TEST_F(PracticeArena, EachRefusedRoomRequestAnswersWhyAndChangesNoRoom)
+{
+    const auto enter = [](int roomId, const char* password = "") {
+        auto request = MakeMessage<Proto::EnterMobaRoomReq>();
+        request.roomId = roomId;
+        request.password = password;
+        return request;
+    };
+    const auto seat = [](uint8_t camp) {
+        auto request = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
+        request.camp = camp;
+        request.position = 1;
+        return request;
+    };
+    const auto toggle = [](uint64_t member) {
+        auto request = MakeMessage<Proto::MobaRoomToggleCampReq>();
+        request.playerId = member;
+        return request;
+    };
+    std::map<std::string, Visitor*> more;
+    for (const char* name : {"Cy", "Dee", "Eve", "Fay", "Gus", "Hal"})
+        more[name] = &Enter(name);
+    const auto create = MakeMessage<Proto::CreateMobaRoomReq>();
+    const auto ready = MakeMessage<Proto::MobaRoomMemberReadyReq>();
+    const auto exit = MakeMessage<Proto::ExitMobaRoomReq>();
+    const auto wrongPassword = enter(room), elsewhere = enter(room + 100), full = enter(room, "pw");
+    const auto noCamp = seat(7), firstCamp = seat(Proto::kMobaCampFirst);
+    const auto toggleHal = toggle(more["Hal"]->Guid()), toggleBob = toggle(bob.Guid());
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<std::string()> request;
+        const char* told;
+    } refused[] = {
+        {"a second room", none, AnswerTo<Proto::CreateMobaRoomAck>(ann, create), "You are in a room already."},
+        {"another room", none, AnswerTo<Proto::EnterMobaRoomAck>(bob, elsewhere), "You are in a room already."},
+        {"a room that is not there", none, AnswerTo<Proto::EnterMobaRoomAck>(*more["Cy"], elsewhere),
+         "There is no such room."},
+        {"a wrong password",
+         [&] {
+             auto rename = MakeMessage<Proto::MobaRoomUpdateNameAndPasswordReq>();
+             rename.roomName = "Duel";
+             rename.password = "pw";
+             Send(ann, rename);
+         },
+         AnswerTo<Proto::EnterMobaRoomAck>(*more["Cy"], wrongPassword), "The password is wrong."},
+        {"a full room",
+         [&] {
+             for (const char* name : {"Cy", "Dee", "Eve", "Fay"})
+                 Send(*more[name], full);
+         },
+         AnswerTo<Proto::EnterMobaRoomAck>(*more["Hal"], full), "The room is full."},
+        {"a camp that is not there", none, AnswerTo<Proto::MobaRoomChangeCampAndPosAck>(bob, noCamp),
+         "There is no such camp."},
+        {"a full camp",
+         [&] {
+             Send(*more["Cy"], firstCamp);
+             Send(*more["Dee"], firstCamp);
+         },
+         AnswerTo<Proto::MobaRoomChangeCampAndPosAck>(*more["Eve"], firstCamp), "That camp is full."},
+        {"a member toggled into a full camp", none, AnswerTo<Proto::MobaRoomToggleCampAck>(ann, toggleBob),
+         "That camp is full."},
+        {"one toggled who is not in the room", none, AnswerTo<Proto::MobaRoomToggleCampAck>(ann, toggleHal),
+         "That player has left the room."},
+        {"ready without a seat", none, AnswerTo<Proto::MobaRoomMemberReadyAck>(*more["Fay"], ready),
+         "Take a seat in a camp first."},
+        {"ready outside a room", none, AnswerTo<Proto::MobaRoomMemberReadyAck>(*more["Hal"], ready),
+         "You are not in that room."},
+        {"leaving no room", none, AnswerTo<Proto::ExitMobaRoomAck>(*more["Hal"], exit), "You are not in that room."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const int lists = ann.bot.CountReceived("MobaRoomMemberListNtf");
+        EXPECT_EQ(c.request(), c.told);
+        EXPECT_EQ(ann.bot.CountReceived("MobaRoomMemberListNtf"), lists) << "the room is as it was";
+    }
 }

@@ -1,15 +1,19 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
 
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 using enum RoleAttr;
 
@@ -22,6 +26,7 @@ constexpr uint16_t kSword = 101;
 constexpr uint16_t kStaff = 102;
 constexpr uint16_t kWardenSword = 111;
 constexpr uint16_t kJadeRing = 302;
+constexpr uint16_t kIronOre = 402;
 constexpr uint16_t kMoonleaf = 501;
 constexpr uint16_t kPony = 601;
 
@@ -44,6 +49,43 @@ protected:
         auto request = About<Proto::ItemMove>(guid);
         request.position = site;
         Send(m_ann, request);
+    }
+
+    /// What the client believes Ann holds, item by item, and her gold.
+    std::string Holdings()
+    {
+        std::ostringstream held;
+        for (const auto& [guid, item] : m_ann.items)
+            held << guid << ":" << item.id << "@" << item.site << "x" << item.count << "/" << item.owner << " ";
+        held << "gold " << m_ann.wealth[RoleExtAttr::Gold];
+        return held.str();
+    }
+
+    void FillPackage()
+    {
+        int used = 0;
+        for (const auto& [guid, held] : m_ann.items)
+            used += held.site >= Practice::Site::kPackage && held.site < Practice::Site::kPackage + 80 ? 1 : 0;
+        Run("give Ann iron_sword " + std::to_string(80 - used));
+    }
+
+    struct Refused {
+        const char* what;
+        std::function<void()> prepare;  // what brings Ann where the request is refused
+        std::function<void()> request;
+        std::string told;
+    };
+    /// Each request tells Ann why, and leaves what she holds as it was.
+    void ExpectEachRefused(std::span<const Refused> cases)
+    {
+        for (const Refused& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.prepare();
+            Settle();
+            const std::string before = Holdings();
+            EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
+            EXPECT_EQ(Holdings(), before);
+        }
     }
 
     Visitor& m_ann = Enter("Ann");
@@ -232,4 +274,119 @@ TEST_F(PracticeItems, TheQuickBarIsKeptForItsRole)
     for (const Proto::QUICK_BAR_INFO& entry : bar->entries.View(bar->entryCount))
         ids[entry.param2] = entry.param3;
     EXPECT_EQ(ids, (std::map<int, int>{{1, 101}, {7, kTownScroll}, {20, kManaPotion}}));
+}
+
+TEST_F(PracticeItems, EachRefusedMoveSplitOrHandOverTellsThePlayerWhyAndMovesNothing)
+{
+    using namespace Practice;
+    const auto none = [] {};
+    const auto move = [this](uint16_t id, uint16_t site) { return [=, this] { MoveItem(m_ann.FindItem(id), site); }; };
+    const auto split = [this] {
+        auto request = About<Proto::ItemSplit>(m_ann.FindItem(kHealthPotion));
+        request.amount = 1;
+        Send(m_ann, request);
+    };
+    uint64_t hero = 0;
+    const auto handOver = [&] {
+        auto request = MakeMessage<Proto::DummyItemMove>();
+        request.fromRoleId = m_ann.Guid();
+        request.toRoleId = hero;
+        request.itemId = m_ann.FindItem(kManaPotion);
+        Send(m_ann, request);
+    };
+    const Refused cases[] = {
+        {"a potion on the head", none, move(kHealthPotion, Site::kHelmet), "That is not worn there."},
+        {"the worn sword swapped with a potion", [&] { Use(kSword); },
+         [&] { MoveItem(m_ann.FindItem(kSword), SiteOf(kHealthPotion)); }, "That is not worn there."},
+        {"another class's staff", [&] { Run("give Ann oak_staff"); }, move(kStaff, Site::kWeapon),
+         "That is made for another class."},
+        {"a sword above the level", [&] { Run("give Ann warden_sword"); }, move(kWardenSword, Site::kWeapon),
+         "Your level is too low."},
+        {"a cell past the package", none, move(kHealthPotion, Site::kPackage + 80), "That slot is locked."},
+        {"a stored stack handed to the hero",
+         [&] {
+             hero = RunForGuid("hero Ann");
+             MoveItem(m_ann.FindItem(kManaPotion), Site::kWarehouse);
+         },
+         handOver, "That cannot be handed over now."},
+        {"a split in a full package", [&] { FillPackage(); }, split, ItemRules::kPackageFull},
+    };
+    ExpectEachRefused(cases);
+}
+
+TEST_F(PracticeItems, EachRefusedUseTellsThePlayerWhyAndSpendsNothing)
+{
+    const Refused cases[] = {
+        {"ore", [&] { Run("give Ann iron_ore"); }, [&] { Use(kIronOre); }, "That cannot be used."},
+        {"another class's staff put on", [&] { Run("give Ann oak_staff"); }, [&] { Use(kStaff); },
+         "That is made for another class."},
+        {"a sword above the level put on", [&] { Run("give Ann warden_sword"); }, [&] { Use(kWardenSword); },
+         "Your level is too low."},
+    };
+    ExpectEachRefused(cases);
+}
+
+TEST_F(PracticeItems, EachRefusedPickUpOrDropTellsThePlayerWhyAndMovesNothing)
+{
+    const auto dropGold = [this](int64_t amount) {
+        return [=, this] {
+            auto request = MakeMessage<Proto::GoldDrop>();
+            request.gold = amount;
+            Send(m_ann, request);
+        };
+    };
+    const auto none = [] {};
+    uint64_t pelt = 0;
+    const Refused cases[] = {
+        {"a leaf that cannot be thrown away", [&] { Run("give Ann moonleaf"); },
+         [&] { Send(m_ann, About<Proto::ItemDrop>(m_ann.FindItem(kMoonleaf))); }, "That cannot be thrown away."},
+        {"no gold", none, dropGold(0), "You cannot drop that much gold."},
+        {"less than no gold", none, dropGold(-5), "You cannot drop that much gold."},
+        {"more gold than the purse", none, dropGold(501), "You cannot drop that much gold."},
+        {"more gold than a pile", [&] { Run("gold Ann 100000"); }, dropGold(int64_t{UINT16_MAX} + 1),
+         "You cannot drop that much gold."},
+        {"loot for a full package",
+         [&] {
+             FillPackage();
+             pelt = RunForGuid("drop wolf_pelt village " + std::to_string(m_ann.Cell().x) + " " +
+                               std::to_string(m_ann.Cell().y));
+         },
+         [&] { PickUp(); }, Practice::ItemRules::kPackageFull},
+    };
+    ExpectEachRefused(cases);
+    EXPECT_TRUE(m_ann.inView.contains(pelt)) << "the loot stays where it lies";
+}
+
+TEST_F(PracticeItems, EachRefusedTurnOfAWheelOfFortuneTellsThePlayerWhyAndGivesNothing)
+{
+    // The wheel's buttons, as the client sends them.
+    enum Action : char { kSpin = 1, kNextLap = 2, kTake = 3 };
+    const auto turn = [this](Action action, Visitor* who = nullptr) {
+        return [=, this] {
+            auto form = MakeMessage<Proto::SubmitForm>();
+            form->formName = Gbk("天机宝箱大转盘");
+            form->functionName = "main";
+            Proto::PARAM_INFO param{};
+            param.paramType = 1;  // a byte
+            param.paramValue = std::string(1, action);
+            form->params.Append(form->paramCount, param);
+            Send(who ? *who : m_ann, *form);
+        };
+    };
+    const auto none = [] {};
+    const Refused cases[] = {
+        {"a spin before the prize is taken", turn(kSpin), turn(kSpin), "Take your prize first."},
+        {"a new lap before the prize is taken", none, turn(kNextLap), "Take your prize first."},
+        // No prize is one of the starter package's.
+        {"a prize for a full package", [&] { FillPackage(); }, turn(kTake), Practice::ItemRules::kPackageFull},
+    };
+    ExpectEachRefused(cases);
+    EXPECT_EQ(ToldAfter(m_ann, turn(kSpin)), "Take your prize first.") << "the prize still waits";
+
+    Visitor& bea = Enter("Bea");
+    for (int slot = 0; slot < 8; ++slot) {
+        turn(kSpin, &bea)();
+        turn(kTake, &bea)();
+    }
+    EXPECT_EQ(ToldAfter(bea, turn(kSpin, &bea)), "Every prize is won. Start the next lap.");
 }

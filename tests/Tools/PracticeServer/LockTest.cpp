@@ -2,17 +2,28 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "Platform/Engine/Clock.h"
+#include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Character/LockRules.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using Practice::LockRules;
 
 constexpr const char* kRight = "0123456789abcdef0123456789abcdef";
 constexpr const char* kWrong = "fedcba9876543210fedcba9876543210";
 
 class PracticeLock : public WorldFixture {
 protected:
+    explicit PracticeLock(const std::string& world = std::string(Practice::Store::Database::kInMemory))
+        : WorldFixture(world)
+    {}
+
     /// What the server answers to the form, in UTF-8; empty for done.
     std::string Submit(const std::string& form, const std::string& digest)
     {
@@ -28,6 +39,15 @@ protected:
         return answer ? answer->result.Str() : std::string("<none>");
     }
 
+    void UseUpTries()
+    {
+        ASSERT_EQ(Submit("设置密码", kRight), "");
+        EnterAgain();
+        for (int wrong = 0; wrong < LockRules::kTries; ++wrong)
+            Submit("解锁", kWrong);
+        ASSERT_EQ(Submit("解锁", kRight), "No tries left. Retry in 10 minutes.");
+    }
+
     void EnterAgain()
     {
         auto enter = MakeMessage<Proto::EnterGSReqEx>();
@@ -39,7 +59,80 @@ protected:
     Visitor& m_ann = Enter("Ann");
 };
 
+struct LockFolder {
+    TempDir folder;
+    std::string world = folder.Path("world.sqlite");
+};
+
+/// A lock on a world kept in a file, and a server that starts on that file after a crash.
+class KeptLock : protected LockFolder, public PracticeLock {
+protected:
+    KeptLock() : PracticeLock(world) {}
+
+    /// What the restarted server answers Ann's unlocking with the right password.
+    std::string UnlockAfterACrash()
+    {
+        const std::string crashed = folder.Path("crashed.sqlite");
+        for (const char* part : {"", "-wal", "-shm"})
+            std::filesystem::remove(crashed + part);
+        std::filesystem::copy_file(world, crashed);
+        if (std::filesystem::exists(world + "-wal"))
+            std::filesystem::copy_file(world + "-wal", crashed + "-wal");
+        Practice::Options options;
+        options.world = crashed;
+        options.resourceDir = ContentDir();
+        PracticeServer again(options);
+        EXPECT_TRUE(again.Start());
+        const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        PracticeBot bot(again.GetPort(), role.account, role.Guid());
+        for (int pass = 0; pass < 200 && !bot.IsInWorld(); ++pass) {
+            again.Pump(1);
+            bot.Pump();
+        }
+        EXPECT_TRUE(bot.IsInWorld());
+        auto message = MakeMessage<Proto::SubmitForm>();
+        message->formName = Gbk("解锁");
+        message->functionName = "main";
+        Proto::PARAM_INFO param{};
+        param.paramType = 9;
+        param.paramValue = kRight;
+        message->params.Append(message->paramCount, param);
+        bot.Send(*message);
+        for (int pass = 0; pass < 200 && !bot.LastReceived<Proto::SubmitFormAck2>(); ++pass) {
+            again.Pump(1);
+            bot.Pump();
+            bot.ReadNew([](const Proto::Message&) {});
+        }
+        const auto* answer = bot.LastReceived<Proto::SubmitFormAck2>();
+        return answer ? answer->result.Str() : std::string("<none>");
+    }
+};
+
 }  // namespace
+
+TEST_F(PracticeLock, UsedUpTriesComeBackByThemselvesAfterTheWait)
+{
+    UseUpTries();
+    Engine::Clock::Advance(LockRules::kTriesBackAfterMs - 60 * 1000);
+    EnterAgain();
+    EXPECT_EQ(Submit("解锁", kRight), "No tries left. Retry in 1 minute.");
+    EXPECT_EQ(Submit("解锁", kWrong), "No tries left. Retry in 1 minute.") << "a refused try is not counted";
+    Engine::Clock::Advance(60 * 1000);
+    EXPECT_EQ(Submit("解锁", kWrong), "Wrong password. Tries left: 2") << "all the tries are back";
+    EXPECT_EQ(Submit("解锁", kWrong), "Wrong password. Tries left: 1");
+    EXPECT_EQ(Submit("解锁", kWrong), "Wrong password. No tries are left.");
+    EXPECT_EQ(Submit("解锁", kRight), "No tries left. Retry in 10 minutes.") << "the wait starts again";
+}
+
+TEST_F(KeptLock, TheWaitForUsedUpTriesGoesOnAcrossARestart)
+{
+    UseUpTries();
+    Engine::Clock::Advance(4 * 60 * 1000);
+    Settle();
+    EXPECT_EQ(UnlockAfterACrash(), "No tries left. Retry in 6 minutes.");
+    Engine::Clock::Advance(6 * 60 * 1000);
+    EXPECT_EQ(UnlockAfterACrash(), "") << "the tries came back";
+}
 
 TEST_F(PracticeLock, UsedUpTriesStayUsedUpWhenTheRoleEntersAgain)
 {
@@ -51,7 +144,7 @@ TEST_F(PracticeLock, UsedUpTriesStayUsedUpWhenTheRoleEntersAgain)
     EXPECT_EQ(Submit("解锁", kWrong), "Wrong password. No tries are left.");
     for (int stay = 0; stay < 2; ++stay) {
         EnterAgain();
-        EXPECT_EQ(Submit("解锁", kRight), "No tries are left until lock_tries.");
+        EXPECT_EQ(Submit("解锁", kRight), "No tries left. Retry in 10 minutes.");
     }
     EXPECT_EQ(Run("lock_tries Ann"), "3");
     EXPECT_EQ(Submit("解锁", kRight), "");

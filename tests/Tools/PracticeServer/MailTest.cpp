@@ -2,6 +2,7 @@
 #include "Platform/Engine/Clock.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,57 @@ TEST_F(PracticeMail, AnswersWhatTheMailboxHoldsWithoutMakingOne)
     EXPECT_EQ(take(id, MailAttachment::kGold), MailResult::kNoSuchAttachment) << "taken already";
     EXPECT_EQ(take(id, MailAttachment::Item(0)), MailResult::kDone);
     EXPECT_EQ(ann.CountItems(402), 3);
+}
+
+TEST_F(PracticeMail, EachRefusedRequestAnswersWhyAndLeavesTheMailAsItWas)
+{
+    Visitor& ann = Enter("Ann");
+    const uint64_t id = RunForGuid("mail Ann Wages 250 402 3");
+    const auto flags = [&] {
+        auto list = MakeMessage<Proto::MaillistReq>();
+        list.param1 = MAIL_HEADER_INFO::kSystemMail;
+        list.param2 = 0;
+        Send(ann, list);
+        const auto* headers = ann.bot.LastReceived<Proto::MaillistAck>();
+        return headers && headers->mailCount == 1 ? headers->mails.View(1)[0].param2 : UINT32_MAX;
+    };
+    const auto take = [&](uint8_t attachment) {
+        auto request = MakeMessage<Proto::MailAttachmentGetReq>();
+        request.mailGuid = id;
+        request.attachment = attachment;
+        Send(ann, request);
+        return ann.bot.LastReceived<Proto::MailAttachmentGetAck>()->result;
+    };
+    const auto send = [&](const char* receiver) {
+        auto request = MakeMessage<Proto::MailSendReq>();
+        request.receiverName = receiver;
+        request.text = "Hello";
+        Send(ann, request);
+        return ann.bot.LastReceived<Proto::MailSendAck>()->result;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<uint32_t()> request;
+        uint32_t result;
+    } refused[] = {
+        {"a value that mail never holds", [] {}, [&] { return take(MailAttachment::kYuanbao); },
+         MailResult::kNoSuchAttachment},
+        {"an item for a full package", [&] { Run("give Ann iron_sword 75"); },
+         [&] { return take(MailAttachment::Item(0)); }, MailResult::kPackageFull},
+        {"a letter to nobody", [] {}, [&] { return send("Nobody"); }, MailResult::kNoSuchPlayer},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const uint32_t before = flags();
+        const int ore = ann.CountItems(402);
+        EXPECT_EQ(c.request(), c.result);
+        EXPECT_EQ(flags(), before);
+        EXPECT_EQ(ann.CountItems(402), ore);
+        EXPECT_EQ(Run("mails Ann"), "1");
+    }
 }
 
 TEST_F(PracticeMail, CommandsRefuseWordsThatAreNoNumbers)

@@ -8,6 +8,8 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Character/PlayTimeRules.h"
 #include "tools/PracticeServer/Items/GatherRules.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Social/AnnounceRules.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,20 @@ constexpr uint16_t kMorningDew = 7;
 class PracticeNotices : public WorldFixture {
 protected:
     int Count(std::string_view message) { return m_ann.bot.CountReceived(message); }
+
+    /// Stands Ann by the ranger, and gives her choice of gathering dew, to send.
+    Proto::NpcTalkReq AskTheRanger()
+    {
+        Run("place Ann forest 11 37");
+        Settle();
+        auto gather = MakeMessage<Proto::NpcTalkReq>();
+        for (const auto& [guid, seen] : m_ann.inView) {
+            if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
+                gather.npcId = guid;
+        }
+        gather.link = "dew";
+        return gather;
+    }
 
     Visitor& m_ann = Enter("Ann");
 };
@@ -54,15 +70,8 @@ TEST_F(PracticeNotices, ANoticeGoesOutOnCommandAndOnTheScheduleWhileItIsOn)
 
 TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
 {
-    Run("place Ann forest 11 37");
-    Settle();
-    auto gather = MakeMessage<Proto::NpcTalkReq>();
-    for (const auto& [guid, seen] : m_ann.inView) {
-        if (guid >> kKindShift == uint64_t(Kind::Npc) && seen.templateId == kRanger)
-            gather.npcId = guid;
-    }
+    const Proto::NpcTalkReq gather = AskTheRanger();
     ASSERT_NE(gather.npcId, 0u);
-    gather.link = "dew";
 
     Send(m_ann, gather);
     const auto* bar = m_ann.bot.LastReceived<Proto::ProgressStartNtf>();
@@ -85,6 +94,45 @@ TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
     EXPECT_EQ(Count("ProgressStartNtf"), 2);
     EXPECT_EQ(Count("ProgressCancelNtf"), 2);
     EXPECT_EQ(m_ann.CountItems(kMorningDew), 1);
+}
+
+TEST_F(PracticeNotices, EachGatheringThatFailsTellsThePlayerWhyAndGivesNoDew)
+{
+    const Proto::NpcTalkReq gather = AskTheRanger();
+    ASSERT_NE(gather.npcId, 0u);
+    const auto fillPackage = [this] {
+        int used = 0;
+        for (const auto& [guid, held] : m_ann.items)
+            used += held.site >= Site::kPackage && held.site < Site::kPackage + 80 ? 1 : 0;
+        Run("give Ann iron_sword " + std::to_string(80 - used));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;  // before the gathering starts
+        std::function<void()> meanwhile;
+        const char* told;
+    } failed[] = {
+        {"a step away", [] {},
+         [&] {
+             ASSERT_TRUE(Move(m_ann, {12, 37}));
+         },
+         "The dew runs off the leaves: you stopped gathering."},
+        {"a full package", fillPackage, [] {}, ItemRules::kPackageFull},
+    };
+    for (const auto& c : failed) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Send(m_ann, gather);
+        const size_t items = m_ann.items.size();
+        EXPECT_EQ(ToldAfter(m_ann,
+                            [&] {
+                                c.meanwhile();
+                                Wait(GatherRules::kGatherMs + 500);
+                            }),
+                  c.told);
+        EXPECT_EQ(m_ann.CountItems(kMorningDew), 0);
+        EXPECT_EQ(m_ann.items.size(), items);
+    }
 }
 
 TEST_F(PracticeNotices, TheReminderToRestComesAtEveryFullHourOfTheStay)

@@ -348,3 +348,91 @@ TEST_F(ServerQuests, ACampaignKeepsItsTimesAndRunsWhenTheClockReachesThem)
     pass(60);
     EXPECT_EQ(treantHunt().second, kEnded);
 }
+
+TEST_F(ServerQuests, EachRefusedJourneyOfALinkTellsThePlayerWhyAndLeavesThemWhereTheyStand)
+{
+    Visitor& ann = Enter("Ann");
+    const auto travel = [&](std::vector<std::string> place) {
+        place.resize(4);  // the quest's two, which these links have not
+        return [&, place] {
+            auto form = MakeMessage<Proto::SubmitForm>();
+            form->formName = "Hyperlink";
+            form->functionName = "main";
+            for (const std::string& text : place) {
+                Proto::PARAM_INFO param{};
+                param.paramType = 9;
+                param.paramValue = text;
+                form->params.Append(form->paramCount, param);
+            }
+            Send(ann, *form);
+        };
+    };
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> request;
+    } refused[] = {
+        {"a character that stands nowhere", none, travel({"nobody"})},
+        {"a place that is no pair of numbers", none, travel({"", "village", "x", "9"})},
+        {"a map that is not in the world", none, travel({"", "nowhere", "5", "5"})},
+        {"a dead player", [&] { Run("hurt Ann 100000"); }, travel({"", "forest", "10", "38"})},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const std::string map = ann.map;
+        const Practice::Cell cell = ann.Cell();
+        EXPECT_EQ(ToldAfter(ann, c.request), "You cannot travel there.");
+        EXPECT_EQ(ann.map, map);
+        EXPECT_EQ(ann.Cell(), cell);
+    }
+}
+
+TEST_F(ServerQuests, EachAnswerOfThePictureQuestionThatFailsTellsThePlayerWhyAndClosesIt)
+{
+    Visitor& ann = Enter("Ann");
+    constexpr int kSide = Proto::kCaptchaCellSide;
+    // As the client answers: the mark, then the two touched points, masked by the question's seed.
+    const auto answer = [&](uint8_t first, uint8_t second, bool inTheCells) {
+        return [&, first, second, inTheCells] {
+            const int mask = Proto::CaptchaPointMask(ann.bot.LastReceived<Proto::CaptchaReq>()->imageParam);
+            std::string body(1, static_cast<char>(Proto::kCaptchaAnswerMark));
+            for (const uint8_t cell : {first, second}) {
+                const int x = inTheCells ? cell % 4 * kSide + kSide / 2 + mask : 0;
+                const int y = inTheCells ? cell / 4 * kSide + kSide / 2 + mask : 0;
+                for (const int coordinate : {x, y})
+                    for (int shift = 0; shift < 32; shift += 8)
+                        body += static_cast<char>(coordinate >> shift & 0xFF);
+            }
+            auto reply = MakeMessage<Proto::CaptchaAck>();
+            reply.cell1 = first;
+            reply.answer.Assign(reply.answerLength, body);
+            reply.cell2 = second;
+            Send(ann, reply);
+        };
+    };
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::function<void()> request;
+        const char* told;
+    } failed[] = {
+        {"one picture twice", none, answer(2, 2, true), "Wrong: those two are not alike."},
+        {"points outside the pictures", none, answer(0, 1, false), "Wrong: those two are not alike."},
+        {"an answer too late", [&] { Wait(Practice::QuestionRules::kDefaultSeconds * 1000 + 1000); },
+         answer(0, 1, true), "Too late: the question has timed out."},
+    };
+    for (const auto& c : failed) {
+        SCOPED_TRACE(c.what);
+        const int asked = ann.bot.CountReceived("CaptchaReq");
+        m_server.RunCommand("question", std::vector<std::string>{"Ann", "30"});
+        Wait(100);
+        ASSERT_EQ(ann.bot.CountReceived("CaptchaReq"), asked + 1);
+        c.meanwhile();
+        EXPECT_EQ(ToldAfter(ann, c.request), c.told);
+        EXPECT_EQ(ToldAfter(ann, c.request), "<0 boxes and 0 error lines>") << "the question is closed";
+    }
+}

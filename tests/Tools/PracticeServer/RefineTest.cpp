@@ -1,4 +1,5 @@
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -283,4 +284,56 @@ TEST_F(PracticeRefine, AWornMountIsIdentifiedOnlyInTheSecondStepAndRestoredForAP
     Settle();
     EXPECT_EQ(Held(kWarhorse).identified, 0);
     EXPECT_EQ(m_ann.CountItems(kPill), 0);
+}
+
+TEST_F(PracticeRefine, AnItemWhoseTemplateHasLeftTheContentIsRefusedAtEveryBenchWithThePlayerTold)
+{
+    Run("setrefine Ann iron_sword 2 1");
+    AtTheSmith();
+    // The content of a later start no longer has these.
+    auto& templates = DATA::ItemConfig::sm_poInstance->byId;
+    std::vector<decltype(templates.extract(kSword))> removed;
+    for (const uint16_t id : {kSword, kMountScroll, kPill})
+        removed.push_back(templates.extract(id));
+    const struct {
+        const char* form;
+        std::vector<std::string> params;
+        const char* function;
+        bool answersTheForm;  // else it tells in a box
+    } cases[] = {
+        {"精炼表单", {Site(kSword), Site(kStones), "1"}, "main", false},
+        {"精炼表单2", {Site(kSword), Site(kStones), Site(kLuckStone), "1"}, "main", false},
+        {"鉴定表单", {Site(kSword), Site(kScroll)}, "main", false},
+        {"精炼改变表单", {Site(kSword), Site(kEssence), "3"}, "main", true},
+        {"精炼转移表单", {Site(kSword, 1), Site(kTransferStone), Site(kSword)}, "main", false},
+        {"开光表单", {Site(kFoal), Site(kMountScroll)}, "main", true},
+        {"归元表单", {Site(kWarhorse), Site(kPill)}, "main", false},
+    };
+    const int64_t gold = Gold();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const int updates = m_ann.bot.CountReceived("ItemUpdateNtf");
+        const int answers = m_ann.bot.CountReceived("SubmitFormAck2");
+        const std::string told = ToldAfter(m_ann, [&] { Submit(c.form, c.params, c.function); });
+        if (c.answersTheForm) {
+            ASSERT_EQ(m_ann.bot.CountReceived("SubmitFormAck2"), answers + 1);
+            EXPECT_EQ(m_ann.bot.LastReceived<Proto::SubmitFormAck2>()->result.Str(),
+                      "That item is no longer in the game.");
+        } else {
+            EXPECT_EQ(told, "That item is no longer in the game.");
+        }
+        EXPECT_EQ(m_ann.bot.CountReceived("ItemUpdateNtf"), updates);
+        EXPECT_EQ(Gold(), gold);
+    }
+    EXPECT_EQ(Held(kSword).refineLevel, 2);
+    for (const auto& [id, count] : std::initializer_list<std::pair<uint16_t, int>>{{kStones, 8},
+                                                                                   {kLuckStone, 1},
+                                                                                   {kScroll, 1},
+                                                                                   {kEssence, 1},
+                                                                                   {kTransferStone, 1},
+                                                                                   {kMountScroll, 2},
+                                                                                   {kPill, 1}})
+        EXPECT_EQ(m_ann.CountItems(id), count) << id;
+    for (auto& node : removed)
+        templates.insert(std::move(node));
 }

@@ -1,7 +1,10 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
@@ -202,3 +205,114 @@ TEST_F(PracticeSocial, TheCharmListCountsFriendsAndEveryListNamesTheFamily)
 }
 
 }  // namespace
+
+TEST_F(PracticeSocial, EachRefusedQuestionOrAnswerOfABondTellsThePlayerWhyAndBindsNobody)
+{
+    // As the client sends them: the name asked, or the question answered and yes or no.
+    const auto form = [this](Visitor& from, const char* name, std::vector<std::pair<uint8_t, std::string>> params) {
+        auto message = MakeMessage<Proto::SubmitForm>();
+        message->formName = Gbk(name);
+        message->functionName = "main";
+        for (const auto& [type, value] : params) {
+            Proto::PARAM_INFO param{};
+            param.paramType = type;
+            param.paramValue = value;
+            message->params.Append(message->paramCount, param);
+        }
+        Send(from, *message);
+    };
+    constexpr uint8_t kText = 9, kByte = 1;
+    const auto ask = [&](Visitor& from, const char* kind, const std::string& whom) {
+        form(from, kind, {{kText, whom}});
+    };
+    const auto accept = [&](Visitor& from, const std::string& question) {
+        form(from, "结婚表单", {{kText, question}, {kByte, "\1"}});
+    };
+    const std::vector<std::string> names = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Hal"};
+    std::map<std::string, Visitor*> in;
+    for (const std::string& name : names)
+        in[name] = &Enter(name);
+    const auto bonds = [&] {
+        std::string all;
+        for (const std::string& name : names)
+            all += name + ":" + Run("bond " + name + " master") + "/" + Run("bond " + name + " spouse") + " ";
+        return all;
+    };
+    Visitor& gus = Enter("Gus");
+    const auto none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        Visitor& told;
+        std::function<void()> request;
+        const char* text;
+    } refused[] = {
+        {"a master who is not in the world", none, *in["Ann"], [&] { ask(*in["Ann"], "拜师表单", "Nobody"); },
+         "Nobody of that name is in the world."},
+        {"oneself as master", none, *in["Ann"], [&] { ask(*in["Ann"], "拜师表单", "Ann"); },
+         "Nobody of that name is in the world."},
+        {"a second master",
+         [&] {
+             ask(*in["Ann"], "拜师表单", "Bob");
+             accept(*in["Bob"], "Ann asks you to be their master.");
+         },
+         *in["Ann"], [&] { ask(*in["Ann"], "拜师表单", "Cy"); }, "You have a master already."},
+        {"a proposal to someone wed",
+         [&] {
+             ask(*in["Bob"], "求婚表单", "Cy");
+             accept(*in["Cy"], "Bob asks you to marry them.");
+         },
+         *in["Ann"], [&] { ask(*in["Ann"], "求婚表单", "Bob"); }, "One of you is wed already."},
+        {"a yes to one who has wed since",
+         [&] {
+             ask(*in["Dee"], "求婚表单", "Eve");
+             ask(*in["Dee"], "求婚表单", "Fay");
+             accept(*in["Eve"], "Dee asks you to marry them.");
+         },
+         *in["Fay"], [&] { accept(*in["Fay"], "Dee asks you to marry them."); }, "One of you is wed already."},
+        {"a yes to one who has left",
+         [&] {
+             ask(gus, "求婚表单", "Hal");
+             Send(gus, MakeMessage<Proto::ExitGSReq>());
+         },
+         *in["Hal"], [&] { accept(*in["Hal"], "Gus asks you to marry them."); }, "They have left the world."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        Settle();
+        const std::string before = bonds();
+        EXPECT_EQ(ToldAfter(c.told, c.request), c.text);
+        EXPECT_EQ(bonds(), before);
+    }
+    EXPECT_EQ(Run("bond Eve spouse"), "Dee");
+}
+
+TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
+{
+    Visitor& ann = Enter("Ann");
+    Enter("Bob");
+    Send(ann, Befriend("Bob"));
+    // The answer's results, which the client shows as lines of its own.
+    constexpr uint8_t kNotOnline = 1, kAlready = 2;
+    const struct {
+        const char* what;
+        std::string name;
+        uint8_t result;
+    } refused[] = {
+        {"nobody of that name", "Nobody", kNotOnline},
+        {"oneself", "Ann", kNotOnline},
+        {"a friend already", "Bob", kAlready},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const int changes = ann.bot.CountReceived("FriendListChg");
+        const int answers = ann.bot.CountReceived("FriendAddReqAck");
+        Send(ann, Befriend(c.name));
+        ASSERT_EQ(ann.bot.CountReceived("FriendAddReqAck"), answers + 1);
+        const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
+        EXPECT_EQ(answer->result, c.result);
+        EXPECT_EQ(answer->roleName.View(), c.name);
+        EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), changes);
+    }
+}

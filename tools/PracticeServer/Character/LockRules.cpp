@@ -3,6 +3,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/VariableMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/World/Appearance.h"
 
@@ -31,7 +32,7 @@ bool IsDigest(std::string_view text)
 
 LockRules::LockRules(PracticeServer& server)
     : WorldRules(server),
-      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left"},
+      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left", "tries_back_at"},
                                     Store::Rows::OfRole("role")))
 {
     FormRules& forms = Get<FormRules>();
@@ -67,7 +68,7 @@ void LockRules::OnLoad()
     for (const Store::Row& row : m_kept.Load()) {
         Store::RowReader read(row);
         if (Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>()))
-            role->State<Lock>() = {read.Blob(), read.Int() != 0, read.As<int>()};
+            role->State<Lock>() = {read.Blob(), read.Int() != 0, read.As<int>(), read.Int()};
     }
 }
 
@@ -77,7 +78,7 @@ void LockRules::OnKeep()
         const Lock& lock = role->State<Lock>();
         if (!lock.digest.empty())
             m_kept.Put({static_cast<int64_t>(role->Guid())},
-                       {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}});
+                       {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}, lock.triesBackAt});
     }
 }
 
@@ -149,15 +150,25 @@ void LockRules::OnRemove(Player& player, const Proto::SubmitForm& form)
 
 std::string LockRules::Check(Lock& lock, const std::string& digest)
 {
-    if (lock.triesLeft <= 0)
-        return "No tries are left until lock_tries.";
+    const int64_t now = Engine::Clock::Milliseconds();
+    if (lock.triesLeft <= 0) {
+        const int64_t waitMs = lock.triesBackAt + kTriesBackAfterMs - now;
+        if (waitMs > 0) {
+            constexpr int64_t kMinuteMs = 60 * 1000;
+            const int64_t minutes = (waitMs + kMinuteMs - 1) / kMinuteMs;
+            return "No tries left. Retry in " + std::to_string(minutes) + (minutes == 1 ? " minute." : " minutes.");
+        }
+        lock.triesLeft = kTries;
+    }
     if (digest == lock.digest) {
         lock.triesLeft = kTries;
         return {};
     }
     --lock.triesLeft;
-    if (lock.triesLeft == 0)
+    if (lock.triesLeft == 0) {
+        lock.triesBackAt = now;
         return "Wrong password. No tries are left.";
+    }
     return "Wrong password. Tries left: " + std::to_string(lock.triesLeft);
 }
 

@@ -1,6 +1,7 @@
 // The second password of a role. Once set, the role is locked whenever it enters the world, and drops nothing until
-// its owner unlocks it. Three wrong passwords in a row use up its tries, across stays and restarts, until the right one
-// or the server's command "lock_tries WHO" gives them back. Only digests arrive and are kept.
+// its owner unlocks it. Three wrong passwords in a row use up its tries, across stays and restarts, until they come
+// back by themselves after a wait, or the server's command "lock_tries WHO" gives them back. Only digests arrive and
+// are kept.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -10,6 +11,8 @@ namespace Practice {
 class LockRules final : public WorldRules {
 public:
     static constexpr int kTries = 3;
+    /// How long used-up tries stay used up.
+    static constexpr int64_t kTriesBackAfterMs = 10 * 60 * 1000;
 
     explicit LockRules(PracticeServer& server);
 
@@ -25,6 +28,7 @@ private:
         std::string digest;  // empty: no second password
         bool locked = false;
         int triesLeft = kTries;
+        int64_t triesBackAt = 0;  ///< on the clock, when the tries were used up
     };
 
     void OnPanel(Player& player, const Proto::SubmitForm&);

@@ -144,7 +144,11 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
         if (!box.prize)
             return;
         const Prize& prize = PrizesOf(formName)[*box.prize - 1];
-        if (const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName))
+        // The prize waits on the wheel until the package has room for it.
+        const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName);
+        if (item && !ItemRules::CanGiveAll(player, {{item->id, prize.count}}))
+            return m_world.TellError(player, ItemRules::kPackageFull);
+        if (item)
             Get<ItemRules>().Give(player, item->id, prize.count);
         box.taken.push_back(*box.prize);
         box.prize.reset();

@@ -182,14 +182,30 @@ bool RefineRules::AtTheSmith(const Player& player) const
     return npc && npc->map == player.map && Distance(npc->cell, player.cell) <= kDistance;
 }
 
-Item* RefineRules::ItemAt(Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const
+Item* RefineRules::Carried(Player& player, const Proto::SubmitForm& form, size_t param)
 {
     const std::string text = ParamOf(form, param);
     int site = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), site);
     if (error != std::errc() || end != text.data() + text.size() || !player.items.IsInPackage(site))
         return nullptr;
-    Item* item = player.items.At(site);
+    return player.items.At(site);
+}
+
+const Item* RefineRules::UnknownAmong(Player& player, const Proto::SubmitForm& form,
+                                      std::initializer_list<size_t> params)
+{
+    for (const size_t param : params) {
+        const Item* item = Carried(player, form, param);
+        if (item && !DataOf(*item))
+            return item;
+    }
+    return nullptr;
+}
+
+Item* RefineRules::ItemAt(Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const
+{
+    Item* item = Carried(player, form, param);
     const DATA::Item* data = item ? DataOf(*item) : nullptr;
     if (!data)
         return nullptr;
@@ -268,6 +284,9 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
 {
     if (!AtTheSmith(player))
         return m_world.TellError(player, kTooFar);
+    if (Get<ItemRules>().RefusesUnknown(player, fine ? UnknownAmong(player, form, {0, 1, 2})
+                                                     : UnknownAmong(player, form, {0, 1})))
+        return;
     Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
     Item* stones = ItemAt(player, form, 1, Kind::kStones);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
@@ -307,6 +326,8 @@ void RefineRules::OnIdentify(Player& player, const Proto::SubmitForm& form)
 {
     if (!AtTheSmith(player))
         return m_world.TellError(player, kTooFar);
+    if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1})))
+        return;
     Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
     Item* scroll = ItemAt(player, form, 1, Kind::kScroll);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
@@ -324,6 +345,8 @@ void RefineRules::OnChange(Player& player, const Proto::SubmitForm& form)
     constexpr char kForm[] = "精炼改变表单";
     if (!AtTheSmith(player))
         return Answer(player, kForm, kTooFar);
+    if (UnknownAmong(player, form, {0, 1}))
+        return Answer(player, kForm, ItemRules::kUnknownItem);
     Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
     Item* essence = ItemAt(player, form, 1, Kind::kEssence);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
@@ -348,6 +371,8 @@ void RefineRules::OnTransfer(Player& player, const Proto::SubmitForm& form)
 {
     if (!AtTheSmith(player))
         return m_world.TellError(player, kTooFar);
+    if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1, 2})))
+        return;
     Item* source = ItemAt(player, form, 0, Kind::kEquipment);
     Item* stone = ItemAt(player, form, 1, Kind::kTransferStone);
     Item* destination = ItemAt(player, form, 2, Kind::kEquipment);
@@ -375,6 +400,8 @@ void RefineRules::OnMountIdentify(Player& player, const Proto::SubmitForm& form)
     constexpr char kForm[] = "开光表单";
     if (!AtTheSmith(player))
         return Answer(player, kForm, kTooFar);
+    if (UnknownAmong(player, form, {0, 1}))
+        return Answer(player, kForm, ItemRules::kUnknownItem);
     Item* mount = ItemAt(player, form, 0, Kind::kMount);
     Item* scroll = ItemAt(player, form, 1, Kind::kMountScroll);
     // A mount worn as equipment comes only through the second step, which the client confirms.
@@ -399,6 +426,8 @@ void RefineRules::OnMountRestore(Player& player, const Proto::SubmitForm& form)
 {
     if (!AtTheSmith(player))
         return m_world.TellError(player, kTooFar);
+    if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1})))
+        return;
     Item* mount = ItemAt(player, form, 0, Kind::kMount);
     Item* pill = ItemAt(player, form, 1, Kind::kPill);
     if (!mount || DataOf(*mount)->type != kEquipmentType || !pill)

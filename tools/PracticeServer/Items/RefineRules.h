@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <initializer_list>
 
 namespace Proto {
 struct SubmitForm;
@@ -75,6 +76,11 @@ public:
 private:
     enum class Kind { kEquipment, kStones, kLuckStone, kScroll, kTransferStone, kEssence, kMount, kMountScroll, kPill };
 
+    /// The player's own item in the package at the site that a parameter names, of whatever kind.
+    static Item* Carried(Player& player, const Proto::SubmitForm& form, size_t param);
+    /// The first of the items at the sites that the parameters name whose template has left the content.
+    static const Item* UnknownAmong(Player& player, const Proto::SubmitForm& form,
+                                    std::initializer_list<size_t> params);
     /// The player's own item at the site that a parameter names, if it is of that kind.
     Item* ItemAt(Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const;
     /// Whether the player stands by the smith.

@@ -16,6 +16,7 @@ namespace Practice {
 namespace {
 
 constexpr char kFirstPageLine[] = "main";
+constexpr char kCannotTravel[] = "You cannot travel there.";
 
 const std::map<std::string, std::string> kGreetings = {
     {"elder", "Welcome to Willow Village, traveller. What can an old man do for you?"},
@@ -204,20 +205,21 @@ void TalkRules::OnTeleport(Player& player, const Proto::SubmitForm& form)
         const std::optional<int> x = StringHelper::ParseNumber<int>(ParamOf(form, 2));
         const std::optional<int> y = StringHelper::ParseNumber<int>(ParamOf(form, 3));
         if (!x || !y)
-            return;
+            return m_world.TellError(player, kCannotTravel);
         return Travel(player, ParamOf(form, 1), {*x, *y});
     }
     for (const DATA::NpcGen* stand : AllRows<DATA::NpcGenConfig>()) {
         if (TextOf(stand->keyName) == npcKey)
             return Travel(player, std::string(TextOf(stand->mapName)), {stand->x, stand->y});
     }
+    m_world.TellError(player, kCannotTravel);
 }
 
 void TalkRules::Travel(Player& player, const std::string& mapKey, Cell cell)
 {
     WorldMap* map = m_world.FindMap(mapKey);
     if (!map || map->IsBlocked(cell) || !player.IsAlive())
-        return m_world.TellError(player, "You cannot travel there.");
+        return m_world.TellError(player, kCannotTravel);
     m_world.Put(player, m_world.FindFreePlace({map, cell}));
 }
 

@@ -125,6 +125,12 @@ void ProposalRules::OnAnswer(Player& player, const Proto::SubmitForm& form)
         m_world.TellError(*asker, player.name + " said no.");
         return m_world.TellError(player, "You said no to " + asker->name + ".");
     }
+    // Another answer may have bound them since the question was asked.
+    if (pending.bond == Bond::kMaster && !BondOf(*asker, Bond::kMaster).empty())
+        return m_world.TellError(player, asker->name + " has a master already.");
+    if (pending.bond == Bond::kMarriage &&
+        (!BondOf(*asker, Bond::kMarriage).empty() || !BondOf(player, Bond::kMarriage).empty()))
+        return m_world.TellError(player, "One of you is wed already.");
     if (pending.bond == Bond::kMaster) {
         asker->role->State<Proposals>().bonds[Bond::kMaster] = player.name;
         m_world.TellError(*asker, player.name + " is now your master.");

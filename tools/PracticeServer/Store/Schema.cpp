@@ -368,6 +368,10 @@ constexpr const char* kSteps[] = {
         PRIMARY KEY (role, skill)
     );
     )",
+    // 7: when a second password's used-up tries come back.
+    R"(
+    ALTER TABLE second_passwords ADD COLUMN tries_back_at INTEGER NOT NULL DEFAULT 0;  -- milliseconds since 1970
+    )",
 };
 
 #undef ITEM_VALUES

@@ -771,40 +771,41 @@ private:
         return result;
     }
 
-    static constexpr sqlite3_io_methods kMethods = {
-        3,
-        [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
-        [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
-        [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-            if (reinterpret_cast<File*>(f)->disk->m_full)
-                return SQLITE_FULL;
-            return Real(f)->pMethods->xWrite(Real(f), from, n, at);
-        },
-        [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-        [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
-        [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
-        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
-        [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
-        [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
-        [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
-        [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
-        [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-        [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-            return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
-        },
-        [](sqlite3_file* f, int offset, int n, int flags) {
-            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-        },
-        [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
-        [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
-        [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) {
-            return Real(f)->pMethods->xFetch(Real(f), at, n, to);
-        },
-        [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
-    };
+    static const sqlite3_io_methods kMethods;
 
     sqlite3_vfs* m_real = nullptr;
     sqlite3_vfs m_vfs{};
+};
+
+// Defined once the class is whole: its writes read whether the disk is full.
+const sqlite3_io_methods FullDisk::kMethods = {
+    3,
+    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
+    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+        if (reinterpret_cast<File*>(f)->disk->m_full)
+            return SQLITE_FULL;
+        return Real(f)->pMethods->xWrite(Real(f), from, n, at);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
+        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    },
+    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Real(f)->pMethods->xFetch(Real(f), at, n, to); },
+    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
 };
 
 class KeptOnAFullDisk : protected FullDisk, public KeptWorld {};

@@ -311,13 +311,13 @@ void PaintPreviews(Gallery& gallery)
     constexpr int kHelmetItem = 301;
     constexpr int kPointedHatItem = 303;
     PaintPreview(gallery, kBigIcons + kHelmetItem, AddHelmet, true);
-    const auto& hat = kPointedHats[0];
-    const auto hatHair = std::ranges::find(kHair, hat.hair, [](const auto& each) { return each.part; });
+    constexpr auto kShownHat = kPointedHats[0];
+    const auto hatHair = std::ranges::find(kHair, kShownHat.hair, [](const auto& each) { return each.part; });
     PaintPreview(
         gallery, kBigIcons + kPointedHatItem,
-        [&hat, hatHair](auto& model, const auto& skeleton) {
+        [hatHair](auto& model, const auto& skeleton) {
             AddHair(model, skeleton, hatHair->style, hatHair->color, hatHair->ribbon);
-            AddPointedHat(model, skeleton, hat.color, hatHair->ribbon);
+            AddPointedHat(model, skeleton, kShownHat.color, hatHair->ribbon);
         },
         true);
     constexpr int kBareParts[] = {8100, 8150};

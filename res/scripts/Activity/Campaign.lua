@@ -24,6 +24,17 @@ wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 252, w = 330 }
 local rewards = wnd:RichText { "CampaignAwardRE", x = RIGHT + 16, y = Widgets.Top + 292, right = 40, h = 120 }
 
 local STATES = { [0] = "Soon", [1] = "Later", [2] = "Open", [3] = "Ended" }
+local ATTR_LEVEL = 0
+
+--- The server refuses a join outside the campaign's level range, so the row offers none there.
+local function LevelState(entry)
+    local level = UI:Lua_GetPlayerSelfProperty32(ATTR_LEVEL) and LuaRet or 0
+    if level < entry[5] then
+        return "Too low"
+    elseif level > entry[6] then
+        return "Too high"
+    end
+end
 
 --- "2016-01-02 12:30:00" gives "12:30".
 local function Clock(text)
@@ -54,8 +65,9 @@ list = wnd:List {
         row:Label { "Time", text = Clock(entry[3]) .. "-" .. Clock(entry[4]), font = "small", x = 206, y = 14, w = 116, h = 28 }
         row:Label { "Level", text = entry[5] .. "-" .. entry[6], font = "small", x = 322, y = 14, w = 80, h = 28 }
         row:Label { "Times", text = Times(entry), font = "small", x = 406, y = 14, w = 80, h = 28 }
-        local open = entry[9] == 2 and (entry[8] == 0 or entry[7] < entry[8])
-        if open then
+        local running = entry[9] == 2 and (entry[8] == 0 or entry[7] < entry[8])
+        local refusal = running and LevelState(entry)
+        if running and not refusal then
             row:Button {
                 "Join", text = "Join", size = "small", style = "green", right = 8, y = 8,
                 onTap = function()
@@ -63,7 +75,7 @@ list = wnd:List {
                 end,
             }
         else
-            row:Label { "State", text = STATES[entry[9]] or "", color = Color.muted, right = 8, y = 12, w = 90, h = 32, align = "center" }
+            row:Label { "State", text = refusal or STATES[entry[9]] or "", color = Color.muted, right = 8, y = 12, w = 90, h = 32, align = "center" }
         end
     end,
     onSelect = function(entry)

@@ -4,6 +4,7 @@
 #include "Classes/DataMgr/CampaignDataMgr.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/Windows/Activity/AchieveWnd.h"
+#include "Classes/Windows/Activity/Campaign.h"
 #include "Classes/Windows/Activity/CampaignLeft.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Foundation/Text/Gbk.h"
@@ -305,6 +306,43 @@ TEST_F(ActivityStores, TheQuitPanelListsANameOnceWithItsFirstJoinableCampaign)
     const auto join = TakeSent<Proto::CampaignJoinNtf>();
     ASSERT_TRUE(join);
     EXPECT_EQ(join->campaignId, 12u);
+}
+
+TEST_F(ActivityStores, TheActivitiesOfferAJoinOnlyWithinTheLevelRange)
+{
+    ASSERT_TRUE(ShowWnd<Campaign>());
+    client.Wait(300);  // the server's own list comes first
+    auto answer = MakeMessage<Proto::CampaignListAck>();
+    const auto add = [&](uint32_t id, const char* name, uint32_t lowest, uint32_t highest) {
+        Proto::CAMPAIGN_INFO info{};
+        info.param1 = id;
+        info.text1 = name;
+        info.text2 = "10:00:00";
+        info.text3 = "11:00:00";
+        info.param3 = lowest;
+        info.param4 = highest;
+        info.param7 = 2;  // running, no limit
+        answer->campaigns.Append(answer->campaignCount, info);
+    };
+    add(21, "Raid", 50, 99);
+    add(22, "Hunt", 1, 99);
+    add(23, "Nursery", 0, 0);
+    handlers.OnRecv_CampaignListAck(*answer);
+
+    const struct {
+        const char* name;
+        bool join;
+    } cases[] = {{"Raid", false}, {"Hunt", true}, {"Nursery", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int row = 1;
+        while (FindWindow("Campaign/Row" + std::to_string(row) + "/Name") &&
+               FindWindow("Campaign/Row" + std::to_string(row) + "/Name")->GetTextM() != c.name)
+            ++row;
+        const std::string path = "Campaign/Row" + std::to_string(row);
+        ASSERT_TRUE(FindWindow(path + "/Name"));
+        EXPECT_EQ(FindWindow(path + "/Join") != nullptr, c.join);
+    }
 }
 
 }  // namespace

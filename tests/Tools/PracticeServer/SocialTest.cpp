@@ -138,7 +138,7 @@ TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
     Send(ann, add);
     const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
     ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->result, 2);  // already a friend
+    EXPECT_EQ(answer->result, Proto::FriendAddReqAck::kAlreadyFriend);
     EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), 1);
     EXPECT_EQ(bob.bot.CountReceived("FriendAddReqVerify"), 1);
 
@@ -293,16 +293,15 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
     Visitor& ann = Enter("Ann");
     Enter("Bob");
     Send(ann, Befriend("Bob"));
-    // The answer's results, which the client shows as lines of its own.
-    constexpr uint8_t kNotOnline = 1, kAlready = 2;
+    using Answer = Proto::FriendAddReqAck;
     const struct {
         const char* what;
         std::string name;
         uint8_t result;
     } refused[] = {
-        {"nobody of that name", "Nobody", kNotOnline},
-        {"oneself", "Ann", kNotOnline},
-        {"a friend already", "Bob", kAlready},
+        {"nobody of that name", "Nobody", Answer::kNotOnline},
+        {"oneself", "Ann", Answer::kNotOnline},
+        {"a friend already", "Bob", Answer::kAlreadyFriend},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);

@@ -294,20 +294,31 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
     Enter("Bob");
     Send(ann, Befriend("Bob"));
     using Answer = Proto::FriendAddReqAck;
+    const auto blackList = [](const char* name) {
+        auto request = MakeMessage<Proto::FriendDelReq>();
+        request.roleName = name;
+        request.listType = Proto::FriendDelReq::kMoveToBlackList;
+        return request;
+    };
     const struct {
         const char* what;
         std::string name;
+        bool toBlackList;
         uint8_t result;
     } refused[] = {
-        {"nobody of that name", "Nobody", Answer::kNotOnline},
-        {"oneself", "Ann", Answer::kNotOnline},
-        {"a friend already", "Bob", Answer::kAlreadyFriend},
+        {"nobody of that name", "Nobody", false, Answer::kNotOnline},
+        {"oneself", "Ann", false, Answer::kNotOnline},
+        {"a friend already", "Bob", false, Answer::kAlreadyFriend},
+        {"nobody of that name black-listed", "Nobody", true, Answer::kNotOnline},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         const int changes = ann.bot.CountReceived("FriendListChg");
         const int answers = ann.bot.CountReceived("FriendAddReqAck");
-        Send(ann, Befriend(c.name));
+        if (c.toBlackList)
+            Send(ann, blackList(c.name.c_str()));
+        else
+            Send(ann, Befriend(c.name));
         ASSERT_EQ(ann.bot.CountReceived("FriendAddReqAck"), answers + 1);
         const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
         EXPECT_EQ(answer->result, c.result);

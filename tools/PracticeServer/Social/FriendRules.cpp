@@ -161,7 +161,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
         TellChange(player, kRemoved, Describe(gone));
         return;
     }
-    // Onto the black list, whether listed before or not.
+    // Onto the black list, whether listed before or not; a player not listed is found by name, so must be online.
     Entry entry;
     if (named != list.end()) {
         entry = named->second;
@@ -170,7 +170,8 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
             return;
         entry = {other->guid, other->name, 0};
     } else {
-        return;
+        // Told as a friend request's would be: the client shows a line for that answer only.
+        return TellAnswer(player, request.roleName.View(), Answer::kNotOnline);
     }
     entry.relation = kBlackList;
     list[entry.guid] = entry;

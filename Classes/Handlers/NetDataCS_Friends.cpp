@@ -12,22 +12,25 @@
 
 namespace {
 
+using Answer = Proto::FriendAddReqAck;
+
 /// What the outcome of a friend request says, by its result byte: the texts before and after the name.
 struct AnswerLine {
     int before;  // 0: none
     int after;
 };
-constexpr std::array<AnswerLine, 8> kAnswerLines{{
-    {368, 369},  // added
-    {0, 367},
-    {0, 366},
-    {0, 365},
-    {0, 364},
-    {363, 0},  // without the name
-    {0, 362},
-    {0, 361},
-}};
-constexpr uint8_t kAnswerWithoutName = 5;
+constexpr std::array<AnswerLine, Answer::kCannotAddNow + 1> kAnswerLines = [] {
+    std::array<AnswerLine, Answer::kCannotAddNow + 1> lines{};
+    lines[Answer::kAdded] = {368, 369};
+    lines[Answer::kNotOnline] = {0, 367};
+    lines[Answer::kAlreadyFriend] = {0, 366};
+    lines[Answer::kBlackListed] = {0, 365};
+    lines[Answer::kTooManyFriends] = {0, 364};
+    lines[Answer::kListFull] = {363, 0};
+    lines[Answer::kRefusesFriends] = {0, 362};
+    lines[Answer::kCannotAddNow] = {0, 361};
+    return lines;
+}();
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void NetDataCS::OnRecv_FriendAddReqAck(Proto::FriendAddReqAck& message)
         return;
     const AnswerLine& texts = kAnswerLines[message.result];
     std::string line = texts.before != 0 ? GbkText(texts.before) : std::string();
-    if (message.result != kAnswerWithoutName)
+    if (message.result != Answer::kListFull)
         line += PlainPlayerName(message.roleName.View());
     if (texts.after != 0)
         line += GbkText(texts.after);

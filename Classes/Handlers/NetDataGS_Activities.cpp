@@ -41,7 +41,7 @@ void OnVipPurchase(uint32_t result)
     VipWnd* panel = GetWnd<VipWnd>();
     if (!panel || !panel->TakePurchaseAnswer())
         return;
-    if (result != 0)
+    if (result != Proto::kVipDone)
         return ShowVipError(result);
     VipRequests::AskForList();
     ShowVipBox(Text(kTextVipBought));
@@ -93,7 +93,7 @@ void NetDataGS::OnRecv_VipItemBuyAck(Proto::VipItemBuyAck& message)
 
 void NetDataGS::OnRecv_VipItemApplyAck(Proto::VipItemApplyAck& message)
 {
-    if (IsOpen("VipWnd") && message.result != 0)
+    if (IsOpen("VipWnd") && message.result != Proto::kVipDone)
         ShowVipError(message.result);
 }
 

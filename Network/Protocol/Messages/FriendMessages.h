@@ -22,8 +22,20 @@ struct FriendAddReqVerify : Message {
 
 /// The outcome of a friend request.
 struct FriendAddReqAck : Message {
+    /// Each has a line of its own in the client.
+    enum Result : uint8_t {
+        kAdded = 0,
+        kNotOnline = 1,
+        kAlreadyFriend = 2,
+        kBlackListed = 3,
+        kTooManyFriends = 4,
+        kListFull = 5,  // the only line without the name
+        kRefusesFriends = 6,
+        kCannotAddNow = 7,
+    };
+
     Text<32> roleName;
-    uint8_t result;
+    uint8_t result;  // the Result
 
     bool Fields(auto& wire) { return wire(roleName, result); }
 };

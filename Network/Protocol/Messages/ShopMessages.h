@@ -160,10 +160,19 @@ struct VipLevelBuyReq : Message {
     bool Fields(auto& wire) { return wire(vipLevel); }
 };
 
+/// The result of each VIP answer: done, or the key of an error text.
+enum VipResult : uint32_t {
+    kVipDone = 0,
+    kVipAlreadyActive = 1800,
+    kVipNotActive = 1801,
+    kVipTooFewIngots = 1802,
+    kVipNoSuchThing = 1803,
+};
+
 /// Answers VipLevelBuyReq.
 struct VipLevelBuyAck : Message {
     uint16_t param1;
-    uint32_t result;  // 0, or the key of an error text
+    uint32_t result;  // a VipResult, or the key of another error text
 
     bool Fields(auto& wire) { return wire(param1, result); }
 };
@@ -178,7 +187,7 @@ struct VipItemBuyReq : Message {
 /// Answers VipItemBuyReq.
 struct VipItemBuyAck : Message {
     uint16_t param1;
-    uint32_t result;  // 0, or the key of an error text
+    uint32_t result;  // a VipResult, or the key of another error text
 
     bool Fields(auto& wire) { return wire(param1, result); }
 };
@@ -193,7 +202,7 @@ struct VipItemApplyReq : Message {
 /// Answers VipItemApplyReq.
 struct VipItemApplyAck : Message {
     uint16_t param1;
-    uint32_t result;  // 0, or the key of an error text
+    uint32_t result;  // a VipResult, or the key of another error text
 
     bool Fields(auto& wire) { return wire(param1, result); }
 };

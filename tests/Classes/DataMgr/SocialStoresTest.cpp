@@ -416,10 +416,12 @@ TEST_F(SocialStores, FriendAnswersShowTheirLineAndNothingPastTheTable)
         const auto& records = CChatDataMgr::GetInstance()->GetChatRecords();
         return records.empty() ? std::string() : std::string(records.back().text);
     };
-    EXPECT_EQ(answer(0), "You have added Bob to your friends.");
-    EXPECT_EQ(answer(5), "Your friend list is full.");
+    using Answer = Proto::FriendAddReqAck;
+    EXPECT_EQ(answer(Answer::kAdded), "You have added Bob to your friends.");
+    EXPECT_EQ(answer(Answer::kNotOnline), "Bob is not online, or no one has that name.");
+    EXPECT_EQ(answer(Answer::kListFull), "Your friend list is full.");
     const size_t lines = CChatDataMgr::GetInstance()->GetChatRecords().size();
-    answer(9);
+    answer(Answer::kCannotAddNow + 2);
     EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), lines);
 }
 

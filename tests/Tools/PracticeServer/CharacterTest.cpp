@@ -1,5 +1,6 @@
 // A role's own numbers and titles: what the server refuses of them.
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Character/CharacterRules.h"
 
@@ -28,6 +29,10 @@ TEST_F(PracticeCharacter, EachRefusedRequestTellsThePlayerWhyAndChangesNoNumber)
     title.titleId = 1;
     auto query = MakeMessage<Proto::PlayerQuery>();
     query.playerName = "Nobody";
+    Visitor& bob = Enter("Bob");
+    auto queryById = MakeMessage<Proto::PlayerQueryEx>();
+    queryById.playerId = bob.Guid();
+    Send(bob, MakeMessage<Proto::ExitGSReq>());
     const struct {
         const char* what;
         std::function<void()> request;
@@ -41,6 +46,7 @@ TEST_F(PracticeCharacter, EachRefusedRequestTellsThePlayerWhyAndChangesNoNumber)
         {"points that wrap round", [&] { Send(ann, Points(INT32_MAX, INT32_MAX)); }, CharacterRules::kTooManyPoints},
         {"a title not won", [&] { Send(ann, title); }, CharacterRules::kNotOwned},
         {"a player not in the world", [&] { Send(ann, query); }, "Nobody of that name is here."},
+        {"a player who has left, by id", [&] { Send(ann, queryById); }, "That player is no longer here."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);

@@ -281,11 +281,15 @@ TEST_F(PracticeItems, EachRefusedMoveSplitOrHandOverTellsThePlayerWhyAndMovesNot
     using namespace Practice;
     const auto none = [] {};
     const auto move = [this](uint16_t id, uint16_t site) { return [=, this] { MoveItem(m_ann.FindItem(id), site); }; };
-    const auto split = [this] {
-        auto request = About<Proto::ItemSplit>(m_ann.FindItem(kHealthPotion));
-        request.amount = 1;
-        Send(m_ann, request);
+    const auto splitOff = [this](std::function<uint32_t()> amount) {
+        return [=, this] {
+            auto request = About<Proto::ItemSplit>(m_ann.FindItem(kHealthPotion));
+            request.amount = amount();
+            Send(m_ann, request);
+        };
     };
+    const auto split = splitOff([] { return 1u; });
+    const char* kSplitAmount = "Split off at least one, and less than the whole stack.";
     uint64_t hero = 0;
     const auto handOver = [&] {
         auto request = MakeMessage<Proto::DummyItemMove>();
@@ -309,6 +313,9 @@ TEST_F(PracticeItems, EachRefusedMoveSplitOrHandOverTellsThePlayerWhyAndMovesNot
              MoveItem(m_ann.FindItem(kManaPotion), Site::kWarehouse);
          },
          handOver, "That cannot be handed over now."},
+        {"a split of none", none, splitOff([] { return 0u; }), kSplitAmount},
+        {"a split of the whole stack", none,
+         splitOff([this] { return m_ann.items.at(m_ann.FindItem(kHealthPotion)).count; }), kSplitAmount},
         {"a split in a full package", [&] { FillPackage(); }, split, ItemRules::kPackageFull},
     };
     ExpectEachRefused(cases);
@@ -322,6 +329,8 @@ TEST_F(PracticeItems, EachRefusedUseTellsThePlayerWhyAndSpendsNothing)
          "That is made for another class."},
         {"a sword above the level put on", [&] { Run("give Ann warden_sword"); }, [&] { Use(kWardenSword); },
          "Your level is too low."},
+        {"a potion by the dead", [&] { Run("hurt Ann 100000"); }, [&] { Use(kHealthPotion); },
+         "The dead cannot use items."},
     };
     ExpectEachRefused(cases);
 }

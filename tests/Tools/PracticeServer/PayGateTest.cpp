@@ -3,6 +3,7 @@
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/Format.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 
@@ -170,4 +171,43 @@ TEST_F(PracticePayGate, EachRefusedRequestAnswersWhyAndChangesNoAccount)
         EXPECT_TRUE(tester.HasPassword("secret123"));
         EXPECT_EQ(ann.wealth[RoleExtAttr::Ingot], 0);
     }
+}
+
+TEST_F(PracticePayGate, ACodeIsUsedUpByAFewWrongGuessesOrByItsTimeAndTheRightOneThenFails)
+{
+    using Practice::PayGateRules;
+    PayGateRules& gate = m_server.GetRules<PayGateRules>();
+    const auto answer = [&](const Query& query) {
+        Json::Value reply;
+        EXPECT_TRUE(Json::Reader().parse(gate.Answer(query), reply));
+        return reply["state"].asString() + " " + reply["msg"].asString();
+    };
+    const auto sendCode = [&] {
+        const std::string sign = Signed(std::string(kPhone) + "0" + KeySettings::GetInstance()->m_accountSignKey);
+        EXPECT_EQ(answer({{"act", "sendphonecode"}, {"phonenumber", kPhone}, {"apptype", "0"}, {"sign", sign}}),
+                  "1 The code is sent.");
+        return gate.GetLastCode();
+    };
+    const auto registerWith = [&](const std::string& code) {
+        return answer({{"act", "index"}, {"accounttype", "1"}, {"username", kPhone}, {"verycode", code}});
+    };
+    const auto wrongFor = [](const std::string& code) { return code == "00000" ? std::string("00001") : "00000"; };
+    const std::string wrong = std::string("0 ") + PayGateRules::kWrongCode;
+
+    std::string code = sendCode();
+    for (int guess = 1; guess < PayGateRules::kCodeTries; ++guess)
+        EXPECT_EQ(registerWith(wrongFor(code)), wrong) << "guess " << guess;
+    EXPECT_EQ(registerWith(wrongFor(code)), std::string("0 ") + PayGateRules::kCodeUsedUp);
+    EXPECT_EQ(registerWith(code), wrong) << "the right code after it was used up";
+
+    code = sendCode();
+    Engine::Clock::Advance(PayGateRules::kCodeLifeMs + 1);
+    EXPECT_EQ(registerWith(code), std::string("0 ") + PayGateRules::kCodeExpired);
+    EXPECT_EQ(m_server.GetAccounts().FindByPhone(kPhone), nullptr);
+
+    // A new code starts its tries afresh, and the right one still works after a wrong guess.
+    code = sendCode();
+    EXPECT_EQ(registerWith(wrongFor(code)), wrong);
+    EXPECT_EQ(registerWith(code).substr(0, 2), "1 ");
+    EXPECT_NE(m_server.GetAccounts().FindByPhone(kPhone), nullptr);
 }

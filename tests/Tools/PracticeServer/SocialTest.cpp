@@ -138,7 +138,7 @@ TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
     Send(ann, add);
     const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
     ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->result, 2);  // already a friend
+    EXPECT_EQ(answer->result, Proto::FriendAddReqAck::kAlreadyFriend);
     EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), 1);
     EXPECT_EQ(bob.bot.CountReceived("FriendAddReqVerify"), 1);
 
@@ -293,22 +293,32 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
     Visitor& ann = Enter("Ann");
     Enter("Bob");
     Send(ann, Befriend("Bob"));
-    // The answer's results, which the client shows as lines of its own.
-    constexpr uint8_t kNotOnline = 1, kAlready = 2;
+    using Answer = Proto::FriendAddReqAck;
+    const auto blackList = [](const char* name) {
+        auto request = MakeMessage<Proto::FriendDelReq>();
+        request.roleName = name;
+        request.listType = Proto::FriendDelReq::kMoveToBlackList;
+        return request;
+    };
     const struct {
         const char* what;
         std::string name;
+        bool toBlackList;
         uint8_t result;
     } refused[] = {
-        {"nobody of that name", "Nobody", kNotOnline},
-        {"oneself", "Ann", kNotOnline},
-        {"a friend already", "Bob", kAlready},
+        {"nobody of that name", "Nobody", false, Answer::kNotOnline},
+        {"oneself", "Ann", false, Answer::kNotOnline},
+        {"a friend already", "Bob", false, Answer::kAlreadyFriend},
+        {"nobody of that name black-listed", "Nobody", true, Answer::kNotOnline},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         const int changes = ann.bot.CountReceived("FriendListChg");
         const int answers = ann.bot.CountReceived("FriendAddReqAck");
-        Send(ann, Befriend(c.name));
+        if (c.toBlackList)
+            Send(ann, blackList(c.name.c_str()));
+        else
+            Send(ann, Befriend(c.name));
         ASSERT_EQ(ann.bot.CountReceived("FriendAddReqAck"), answers + 1);
         const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
         EXPECT_EQ(answer->result, c.result);

@@ -48,8 +48,6 @@ protected:
 
 TEST_F(PracticeVip, EachRefusedPurchaseOrUseAnswersWhyAndTakesNoIngots)
 {
-    // The answers' results, which are keys of the client's error texts.
-    constexpr uint32_t kAlreadyActive = 1800, kNotActive = 1801, kTooFewIngots = 1802, kNoSuchThing = 1803;
     constexpr uint16_t kWarehousePass = 1, kSmithPass = 2;
     const auto none = [] {};
     const struct {
@@ -58,16 +56,17 @@ TEST_F(PracticeVip, EachRefusedPurchaseOrUseAnswersWhyAndTakesNoIngots)
         std::function<uint32_t()> request;
         uint32_t result;
     } refused[] = {
-        {"a level without the ingots", none, Level(1), kTooFewIngots},
-        {"a pass without the ingots", none, Pass(kWarehousePass), kTooFewIngots},
-        {"a pass not bought", none, Use(kWarehousePass), kNotActive},
-        {"a pass that is not sold", none, Pass(99), kNoSuchThing},
-        {"a level past the top", [&] { Run("wealth Ann ingots 1000"); }, Level(VipRules::kMaxLevel + 1), kNoSuchThing},
-        {"the level held", [&] { Level(1)(); }, Level(1), kNoSuchThing},
-        {"a level below the one held", none, Level(0), kNoSuchThing},
-        {"a pass that the level gives", none, Pass(kWarehousePass), kAlreadyActive},
-        {"a pass bought already", [&] { Pass(kSmithPass)(); }, Pass(kSmithPass), kAlreadyActive},
-        {"a pass of no such kind", none, Use(99), kNotActive},
+        {"a level without the ingots", none, Level(1), Proto::kVipTooFewIngots},
+        {"a pass without the ingots", none, Pass(kWarehousePass), Proto::kVipTooFewIngots},
+        {"a pass not bought", none, Use(kWarehousePass), Proto::kVipNotActive},
+        {"a pass that is not sold", none, Pass(99), Proto::kVipNoSuchThing},
+        {"a level past the top", [&] { Run("wealth Ann ingots 1000"); }, Level(VipRules::kMaxLevel + 1),
+         Proto::kVipNoSuchThing},
+        {"the level held", [&] { Level(1)(); }, Level(1), Proto::kVipNoSuchThing},
+        {"a level below the one held", none, Level(0), Proto::kVipNoSuchThing},
+        {"a pass that the level gives", none, Pass(kWarehousePass), Proto::kVipAlreadyActive},
+        {"a pass bought already", [&] { Pass(kSmithPass)(); }, Pass(kSmithPass), Proto::kVipAlreadyActive},
+        {"a pass of no such kind", none, Use(99), Proto::kVipNotActive},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);

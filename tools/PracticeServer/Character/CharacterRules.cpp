@@ -176,6 +176,8 @@ void CharacterRules::OnQueryById(Player& player, const Proto::PlayerQueryEx& req
 {
     if (const auto* shown = m_world.Find<Avatar>(request.playerId))
         Describe(player, *shown);
+    else
+        m_world.TellError(player, "That player is no longer here.");
 }
 
 void CharacterRules::OnQueryByName(Player& player, const Proto::PlayerQuery& request)

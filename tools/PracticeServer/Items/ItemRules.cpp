@@ -317,8 +317,12 @@ void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
     Item* stack = avatar.items.Find(request.itemGuid);
     if (RefusesUnknown(avatar, stack))
         return;
-    if (!stack || !Site::IsCarried(stack->site) || request.amount == 0 || request.amount >= stack->count)
+    if (!stack || !Site::IsCarried(stack->site))
         return;
+    if (request.amount == 0 || request.amount >= stack->count) {
+        m_world.TellError(avatar, "Split off at least one, and less than the whole stack.");
+        return;
+    }
     const auto site = avatar.items.FindFreeSite();
     if (!site) {
         m_world.TellError(avatar, kPackageFull);

@@ -31,8 +31,12 @@ void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
     if (Get<ItemRules>().RefusesUnknown(avatar, item))
         return;
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
-    if (!data || !Site::IsCarried(item->site) || !avatar.IsAlive())
+    if (!data || !Site::IsCarried(item->site))
         return;
+    if (!avatar.IsAlive()) {
+        m_world.TellError(avatar, "The dead cannot use items.");
+        return;
+    }
 
     if (data->type == kEquipment) {
         Get<ItemRules>().Move(avatar, *item, WornSiteOf(avatar, *data));

@@ -16,11 +16,6 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr uint8_t kForGood = 1;
 constexpr uint8_t kForATime = 2;
 constexpr uint8_t kInactive = 0;
-// Result codes of the error table.
-constexpr uint32_t kAlreadyActive = 1800;
-constexpr uint32_t kNotActive = 1801;
-constexpr uint32_t kTooFewIngots = 1802;
-constexpr uint32_t kNoSuchThing = 1803;
 
 /// What using a privilege opens, by its id.
 constexpr std::pair<uint16_t, const char*> kServices[] = {{1, "仓库"}, {2, "修理表单"}};
@@ -136,9 +131,9 @@ void VipRules::OnBuyLevel(Player& player, const Proto::VipLevelBuyReq& request)
     Vip& vip = VipOf(player);
     auto answer = MakeMessage<Proto::VipLevelBuyAck>();
     if (request.vipLevel <= vip.level || request.vipLevel > kMaxLevel)
-        answer.result = kNoSuchThing;
+        answer.result = Proto::kVipNoSuchThing;
     else if (!Pay(player, static_cast<int64_t>(request.vipLevel) * kCostPerLevel))
-        answer.result = kTooFewIngots;
+        answer.result = Proto::kVipTooFewIngots;
     else {
         vip.level = request.vipLevel;
         vip.levelTime.Start(kLevelDays * kSecondsPerDay * 1000);
@@ -152,11 +147,11 @@ void VipRules::OnBuyItem(Player& player, const Proto::VipItemBuyReq& request)
     const DATA::Vipshop* row = FindRow<DATA::VipshopConfig>(request.vipItemId);
     auto answer = MakeMessage<Proto::VipItemBuyAck>();
     if (!row || row->notSell)
-        answer.result = kNoSuchThing;
+        answer.result = Proto::kVipNoSuchThing;
     else if (vip.bought.contains(row->id) || (row->level != 0 && row->level <= vip.level))
-        answer.result = kAlreadyActive;
+        answer.result = Proto::kVipAlreadyActive;
     else if (!Pay(player, row->price))
-        answer.result = kTooFewIngots;
+        answer.result = Proto::kVipTooFewIngots;
     else
         vip.bought[row->id].Start(static_cast<int64_t>(row->time) * kSecondsPerDay * 1000);
     m_world.Tell(player, answer);
@@ -168,7 +163,7 @@ void VipRules::OnApply(Player& player, const Proto::VipItemApplyReq& request)
     const DATA::Vipshop* row = FindRow<DATA::VipshopConfig>(request.vipItemId);
     const bool active = row && (vip.bought.contains(row->id) || (row->level != 0 && row->level <= vip.level));
     auto answer = MakeMessage<Proto::VipItemApplyAck>();
-    answer.result = active ? 0 : kNotActive;
+    answer.result = active ? Proto::kVipDone : Proto::kVipNotActive;
     m_world.Tell(player, answer);
     if (!active)
         return;

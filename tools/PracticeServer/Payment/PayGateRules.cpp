@@ -27,7 +27,6 @@ constexpr const char* kNextOrder = "next_pay_order";
 constexpr int kReceiveLimit = 0x10000;
 constexpr int kHeaderSize = 10;
 constexpr int kReplyHeaderSize = 6;
-constexpr uint32_t kCodeLifeMs = 5 * 60 * 1000;
 
 // The states that the client tells apart.
 constexpr int kFailed = 0;
@@ -321,8 +320,8 @@ std::string PayGateRules::Register(const Query& query)
     }
     if (accounts.Find(name) || accounts.FindByPhone(byPhone ? name : std::string()))
         return Refuse("That account exists already.", kAccountTaken);
-    if (byPhone && !TakeCode("0", name, Value(query, "verycode")))
-        return Refuse("The code is wrong or has expired.");
+    if (const char* refusal = byPhone ? TakeCode("0", name, Value(query, "verycode")) : nullptr)
+        return Refuse(refusal);
     // A phone account without a password logs in by code only.
     Account& account = accounts.Add(name, password.empty() ? NewToken() : password);
     Json::Value extra;
@@ -373,20 +372,24 @@ std::string PayGateRules::SendCode(const Query& query)
     return Json(kSuccess, "The code is sent.");
 }
 
-bool PayGateRules::TakeCode(const std::string& purpose, const std::string& target, const std::string& digits)
+const char* PayGateRules::TakeCode(const std::string& purpose, const std::string& target, const std::string& digits)
 {
     const auto found = m_codes.find(purpose + ":" + target);
     if (found == m_codes.end())
-        return false;
-    const Code code = found->second;
+        return kWrongCode;
+    Code& code = found->second;
     if (SystemUtil::getTime() - code.sentTime > kCodeLifeMs) {
         m_codes.erase(found);
-        return false;
+        return kCodeExpired;
     }
-    if (code.digits != digits)
-        return false;
+    if (code.digits == digits) {
+        m_codes.erase(found);
+        return nullptr;
+    }
+    if (++code.wrongTries < kCodeTries)
+        return kWrongCode;
     m_codes.erase(found);
-    return true;
+    return kCodeUsedUp;
 }
 
 std::string PayGateRules::BindPhone(const Query& query)
@@ -395,8 +398,8 @@ std::string PayGateRules::BindPhone(const Query& query)
     if (!account || Value(query, "password") != UpperHex(account->GetDigest()))
         return Refuse("Wrong account name or password.");
     const std::string& phone = Value(query, "phonenumber");
-    if (!TakeCode("1", phone, Value(query, "verycode")))
-        return Refuse("The code is wrong or has expired.");
+    if (const char* refusal = TakeCode("1", phone, Value(query, "verycode")))
+        return Refuse(refusal);
     account->SetPhone(phone);
     // The account web service answers whether a phone is bound from its own record.
     m_server.GetWeb().SetPhoneBound(account->name, true);
@@ -411,8 +414,8 @@ std::string PayGateRules::ResetPassword(const Query& query)
         return Refuse("There is no such account.");
     if (!IsPassword(password))
         return Refuse("That password cannot be used.");
-    if (!TakeCode("2", account->name, Value(query, "verycode")))
-        return Refuse("The code is wrong or has expired.");
+    if (const char* refusal = TakeCode("2", account->name, Value(query, "verycode")))
+        return Refuse(refusal);
     account->SetPassword(password);
     return Json(kSuccess, "");
 }
@@ -423,8 +426,8 @@ std::string PayGateRules::PhoneLogin(const Query& query)
     const Account* account = m_server.GetAccounts().FindByPhone(phone);
     if (!account)
         return Refuse("This phone has no account yet.", kNoSuchPhone);
-    if (!TakeCode("4", phone, Value(query, "verycode")))
-        return Refuse("The code is wrong or has expired.");
+    if (const char* refusal = TakeCode("4", phone, Value(query, "verycode")))
+        return Refuse(refusal);
     const std::string token = NewToken();
     m_authTokens[token] = account->name;
     Json::Value extra;

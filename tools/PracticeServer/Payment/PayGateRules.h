@@ -24,6 +24,12 @@ public:
     /// The recharge bonus tiers: amount, an unused field, percent.
     static constexpr char kBonusTable[] = "30,0,10|98,0,15|328,0,20|648,0,25";
     static constexpr int kIngotsPerUnit = 100;
+    /// The wrong guesses that use a text-message code up, and how long one lasts.
+    static constexpr int kCodeTries = 5;
+    static constexpr uint32_t kCodeLifeMs = 5 * 60 * 1000;
+    static constexpr const char* kWrongCode = "The code is wrong or has expired.";
+    static constexpr const char* kCodeUsedUp = "The code is used up: please ask for a new one.";
+    static constexpr const char* kCodeExpired = "The code has expired: please ask for a new one.";
 
     explicit PayGateRules(PracticeServer& server);
     ~PayGateRules() override;
@@ -48,6 +54,7 @@ private:
     struct Code {
         std::string digits;
         uint32_t sentTime = 0;
+        int wrongTries = 0;
     };
 
     void OnEstablish(SessionHandle session, SessionHandle) override;
@@ -65,8 +72,9 @@ private:
     std::string Order(const std::map<std::string, std::string>& query);
     std::string ConvertToken(const std::map<std::string, std::string>& query);
 
-    /// Consumes a code that was sent for that purpose and that target, and is still fresh.
-    bool TakeCode(const std::string& purpose, const std::string& target, const std::string& digits);
+    /// Consumes a code that was sent for that purpose and that target, and is still fresh: null then, else why not.
+    /// A wrong guess counts against the code, which is used up after a few, so that it cannot be found by trying.
+    const char* TakeCode(const std::string& purpose, const std::string& target, const std::string& digits);
     std::string NewToken();
 
     CPacketParser m_parser;

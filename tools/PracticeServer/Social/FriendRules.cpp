@@ -7,8 +7,7 @@ namespace Practice {
 namespace {
 
 enum Change : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
-enum Answer : uint8_t { kMade = 0, kNotOnline = 1, kAlready = 2, kListFull = 5 };
-enum Mode : uint8_t { kRemove = 0, kToBlackList = 1 };
+using Answer = Proto::FriendAddReqAck;
 
 }  // namespace
 
@@ -119,27 +118,30 @@ void FriendRules::TellPresence(const Player& player, bool online)
     }
 }
 
+void FriendRules::TellAnswer(const Player& player, std::string_view name, uint8_t result)
+{
+    auto ack = MakeMessage<Proto::FriendAddReqAck>();
+    ack.roleName = name;
+    ack.result = result;
+    m_world.Tell(player, ack);
+}
+
 void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
 {
-    const auto answer = [&](uint8_t result) {
-        auto ack = MakeMessage<Proto::FriendAddReqAck>();
-        ack.roleName = request.roleName.View();
-        ack.result = result;
-        m_world.Tell(player, ack);
-    };
+    const auto answer = [&](uint8_t result) { TellAnswer(player, request.roleName.View(), result); };
     const Player* other = FindOnline(request.roleName.View());
     if (!other || other == &player)
-        return answer(kNotOnline);
+        return answer(Answer::kNotOnline);
     List& list = m_lists.Change()[player.guid];
     const auto present = list.find(other->guid);
     if (present != list.end() && present->second.relation != kBlackList)
-        return answer(kAlready);
+        return answer(Answer::kAlreadyFriend);
     if (present == list.end() && list.size() >= kMaxEntries)
-        return answer(kListFull);
+        return answer(Answer::kListFull);
 
     Entry& entry = list[other->guid];
     entry = {other->guid, other->name, 0};
-    answer(kMade);
+    answer(Answer::kAdded);
     TellChange(player, kAdded, Describe(entry));
     auto notice = MakeMessage<Proto::FriendAddReqVerify>();
     notice.roleName = player.name;
@@ -151,7 +153,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     List& list = m_lists.Change()[player.guid];
     const auto named = std::ranges::find(list, request.roleName.View(),
                                          [](const auto& pair) { return std::string_view(pair.second.name); });
-    if (request.listType == kRemove) {
+    if (request.listType == Proto::FriendDelReq::kRemoveFriend) {
         if (named == list.end())
             return;
         const Entry gone = named->second;
@@ -159,7 +161,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
         TellChange(player, kRemoved, Describe(gone));
         return;
     }
-    // Onto the black list, whether listed before or not.
+    // Onto the black list, whether listed before or not; a player not listed is found by name, so must be online.
     Entry entry;
     if (named != list.end()) {
         entry = named->second;
@@ -168,7 +170,8 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
             return;
         entry = {other->guid, other->name, 0};
     } else {
-        return;
+        // Told as a friend request's would be: the client shows a line for that answer only.
+        return TellAnswer(player, request.roleName.View(), Answer::kNotOnline);
     }
     entry.relation = kBlackList;
     list[entry.guid] = entry;

@@ -44,6 +44,8 @@ private:
 
     Player* FindOnline(std::string_view name) const;
     Proto::FRIEND_INFO Describe(const Entry& entry) const;
+    /// The outcome of a friend request, or of black-listing a name.
+    void TellAnswer(const Player& player, std::string_view name, uint8_t result);
     void TellChange(const Player& owner, uint8_t change, const Proto::FRIEND_INFO& info);
     /// To everyone who lists the player, which comes into the world or leaves it.
     void TellPresence(const Player& player, bool online);

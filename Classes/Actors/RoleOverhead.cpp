@@ -56,23 +56,25 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
     m_name = nullptr;
     m_badge = nullptr;
     m_namesHeight = 0;
-    m_namesLeft = m_namesRight = m_namesTop = 0;
-    const auto addLine = [this](const NamePlate::Line& line) -> Engine::Label* {
+    m_namesLeft = m_namesRight = m_namesTop = m_nameTop = 0;
+    const auto addLine = [this](const NamePlate::Line& line, bool above) -> Engine::Label* {
         if (line.text.empty())
             return nullptr;
         Engine::Label* label = AddWorldLabel(*m_head, line.text, line.color);
         const float halfWidth = label->GetContentSize().width / 2;
         label->SetAnchor({0, 0});
-        AddNamePiece(*label, {std::round(-halfWidth), m_namesHeight});
+        AddNamePiece(*label, {std::round(-halfWidth), m_namesHeight}, above);
         m_namesTop = std::max(m_namesTop, m_namesHeight + label->GetContentSize().height);
         m_namesHeight += kLineHeight;
         m_namesLeft = std::min(m_namesLeft, -halfWidth);
         m_namesRight = std::max(m_namesRight, halfWidth);
         return label;
     };
-    m_name = addLine(plate.name);
+    m_name = addLine(plate.name, false);
+    m_nameTop = m_namesTop;
     for (const NamePlate::Line& line : plate.above)
-        addLine(line);
+        addLine(line, true);
+    m_aboveHeight = m_namesHeight - (m_name ? kLineHeight : 0);
 
     const float halfWidth = m_name ? m_name->GetContentSize().width / 2 : 0;
     if (!plate.besideName.text.empty()) {
@@ -81,6 +83,7 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
         AddNamePiece(*beside, {std::round(halfWidth + kBadgeGap), 0});
         m_namesRight = std::max(m_namesRight, halfWidth + kBadgeGap + beside->GetContentSize().width);
         m_namesTop = std::max(m_namesTop, beside->GetContentSize().height);
+        m_nameTop = std::max(m_nameTop, beside->GetContentSize().height);
     }
     m_badgeId = plate.badgeId;
     m_badge = m_badgeId != 0 ? ImageSprite::AddTo(*m_head, kBadgeDepth) : nullptr;
@@ -91,14 +94,20 @@ void RoleOverhead::SetPlate(const NamePlate& plate)
     }
 }
 
-void RoleOverhead::AddNamePiece(Engine::Node& node, Engine::Vec2 at)
+void RoleOverhead::AddNamePiece(Engine::Node& node, Engine::Vec2 at, bool above)
 {
     // The lines are drawn over the bar, the mark and the badge, and under the hit points, whenever they came about.
     if (&node != m_badge)
         node.SetZOrder(kNamesDepth);
-    node.SetVisible(m_namesVisible);
     node.SetPosition(at);
-    m_names.push_back({&node, at});
+    m_names.push_back({&node, at, above});
+    node.SetVisible(m_namesVisible && (!above || m_fit == LabelBox::Fit::Whole));
+}
+
+void RoleOverhead::ShowNames()
+{
+    for (const NamePiece& piece : m_names)
+        piece.node->SetVisible(m_namesVisible && (!piece.above || m_fit == LabelBox::Fit::Whole));
 }
 
 void RoleOverhead::SetNameColor(RDColor color)
@@ -109,10 +118,8 @@ void RoleOverhead::SetNameColor(RDColor color)
 
 void RoleOverhead::SetNameVisible(bool visible)
 {
-    if (std::exchange(m_namesVisible, visible) == visible)
-        return;
-    for (const NamePiece& piece : m_names)
-        piece.node->SetVisible(visible);
+    if (std::exchange(m_namesVisible, visible) != visible)
+        ShowNames();
 }
 
 void RoleOverhead::SetOffsets(RDPoint name, RDPoint bar)
@@ -146,8 +153,8 @@ void RoleOverhead::Draw(int bodyHeight, bool alive)
 {
     m_numbersHeight = static_cast<float>(bodyHeight) * 0.8f;
     m_alive = alive;
-    m_block = {};
-    m_head->SetVisible(alive);
+    m_block = m_shortBlock = {};
+    m_head->SetVisible(alive && m_fit != LabelBox::Fit::Crowded);
     m_speech.SetVisible(alive);
     if (!alive)
         return;
@@ -168,33 +175,41 @@ void RoleOverhead::Draw(int bodyHeight, bool alive)
 void RoleOverhead::PlaceBubble()
 {
     if (m_bubble)
-        m_bubble->Draw(m_speech, m_headHeight + m_headBox.shift + m_bubbleHeight);
+        m_bubble->Draw(m_speech, m_headHeight + m_headBox.shift + m_bubbleHeight - ShortDrop());
 }
 
-void RoleOverhead::Cover(float left, float bottom, float width, float height)
+void RoleOverhead::Cover(float left, float bottom, float width, float height, Blocks blocks)
 {
     if (width <= 0 || height <= 0)
         return;
-    if (m_block.right < m_block.left) {
-        m_block = {left, bottom, left + width, bottom + height};
-        return;
+    for (Extent* block :
+         {blocks != Blocks::Short ? &m_block : nullptr, blocks != Blocks::Whole ? &m_shortBlock : nullptr}) {
+        if (!block)
+            continue;
+        if (block->right < block->left)
+            *block = {left, bottom, left + width, bottom + height};
+        else
+            *block = {std::min(block->left, left), std::min(block->bottom, bottom),
+                      std::max(block->right, left + width), std::max(block->top, bottom + height)};
     }
-    m_block = {std::min(m_block.left, left), std::min(m_block.bottom, bottom), std::max(m_block.right, left + width),
-               std::max(m_block.top, bottom + height)};
 }
 
 LabelBox* RoleOverhead::GetHeadBox()
 {
     if (!m_alive || m_block.right < m_block.left) {
         m_headBox.shift = 0;
+        m_headBox.fit = LabelBox::Fit::Whole;
         return nullptr;
     }
     // On whole pixels, as the head's pieces are, so that the shifts are whole too.
     const Engine::Vec2 head = m_root.GetPosition() + Engine::Vec2(0, m_headHeight);
     const float left = std::floor(head.x + m_block.left);
     const float bottom = std::floor(head.y + m_block.bottom);
-    m_headBox = {left, bottom, std::ceil(head.x + m_block.right) - left, std::ceil(head.y + m_block.top) - bottom,
-                 m_headBox.shift};
+    const float height = std::ceil(head.y + m_block.top) - bottom;
+    m_headBox = {left, bottom, std::ceil(head.x + m_block.right) - left, height, m_headBox.shift, 0, m_headBox.fit};
+    // The short block starts where the whole one does: at the bar, or else at the name.
+    if (m_shortBlock.right >= m_shortBlock.left)
+        m_headBox.shortHeight = std::min(std::ceil(head.y + m_shortBlock.top) - bottom, height);
     return &m_headBox;
 }
 
@@ -205,16 +220,22 @@ LabelBox* RoleOverhead::GetNumbersBox()
 
 bool RoleOverhead::Covers(Engine::Vec2 fromFeet) const
 {
-    if (!m_alive || m_block.right < m_block.left)
+    const Extent& block = ShownBlock();
+    if (!m_alive || m_fit == LabelBox::Fit::Crowded || block.right < block.left)
         return false;
     const Engine::Vec2 at = fromFeet - Engine::Vec2(0, m_headHeight + m_headBox.shift);
-    return at.x >= m_block.left && at.x <= m_block.right && at.y >= m_block.bottom && at.y <= m_block.top;
+    return at.x >= block.left && at.x <= block.right && at.y >= block.bottom && at.y <= block.top;
 }
 
 void RoleOverhead::Place()
 {
     if (m_alive) {
+        if (std::exchange(m_fit, m_headBox.fit) != m_headBox.fit)
+            ShowNames();
+        m_head->SetVisible(m_fit != LabelBox::Fit::Crowded);
         m_head->SetPosition(0, m_headHeight + m_headBox.shift);
+        if (m_mark)
+            m_mark->SetPosition(0, m_markY - ShortDrop());
         PlaceBubble();
     }
     m_numbers.Draw(m_root, m_numbersHeight);
@@ -223,6 +244,7 @@ void RoleOverhead::Place()
 void RoleOverhead::ForgetPlace()
 {
     m_headBox.shift = 0;
+    m_headBox.fit = LabelBox::Fit::Whole;
 }
 
 bool RoleOverhead::DrawBar()
@@ -294,7 +316,10 @@ float RoleOverhead::DrawNames(float y)
         left = std::min(left, m_badgeRight - m_badge->GetContentSize().width);
         top = std::max(top, m_badge->GetContentSize().height);
     }
-    Cover(static_cast<float>(m_nameOffset.x) + left, y, m_namesRight - left, top);
+    Cover(static_cast<float>(m_nameOffset.x) + left, y, m_namesRight - left, top, Blocks::Whole);
+    // A short block keeps the name, the text beside it and the badge, but not the lines over it.
+    const float nameTop = m_badge ? std::max(m_nameTop, m_badge->GetContentSize().height) : m_nameTop;
+    Cover(static_cast<float>(m_nameOffset.x) + left, y, m_namesRight - left, nameTop, Blocks::Short);
     return y + m_namesHeight;
 }
 
@@ -309,10 +334,12 @@ float RoleOverhead::DrawMark(float y)
     m_mark->SetAnimation(m_markId);
     const float phase = static_cast<float>(RDGetTickCount() % kBobTime) / kBobTime;
     // On whole pixels the mark stays sharp, and the frames between two steps of it are the same picture.
-    m_mark->SetPosition(0, y + std::round(kBobHeight * 4 * phase * (1 - phase)));
+    m_markY = y + std::round(kBobHeight * 4 * phase * (1 - phase));
+    m_mark->SetPosition(0, m_markY - ShortDrop());
     if (m_markId == 0)
         return y;
     const Engine::Size size = m_mark->GetContentSize();
-    Cover(-size.width / 2, y, size.width, kBobHeight + size.height);
+    Cover(-size.width / 2, y, size.width, kBobHeight + size.height, Blocks::Whole);
+    Cover(-size.width / 2, y - m_aboveHeight, size.width, kBobHeight + size.height, Blocks::Short);
     return y + kBobHeight + size.height;
 }

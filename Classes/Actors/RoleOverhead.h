@@ -54,12 +54,15 @@ public:
     /// Ends the frame's changes. Of a dead role only the numbers show.
     void Draw(int bodyHeight, bool alive);
     /// After Draw, in the parent's space of `root`: the head's block (bar, names and mark) and the strip of the
-    /// numbers, for keeping them clear of those of other roles; null where nothing shows.
+    /// numbers, for keeping them clear of those of other roles; null where nothing shows. Where the whole block finds
+    /// no room, it comes short, with only the bar, the name and the mark; where that finds none either, the head
+    /// hides, so that no two heads mingle their lines.
     LabelBox* GetHeadBox();
     /// Whether a point, in pixels from the feet and y upwards, lies on the block over the head as last drawn.
     bool Covers(Engine::Vec2 fromFeet) const;
     LabelBox* GetNumbersBox();
-    /// Puts the head, its speech and the numbers as far aside as their boxes' shifts say.
+    /// Puts the head, its speech and the numbers as far aside as their boxes' shifts say, and shows as much of the
+    /// head as its box's fit.
     void Place();
     /// A role that shows again stands where it belongs until it meets another.
     void ForgetPlace();
@@ -75,15 +78,21 @@ private:
         bool operator==(const Bar&) const = default;
     };
 
-    /// A piece of the block over the head, in the head's space.
-    void Cover(float left, float bottom, float width, float height);
+    enum class Blocks { Both, Whole, Short };
+    /// A piece of the whole block over the head, of the short one, or of both, in the head's space.
+    void Cover(float left, float bottom, float width, float height, Blocks blocks = Blocks::Both);
     /// A node of the names, and where it stands from their bottom centre.
     struct NamePiece {
         Engine::Node* node;
         Engine::Vec2 at;
+        bool above = false;  ///< one of the lines over the name, which a short block leaves out
     };
 
-    void AddNamePiece(Engine::Node& node, Engine::Vec2 at);
+    void AddNamePiece(Engine::Node& node, Engine::Vec2 at, bool above = false);
+    /// Shows the pieces of the names that the block's fit keeps.
+    void ShowNames();
+    /// How much lower the mark stands, and the block ends, in a short block.
+    float ShortDrop() const { return m_fit == LabelBox::Fit::Short ? m_aboveHeight : 0; }
     bool DrawBar();
     void CoverBar();
     void DrawBarText();
@@ -115,13 +124,19 @@ private:
     float m_namesLeft = 0;  ///< from the centre of the name, the widest line's edge or the text beside the name
     float m_namesRight = 0;
     float m_namesTop = 0;
+    float m_nameTop = 0;      ///< of the name alone, with the text beside it and the badge
+    float m_aboveHeight = 0;  ///< the lines over the name
+    float m_markY = 0;        ///< where the mark bobs from in the whole block
     float m_headHeight = 0;
     float m_numbersHeight = 0;
     bool m_alive = false;
     /// What the block covers in the head's space, left, bottom, right and top; empty when right < left.
     struct Extent {
         float left = 0, bottom = 0, right = -1, top = 0;
-    } m_block;
+    } m_block, m_shortBlock;
+    /// The fit of the block as last placed; a role drawn alone keeps all of it.
+    LabelBox::Fit m_fit = LabelBox::Fit::Whole;
+    const Extent& ShownBlock() const { return m_fit == LabelBox::Fit::Short ? m_shortBlock : m_block; }
     LabelBox m_headBox{};
     int64_t m_badgeId = 0;
     float m_badgeRight = 0;  ///< from the names' bottom centre

@@ -72,16 +72,28 @@ void SpreadLabels(std::span<LabelBox*> boxes, Clearing way, float maxShift)
 void LabelSpreader::Spread(Clearing way, float maxShift)
 {
     if (m_boxes.size() < 2) {
-        for (LabelBox* box : m_boxes)
+        for (LabelBox* box : m_boxes) {
             box->shift = 0;
+            box->fit = LabelBox::Fit::Whole;
+        }
         m_boxes.clear();
         m_lastBoxes.clear();
         return;
     }
     const auto entryOf = [way](LabelBox* box, uint32_t order) {
-        Entry entry = way == Clearing::Up
-                          ? Entry{0, box->left, box->left + box->width, box->bottom, box->height, 0, order, box}
-                          : Entry{0, box->bottom, box->bottom + box->height, box->left, box->width, 0, order, box};
+        Entry entry{.order = order, .box = box};
+        if (way == Clearing::Up) {
+            entry.across = box->left;
+            entry.acrossEnd = box->left + box->width;
+            entry.along = box->bottom;
+            entry.length = box->height;
+            entry.shortLength = box->shortHeight < box->height ? box->shortHeight : 0;
+        } else {
+            entry.across = box->bottom;
+            entry.acrossEnd = box->bottom + box->height;
+            entry.along = box->left;
+            entry.length = box->width;
+        }
         entry.key = entry.along + box->shift;
         return entry;
     };
@@ -107,65 +119,62 @@ void LabelSpreader::Spread(Clearing way, float maxShift)
     for (const Entry& entry : m_entries)
         m_lastOrder.push_back(entry.order);
 
-    float across = m_entries.front().across, acrossEnd = m_entries.front().acrossEnd, longest = 0;
+    float across = m_entries.front().across, acrossEnd = m_entries.front().acrossEnd;
+    m_longest = 0;
     for (const Entry& entry : m_entries) {
         across = std::min(across, entry.across);
         acrossEnd = std::max(acrossEnd, entry.acrossEnd);
-        longest = std::max(longest, entry.length);
+        m_longest = std::max(m_longest, entry.length);
     }
     // Each placed box is listed in every column that it covers, in the order of where it starts.
     const float width = std::max(kColumnWidth, (acrossEnd - across) / kMostColumns);
     const auto columnCount = static_cast<size_t>((acrossEnd - across) / width) + 1;
     // Any rising mapping serves, as long as listing and looking up use the same one.
-    const float columnsPerPixel = 1 / width, lastColumn = static_cast<float>(columnCount - 1);
-    const auto columnOf = [&](float at) {
-        return static_cast<size_t>(std::clamp((at - across) * columnsPerPixel, 0.0f, lastColumn));
-    };
+    m_across = across;
+    m_columnsPerPixel = 1 / width;
+    m_lastColumn = static_cast<float>(columnCount - 1);
     if (m_columns.size() < columnCount)
         m_columns.resize(columnCount);
+    // Where a crowd leaves boxes without room, those that can shrink around it start short, so that the first ones
+    // do not take all the room in full.
+    if (!PlaceAll(columnCount, maxShift)) {
+        for (Entry& entry : m_entries)
+            entry.shortFirst = entry.shortLength > 0 && std::ranges::any_of(m_entries, [&](const Entry& crowded) {
+                                   return crowded.fit == LabelBox::Fit::Crowded &&
+                                          crowded.across < entry.acrossEnd + kLabelGap &&
+                                          entry.across < crowded.acrossEnd + kLabelGap &&
+                                          crowded.along < entry.along + maxShift + entry.length + kLabelGap &&
+                                          entry.along < crowded.along + maxShift + crowded.length + kLabelGap;
+                               });
+        PlaceAll(columnCount, maxShift);
+    }
+    for (const Entry& entry : m_entries) {
+        entry.box->shift = entry.shift;
+        entry.box->fit = entry.fit;
+    }
+}
+
+bool LabelSpreader::PlaceAll(size_t columnCount, float maxShift)
+{
     for (size_t column = 0; column < columnCount; ++column)
         m_columns[column].clear();
-
+    bool roomForAll = true;
     for (Entry& entry : m_entries) {
-        // It stands at the lowest place from its own up where it meets none of the placed boxes of the columns
-        // beside it. Each column is walked up once, in the order the boxes start, and gives the place to the end of
-        // what blocks it; a rise can bring in boxes of the columns walked before, so they are walked on until no
-        // column moves it. A box that starts above the highest place it may take does not block it.
-        const float reach = entry.along + maxShift + entry.length + kLabelGap;
-        m_cursors.clear();
-        for (size_t column = columnOf(entry.across - kLabelGap); column <= columnOf(entry.acrossEnd + kLabelGap);
-             ++column) {
-            const std::vector<Placed>& placedHere = m_columns[column];
-            const auto next =
-                std::ranges::lower_bound(placedHere, entry.along - longest - kLabelGap, {}, &Placed::start);
-            if (next != placedHere.end())
-                m_cursors.push_back({std::to_address(next), std::to_address(placedHere.end())});
+        entry.fit = entry.shortFirst ? LabelBox::Fit::Short : LabelBox::Fit::Whole;
+        std::optional<float> shift = FindRoom(entry, entry.shortFirst ? entry.shortLength : entry.length, maxShift);
+        if (!shift && entry.fit == LabelBox::Fit::Whole && entry.shortLength > 0) {
+            shift = FindRoom(entry, entry.shortLength, maxShift);
+            entry.fit = LabelBox::Fit::Short;
         }
-        float start = entry.along;
-        const auto crowded = [&] { return start - entry.along > maxShift; };
-        for (bool moved = true; moved && !crowded();) {
-            moved = false;
-            for (Cursor& cursor : m_cursors) {
-                for (; cursor.at != cursor.end && !crowded(); ++cursor.at) {
-                    const Placed& placed = *cursor.at;
-                    if (placed.start >= reach || placed.start >= start + entry.length + kLabelGap)
-                        break;
-                    // One that it clears now it clears wherever it rises to.
-                    if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap &&
-                        placed.end + kLabelGap > start) {
-                        start = placed.end + kLabelGap;
-                        moved = true;
-                    }
-                }
-            }
-        }
-        if (crowded()) {
+        if (!shift) {
             entry.shift = maxShift;
-            continue;  // it overlaps anyway, and the later ones need not clear it
+            entry.fit = LabelBox::Fit::Crowded;
+            roomForAll = false;
+            continue;  // it does not show, and the later ones need not clear it
         }
-        entry.shift = start - entry.along;
+        entry.shift = *shift;
         const Placed placed{entry.across, entry.acrossEnd, entry.PlacedStart(), entry.PlacedEnd()};
-        for (size_t column = columnOf(placed.across); column <= columnOf(placed.acrossEnd); ++column) {
+        for (size_t column = ColumnOf(placed.across); column <= ColumnOf(placed.acrossEnd); ++column) {
             std::vector<Placed>& placedHere = m_columns[column];
             // The boxes come about in the order of where they start, so this is mostly at the end.
             auto at = placedHere.end();
@@ -174,6 +183,48 @@ void LabelSpreader::Spread(Clearing way, float maxShift)
             placedHere.insert(at, placed);
         }
     }
-    for (const Entry& entry : m_entries)
-        entry.box->shift = entry.shift;
+    return roomForAll;
+}
+
+size_t LabelSpreader::ColumnOf(float at) const
+{
+    return static_cast<size_t>(std::clamp((at - m_across) * m_columnsPerPixel, 0.0f, m_lastColumn));
+}
+
+std::optional<float> LabelSpreader::FindRoom(const Entry& entry, float length, float maxShift)
+{
+    // It stands at the lowest place from its own up where it meets none of the placed boxes of the columns beside
+    // it. Each column is walked up once, in the order the boxes start, and gives the place to the end of what blocks
+    // it; a rise can bring in boxes of the columns walked before, so they are walked on until no column moves it. A
+    // box that starts above the highest place it may take does not block it.
+    const float reach = entry.along + maxShift + length + kLabelGap;
+    m_cursors.clear();
+    for (size_t column = ColumnOf(entry.across - kLabelGap); column <= ColumnOf(entry.acrossEnd + kLabelGap);
+         ++column) {
+        const std::vector<Placed>& placedHere = m_columns[column];
+        const auto next = std::ranges::lower_bound(placedHere, entry.along - m_longest - kLabelGap, {}, &Placed::start);
+        if (next != placedHere.end())
+            m_cursors.push_back({std::to_address(next), std::to_address(placedHere.end())});
+    }
+    float start = entry.along;
+    const auto crowded = [&] { return start - entry.along > maxShift; };
+    for (bool moved = true; moved && !crowded();) {
+        moved = false;
+        for (Cursor& cursor : m_cursors) {
+            for (; cursor.at != cursor.end && !crowded(); ++cursor.at) {
+                const Placed& placed = *cursor.at;
+                if (placed.start >= reach || placed.start >= start + length + kLabelGap)
+                    break;
+                // One that it clears now it clears wherever it rises to.
+                if (placed.across < entry.acrossEnd + kLabelGap && entry.across < placed.acrossEnd + kLabelGap &&
+                    placed.end + kLabelGap > start) {
+                    start = placed.end + kLabelGap;
+                    moved = true;
+                }
+            }
+        }
+    }
+    if (crowded())
+        return std::nullopt;
+    return start - entry.along;
 }

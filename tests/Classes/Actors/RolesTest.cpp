@@ -177,6 +177,67 @@ TEST_F(Roles, AreTransformedByABuffUntilItEnds)
     EXPECT_TRUE(FindText("Ann"));
 }
 
+TEST_F(Roles, OnOneCellKeepEachHeadTogetherAndApartFromTheOthers)
+{
+    // Three players at their stalls on the local player's cell, and a fourth on the cell behind: more than the heads
+    // can rise to clear in full.
+    struct Keeper {
+        uint64_t guid;
+        TerrainPoint cell;
+        const char* name;
+        const char* family;
+        const char* stall;
+    };
+    const Keeper keepers[] = {
+        {kOtherId, kSelfCell, "Ann", "Oak", "Ann's Potions"},
+        {kOtherId + 1, kSelfCell, "Bob", "Birch", "Fine Swords"},
+        {kOtherId + 2, kSelfCell, "Cat", "Ash", "Cat's Cloth"},
+        {kOtherId + 3, {kSelfCell.x, kSelfCell.y - 1}, "Dan", "Yew", "Dan's Bows"},
+    };
+    std::vector<std::vector<std::string>> heads = {{"Self", "Elm [Member]"}};
+    Self().SetFamilyName("Elm");
+    Self().SetFamilyTitle("Member");
+    for (const Keeper& keeper : keepers) {
+        const auto player = AddPlayer(PlayerRecord(keeper.guid, keeper.name, keeper.cell));
+        player->SetFamilyName(keeper.family);
+        player->SetFamilyTitle("Leader");
+        player->SetInStallState(true);
+        player->SetStallName(keeper.stall);
+        heads.push_back(
+            {keeper.name, std::string(keeper.family) + " [Leader]", std::string("[ ") + keeper.stall + " ]"});
+    }
+
+    struct Box {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFor(100);
+        // Each head's box round its lines that show; every name shows, and a line shows only with its own name.
+        const std::vector<ScreenText> texts = VisibleTexts();
+        std::vector<Box> boxes;
+        for (const auto& lines : heads) {
+            Box box;
+            for (const std::string& line : lines) {
+                const auto text = std::ranges::find(texts, line, &ScreenText::text);
+                if (text == texts.end())
+                    continue;
+                box = {std::min(box.left, text->center.x - text->size.width / 2),
+                       std::min(box.top, text->center.y - text->size.height / 2),
+                       std::max(box.right, text->center.x + text->size.width / 2),
+                       std::max(box.bottom, text->center.y + text->size.height / 2)};
+            }
+            EXPECT_NE(std::ranges::find(texts, lines[0], &ScreenText::text), texts.end()) << lines[0];
+            boxes.push_back(box);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(overlap(boxes[i], boxes[j])) << heads[i][0] << " and " << heads[j][0];
+    }
+}
+
 TEST_F(Roles, LeaveNoNodesBehindAndCostNothingWhileNothingChanges)
 {
     RunFor(100);

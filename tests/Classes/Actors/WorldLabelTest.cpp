@@ -196,6 +196,41 @@ TEST(WorldLabels, CrowdsOfAnySizeEndWithoutOverlapsAndNoneRisesPastItsLimit)
     }
 }
 
+TEST(WorldLabels, ACrowdPastTheLimitShrinksItsHeadsAndHidesOnlyThoseThatFindNoRoomEvenShort)
+{
+    // Heads of 59 pixels, 25 with only the bar and the name, that rise at most 120 pixels, on one cell; one more
+    // stands far aside.
+    using enum LabelBox::Fit;
+    const struct {
+        int onOneCell;
+        std::vector<LabelBox::Fit> fits;
+    } cases[] = {
+        {2, {Whole, Whole}},
+        {3, {Short, Short, Short}},
+        {6, {Short, Short, Short, Short, Short, Crowded}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onOneCell);
+        std::vector<LabelBox> boxes(c.onOneCell, LabelBox{100, 74, 60, 59, 0, 25});
+        boxes.push_back({600, 74, 60, 59, 0, 25});
+        std::vector<LabelBox*> pointers = PointersTo(boxes);
+        for (int frame = 0; frame < 2; ++frame)
+            SpreadLabels(pointers, Clearing::Up, 120);
+        std::vector<LabelBox::Fit> fits;
+        std::vector<LabelBox> shown;
+        for (int i = 0; i < c.onOneCell; ++i) {
+            fits.push_back(boxes[i].fit);
+            if (boxes[i].fit != Crowded)
+                shown.push_back({boxes[i].left, boxes[i].bottom, boxes[i].width,
+                                 boxes[i].fit == Short ? boxes[i].shortHeight : boxes[i].height, boxes[i].shift});
+        }
+        EXPECT_EQ(fits, c.fits);
+        EXPECT_EQ(OverlapsIn(shown), "");
+        EXPECT_EQ(boxes.back().fit, Whole);
+        EXPECT_EQ(boxes.back().shift, 0);
+    }
+}
+
 TEST(WorldLabels, StripsThatRiseByThemselvesMoveAsideInstead)
 {
     // Numbers of 40 pixels rising 90 pixels: those of two roles on one cell stand side by side, those of roles on

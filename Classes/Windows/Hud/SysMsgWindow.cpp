@@ -25,7 +25,6 @@ constexpr int kBottom = 125;
 constexpr int kLineHeight = 21;
 constexpr int kSlideStep = 3;
 constexpr int kSegmentGap = 10;
-constexpr int kNarrowestRow = 120;
 
 constexpr int kFirstTag = 1030;
 constexpr int kTagsPerLine = 10;
@@ -106,13 +105,10 @@ std::vector<SysMsgRec> SysMsgWindow::FitToScreen(SysMsgRec line) const
         return {std::move(line)};
     const FontKeeper keeper(canvas);
     canvas->SetCurFont(kSystemFont);
-    // A row keeps to the room right of the window, so that a long line never runs left under a centred dialog;
-    // only a window pushed nearly off the screen takes the whole width, which the drawing then moves left. What is
-    // wider goes on in the rows below: a text that does not fit after another begins the next row, and one that
-    // fills a row alone is cut at a blank.
-    const int screen = static_cast<int>(SystemUtil::win_width);
-    const int right = screen - std::max(GetPosInScreenM().x, 0) - kSegmentGap;
-    const int room = right >= kNarrowestRow ? right : screen - kSegmentGap;
+    // The drawing moves a line left until it ends a gap short of the right edge. What is wider than the screen goes
+    // on in the rows below: a text that does not fit after another begins the next row, and one that fills a row
+    // alone is cut at a blank.
+    const int room = static_cast<int>(SystemUtil::win_width) - kSegmentGap;
     std::vector<SysMsgRec> rows(1);
     int used = 0;
     size_t slot = 0;

@@ -12,9 +12,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Hud/LittleMap.h"
 #include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
-#include "Classes/Windows/Hud/SysMsgWindow.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
-#include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/Gbk.h"
@@ -326,24 +324,6 @@ TEST_F(Hud, TheTradeButtonShowsOneWaitingRequestOrElseLooksForAPartner)
     GameWndLibAPI::OnTradeBtn();
     EXPECT_EQ(ZCallBackMgr::s_instance.GetCallBackCount("交易请求消息"), 0);
     EXPECT_TRUE(FindWindow("MessageBox"));
-}
-
-TEST_F(Hud, ALongSystemLineWrapsRightOfItsWindowInsteadOfRunningLeft)
-{
-    SysMsgWindow& lines = *GetWnd<GameMainInterface>()->GetSysMsgWindow();
-    const std::string refusal = "The second password is wrong. Three more tries and the lock holds for an hour.";
-    lines.AddContent(refusal);
-    client.Wait(2500);
-
-    const int left = lines.GetPosInScreenM().x;
-    std::string seen;
-    for (const ScreenText& text : VisibleTextsOf(lines)) {
-        EXPECT_GE(text.center.x - text.size.width / 2, left - 1) << text.text;
-        EXPECT_LE(text.center.x + text.size.width / 2, static_cast<float>(SystemUtil::win_width) + 1) << text.text;
-        seen += seen.empty() ? text.text : " " + text.text;
-    }
-    EXPECT_NE(seen.find("The second"), std::string::npos) << seen;
-    EXPECT_NE(seen.find("an hour."), std::string::npos) << seen;
 }
 
 }  // namespace

@@ -225,6 +225,19 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
         Send(*link, message);
 }
 
+void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
+{
+    std::string framed;
+    for (const Role* role : roles) {
+        const Link* link = FindLink(role->account.link);
+        if (!link || role->account.playing != role)
+            continue;
+        if (framed.empty())
+            framed = FramePacket(Proto::EncodeMessage(message));
+        SendBytes(*link, framed);
+    }
+}
+
 void PracticeServer::SendBytes(const Link& link, std::string bytes)
 {
     if (link.silenced)

@@ -151,6 +151,8 @@ public:
     void Send(const Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
+    /// The same to each of `roles`, encoded once.
+    void Send(const std::vector<const Role*>& roles, const Proto::Message& message);
 
     /// The roles in the world, those that wait for a relogin included.
     std::vector<Role*> GetPlayers();

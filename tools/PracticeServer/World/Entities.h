@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace Practice {
 
@@ -90,7 +91,7 @@ struct Avatar : Fighter {
 
 struct Player : Avatar {
     Role* role = nullptr;
-    std::set<uint64_t> inView;
+    std::unordered_set<uint64_t> inView;
     Place home;             // where it is revived
     Place lastSeen;         // where it left the world
     std::string stallName;  // GBK; not empty while its stall is open

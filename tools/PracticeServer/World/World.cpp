@@ -183,10 +183,10 @@ void World::UpdateViews(Entity& moved)
 void World::UpdateView(Player& viewer, const Entity& entity)
 {
     const bool seen = viewer.inView.contains(entity.guid);
-    const auto* player = dynamic_cast<const Player*>(&entity);
-    const bool away = player && player->inLobby && player != &viewer;
-    const bool visible =
-        !away && entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
+    const bool near =
+        entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
+    const auto* player = near ? dynamic_cast<const Player*>(&entity) : nullptr;
+    const bool visible = near && !(player && player->inLobby && player != &viewer);
     if (visible == seen)
         return;
     if (visible) {
@@ -230,10 +230,12 @@ void World::TellInBox(const Avatar& avatar, std::string_view text)
 
 void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)
 {
+    std::vector<const Role*> viewers;
     for (const Player* viewer : m_players) {
         if (viewer != except && viewer->inView.contains(about.guid))
-            Tell(*viewer, message);
+            viewers.push_back(viewer->role);
     }
+    m_server.Send(viewers, message);
 }
 
 bool World::IsWatched(const Entity& entity) const

@@ -187,6 +187,16 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
     if (!message)
         return;
     ++m_arrived;
+    const bool login = Proto::MessageCast<Proto::LoginReq>(message) || Proto::MessageCast<Proto::LoginReq3rd>(message);
+    if (login && !m_worldLost) {
+        // A login changes nothing that is written: a file gone meanwhile is looked for here.
+        try {
+            m_store->CheckFile();
+        } catch (const Practice::Store::KeepError& error) {
+            if (error.IsLost())
+                Unkept(error);
+        }
+    }
     if (m_worldLost)
         return TurnAway(*link, *message);
     if (m_options.keepReceived)
@@ -297,18 +307,7 @@ bool PracticeServer::Keep()
     try {
         KeepWorld();
     } catch (const Practice::Store::KeepError& error) {
-        const bool news = error.GetReason() != m_unkeptReason;
-        m_unkeptReason = error.GetReason();
-        m_worldLost = error.IsLost();
-        if (m_worldLost) {
-            std::fprintf(stderr, "%s The server takes no more changes: stop it.\n", error.what());
-            TellPlayers("The server cannot keep your changes any more: " + m_unkeptReason +
-                        ". It takes no more of them; nothing that you do now is kept.");
-        } else if (news) {
-            std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
-            TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
-                        ". It holds its answers until it can, and tries again.");
-        }
+        Unkept(error);
         return false;
     }
     if (!m_unkeptReason.empty()) {
@@ -317,6 +316,22 @@ bool PracticeServer::Keep()
         TellPlayers("The server keeps your changes again.");
     }
     return true;
+}
+
+void PracticeServer::Unkept(const Practice::Store::KeepError& error)
+{
+    const bool news = error.GetReason() != m_unkeptReason;
+    m_unkeptReason = error.GetReason();
+    m_worldLost = error.IsLost();
+    if (m_worldLost) {
+        std::fprintf(stderr, "%s The server takes no more changes: stop it.\n", error.what());
+        TellPlayers("The server cannot keep your changes any more: " + m_unkeptReason +
+                    ". It takes no more of them; nothing that you do now is kept.");
+    } else if (news) {
+        std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
+        TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
+                    ". It holds its answers until it can, and tries again.");
+    }
 }
 
 void PracticeServer::TellPlayers(std::string_view line)

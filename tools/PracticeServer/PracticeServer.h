@@ -220,6 +220,7 @@ private:
 
     void Greet(Link& link, std::string_view body);
     void TurnAway(Link& link, const Proto::Message& message);
+    void Unkept(const Practice::Store::KeepError& error);
     void SendBytes(const Link& link, std::string bytes);
     /// Keeps the world, and sends what is kept and due.
     void Flush();

@@ -958,11 +958,9 @@ TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndL
     const Practice::Role& bob = accounts.AddRole(accounts.Add("bot_Bob", "Bob"), "Bob", kJobWarrior);
     Settle();
     ASSERT_CALL(::unlink(world.c_str()));
-    Run("mail Ann Lost 0");
-    ASSERT_TRUE(m_server.IsWorldLost());
     const size_t links = m_server.GetLinks().size();
 
-    // Twice: the first refusal must not stop the next from being heard.
+    // The first login changes nothing, and still finds the file gone; the next comes to a world known lost.
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         PracticeBot late(m_server.GetPort(), bob.account, bob.Guid());
@@ -980,7 +978,10 @@ TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndL
         EXPECT_THAT(answer->errMsg.Str(), testing::HasSubstr("The server is closed"));
         EXPECT_EQ(late.CountReceived("EnterGSAck"), 0);
     }
+    EXPECT_TRUE(m_server.IsWorldLost());
     EXPECT_FALSE(accounts.Find("bot_Bob")->loggedIn);
+    Settle();
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("the world's file was deleted"));
     EXPECT_FALSE(fs::exists(world));
 }
 

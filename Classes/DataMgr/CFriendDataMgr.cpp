@@ -34,7 +34,7 @@ constexpr int kTextWantsToAddYou = 498;
 constexpr uint32_t kHeadsOfSexOne = 1989900000;
 constexpr uint32_t kHeadsOfOthers = 1989905000;
 
-enum FriendChange : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+using Change = Proto::FriendListChg;
 
 FriendChatMinWnd* ChatMinWnd()
 {
@@ -371,16 +371,16 @@ void CFriendDataMgr::FriendChangeNtf(const Proto::FriendListChg& message)
     FriendInfoToFriendDataItem(message.friend_, data);
     LuaEvent event;
     switch (message.changeType) {
-    case kAdded:
+    case Change::kAdded:
         AddFriendData(data);
         event = LuaEvent::FriendAdded;
         break;
-    case kRemoved:
+    case Change::kRemoved:
         TellRemoved(data.name);
         DelFriend(false, data);
         event = LuaEvent::FriendRemoved;
         break;
-    case kUpdated:
+    case Change::kUpdated:
         UpdateFriendData(data);
         event = LuaEvent::FriendUpdated;
         break;

@@ -152,8 +152,6 @@ void PracticeServer::KeepWorld()
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
     m_links[session].session = session;
-    if (m_worldLost)
-        m_transport.DisConnect(session);
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -178,7 +176,10 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
         return;
     const std::string_view body = PacketBody(data, length);
     if (!link->greeted) {
+        // A handshake tells nothing of the world: it leaves even when the world's file is lost.
+        const bool was = std::exchange(m_aside, m_aside || m_worldLost);
         Greet(*link, body);
+        m_aside = was;
         return;
     }
 
@@ -186,8 +187,18 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
     if (!message)
         return;
     ++m_arrived;
+    const bool login = Proto::MessageCast<Proto::LoginReq>(message) || Proto::MessageCast<Proto::LoginReq3rd>(message);
+    if (login && !m_worldLost) {
+        // A login changes nothing that is written: a file gone meanwhile is looked for here.
+        try {
+            m_store->CheckFile();
+        } catch (const Practice::Store::KeepError& error) {
+            if (error.IsLost())
+                Unkept(error);
+        }
+    }
     if (m_worldLost)
-        return;  // every player online has been told why
+        return TurnAway(*link, *message);
     if (m_options.keepReceived)
         m_received.emplace_back(body);
     if (const auto handler = m_handlers.find(KeyOf(*message)); handler != m_handlers.end())
@@ -211,6 +222,20 @@ void PracticeServer::Greet(Link& link, std::string_view body)
     auto notice = MakeMessage<Proto::RandKeyNtf>();
     notice.key.Assign(notice.keyLength, link.randomKey);
     Send(link, notice);
+}
+
+void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
+{
+    // Every player online has been told why; one who logs in now is told at the login, and let go.
+    if (!Proto::MessageCast<Proto::LoginReq>(&message) && !Proto::MessageCast<Proto::LoginReq3rd>(&message))
+        return;
+    auto answer = MakeMessage<Proto::LoginAck>();
+    answer.result = Proto::LoginAck::kRefusedWithText;
+    answer.errMsg = "The server is closed: it cannot keep the world any more.";
+    const bool was = std::exchange(m_aside, true);
+    Send(link, answer);
+    m_aside = was;
+    link.hangingUp = true;
 }
 
 void PracticeServer::Send(const Link& link, const Proto::Message& message)
@@ -263,8 +288,16 @@ void PracticeServer::Flush()
     }
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
-        return Trickle(now);
-    Release(now);
+        Trickle(now);
+    else
+        Release(now);
+    for (auto& [session, link] : m_links) {
+        const auto leaving = [&](const Outgoing& outgoing) { return outgoing.session == session && outgoing.kept; };
+        if (link.hangingUp && std::ranges::none_of(m_outbox, leaving)) {
+            link.hangingUp = false;
+            m_transport.DisConnect(session);
+        }
+    }
 }
 
 bool PracticeServer::Keep()
@@ -274,18 +307,7 @@ bool PracticeServer::Keep()
     try {
         KeepWorld();
     } catch (const Practice::Store::KeepError& error) {
-        const bool news = error.GetReason() != m_unkeptReason;
-        m_unkeptReason = error.GetReason();
-        m_worldLost = error.IsLost();
-        if (m_worldLost) {
-            std::fprintf(stderr, "%s The server takes no more changes: stop it.\n", error.what());
-            TellPlayers("The server cannot keep your changes any more: " + m_unkeptReason +
-                        ". It takes no more of them; nothing that you do now is kept.");
-        } else if (news) {
-            std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
-            TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
-                        ". It holds its answers until it can, and tries again.");
-        }
+        Unkept(error);
         return false;
     }
     if (!m_unkeptReason.empty()) {
@@ -294,6 +316,22 @@ bool PracticeServer::Keep()
         TellPlayers("The server keeps your changes again.");
     }
     return true;
+}
+
+void PracticeServer::Unkept(const Practice::Store::KeepError& error)
+{
+    const bool news = error.GetReason() != m_unkeptReason;
+    m_unkeptReason = error.GetReason();
+    m_worldLost = error.IsLost();
+    if (m_worldLost) {
+        std::fprintf(stderr, "%s The server takes no more changes: stop it.\n", error.what());
+        TellPlayers("The server cannot keep your changes any more: " + m_unkeptReason +
+                    ". It takes no more of them; nothing that you do now is kept.");
+    } else if (news) {
+        std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
+        TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
+                    ". It holds its answers until it can, and tries again.");
+    }
 }
 
 void PracticeServer::TellPlayers(std::string_view line)

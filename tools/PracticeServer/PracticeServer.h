@@ -26,6 +26,7 @@ struct Link {
     SessionHandle session = nullptr;
     bool greeted = false;  // the handshake is over
     bool silenced = false;
+    bool hangingUp = false;  // closes once what it was told has left
     int32_t handshakeValue = 0;
     std::string randomKey;
     Account* account = nullptr;  // once logged in
@@ -218,6 +219,8 @@ private:
     void OnRecv(SessionHandle session, const char* data, int length) override;
 
     void Greet(Link& link, std::string_view body);
+    void TurnAway(Link& link, const Proto::Message& message);
+    void Unkept(const Practice::Store::KeepError& error);
     void SendBytes(const Link& link, std::string bytes);
     /// Keeps the world, and sends what is kept and due.
     void Flush();

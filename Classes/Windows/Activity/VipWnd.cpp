@@ -121,12 +121,12 @@ void VipWnd::CloseM()
 
 void VipWnd::SetActionStates(std::span<const Proto::VIP_ITEM> items)
 {
-    constexpr uint8_t kForGood = 1;
-    constexpr uint8_t kForATime = 2;
+    using State = Proto::VIP_ITEM;
     m_states.clear();
     for (const Proto::VIP_ITEM& item : items) {
-        const bool active = item.param2 == kForGood || item.param2 == kForATime;
-        m_states[item.param1] = {active, item.param2 == kForATime ? static_cast<int>(item.param3) : -1, item.param4};
+        const bool active = item.param2 == State::kForGood || item.param2 == State::kForATime;
+        m_states[item.param1] = {active, item.param2 == State::kForATime ? static_cast<int>(item.param3) : -1,
+                                 item.param4};
     }
 }
 

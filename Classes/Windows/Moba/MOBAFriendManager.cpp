@@ -8,7 +8,7 @@
 
 namespace {
 
-enum FriendChange : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+using Change = Proto::FriendListChg;
 constexpr int16_t kFriend = 1;
 
 FriendInfo MakeFriend(const Proto::FRIEND_INFO& info)
@@ -62,7 +62,7 @@ void MOBAFriendManager::OnFriendListChange(const Proto::FriendListChg& message)
 {
     const Proto::FRIEND_INFO& info = message.friend_;
     switch (message.changeType) {
-    case kAdded:
+    case Change::kAdded:
         if (info.param1 == CFriendData::kBlackList) {
             // The GUID is the key: a second notice does not list the player twice.
             RemoveFromBlackList(info.roleGuid);
@@ -74,13 +74,13 @@ void MOBAFriendManager::OnFriendListChange(const Proto::FriendListChg& message)
             Tell(Changed::Friends);
         }
         break;
-    case kRemoved:
+    case Change::kRemoved:
         if (info.param1 == kFriend && RemoveFromFriendList(info.roleGuid))
             Tell(Changed::Friends);
         else if (RemoveFromBlackList(info.roleGuid))
             Tell(Changed::BlackList);
         break;
-    case kUpdated:
+    case Change::kUpdated:
         UpdateFriendData(info);
         Tell(Changed::Friends);
         break;

@@ -59,7 +59,9 @@ struct FriendList : Message {
 
 /// One entry of the friend list has changed.
 struct FriendListChg : Message {
-    uint8_t changeType;
+    enum ChangeType : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+
+    uint8_t changeType;  // the ChangeType
     FRIEND_INFO friend_;
 
     bool Fields(auto& wire) { return wire(changeType, friend_); }

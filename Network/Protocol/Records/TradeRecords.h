@@ -158,8 +158,11 @@ struct DELEGATE_INFO {
 
 /// One VIP privilege.
 struct VIP_ITEM {
+    /// Whether the privilege is ours, and for how long.
+    enum State : uint8_t { kInactive = 0, kForGood = 1, kForATime = 2 };
+
     uint16_t param1;  // privilege id
-    uint8_t param2;   // 1 owned for good, 2 owned for a time
+    uint8_t param2;   // the State
     uint32_t param3;  // seconds left
     uint32_t param4;  // price
 

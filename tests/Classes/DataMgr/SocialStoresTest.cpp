@@ -263,7 +263,7 @@ TEST_F(SocialStores, FriendEntriesAreReplacedByIdAndName)
     EXPECT_EQ(Friends().GetFriendData(uint64_t{1}), nullptr);
 
     auto change = MakeMessage<Proto::FriendListChg>();
-    change.changeType = 3;
+    change.changeType = Proto::FriendListChg::kUpdated;
     change.friend_ = {2, {}, 1, CFriendData::kBlackList};
     change.friend_.roleName = "Bob";
     Friends().FriendChangeNtf(change);
@@ -273,7 +273,7 @@ TEST_F(SocialStores, FriendEntriesAreReplacedByIdAndName)
     ASSERT_EQ(updated.size(), 1u);
     EXPECT_EQ(updated[0], LuaList("Bob", 1, -1));
 
-    change.changeType = 2;
+    change.changeType = Proto::FriendListChg::kRemoved;
     Friends().FriendChangeNtf(change);
     EXPECT_EQ(Friends().GetFriendData("Bob"), nullptr);
 }
@@ -283,7 +283,7 @@ TEST_F(SocialStores, ARemovalSaysWhichListItTookThePlayerOff)
     Friends().AddFriendData(std::vector{Entry(1, "Ann", 0), Entry(2, "Foe", 1, CFriendData::kBlackList)});
     const auto remove = [](uint64_t id, const char* name, int16_t relation) {
         auto change = MakeMessage<Proto::FriendListChg>();
-        change.changeType = 2;
+        change.changeType = Proto::FriendListChg::kRemoved;
         change.friend_ = {id, {}, 0, relation};
         change.friend_.roleName = name;
         Friends().FriendChangeNtf(change);

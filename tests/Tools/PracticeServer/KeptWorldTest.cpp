@@ -3,6 +3,7 @@
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
@@ -948,6 +949,39 @@ TEST_F(KeptWorld, ADeletedFileTakesNoMoreChangesAndIsNotMadeAgain)
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("takes no more changes"));
     }
+    EXPECT_FALSE(fs::exists(world));
+}
+
+TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndLetGo)
+{
+    Practice::Accounts& accounts = m_server.GetAccounts();
+    const Practice::Role& bob = accounts.AddRole(accounts.Add("bot_Bob", "Bob"), "Bob", kJobWarrior);
+    Settle();
+    ASSERT_CALL(::unlink(world.c_str()));
+    const size_t links = m_server.GetLinks().size();
+
+    // The first login changes nothing, and still finds the file gone; the next comes to a world known lost.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        PracticeBot late(m_server.GetPort(), bob.account, bob.Guid());
+        const auto answered = [&] {
+            m_server.Pump();
+            late.Pump();
+            return late.LastReceived<Proto::LoginAck>() != nullptr && m_server.GetLinks().size() == links;
+        };
+        bool done = false;
+        for (int pass = 0; pass < 2000 && !done; ++pass)
+            done = answered();
+        ASSERT_TRUE(done) << "no refusal, or the link stayed open";
+        const auto* answer = late.LastReceived<Proto::LoginAck>();
+        EXPECT_EQ(answer->result, Proto::LoginAck::kRefusedWithText);
+        EXPECT_THAT(answer->errMsg.Str(), testing::HasSubstr("The server is closed"));
+        EXPECT_EQ(late.CountReceived("EnterGSAck"), 0);
+    }
+    EXPECT_TRUE(m_server.IsWorldLost());
+    EXPECT_FALSE(accounts.Find("bot_Bob")->loggedIn);
+    Settle();
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("the world's file was deleted"));
     EXPECT_FALSE(fs::exists(world));
 }
 

@@ -144,11 +144,11 @@ TEST_F(PracticeSocial, AFriendIsMadeAtOnceAndTakenOffAgain)
 
     auto remove = MakeMessage<Proto::FriendDelReq>();
     remove.roleName = "Bob";
-    remove.listType = 0;
+    remove.listType = Proto::FriendDelReq::kRemoveFriend;
     Send(ann, remove);
     const auto* change = ann.bot.LastReceived<Proto::FriendListChg>();
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(change->changeType, 2);
+    EXPECT_EQ(change->changeType, Proto::FriendListChg::kRemoved);
 }
 
 TEST_F(PracticeSocial, FriendsHearOfAPlayerComingIntoTheWorldAndLeavingIt)
@@ -159,7 +159,7 @@ TEST_F(PracticeSocial, FriendsHearOfAPlayerComingIntoTheWorldAndLeavingIt)
     Send(bob, Befriend("Ann"));
     const auto lastState = [](Visitor& visitor) {
         const auto* change = visitor.bot.LastReceived<Proto::FriendListChg>();
-        return change && change->changeType == 3 ? change->friend_.state : -1;
+        return change && change->changeType == Proto::FriendListChg::kUpdated ? change->friend_.state : -1;
     };
 
     Run("kick bot_Bob");

@@ -13,9 +13,7 @@ namespace Practice {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
-constexpr uint8_t kForGood = 1;
-constexpr uint8_t kForATime = 2;
-constexpr uint8_t kInactive = 0;
+using VipState = Proto::VIP_ITEM;
 
 /// What using a privilege opens, by its id.
 constexpr std::pair<uint16_t, const char*> kServices[] = {{1, "仓库"}, {2, "修理表单"}};
@@ -105,10 +103,10 @@ void VipRules::OnList(Player& player, const Proto::VipItemListReq&)
         item.param1 = row->id;
         item.param4 = static_cast<uint32_t>(row->price);
         if (const auto bought = vip.bought.find(row->id); bought != vip.bought.end()) {
-            item.param2 = kForATime;
+            item.param2 = VipState::kForATime;
             item.param3 = bought->second.Left() / 1000;
         } else {
-            item.param2 = row->level != 0 && row->level <= vip.level ? kForGood : kInactive;
+            item.param2 = row->level != 0 && row->level <= vip.level ? VipState::kForGood : VipState::kInactive;
         }
         answer.items.Append(answer.itemCount, item);
     }

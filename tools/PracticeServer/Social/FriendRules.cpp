@@ -6,7 +6,7 @@
 namespace Practice {
 namespace {
 
-enum Change : uint8_t { kAdded = 1, kRemoved = 2, kUpdated = 3 };
+using Change = Proto::FriendListChg;
 using Answer = Proto::FriendAddReqAck;
 
 }  // namespace
@@ -114,7 +114,7 @@ void FriendRules::TellPresence(const Player& player, bool online)
             continue;
         Proto::FRIEND_INFO info = Describe(listed->second);
         info.state = online ? 1 : 0;
-        TellChange(*listener, kUpdated, info);
+        TellChange(*listener, Change::kUpdated, info);
     }
 }
 
@@ -142,7 +142,7 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
     Entry& entry = list[other->guid];
     entry = {other->guid, other->name, 0};
     answer(Answer::kAdded);
-    TellChange(player, kAdded, Describe(entry));
+    TellChange(player, Change::kAdded, Describe(entry));
     auto notice = MakeMessage<Proto::FriendAddReqVerify>();
     notice.roleName = player.name;
     m_world.Tell(*other, notice);
@@ -158,7 +158,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
             return;
         const Entry gone = named->second;
         list.erase(named);
-        TellChange(player, kRemoved, Describe(gone));
+        TellChange(player, Change::kRemoved, Describe(gone));
         return;
     }
     // Onto the black list, whether listed before or not; a player not listed is found by name, so must be online.
@@ -175,7 +175,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     }
     entry.relation = kBlackList;
     list[entry.guid] = entry;
-    TellChange(player, kAdded, Describe(entry));
+    TellChange(player, Change::kAdded, Describe(entry));
 }
 
 void FriendRules::OnDetail(Player& player, const Proto::FriendDetailReq& request)

@@ -191,10 +191,11 @@ public:
     void Check(int result, std::string_view doing, int expected = 0) const;
     /// Throws StoreError naming the file, with why it cannot be used.
     [[noreturn]] void Refuse(std::string_view why) const;
+    /// Throws KeepError when the file opened is gone, has been replaced, or cannot be written.
+    void CheckFile() const;
 
 private:
     void OpenFile();
-    void CheckFile() const;
     void CheckIdentity();
     void TakeLock();
     void NoteLogged(int pages);

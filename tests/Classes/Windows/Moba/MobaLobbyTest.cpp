@@ -234,6 +234,7 @@ TEST_F(MobaLobby, FriendChangesKeepEachGuidInOneList)
     ASSERT_EQ(friends.GetBlackList().size(), 1u);
     TestLua::TakeEvents(LuaEvent::FriendUpdated);
 
+    using Change = Proto::FriendListChg;
     const struct {
         uint8_t type;
         uint64_t guid;
@@ -241,13 +242,13 @@ TEST_F(MobaLobby, FriendChangesKeepEachGuidInOneList)
         size_t friendsAfter, blockedAfter;
         std::vector<CLuaValue> events;
     } cases[] = {
-        {1, 1, 1, 1, 1, {}},             // already a friend
-        {1, 3, 1, 2, 1, {LuaList(1)}},   // a new friend
-        {1, 3, -1, 1, 2, {LuaList(3)}},  // blocked: leaves the friends
-        {1, 3, -1, 1, 2, {LuaList(3)}},  // blocked again: still listed once
-        {2, 2, 1, 1, 1, {LuaList(3)}},   // relation 1, but only blocked
-        {3, 9, 1, 1, 1, {LuaList(1)}},   // no such friend, still told
-        {2, 8, 1, 1, 1, {}},
+        {Change::kAdded, 1, 1, 1, 1, {}},              // already a friend
+        {Change::kAdded, 3, 1, 2, 1, {LuaList(1)}},    // a new friend
+        {Change::kAdded, 3, -1, 1, 2, {LuaList(3)}},   // blocked: leaves the friends
+        {Change::kAdded, 3, -1, 1, 2, {LuaList(3)}},   // blocked again: still listed once
+        {Change::kRemoved, 2, 1, 1, 1, {LuaList(3)}},  // relation 1, but only blocked
+        {Change::kUpdated, 9, 1, 1, 1, {LuaList(1)}},  // no such friend, still told
+        {Change::kRemoved, 8, 1, 1, 1, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.type} << " " << c.guid);

@@ -34,7 +34,7 @@ constexpr char kCheckedServerVersion[] = "1.0.0.0-secure";
 
 constexpr int kExitToServerSelection = 1;
 constexpr int kExitsToRoleSelection[] = {2, 8, 9};
-constexpr int kForcedExits[] = {4, 5, 6, 10};
+constexpr int kForcedExits[] = {Proto::ExitGSAck::kStayEnded, 5, 6, 10};
 
 enum MigrationState { kMigrationUnderWay = 1, kMigrationDone = 2 };
 

@@ -4,6 +4,7 @@
 #include "Foundation/Text/Format.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/World.h"
@@ -226,16 +227,23 @@ void PracticeServer::Greet(Link& link, std::string_view body)
 
 void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
 {
-    // Every player online has been told why; one who logs in now is told at the login, and let go.
-    if (!Proto::MessageCast<Proto::LoginReq>(&message) && !Proto::MessageCast<Proto::LoginReq3rd>(&message))
-        return;
-    auto answer = MakeMessage<Proto::LoginAck>();
-    answer.result = Proto::LoginAck::kRefusedWithText;
-    answer.errMsg = "The server is closed: it cannot keep the world any more.";
+    // Every player online has been told why. One who logs in now is told at the login, one who leaves the world that
+    // the stay is over, which sends the client back to log in, where the server says it is closed; both are let go.
     const bool was = std::exchange(m_aside, true);
-    Send(link, answer);
+    if (Proto::MessageCast<Proto::LoginReq>(&message) || Proto::MessageCast<Proto::LoginReq3rd>(&message)) {
+        auto answer = MakeMessage<Proto::LoginAck>();
+        answer.result = Proto::LoginAck::kRefusedWithText;
+        answer.errMsg = "The server is closed: it cannot keep the world any more.";
+        Send(link, answer);
+        link.hangingUp = true;
+    } else if (Proto::MessageCast<Proto::ExitGSReq>(&message)) {
+        // Nothing of the leave can be kept, so the role stays as the file last held it.
+        auto answer = MakeMessage<Proto::ExitGSAck>();
+        answer.exitType = Proto::ExitGSAck::kStayEnded;
+        Send(link, answer);
+        link.hangingUp = true;
+    }
     m_aside = was;
-    link.hangingUp = true;
 }
 
 void PracticeServer::Send(const Link& link, const Proto::Message& message)

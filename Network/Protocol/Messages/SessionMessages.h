@@ -35,6 +35,10 @@ struct ExitGSReq : Message {
 
 /// The role has left the game.
 struct ExitGSAck : Message {
+    /// An exitType that ends the stay: the player is told to log in again, and the link closes. 5, 6 and 10 do the
+    /// same; 1 goes to the server selection, and 2, 8 and 9 to the role selection.
+    static constexpr uint8_t kStayEnded = 4;
+
     uint8_t exitType;
     int32_t result;  // 0 success
     Text<256> message;

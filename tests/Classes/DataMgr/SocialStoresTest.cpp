@@ -419,7 +419,7 @@ TEST_F(SocialStores, FriendAnswersShowTheirLineAndNothingPastTheTable)
     using Answer = Proto::FriendAddReqAck;
     EXPECT_EQ(answer(Answer::kAdded), "You have added Bob to your friends.");
     EXPECT_EQ(answer(Answer::kNotOnline), "Bob is not online, or no one has that name.");
-    EXPECT_EQ(answer(Answer::kListFull), "Your friend list is full.");
+    EXPECT_EQ(answer(Answer::kListFull), "Your friend list is full: it holds your black list too.");
     const size_t lines = CChatDataMgr::GetInstance()->GetChatRecords().size();
     answer(Answer::kCannotAddNow + 2);
     EXPECT_EQ(CChatDataMgr::GetInstance()->GetChatRecords().size(), lines);

@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -982,6 +983,24 @@ TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndL
     EXPECT_FALSE(accounts.Find("bot_Bob")->loggedIn);
     Settle();
     EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("the world's file was deleted"));
+    EXPECT_FALSE(fs::exists(world));
+}
+
+TEST_F(KeptWorld, APlayerWhoLeavesAWorldThatIsLostIsToldTheStayIsOverAndLetGo)
+{
+    Settle();
+    ASSERT_CALL(::unlink(world.c_str()));
+    Run("mail Ann Lost 0");
+    ASSERT_TRUE(m_server.IsWorldLost());
+
+    auto leave = MakeMessage<Proto::ExitGSReq>();
+    leave.exitType = 2;  // to the login window, as the game menu's leave asks
+    m_ann.bot.Send(leave);
+    ASSERT_TRUE(SettleUntil([&] { return !m_ann.bot.IsInWorld(); })) << "the link stayed open";
+    const auto* answer = m_ann.bot.LastReceived<Proto::ExitGSAck>();
+    ASSERT_NE(answer, nullptr) << "the leave was not answered";
+    EXPECT_EQ(answer->result, 0);
+    EXPECT_EQ(answer->exitType, Proto::ExitGSAck::kStayEnded);
     EXPECT_FALSE(fs::exists(world));
 }
 

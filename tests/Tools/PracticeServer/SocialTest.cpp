@@ -7,6 +7,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Social/FriendRules.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -292,7 +293,17 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
 {
     Visitor& ann = Enter("Ann");
     Enter("Bob");
+    Enter("Cy");
+    // A full list: friends and enemies share it.
     Send(ann, Befriend("Bob"));
+    for (size_t filler = 1; filler < Practice::FriendRules::kMaxEntries; ++filler) {
+        const std::string name = "Fan" + std::to_string(filler);
+        Enter(name);
+        ann.bot.Send(Befriend(name));
+    }
+    ASSERT_TRUE(SettleUntil([&] {
+        return ann.bot.CountReceived("FriendListChg") == static_cast<int>(Practice::FriendRules::kMaxEntries);
+    }));
     using Answer = Proto::FriendAddReqAck;
     const auto blackList = [](const char* name) {
         auto request = MakeMessage<Proto::FriendDelReq>();
@@ -310,6 +321,8 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
         {"oneself", "Ann", false, Answer::kNotOnline},
         {"a friend already", "Bob", false, Answer::kAlreadyFriend},
         {"nobody of that name black-listed", "Nobody", true, Answer::kNotOnline},
+        {"a player online, with the list full", "Cy", false, Answer::kListFull},
+        {"a player online black-listed, with the list full", "Cy", true, Answer::kListFull},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
@@ -325,4 +338,11 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
         EXPECT_EQ(answer->roleName.View(), c.name);
         EXPECT_EQ(ann.bot.CountReceived("FriendListChg"), changes);
     }
+
+    // A friend moved to the black list takes no room of its own.
+    Send(ann, blackList("Bob"));
+    const auto* moved = ann.bot.LastReceived<Proto::FriendListChg>();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->friend_.roleName.View(), "Bob");
+    EXPECT_EQ(moved->friend_.param1, Practice::FriendRules::kBlackList);
 }

@@ -166,11 +166,12 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     if (named != list.end()) {
         entry = named->second;
     } else if (const Player* other = FindOnline(request.roleName.View())) {
+        // Friends and enemies share the one list, so it is full for both.
         if (list.size() >= kMaxEntries)
-            return;
+            return TellAnswer(player, request.roleName.View(), Answer::kListFull);
         entry = {other->guid, other->name, 0};
     } else {
-        // Told as a friend request's would be: the client shows a line for that answer only.
+        // Refusals are told as a friend request's would be: the client shows a line for those answers only.
         return TellAnswer(player, request.roleName.View(), Answer::kNotOnline);
     }
     entry.relation = kBlackList;

@@ -4,10 +4,12 @@
 // hundred players must take at most 20 ms a tick and two hundred 40 ms, and ten thousand roles away at most a fifth
 // more; no tick may wait more than 5 ms on the disk ("longest_commit_ms"; "longest_write_ms" adds the comparing of what
 // is held with what was written, which the world in memory does too). Within a second of a change, after a pump's
-// answers have left, the log is copied into the file beside the server ("longest_checkpoint_ms"); what a later pump
-// waited for such a copy is "longest_checkpoint_wait_ms", which must stay under 5 ms. IdleWorld is the server with
-// nobody online: its pump, in CPU time, must cost at most a fifth more with ten thousand roles than with none, and such
-// a world must be listening within a second of the start ("start_ms").
+// answers have left, the log is copied into the file beside the server, on a connection of its own
+// ("longest_checkpoint_ms"), and the pumps go on committing meanwhile: what the server waited for such a copy is
+// "longest_checkpoint_wait_ms", which must stay under 5 ms, and a commit beside it is held to the 5 ms of
+// "longest_commit_ms" like any other. IdleWorld is the server with nobody online: its pump, in CPU time, must cost at
+// most a fifth more with ten thousand roles than with none, and such a world must be listening within a second of the
+// start ("start_ms").
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -300,6 +302,7 @@ BENCHMARK(CrowdTick)
     ->Args({100, 0, 1})
     ->Args({200, 0, 1})
     ->Args({100, 10000, 1})
+    ->Args({200, 10000, 1})
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 // The CPU time is what counts: the pump waits for the tick.

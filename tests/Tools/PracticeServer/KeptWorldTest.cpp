@@ -16,11 +16,14 @@
 #include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -118,9 +121,8 @@ std::string RefusalOf(const std::string& path)
 /// file.
 void MakeRollbackWorld(const std::string& path)
 {
-    Database world(path);
-    world.WriteBack();
-    world.Execute("PRAGMA journal_mode = DELETE");
+    Database(path).WriteBack();
+    RunSql(path, "PRAGMA journal_mode = DELETE");
 }
 
 void MakeWorldOfVersion(const std::string& path, int version)
@@ -604,6 +606,7 @@ TEST(WorldFile, AFileThatCannotBeTheWorldIsRefusedByNameAndLeftAsItIs)
         EXPECT_THAT(refusal, testing::HasSubstr(path));
         EXPECT_THAT(refusal, testing::HasSubstr(c.why));
         EXPECT_TRUE(ReadWholeFile(path) == before) << "the file is changed";
+        EXPECT_FALSE(fs::exists(path + "-shm")) << "the index of its log is left behind";
     }
 }
 
@@ -614,12 +617,9 @@ TEST(WorldFile, AnOlderWorldRefusedForWhatItHoldsIsLeftAtItsOwnSchema)
         SCOPED_TRACE(rollbackJournal ? "a rollback journal" : "a log");
         TempDir folder;
         const std::string path = folder.Path("world.sqlite");
-        {
-            Database older(path, 3);
-            older.WriteBack();
-            if (rollbackJournal)
-                older.Execute("PRAGMA journal_mode = DELETE");
-        }
+        Database(path, 3).WriteBack();
+        if (rollbackJournal)
+            RunSql(path, "PRAGMA journal_mode = DELETE");
         RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (2, 'erin', x'00')");
         const std::string before = ReadWholeFile(path);
         try {
@@ -703,8 +703,13 @@ TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
     EXPECT_EQ(modeOf(folder.Path("data")), 0700u);
     EXPECT_EQ(modeOf(folder.Path("data/tarnix-server")), 0700u);
     EXPECT_EQ(modeOf(path), 0600u);
-    Database(path).WriteBack();
-    EXPECT_EQ(modeOf(path), 0600u) << "a new world in the prepared file";
+    {
+        Database world(path);
+        world.WriteBack();
+        EXPECT_EQ(modeOf(path), 0600u) << "a new world in the prepared file";
+        EXPECT_EQ(modeOf(path + "-wal"), 0600u);
+        EXPECT_EQ(modeOf(path + "-shm"), 0600u);
+    }
 
     // An existing world is neither emptied nor made private behind its owner's back.
     const std::string kept = ReadWholeFile(path);
@@ -729,58 +734,107 @@ TEST(WorldFile, LivesInTheDataFolderOfTheUser)
 
 namespace {
 
-/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk. The default
-/// while it lives.
-class FullDisk {
+/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; or whose syncs
+/// of a world's file can be held, as a slow disk would. The default while it lives.
+class TestDisk {
 public:
-    FullDisk()
+    TestDisk()
     {
         m_real = sqlite3_vfs_find(nullptr);
         m_vfs = *m_real;
-        m_vfs.zName = "full-disk";
+        m_vfs.zName = "test-disk";
         m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
         m_vfs.pAppData = this;
         m_vfs.xOpen = &Open;
         sqlite3_vfs_register(&m_vfs, 1);
     }
-    ~FullDisk()
+    ~TestDisk()
     {
+        Release();
         sqlite3_vfs_unregister(&m_vfs);
         sqlite3_vfs_register(m_real, 1);
     }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+    TestDisk(const TestDisk&) = delete;
+    TestDisk& operator=(const TestDisk&) = delete;
 
-    bool m_full = false;
+    /// From now on, a sync of a world's file waits until `Release`, or five seconds at most.
+    void HoldSyncs()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holding = true;
+    }
+    /// Whether a sync waits, within a few seconds.
+    bool WaitForAHeldSync()
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_heldSyncs > 0; });
+    }
+    bool IsASyncHeld()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_waitingSyncs > 0;
+    }
+    void Release()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_holding = false;
+        m_changed.notify_all();
+    }
+
+    std::atomic<bool> m_full = false;
 
 private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
-        FullDisk* disk;
+        TestDisk* disk;
+        bool world;
     };
 
     static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
     static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
     {
-        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+        auto* disk = static_cast<TestDisk*>(vfs->pAppData);
         auto* shim = reinterpret_cast<File*>(file);
         shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
         shim->disk = disk;
+        shim->world = (flags & SQLITE_OPEN_MAIN_DB) != 0;
         const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
         shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
         return result;
+    }
+
+    static int Sync(sqlite3_file* f, int flags)
+    {
+        auto* shim = reinterpret_cast<File*>(f);
+        if (shim->world) {
+            TestDisk& disk = *shim->disk;
+            std::unique_lock lock(disk.m_mutex);
+            if (disk.m_holding) {
+                ++disk.m_heldSyncs;
+                ++disk.m_waitingSyncs;
+                disk.m_changed.notify_all();
+                disk.m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return !disk.m_holding; });
+                --disk.m_waitingSyncs;
+            }
+        }
+        return Real(f)->pMethods->xSync(Real(f), flags);
     }
 
     static const sqlite3_io_methods kMethods;
 
     sqlite3_vfs* m_real = nullptr;
     sqlite3_vfs m_vfs{};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_holding = false;
+    int m_heldSyncs = 0;
+    int m_waitingSyncs = 0;
 };
 
 // Defined once the class is whole: its writes read whether the disk is full.
-const sqlite3_io_methods FullDisk::kMethods = {
+const sqlite3_io_methods TestDisk::kMethods = {
     3,
     [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
     [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
@@ -790,7 +844,7 @@ const sqlite3_io_methods FullDisk::kMethods = {
         return Real(f)->pMethods->xWrite(Real(f), from, n, at);
     },
     [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    &Sync,
     [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
     [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
     [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
@@ -810,7 +864,7 @@ const sqlite3_io_methods FullDisk::kMethods = {
     [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
 };
 
-class KeptOnAFullDisk : protected FullDisk, public KeptWorld {};
+class KeptOnATestDisk : protected TestDisk, public KeptWorld {};
 
 int64_t GoldIn(const std::string& path, uint64_t guid)
 {
@@ -828,7 +882,7 @@ std::string LastSystemLine(Visitor& visitor)
 
 }  // namespace
 
-TEST_F(KeptOnAFullDisk, AnswersWaitWhileTheDiskIsFullAndLeaveOnceThereIsRoom)
+TEST_F(KeptOnATestDisk, AnswersWaitWhileTheDiskIsFullAndLeaveOnceThereIsRoom)
 {
     Settle();
     const int linesBefore = m_ann.bot.CountReceived("CSSysMsgNtf");
@@ -886,7 +940,33 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
     const std::string backup = folder.Path("backup.sqlite");
     fs::copy_file(world, backup);
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+    m_server.Pump();  // another with nothing to do, once all of the log is in the file
     EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, 0u) << "the log is emptied";
+}
+
+TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
+{
+    Settle();
+    HoldSyncs();  // the copy's last step, once it has written the log's pages into the file
+    const int64_t gold = std::stoll(Run("gold Ann 1629"));
+    m_server.Pump();  // one in which nothing arrives: the copy begins
+    ASSERT_TRUE(WaitForAHeldSync()) << "no copy began";
+
+    Run("mail Ann Hello 0");
+    EXPECT_TRUE(IsASyncHeld()) << "the commit waited for the copy";
+    EXPECT_EQ(m_server.GetUnkeptReason(), "");
+    Release();
+
+    // The file alone holds both, the mail once a later copy has taken it.
+    const std::string backup = folder.Path("backup.sqlite");
+    const auto copied = [&] {
+        m_server.GetStore().WaitForCheckpoint();
+        fs::remove(backup);
+        fs::copy_file(world, backup);
+        return NumberIn(backup, "SELECT count(*) FROM mail") == 1;
+    };
+    EXPECT_TRUE(SettleUntil(copied));
+    EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
 }
 
 TEST_F(KeptWorld, AStartRefusesALogThatItCannotUseAndLeavesBothFilesAsTheyWere)
@@ -1041,6 +1121,18 @@ TEST(WorldFile, ALinkAPipeOrAnotherUsersFileIsRefusedByNameAndAWorldIsTheOwnersA
          "symbolic link"},
         {"a named pipe", [](const std::string& path, const std::string&) { ASSERT_CALL(::mkfifo(path.c_str(), 0600)); },
          "not a regular file"},
+        {"its log, a link",
+         [](const std::string& path, const std::string& beside) {
+             WriteBytes(path, "");
+             fs::create_symlink(beside, path + "-wal");
+         },
+         "-wal cannot be used: it is a symbolic link"},
+        {"the index of its log, a link",
+         [](const std::string& path, const std::string& beside) {
+             Database(path).WriteBack();
+             fs::create_symlink(beside, path + "-shm");
+         },
+         "-shm cannot be used: it is a symbolic link"},
         {"another user's file",
          [](const std::string& path, const std::string&) {
              WriteBytes(path, "");

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -180,9 +181,8 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
         if (opened != SQLITE_OK)
             Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
         sqlite3_extended_result_codes(m_handle, 1);
+        sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
 
-        // Held from the first read to the end: a second server on the same file is refused at once.
-        Execute("PRAGMA locking_mode = EXCLUSIVE");
         Execute("PRAGMA foreign_keys = ON");
         CheckIdentity();
         // The steps stay in the loading transaction, which only the first write-back commits: a world refused for
@@ -191,7 +191,8 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
         m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
     } catch (...) {
-        // No destructor runs for a world that is refused: the connection and the file are let go here.
+        // No destructor runs for a world that is refused: the connection and the file are let go here, the file last,
+        // since closing it lets go of SQLite's locks too.
         sqlite3_close_v2(m_handle);
         if (m_file >= 0)
             ::close(m_file);
@@ -202,6 +203,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 Database::~Database()
 {
     WaitForCheckpoint();
+    sqlite3_close_v2(m_copier);
     m_kept.clear();
     if (m_loading)
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -235,6 +237,13 @@ void Database::OpenFile()
         Refuse(std::strerror(errno));
     if (const std::string why = WhyNotOurs(status); !why.empty())
         Refuse(why);
+    // One server to a file, before anything else is read: held on this descriptor until it is closed, beside SQLite's
+    // own locks, which let the log's copy run on a connection of its own.
+    if (::flock(m_file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            Refuse("another server is using it");
+        Refuse(std::string("it cannot be locked: ") + std::strerror(errno));
+    }
 
     const std::string log = m_path + "-wal";
     struct stat logStatus {};
@@ -242,6 +251,13 @@ void Database::OpenFile()
     if (hasLog) {
         if (const std::string why = WhyNotOurs(logStatus); !why.empty())
             Refuse("its log " + log + " cannot be used: " + why);
+    }
+    // The index of the log that SQLite shares between connections; made with the world's mode.
+    const std::string index = m_path + "-shm";
+    struct stat indexStatus {};
+    if (::lstat(index.c_str(), &indexStatus) == 0) {
+        if (const std::string why = WhyNotOurs(indexStatus); !why.empty())
+            Refuse("the index of its log " + index + " cannot be used: " + why);
     }
     if (status.st_size == 0) {
         if (hasLog && logStatus.st_size > 0)
@@ -337,6 +353,37 @@ void Database::TakeLock()
             return SQLITE_OK;
         },
         this);
+    if (!IsInMemory())
+        OpenCopier();
+}
+
+void Database::OpenCopier()
+{
+    // On the file system that the server's connection uses, which need not be the default one any more.
+    sqlite3_vfs* vfs = nullptr;
+    Check(sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_VFS_POINTER, &vfs), "finding the file system");
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_copier, flags, vfs ? vfs->zName : nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string why = m_copier ? sqlite3_errmsg(m_copier) : "it cannot be opened";
+        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        Refuse(why + ", while opening it to copy its log");
+    }
+    sqlite3_extended_result_codes(m_copier, 1);
+    CheckFile();  // before the copy reads what the path leads to
+    // Reading the journal mode takes up the log, which the copy needs open; the copy syncs as the server would.
+    sqlite3_stmt* mode = nullptr;
+    std::string journal;
+    if (sqlite3_prepare_v2(m_copier, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+        sqlite3_step(mode) == SQLITE_ROW)
+        journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
+    sqlite3_finalize(mode);
+    const int synchronous = sqlite3_exec(m_copier, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (journal != "wal" || synchronous != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(m_copier);
+        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        Refuse(why + ", while opening it to copy its log");
+    }
 }
 
 int Database::GetSchemaVersion()
@@ -348,7 +395,6 @@ int Database::GetSchemaVersion()
 
 void Database::Execute(std::string_view sql)
 {
-    WaitForCheckpoint();
     char* error = nullptr;
     const int result = sqlite3_exec(m_handle, std::string(sql).c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : "";
@@ -381,11 +427,11 @@ void Database::NoteLogged(int pages)
     if (m_loggedPages == 0)
         m_logSince = Microseconds();
     m_loggedPages = pages;
+    m_logCopied = false;
 }
 
 void Database::WriteBack(std::span<const int64_t> markedRoles)
 {
-    WaitForCheckpoint();
     for (const auto& table : m_kept) {
         if (!table->IsOfRoles())
             continue;
@@ -454,33 +500,82 @@ int64_t Database::TakeLongestWrite()
 
 void Database::CheckpointIfDue(bool idle)
 {
-    WaitForCheckpoint();
+    if (m_checkpoint.valid()) {
+        if (m_checkpoint.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;  // still copying: looked at again after the next pump
+        TakeCopy();
+    }
     if (!m_checkpointFailure.empty())
         Refuse(std::exchange(m_checkpointFailure, {}) + ", while copying the log into the file");
-    if (IsInMemory() || m_loggedPages == 0)
+    if (IsInMemory())
         return;
+    if (m_loggedPages == 0) {
+        if (idle && m_logCopied)
+            EmptyLog();
+        return;
+    }
     if (!idle && m_loggedPages < kCheckpointPages && Microseconds() - m_logSince < kLongestLogMicroseconds)
         return;
     m_loggedPages = 0;
-    // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, and the connection
-    // is not used meanwhile, since everything that would use it waits for it first.
-    m_checkpoint = std::async(std::launch::async, [handle = m_handle] {
+    m_logCopied = false;
+    m_checkpointStart = Microseconds();
+    // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, with a connection
+    // of its own, and copies what the log held as it began without holding up the server's commits, which WAL lets go
+    // on beside it. Once the log is wholly copied, the server's next commit starts it again from its beginning.
+    const auto copy = [copier = m_copier] {
+        Copy done;
         const int64_t start = Microseconds();
-        const int result = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        return result == SQLITE_OK ? Microseconds() - start : -1;
-    });
+        done.result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &done.logged, &done.copied);
+        done.took = Microseconds() - start;
+        if (done.result != SQLITE_OK && !IsBusy(done.result))
+            done.failure = sqlite3_errmsg(copier);
+        return done;
+    };
+    // A build of SQLite without its mutexes cannot have two threads on it: there the copy is the server's.
+    m_checkpoint = std::async(sqlite3_threadsafe() ? std::launch::async : std::launch::deferred, copy);
+    if (!sqlite3_threadsafe())
+        WaitForCheckpoint();
 }
 
-void Database::WaitForCheckpoint() const
+void Database::TakeCopy()
+{
+    const Copy copy = m_checkpoint.get();
+    m_longestCheckpoint = std::max(m_longestCheckpoint, copy.took);
+    if (!copy.failure.empty()) {
+        m_checkpointFailure = copy.failure;
+        return;
+    }
+    if (copy.result == SQLITE_OK && copy.copied >= copy.logged) {
+        m_logCopied = m_loggedPages == 0;
+        return;
+    }
+    // The log was busy, or a reader kept some of it: what is left is as old as the copy, and is due with what came
+    // after it.
+    if (m_loggedPages == 0)
+        m_logSince = m_checkpointStart;
+    m_loggedPages = std::max({m_loggedPages, copy.logged - copy.copied, 1});
+}
+
+void Database::WaitForCheckpoint()
 {
     if (!m_checkpoint.valid())
         return;
     const int64_t start = Microseconds();
-    const int64_t took = m_checkpoint.get();
+    m_checkpoint.wait();
     m_longestCheckpointWait = std::max(m_longestCheckpointWait, Microseconds() - start);
-    if (took < 0)
-        m_checkpointFailure = sqlite3_errmsg(m_handle);
-    m_longestCheckpoint = std::max(m_longestCheckpoint, took);
+    TakeCopy();
+}
+
+void Database::EmptyLog()
+{
+    // All of it is in the file: the log begins again at nothing, rather than holding the pages a second time until
+    // it is written over. Nothing is copied, and no reader is waited for: one that holds the log puts it off.
+    sqlite3_busy_timeout(m_handle, 0);
+    const int result = sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
+    m_logCopied = IsBusy(result);  // tried again while the server is idle; a failure is told once
+    if (!m_logCopied)
+        Check(result, "emptying the log");
 }
 
 void Database::Checkpoint()
@@ -492,6 +587,7 @@ void Database::Checkpoint()
     Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
     m_checkpointFailure.clear();
     m_loggedPages = 0;
+    m_logCopied = false;
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 

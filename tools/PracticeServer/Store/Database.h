@@ -136,10 +136,10 @@ public:
 
     /// Opens the world at `path`, or makes a new one (0600) where there is no file or an empty one. Throws StoreError
     /// naming the file when it is not a regular file of the user's own (a link, a pipe), cannot be written, is not a
-    /// world of this server, is damaged or has a damaged log, was made by a newer server or is held by another server;
-    /// such a file, and its log, stay as they were. The schema's steps, and all that the features load and put first,
-    /// reach the file with the first `WriteBack`: a world that is refused for what it holds, before that, is left as it
-    /// was.
+    /// world of this server, is damaged or has a damaged log, was made by a newer server or is held by another server
+    /// (the file is locked while the database lives); such a file, and its log, stay as they were. The schema's steps,
+    /// and all that the features load and put first, reach the file with the first `WriteBack`: a world that is
+    /// refused for what it holds, before that, is left as it was.
     /// `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
@@ -170,23 +170,21 @@ public:
     int64_t TakeLongestCommit();
     /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
     /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
-    /// copy runs beside the server, and whatever next uses the database waits for it to end. Throws StoreError for a
-    /// copy that failed, whose log still holds all of it.
+    /// copy runs beside the server, on a connection of its own, and the server goes on committing meanwhile: what it
+    /// commits during the copy is copied by a later one. While the server is idle, a log wholly copied is emptied.
+    /// Throws StoreError for a copy that failed, whose log still holds all of it.
     void CheckpointIfDue(bool idle);
-    /// Copies the log into the file now, as at a stop.
+    /// Copies the log into the file now, and empties it, as at a stop.
     void Checkpoint();
-    /// Waits for a copy that runs beside the server.
-    void WaitForCheckpoint() const;
+    /// Waits for a copy that runs beside the server: before the log is emptied, and before the files are copied.
+    void WaitForCheckpoint();
     /// The longest copy of the log into the file, in microseconds, since the last call.
     int64_t TakeLongestCheckpoint();
     /// The longest that the server has waited for one, in microseconds, since the last call.
     int64_t TakeLongestCheckpointWait();
 
-    sqlite3* Handle() const
-    {
-        WaitForCheckpoint();
-        return m_handle;
-    }
+    /// The server's own connection, for its thread alone: a copy of the log beside it does not hold it up.
+    sqlite3* Handle() const { return m_handle; }
     /// Throws StoreError naming the file, for an SQLite result that is not `expected`.
     void Check(int result, std::string_view doing, int expected = 0) const;
     /// Throws StoreError naming the file, with why it cannot be used.
@@ -195,29 +193,46 @@ public:
     void CheckFile() const;
 
 private:
+    /// What a copy of the log into the file did.
+    struct Copy {
+        int result = 0;
+        int logged = 0;  // pages in the log as the copy began
+        int copied = 0;  // of those, in the file when it ended
+        int64_t took = 0;
+        std::string failure;
+    };
+
     void OpenFile();
     void CheckIdentity();
     void TakeLock();
+    void OpenCopier();
     void NoteLogged(int pages);
+    void TakeCopy();
+    void EmptyLog();
 
     std::string m_path;
     sqlite3* m_handle = nullptr;
-    int m_file = -1;               // the file as it was opened, to tell whether the path still leads to it
+    sqlite3* m_copier = nullptr;  // the log's copy into the file, used on the copy's thread alone
+    int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
     mutable int m_lastResult = 0;  // of SQLite, that Check refused
     mutable int m_lastError = 0;   // of the system, beneath it
     mutable std::string m_lastMessage;
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;
     int64_t m_longestCommit = 0;
-    mutable std::future<int64_t> m_checkpoint;  // the copy beside the server: what it took, or -1 when it failed
-    mutable std::string m_checkpointFailure;
-    mutable int64_t m_longestCheckpoint = 0;
-    mutable int64_t m_longestCheckpointWait = 0;
-    bool m_loading = false;  // the transaction of the steps and the first write-back is open
-    int m_loggedPages = 0;   // in the log since the last checkpoint
-    int64_t m_logSince = 0;  // microseconds of the steady clock, when the log's first page was written
+    std::future<Copy> m_checkpoint;  // the copy beside the server
+    int64_t m_checkpointStart = 0;
+    std::string m_checkpointFailure;
+    int64_t m_longestCheckpoint = 0;
+    int64_t m_longestCheckpointWait = 0;
+    bool m_loading = false;    // the transaction of the steps and the first write-back is open
+    bool m_logCopied = false;  // the last copy took all of the log, which nothing was added to since
+    int m_loggedPages = 0;     // in the log since the last copy began
+    int64_t m_logSince = 0;    // microseconds of the steady clock, when the first of them was written
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMicroseconds = 1'000'000;
+    // A moment's contention with the copy is waited out, not taken for another server.
+    static constexpr int kBusyMilliseconds = 100;
 };
 
 /// One transaction; rolled back unless committed.

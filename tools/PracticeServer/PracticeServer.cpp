@@ -135,7 +135,8 @@ void PracticeServer::Pump(uint32_t waitMs)
 
 void PracticeServer::KeepWorld()
 {
-    // A player's avatar is reached from the maps as well as through its role, so one in the world is always put.
+    // A player's avatar is reached from the maps as well as through its role, so one in the world is always put; the
+    // store finds by a look-up of each row what of it is as it was written, and writes none of that.
     for (Role* role : GetPlayers())
         role->MarkChanged();
     m_accounts.Keep();
@@ -260,22 +261,27 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
 {
-    std::string framed;
+    std::shared_ptr<const std::string> framed;
     for (const Role* role : roles) {
         const Link* link = FindLink(role->account.link);
         if (!link || role->account.playing != role)
             continue;
-        if (framed.empty())
-            framed = FramePacket(Proto::EncodeMessage(message));
+        if (!framed)
+            framed = std::make_shared<const std::string>(FramePacket(Proto::EncodeMessage(message)));
         SendBytes(*link, framed);
     }
 }
 
 void PracticeServer::SendBytes(const Link& link, std::string bytes)
 {
+    SendBytes(link, std::make_shared<const std::string>(std::move(bytes)));
+}
+
+void PracticeServer::SendBytes(const Link& link, std::shared_ptr<const std::string> bytes)
+{
     if (link.silenced)
         return;
-    Outgoing outgoing{link.session, SystemUtil::getTime(), std::move(bytes), m_aside};
+    Outgoing outgoing{link.session, SystemUtil::getTime(), std::move(bytes), 0, m_aside};
     if (m_aside) {
         // Kept answers stand first in the queue, those that wait for the file after them.
         const auto waiting = std::ranges::find(m_outbox, false, &Outgoing::kept);
@@ -355,12 +361,8 @@ void PracticeServer::Release(uint32_t now)
     // One write to each connection: the bytes of all its messages due, in order.
     std::map<SessionHandle, std::string> due;
     while (!m_outbox.empty() && m_outbox.front().kept && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
-        Outgoing& next = m_outbox.front();
-        std::string& joined = due[next.session];
-        if (joined.empty())
-            joined = std::move(next.bytes);
-        else
-            joined += next.bytes;
+        const Outgoing& next = m_outbox.front();
+        due[next.session].append(*next.bytes, next.sent);
         m_outbox.pop_front();
     }
     for (const auto& [session, bytes] : due)
@@ -387,15 +389,16 @@ void PracticeServer::Trickle(uint32_t now)
         // A link that was idle starts with one byte, not with all that it could have sent meanwhile.
         if (now - link->lastByteTime > 2 * interval)
             link->lastByteTime = now - interval;
-        const size_t due = std::min<size_t>((now - link->lastByteTime) / interval, next->bytes.size());
+        const std::string_view rest = std::string_view(*next->bytes).substr(next->sent);
+        const size_t due = std::min<size_t>((now - link->lastByteTime) / interval, rest.size());
         if (due == 0) {
             ++next;
             continue;
         }
         link->lastByteTime += static_cast<uint32_t>(due) * interval;
-        m_transport.Send(next->session, next->bytes.data(), static_cast<int>(due));
-        next->bytes.erase(0, due);
-        next = next->bytes.empty() ? m_outbox.erase(next) : std::next(next);
+        m_transport.Send(next->session, rest.data(), static_cast<int>(due));
+        next->sent += due;
+        next = next->sent == next->bytes->size() ? m_outbox.erase(next) : std::next(next);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tools/PracticeServer/Web/WebServer.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -207,8 +208,9 @@ private:
     struct Outgoing {
         SessionHandle session;
         uint32_t queuedTime;
-        std::string bytes;
-        bool kept = false;  // what it tells is in the file: it may leave
+        std::shared_ptr<const std::string> bytes;  // one copy for all who hear the same message
+        size_t sent = 0;                           // of its bytes, on a trickling link
+        bool kept = false;                         // what it tells is in the file: it may leave
     };
 
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
@@ -222,6 +224,7 @@ private:
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
     void SendBytes(const Link& link, std::string bytes);
+    void SendBytes(const Link& link, std::shared_ptr<const std::string> bytes);
     /// Keeps the world, and sends what is kept and due.
     void Flush();
     bool Keep();

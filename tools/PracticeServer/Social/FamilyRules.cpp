@@ -809,7 +809,7 @@ void FamilyRules::ShowOnHead(uint64_t guid)
     m_world.Broadcast(*player, notice);
     // The title travels only in the player's looks.
     for (const Player* viewer : m_world.All<Player>()) {
-        if (viewer != player && viewer->role && viewer->inView.contains(guid))
+        if (viewer != player && viewer->role && viewer->inView.Contains(guid))
             SendAppearance(m_server, *viewer->role, *player);
     }
 }

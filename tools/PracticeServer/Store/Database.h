@@ -16,7 +16,10 @@
 //    `Change`. Reading through the const accessors marks nothing, so the compiler finds every writer, and no feature
 //    says by hand what it changed. The store compares what was put with what it wrote last and writes only what
 //    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new
-//    opens no transaction.
+//    opens no transaction. What it wrote is held by the keys of each row, in hash tables, with the group of the row:
+//    a row put again as it was costs a look-up and a comparison, whatever the size of the world, and a group put
+//    again whole with all of its rows is found to have lost none by counting them. A failed write keeps what was
+//    put, to be written at the next, unless its group is put anew before.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 

@@ -98,6 +98,25 @@ void Conform(Value& value, char affinity)
 
 }  // namespace
 
+size_t ValueHash::operator()(const Value& value) const
+{
+    // The kind counts, as it does in comparing: the number 1 and the text "1" are different values.
+    const size_t kind = value.index();
+    if (const auto* number = std::get_if<int64_t>(&value))
+        return std::hash<int64_t>{}(*number) ^ kind << 61;
+    const std::string& text =
+        std::holds_alternative<Bytes>(value) ? std::get<Bytes>(value).bytes : std::get<std::string>(value);
+    return std::hash<std::string_view>{}(text) ^ kind;
+}
+
+size_t RowHash::operator()(const Row& row) const
+{
+    size_t hash = row.size();
+    for (const Value& value : row)
+        hash ^= ValueHash{}(value) + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
 std::vector<std::string> Columns(std::vector<std::string> first, const std::vector<std::string>& then)
 {
     first.insert(first.end(), then.begin(), then.end());
@@ -163,9 +182,12 @@ std::vector<Row> KeptTable::Load()
             row.push_back(m_select.Column(column));
         Row keys(row.begin(), row.begin() + static_cast<ptrdiff_t>(m_keys.size()));
         Row values(row.begin() + static_cast<ptrdiff_t>(m_keys.size()), row.end());
-        if (m_groupColumn != kWholeTable)
-            m_keysOf[GroupOf(keys, values)].insert(keys);
-        m_written.insert_or_assign(std::move(keys), std::move(values));
+        Value group = int64_t{0};
+        if (m_groupColumn != kWholeTable) {
+            group = GroupOf(keys, values);
+            m_keysOf[group].insert(keys);
+        }
+        m_written.insert_or_assign(std::move(keys), Stored{std::move(values), std::move(group)});
         rows.push_back(std::move(row));
     }
     m_select.Reset();
@@ -212,22 +234,22 @@ bool KeptTable::Compare()
         }
     }
     // The rows of a group put again that are still in it; where they are all of it, none is to be deleted.
-    std::map<Value, size_t> stayed;
-    for (const auto& row : m_now) {
+    m_stayed.clear();
+    for (auto& row : m_now) {
         const auto written = m_written.find(row.first);
-        if (written == m_written.end() || written->second != row.second)
+        if (written == m_written.end() || written->second.values != row.second)
             m_changed.push_back(&row);
         if (m_rows.kind == Rows::kOfRole && written != m_written.end()) {
-            const Value group = GroupOf(written->first, written->second);
-            if (group == GroupOf(row.first, row.second))
-                ++stayed[group];
+            if (Value group = GroupOf(row.first, row.second); group == written->second.group)
+                ++m_stayed[std::move(group)];
         }
     }
     if (m_rows.kind != Rows::kOfRole)
-        return !m_deleted.empty() || !m_changed.empty();
+        return Found();
     for (const Value& group : m_restated) {
         const auto kept = m_keysOf.find(group);
-        if (kept == m_keysOf.end() || kept->second.size() == stayed[group])
+        const auto stayed = m_stayed.find(group);
+        if (kept == m_keysOf.end() || kept->second.size() == (stayed != m_stayed.end() ? stayed->second : 0))
             continue;
         // A row put under another group has moved there, and is updated in place.
         for (const Row& keys : kept->second) {
@@ -235,6 +257,14 @@ bool KeptTable::Compare()
                 m_deleted.push_back(keys);
         }
     }
+    return Found();
+}
+
+bool KeptTable::Found()
+{
+    // Written in the order of the keys, so that what a write does never hangs on the order of the hash tables.
+    std::ranges::sort(m_deleted);
+    std::ranges::sort(m_changed, {}, [](const auto* row) -> const Row& { return row->first; });
     return !m_deleted.empty() || !m_changed.empty();
 }
 
@@ -278,20 +308,23 @@ void KeptTable::Written()
         if (written == m_written.end())
             continue;
         if (m_groupColumn != kWholeTable)
-            m_keysOf[GroupOf(keys, written->second)].erase(keys);
+            m_keysOf[written->second.group].erase(keys);
         m_written.erase(written);
     }
-    // What was put and not changed is written already, in its group.
-    for (const auto* row : m_changed) {
+    // What was put and not changed is written already, in its group. What was put is not needed after this.
+    for (auto* row : m_changed) {
         const Row& keys = row->first;
+        const auto [written, added] = m_written.try_emplace(keys);
         if (m_groupColumn != kWholeTable) {
-            const auto written = m_written.find(keys);
-            const Value group = GroupOf(keys, row->second);
-            if (written != m_written.end() && GroupOf(keys, written->second) != group)
-                m_keysOf[GroupOf(keys, written->second)].erase(keys);
-            m_keysOf[group].insert(keys);
+            Value group = GroupOf(keys, row->second);
+            if (added || written->second.group != group) {
+                if (!added)
+                    m_keysOf[written->second.group].erase(keys);
+                m_keysOf[group].insert(keys);
+                written->second.group = std::move(group);
+            }
         }
-        m_written.insert_or_assign(keys, row->second);
+        written->second.values = std::move(row->second);
     }
     m_now.clear();
     m_restated.clear();

@@ -6,8 +6,20 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Practice::Store {
+
+/// For the kept rows, which are looked up once for each row put at every keep: a tree of rows, compared value by
+/// value, costs far more.
+struct ValueHash {
+    size_t operator()(const Value& value) const;
+};
+
+struct RowHash {
+    size_t operator()(const Row& row) const;
+};
 
 class KeptTable {
 public:
@@ -50,6 +62,14 @@ private:
     Value GroupOf(const Row& keys, const Row& values) const;
     void Conform(Row& row, size_t firstColumn) const;
     bool HasPuts() const { return !m_now.empty() || !m_restated.empty(); }
+    /// Puts what `Compare` found in order; whether there is any.
+    bool Found();
+
+    /// What the file holds of a row, past its keys.
+    struct Stored {
+        Row values;
+        Value group;  // of tables in groups
+    };
 
     Database& m_database;
     std::string m_table;
@@ -61,13 +81,14 @@ private:
     Statement m_select;
     Statement m_upsert;
     Statement m_delete;
-    std::map<Row, Row> m_written;
-    std::map<Value, std::set<Row>> m_keysOf;  // the written keys of each group; of tables in groups
-    std::map<Row, Row> m_now;
-    std::set<Value> m_restated;  // groups put again since the last write; a whole table is the group 0
-    std::set<Value> m_fresh;     // of those, the ones put again since the last failed write
-    std::vector<Row> m_deleted;  // found by the last `Compare`
-    std::vector<const std::pair<const Row, Row>*> m_changed;
+    std::unordered_map<Row, Stored, RowHash> m_written;
+    std::unordered_map<Value, std::unordered_set<Row, RowHash>, ValueHash> m_keysOf;  // of tables in groups
+    std::unordered_map<Row, Row, RowHash> m_now;
+    std::unordered_set<Value, ValueHash> m_restated;        // groups put again since the last write; a whole table is 0
+    std::unordered_set<Value, ValueHash> m_fresh;           // of those, the ones put again since the last failed write
+    std::unordered_map<Value, size_t, ValueHash> m_stayed;  // of `Compare`, kept between keeps for its room
+    std::vector<Row> m_deleted;                             // found by the last `Compare`
+    std::vector<std::pair<const Row, Row>*> m_changed;
     bool m_carried = false;  // what is put is left from a failed write
     bool m_heldInKept = false;
 };

@@ -318,7 +318,7 @@ void AttributeRules::Publish(Fighter& fighter)
         DescribeChanges(
             fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
             [](uint16_t id) { return !IsOwnersOnly(id); });
-        if (owner->inView.contains(fighter.guid))
+        if (owner->inView.Contains(fighter.guid))
             DescribeChanges(
                 fighter, fighter.published, [&](const auto& notice) { m_world.Tell(*owner, notice); }, IsOwnersOnly);
     }

@@ -6,11 +6,12 @@
 #include "tools/PracticeServer/World/Cell.h"
 #include "tools/PracticeServer/World/Timer.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace Practice {
 
@@ -89,9 +90,32 @@ struct Avatar : Fighter {
     int64_t GetWealth(RoleExtAttr id) const { return wealth[static_cast<size_t>(id)]; }
 };
 
+/// The GUIDs that a player sees. It is asked about at every step of everyone in view, by every player, so it is held
+/// flat and in order: a crowd is a few hundred of them.
+class SeenSet {
+public:
+    bool Contains(uint64_t guid) const { return std::ranges::binary_search(m_guids, guid); }
+    void Insert(uint64_t guid)
+    {
+        const auto at = std::ranges::lower_bound(m_guids, guid);
+        if (at == m_guids.end() || *at != guid)
+            m_guids.insert(at, guid);
+    }
+    void Erase(uint64_t guid)
+    {
+        const auto at = std::ranges::lower_bound(m_guids, guid);
+        if (at != m_guids.end() && *at == guid)
+            m_guids.erase(at);
+    }
+    void Clear() { m_guids.clear(); }
+
+private:
+    std::vector<uint64_t> m_guids;
+};
+
 struct Player : Avatar {
     Role* role = nullptr;
-    std::unordered_set<uint64_t> inView;
+    SeenSet inView;
     Place home;             // where it is revived
     Place lastSeen;         // where it left the world
     std::string stallName;  // GBK; not empty while its stall is open

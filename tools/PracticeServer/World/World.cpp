@@ -158,7 +158,7 @@ void World::ShowMap(Player& player)
     Tell(player, notice);
 
     // Its own appearance empties the client's scene, so it comes first.
-    player.inView.clear();
+    player.inView.Clear();
     UpdateView(player, player);
     UpdateViews(player);
     onMapShown(player);
@@ -182,7 +182,7 @@ void World::UpdateViews(Entity& moved)
 
 void World::UpdateView(Player& viewer, const Entity& entity)
 {
-    const bool seen = viewer.inView.contains(entity.guid);
+    const bool seen = viewer.inView.Contains(entity.guid);
     const bool near =
         entity.map == viewer.map && Distance(entity.cell, viewer.cell) <= kViewRange + (seen ? kViewSlack : 0);
     const auto* player = near ? dynamic_cast<const Player*>(&entity) : nullptr;
@@ -190,11 +190,11 @@ void World::UpdateView(Player& viewer, const Entity& entity)
     if (visible == seen)
         return;
     if (visible) {
-        viewer.inView.insert(entity.guid);
+        viewer.inView.Insert(entity.guid);
         SendAppearance(m_server, *viewer.role, entity);
         return;
     }
-    viewer.inView.erase(entity.guid);
+    viewer.inView.Erase(entity.guid);
     auto notice = MakeMessage<Proto::ObjDisappearNtf>();
     notice.objectId = entity.guid;
     Tell(viewer, notice);
@@ -232,7 +232,7 @@ void World::Broadcast(const Entity& about, const Proto::Message& message, const 
 {
     std::vector<const Role*> viewers;
     for (const Player* viewer : m_players) {
-        if (viewer != except && viewer->inView.contains(about.guid))
+        if (viewer != except && viewer->inView.Contains(about.guid))
             viewers.push_back(viewer->role);
     }
     m_server.Send(viewers, message);
@@ -240,7 +240,7 @@ void World::Broadcast(const Entity& about, const Proto::Message& message, const 
 
 bool World::IsWatched(const Entity& entity) const
 {
-    return std::ranges::any_of(m_players, [&](const Player* viewer) { return viewer->inView.contains(entity.guid); });
+    return std::ranges::any_of(m_players, [&](const Player* viewer) { return viewer->inView.Contains(entity.guid); });
 }
 
 int World::Roll(int low, int high)

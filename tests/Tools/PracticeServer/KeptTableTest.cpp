@@ -1,0 +1,104 @@
+#include "tools/PracticeServer/Store/KeptTable.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using Practice::Store::Database;
+using Practice::Store::KeptTable;
+using Practice::Store::Row;
+
+namespace {
+
+/// A world in memory with one table of notes, each of a role, put again whole for each role marked.
+class KeptNotes : public testing::Test {
+protected:
+    KeptNotes() { m_notes.Load(); }
+
+    static KeptTable& Declare(Database& world)
+    {
+        world.Execute("CREATE TABLE notes (id INTEGER PRIMARY KEY, owner INTEGER NOT NULL, text TEXT)");
+        return world.Keep("notes", {"id"}, {"owner", "text"}, Practice::Store::Rows::OfRole("owner"));
+    }
+
+    void Note(int64_t id, int64_t owner, std::string text) { m_notes.Put({id}, {owner, std::move(text)}); }
+
+    /// Writes back, and says how many rows it wrote and whether it opened a transaction.
+    std::pair<int, bool> WriteBack(std::vector<int64_t> marked)
+    {
+        const int before = sqlite3_total_changes(m_world.Handle());
+        bool opened = false;
+        sqlite3_trace_v2(
+            m_world.Handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* opened, void*, void* sql) {
+                *static_cast<bool*>(opened) |= std::string_view(static_cast<const char*>(sql)) == "BEGIN IMMEDIATE";
+                return 0;
+            },
+            &opened);
+        m_world.WriteBack(marked);
+        sqlite3_trace_v2(m_world.Handle(), 0, nullptr, nullptr);
+        return {sqlite3_total_changes(m_world.Handle()) - before, opened};
+    }
+
+    std::vector<std::string> Notes()
+    {
+        std::vector<std::string> notes;
+        auto select = m_world.Prepare("SELECT id, owner, text FROM notes ORDER BY id");
+        while (select.Step())
+            notes.push_back(select.Text(0) + "|" + select.Text(1) + "|" + select.Text(2));
+        select.Reset();
+        return notes;
+    }
+
+    Database m_world{std::string(Database::kInMemory)};
+    KeptTable& m_notes = Declare(m_world);
+};
+
+}  // namespace
+
+TEST_F(KeptNotes, OnlyWhatARolesRowsChangedIsWrittenAndARowThatMovesIsUpdatedInPlace)
+{
+    Note(1, 10, "a");
+    Note(2, 10, "b");
+    Note(3, 20, "c");
+    WriteBack({10, 20});
+    ASSERT_EQ(Notes(), (std::vector<std::string>{"1|10|a", "2|10|b", "3|20|c"}));
+
+    // The same rows again: nothing to write, and no transaction.
+    Note(2, 10, "b");
+    Note(1, 10, "a");
+    EXPECT_EQ(WriteBack({10}), std::pair(0, false));
+
+    // One changed, one no longer put: the other role's row stays as it is.
+    Note(1, 10, "a2");
+    EXPECT_EQ(WriteBack({10}), std::pair(2, true));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a2", "3|20|c"}));
+
+    // A row put by another role has moved to it, and its former role putting nothing deletes nothing.
+    Note(1, 10, "a2");
+    Note(3, 10, "c");
+    EXPECT_EQ(WriteBack({10, 20}), std::pair(1, true));
+    EXPECT_EQ(WriteBack({20}), std::pair(0, false));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a2", "3|10|c"}));
+
+    // A role marked with nothing put has no rows any more.
+    EXPECT_EQ(WriteBack({10}), std::pair(2, true));
+    EXPECT_EQ(Notes(), std::vector<std::string>{});
+}
+
+TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAgain)
+{
+    Note(1, 10, "a");
+    Note(2, 20, "b");
+    WriteBack({10, 20});
+    m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Note(1, 10, "a2");
+    Note(2, 20, "b2");
+    EXPECT_THROW(m_world.WriteBack(std::vector<int64_t>{10, 20}), Practice::Store::KeepError);
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a", "2|20|b"}));
+    m_world.Execute("DROP TRIGGER refused");
+
+    // Role 20 is put anew meanwhile, with nothing: its row goes, and role 10's carried change is written.
+    EXPECT_EQ(WriteBack({20}), std::pair(2, true));
+    EXPECT_EQ(Notes(), std::vector<std::string>{"1|10|a2"});
+    EXPECT_EQ(WriteBack({}), std::pair(0, false));
+}

@@ -101,7 +101,8 @@ public:
         ++m_tick;
     }
 
-    void PumpServer() { m_server->Pump(kTickMs); }
+    /// Not inlined, so that a profile can count the timed pump alone.
+    [[gnu::noinline]] void PumpServer() { m_server->Pump(kTickMs); }
     void PumpBots()
     {
         for (const auto& bot : m_bots)

@@ -3,9 +3,9 @@
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Crypto/MD5.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/FileSystem.h"
 
-#include <chrono>
 #include <cstring>
 #include <type_traits>
 
@@ -28,15 +28,7 @@ struct Stamp {
 static_assert(std::has_unique_object_representations_v<Stamp> && sizeof(Stamp) == 64);
 constexpr char kStampMagic[8] = "xmlmd5\1";
 
-/// A file changed in the last second may change again within the same step of the file system's clock, which its
-/// times would not show: such a file is never stamped. The second is ample for a clock that steps by milliseconds.
-constexpr int64_t kSettlingNs = 1'000'000'000;
-
-int64_t WallClockNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
+constexpr int64_t kNsPerMs = 1'000'000;
 
 std::string StampBytes(const FileSystem::FileVersion& version, const uint8_t* digest, const std::string& xmlPath)
 {
@@ -71,7 +63,7 @@ TableCache::TableCache(std::string name, size_t recordSize)
 
 bool TableCache::DigestXml(const std::string& xmlPath, uint8_t* digest) const
 {
-    const int64_t now = WallClockNs();
+    const int64_t now = Engine::Clock::Milliseconds() * kNsPerMs;
     const std::optional<FileSystem::FileVersion> version = FileSystem::GetFileVersion(xmlPath);
     if (version && version->size > 0 && DigestFromStamp(m_stampPath, xmlPath, *version, digest))
         return true;
@@ -81,7 +73,7 @@ bool TableCache::DigestXml(const std::string& xmlPath, uint8_t* digest) const
     if (bytes.empty())
         return false;
     // Stamped only when the bytes that were digested are those of the version seen before.
-    const bool settled = version && std::max(version->modifiedNs, version->changedNs) <= now - kSettlingNs;
+    const bool settled = version && std::max(version->modifiedNs, version->changedNs) <= now - kSettlingMs * kNsPerMs;
     if (settled && bytes.size() == version->size && FileSystem::GetFileVersion(xmlPath) == version &&
         RDIsDirExist(m_directory))
         WriteDiskFile(m_stampPath, StampBytes(*version, digest, xmlPath));

@@ -14,6 +14,9 @@
 class TableCache {
 public:
     static constexpr size_t kHeaderSize = 20;
+    /// A file changed in the last second may change again within the same step of the file system's clock, which its
+    /// times would not show: such a file is never stamped. The second is ample for a clock that steps by milliseconds.
+    static constexpr int64_t kSettlingMs = 1000;
 
     /// A cache file that passed its checks.
     struct Images {

@@ -1,17 +1,19 @@
+#include "GameData/Tables/TableCache.h"
 #include "Foundation/Crypto/MD5.h"
 #include "GameData/Tables/AllTables.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/LoadXMLData.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/FileSystem.h"
 #include "tests/GameData/Support/TableFiles.h"
 #include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
 #include "tests/Support/TestFiles.h"
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <thread>
 
 using namespace DATA;
 
@@ -50,11 +52,29 @@ void ExpectImagesOfAll(const TableFolder& folder)
     (ExpectImages<Configs>(folder), ...);
 }
 
+/// Stops the clock `ms` after the last change of the file at `path`.
+void StopTheClockAfterTheChangeOf(const std::string& path, int64_t ms)
+{
+    const auto version = Engine::FileSystem::GetFileVersion(path);
+    ASSERT_TRUE(version);
+    constexpr int64_t kNsPerMs = 1'000'000;
+    Engine::Clock::Freeze(std::max(version->modifiedNs, version->changedNs) / kNsPerMs + ms);
+}
+
+/// Steps the clock on until the XML may be stamped.
+void LetTheXmlSettle(const std::string& path)
+{
+    StopTheClockAfterTheChangeOf(path, TableCache::kSettlingMs + 1);
+}
+
 class TableCacheTest : public testing::Test {
 protected:
     TableCacheTest()
     {
-        m_folder.WriteTable("item", R"(<content Id="1" Name="Sword"/><content Id="2" Name="Staff"/>)");
+        const std::string xmlPath =
+            m_folder.WriteTable("item", R"(<content Id="1" Name="Sword"/><content Id="2" Name="Staff"/>)");
+        // The XML was written just now, however long the tables take to load.
+        StopTheClockAfterTheChangeOf(xmlPath, 0);
         m_tables->LoadData();
         m_goodCache = m_folder.Read("db/item.cdb");
     }
@@ -160,20 +180,15 @@ void EditInPlace(const std::string& path, std::string_view from, std::string_vie
     file.write(to.data(), static_cast<std::streamsize>(to.size()));
 }
 
-/// Long enough that the file clock has moved on since the last change, so that the XML may be stamped.
-void LetTheXmlSettle()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-}
-
 TEST_F(TableCacheTest, TheDigestOfAnUnchangedXmlIsTakenFromItsStamp)
 {
     const std::string xmlPath = m_folder.Path("res/DB/item.xml");
     const std::string digest = Hex(MD5::HexOfFile(xmlPath, false));
+    StopTheClockAfterTheChangeOf(xmlPath, TableCache::kSettlingMs - 1);
     m_tables->ReloadData();
     EXPECT_FALSE(std::filesystem::exists(m_folder.Path("db/item.stamp"))) << "an XML written just now is not stamped";
 
-    LetTheXmlSettle();
+    LetTheXmlSettle(xmlPath);
     m_tables->ReloadData();
     const std::string stamp = m_folder.Read("db/item.stamp");
     ASSERT_NE(stamp.find(digest), std::string::npos);
@@ -194,7 +209,7 @@ TEST_F(TableCacheTest, AnXmlChangedInPlaceWithItsSizeIsCaughtDespiteItsStamp)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& [what, setsTimeBack] = cases[i];
         SCOPED_TRACE(what);
-        LetTheXmlSettle();
+        LetTheXmlSettle(xmlPath);
         m_tables->ReloadData();
         ASSERT_TRUE(std::filesystem::exists(m_folder.Path("db/item.stamp")));
 

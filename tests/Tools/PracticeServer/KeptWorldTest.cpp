@@ -757,17 +757,17 @@ public:
     TestDisk(const TestDisk&) = delete;
     TestDisk& operator=(const TestDisk&) = delete;
 
-    /// From now on, a sync of a world's file waits until `Release`, or five seconds at most.
+    /// From now on, a sync of a world's file waits until `Release`.
     void HoldSyncs()
     {
         const std::lock_guard lock(m_mutex);
         m_holding = true;
     }
-    /// Whether a sync waits, within a few seconds.
+    /// Waits until a sync is held; false only when none came for a minute, as when nothing was to sync.
     bool WaitForAHeldSync()
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_heldSyncs > 0; });
+        return m_changed.wait_for(lock, kHangingGuard, [this] { return m_heldSyncs > 0; });
     }
     bool IsASyncHeld()
     {
@@ -815,7 +815,9 @@ private:
                 ++disk.m_heldSyncs;
                 ++disk.m_waitingSyncs;
                 disk.m_changed.notify_all();
-                disk.m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return !disk.m_holding; });
+                // Until the test, or its end, releases it: a minute means that the test waited for the sync itself.
+                if (!disk.m_changed.wait_for(lock, kHangingGuard, [&] { return !disk.m_holding; }))
+                    ADD_FAILURE() << "A sync of the world's file was held for a minute";
                 --disk.m_waitingSyncs;
             }
         }
@@ -823,6 +825,7 @@ private:
     }
 
     static const sqlite3_io_methods kMethods;
+    static constexpr auto kHangingGuard = std::chrono::minutes(1);
 
     sqlite3_vfs* m_real = nullptr;
     sqlite3_vfs m_vfs{};
@@ -864,7 +867,11 @@ const sqlite3_io_methods TestDisk::kMethods = {
     [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
 };
 
-class KeptOnATestDisk : protected TestDisk, public KeptWorld {};
+class KeptOnATestDisk : protected TestDisk, public KeptWorld {
+protected:
+    // Before the server stops, which waits for a copy under way.
+    void TearDown() override { Release(); }
+};
 
 int64_t GoldIn(const std::string& path, uint64_t guid)
 {
@@ -934,6 +941,8 @@ TEST_F(KeptWorld, ThePumpKeepsOnceWhateverArrivedWhileItWaited)
 TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
 {
     const int64_t gold = std::stoll(Run("gold Ann 1629"));
+    // A copy that began before the change would end without it.
+    m_server.GetStore().WaitForCheckpoint();
     m_server.Pump();  // one in which nothing arrives
     m_server.GetStore().WaitForCheckpoint();
     // As a player who backs up the world's file alone would have it, or who lost its log.
@@ -947,9 +956,10 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
 TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
 {
     Settle();
+    // The copy held is the one that holds the gold, not one that began before it.
+    m_server.GetStore().WaitForCheckpoint();
     HoldSyncs();  // the copy's last step, once it has written the log's pages into the file
-    const int64_t gold = std::stoll(Run("gold Ann 1629"));
-    m_server.Pump();  // one in which nothing arrives: the copy begins
+    const int64_t gold = std::stoll(Run("gold Ann 1629"));  // pumps in which nothing arrives: the copy begins
     ASSERT_TRUE(WaitForAHeldSync()) << "no copy began";
 
     Run("mail Ann Hello 0");

@@ -8,6 +8,7 @@
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -951,6 +953,100 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
     m_server.Pump();  // another with nothing to do, once all of the log is in the file
     EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, 0u) << "the log is emptied";
+}
+
+namespace {
+
+/// A server that its players keep busy: a message arrives in every pump, so that the log is copied into the file by
+/// its age alone.
+class KeptWhileBusy : public KeptWorld {
+protected:
+    /// A reader of the world's file that holds what it has read: no copy of the log goes past it while it lives.
+    class Reader {
+    public:
+        explicit Reader(const std::string& path)
+        {
+            EXPECT_EQ(sqlite3_open(path.c_str(), &m_handle), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(m_handle, "BEGIN; SELECT count(*) FROM players", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        ~Reader()
+        {
+            sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(m_handle);
+        }
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+
+    private:
+        sqlite3* m_handle = nullptr;
+    };
+
+    /// Empties the log, with no copy under way.
+    void EmptyTheLog() { m_server.GetStore().Checkpoint(); }
+    /// Gives Ann gold, kept at once; the new total.
+    int64_t ChangeGold() { return std::stoll(m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"})); }
+
+    /// One pump, in which a message arrives; false when it came too late for the pump, which was then idle and so
+    /// proves nothing.
+    bool BusyPump()
+    {
+        const int arrived = m_server.CountReceived<Proto::ClientKeepAlive>();
+        m_ann.bot.Send(MakeMessage<Proto::ClientKeepAlive>());
+        m_server.Pump(kArrivalGuardMs);
+        return m_server.CountReceived<Proto::ClientKeepAlive>() > arrived;
+    }
+
+    /// Whether the world's file alone holds that gold of Ann's, once a copy under way has ended.
+    bool FileHoldsGold(int64_t gold)
+    {
+        m_server.GetStore().WaitForCheckpoint();
+        const std::string backup = folder.Path("backup.sqlite");
+        fs::remove(backup);
+        fs::copy_file(world, backup);
+        return GoldIn(backup, m_ann.Guid()) == gold;
+    }
+
+    static constexpr int64_t kLogAgeMs = 1000;  // at which the log is copied though the server is busy
+    static constexpr int kAttempts = 10;        // of which one whose pumps were all busy decides
+    static constexpr uint32_t kArrivalGuardMs = 60'000;
+};
+
+}  // namespace
+
+TEST_F(KeptWhileBusy, ALogASecondOldIsCopiedIntoTheFileThoughEveryPumpHadAMessage)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        EmptyTheLog();
+        const int64_t gold = ChangeGold();
+        Engine::Clock::Advance(kLogAgeMs);
+        if (!BusyPump())
+            continue;
+        EXPECT_TRUE(FileHoldsGold(gold));
+        return;
+    }
+    FAIL() << "no pump had its message arrive in time";
+}
+
+TEST_F(KeptWhileBusy, ACopyThatAReaderCutShortIsFinishedByALaterOne)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        EmptyTheLog();
+        auto reader = std::make_optional<Reader>(world);
+        const int64_t gold = ChangeGold();
+        Engine::Clock::Advance(kLogAgeMs);
+        BusyPump();  // the copy begins, busy pump or idle
+        ASSERT_FALSE(FileHoldsGold(gold)) << "the copy went past the reader";
+        reader.reset();
+
+        // Copied again a second after the copy that was cut short began, though nothing was logged since.
+        Engine::Clock::Advance(kLogAgeMs);
+        if (!BusyPump())
+            continue;
+        EXPECT_TRUE(FileHoldsGold(gold));
+        return;
+    }
+    FAIL() << "no pump had its message arrive in time";
 }
 
 TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)

@@ -438,6 +438,51 @@ TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
               60);
 }
 
+TEST_F(KeptWorld, PartOfABoundLotIsBoughtBoundAndTheRestStaysBound)
+{
+    Enter("Bob");
+    Run("market Ann sell " + std::to_string(kTownScroll) + " 20");
+    // As a server that took bound items on the market left its file.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "UPDATE items SET bound = 1 WHERE container = 'market'");
+    const int64_t order = NumberIn(crashed, "SELECT id FROM market_sell_orders");
+    const int64_t lot = NumberIn(crashed, "SELECT count FROM items WHERE container = 'market'");
+    ASSERT_GT(lot, 1);
+
+    PracticeServer again = Restart(crashed);
+    ASSERT_TRUE(again.Start());
+    const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Bob"));
+    const Practice::Player& bob = Practice::World::PlayerOf(role);
+    const auto scrolls = [&](bool bound) {
+        int count = 0;
+        for (const Practice::Item& item : bob.items.All())
+            count += item.id == kTownScroll && item.bound == bound ? item.count : 0;
+        return count;
+    };
+    PracticeBot buyer(again.GetPort(), role.account, role.Guid());
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        for (int pass = 0; pass < 2000 && !done(); ++pass) {
+            again.Pump(1);
+            buyer.Pump();
+        }
+        return done();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return buyer.IsInWorld(); }));
+    const int own = scrolls(false);
+    auto buy = MakeMessage<Proto::MarketBuyCmd>();
+    buy.entryId = static_cast<uint64_t>(order);
+    buy.count = 1;
+    buyer.Send(buy);
+    ASSERT_TRUE(pumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
+    EXPECT_EQ(scrolls(true), 1) << "the piece bought is bound, and kept apart from Bob's own";
+    EXPECT_EQ(scrolls(false), own);
+    again.KeepWorld();
+    EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM items WHERE container = 'market' AND bound = 1 AND count = " +
+                                    std::to_string(lot - 1)),
+              1)
+        << "the rest of the lot";
+}
+
 /// A world kept before the market's items stood among all the others: Sam sells two town scrolls, and one that Ann
 /// bought while she was away waits for her.
 struct OlderMarketWorld : WorldFolder {

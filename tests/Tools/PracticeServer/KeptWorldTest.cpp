@@ -261,11 +261,11 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
         // Entering again gives nothing anew and takes nothing away.
         ASSERT_TRUE(again.Start());
         PracticeBot bot(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !bot.IsInWorld(); ++pass) {
+        const auto pump = [&] {
             again.Pump(1);
             bot.Pump();
-        }
-        ASSERT_TRUE(bot.IsInWorld());
+        };
+        ASSERT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
         // On the nearest free cell, should a monster have come to stand on its own.
         Found entered = Found::Of(again);
         EXPECT_LE(Practice::Distance(entered.cell, told.cell), 2);
@@ -380,11 +380,11 @@ TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem
         ASSERT_TRUE(again.Start());
         Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
         PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+        const auto pump = [&] {
             again.Pump(1);
             ann.Pump();
-        }
-        ASSERT_TRUE(ann.IsInWorld());
+        };
+        ASSERT_TRUE(PassUntil([&] { return ann.IsInWorld(); }, pump));
         const auto* friends = ann.LastReceived<Proto::FriendList>();
         ASSERT_NE(friends, nullptr);
         ASSERT_EQ(friends->list.friendCount, 1);
@@ -461,11 +461,10 @@ TEST_F(KeptWorld, PartOfABoundLotIsBoughtBoundAndTheRestStaysBound)
     };
     PracticeBot buyer(again.GetPort(), role.account, role.Guid());
     const auto pumpUntil = [&](const std::function<bool()>& done) {
-        for (int pass = 0; pass < 2000 && !done(); ++pass) {
+        return PassUntil(done, [&] {
             again.Pump(1);
             buyer.Pump();
-        }
-        return done();
+        });
     };
     ASSERT_TRUE(pumpUntil([&] { return buyer.IsInWorld(); }));
     const int own = scrolls(false);
@@ -1201,10 +1200,7 @@ TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndL
             late.Pump();
             return late.LastReceived<Proto::LoginAck>() != nullptr && m_server.GetLinks().size() == links;
         };
-        bool done = false;
-        for (int pass = 0; pass < 2000 && !done; ++pass)
-            done = answered();
-        ASSERT_TRUE(done) << "no refusal, or the link stayed open";
+        ASSERT_TRUE(PassUntil(answered, [] {})) << "no refusal, or the link stayed open";
         const auto* answer = late.LastReceived<Proto::LoginAck>();
         EXPECT_EQ(answer->result, Proto::LoginAck::kRefusedWithText);
         EXPECT_THAT(answer->errMsg.Str(), testing::HasSubstr("The server is closed"));

@@ -148,9 +148,11 @@ private:
         Settle([] { return false; }, 20);
         const uint64_t family = std::stoull(m_server->RunCommand("family_id", std::vector<std::string>{"Crowd"}));
         for (int i = 0; i < m_players; ++i) {
-            auto befriend = MakeMessage<Proto::FriendAddReq>();
-            befriend.roleName = "Crowd" + std::to_string(i % 2 == 0 ? i + 1 : i - 1);
-            m_bots[static_cast<size_t>(i)]->Send(befriend);
+            if (const int partner = PartnerOf(i); partner >= 0) {
+                auto befriend = MakeMessage<Proto::FriendAddReq>();
+                befriend.roleName = "Crowd" + std::to_string(partner);
+                m_bots[static_cast<size_t>(i)]->Send(befriend);
+            }
             auto apply = MakeMessage<Proto::FamilyJoinReq>();
             apply.familyGuid = family;
             if (i > 0)
@@ -185,6 +187,13 @@ private:
         }
     }
 
+    /// Partners are neighbours; the last of an odd crowd has none, and trades with nobody.
+    int PartnerOf(int index) const
+    {
+        const int partner = index % 2 == 0 ? index + 1 : index - 1;
+        return partner < m_players ? partner : -1;
+    }
+
     void Ask(int index)
     {
         PracticeBot& bot = *m_bots[static_cast<size_t>(index)];
@@ -201,9 +210,12 @@ private:
         buy.count = 1;
         bot.Send(buy);
 
-        // Partners are neighbours, the even one asks; a trade takes five ticks from the request to both confirming.
+        // The even partner asks; a trade takes five ticks from the request to both confirming.
+        const int partnerIndex = PartnerOf(index);
+        if (partnerIndex < 0)
+            return;
         const bool asker = index % 2 == 0;
-        PracticeBot& partner = *m_bots[static_cast<size_t>(asker ? index + 1 : index - 1)];
+        PracticeBot& partner = *m_bots[static_cast<size_t>(partnerIndex)];
         switch (m_tick % kTradeStages) {
         case 0:
             if (asker) {
@@ -299,8 +311,11 @@ BENCHMARK(CrowdTick)
     ->ArgNames({"players", "away", "kept"})
     ->Args({10, 0, 1})
     ->Args({10, 10000, 1})
+    ->Args({25, 0, 1})
+    ->Args({50, 0, 1})
     ->Args({100, 0, 0})
     ->Args({100, 0, 1})
+    ->Args({150, 0, 1})
     ->Args({200, 0, 1})
     ->Args({100, 10000, 1})
     ->Args({200, 10000, 1})

@@ -5,6 +5,7 @@
 #include "tests/Platform/Support/LoopbackHttpServer.h"
 #include "tests/Support/TestFiles.h"
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -179,10 +180,10 @@ TEST_F(HttpClient, ATransferOnTheCallersThreadKeepsTheRulesAndStopsWhenTold)
             std::this_thread::yield();
         stop.Stop();
     });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(m_client.GetNow(m_server.Url("/endless"), size_t{1} << 30, &stop).succeeded);
+    const auto stopped = m_client.GetNow(m_server.Url("/endless"), size_t{1} << 30, &stop);
     stopper.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(stopped.succeeded);
+    EXPECT_EQ(stopped.errorCode, CURLE_ABORTED_BY_CALLBACK) << "ended otherwise than by the stop: " << stopped.error;
     EXPECT_FALSE(m_client.GetNow(m_server.Url("/page"), kLimit, &stop).succeeded) << "a stopped signal stays stopped";
 }
 

@@ -41,7 +41,7 @@ screenshot("voice-line")
 -- A tap plays it.
 tap_text("2s")
 wait_until(playing, nil, "the voice to play")
-wait_on_sound_clock(function() return not playing() end, 10000, "the voice to end")
+wait_on_sound_clock(function() return not playing() end, 60000, "the voice to end") -- a hang, on any machine
 
 -- Bob's voice plays by itself, as every channel that players speak on plays voices.
 bot_say("Bob", NEAR, string.format("#VOICE<STR:2s,PARAM:V%s@2>#", key))

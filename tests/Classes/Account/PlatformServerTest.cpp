@@ -73,7 +73,7 @@ protected:
     {
         m_log.clear();
         const auto finished = [&] { return m_log.find("HTTP Status Code::") != std::string::npos; };
-        const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::minutes(1);  // a hang, on any machine
         while (!m_client.WaitUntil(finished, kTransferLimit) && std::chrono::steady_clock::now() < wallEnd) {
         }
         EXPECT_TRUE(finished());

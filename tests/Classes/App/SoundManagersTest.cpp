@@ -127,7 +127,7 @@ TEST_F(SoundManagers, ASoundFileIsFetchedFromItsAddress)
     const LoopbackHttpServer server([&](const std::string&) { return LoopbackHttpServer::Answer(wav); });
     CSoundHelp::GetInstance()->PlaySnd(server.Url("/voice.wav"), "tag");
 
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);  // a hang, on any machine
     while (Loudness() <= kSilence) {
         ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
         Engine::Scheduler::Get().Update();

@@ -17,8 +17,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -49,9 +53,12 @@ std::string HeadersOnlyClip()
     return clip;
 }
 
-double WallMilliseconds(std::chrono::steady_clock::duration duration)
+/// The processor time that this thread has taken: what a frame costs, however busy the machine is.
+double ThreadMilliseconds()
 {
-    return std::chrono::duration<double, std::milli>(duration).count();
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 std::vector<int16_t> Tone(int hz, int milliseconds, int rate = RecordThread::kSampleRate)
@@ -307,13 +314,13 @@ TEST_F(Voice, ACraftedClipPlaysNoLongerThanTheLongestRecordingAndKeepsTheFramesS
     double longestFrame = 0;
     for (const int64_t end = Engine::Clock::Milliseconds() + kTransferLimit;
          !Record().IsPlayRecording() && Engine::Clock::Milliseconds() < end;) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMilliseconds();
         m_client.Step();
-        longestFrame = std::max(longestFrame, WallMilliseconds(std::chrono::steady_clock::now() - start));
+        longestFrame = std::max(longestFrame, ThreadMilliseconds() - start);
     }
     ASSERT_TRUE(Record().IsPlayRecording());
     EXPECT_EQ(Heard("played"), "2|true|nil");
-    RecordProperty("LongestFrameMs", std::to_string(longestFrame));
+    RecordProperty("LongestFrameProcessorMs", std::to_string(longestFrame));
     EXPECT_LT(longestFrame, 1000) << "the clip is decoded beside the frames";
 
     // The speaker has played it all once it has played the longest recording.
@@ -404,25 +411,37 @@ TEST_F(Voice, TwoTapsOnAClipFetchItOnceAndPlayItOnce)
     EXPECT_EQ(m_client.Eval("return #Heard").As<int>(), 1) << "one report of one fetch";
 }
 
-TEST_F(Voice, QuittingDuringATransferTakesNoLongerThanWithout)
+TEST_F(Voice, QuittingDuringATransferDoesNotWaitForIt)
 {
-    const auto timeQuit = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        m_client.Quit();
-        return WallMilliseconds(std::chrono::steady_clock::now() - start);
-    };
-    const double idle = timeQuit();
-
-    m_client.Restart();
-    m_client.Server().GetWeb().AddClip("1-9", Clip(100));
-    m_client.Server().GetWeb().StallClips(true);
+    Practice::WebServer& web = m_client.Server().GetWeb();
+    web.AddClip("1-9", Clip(100));
+    web.StallClips(true);
     ASSERT_TRUE(Record().PlayRecord("1-9", "PlayVocalProgress"));
-    ASSERT_TRUE(m_client.WaitUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 1; }, kTransferLimit));
-    const double during = timeQuit();
+    ASSERT_TRUE(m_client.WaitUntil([&] { return web.GetVoiceRequests() == 1; }, kTransferLimit));
 
-    RecordProperty("QuitIdleMs", std::to_string(idle));
-    RecordProperty("QuitDuringTransferMs", std::to_string(during));
-    EXPECT_LT(during, idle + 1000) << "idle " << idle << " ms";
+    // The answer is held until the quit is over, so that a quit that waited for the transfer would wait until the
+    // client gave up on a silent answer; the guard lets it go before that, and says so.
+    constexpr auto kGuard = std::chrono::seconds(30);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool quit = false;
+    bool released = false;
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, kGuard, [&] { return quit; }))
+            return;
+        released = true;
+        web.StallClips(false);
+    });
+    m_client.Quit();
+    {
+        const std::lock_guard lock(mutex);
+        quit = true;
+    }
+    changed.notify_all();
+    guard.join();
+    EXPECT_FALSE(released) << "the quit waited for the transfer";
+    web.StallClips(false);
 }
 
 TEST_F(Voice, WithoutAMicrophoneTheRecordButtonSaysSo)

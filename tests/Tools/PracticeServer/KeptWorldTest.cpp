@@ -8,6 +8,7 @@
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -259,11 +261,11 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
         // Entering again gives nothing anew and takes nothing away.
         ASSERT_TRUE(again.Start());
         PracticeBot bot(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !bot.IsInWorld(); ++pass) {
+        const auto pump = [&] {
             again.Pump(1);
             bot.Pump();
-        }
-        ASSERT_TRUE(bot.IsInWorld());
+        };
+        ASSERT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
         // On the nearest free cell, should a monster have come to stand on its own.
         Found entered = Found::Of(again);
         EXPECT_LE(Practice::Distance(entered.cell, told.cell), 2);
@@ -378,11 +380,11 @@ TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem
         ASSERT_TRUE(again.Start());
         Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
         PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+        const auto pump = [&] {
             again.Pump(1);
             ann.Pump();
-        }
-        ASSERT_TRUE(ann.IsInWorld());
+        };
+        ASSERT_TRUE(PassUntil([&] { return ann.IsInWorld(); }, pump));
         const auto* friends = ann.LastReceived<Proto::FriendList>();
         ASSERT_NE(friends, nullptr);
         ASSERT_EQ(friends->list.friendCount, 1);
@@ -434,6 +436,50 @@ TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
     EXPECT_EQ(NumberIn(kept, "SELECT count(*) FROM market_sell_orders"), 0);
     EXPECT_EQ(NumberIn(kept, "SELECT coins FROM market_delivery_coins WHERE owner = " + std::to_string(GuidOf("Sam"))),
               60);
+}
+
+TEST_F(KeptWorld, PartOfABoundLotIsBoughtBoundAndTheRestStaysBound)
+{
+    Enter("Bob");
+    Run("market Ann sell " + std::to_string(kTownScroll) + " 20");
+    // As a server that took bound items on the market left its file.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "UPDATE items SET bound = 1 WHERE container = 'market'");
+    const int64_t order = NumberIn(crashed, "SELECT id FROM market_sell_orders");
+    const int64_t lot = NumberIn(crashed, "SELECT count FROM items WHERE container = 'market'");
+    ASSERT_GT(lot, 1);
+
+    PracticeServer again = Restart(crashed);
+    ASSERT_TRUE(again.Start());
+    const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Bob"));
+    const Practice::Player& bob = Practice::World::PlayerOf(role);
+    const auto scrolls = [&](bool bound) {
+        int count = 0;
+        for (const Practice::Item& item : bob.items.All())
+            count += item.id == kTownScroll && item.bound == bound ? item.count : 0;
+        return count;
+    };
+    PracticeBot buyer(again.GetPort(), role.account, role.Guid());
+    const auto pumpUntil = [&](const std::function<bool()>& done) {
+        return PassUntil(done, [&] {
+            again.Pump(1);
+            buyer.Pump();
+        });
+    };
+    ASSERT_TRUE(pumpUntil([&] { return buyer.IsInWorld(); }));
+    const int own = scrolls(false);
+    auto buy = MakeMessage<Proto::MarketBuyCmd>();
+    buy.entryId = static_cast<uint64_t>(order);
+    buy.count = 1;
+    buyer.Send(buy);
+    ASSERT_TRUE(pumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
+    EXPECT_EQ(scrolls(true), 1) << "the piece bought is bound, and kept apart from Bob's own";
+    EXPECT_EQ(scrolls(false), own);
+    again.KeepWorld();
+    EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM items WHERE container = 'market' AND bound = 1 AND count = " +
+                                    std::to_string(lot - 1)),
+              1)
+        << "the rest of the lot";
 }
 
 /// A world kept before the market's items stood among all the others: Sam sells two town scrolls, and one that Ann
@@ -953,6 +999,100 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
     EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, 0u) << "the log is emptied";
 }
 
+namespace {
+
+/// A server that its players keep busy: a message arrives in every pump, so that the log is copied into the file by
+/// its age alone.
+class KeptWhileBusy : public KeptWorld {
+protected:
+    /// A reader of the world's file that holds what it has read: no copy of the log goes past it while it lives.
+    class Reader {
+    public:
+        explicit Reader(const std::string& path)
+        {
+            EXPECT_EQ(sqlite3_open(path.c_str(), &m_handle), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(m_handle, "BEGIN; SELECT count(*) FROM players", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        ~Reader()
+        {
+            sqlite3_exec(m_handle, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(m_handle);
+        }
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+
+    private:
+        sqlite3* m_handle = nullptr;
+    };
+
+    /// Empties the log, with no copy under way.
+    void EmptyTheLog() { m_server.GetStore().Checkpoint(); }
+    /// Gives Ann gold, kept at once; the new total.
+    int64_t ChangeGold() { return std::stoll(m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"})); }
+
+    /// One pump, in which a message arrives; false when it came too late for the pump, which was then idle and so
+    /// proves nothing.
+    bool BusyPump()
+    {
+        const int arrived = m_server.CountReceived<Proto::ClientKeepAlive>();
+        m_ann.bot.Send(MakeMessage<Proto::ClientKeepAlive>());
+        m_server.Pump(kArrivalGuardMs);
+        return m_server.CountReceived<Proto::ClientKeepAlive>() > arrived;
+    }
+
+    /// Whether the world's file alone holds that gold of Ann's, once a copy under way has ended.
+    bool FileHoldsGold(int64_t gold)
+    {
+        m_server.GetStore().WaitForCheckpoint();
+        const std::string backup = folder.Path("backup.sqlite");
+        fs::remove(backup);
+        fs::copy_file(world, backup);
+        return GoldIn(backup, m_ann.Guid()) == gold;
+    }
+
+    static constexpr int64_t kLogAgeMs = 1000;  // at which the log is copied though the server is busy
+    static constexpr int kAttempts = 10;        // of which one whose pumps were all busy decides
+    static constexpr uint32_t kArrivalGuardMs = 60'000;
+};
+
+}  // namespace
+
+TEST_F(KeptWhileBusy, ALogASecondOldIsCopiedIntoTheFileThoughEveryPumpHadAMessage)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        EmptyTheLog();
+        const int64_t gold = ChangeGold();
+        Engine::Clock::Advance(kLogAgeMs);
+        if (!BusyPump())
+            continue;
+        EXPECT_TRUE(FileHoldsGold(gold));
+        return;
+    }
+    FAIL() << "no pump had its message arrive in time";
+}
+
+TEST_F(KeptWhileBusy, ACopyThatAReaderCutShortIsFinishedByALaterOne)
+{
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        EmptyTheLog();
+        auto reader = std::make_optional<Reader>(world);
+        const int64_t gold = ChangeGold();
+        Engine::Clock::Advance(kLogAgeMs);
+        BusyPump();  // the copy begins, busy pump or idle
+        ASSERT_FALSE(FileHoldsGold(gold)) << "the copy went past the reader";
+        reader.reset();
+
+        // Copied again a second after the copy that was cut short began, though nothing was logged since.
+        Engine::Clock::Advance(kLogAgeMs);
+        if (!BusyPump())
+            continue;
+        EXPECT_TRUE(FileHoldsGold(gold));
+        return;
+    }
+    FAIL() << "no pump had its message arrive in time";
+}
+
 TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
 {
     Settle();
@@ -1060,10 +1200,7 @@ TEST_F(KeptWorld, APlayerWhoLogsInAfterTheWorldIsLostIsToldTheServerIsClosedAndL
             late.Pump();
             return late.LastReceived<Proto::LoginAck>() != nullptr && m_server.GetLinks().size() == links;
         };
-        bool done = false;
-        for (int pass = 0; pass < 2000 && !done; ++pass)
-            done = answered();
-        ASSERT_TRUE(done) << "no refusal, or the link stayed open";
+        ASSERT_TRUE(PassUntil(answered, [] {})) << "no refusal, or the link stayed open";
         const auto* answer = late.LastReceived<Proto::LoginAck>();
         EXPECT_EQ(answer->result, Proto::LoginAck::kRefusedWithText);
         EXPECT_THAT(answer->errMsg.Str(), testing::HasSubstr("The server is closed"));

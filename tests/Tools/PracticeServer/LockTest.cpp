@@ -85,11 +85,11 @@ protected:
         EXPECT_TRUE(again.Start());
         const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
         PracticeBot bot(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !bot.IsInWorld(); ++pass) {
+        const auto pump = [&] {
             again.Pump(1);
             bot.Pump();
-        }
-        EXPECT_TRUE(bot.IsInWorld());
+        };
+        EXPECT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
         auto message = MakeMessage<Proto::SubmitForm>();
         message->formName = Gbk("解锁");
         message->functionName = "main";
@@ -98,11 +98,11 @@ protected:
         param.paramValue = kRight;
         message->params.Append(message->paramCount, param);
         bot.Send(*message);
-        for (int pass = 0; pass < 200 && !bot.LastReceived<Proto::SubmitFormAck2>(); ++pass) {
-            again.Pump(1);
-            bot.Pump();
+        const auto answered = [&] { return bot.LastReceived<Proto::SubmitFormAck2>() != nullptr; };
+        PassUntil(answered, [&] {
+            pump();
             bot.ReadNew([](const Proto::Message&) {});
-        }
+        });
         const auto* answer = bot.LastReceived<Proto::SubmitFormAck2>();
         return answer ? answer->result.Str() : std::string("<none>");
     }

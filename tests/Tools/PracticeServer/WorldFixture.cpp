@@ -14,6 +14,7 @@
 #include "Platform/Engine/Clock.h"
 #include "tests/Support/TestFiles.h"
 
+#include <chrono>
 #include <sstream>
 
 using Proto::MessageCast;
@@ -134,6 +135,8 @@ int Visitor::CountItems(uint16_t id) const
 
 namespace {
 
+constexpr auto kHangingGuard = std::chrono::minutes(1);
+
 Practice::Options OnWorld(const std::string& world)
 {
     Practice::Options options;
@@ -142,6 +145,18 @@ Practice::Options OnWorld(const std::string& world)
 }
 
 }  // namespace
+
+bool PassUntil(const std::function<bool()>& done, const std::function<void()>& pass)
+{
+    // The sockets run on the wall clock, not on the stepped one: only a hang is told by it.
+    const auto giveUp = std::chrono::steady_clock::now() + kHangingGuard;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        pass();
+    }
+    return true;
+}
 
 WorldFixture::WorldFixture(const std::string& world) : m_server(OnWorld(world))
 {
@@ -163,8 +178,7 @@ Visitor& WorldFixture::Enter(const std::string& name, uint8_t job)
     if (!role)
         role = &accounts.AddRole(accounts.Add("bot_" + name, name), name, job);
     Visitor& visitor = m_visitors.emplace_back(m_server.GetPort(), *role);
-    for (int tries = 0; tries < 1000 && visitor.inView.empty(); ++tries)
-        Settle();
+    EXPECT_TRUE(SettleUntil([&] { return !visitor.inView.empty(); })) << name << " never entered the world";
     return visitor;
 }
 
@@ -182,15 +196,12 @@ void WorldFixture::Settle()
 
 bool WorldFixture::SettleUntil(const std::function<bool()>& done)
 {
-    constexpr int kPasses = 500;
     constexpr uint32_t kSocketWaitMs = 2;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        Settle();
-        if (done())
-            return true;
+    Settle();
+    return PassUntil(done, [&] {
         m_server.Pump(kSocketWaitMs);
-    }
-    return done();
+        Settle();
+    });
 }
 
 void WorldFixture::Wait(int milliseconds)

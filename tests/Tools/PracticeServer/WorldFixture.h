@@ -55,6 +55,10 @@ private:
     void LearnOfItems(const Proto::Message& message);
 };
 
+/// Runs `pass` until `done` holds, as many passes as the sockets take however slow the machine; false only after a
+/// minute of them, which is a hang.
+bool PassUntil(const std::function<bool()>& done, const std::function<void()>& pass);
+
 class WorldFixture : public testing::Test {
 protected:
     /// On a world that ends with the test, or in the file named.
@@ -64,7 +68,8 @@ protected:
     /// Each name is a role on an account of its own, made at first use.
     Visitor& Enter(const std::string& name, uint8_t job = kJobWarrior);
     void Settle();
-    /// Settles until `done` holds, waiting for the sockets in between; a burst can take many passes to drain.
+    /// Settles until `done` holds, waiting for the sockets in between; a burst can take many passes to drain. False
+    /// only after a minute.
     bool SettleUntil(const std::function<bool()>& done);
     void Wait(int milliseconds);
     void Send(Visitor& visitor, const Proto::Message& message);

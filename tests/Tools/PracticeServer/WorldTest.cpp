@@ -114,6 +114,27 @@ TEST_F(PracticeWorld, PlayersSeeEachOtherComeMoveAndGo)
     EXPECT_FALSE(bea.inView.contains(ann.Guid()));
 }
 
+TEST_F(PracticeWorld, ATurnIsToldToThoseWhoSeeTheRoleButNotToTheRoleThatTurned)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bea = Enter("Bea");
+    ASSERT_TRUE(bea.inView.contains(ann.Guid()));
+    const int annTurns = ann.bot.CountReceived("TurnNtf");
+    const int beaTurns = bea.bot.CountReceived("TurnNtf");
+    const int annAnswers = ann.bot.CountReceived("ClientKeepAliveRet");
+    auto turn = MakeMessage<Proto::TurnReq>();
+    turn.direction = 3;
+    ann.bot.Send(turn);
+    ann.bot.Send(MakeMessage<Proto::ClientKeepAlive>());  // answered after the turn's notices have left
+    ASSERT_TRUE(SettleUntil([&] {
+        return bea.bot.CountReceived("TurnNtf") > beaTurns && ann.bot.CountReceived("ClientKeepAliveRet") > annAnswers;
+    }));
+    const auto* told = bea.bot.LastReceived<Proto::TurnNtf>();
+    EXPECT_EQ(told->objectId, ann.Guid());
+    EXPECT_EQ(told->direction, 3);
+    EXPECT_EQ(ann.bot.CountReceived("TurnNtf"), annTurns) << "Ann knows where she faces";
+}
+
 TEST_F(PracticeWorld, AnUnarmedBeginnerOfEachClassOutlivesFiveSlimesAndGainsALevel)
 {
     for (const uint8_t job : {kJobWarrior, kJobMage, kJobTaoist}) {

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Store/Database.h"
 
+#include "Platform/Engine/Clock.h"
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
@@ -425,7 +426,7 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
 void Database::NoteLogged(int pages)
 {
     if (m_loggedPages == 0)
-        m_logSince = Microseconds();
+        m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;
     m_logCopied = false;
 }
@@ -514,11 +515,12 @@ void Database::CheckpointIfDue(bool idle)
             EmptyLog();
         return;
     }
-    if (!idle && m_loggedPages < kCheckpointPages && Microseconds() - m_logSince < kLongestLogMicroseconds)
+    if (!idle && m_loggedPages < kCheckpointPages &&
+        Engine::Clock::Milliseconds() - m_logSince < kLongestLogMilliseconds)
         return;
     m_loggedPages = 0;
     m_logCopied = false;
-    m_checkpointStart = Microseconds();
+    m_checkpointStart = Engine::Clock::Milliseconds();
     // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, with a connection
     // of its own, and copies what the log held as it began without holding up the server's commits, which WAL lets go
     // on beside it. Once the log is wholly copied, the server's next commit starts it again from its beginning.

@@ -224,16 +224,16 @@ private:
     int64_t m_longestWrite = 0;
     int64_t m_longestCommit = 0;
     std::future<Copy> m_checkpoint;  // the copy beside the server
-    int64_t m_checkpointStart = 0;
+    int64_t m_checkpointStart = 0;   // milliseconds of the engine's clock
     std::string m_checkpointFailure;
     int64_t m_longestCheckpoint = 0;
     int64_t m_longestCheckpointWait = 0;
     bool m_loading = false;    // the transaction of the steps and the first write-back is open
     bool m_logCopied = false;  // the last copy took all of the log, which nothing was added to since
     int m_loggedPages = 0;     // in the log since the last copy began
-    int64_t m_logSince = 0;    // microseconds of the steady clock, when the first of them was written
+    int64_t m_logSince = 0;    // milliseconds of the engine's clock, when the first of them was written
     static constexpr int kCheckpointPages = 1000;
-    static constexpr int64_t kLongestLogMicroseconds = 1'000'000;
+    static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.
     static constexpr int kBusyMilliseconds = 100;
 };

@@ -241,7 +241,7 @@ void CombatRules::Kill(Fighter& victim, Fighter* killer)
     auto notice = MakeMessage<Proto::ObjDieNtf>();
     notice.objectId = victim.guid;
     if (killer) {
-        notice.param1 = killer->guid;
+        notice.killerId = killer->guid;
         notice.killerName = killer->name;
     }
     m_world.Broadcast(victim, notice);

@@ -193,6 +193,8 @@ void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
     CNetMgr& net = *CNetMgr::GetInstance();
     net.ClearReloginSent();
     if (message.result != 0) {
+        // The server has no such session: a silence after this would only try again, and tell the player twice.
+        GameStatus::GetInstance()->m_autoReconnect = false;
         net.Disconnect();
         // A notice that nobody asks twice: "do not ask again" would be ticked for nothing.
         MessageBoxCL::Show(Text(kTextReloginRefused), MessageBoxCL::kRelogin)->SetShowCheckShowControl(false);

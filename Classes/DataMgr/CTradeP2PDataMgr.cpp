@@ -249,6 +249,15 @@ void CTradeP2PDataMgr::OnRecv_TradeP2PConfirmeNtf(const Proto::TradeP2PConfirmeN
     window->Confirm(message.playerId, message.param1 != 0);
 }
 
+void CTradeP2PDataMgr::OnSessionLost()
+{
+    if (!GetWnd<ItemExchange>())
+        return;
+    Tools::ShowMessage(kPromptTradeClosed);
+    ResetTradeP2P();
+    CloseWnd<ItemExchange>();
+}
+
 void CTradeP2PDataMgr::OnRecv_TradeP2PCloseNtf(const Proto::TradeP2PCloseNtf&)
 {
     if (m_selfConfirmed && m_partnerConfirmed) {

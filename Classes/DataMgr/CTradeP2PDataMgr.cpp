@@ -27,6 +27,7 @@ constexpr int kTextInviteNotHere = 373;
 constexpr int kTextAskedBefore = 375;
 constexpr int kTextAskedAfter = 376;
 constexpr int kTextRequestSent = 377;
+constexpr int kTextEndedWithSession = 11501;
 constexpr int kTextTradingAlready = 378;
 constexpr int kTextTradingWithThem = 379;
 constexpr int kTextRefused = 496;
@@ -253,7 +254,8 @@ void CTradeP2PDataMgr::OnSessionLost()
 {
     if (!GetWnd<ItemExchange>())
         return;
-    Tools::ShowMessage(kPromptTradeClosed);
+    // In the chat, where it stays: the notice of the lost session covers the screen meanwhile.
+    Tools::ShowTypeMessage(kSystemLine, GbkText(kTextEndedWithSession));
     ResetTradeP2P();
     CloseWnd<ItemExchange>();
 }

@@ -85,7 +85,7 @@ public:
     bool m_jumping = false;        // a server jump is under way
     bool m_migrating = false;      // MigrateRoleDataNtf announced a move of the role's data
     bool m_testRun = false;
-    bool m_inMobaMatch = false;  // in MOBA mode: on a match's map, not in the lobby
+    bool m_inMobaMatch = false;  // in MOBA mode: from the start of a match until the lobby's map is entered
     std::string m_serverVersion;
     std::array<uint8_t, 256> m_serverVersionBlock{};
     // The check data that the server sent last, with a talk page or a form's answer; every talk page voids it first.

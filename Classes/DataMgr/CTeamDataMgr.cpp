@@ -46,6 +46,7 @@ constexpr int kTextJoinedTeam = 390;
 constexpr int kTextRefusedBefore = 391;
 constexpr int kTextRefusedAfter = 392;
 constexpr int kTextInvitedBy = 497;
+constexpr int kTextTeamEndedWithSession = 11500;
 
 constexpr uint8_t kSwitchTeam = 1;
 enum LeaveReason : uint8_t { kLeftAway = 0, kKicked = 1 };
@@ -402,6 +403,15 @@ void CTeamDataMgr::ClearTeam()
     m_members.clear();
     *m_team = {};
     RefreshWindows(false);
+}
+
+void CTeamDataMgr::OnSessionLost()
+{
+    if (!HasTeam())
+        return;
+    ClearTeam();
+    AddTeamLine(GbkText(kTextTeamEndedWithSession));
+    OnGameLuaEvent(LuaEvent::TeamLeft);
 }
 
 void CTeamDataMgr::RefreshWindows(bool formed) const

@@ -75,6 +75,8 @@ public:
 
     /// When the own player leaves the team or the game.
     void ClearTeam();
+    /// The server has forgotten the session, and with it the team, which ends with a word on the team's channel.
+    void OnSessionLost();
 
 private:
     bool CheckInvite(const std::string& name) const;

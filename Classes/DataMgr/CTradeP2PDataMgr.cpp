@@ -27,6 +27,7 @@ constexpr int kTextInviteNotHere = 373;
 constexpr int kTextAskedBefore = 375;
 constexpr int kTextAskedAfter = 376;
 constexpr int kTextRequestSent = 377;
+constexpr int kTextEndedWithSession = 11501;
 constexpr int kTextTradingAlready = 378;
 constexpr int kTextTradingWithThem = 379;
 constexpr int kTextRefused = 496;
@@ -247,6 +248,16 @@ void CTradeP2PDataMgr::OnRecv_TradeP2PConfirmeNtf(const Proto::TradeP2PConfirmeN
     }
     (IsSelf(message.playerId) ? m_selfConfirmed : m_partnerConfirmed) = true;
     window->Confirm(message.playerId, message.param1 != 0);
+}
+
+void CTradeP2PDataMgr::OnSessionLost()
+{
+    if (!GetWnd<ItemExchange>())
+        return;
+    // In the chat, where it stays: the notice of the lost session covers the screen meanwhile.
+    Tools::ShowTypeMessage(kSystemLine, GbkText(kTextEndedWithSession));
+    ResetTradeP2P();
+    CloseWnd<ItemExchange>();
 }
 
 void CTradeP2PDataMgr::OnRecv_TradeP2PCloseNtf(const Proto::TradeP2PCloseNtf&)

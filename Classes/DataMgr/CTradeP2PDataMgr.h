@@ -28,6 +28,8 @@ public:
     /// Cancels the trade and closes its window.
     void InterruptTradeP2P();
     void ResetTradeP2P();
+    /// The server has forgotten the session, and with it the trade: the window closes and says so.
+    void OnSessionLost();
 
     bool IsSelfLocked() const { return m_selfLocked; }
     bool IsSelfConfirmed() const { return m_selfConfirmed; }

@@ -7,6 +7,8 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/DataMgr/CTradeP2PDataMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
 #include "Classes/Handlers/ChannelRoleReports.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -193,7 +195,11 @@ void NetDataDB::OnRecv_ReLoginAck(Proto::ReLoginAck& message)
     CNetMgr& net = *CNetMgr::GetInstance();
     net.ClearReloginSent();
     if (message.result != 0) {
+        // The server has no such session: a silence after this would only try again, and tell the player twice.
+        GameStatus::GetInstance()->m_autoReconnect = false;
         net.Disconnect();
+        CTradeP2PDataMgr::GetInstance()->OnSessionLost();
+        CTeamDataMgr::GetInstance()->OnSessionLost();
         // A notice that nobody asks twice: "do not ask again" would be ticked for nothing.
         MessageBoxCL::Show(Text(kTextReloginRefused), MessageBoxCL::kRelogin)->SetShowCheckShowControl(false);
     } else if (LuaAux::GetLuaGlobal("RefreshData", false)) {

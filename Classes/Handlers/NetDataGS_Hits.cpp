@@ -128,7 +128,9 @@ void NetDataGS::OnRecv_ObjDieNtf(Proto::ObjDieNtf& message)
     if (const auto self = scene->GetPlayerSelf(); self && guid == self->GetID()) {
         self->SetKillName(message.killerName.View());
         KillPlayer(*self, heroView);
-        if (CPlayerSelfCL::ADDKILLERTO_BLACKLIST && !message.killerName.empty())
+        // Only a player can be an enemy: the name of a monster that killed would be looked for among the players.
+        const bool byPlayer = message.killerId != 0 && scene->GetOtherPlayer(message.killerId, heroView);
+        if (CPlayerSelfCL::ADDKILLERTO_BLACKLIST && byPlayer && !message.killerName.empty())
             CFriendDataMgr::GetInstance()->ReqForAddBlackList(message.killerName.Str());
     } else if (const auto player = scene->GetOtherPlayer(guid, heroView)) {
         KillPlayer(*player, heroView);

@@ -85,7 +85,7 @@ void EnterMap(const DATA::Map& map)
     OnGameLuaEvent(LuaEvent::EnterMap, StringHelper::convertGBKToUTF8(map.keyName, true), 0, 0);
 }
 
-/// In the MOBA mode, a map with a born region is the lobby, and any other one a match.
+/// In the MOBA mode, a map with a born region is the lobby's.
 bool IsLobbyMap(const DATA::Map& map)
 {
     const DATA::BornRegionConfig* regions = DBManager::GetInstance()->GetBornRegionConfig();
@@ -110,11 +110,10 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
     if (const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig()) {
         m_mapKeyName = message.mapName.Str();
         if (const DATA::Map* map = maps->GetByKeyName(StringHelper::convertUTF8ToGBK(m_mapKeyName))) {
-            if (MOBAManager::IsOn()) {
-                if (IsLobbyMap(*map))
-                    return EnterLobby(*map);
-                GameStatus::GetInstance()->m_inMobaMatch = true;
-            }
+            // Only the start of a match leads into it: outside one, whatever map the player stands on, the MOBA mode
+            // shows its lobby, whose room list brings the player to the lobby's map.
+            if (MOBAManager::IsOn() && (IsLobbyMap(*map) || !GameStatus::GetInstance()->m_inMobaMatch))
+                return EnterLobby(*map);
             EnterMap(*map);
         }
     }

@@ -28,10 +28,10 @@ struct NotifyMapEffect : Message {
 /// A role has died.
 struct ObjDieNtf : Message {
     uint64_t objectId;
-    uint64_t param1;
+    uint64_t killerId;  // 0 when nothing killed it
     Text<32> killerName;
 
-    bool Fields(auto& wire) { return wire(objectId, param1, killerName); }
+    bool Fields(auto& wire) { return wire(objectId, killerId, killerName); }
 };
 
 /// The player has walked into another relive region.

@@ -17,6 +17,7 @@
 #include "GameData/Settings/GameProtectSettingData.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/SkillConfig.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -299,6 +300,40 @@ TEST_F(PlayerSelf, HitsSetItsNumbersAtOnceAndADeathClearsTheSelection)
     Receive(&NetDataGS::OnRecv_MoveNtf, {{}, m_guid, kPlaced, 12, 13});
     EXPECT_TRUE(Self().IsAlive());
     EXPECT_EQ(Self().GetCurPosition(), (TerrainPoint{12, 13}));
+}
+
+TEST_F(PlayerSelf, OnlyAPlayerWhoKillsGoesToTheEnemyList)
+{
+    ASSERT_TRUE(CPlayerSelfCL::ADDKILLERTO_BLACKLIST);  // the village counts its killers
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    Place({6, 12});
+    Command("place", {"Ann", "village", "8", "12"});
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+    const auto monster = Spawn({7, 13});
+    ASSERT_TRUE(monster);
+    Server().ClearReceived();
+
+    const struct {
+        uint64_t killer;
+        const char* name;
+        int listed;
+    } cases[] = {
+        {monster->GetID(), "Slime", 0},
+        {0, "Poison", 0},
+        {ann, "Ann", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto death = MakeMessage<Proto::ObjDieNtf>();
+        death.objectId = m_guid;
+        death.killerId = c.killer;
+        death.killerName = c.name;
+        Receive(&NetDataGS::OnRecv_ObjDieNtf, death);
+        Wait(100);
+        EXPECT_EQ(Server().CountReceived<Proto::FriendDelReq>(), c.listed);
+        Receive(&NetDataGS::OnRecv_MoveNtf, {{}, m_guid, kPlaced, 6, 12});
+    }
+    EXPECT_EQ(Server().LastReceived<Proto::FriendDelReq>()->roleName.Str(), "Ann");
 }
 
 TEST_F(PlayerSelf, TheHeroHasItsOwnSkillsAndItsPartInAJointHit)

@@ -129,6 +129,11 @@ TEST_F(GameSession, ARefusedReloginHangsUp)
     Settle();
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
     EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
+    // The session is over: no silence after it tries to resume it again, which would tell the player a second time
+    // while the first notice waits for an answer.
+    Wait(20'000, 1000);
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
+    EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
 }
 
 TEST_F(GameSession, AMessageThatNoModuleTakesIsLoggedOnceForItsModuleAndId)

@@ -136,6 +136,19 @@ TEST_F(PracticeArena, AMatchSendsItsFightersBackWhereTheyStoodBeforeIt)
     EXPECT_EQ(Run("where Bob"), "village 10 18");
 }
 
+TEST_F(PracticeArena, ALobbyOpenedAwayFromTheBirthplacesMapBringsItsPlayerThereForGood)
+{
+    Run("place Ann forest 20 20");
+    Run("place Bob village 10 18");
+    Send(ann, MakeMessage<Proto::GetMobaRoomListReq>());
+    EXPECT_TRUE(Run("where Ann").starts_with("village"));
+    Send(bob, MakeMessage<Proto::GetMobaRoomListReq>());
+    EXPECT_EQ(Run("where Bob"), "village 10 18");
+    const std::string lobby = Run("where Ann");
+    PlayAMatch();
+    EXPECT_EQ(Run("where Ann"), lobby);
+}
+
 TEST_F(PracticeArena, AFighterLeadsItsCharacterInTheCampsModeAndIsItselfAgainAfterwards)
 {
     auto seat = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();

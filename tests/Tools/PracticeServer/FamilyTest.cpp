@@ -1,7 +1,9 @@
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/CombatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
+#include "Network/Protocol/Messages/TeamMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,44 @@ TEST_F(PracticeFamily, AMemberIsTakenInOnlyByAnAcceptedApplication)
     Send(bob, create);
     EXPECT_EQ(LastLine(bob), "You are in a family already.");
     EXPECT_THROW(Run("family_id Elm"), std::runtime_error);
+}
+
+TEST_F(PracticeFamily, ACastAtAPlayerWhoIsNoEnemySaysWhatBindsThem)
+{
+    constexpr uint16_t kFireball = 201;
+    Visitor& ann = Enter("Ann", kJobMage);
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    Visitor& dee = Enter("Dee");
+    FoundWithMember(ann, cy);
+    auto invite = MakeMessage<Proto::TeamInvite>();
+    invite.roleName = "Bob";
+    Send(ann, invite);
+    auto join = MakeMessage<Proto::TeamInviteResponse>();
+    join.inviterName = "Ann";
+    join.answer = 1;
+    Send(bob, join);
+    ASSERT_EQ(Run("team_of Ann"), "2");
+    Run("place Ann village 12 10");
+    for (const char* other : {"Bob", "Cy", "Dee"})
+        Run(std::string("place ") + other + " village 14 10");
+
+    const struct {
+        Visitor& target;
+        const char* reason;
+    } cases[] = {
+        {bob, "You do not fight your teammates."},
+        {cy, "You do not fight your own family."},
+        {dee, "Players do not fight each other here."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_FALSE(Cast(ann, kFireball, c.target.Guid()));
+        EXPECT_EQ(ann.bot.LastReceived<Proto::SpellAck>()->message.Str(), c.reason);
+    }
+    EXPECT_FALSE(Cast(ann, kFireball));
+    EXPECT_EQ(ann.bot.LastReceived<Proto::SpellAck>()->message.Str(), "Choose a target.");
+    EXPECT_EQ(ann.Attribute(RoleAttr::Mp), 32);
 }
 
 TEST_F(PracticeFamily, RefusesEachGuardedActionWithoutTheRight)

@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Platform/Engine/Clock.h"
@@ -399,6 +400,49 @@ TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem
     after.at("mail").pop_back();
     after.at("counters") = told.at("counters");  // the number of the last mail
     EXPECT_EQ(after, told);
+}
+
+TEST_F(KeptWorld, ACampaignsTimesStandWithTheWorldAndWithWhoJoinedThem)
+{
+    constexpr uint32_t kTreantHunt = 2;
+    constexpr uint8_t kRunning = 2;
+    const auto treantHunt = [](PracticeBot& bot) {
+        const auto* list = bot.LastReceived<Proto::CampaignListAck>();
+        for (const Proto::CAMPAIGN_INFO& info : list->campaigns.View(list->campaignCount)) {
+            if (info.param1 == kTreantHunt)
+                return std::tuple(info.text2.Str(), info.text3.Str(), uint32_t{info.param5}, uint32_t{info.param7});
+        }
+        ADD_FAILURE() << "no Treant Hunt";
+        return std::tuple(std::string(), std::string(), uint32_t{}, uint32_t{});
+    };
+    Run("exp Ann 20000");
+    Engine::Clock::Advance(4 * 60 * 1000);  // into the hunt
+    auto join = MakeMessage<Proto::CampaignJoinNtf>();
+    join.campaignId = kTreantHunt;
+    Send(m_ann, join);
+    const auto told = treantHunt(m_ann.bot);
+    ASSERT_EQ(std::get<2>(told), 1u);
+    ASSERT_EQ(std::get<3>(told), kRunning);
+
+    const std::string crashed = CopyAsCrashed();
+    // The server starts again some minutes later, while the hunt still runs.
+    Engine::Clock::Advance(20 * 60 * 1000);
+    PracticeServer again = Restart(crashed);
+    ASSERT_TRUE(again.Start());
+    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+    PracticeBot ann(again.GetPort(), role.account, role.Guid());
+    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+        again.Pump(1);
+        ann.Pump();
+    }
+    ASSERT_TRUE(ann.IsInWorld());
+    const int lists = ann.CountReceived("CampaignListAck");
+    ann.Send(MakeMessage<Proto::CampaignListReq>());
+    for (int pass = 0; pass < 200 && ann.CountReceived("CampaignListAck") == lists; ++pass) {
+        again.Pump(1);
+        ann.Pump();
+    }
+    EXPECT_EQ(treantHunt(ann), told);
 }
 
 TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)

@@ -172,8 +172,10 @@ void MobaRules::Equip(Player& fighter, Member& member, bool forMatch)
 void MobaRules::OnList(Player& player, const Proto::GetMobaRoomListReq&)
 {
     // Only the lobby asks for the rooms: its player has left the streets of its map.
-    if (const Room* own = Find(player); !own || !own->playing)
+    if (const Room* own = Find(player); !own || !own->playing) {
         m_world.SetInLobby(player, true);
+        BringToLobby(player);
+    }
     auto answer = MakeMessage<Proto::MobaRoomListAck>();
     answer.param1 = 0;
     answer.param2 = 0;
@@ -422,6 +424,13 @@ void MobaRules::StartIfReady(Room& room)
         Equip(*fighter, member, true);
         Get<CombatRules>().Revive(*fighter, {arena, kCampCells[member.camp]});
     }
+}
+
+void MobaRules::BringToLobby(Player& player)
+{
+    const Place birthplace = m_world.GetBirthplace();
+    if (birthplace.map && player.map != birthplace.map)
+        m_world.Put(player, m_world.FindFreePlace(birthplace));
 }
 
 void MobaRules::OnDied(Fighter& victim)

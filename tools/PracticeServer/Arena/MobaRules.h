@@ -100,6 +100,9 @@ private:
     void EndMatch(Room& room, uint8_t winner);
     /// Whether a fighter of the camp is still standing in the room's match.
     bool CampStands(const Room& room, uint8_t camp) const;
+    /// The lobby stands on the birthplace's map: a player who opens it elsewhere, as one who stood in the streets of
+    /// another map when it chose the arena, is brought there, and so comes back there after each match.
+    void BringToLobby(Player& player);
     /// Makes a fighter what it was before the match, back in the lobby.
     void SendHome(Player& fighter, Member& member);
     int CountIn(const Room& room, uint8_t camp) const;

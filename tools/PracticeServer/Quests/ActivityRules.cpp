@@ -33,6 +33,7 @@ namespace {
 
 constexpr int kMinute = 60;
 constexpr int64_t kMillisecondsASecond = 1000;
+constexpr char kCampaignsOpened[] = "campaigns_opened";
 
 enum CampaignState : uint8_t { kWaiting = 1, kRunning = 2, kEnded = 3 };
 
@@ -93,7 +94,8 @@ ActivityRules::ActivityRules(PracticeServer& server)
       m_keptGlories(
           server.GetStore().Keep("achievements", {"role", "achievement"}, {"state"}, Store::Rows::OfRole("role"))),
       m_keptJoins(
-          server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}, Store::Rows::OfRole("role")))
+          server.GetStore().Keep("campaign_joins", {"role", "campaign"}, {"times"}, Store::Rows::OfRole("role"))),
+      m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {
     On(&ActivityRules::OnGloryQuery);
     On(&ActivityRules::OnGloryAward);
@@ -121,10 +123,16 @@ void ActivityRules::OnLoad()
             role->State<Honours>().joined[campaign] = read.As<uint8_t>();
         }
     }
+    for (const Store::Row& row : m_keptCounters.Load()) {
+        Store::RowReader read(row);
+        if (read.Text() == kCampaignsOpened)
+            m_opened = read.As<std::time_t>();
+    }
 }
 
 void ActivityRules::OnKeep()
 {
+    m_keptCounters.Put({std::string(kCampaignsOpened)}, {static_cast<int64_t>(m_opened)});
     for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
         const Honours& honours = role->State<Honours>();
         const auto guid = static_cast<int64_t>(role->Guid());

@@ -1,8 +1,8 @@
 // Achievements and campaigns. An achievement is earned by reaching its TriggerLevel or by killing the monster of its
 // Trigger1, and claimed once for its experience and gold. The campaigns are a fixed set placed around the time that the
-// server started: one running, one about to start, one later today and one over; each runs, then ends, as the clock
-// reaches its times. What each role has earned and how often it has
-// joined each campaign last in the world's file.
+// world's first server started: one running, one about to start, one later today and one over; each runs, then ends,
+// as the clock reaches its times. Those times, what each role has earned and how often it has joined each campaign
+// last in the world's file, so that a server started again on it holds the same runs and who joined them.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -38,10 +38,11 @@ private:
     std::pair<std::time_t, std::time_t> TimesOf(const CampaignPlan& plan) const;
     uint8_t StateNow(const CampaignPlan& plan) const;
 
-    const std::time_t m_opened;  // what the campaigns' times count from
+    std::time_t m_opened;  // what the campaigns' times count from
 
     Store::KeptTable& m_keptGlories;
     Store::KeptTable& m_keptJoins;
+    Store::KeptTable& m_keptCounters;
 };
 
 }  // namespace Practice

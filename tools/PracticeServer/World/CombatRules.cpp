@@ -5,10 +5,14 @@
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
+#include "tools/PracticeServer/Social/FamilyRules.h"
+#include "tools/PracticeServer/Social/TeamRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/BuffRules.h"
 #include "tools/PracticeServer/World/MoveRules.h"
 #include "tools/PracticeServer/World/Tables.h"
+
+#include <algorithm>
 
 namespace Practice {
 
@@ -22,6 +26,7 @@ constexpr uint8_t kShapeAround = 1;
 constexpr uint8_t kMagicDamage = 2;
 constexpr uint8_t kTaoistDamage = 3;
 constexpr int32_t kRefused = 1;
+constexpr char kNoTarget[] = "Choose a target.";
 constexpr int kMissPercentPerDodge = 30;  // when dodge equals accuracy
 
 // A request was made some time ago: its target may have taken a step since, and the one before it may have come late.
@@ -80,6 +85,9 @@ void CombatRules::OnSpellGrid(Player& player, const Proto::SpellGrid& request)
     const Cell cell = target ? target->cell : Cell{request.x, request.y};
     const char* refusal = skill && player.skills.contains(skill->id) ? WhyNotCast(player, *skill, target, cell)
                                                                      : "You have not learnt that skill.";
+    // The player named someone who is no enemy: say why, rather than that nobody was named.
+    if (refusal == kNoTarget)
+        refusal = WhyNotFight(player, request.targetId);
     auto answer = MakeMessage<Proto::SpellAck>();
     answer.skillId = request.skillId;
     answer.param1 = request.param1;
@@ -107,6 +115,24 @@ void CombatRules::OnSpellTarget(Player& player, const Proto::SpellTarget& reques
     OnSpellGrid(player, onGrid);
 }
 
+const char* CombatRules::WhyNotFight(const Player& caster, uint64_t guid) const
+{
+    const auto* named = m_world.Find<Avatar>(guid);
+    if (!named || !named->owner || named->owner == &caster || named->map != caster.map || !named->IsAlive())
+        return kNoTarget;
+    const Player& other = *named->owner;
+    if (caster.camp != 0 && caster.camp == other.camp)
+        return "You do not fight your own camp.";
+    const std::vector<uint64_t> team = Get<TeamRules>().MembersOf(caster.guid);
+    if (std::ranges::find(team, other.guid) != team.end())
+        return "You do not fight your teammates.";
+    const FamilyRules& families = Get<FamilyRules>();
+    const std::string family = families.FamilyNameOf(caster.guid);
+    if (!family.empty() && family == families.FamilyNameOf(other.guid))
+        return "You do not fight your own family.";
+    return "Players do not fight each other here.";
+}
+
 Fighter* CombatRules::FindEnemy(const Fighter& caster, uint64_t guid, Cell cell) const
 {
     if (Fighter* named = m_world.Find<Fighter>(guid); named && AreEnemies(caster, *named))
@@ -130,7 +156,7 @@ const char* CombatRules::WhyNotCast(Fighter& caster, const DATA::Skill& skill, c
     if (skill.commonAttack || skill.selfRelease)
         return nullptr;
     if (skill.needTarget && !target)
-        return "Choose a target.";
+        return kNoTarget;
     return IsInReach(caster, skill, cell) ? nullptr : "The target is too far away.";
 }
 
@@ -241,7 +267,7 @@ void CombatRules::Kill(Fighter& victim, Fighter* killer)
     auto notice = MakeMessage<Proto::ObjDieNtf>();
     notice.objectId = victim.guid;
     if (killer) {
-        notice.param1 = killer->guid;
+        notice.killerId = killer->guid;
         notice.killerName = killer->name;
     }
     m_world.Broadcast(victim, notice);

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <optional>
@@ -118,6 +119,62 @@ std::string RefusalOf(const std::string& path)
         return error.what();
     }
     return {};
+}
+
+/// The same world in a new file that holds its text in UTF-16, as SQLite itself copies it row by row.
+void CopyAsUtf16(const std::string& from, const std::string& to)
+{
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(from.c_str(), &source), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(to.c_str(), &copy), SQLITE_OK);
+    const auto run = [copy](const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(copy);
+    };
+    run("PRAGMA encoding = 'UTF-16le'");
+    const auto each = [source](const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(source, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            row(statement);
+        sqlite3_finalize(statement);
+    };
+    std::vector<std::string> tables, laterParts;
+    each("SELECT type, name, sql FROM sqlite_master WHERE sql NOT NULL AND name NOT LIKE 'sqlite_%'",
+         [&](sqlite3_stmt* row) {
+             const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+             const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+             if (type == "table") {
+                 tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)));
+                 run(sql);
+             } else {
+                 laterParts.push_back(sql);  // indexes and triggers, once the rows are in
+             }
+         });
+    run("BEGIN");
+    for (const std::string& table : tables) {
+        each("SELECT * FROM \"" + table + "\"", [&](sqlite3_stmt* row) {
+            const int columns = sqlite3_column_count(row);
+            std::string sql = "INSERT INTO \"" + table + "\" VALUES (?";
+            for (int i = 1; i < columns; ++i)
+                sql += ", ?";
+            sqlite3_stmt* insert = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(copy, (sql + ")").c_str(), -1, &insert, nullptr), SQLITE_OK);
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(insert, i + 1, sqlite3_column_value(row, i));
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(copy);
+            sqlite3_finalize(insert);
+        });
+    }
+    run("COMMIT");
+    for (const std::string& sql : laterParts)
+        run(sql);
+    for (const char* pragma : {"application_id", "user_version"})
+        each(std::string("PRAGMA ") + pragma, [&](sqlite3_stmt* row) {
+            run(std::string("PRAGMA ") + pragma + " = " + std::to_string(sqlite3_column_int64(row, 0)));
+        });
+    sqlite3_close(copy);
+    sqlite3_close(source);
 }
 
 /// A world as the server makes it, with its log kept in a journal of the old kind so that its pages are all in the
@@ -751,6 +808,29 @@ TEST_F(KeptWorld, AStoredAttributeThatNoRoleCanHoldRefusesTheWorldNamingItsRow)
         }
         EXPECT_TRUE(ReadWholeFile(crashed) == before) << "the file is changed";
     }
+}
+
+TEST_F(KeptWorld, AWorldThatHoldsItsTextInUtf16IsReadAndKeptAsTheServerWroteIt)
+{
+    Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");
+    Settle();
+    const Found told = Found::Of(m_server);
+    const std::string utf16 = folder.Path("utf16.sqlite");
+    CopyAsUtf16(CopyAsCrashed(), utf16);
+    ASSERT_EQ(NumberIn(utf16, "SELECT count(*) FROM pragma_encoding WHERE encoding = 'UTF-16le'"), 1);
+    {
+        PracticeServer again = Restart(utf16);
+        EXPECT_EQ(Found::Of(again), told);
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        EXPECT_TRUE(role.account.HasPassword(kPassword));
+        EXPECT_EQ(again.GetAccounts().Find(role.account.name), &role.account);
+        EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
+        EXPECT_EQ(again.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
+    }
+    PracticeServer last = Restart(utf16);
+    EXPECT_EQ(Found::Of(last), told);
+    EXPECT_EQ(last.RunCommand("mails", std::vector<std::string>{"Ann"}), "2");
+    EXPECT_EQ(NumberIn(utf16, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
 }
 
 TEST(WorldFile, ASecondServerOnTheSameFileIsRefused)

@@ -287,16 +287,28 @@ void KeptTable::Write()
 
 void KeptTable::Refuse(const Row& row, std::string_view why) const
 {
+    // A key may hold any byte: those that would end or garble the message are shown by their number.
+    const auto quoted = [](std::string_view text) {
+        std::string shown = "'";
+        for (const char byte : text) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code >= 0x20 && code != 0x7f) {
+                shown += byte;
+                continue;
+            }
+            constexpr char kDigits[] = "0123456789abcdef";
+            shown += std::string("\\x") + kDigits[code >> 4] + kDigits[code & 0xf];
+        }
+        return shown + "'";
+    };
     std::string keys;
     for (size_t i = 0; i < m_keys.size() && i < row.size(); ++i) {
         keys += (i == 0 ? "" : ", ") + m_keys[i] + " ";
         if (const auto* number = std::get_if<int64_t>(&row[i]))
             keys += std::to_string(*number);
         else
-            keys += "'" +
-                    (std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
-                                                           : std::get<std::string>(row[i])) +
-                    "'";
+            keys += quoted(std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
+                                                                 : std::get<std::string>(row[i]));
     }
     m_database.Refuse("its row of " + m_table + " (" + keys + ") " + std::string(why));
 }

@@ -810,6 +810,61 @@ TEST_F(KeptWorld, AStoredAttributeThatNoRoleCanHoldRefusesTheWorldNamingItsRow)
     }
 }
 
+TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
+{
+    Visitor& bob = Enter("Bob");
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(m_ann, found);
+    const std::string family = Run("family_id Oak");
+    auto apply = MakeMessage<Proto::FamilyJoinReq>();
+    apply.familyGuid = std::stoull(family);
+    Send(bob, apply);
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = bob.Guid();
+    accept.accept = 1;
+    Send(m_ann, accept);
+    Settle();
+    ASSERT_EQ(Run("family_of Bob"), "Oak");
+    const std::string ann = std::to_string(GuidOf("Ann"));
+    const std::string bobGuid = std::to_string(bob.Guid());
+
+    const struct {
+        std::string sql;
+        std::string named;
+    } cases[] = {
+        // Every member shows a title of its family on its head as it enters.
+        {"UPDATE family_titles SET family = 9223372036854775807", "families (id " + family + ") has no title 0"},
+        {"DELETE FROM family_titles WHERE title = 2", "families (id " + family + ") has no title 2"},
+        {"UPDATE family_titles SET title = 256 WHERE title = 3",
+         "family_titles (family " + family + ", title 256) names a title"},
+        {"UPDATE family_members SET title = 257 WHERE role = " + bobGuid,
+         "family_members (role " + bobGuid + ") holds a title"},
+        // Paid into a purse as its owner enters.
+        {"INSERT INTO market_delivery_coins VALUES (" + ann + ", 99, 5)",
+         "market_delivery_coins (owner " + ann + ", currency 99) names a currency"},
+        // A role is found by its whole name, and belongs to an account.
+        {"UPDATE roles SET name = x'416e6e0078' WHERE guid = " + bobGuid, "roles (guid " + bobGuid + ") holds a name"},
+        {"UPDATE roles SET name = CAST(printf('%040d', 7) AS BLOB) WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds a name"},
+        {"UPDATE roles SET user_id = 99 WHERE guid = " + bobGuid, "roles (guid " + bobGuid + ") names an account"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::string crashed = CopyAsCrashed();
+        RunSql(crashed, c.sql);
+        const std::string before = ReadWholeFile(crashed);
+        try {
+            Restart(crashed);
+            ADD_FAILURE() << "the world is taken";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(crashed));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        EXPECT_TRUE(ReadWholeFile(crashed) == before) << "the file is changed";
+    }
+}
+
 TEST_F(KeptWorld, AWorldThatHoldsItsTextInUtf16IsReadAndKeptAsTheServerWroteIt)
 {
     Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");

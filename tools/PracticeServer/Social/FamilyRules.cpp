@@ -400,10 +400,10 @@ void FamilyRules::OnTitle(Player& player, const Proto::FamilyTitleModifyReq& req
         return;
     const uint8_t id = request.titleId;
     const std::string name = Trimmed(request.titleName.View());
-    if (id > 19)
+    if (id >= kTitleCount)
         return TellLine(player, "There is no such title.");
     if (name.empty()) {
-        if (id < 4 || family->titles.erase(id) == 0)
+        if (id < kFixedTitles || family->titles.erase(id) == 0)
             return TellLine(player, "That title cannot be deleted.");
         for (auto& [guid, member] : family->members) {
             if (member.title == id)

@@ -843,6 +843,11 @@ TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
         // Paid into a purse as its owner enters.
         {"INSERT INTO market_delivery_coins VALUES (" + ann + ", 99, 5)",
          "market_delivery_coins (owner " + ann + ", currency 99) names a currency"},
+        {"UPDATE players SET package_size = 2147483647 WHERE guid = " + ann,
+         "players (guid " + ann + ") holds a size that no package has"},
+        // What is read as a number is one.
+        {"UPDATE family_members SET level = 'high' WHERE role = " + bobGuid,
+         "family_members (role " + bobGuid + ") holds no whole number in its column level"},
         // A role is found by its whole name, and belongs to an account.
         {"UPDATE roles SET name = x'416e6e0078' WHERE guid = " + bobGuid, "roles (guid " + bobGuid + ") holds a name"},
         {"UPDATE roles SET name = CAST(printf('%040d', 7) AS BLOB) WHERE guid = " + bobGuid,

@@ -180,6 +180,11 @@ std::vector<Row> KeptTable::Load()
         Row row;
         for (int column = 0; column < m_select.ColumnCount(); ++column)
             row.push_back(m_select.Column(column));
+        // What the features read as a number: text there is not taken for one.
+        for (size_t column = 0; column < row.size() && column < m_affinities.size(); ++column) {
+            if (m_affinities[column] == 'i' && !std::holds_alternative<int64_t>(row[column]))
+                Refuse(row, "holds no whole number in its column " + Columns(m_keys, m_values)[column]);
+        }
         Row keys(row.begin(), row.begin() + static_cast<ptrdiff_t>(m_keys.size()));
         Row values(row.begin() + static_cast<ptrdiff_t>(m_keys.size()), row.end());
         Value group = int64_t{0};

@@ -58,7 +58,11 @@ void World::OnLoad()
         player.attributes[RoleAttr::Mp] = read.As<int32_t>();
         for (size_t i = 0; i < kKeptWealth; ++i)
             player.wealth[i] = read.Int();
-        player.items.packageSize = read.As<int>();
+        // The package's cells lie between the equipment and the warehouse.
+        const int64_t packageSize = read.Int();
+        if (packageSize < 0 || packageSize > Site::kWarehouse - Site::kPackage)
+            m_keptPlayers.Refuse(row, "holds a size that no package has");
+        player.items.packageSize = static_cast<int>(packageSize);
         player.mounted = read.Int() != 0;
     }
     for (const Row& row : m_keptAttributes.Load()) {

@@ -870,6 +870,40 @@ TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
     }
 }
 
+TEST_F(KeptWorld, AMemberOfAFamilyAtWarWithMoreFamiliesThanANoticeHoldsEntersAndIsToldOfAsManyAsFit)
+{
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(m_ann, found);
+    const std::string oak = Run("family_id Oak");
+    Settle();
+    // A hundred and one families, each with its titles, at war with Oak both ways.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 101) "
+                    "INSERT INTO families SELECT 1000 + i, CAST('War' || i AS BLOB), 0, x'', x'' FROM n;"
+                    "INSERT INTO family_titles SELECT f.id, t.title, t.name FROM families f, family_titles t "
+                    "WHERE f.id > 1000 AND t.family = " +
+                        oak +
+                        ";"
+                        "INSERT INTO family_relations SELECT " +
+                        oak +
+                        ", id, 2 FROM families WHERE id > 1000;"
+                        "INSERT INTO family_relations SELECT id, " +
+                        oak + ", 2 FROM families WHERE id > 1000;");
+    PracticeServer again = Restart(crashed);
+    ASSERT_TRUE(again.Start());
+    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+    PracticeBot ann(again.GetPort(), role.account, role.Guid());
+    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+        again.Pump(1);
+        ann.Pump();
+    }
+    ASSERT_TRUE(ann.IsInWorld());
+    const auto* wars = ann.LastReceived<Proto::RunningFamilyWarNtf>();
+    ASSERT_NE(wars, nullptr);
+    EXPECT_EQ(wars->warCount, static_cast<int>(decltype(wars->wars)::kCapacity));
+}
+
 TEST_F(KeptWorld, AWorldThatHoldsItsTextInUtf16IsReadAndKeptAsTheServerWroteIt)
 {
     Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");

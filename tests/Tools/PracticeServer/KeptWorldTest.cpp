@@ -904,6 +904,38 @@ TEST_F(KeptWorld, AMemberOfAFamilyAtWarWithMoreFamiliesThanANoticeHoldsEntersAnd
     EXPECT_EQ(wars->warCount, static_cast<int>(decltype(wars->wars)::kCapacity));
 }
 
+TEST_F(KeptWorld, AWorldWithoutItsCounterOfGuidsMakesNewOnesAfterThoseThatItHolds)
+{
+    constexpr uint16_t kOre = 402;
+    constexpr uint16_t kSword = 201;  // one to a cell
+    // A package nearly full of ore, whose GUIDs the counter would make again, and the counter gone.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 70) "
+                    "INSERT INTO items SELECT ((SELECT max(guid) FROM items) >> 60 << 60) | i, " +
+                        std::to_string(m_ann.Guid()) + ", 'package', i, " + std::to_string(kOre) +
+                        ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n;"
+                        "DELETE FROM counters WHERE name = 'world_serial'");
+    const auto count = [&](const std::string& where) {
+        return NumberIn(crashed, "SELECT count(*) FROM items WHERE " + where);
+    };
+    const int64_t before = count("1"), ore = count("template = " + std::to_string(kOre));
+    {
+        PracticeServer again = Restart(crashed);
+        ASSERT_TRUE(again.Start());
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        PracticeBot ann(again.GetPort(), role.account, role.Guid());
+        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+            again.Pump(1);
+            ann.Pump();
+        }
+        ASSERT_TRUE(ann.IsInWorld());
+        again.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
+    }
+    // A new row, not one written over.
+    EXPECT_EQ(count("1"), before + 1);
+    EXPECT_EQ(count("template = " + std::to_string(kOre)), ore);
+}
+
 TEST_F(KeptWorld, AWorldThatHoldsItsTextInUtf16IsReadAndKeptAsTheServerWroteIt)
 {
     Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");

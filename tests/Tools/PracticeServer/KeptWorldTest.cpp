@@ -659,30 +659,35 @@ TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)
 TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
 {
     StarterTables tables;
-    WorldFolder files;
-    std::string guid;
-    {
-        PracticeServer server = Restart(files.world);
-        guid =
-            std::to_string(server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
+    // A map that the content does not have, or a cell that the map has not.
+    for (const char* place : {"CAST('atlantis' AS BLOB), x = 7, y = 8", "CAST('village' AS BLOB), x = 100000, y = 8",
+                              "CAST('village' AS BLOB), x = 4294967301, y = 8"}) {
+        SCOPED_TRACE(place);
+        WorldFolder files;
+        std::string guid;
+        {
+            PracticeServer server = Restart(files.world);
+            guid = std::to_string(
+                server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
+        }
+        RunSql(files.world, std::string("UPDATE players SET map = ") + place +
+                                ", home_map = CAST('village' AS BLOB), home_x = 30, home_y = 31 WHERE guid = " + guid +
+                                "; INSERT INTO quests VALUES (" + guid +
+                                ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
+        const std::vector<std::string> kept{"players", "quests", "quest_goals"};
+        const auto before = RowsOf(files.world, kept);
+        {
+            PracticeServer server = Restart(files.world);
+            Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
+            // Put again, as a change of hers would.
+            const Practice::Player& player = Practice::World::PlayerOf(carol);
+            ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
+            EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
+            EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
+            server.KeepWorld();
+        }
+        EXPECT_EQ(RowsOf(files.world, kept), before);
     }
-    RunSql(files.world, "UPDATE players SET map = CAST('atlantis' AS BLOB), x = 7, y = 8, home_map = CAST('village' AS "
-                        "BLOB), home_x = 30, home_y = 31 WHERE guid = " +
-                            guid + "; INSERT INTO quests VALUES (" + guid +
-                            ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
-    const std::vector<std::string> kept{"players", "quests", "quest_goals"};
-    const auto before = RowsOf(files.world, kept);
-    {
-        PracticeServer server = Restart(files.world);
-        Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
-        // Put again, as a change of hers would.
-        const Practice::Player& player = Practice::World::PlayerOf(carol);
-        ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
-        EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
-        EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
-        server.KeepWorld();
-    }
-    EXPECT_EQ(RowsOf(files.world, kept), before);
 }
 
 TEST(WorldFile, AValueIsKeptAsItsColumnHoldsItAndATableIsDeclaredOnce)

@@ -3,6 +3,8 @@
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/StringHelper.h"
 
+#include <regex>
+
 namespace Practice {
 
 namespace {
@@ -96,6 +98,16 @@ Account& Accounts::Emplace(uint32_t userId)
     account.userId = userId;
     account.m_keeper = this;
     return account;
+}
+
+bool Accounts::IsAccountName(std::string_view name)
+{
+    return std::regex_match(name.begin(), name.end(), std::regex("^[@_.0-9A-Za-z]{4,26}$"));
+}
+
+bool Accounts::IsPassword(std::string_view password)
+{
+    return std::regex_match(password.begin(), password.end(), std::regex("^[0-9A-Za-z]{6,16}$"));
 }
 
 Account& Accounts::Add(std::string_view name, std::string_view password)

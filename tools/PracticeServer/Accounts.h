@@ -133,6 +133,10 @@ public:
     /// Begins with the sample accounts, which have no roles.
     Accounts();
 
+    /// As the client's form of a new account holds them, and what its login carries.
+    static bool IsAccountName(std::string_view name);
+    static bool IsPassword(std::string_view password);
+
     Account& Add(std::string_view name, std::string_view password);
     Account* Find(std::string_view name);
     Account* Find(uint32_t userId);

@@ -46,8 +46,12 @@ void Accounts::Load(Store::Database& store)
         brief.roleGuid = read.As<uint64_t>();
         Account* account = Find(read.As<uint32_t>());
         if (!account)
-            throw Store::StoreError("The world " + store.GetPath() + " has a role without an account");
-        brief.roleName = read.Blob();
+            m_keptRoles->Refuse(row, "names an account that the world does not have");
+        // Found by its name whole, which the record holds to its last byte.
+        const std::string name = read.Blob();
+        if (name.size() > decltype(brief.roleName)::kMaxLength || name.find('\0') != std::string::npos)
+            m_keptRoles->Refuse(row, "holds a name that no role can have");
+        brief.roleName = name;
         brief.level = read.As<uint32_t>();
         brief.param2 = read.As<uint8_t>();
         brief.job = read.As<uint8_t>();

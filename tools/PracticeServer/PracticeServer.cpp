@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -469,6 +470,16 @@ void PracticeServer::AddCommand(const std::string& name, Command command)
 
 std::string PracticeServer::RunCommand(const std::string& name, Arguments arguments)
 {
+    // Every word names or tells something in the content's GBK, and a zero byte would end it early.
+    for (size_t i = 0; i <= arguments.size(); ++i) {
+        const std::string& word = i == 0 ? name : arguments[i - 1];
+        const std::string which = "The command's word " + std::to_string(i + 1);
+        if (word.find('\0') != std::string::npos)
+            throw std::runtime_error(which + " holds a zero byte.");
+        if (!StringHelper::isUTF8(word) ||
+            StringHelper::convertGBKToUTF8(StringHelper::convertUTF8ToGBK(word), true) != word)
+            throw std::runtime_error(which + " is not UTF-8 text of characters that GBK has.");
+    }
     const auto found = m_commands.find(name);
     if (found == m_commands.end())
         throw std::runtime_error("The practice server has no command " + name);

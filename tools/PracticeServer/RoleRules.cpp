@@ -77,6 +77,11 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
     server.AddCommand("add_account", [&accounts = server.GetAccounts()](PracticeServer::Arguments arguments) {
         if (arguments.size() != 2 || arguments[0].empty() || arguments[1].empty())
             throw std::runtime_error("usage: add_account NAME PASSWORD");
+        // Only what a player can log in with.
+        if (!Accounts::IsAccountName(arguments[0]))
+            throw std::runtime_error("An account's name has 4 to 26 letters, digits, '@', '_' or '.'.");
+        if (!Accounts::IsPassword(arguments[1]))
+            throw std::runtime_error("A password has 6 to 16 letters or digits.");
         if (accounts.Find(arguments[0]))
             throw std::runtime_error("There is such an account already.");
         return std::to_string(accounts.Add(arguments[0], arguments[1]).userId);

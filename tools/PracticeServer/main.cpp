@@ -31,8 +31,9 @@ constexpr const char* kUsage =
     "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n"
     "  --world FILE where the world is kept from one run to the next; :memory: for one that ends with the server;\n"
     "               $XDG_DATA_HOME/tarnix-server/world.sqlite by default (~/.local/share without XDG_DATA_HOME)\n"
-    "  --commands 1 takes the server's commands on its standard input, one to a line, its words apart by tabs, and\n"
-    "               answers each with a line that begins with the character 0x1e and \"ok \" or \"error \"\n";
+    "  --commands 1 takes the server's commands on its standard input, one to a line, its words apart by tabs and\n"
+    "               each UTF-8 text of characters that GBK has, without a zero byte, and answers each with a line\n"
+    "               that begins with the character 0x1e and \"ok \" or \"error \" and why\n";
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 

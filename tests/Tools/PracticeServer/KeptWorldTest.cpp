@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <mutex>
 #include <optional>
@@ -118,6 +119,62 @@ std::string RefusalOf(const std::string& path)
         return error.what();
     }
     return {};
+}
+
+/// The same world in a new file that holds its text in UTF-16, as SQLite itself copies it row by row.
+void CopyAsUtf16(const std::string& from, const std::string& to)
+{
+    sqlite3* source = nullptr;
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(from.c_str(), &source), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(to.c_str(), &copy), SQLITE_OK);
+    const auto run = [copy](const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(copy);
+    };
+    run("PRAGMA encoding = 'UTF-16le'");
+    const auto each = [source](const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(source, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            row(statement);
+        sqlite3_finalize(statement);
+    };
+    std::vector<std::string> tables, laterParts;
+    each("SELECT type, name, sql FROM sqlite_master WHERE sql NOT NULL AND name NOT LIKE 'sqlite_%'",
+         [&](sqlite3_stmt* row) {
+             const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+             const std::string sql = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+             if (type == "table") {
+                 tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)));
+                 run(sql);
+             } else {
+                 laterParts.push_back(sql);  // indexes and triggers, once the rows are in
+             }
+         });
+    run("BEGIN");
+    for (const std::string& table : tables) {
+        each("SELECT * FROM \"" + table + "\"", [&](sqlite3_stmt* row) {
+            const int columns = sqlite3_column_count(row);
+            std::string sql = "INSERT INTO \"" + table + "\" VALUES (?";
+            for (int i = 1; i < columns; ++i)
+                sql += ", ?";
+            sqlite3_stmt* insert = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(copy, (sql + ")").c_str(), -1, &insert, nullptr), SQLITE_OK);
+            for (int i = 0; i < columns; ++i)
+                sqlite3_bind_value(insert, i + 1, sqlite3_column_value(row, i));
+            EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(copy);
+            sqlite3_finalize(insert);
+        });
+    }
+    run("COMMIT");
+    for (const std::string& sql : laterParts)
+        run(sql);
+    for (const char* pragma : {"application_id", "user_version"})
+        each(std::string("PRAGMA ") + pragma, [&](sqlite3_stmt* row) {
+            run(std::string("PRAGMA ") + pragma + " = " + std::to_string(sqlite3_column_int64(row, 0)));
+        });
+    sqlite3_close(copy);
+    sqlite3_close(source);
 }
 
 /// A world as the server makes it, with its log kept in a journal of the old kind so that its pages are all in the
@@ -602,30 +659,35 @@ TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)
 TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
 {
     StarterTables tables;
-    WorldFolder files;
-    std::string guid;
-    {
-        PracticeServer server = Restart(files.world);
-        guid =
-            std::to_string(server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
+    // A map that the content does not have, or a cell that the map has not.
+    for (const char* place : {"CAST('atlantis' AS BLOB), x = 7, y = 8", "CAST('village' AS BLOB), x = 100000, y = 8",
+                              "CAST('village' AS BLOB), x = 4294967301, y = 8"}) {
+        SCOPED_TRACE(place);
+        WorldFolder files;
+        std::string guid;
+        {
+            PracticeServer server = Restart(files.world);
+            guid = std::to_string(
+                server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
+        }
+        RunSql(files.world, std::string("UPDATE players SET map = ") + place +
+                                ", home_map = CAST('village' AS BLOB), home_x = 30, home_y = 31 WHERE guid = " + guid +
+                                "; INSERT INTO quests VALUES (" + guid +
+                                ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
+        const std::vector<std::string> kept{"players", "quests", "quest_goals"};
+        const auto before = RowsOf(files.world, kept);
+        {
+            PracticeServer server = Restart(files.world);
+            Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
+            // Put again, as a change of hers would.
+            const Practice::Player& player = Practice::World::PlayerOf(carol);
+            ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
+            EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
+            EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
+            server.KeepWorld();
+        }
+        EXPECT_EQ(RowsOf(files.world, kept), before);
     }
-    RunSql(files.world, "UPDATE players SET map = CAST('atlantis' AS BLOB), x = 7, y = 8, home_map = CAST('village' AS "
-                        "BLOB), home_x = 30, home_y = 31 WHERE guid = " +
-                            guid + "; INSERT INTO quests VALUES (" + guid +
-                            ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
-    const std::vector<std::string> kept{"players", "quests", "quest_goals"};
-    const auto before = RowsOf(files.world, kept);
-    {
-        PracticeServer server = Restart(files.world);
-        Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
-        // Put again, as a change of hers would.
-        const Practice::Player& player = Practice::World::PlayerOf(carol);
-        ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
-        EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
-        EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
-        server.KeepWorld();
-    }
-    EXPECT_EQ(RowsOf(files.world, kept), before);
 }
 
 TEST(WorldFile, AValueIsKeptAsItsColumnHoldsItAndATableIsDeclaredOnce)
@@ -751,6 +813,155 @@ TEST_F(KeptWorld, AStoredAttributeThatNoRoleCanHoldRefusesTheWorldNamingItsRow)
         }
         EXPECT_TRUE(ReadWholeFile(crashed) == before) << "the file is changed";
     }
+}
+
+TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
+{
+    Visitor& bob = Enter("Bob");
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(m_ann, found);
+    const std::string family = Run("family_id Oak");
+    auto apply = MakeMessage<Proto::FamilyJoinReq>();
+    apply.familyGuid = std::stoull(family);
+    Send(bob, apply);
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = bob.Guid();
+    accept.accept = 1;
+    Send(m_ann, accept);
+    Settle();
+    ASSERT_EQ(Run("family_of Bob"), "Oak");
+    const std::string ann = std::to_string(GuidOf("Ann"));
+    const std::string bobGuid = std::to_string(bob.Guid());
+
+    const struct {
+        std::string sql;
+        std::string named;
+    } cases[] = {
+        // Every member shows a title of its family on its head as it enters.
+        {"UPDATE family_titles SET family = 9223372036854775807", "families (id " + family + ") has no title 0"},
+        {"DELETE FROM family_titles WHERE title = 2", "families (id " + family + ") has no title 2"},
+        {"UPDATE family_titles SET title = 256 WHERE title = 3",
+         "family_titles (family " + family + ", title 256) names a title"},
+        {"UPDATE family_members SET title = 257 WHERE role = " + bobGuid,
+         "family_members (role " + bobGuid + ") holds a title"},
+        // Paid into a purse as its owner enters.
+        {"INSERT INTO market_delivery_coins VALUES (" + ann + ", 99, 5)",
+         "market_delivery_coins (owner " + ann + ", currency 99) names a currency"},
+        {"UPDATE players SET package_size = 2147483647 WHERE guid = " + ann,
+         "players (guid " + ann + ") holds a size that no package has"},
+        // What is read as a number is one.
+        {"UPDATE family_members SET level = 'high' WHERE role = " + bobGuid,
+         "family_members (role " + bobGuid + ") holds no whole number in its column level"},
+        // A role is found by its whole name, and belongs to an account.
+        {"UPDATE roles SET name = x'416e6e0078' WHERE guid = " + bobGuid, "roles (guid " + bobGuid + ") holds a name"},
+        {"UPDATE roles SET name = CAST(printf('%040d', 7) AS BLOB) WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds a name"},
+        {"UPDATE roles SET user_id = 99 WHERE guid = " + bobGuid, "roles (guid " + bobGuid + ") names an account"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::string crashed = CopyAsCrashed();
+        RunSql(crashed, c.sql);
+        const std::string before = ReadWholeFile(crashed);
+        try {
+            Restart(crashed);
+            ADD_FAILURE() << "the world is taken";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(crashed));
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        EXPECT_TRUE(ReadWholeFile(crashed) == before) << "the file is changed";
+    }
+}
+
+TEST_F(KeptWorld, AMemberOfAFamilyAtWarWithMoreFamiliesThanANoticeHoldsEntersAndIsToldOfAsManyAsFit)
+{
+    auto found = MakeMessage<Proto::FamilyNameInputAck>();
+    found.familyName = "Oak";
+    Send(m_ann, found);
+    const std::string oak = Run("family_id Oak");
+    Settle();
+    // A hundred and one families, each with its titles, at war with Oak both ways.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 101) "
+                    "INSERT INTO families SELECT 1000 + i, CAST('War' || i AS BLOB), 0, x'', x'' FROM n;"
+                    "INSERT INTO family_titles SELECT f.id, t.title, t.name FROM families f, family_titles t "
+                    "WHERE f.id > 1000 AND t.family = " +
+                        oak +
+                        ";"
+                        "INSERT INTO family_relations SELECT " +
+                        oak +
+                        ", id, 2 FROM families WHERE id > 1000;"
+                        "INSERT INTO family_relations SELECT id, " +
+                        oak + ", 2 FROM families WHERE id > 1000;");
+    PracticeServer again = Restart(crashed);
+    ASSERT_TRUE(again.Start());
+    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+    PracticeBot ann(again.GetPort(), role.account, role.Guid());
+    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+        again.Pump(1);
+        ann.Pump();
+    }
+    ASSERT_TRUE(ann.IsInWorld());
+    const auto* wars = ann.LastReceived<Proto::RunningFamilyWarNtf>();
+    ASSERT_NE(wars, nullptr);
+    EXPECT_EQ(wars->warCount, static_cast<int>(decltype(wars->wars)::kCapacity));
+}
+
+TEST_F(KeptWorld, AWorldWithoutItsCounterOfGuidsMakesNewOnesAfterThoseThatItHolds)
+{
+    constexpr uint16_t kOre = 402;
+    constexpr uint16_t kSword = 201;  // one to a cell
+    // A package nearly full of ore, whose GUIDs the counter would make again, and the counter gone.
+    const std::string crashed = CopyAsCrashed();
+    RunSql(crashed, "WITH RECURSIVE n(i) AS (SELECT 7 UNION ALL SELECT i + 1 FROM n WHERE i < 70) "
+                    "INSERT INTO items SELECT ((SELECT max(guid) FROM items) >> 60 << 60) | i, " +
+                        std::to_string(m_ann.Guid()) + ", 'package', i, " + std::to_string(kOre) +
+                        ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n;"
+                        "DELETE FROM counters WHERE name = 'world_serial'");
+    const auto count = [&](const std::string& where) {
+        return NumberIn(crashed, "SELECT count(*) FROM items WHERE " + where);
+    };
+    const int64_t before = count("1"), ore = count("template = " + std::to_string(kOre));
+    {
+        PracticeServer again = Restart(crashed);
+        ASSERT_TRUE(again.Start());
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        PracticeBot ann(again.GetPort(), role.account, role.Guid());
+        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
+            again.Pump(1);
+            ann.Pump();
+        }
+        ASSERT_TRUE(ann.IsInWorld());
+        again.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
+    }
+    // A new row, not one written over.
+    EXPECT_EQ(count("1"), before + 1);
+    EXPECT_EQ(count("template = " + std::to_string(kOre)), ore);
+}
+
+TEST_F(KeptWorld, AWorldThatHoldsItsTextInUtf16IsReadAndKeptAsTheServerWroteIt)
+{
+    Run("mail Ann Welcome 100 " + std::to_string(kHealthPotion) + " 2");
+    Settle();
+    const Found told = Found::Of(m_server);
+    const std::string utf16 = folder.Path("utf16.sqlite");
+    CopyAsUtf16(CopyAsCrashed(), utf16);
+    ASSERT_EQ(NumberIn(utf16, "SELECT count(*) FROM pragma_encoding WHERE encoding = 'UTF-16le'"), 1);
+    {
+        PracticeServer again = Restart(utf16);
+        EXPECT_EQ(Found::Of(again), told);
+        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+        EXPECT_TRUE(role.account.HasPassword(kPassword));
+        EXPECT_EQ(again.GetAccounts().Find(role.account.name), &role.account);
+        EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
+        EXPECT_EQ(again.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
+    }
+    PracticeServer last = Restart(utf16);
+    EXPECT_EQ(Found::Of(last), told);
+    EXPECT_EQ(last.RunCommand("mails", std::vector<std::string>{"Ann"}), "2");
+    EXPECT_EQ(NumberIn(utf16, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'"), 1);
 }
 
 TEST(WorldFile, ASecondServerOnTheSameFileIsRefused)

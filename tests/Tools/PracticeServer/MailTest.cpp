@@ -1,9 +1,10 @@
 #include "Network/Protocol/Messages/MailMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/World/World.h"
 
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -129,6 +130,49 @@ TEST_F(PracticeMail, CommandsKeepEveryByteOfTheirTextOrRefuseIt)
     const uint64_t guid = RunForGuid("add_role bot_ann " + longest + " 1 1");
     EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->GetBrief().roleName.View(), longest);
     EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 2u) << "no other role was made";
+}
+
+TEST_F(PracticeMail, ACommandWordIsRefusedSayingWhyWhereNoFormOrNameOfTheContentCouldHoldIt)
+{
+    Enter("Ann");
+    const std::string where = Run("where Ann");
+    const Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    const int64_t experience = ann.GetWealth(RoleExtAttr::Exp);
+    const size_t accounts = m_server.GetAccounts().All().size();
+    using namespace std::string_literals;
+    const struct {
+        std::vector<std::string> words;
+        const char* why;
+    } cases[] = {
+        {{"place", "Ann", "village\0junk"s, "30", "31"}, "word 3 holds a zero byte"},
+        {{"exp", "\0Ann"s, "200"}, "word 2 holds a zero byte"},
+        {{"mail", "Ann", "Hi \xF0\x9F\x98\x80", "0"}, "word 3 is not UTF-8 text of characters that GBK has"},
+        {{"mail", "Ann", "Hi \xC4\xE3", "0"}, "word 3 is not UTF-8 text"},
+        {{"add_account", "NewBie\0x"s, "pw12345"}, "word 2 holds a zero byte"},
+        {{"add_account", std::string(300, 'n'), "pw12345"}, "An account's name has 4 to 26"},
+        {{"add_account", "new bie", "pw12345"}, "An account's name has"},
+        {{"add_account", "bie", "pw12345"}, "An account's name has"},
+        {{"add_account", "newbie", "pw 12345"}, "A password has 6 to 16"},
+        {{"add_account", "newbie", std::string(300, 'p')}, "A password has"},
+        {{"ex\0p"s, "Ann", "200"}, "word 1 holds a zero byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            m_server.RunCommand(c.words[0], std::span(c.words).subspan(1));
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.why));
+        }
+    }
+    EXPECT_EQ(Run("where Ann"), where);
+    EXPECT_EQ(ann.GetWealth(RoleExtAttr::Exp), experience);
+    EXPECT_EQ(Run("mails Ann"), "0");
+    EXPECT_EQ(m_server.GetAccounts().All().size(), accounts);
+    // The name that the refused one would have hidden is one account, whatever its case.
+    EXPECT_EQ(Run("add_account NewBie pw12345"), std::to_string(accounts + 1));
+    EXPECT_THROW(Run("add_account newbie pw12345"), std::runtime_error);
+    EXPECT_EQ(Run("mail Ann \xE4\xBD\xA0\xE5\xA5\xBD 0"), "1") << "Chinese, which GBK has";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -184,4 +185,48 @@ TEST_F(WorldProgram, ADeletedWorldTakesNoMoreCommandsAndItsStopFails)
     const int status = m_server.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
     EXPECT_FALSE(std::filesystem::exists(m_world));
+}
+
+TEST_F(WorldProgram, ACommandWordThatNoLoginOrNameCouldHoldIsRefusedSayingWhyAndNothingIsKept)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string line;
+        const char* why;  // empty where it is taken
+    } cases[] = {
+        {"add_account\tNewBie\0x\tpw12345"s, "word 2 holds a zero byte"},
+        {"add_account\t" + std::string(300, 'n') + "\tpw12345", "An account's name has"},
+        {"exp\t\0Zed\t200"s, "word 2 holds a zero byte"},
+        {"mail\tZed\tHi\0there\t0"s, "word 3 holds a zero byte"},
+        {"add_account\tnewbie\tpw12345", ""},
+        {"add_account\tNEWBIE\tpw12345", "There is such an account already."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_server.Command(c.line);
+        const std::string answer = m_server.Answer();
+        if (*c.why == '\0') {
+            EXPECT_THAT(answer, testing::StartsWith("ok "));
+            continue;
+        }
+        EXPECT_THAT(answer, testing::StartsWith("error "));
+        EXPECT_THAT(answer, testing::HasSubstr(c.why));
+    }
+    const int status = m_server.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    // The file holds one account of that name, and no mail.
+    sqlite3* world = nullptr;
+    ASSERT_EQ(sqlite3_open(m_world.c_str(), &world), SQLITE_OK);
+    const auto count = [world](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(world, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(world);
+        const int64_t counted = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return counted;
+    };
+    EXPECT_EQ(count("SELECT count(*) FROM accounts WHERE substr(CAST(name AS BLOB), 1, 6) = CAST('newbie' AS BLOB)"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM mail"), 0);
+    sqlite3_close(world);
 }

@@ -48,6 +48,7 @@ void ItemRules::OnLoad()
         const std::string container = read.Text();
         const std::optional<uint16_t> site = SiteOf(container, read.Int());
         ReadColumns(read, item);
+        m_world.TakeGuid(item.guid);  // of the market's items too
         if (!site)
             continue;
         item.site = *site;

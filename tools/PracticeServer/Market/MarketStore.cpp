@@ -82,9 +82,12 @@ void MarketRules::OnLoad()
     }
     for (const Row& row : m_kept.coins.Load()) {
         RowReader read(row);
-        Delivery& waiting = m_waiting.Change()[read.As<uint64_t>()];
-        const auto currency = read.As<RoleExtAttr>();
-        waiting.coins[currency] = read.Int();
+        const auto owner = read.As<uint64_t>();
+        const int64_t currency = read.Int();
+        // They are paid into the player's purse as it enters.
+        if (currency != static_cast<int64_t>(CurrencyOf(false)) && currency != static_cast<int64_t>(CurrencyOf(true)))
+            m_kept.coins.Refuse(row, "names a currency that the market does not pay in");
+        m_waiting.Change()[owner].coins[static_cast<RoleExtAttr>(currency)] = read.Int();
     }
     for (const auto& [at, item] : waiting)
         m_waiting.Change()[at.first].items.push_back(item);

@@ -74,16 +74,6 @@ bool Matches(const std::string& text, const char* pattern)
     return std::regex_match(text, std::regex(pattern));
 }
 
-bool IsAccountName(const std::string& text)
-{
-    return Matches(text, "^[@_.0-9A-Za-z]{4,26}$");
-}
-
-bool IsPassword(const std::string& text)
-{
-    return Matches(text, "^[0-9A-Za-z]{6,16}$");
-}
-
 bool IsPhone(const std::string& text)
 {
     return Matches(text, "^1([358][0-9]|4[579]|66|7[0135678]|9[89])[0-9]{8}$");
@@ -312,10 +302,10 @@ std::string PayGateRules::Register(const Query& query)
     const std::string& name = Value(query, "username");
     const std::string& password = Value(query, "password");
     const bool byPhone = Value(query, "accounttype") == "1";
-    if (byPhone ? !IsPhone(name) : !IsAccountName(name))
+    if (byPhone ? !IsPhone(name) : !Accounts::IsAccountName(name))
         return Refuse("That name cannot be used.");
     if (!password.empty() || !byPhone) {
-        if (!IsPassword(password) || password != Value(query, "password2"))
+        if (!Accounts::IsPassword(password) || password != Value(query, "password2"))
             return Refuse("That password cannot be used.");
     }
     if (accounts.Find(name) || accounts.FindByPhone(byPhone ? name : std::string()))
@@ -412,7 +402,7 @@ std::string PayGateRules::ResetPassword(const Query& query)
     const std::string& password = Value(query, "password");
     if (!account)
         return Refuse("There is no such account.");
-    if (!IsPassword(password))
+    if (!Accounts::IsPassword(password))
         return Refuse("That password cannot be used.");
     if (const char* refusal = TakeCode("2", account->name, Value(query, "verycode")))
         return Refuse(refusal);

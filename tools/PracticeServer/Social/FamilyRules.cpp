@@ -400,10 +400,10 @@ void FamilyRules::OnTitle(Player& player, const Proto::FamilyTitleModifyReq& req
         return;
     const uint8_t id = request.titleId;
     const std::string name = Trimmed(request.titleName.View());
-    if (id > 19)
+    if (id >= kTitleCount)
         return TellLine(player, "There is no such title.");
     if (name.empty()) {
-        if (id < 4 || family->titles.erase(id) == 0)
+        if (id < kFixedTitles || family->titles.erase(id) == 0)
             return TellLine(player, "That title cannot be deleted.");
         for (auto& [guid, member] : family->members) {
             if (member.title == id)
@@ -733,13 +733,18 @@ void FamilyRules::SendRelations(const Player& player, const Family& family)
 {
     auto allies = MakeMessage<Proto::FamilyAllyAck>();
     auto enemies = MakeMessage<Proto::FamilyEnemyAck>();
+    // As many as the answers hold: a family may have more.
     for (const uint64_t id : family.allies) {
         Proto::FAMILY_INFO* row = allies.families.Append(allies.familyCount);
+        if (!row)
+            break;
         row->familyGuid = id;
         row->familyName = m_families->at(id).name;
     }
     for (const uint64_t id : family.enemies) {
         Proto::FAMILY_INFO* row = enemies.families.Append(enemies.familyCount);
+        if (!row)
+            break;
         row->familyGuid = id;
         row->familyName = m_families->at(id).name;
     }
@@ -775,8 +780,12 @@ void FamilyRules::SendWars(const Player& player)
     auto message = MakeMessage<Proto::RunningFamilyWarNtf>();
     Proto::RunningFamilyWarNtf& notice = message;
     if (const Family* family = FamilyOf(player.guid)) {
-        for (const uint64_t id : family->enemies)
-            notice.wars.Append(notice.warCount)->familyName = m_families->at(id).name;
+        for (const uint64_t id : family->enemies) {
+            Proto::FAMILY_WAR_INFO* war = notice.wars.Append(notice.warCount);
+            if (!war)
+                break;  // as many as the notice holds
+            war->familyName = m_families->at(id).name;
+        }
     }
     m_world.Tell(player, notice);
 }

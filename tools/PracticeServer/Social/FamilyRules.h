@@ -37,6 +37,9 @@ public:
     static constexpr size_t kMaxNoticeBytes = 900;
     static constexpr size_t kMaxMembers = 100;
     static constexpr uint8_t kMemberTitle = 0, kLeaderTitle = 1, kSecondTitle = 2;
+    /// The titles below this one can be renamed, but not deleted.
+    static constexpr uint8_t kFixedTitles = 4;
+    static constexpr uint8_t kTitleCount = 20;
 
     explicit FamilyRules(PracticeServer& server);
 

@@ -43,8 +43,18 @@ void FamilyRules::OnLoad()
     for (const Row& row : m_kept.titles.Load()) {
         RowReader read(row);
         if (Family* family = FindFamily(read.As<uint64_t>())) {
-            const auto title = read.As<uint8_t>();
-            family->titles[title] = read.Blob();
+            const int64_t title = read.Int();
+            if (title < 0 || title >= kTitleCount)
+                m_kept.titles.Refuse(row, "names a title that no family can have");
+            family->titles[static_cast<uint8_t>(title)] = read.Blob();
+        }
+    }
+    // A member whose title is gone is shown with the members' own, and the first titles are never deleted.
+    for (const auto& [id, family] : *m_families) {
+        for (uint8_t title = 0; title < kFixedTitles; ++title) {
+            if (!family.titles.contains(title))
+                m_kept.families.Refuse({Signed(id)},
+                                       "has no title " + std::to_string(title) + ", which every family holds");
         }
     }
     for (const Row& row : m_kept.members.Load()) {
@@ -56,7 +66,10 @@ void FamilyRules::OnLoad()
         Member& member = family->members[guid];
         member.name = read.Blob();
         member.level = read.As<uint32_t>();
-        member.title = read.As<uint8_t>();
+        const int64_t title = read.Int();
+        if (title < 0 || title >= kTitleCount)
+            m_kept.members.Refuse(row, "holds a title that no family can have");
+        member.title = static_cast<uint8_t>(title);
         member.joinedAt = read.As<uint32_t>();
         // A title that the family no longer has is the members' own.
         if (!family->titles.contains(member.title))

@@ -153,6 +153,15 @@ int64_t Statement::Int(int column) const
 
 std::string Statement::Text(int column) const
 {
+    if (sqlite3_column_type(m_statement, column) == SQLITE_BLOB)
+        return BytesOf(column);
+    // As UTF-8, whatever the file's own encoding: a world may hold its text in UTF-16.
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
+}
+
+std::string Statement::BytesOf(int column) const
+{
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(m_statement, column))) : std::string();
 }
@@ -163,7 +172,7 @@ Value Statement::Column(int column) const
     case SQLITE_INTEGER:
         return Int(column);
     case SQLITE_BLOB:
-        return Bytes{Text(column)};
+        return Bytes{BytesOf(column)};
     case SQLITE_NULL:
         return int64_t{0};
     default:

@@ -97,11 +97,14 @@ public:
 
     int ColumnCount() const;
     int64_t Int(int column) const;
+    /// UTF-8 text, or the bytes of a blob as they are.
     std::string Text(int column) const;
     /// As it is stored: a whole number, text, or bytes.
     Value Column(int column) const;
 
 private:
+    std::string BytesOf(int column) const;
+
     Database& m_database;
     sqlite3_stmt* m_statement = nullptr;
 };

@@ -180,6 +180,11 @@ std::vector<Row> KeptTable::Load()
         Row row;
         for (int column = 0; column < m_select.ColumnCount(); ++column)
             row.push_back(m_select.Column(column));
+        // What the features read as a number: text there is not taken for one.
+        for (size_t column = 0; column < row.size() && column < m_affinities.size(); ++column) {
+            if (m_affinities[column] == 'i' && !std::holds_alternative<int64_t>(row[column]))
+                Refuse(row, "holds no whole number in its column " + Columns(m_keys, m_values)[column]);
+        }
         Row keys(row.begin(), row.begin() + static_cast<ptrdiff_t>(m_keys.size()));
         Row values(row.begin() + static_cast<ptrdiff_t>(m_keys.size()), row.end());
         Value group = int64_t{0};
@@ -287,16 +292,28 @@ void KeptTable::Write()
 
 void KeptTable::Refuse(const Row& row, std::string_view why) const
 {
+    // A key may hold any byte: those that would end or garble the message are shown by their number.
+    const auto quoted = [](std::string_view text) {
+        std::string shown = "'";
+        for (const char byte : text) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code >= 0x20 && code != 0x7f) {
+                shown += byte;
+                continue;
+            }
+            constexpr char kDigits[] = "0123456789abcdef";
+            shown += std::string("\\x") + kDigits[code >> 4] + kDigits[code & 0xf];
+        }
+        return shown + "'";
+    };
     std::string keys;
     for (size_t i = 0; i < m_keys.size() && i < row.size(); ++i) {
         keys += (i == 0 ? "" : ", ") + m_keys[i] + " ";
         if (const auto* number = std::get_if<int64_t>(&row[i]))
             keys += std::to_string(*number);
         else
-            keys += "'" +
-                    (std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
-                                                           : std::get<std::string>(row[i])) +
-                    "'";
+            keys += quoted(std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
+                                                                 : std::get<std::string>(row[i]));
     }
     m_database.Refuse("its row of " + m_table + " (" + keys + ") " + std::string(why));
 }

@@ -82,6 +82,7 @@ void HeroRules::OnLoad()
             continue;
         Hero& hero = HeroOf(World::PlayerOf(*role));
         hero.guid = read.As<uint64_t>();
+        m_world.TakeGuid(hero.guid);
         hero.attributes[RoleAttr::Level] = read.As<int32_t>();
         hero.attributes[RoleAttr::Hp] = read.As<int32_t>();
         hero.attributes[RoleAttr::Mp] = read.As<int32_t>();

@@ -30,16 +30,18 @@ Row DescribePlace(const Place& place)
 void World::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
-    // A map that the content does not have: its place stays in the file, and the player stands where it can.
+    // A map that the content does not have, or a cell that its map has not: its place stays in the file, and the
+    // player stands where it can.
     const auto placeOf = [this](RowReader& read, std::map<uint64_t, Row>& stored, uint64_t guid) {
         const std::string key = read.Blob();
-        Place place;
-        place.cell.x = read.As<int>();
-        place.cell.y = read.As<int>();
-        place.map = key.empty() ? nullptr : FindMap(key);
-        if (!key.empty() && !place.map)
-            stored[guid] = {Bytes{key}, Of(place.cell.x), Of(place.cell.y)};
-        return place.map ? place : Place{};
+        const int64_t x = read.Int();
+        const int64_t y = read.Int();
+        WorldMap* map = key.empty() ? nullptr : FindMap(key);
+        const Area bounds = map ? map->GetBounds() : Area{};
+        const bool inside = map && x >= 0 && y >= 0 && x < bounds.width && y < bounds.height;
+        if (!key.empty() && !inside)
+            stored[guid] = {Bytes{key}, x, y};
+        return inside ? Place{map, {static_cast<int>(x), static_cast<int>(y)}} : Place{};
     };
     for (const Row& row : m_keptPlayers.Load()) {
         RowReader read(row);
@@ -58,7 +60,11 @@ void World::OnLoad()
         player.attributes[RoleAttr::Mp] = read.As<int32_t>();
         for (size_t i = 0; i < kKeptWealth; ++i)
             player.wealth[i] = read.Int();
-        player.items.packageSize = read.As<int>();
+        // The package's cells lie between the equipment and the warehouse.
+        const int64_t packageSize = read.Int();
+        if (packageSize < 0 || packageSize > Site::kWarehouse - Site::kPackage)
+            m_keptPlayers.Refuse(row, "holds a size that no package has");
+        player.items.packageSize = static_cast<int>(packageSize);
         player.mounted = read.Int() != 0;
     }
     for (const Row& row : m_keptAttributes.Load()) {

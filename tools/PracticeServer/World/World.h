@@ -8,6 +8,7 @@
 #include "tools/PracticeServer/World/Hook.h"
 #include "tools/PracticeServer/World/WorldMap.h"
 
+#include <algorithm>
 #include <random>
 
 namespace Practice {
@@ -38,6 +39,8 @@ public:
     /// To read, marking nothing.
     static const Player& PlayerOf(const Role& role);
     uint64_t MakeGuid(Kind kind) { return uint64_t{static_cast<uint8_t>(kind)} << kKindShift | ++m_lastSerial; }
+    /// A GUID that the world's file holds: those made later follow it, whatever the file's counter says.
+    void TakeGuid(uint64_t guid) { m_lastSerial = std::max(m_lastSerial, guid & ((uint64_t{1} << kKindShift) - 1)); }
 
     /// Only what is on a map is found.
     template <class T = Entity>

@@ -183,6 +183,8 @@ tap("DealerWnd/CANCEL")
 wait_for("MessageBox")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return count("Hero", "health_potion_s") == potions - 2 end, nil, "the potions back")
+wait_for_text("You have no orders on the market.")
+expect(not control("DealerWnd/CANCEL").enabled, "nothing to cancel on an empty page")
 
 -- Bob asks for three potions at 4 gold each, and Hero sells them from the bag that the sell dialog opens beside itself.
 local heroPotions, bobPotions = count("Hero", "health_potion_s"), count("Bob", "health_potion_s")

@@ -60,7 +60,9 @@ screenshot("killed")
 tap_text("Growth")
 wait_until(function() return text_of("AchieveWnd/TypeNameED") == "Growth" end, nil, "the category opened")
 expect(not control("AchieveWnd/GetAwardBtn").enabled, "no claim on a category")
-expect_equal(text_of("AchieveWnd/GoldAwardED"), "0")
+-- A category shows no rewards of 0 and no empty goal: it says where they are.
+expect(not is_shown("AchieveWnd/GoldAwardED") and not find_text("Bound gold"), "no amounts on a category")
+expect(find_text("Choose one of its achievements"), "the hint in place of a goal")
 screenshot("category")
 tap("AchieveWnd/Close")
 wait_gone("AchieveWnd")
@@ -83,6 +85,21 @@ screenshot("campaigns")
 tap("Campaign/Row1/Join")
 wait_until(function() return text_of("Campaign/Row1/Times") == "1/3" end, nil, "the join to count")
 screenshot("joined")
+-- The window stays true while it is open: the hunt's row changes as the hunt begins.
+local hunt = find_text("Treant Hunt")
+local function hunt_state()
+    for row = 1, 4 do
+        local name = control("Campaign/Row" .. row .. "/Name")
+        if name and name.text == "Treant Hunt" then
+            return is_shown("Campaign/Row" .. row .. "/Join") and "Join" or text_of("Campaign/Row" .. row .. "/State")
+        end
+    end
+end
+local waiting = hunt_state()
+expect(hunt and (waiting == "Soon" or waiting == "Later"), "the hunt not yet begun: " .. tostring(waiting))
+wait_until(function() return hunt_state() ~= waiting end, 240000, "the hunt's row as it begins")
+expect(hunt_state() == "Join" or hunt_state() == "Too low", "the hunt open: " .. tostring(hunt_state()))
+screenshot("hunt-begun")
 tap("Campaign/CloseBtn")
 wait_gone("Campaign/CloseBtn")
 

@@ -41,10 +41,12 @@ wait_for_text("Without a seat: Bob, Hero")
 wait_until(function() return text_of("MOBALobby/RoomTitle") == ROOM end, nil, "the room's whole name")
 screenshot("room")
 
--- Both take a camp and a character, and get ready; the match begins in the arena.
+-- Both take a camp and a character, and get ready; the match begins in the arena. Ready waits for a seat.
+expect(not control("MOBALobby/Ready").enabled, "no getting ready without a seat")
 tap("MOBALobby/Chara2")
 tap("MOBALobby/JoinCamp1")
 wait_for_text("Hero  Mage")
+wait_until(function() return control("MOBALobby/Ready").enabled end, nil, "Ready with a seat")
 -- A character picked in the seat is the one that the seat leads.
 tap("MOBALobby/Chara3")
 wait_for_text("Hero  Taoist")

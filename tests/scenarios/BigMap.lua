@@ -21,6 +21,10 @@ wait_until(function() return text_of("RolePosEdit") == "34, 15" end)
 
 -- A row stands for a character by its title; a script may name the character instead.
 tap_text("Blacksmith")
+-- A row picked shows its goal, as a touch on the picture does.
+local goal = text_of("MousePosEdit")
+expect(goal:match("^%d+, %d+$") and goal ~= "34, 15", "the smith's cell as the goal: " .. goal)
+expect(not find_text("34 15"), "the touched cell's mark goes with the touch")
 wait_for("NpcTalk", FAR)
 expect(text_of("NpcNameEdit"):find("Borin"), "the smith's talk")
 tap("NpcTalk/Close")
@@ -40,6 +44,8 @@ tap("NpcTalk/Close")
 wait_gone("NpcTalk")
 
 tap_text("(exit)")
+expect(text_of("MousePosEdit") ~= goal and text_of("MousePosEdit"):match("^%d+, %d+$"), "the exit's cell as the goal")
+screenshot("goal")
 wait_until(function() return role() and role().map == "forest" end, FAR, "the forest")
 wait_for_text("Forest Warden")
 wait(500)

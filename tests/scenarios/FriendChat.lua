@@ -11,6 +11,13 @@ tap("OtherRoleHeadInfo/HeaderImage")
 wait_until(function() return find_text("Add as friend") end, nil, "the player menu")
 tap_text("Add as friend")
 wait_for_text("You have added Bob to your friends.")
+-- Bob's menu no longer offers him as a friend; the rest of it stays.
+tap("OtherRoleHeadInfo/HeaderImage")
+wait_until(function() return find_text("Copy name") end, nil, "the player menu again")
+expect(not find_text("Add as friend"), "no offer to add a friend again")
+screenshot("friend-menu")
+tap(4, 360)
+wait_until(function() return not find_text("Copy name") end, nil, "the menu closed")
 
 -- The chat, from the menu on the listed friend.
 tap_menu("FriendWindowBtn")

@@ -39,6 +39,8 @@ wait_gone("ServerSelect")
 enter_world { name = "Garth" }
 server_restart()
 wait_for_text("could not be resumed", SLOW)
+-- The box's OK logs in by itself, and says so.
+expect(find_text("OK logs you"), "what OK does")
 tap("MessageBox/MessageBox_OK")
 wait_for("CreateRole", SLOW)
 expect(not is_shown("SelectRole"), "the role creation, since the account has no role")

@@ -48,6 +48,8 @@ expect_equal(heaven[won], prize, "the prize is the one whose slot empties")
 local line = find_text("You won ")
 expect(line and line.text:find(" x" .. count .. ".", 1, true), "a line says what was won")
 expect(not control("GodsMagicBox/GetItem").enabled, "nothing left to take")
+-- The box took the prize by itself, so the chat says that it is in the bag.
+wait_until(function() return find_text("You receive ") end, 3000, "a chat line of the prize taken")
 screenshot("won")
 open_package()
 wait_in_package(prize)

@@ -91,6 +91,16 @@ for _, page in ipairs(tabs) do
     wait_until(function() return text_of("GameMall/Name0") == page.first end, nil, "the goods of tab " .. page.tab)
     expect_equal(text_of("GameMall/PageEdit"), "1 / 1", "one page on tab " .. page.tab)
     screenshot("tab" .. page.tab)
+    -- Goods that are only shown tell the durability that their template gives them.
+    if page.first == "Festival Gown" then
+        tap("GameMall/Item0")
+        wait_for("GUITipPanel")
+        wait_until(function() return find_text("Durability") end, nil, "the gown's durability")
+        expect(find_text("10 / 10"), "as its template makes it")
+        screenshot("gown-tip")
+        tap(4, 360)
+        wait_gone("GUITipPanel")
+    end
     if page.cell then
         local held, pieces = tonumber(server("wealth", "Hero", page.purse)), count(page.item)
         buy(page.cell, 1)

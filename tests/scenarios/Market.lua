@@ -82,6 +82,8 @@ expect_equal(text_of("GUITipBase0/Use"), "Sell")
 tap("GUITipBase0/Use")
 wait_gone("GUITipPanel")
 wait_until(function() return cell_item("DelegateSell/ITEM") == SMALL_HEALTH end, nil, "the potions in the cell")
+-- The line beside the cell reads true with the item in it.
+expect_equal(text_of("DelegateSell/Desc"), "The item here goes on sale.")
 expect(not control("DelegateSell/EDT_UNIT").enabled, "no other lot to type")
 expect_equal(text_of("DelegateSell/EDT_UNIT"), "1")
 expect(not control("DelegateSell/EDT_UNIT/Ground"), "the lot is told as text, not offered as a field")
@@ -183,6 +185,8 @@ tap("DealerWnd/CANCEL")
 wait_for("MessageBox")
 tap("MessageBox/MessageBox_OK")
 wait_until(function() return count("Hero", "health_potion_s") == potions - 2 end, nil, "the potions back")
+wait_for_text("You have no orders on the market.")
+expect(not control("DealerWnd/CANCEL").enabled, "nothing to cancel on an empty page")
 
 -- Bob asks for three potions at 4 gold each, and Hero sells them from the bag that the sell dialog opens beside itself.
 local heroPotions, bobPotions = count("Hero", "health_potion_s"), count("Bob", "health_potion_s")

@@ -60,6 +60,7 @@ wait(1500)
 screenshot("gathering")
 wait_gone("ProgressBar", 3000)
 expect_equal(server("count", "Crier", "morning_dew"), "1", "the dew gathered")
+wait_for_text("You gather Morning Dew.")
 
 -- A step away spoils it, and the bar goes at once.
 eval(("CL:AutoFindPathByNPCKeyName(%q, 0)"):format("ranger"))

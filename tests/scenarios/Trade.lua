@@ -84,6 +84,8 @@ tap(in_bag_copy(TOWN_SCROLL))
 wait_until(function() return cell_item("ItemExchange/SelfItem1") == TOWN_SCROLL end, nil, "the scroll offered")
 wait_until(function() return bot_received("Bob", "TradeP2PArrangeNtf") == 1 end, nil, "Bob seeing the scroll")
 close_tip()
+-- The offered scroll is marked as held by the trade, in words that the trade's lock does not use.
+expect(find_text("In use", "ItemExchange") and not find_text("Locked"), "the offered item in use, nothing locked yet")
 screenshot("offered")
 -- More than he carries is refused, and the panel stays for mending; the field takes digits only.
 -- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.

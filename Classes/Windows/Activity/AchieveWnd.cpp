@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kTextLevelTooLowStart = 328;
 constexpr int kTextLevelTooLowEnd = 329;
+constexpr int kTextChooseAchievement = 11413;
 constexpr int kRedrawTimer = 1;
 constexpr int kRedrawMs = 100;
 constexpr int kScrollRange = 100;
@@ -258,10 +259,13 @@ void AchieveWnd::ShowAwards()
     const DATA::Achievement* record = FindAchievement(m_selectedAchieve);
     if (!DATA::ItemConfig::sm_poInstance)
         return;
+    // A category has no goal or rewards of its own: the panel says where to find them, and shows no amounts of 0.
+    for (const std::string award : {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"}) {
+        SetChildVisible(award, record != nullptr);
+        SetChildVisible(award + "Caption", record != nullptr);
+    }
     if (!record) {
-        for (const char* award : {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"})
-            SetChildText(award, "0");
-        SetChildText("AchieveDesc", "");
+        SetChildText("AchieveDesc", Text(kTextChooseAchievement));
         for (int k = 0; k < kItemAwards; ++k)
             ShowItemAward(k, "", 0, 0);
         return;

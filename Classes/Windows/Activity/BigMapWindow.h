@@ -76,6 +76,8 @@ private:
     void WorldMapBtn_OnLButtonUp();
     void BigMapCtrl_OnLButtonUp(EventDataD& event);
     void MoveToHandler(TerrainPoint cell, int npcId = -1) { m_walkTarget = {cell, npcId}; }
+    /// A walk picked from the list shows its goal as a touch does.
+    void ShowGoal(TerrainPoint cell);
     void UpdataAutoMove();
     void UpdateMonsInfo();
     void ShowWhereThePlayerIs();

@@ -166,13 +166,17 @@ bool BigMapWindow::WalkToJump(std::string_view row, std::string_view suffix)
         return false;
     const auto jump = std::ranges::find_if(
         m_jumps, [&](const JumpRow& each) { return each.listed && each.targetName + std::string(suffix) == row; });
-    if (jump != m_jumps.end() && m_onPlayerMap)
+    if (jump != m_jumps.end() && m_onPlayerMap) {
         MoveToHandler(jump->center);
+        ShowGoal(jump->center);
+    }
     return true;
 }
 
 void BigMapWindow::WalkToNpc(const NpcRow& npc)
 {
-    if (const CMonsterNPCArea* area = CMonsterNPCDataMgr::GetInstance()->GetMonsNPCArea(npc.keyName))
+    if (const CMonsterNPCArea* area = CMonsterNPCDataMgr::GetInstance()->GetMonsNPCArea(npc.keyName)) {
         MoveToHandler({area->x, area->y}, npc.id);
+        ShowGoal({area->x, area->y});
+    }
 }

@@ -8,6 +8,7 @@
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "QVGUI/Controls/DrawnParts.h"
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Core/CanvasTransform.h"
 #include "QVGUI/Core/FontKeeper.h"
 
@@ -61,6 +62,17 @@ void BigMapWindow::RemoveMarkers()
     }
     if (const RDWnd2DBaseCL* map = FindChild("BigMapCtrl"))
         map->GetNode()->RemoveChildByTag(kPicture.tag);
+}
+
+void BigMapWindow::ShowGoal(TerrainPoint cell)
+{
+    // The touched cell's mark on the picture belongs to a touch; a row has its own place in the list.
+    m_touch.reset();
+    HidePart(kTouchedCell.tag);
+    if (auto* label = Child<RDWnd2DEditCL>("MousePosEdit")) {
+        label->SetTextColor(RDColor::COLORTABLE[RDColor::kWhite]);
+        label->SetTextM(Format("%d, %d", cell.x, cell.y));
+    }
 }
 
 void BigMapWindow::DrawMarkers(ICanvas& canvas)

@@ -52,6 +52,11 @@ void OtherHeaderMenu::Open(uint64_t target, bool ofHero)
     m_targetId = target;
     for (const MenuEntry& entry : kEntries)
         SetItemVisiable(entry.item, !ofHero || entry.forHero);
+    // A friend is not offered to be added again.
+    const RDSmartPtr<RoleCL> role = GameSence::GetInstance()->GetRoleByID(target);
+    if (const auto* player = dynamic_cast<const CPlayer*>(role.get());
+        player && CFriendDataMgr::GetInstance()->IsInFriendList(player->GetPlayerName()))
+        SetItemVisiable(kAddFriend, false);
     ShowPopupMenu(true);
 }
 

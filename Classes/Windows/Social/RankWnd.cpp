@@ -29,6 +29,7 @@ constexpr int kGuildColumn = 5;
 constexpr int kCopyGuildItem = 1;
 constexpr int kColumns[] = {0, 40, 200, 262, 352, 432, 572};
 constexpr int kRowOffset = 16;
+constexpr uint32_t kImageRowSelected = 1901101041;
 constexpr RDPoint kPlace{108, 80};
 constexpr int kGroupX = 28;
 constexpr int kSubButtonX = 44;
@@ -166,6 +167,8 @@ void RankWnd::UpdateUI()
         list->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetPlayerGender(entry.param2)));
         list->ListAddString(entry.text1.Str());
         list->ListAddString("");
+        // A row is chosen whole: the menu on it is about its player, whichever cell was touched.
+        list->SetSelectImage(list->GetStrNum() - 1, kImageRowSelected);
         if (!self.empty() && entry.roleName.View() == self)
             ownPlace = index + 1;
     }

@@ -621,6 +621,7 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
         m_MineOrderIDs.push_back(order.param1);
     }
     ShowEmptyNotice(m_MineOrderIDs.empty());
+    SetChildEnable("CANCEL", !m_MineOrderIDs.empty());
 }
 
 void DealerWnd::ShowEmptyNotice(bool empty)

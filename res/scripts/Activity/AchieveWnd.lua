@@ -29,7 +29,7 @@ local AMOUNTS = {
 }
 for index, amount in ipairs(AMOUNTS) do
     local x = RIGHT + 16 + (index - 1) * SLOT_SHARE
-    wnd:Label { text = amount[2], color = Color.muted, x = x, y = Widgets.Top + 322, w = CAPTION_W, h = 30, align = "left" }
+    wnd:Label { amount[1] .. "Caption", text = amount[2], color = Color.muted, x = x, y = Widgets.Top + 322, w = CAPTION_W, h = 30, align = "left" }
     wnd:Label { amount[1], text = "0", x = x + CAPTION_W + 4, y = Widgets.Top + 322, w = SLOT_SHARE - CAPTION_W - 16, h = 30, align = "left" }
 end
 -- The count beside each slot and the name under it, both within the slot's share of the row.

@@ -44,8 +44,9 @@ for index, name in ipairs(MOBALobby.Charas) do
         end,
     }
 end
-page:Button {
-    "Ready", text = "Ready", style = "green", right = 200, bottom = 40,
+-- Only a member with a seat can get ready: the button waits for one.
+local ready = page:Button {
+    "Ready", text = "Ready", style = "green", right = 200, bottom = 40, enabled = false,
     onTap = function() CL:SendMOBARoomMemberReady("MOBARoom", "MOBARoom.UpdateReadyState") end,
 }
 page:Button {
@@ -62,6 +63,8 @@ end
 function MOBARoom.Open(room, name)
     title:SetText(name and name ~= "" and name or ("Room " .. room))
     status:SetText("Pick a camp and a character, then get ready.")
+    ownCamp = nil
+    ready:Enable(false)
     MOBALobby.ShowPage("RoomUI")
     CL:GetMobaRoomMemberList(room, "MOBARoom", "MOBARoom.EnterRoomUpdate")
 end
@@ -100,6 +103,7 @@ function MOBARoom.EnterRoomUpdate()
     end
     waitingLine:SetText(#waiting > 0 and ("Without a seat: " .. table.concat(waiting, ", ")) or "")
     ownCamp = LuaParam[2] and 1 or LuaParam[3] and 2 or nil
+    ready:Enable(ownCamp ~= nil)
     if ownCamp then
         status:SetText("You sit in the " .. (LuaParam[2] and MOBALobby.Camps[1] or MOBALobby.Camps[2]) .. ".")
     end

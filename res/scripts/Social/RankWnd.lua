@@ -30,6 +30,5 @@ for _, header in ipairs { { "GUI_LEVEL", "Level" }, { "GUI_BEAUTY", "Charm" }, {
     end
 end
 local list = GUI:ListBoxCreate(wnd.handle, "RANK_LIST", LEFT + 14, TOP + 40, 572, 404)
-GUI:ListBoxSetFillAllLineBack(list, false)
 GUI:ListBoxSetScrollBarImage(list, Skin.ScrollUp, Skin.ScrollDown, Skin.ScrollThumb, Skin.ScrollTrack)
 wnd:Label { "EDIT_MYRANK", x = LEFT + 4, bottom = 36, w = 400, color = Widgets.Color.heading }

@@ -125,6 +125,21 @@ TEST_F(RankStore, TheFirstAnswerOpensTheWindowAndOthersReachOnlyLua)
     EXPECT_EQ(Store().GetRank(3, stored), 1);
 }
 
+TEST_F(RankStore, AChosenRowIsMarkedAcrossAllItsColumns)
+{
+    Answer(0, 60, {{"Bo", 3}, {"Cy", 2}});
+    auto* window = GUIFormManager::GetInstance()->Get<RankWnd>();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->Child<RDWnd2DListBoxCL>("RANK_LIST");
+    ASSERT_NE(list, nullptr);
+    list->SetCurSel(1, 1);  // the name of the second row
+    m_client.Wait(500);     // for the pictures to load
+    float widest = 0;
+    for (const auto& part : list->GetNode()->GetChildren())
+        widest = std::max(widest, part->GetContentSize().width);
+    EXPECT_GE(widest, static_cast<float>(list->GetLineWidth())) << "a mark as wide as the row, not its name cell";
+}
+
 TEST_F(RankStore, TheAccordionOpensOneGroupAtATime)
 {
     Answer(0, 60, {{"Bo", 3}});

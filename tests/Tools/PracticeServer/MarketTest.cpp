@@ -541,3 +541,33 @@ TEST_F(PracticeMarket, EachRefusedMallPurchaseTellsThePlayerWhyAndTakesNothing)
         EXPECT_EQ(Census(), before);
     }
 }
+
+TEST_F(PracticeMarket, AnItemThatTwoTabsSellHasOneStockOnBoth)
+{
+    constexpr uint32_t kPopularGown = 2, kFashionGown = 20;
+    constexpr uint8_t kPopularTab = 0, kFashionTab = 3;
+    const auto left = [this](uint8_t tab, uint32_t goods) {
+        auto request = MakeMessage<Proto::TradeMallListReq>();
+        request.page = tab;
+        Send(m_ann, request);
+        const auto* list = m_ann.bot.LastReceived<Proto::TradeMallListAck>();
+        if (!list)
+            return -1;
+        for (const Proto::MALL_ITEM_INFO& info : list->items.View(list->itemCount)) {
+            if (info.param1 == goods)
+                return int{info.param4};
+        }
+        return -1;
+    };
+    Run("wealth Ann ingots 500");
+    ASSERT_EQ(left(kFashionTab, kFashionGown), Practice::MallRules::kStock);
+    auto buy = MakeMessage<Proto::TradeMallBuy>();
+    buy.mallItemId = kPopularGown;
+    buy.count = 2;
+    Send(m_ann, buy);
+    EXPECT_EQ(left(kPopularTab, kPopularGown), Practice::MallRules::kStock - 2);
+    EXPECT_EQ(left(kFashionTab, kFashionGown), Practice::MallRules::kStock - 2) << "the same gowns on the other tab";
+    buy.mallItemId = kFashionGown;
+    Send(m_ann, buy);
+    EXPECT_EQ(left(kPopularTab, kPopularGown), Practice::MallRules::kStock - 4);
+}

@@ -1,6 +1,7 @@
 // What the practice world tells its players unasked: notices across the top, the bar of a timed gathering, and the
 // reminder to rest after every hour.
 #include "Foundation/Text/Gbk.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -87,6 +88,9 @@ TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
     Wait(1000);
     EXPECT_EQ(Count("ProgressCancelNtf"), 1) << "the bar stays full until it is closed";
     EXPECT_EQ(m_ann.CountItems(kMorningDew), 1);
+    const auto* line = m_ann.bot.LastReceived<Proto::CSSysMsgNtf>();
+    ASSERT_TRUE(line) << "the chat names what was gathered";
+    EXPECT_EQ(line->text.View(), "You gather Morning Dew.");
 
     Send(m_ann, gather);
     ASSERT_TRUE(Move(m_ann, {12, 37}));

@@ -342,10 +342,17 @@ TEST_F(ServerQuests, ACampaignKeepsItsTimesAndRunsWhenTheClockReachesThem)
 
     pass(2);
     EXPECT_EQ(treantHunt(), std::pair(start, kWaiting)) << "its start stays where it was";
+    EXPECT_EQ(ann.bot.CountReceived("CampaignRunNtf"), 0);
     pass(2);
+    // The players are told as it begins, so that an open activity window asks again; and sent the list as it ends.
+    ASSERT_EQ(ann.bot.CountReceived("CampaignRunNtf"), 1);
+    EXPECT_EQ(ann.bot.LastReceived<Proto::CampaignRunNtf>()->param1, kTreantHunt);
     EXPECT_EQ(treantHunt(), std::pair(start, kRunning));
     EXPECT_TRUE(join());
+    const int lists = ann.bot.CountReceived("CampaignListAck");
     pass(60);
+    EXPECT_EQ(ann.bot.CountReceived("CampaignListAck"), lists + 1) << "the list, unasked, as the hunt ends";
+    EXPECT_EQ(ann.bot.CountReceived("CampaignRunNtf"), 1);
     EXPECT_EQ(treantHunt().second, kEnded);
 }
 

@@ -203,6 +203,9 @@ TEST_F(PracticeSocial, TheCharmListCountsFriendsAndEveryListNamesTheFamily)
     using Rows = std::vector<std::tuple<std::string, uint32_t, std::string>>;
     EXPECT_EQ(list(4), (Rows{{"Ann", 20, "Oak"}, {"Bob", 0, ""}, {"Cy", 0, ""}}));
     EXPECT_EQ(list(0), (Rows{{"Cy", 5, ""}, {"Ann", 1, "Oak"}, {"Bob", 1, ""}}));
+    // Between equal levels the one with more experience ranks first.
+    Run("exp Bob 5");
+    EXPECT_EQ(list(0), (Rows{{"Cy", 5, ""}, {"Bob", 1, ""}, {"Ann", 1, "Oak"}}));
 }
 
 }  // namespace

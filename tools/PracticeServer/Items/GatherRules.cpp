@@ -6,6 +6,7 @@
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 namespace Practice {
@@ -67,8 +68,10 @@ void GatherRules::OnTick(uint32_t)
             continue;
         End(player);
         const DATA::Item* dew = FindRowByKey<DATA::ItemConfig>(kHarvest);
-        const bool kept = dew && Get<ItemRules>().Give(player, dew->id);
-        m_world.TellError(player, kept ? "You gathered a phial of morning dew." : ItemRules::kPackageFull);
+        if (dew && Get<ItemRules>().Give(player, dew->id))
+            Get<ChatRules>().TellSystemLine(player, "You gather " + ItemRules::NameOf(dew->id, 1) + ".");
+        else
+            m_world.TellError(player, ItemRules::kPackageFull);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tools/PracticeServer/FormRules.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <array>
@@ -148,8 +149,9 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
         const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName);
         if (item && !ItemRules::CanGiveAll(player, {{item->id, prize.count}}))
             return m_world.TellError(player, ItemRules::kPackageFull);
-        if (item)
-            Get<ItemRules>().Give(player, item->id, prize.count);
+        // The wheel takes the prize out of the centre by itself, so the chat says where it went.
+        if (item && Get<ItemRules>().Give(player, item->id, prize.count))
+            Get<ChatRules>().TellSystemLine(player, "You receive " + ItemRules::NameOf(item->id, prize.count) + ".");
         box.taken.push_back(*box.prize);
         box.prize.reset();
         return;

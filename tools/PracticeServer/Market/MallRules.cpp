@@ -83,19 +83,23 @@ std::optional<RoleExtAttr> MallRules::CurrencyOf(uint8_t valueType)
 
 int MallRules::StockOf(uint16_t itemId) const
 {
-    int stock = 0;
     for (const DATA::Mall* goods : AllRows<DATA::MallConfig>()) {
         const DATA::Item* item = ItemOf(*goods);
         if (item && item->id == itemId)
-            stock += LeftOf(goods->id);
+            return LeftOf(*goods);
     }
-    return stock;
+    return 0;
 }
 
-int& MallRules::LeftOf(uint32_t goodsId) const
+int& MallRules::LeftOf(const DATA::Mall& goods) const
 {
+    uint32_t first = goods.id;
+    for (const DATA::Mall* other : AllRows<DATA::MallConfig>()) {
+        if (TextOf(other->keyName) == TextOf(goods.keyName))
+            first = std::min(first, other->id);
+    }
     // The tables load after the rules are made.
-    return m_stock.try_emplace(goodsId, kStock).first->second;
+    return m_stock.try_emplace(first, kStock).first->second;
 }
 
 int64_t MallRules::TillOf(RoleExtAttr currency) const
@@ -114,7 +118,7 @@ void MallRules::OnList(Player& player, const Proto::TradeMallListReq& request)
         const DATA::Item* item = ItemOf(*goods);
         if (!item || goods->notSell || goods->page != request.page + 1 || answer.itemCount >= kMostGoods)
             continue;
-        const int left = LeftOf(goods->id);
+        const int left = LeftOf(*goods);
         answer.items.Append(answer.itemCount,
                             {goods->id, item->id, goods->hot, static_cast<uint16_t>(std::min(left, kNoLimit - 1)),
                              goods->costType, static_cast<uint32_t>(goods->price),
@@ -133,7 +137,7 @@ void MallRules::OnCharts(Player& player, const Proto::TradeMallChartsReq&)
             continue;
         answer.items.Append(answer.itemCount,
                             {goods->id, item->id, goods->hot,
-                             static_cast<uint16_t>(std::min(LeftOf(goods->id), kNoLimit - 1)), goods->costType,
+                             static_cast<uint16_t>(std::min(LeftOf(*goods), kNoLimit - 1)), goods->costType,
                              static_cast<uint32_t>(goods->price), static_cast<uint32_t>(PriceOf(*goods))});
     }
     m_world.Tell(player, answer);
@@ -160,7 +164,7 @@ void MallRules::OnBuy(Player& player, const Proto::TradeMallBuy& request)
         return m_world.TellError(player, "The mall does not sell that.");
     if (request.count == 0)
         return m_world.TellError(player, "Buy at least one.");
-    int& left = LeftOf(goods->id);
+    int& left = LeftOf(*goods);
     if (request.count > left)
         return m_world.TellError(player, "The mall has fewer than that left.");
     const std::optional<RoleExtAttr> currency = CurrencyOf(goods->costType);

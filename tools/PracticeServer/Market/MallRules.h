@@ -1,6 +1,7 @@
-// The game's mall: the goods of the mall table by tab, the featured goods, and buying one or many. Each goods has a
-// stock of its own; what a player pays goes to the mall's till, so that the coins and items of the world stay counted.
-// The stock and the till last in the world's file.
+// The game's mall: the goods of the mall table by tab, the featured goods, and buying one or many. Each item has one
+// stock, shared by the goods that sell it on different tabs, so that every tab shows what is left; it is kept under
+// the first of those goods. What a player pays goes to the mall's till, so that the coins and items of the world stay
+// counted. The stock and the till last in the world's file.
 #pragma once
 
 #include "tools/PracticeServer/World/WorldRules.h"
@@ -13,6 +14,10 @@ struct TradeMallChartsReq;
 struct TradeMallItemDetailReq;
 struct TradeMallListReq;
 }  // namespace Proto
+
+namespace DATA {
+struct Mall;
+}  // namespace DATA
 
 namespace Practice {
 
@@ -38,9 +43,10 @@ public:
     void OnBuy(Player& player, const Proto::TradeMallBuy& request);
 
 private:
-    int& LeftOf(uint32_t goodsId) const;
+    /// The stock of the goods' item.
+    int& LeftOf(const DATA::Mall& goods) const;
 
-    mutable std::map<uint32_t, int> m_stock;  // by goods id
+    mutable std::map<uint32_t, int> m_stock;  // by the id of the first goods of each item
     std::map<RoleExtAttr, int64_t> m_till;
     std::map<uint64_t, uint8_t> m_tabShown;  // by player, the tab last asked for
     Store::KeptTable& m_keptStock;

@@ -212,6 +212,28 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
     m_world.Tell(player, notice);
 }
 
+void ActivityRules::OnTick(uint32_t)
+{
+    // An open activity window shows the states of the moment it was given: a campaign that begins asks it to look
+    // again, as the game's own notice does, and one that ends is sent to everyone anew.
+    for (const CampaignPlan& plan : kCampaigns) {
+        const uint8_t state = StateNow(plan);
+        const auto [told, first] = m_toldStates.try_emplace(plan.id, state);
+        if (first || std::exchange(told->second, state) == state)
+            continue;
+        for (Role* role : m_server.GetPlayers()) {
+            Player& player = World::PlayerOf(*role);
+            if (state == kRunning) {
+                auto notice = MakeMessage<Proto::CampaignRunNtf>();
+                notice.param1 = plan.id;
+                m_world.Tell(player, notice);
+            } else {
+                SendCampaigns(player);
+            }
+        }
+    }
+}
+
 std::pair<std::time_t, std::time_t> ActivityRules::TimesOf(const CampaignPlan& plan) const
 {
     const std::time_t start = m_opened + plan.startMinutes * kMinute;

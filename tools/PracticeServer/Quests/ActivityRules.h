@@ -8,6 +8,7 @@
 #include "tools/PracticeServer/World/WorldRules.h"
 
 #include <ctime>
+#include <map>
 
 namespace Practice {
 
@@ -22,6 +23,7 @@ public:
 
     void OnLoad() override;
     void OnKeep() override;
+    void OnTick(uint32_t now) override;
 
 private:
     void OnGloryQuery(Player& player, const Proto::GloryStateQuery&);
@@ -38,7 +40,8 @@ private:
     std::pair<std::time_t, std::time_t> TimesOf(const CampaignPlan& plan) const;
     uint8_t StateNow(const CampaignPlan& plan) const;
 
-    std::time_t m_opened;  // what the campaigns' times count from
+    std::time_t m_opened;                      // what the campaigns' times count from
+    std::map<uint32_t, uint8_t> m_toldStates;  // campaign -> the state that the players were last told
 
     Store::KeptTable& m_keptGlories;
     Store::KeptTable& m_keptJoins;

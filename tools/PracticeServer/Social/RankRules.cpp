@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace Practice {
@@ -50,21 +51,31 @@ uint32_t RankRules::CharmOf(Role& role) const
 
 void RankRules::OnList(Player& player, const Proto::ToplistReq& request)
 {
-    std::vector<std::pair<Role*, uint32_t>> ranked;
+    struct Ranked {
+        Role* role;
+        uint32_t value;
+        int64_t experience;  // between equal levels, the one further on goes first
+    };
+    const bool byLevel = request.listType < kAllCharm;
+    std::vector<Ranked> ranked;
     for (Account& account : m_server.GetAccounts().All()) {
         for (Role& role : account.roles) {
-            if (Qualifies(role.GetBrief(), request.listType))
-                ranked.emplace_back(&role, request.listType < kAllCharm ? LevelOf(role) : CharmOf(role));
+            if (!Qualifies(role.GetBrief(), request.listType))
+                continue;
+            const int64_t experience = byLevel ? World::PlayerOf(role).GetWealth(RoleExtAttr::Exp) : 0;
+            ranked.push_back({&role, byLevel ? LevelOf(role) : CharmOf(role), experience});
         }
     }
-    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<Role*, uint32_t>::second);
+    std::ranges::stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+        return std::tie(a.value, a.experience) > std::tie(b.value, b.experience);
+    });
 
     const FamilyRules& families = Get<FamilyRules>();
     auto answer = MakeMessage<Proto::ToplistAck>();
     answer.listType = request.listType;
     answer.param1 = kValidSeconds;
     answer.entryCount = 0;
-    for (const auto& [role, value] : ranked) {
+    for (const auto& [role, value, experience] : ranked) {
         Proto::TOPLIST_INFO* entry = answer.entries.Append(answer.entryCount);
         if (!entry)
             break;

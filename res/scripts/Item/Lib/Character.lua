@@ -18,6 +18,11 @@ Hud.AddMenuButton { "RoleBtn", text = "Character", icon = HudIcon.person, order 
     CL:OnRoleWindow()
 end }
 
+-- A mount worn is ridden, and left, from the menu; without one the game says that one is needed.
+Hud.AddMenuButton { "RideBtn", text = "Ride", icon = HudIcon.horse, order = 12, onTap = function()
+    CL:OnRide()
+end }
+
 --- The page that the running script fills. It lets touches through to the panel.
 function Character.Page()
     local page = Widgets.Root {}

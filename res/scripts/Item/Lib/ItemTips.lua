@@ -141,8 +141,11 @@ function ItemTips.Equipment(item)
                 layout:Row(range[1], item[range[2]] .. " - " .. item[range[3]], Color.good)
             end
         end
-        if (item.maxDurability or 0) > 0 then
-            layout:Row("Durability", math.ceil(item.durability / 1000) .. " / " .. math.ceil(item.maxDurability / 1000))
+        -- An item that is only shown, a reward or goods, is as durable as its template makes it.
+        local most = item.maxDurability or item.templateDurability or 0
+        if most > 0 then
+            local now = item.durability or most
+            layout:Row("Durability", math.ceil(now / 1000) .. " / " .. math.ceil(most / 1000))
         end
     end)
 end

@@ -11,10 +11,10 @@ Items = {
 
 -- The indices of the property getters. Those from `guid` on belong to a real item, not to its template.
 local ITEM_FIELDS = {
-    id = 0, name = 1, type = 3, subType = 4, color = 12, icon = 16, desc = 25, weight = 32, stack = 35, level = 44,
-    job = 45, gender = 46, dropable = 51, hp = 74, mp = 75, maxPhyDef = 76, minPhyDef = 77, maxMagDef = 78,
-    minMagDef = 79, maxPhyAtk = 80, minPhyAtk = 81, maxMagAtk = 82, minMagAtk = 83, maxTaoAtk = 84, minTaoAtk = 85,
-    sellPrice = 126,
+    id = 0, name = 1, type = 3, subType = 4, color = 12, icon = 16, desc = 25, weight = 32, templateDurability = 33,
+    stack = 35, level = 44, job = 45, gender = 46, dropable = 51, hp = 74, mp = 75, maxPhyDef = 76, minPhyDef = 77,
+    maxMagDef = 78, minMagDef = 79, maxPhyAtk = 80, minPhyAtk = 81, maxMagAtk = 82, minMagAtk = 83, maxTaoAtk = 84,
+    minTaoAtk = 85, sellPrice = 126,
     guid = 147, owner = 150, site = 151, count = 152, durability = 153, maxDurability = 154, bound = 156,
     refineLevel = 173,
 }

@@ -107,7 +107,7 @@ TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
     cell->GetItemData()->m_bLocked = true;
     cell->SetItemType(RDItemCtrlCL::kStallSlot);
     for (const auto& [inStall, shown, hidden] :
-         {std::tuple{true, "On sale", "Locked"}, std::tuple{false, "Locked", "On sale"}}) {
+         {std::tuple{true, "On sale", "In use"}, std::tuple{false, "In use", "On sale"}}) {
         SCOPED_TRACE(shown);
         cell->SetInStall(inStall);
         client.Wait(3 * kNextDrawMs);

@@ -250,7 +250,7 @@ void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
 
 void PracticeServer::Send(const Link& link, const Proto::Message& message)
 {
-    SendBytes(link, FramePacket(Proto::EncodeMessage(message)));
+    SendBytes(link, Encode(message));
 }
 
 void PracticeServer::Send(const Role& role, const Proto::Message& message)
@@ -262,14 +262,30 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
 {
-    std::shared_ptr<const std::string> framed;
+    std::vector<const Link*> links;
+    links.reserve(roles.size());
     for (const Role* role : roles) {
-        const Link* link = FindLink(role->account.link);
-        if (!link || role->account.playing != role)
+        if (const Link* link = FindLink(role->account.link); link && role->account.playing == role)
+            links.push_back(link);
+    }
+    SendShared(links, [&] { return Encode(message); });
+}
+
+std::string PracticeServer::Encode(const Proto::Message& message)
+{
+    ++m_encoded;
+    return FramePacket(Proto::EncodeMessage(message));
+}
+
+void PracticeServer::SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes)
+{
+    std::shared_ptr<const std::string> shared;
+    for (const Link* link : links) {
+        if (link->silenced)
             continue;
-        if (!framed)
-            framed = std::make_shared<const std::string>(FramePacket(Proto::EncodeMessage(message)));
-        SendBytes(*link, framed);
+        if (!shared)
+            shared = std::make_shared<const std::string>(bytes());
+        SendBytes(*link, shared);
     }
 }
 
@@ -517,14 +533,14 @@ std::vector<Practice::Link*> PracticeServer::GetLinks()
 
 void PracticeServer::SendToAll(const Proto::Message& message)
 {
-    for (const Link* link : GetLinks())
-        Send(*link, message);
+    const std::vector<Link*> links = GetLinks();
+    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return Encode(message); });
 }
 
 void PracticeServer::SendBytesToAll(std::string_view bytes)
 {
-    for (const Link* link : GetLinks())
-        SendBytes(*link, std::string(bytes));
+    const std::vector<Link*> links = GetLinks();
+    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return std::string(bytes); });
 }
 
 void PracticeServer::DropLinks()

@@ -153,8 +153,10 @@ public:
     void Send(const Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
-    /// The same to each of `roles`, encoded once.
+    /// The same to each of `roles`, encoded once, and one copy of its bytes shared by all.
     void Send(const std::vector<const Role*>& roles, const Proto::Message& message);
+    /// How many messages have been encoded since the start: a message sent to many is encoded once.
+    uint64_t CountEncoded() const { return m_encoded; }
 
     /// The roles in the world, those that wait for a relogin included.
     std::vector<Role*> GetPlayers();
@@ -177,7 +179,7 @@ public:
 
     // For tests
 
-    /// To every connection whose handshake is over.
+    /// To every connection whose handshake is over, encoded once as `Send` to roles is.
     void SendToAll(const Proto::Message& message);
     /// The same for bytes that need not be a packet.
     void SendBytesToAll(std::string_view bytes);
@@ -223,6 +225,9 @@ private:
     void Greet(Link& link, std::string_view body);
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
+    std::string Encode(const Proto::Message& message);
+    /// One copy of `bytes()`, made only when one of `links` is to have it, for all of them.
+    void SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes);
     void SendBytes(const Link& link, std::string bytes);
     void SendBytes(const Link& link, std::shared_ptr<const std::string> bytes);
     /// Keeps the world, and sends what is kept and due.
@@ -242,6 +247,7 @@ private:
     std::string m_unkeptReason;
     bool m_worldLost = false;
     int m_arrived = 0;  // messages in this pump
+    uint64_t m_encoded = 0;
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;

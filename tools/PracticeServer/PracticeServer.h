@@ -84,13 +84,18 @@ public:
     /// Handles what has arrived, ticks the rules and sends what is due; waits up to `waitMs` for something to arrive.
     void Pump(uint32_t waitMs = 0);
 
+    /// The longest that a pump has taken since the last call, in microseconds, without its wait for something to
+    /// arrive: what a player's answer may wait beyond the network. Also told, with the server's waits for the disk,
+    /// by the command "pump_figures".
+    int64_t TakeLongestPump();
     /// May be changed at any time.
     Practice::Options& GetOptions() { return m_options; }
     Practice::Accounts& GetAccounts() { return m_accounts; }
     Practice::Store::Database& GetStore() { return *m_store; }
     /// Writes what has changed since the last pump; a pump does so itself before its answers leave. Throws
-    /// Practice::Store::KeepError when it cannot.
-    void KeepWorld();
+    /// Practice::Store::KeepError when it cannot. With `mayPutOff`, as a pump keeps it, it may leave it to the next
+    /// pump rather than wait for the disk, and says false.
+    bool KeepWorld(bool mayPutOff = false);
     /// Why what changed since the last write is not in the file yet, such as "the disk is full"; empty while all of it
     /// is. Meanwhile the answers wait, and are sent once a pump has written it.
     const std::string& GetUnkeptReason() const { return m_unkeptReason; }
@@ -242,12 +247,14 @@ private:
     Practice::Options m_options;
     std::unique_ptr<Practice::Store::Database> m_store;
     Practice::Accounts m_accounts;
-    bool m_pumping = false;  // what is sent meanwhile waits for the pump's write-back
-    bool m_aside = false;    // what is sent meanwhile tells of the file, and needs no write
+    bool m_pumping = false;       // what is sent meanwhile waits for the pump's write-back
+    bool m_aside = false;         // what is sent meanwhile tells of the file, and needs no write
+    bool m_pumpFlushing = false;  // the pump's own keep, which need not wait for the disk
     std::string m_unkeptReason;
     bool m_worldLost = false;
     int m_arrived = 0;  // messages in this pump
     uint64_t m_encoded = 0;
+    int64_t m_longestPump = 0;
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;

@@ -12,7 +12,8 @@ using Answer = Proto::FriendAddReqAck;
 }  // namespace
 
 FriendRules::FriendRules(PracticeServer& server)
-    : WorldRules(server), m_kept(server.GetStore().Keep("friends", {"owner", "friend"}, {"name", "relation"}))
+    : WorldRules(server),
+      m_kept(server.GetStore().Keep("friends", {"owner", "friend"}, {"name", "relation"}, Store::Rows::Shared()))
 {
     On(&FriendRules::OnAdd);
     On(&FriendRules::OnDelete);

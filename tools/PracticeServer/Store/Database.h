@@ -110,18 +110,20 @@ private:
 };
 
 class KeptTable;
+class CountingDisk;
 
 /// Which rows of a kept table a feature puts again together: of those, what it does not put is deleted, and the
-/// others stay as they were written.
+/// others stay as they were written. Every kept table names its kind: there is none by default, since each deletes
+/// what another would keep.
 struct Rows {
     enum Kind : uint8_t { kShared, kOfRole, kEachOnItsOwn };
     /// The group of a row, where it is not just the value of `column`.
     using GroupFunction = Value (*)(const Row& keys, const Row& values);
 
     /// All of the table, whenever any of it is put: a feature's shared state.
-    static Rows Shared() { return {}; }
-    /// Those of each role marked since the last keep, which `column` names by its GUID; `groupOf` may put some rows
-    /// into a group of other rows instead, which is put again as a whole by its own feature.
+    static Rows Shared() { return {kShared, {}, nullptr}; }
+    /// Those of each role that its feature puts, which `column` names by its GUID; `groupOf` may put some rows into a
+    /// group of other rows instead, which is put again as a whole by its own feature.
     static Rows OfRole(std::string column, GroupFunction groupOf = nullptr)
     {
         return {kOfRole, std::move(column), groupOf};
@@ -131,9 +133,13 @@ struct Rows {
 
     bool operator==(const Rows&) const = default;
 
-    Kind kind = kShared;
+    Kind kind;
     std::string column;
-    GroupFunction groupOf = nullptr;
+    GroupFunction groupOf;
+
+private:
+    Rows(Kind kind, std::string column, GroupFunction groupOf) : kind(kind), column(std::move(column)), groupOf(groupOf)
+    {}
 };
 
 class Database {
@@ -163,13 +169,20 @@ public:
 
     /// A table that a feature writes back; valid as long as the database. Declared again alike, the same one; declared
     /// otherwise, std::logic_error.
-    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values,
-                    Rows rows = Rows::Shared());
+    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values, Rows rows);
     /// Writes what the kept tables were given since the last time and differs from the file, in one transaction: of
     /// the tables of roles' rows, the rows of `markedRoles` are those given, none if none was. Without anything
     /// given, it does nothing. Throws KeepError when it cannot, and before it writes when the path no longer leads to
-    /// the file that was opened, or it cannot be written.
-    void WriteBack(std::span<const int64_t> markedRoles = {});
+    /// the file that was opened, or it cannot be written. With `mayPutOff`, for a pump, it does not wait while the
+    /// copy beside it starts the log again, which waits for the disk: it writes nothing then, keeps what was given for
+    /// the next write, and says false.
+    bool WriteBack(std::span<const int64_t> markedRoles = {}, bool mayPutOff = false);
+    /// How many write-backs were put off so, since the start.
+    int64_t CountPutOff() const { return m_putOff; }
+    /// How many times the server's own thread has waited for the disk to sync, since the start; and the longest of
+    /// those waits, in microseconds, since the last call. A pump should never.
+    int64_t CountServerSyncs() const;
+    int64_t TakeLongestServerSync();
     /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
@@ -177,8 +190,9 @@ public:
     /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
     /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
     /// copy runs beside the server, on a connection of its own, and the server goes on committing meanwhile: what it
-    /// commits during the copy is copied by a later one. While the server is idle, a log wholly copied is emptied.
-    /// Throws StoreError for a copy that failed, whose log still holds all of it.
+    /// commits during the copy is copied by a later one. A log wholly copied is started again by the copy, with a
+    /// write of its own whose sync is its own too, and cut to that one page: the server's commits only add to a log,
+    /// and never wait for the disk. Throws StoreError for a copy that failed, whose log still holds all of it.
     void CheckpointIfDue(bool idle);
     /// Copies the log into the file now, and empties it, as at a stop.
     void Checkpoint();
@@ -214,9 +228,11 @@ private:
     void OpenCopier();
     void NoteLogged(int pages);
     void TakeCopy();
-    void EmptyLog();
+    /// BEGIN IMMEDIATE, unless another connection writes; whether it began.
+    bool TryBegin();
 
     std::string m_path;
+    std::unique_ptr<CountingDisk> m_disk;  // under both connections, of a world in a file
     sqlite3* m_handle = nullptr;
     sqlite3* m_copier = nullptr;  // the log's copy into the file, used on the copy's thread alone
     int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
@@ -231,20 +247,24 @@ private:
     std::string m_checkpointFailure;
     int64_t m_longestCheckpoint = 0;
     int64_t m_longestCheckpointWait = 0;
-    bool m_loading = false;    // the transaction of the steps and the first write-back is open
-    bool m_logCopied = false;  // the last copy took all of the log, which nothing was added to since
-    int m_loggedPages = 0;     // in the log since the last copy began
-    int64_t m_logSince = 0;    // milliseconds of the engine's clock, when the first of them was written
+    int64_t m_putOff = 0;
+    bool m_loading = false;  // the transaction of the steps and the first write-back is open
+    int m_loggedPages = 0;   // in the log since the last copy began
+    int64_t m_logSince = 0;  // milliseconds of the engine's clock, when the first of them was written
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.
     static constexpr int kBusyMilliseconds = 100;
+    // The copy waits for the server's commits, which never wait for the disk.
+    static constexpr int kCopierBusyMilliseconds = 2000;
 };
 
 /// One transaction; rolled back unless committed.
 class Transaction {
 public:
     explicit Transaction(Database& database);
+    /// For one that `begun` already.
+    Transaction(Database& database, bool begun);
     ~Transaction();
     void Commit();
 

@@ -101,4 +101,14 @@ TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAg
     EXPECT_EQ(WriteBack({20}), std::pair(2, true));
     EXPECT_EQ(Notes(), std::vector<std::string>{"1|10|a2"});
     EXPECT_EQ(WriteBack({}), std::pair(0, false));
+
+    // Failed again; then the carried row is put anew under role 30, before its former role is put anew, with nothing.
+    m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Note(1, 10, "a3");
+    Note(4, 10, "d");
+    EXPECT_THROW(m_world.WriteBack(std::vector<int64_t>{10}), Practice::Store::KeepError);
+    m_world.Execute("DROP TRIGGER refused");
+    Note(1, 30, "a4");
+    EXPECT_EQ(WriteBack({10}), std::pair(1, true)) << "the row moved stays put; the one carried for role 10 goes";
+    EXPECT_EQ(Notes(), std::vector<std::string>{"1|30|a4"});
 }

@@ -177,6 +177,9 @@ public:
     /// copy beside it starts the log again, which waits for the disk: it writes nothing then, keeps what was given for
     /// the next write, and says false.
     bool WriteBack(std::span<const int64_t> markedRoles = {}, bool mayPutOff = false);
+    /// How many rows the features have put since the start, whether they differed or not: what a keep costs.
+    int64_t CountRowsPut() const { return m_rowsPut; }
+    void NoteRowPut() { ++m_rowsPut; }
     /// How many write-backs were put off so, since the start.
     int64_t CountPutOff() const { return m_putOff; }
     /// How many times the server's own thread has waited for the disk to sync, since the start; and the longest of
@@ -248,6 +251,7 @@ private:
     int64_t m_longestCheckpoint = 0;
     int64_t m_longestCheckpointWait = 0;
     int64_t m_putOff = 0;
+    int64_t m_rowsPut = 0;
     bool m_loading = false;  // the transaction of the steps and the first write-back is open
     int m_loggedPages = 0;   // in the log since the last copy began
     int64_t m_logSince = 0;  // milliseconds of the engine's clock, when the first of them was written

@@ -201,6 +201,7 @@ std::vector<Row> KeptTable::Load()
 
 void KeptTable::Put(Row keys, Row values)
 {
+    m_database.NoteRowPut();
     Conform(keys, 0);
     Conform(values, m_keys.size());
     if (m_rows.kind == Rows::kShared)

@@ -989,6 +989,23 @@ TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
     world.Execute("SELECT count(*) FROM items");  // a table of a later step
 }
 
+TEST(WorldFile, ASecondPasswordsUsedUpTriesKeepTheirMomentUnderTheColumnRenamedForIt)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    Database(path, 7).WriteBack();
+    RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (1, 'erin', x'00');"
+                 "INSERT INTO roles (guid, user_id, name, level, list_state, job, gender) "
+                 "VALUES (1001, 1, x'45', 1, 0, 1, 1);"
+                 "INSERT INTO second_passwords (role, digest, locked, tries_left, tries_back_at) "
+                 "VALUES (1001, x'00', 1, 0, 1234567)");
+    Database world(path);
+    auto moment = world.Prepare("SELECT tries_used_up_at FROM second_passwords WHERE role = 1001");
+    ASSERT_TRUE(moment.Step());
+    EXPECT_EQ(moment.Int(0), 1234567);
+    moment.Reset();
+}
+
 TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
 {
     TempDir folder;

@@ -6,20 +6,30 @@
 //    a new step at the end of the list, which brings every older world up to date when it is next opened. The file's
 //    `user_version` counts the steps it has had.
 // 2. In its constructor the feature declares each table it writes, with its key columns first, and which rows it puts
-//    again together (`Rows`): a role's, all of a shared table, or each on its own.
+//    again together (`Rows`, which every table names, since there is no default): all of a shared table
+//    (`Rows::Shared`, of what lives in a `Kept`), the rows of each role (`Rows::OfRole`, named by a column of the role's
+//    GUID), or each row on its own (`Rows::EachOnItsOwn`, counters and what is never removed). Of a shared table, what
+//    is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each role marked (and of
+//    each group restated) that are not put. So a table of roles' rows declared as shared would lose every other role's
+//    rows at the first keep.
 //    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {}, Store::Rows::OfRole("role"));`
 //    The schema's declared type of each column is the type of what is put there.
 // 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
 // 4. In `Rules::OnKeep`, once per pump, it `Put`s all the rows of each role in `Accounts::MarkedRoles`, and all the
 //    rows of a shared state held in a `Kept` that `TakeChanged` says was changed. A role is marked when its state is
 //    taken for change (`Role::State`, `ChangeBrief`), and while it is in the world; a `Kept` when it is taken by
-//    `Change`. Reading through the const accessors marks nothing, so the compiler finds every writer, and no feature
-//    says by hand what it changed. The store compares what was put with what it wrote last and writes only what
-//    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new
-//    opens no transaction. What it wrote is held by the keys of each row, in hash tables, with the group of the row:
-//    a row put again as it was costs a look-up and a comparison, whatever the size of the world, and a group put
-//    again whole with all of its rows is found to have lost none by counting them. A failed write keeps what was
-//    put, to be written at the next, unless its group is put anew before.
+//    `Change`. What holds, and what the compiler does not hold: reading through the const accessors marks nothing,
+//    and `OnKeep` reads through them; a `Kept` changes through `Change` alone. But a role's state can be reached for
+//    change without a const in the way: `Player::role` is a `Role*` in a `const Player&` (`QuestJournal::Of` takes
+//    the journal so, and marks the role), and the avatar of a player in the world is a plain `Player*` of the maps,
+//    which marks nothing. That is why every player in the world is marked at every keep; a role out of the world
+//    changes through `State` and `ChangeBrief` alone, which mark it. No feature says by hand what it changed. The
+//    store compares what was put with what it wrote last and writes only what differs, in the pump's one transaction,
+//    before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it wrote is held
+//    by the keys of each row, in hash tables, with the group of the row: a row put again as it was costs a look-up and
+//    a comparison, whatever the size of the world, and a group put again whole with all of its rows is found to have
+//    lost none by counting them. A failed write keeps what was put, to be written at the next, unless its group is
+//    put anew before; and so does a pump's write that is put off rather than wait for the disk.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 

@@ -1,5 +1,7 @@
 // A feature's shared state that the world's file keeps, such as the mailboxes: taken for change, its tables are put
-// again at the next keep, and only then. Reading it marks nothing; the compiler finds every writer.
+// again at the next keep, and only then. Reading it marks nothing, and it changes through `Change` alone: the compiler
+// finds every writer, as long as the state holds no pointer to what it does not own. Its tables are shared ones
+// (`Rows::Shared`).
 #pragma once
 
 #include "tools/PracticeServer/Store/KeptTable.h"

@@ -31,6 +31,7 @@ public:
     bool IsDeclaredAs(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                       const Rows& rows) const;
     bool IsOfRoles() const { return m_rows.kind == Rows::kOfRole; }
+    bool IsShared() const { return m_rows.kind == Rows::kShared; }
     /// Every row of the file, its keys and then its values; they count as written.
     std::vector<Row> Load();
     /// Refuses the world for a loaded row that holds what this server cannot take, naming the table and the row.

@@ -132,9 +132,7 @@ void PracticeServer::Pump(uint32_t waitMs)
         for (const auto& rules : m_rules)
             rules->OnTick(now);
     }
-    m_pumpFlushing = true;
     Flush();
-    m_pumpFlushing = false;
     if (!m_worldLost) {
         // After the answers have left: whoever waits for the next one would wait for this too.
         try {
@@ -356,8 +354,9 @@ bool PracticeServer::Keep()
     if (m_worldLost)
         return false;
     try {
-        // A pump does not wait for the disk: what it cannot write now, the next one writes, and its answers wait.
-        if (!KeepWorld(m_pumpFlushing))
+        // A pump, or a command, does not wait for the disk: what it cannot write now, the next pump writes, and its
+        // answers wait.
+        if (!KeepWorld(true))
             return false;
     } catch (const Practice::Store::KeepError& error) {
         Unkept(error);

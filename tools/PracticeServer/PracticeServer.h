@@ -93,8 +93,8 @@ public:
     Practice::Accounts& GetAccounts() { return m_accounts; }
     Practice::Store::Database& GetStore() { return *m_store; }
     /// Writes what has changed since the last pump; a pump does so itself before its answers leave. Throws
-    /// Practice::Store::KeepError when it cannot. With `mayPutOff`, as a pump keeps it, it may leave it to the next
-    /// pump rather than wait for the disk, and says false.
+    /// Practice::Store::KeepError when it cannot. With `mayPutOff`, as a pump and a command keep it, it may leave it to
+    /// the next pump rather than wait for the disk, and says false; without, it waits for the copy of the log.
     bool KeepWorld(bool mayPutOff = false);
     /// Why what changed since the last write is not in the file yet, such as "the disk is full"; empty while all of it
     /// is. Meanwhile the answers wait, and are sent once a pump has written it.
@@ -247,9 +247,8 @@ private:
     Practice::Options m_options;
     std::unique_ptr<Practice::Store::Database> m_store;
     Practice::Accounts m_accounts;
-    bool m_pumping = false;       // what is sent meanwhile waits for the pump's write-back
-    bool m_aside = false;         // what is sent meanwhile tells of the file, and needs no write
-    bool m_pumpFlushing = false;  // the pump's own keep, which need not wait for the disk
+    bool m_pumping = false;  // what is sent meanwhile waits for the pump's write-back
+    bool m_aside = false;    // what is sent meanwhile tells of the file, and needs no write
     std::string m_unkeptReason;
     bool m_worldLost = false;
     int m_arrived = 0;  // messages in this pump

@@ -574,6 +574,9 @@ bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
     auto committing = start;
     try {
         CheckFile();
+        // Whoever may not put it off waits for the copy, which may hold the log's write lock a while.
+        if (!mayPutOff)
+            WaitForCheckpoint();
         if (mayPutOff && !TryBegin()) {
             // The copy is starting the log again, and waits for the disk meanwhile: the next pump writes it.
             for (const auto& table : m_kept)

@@ -7,13 +7,12 @@
 //    `user_version` counts the steps it has had.
 // 2. In its constructor the feature declares each table it writes, with its key columns first, and which rows it puts
 //    again together (`Rows`, which every table names, since there is no default): all of a shared table
-//    (`Rows::Shared`, of what lives in a `Kept`), the rows of each role (`Rows::OfRole`, named by a column of the role's
-//    GUID), or each row on its own (`Rows::EachOnItsOwn`, counters and what is never removed). Of a shared table, what
-//    is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each role marked (and of
-//    each group restated) that are not put. So a table of roles' rows declared as shared would lose every other role's
-//    rows at the first keep.
-//    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {}, Store::Rows::OfRole("role"));`
-//    The schema's declared type of each column is the type of what is put there.
+//    (`Rows::Shared`, of what lives in a `Kept`), the rows of each role (`Rows::OfRole`, named by a column of the
+//    role's GUID), or each row on its own (`Rows::EachOnItsOwn`, counters and what is never removed). Of a shared
+//    table, what is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each role marked
+//    (and of each group restated) that are not put. So a table of roles' rows declared as shared would lose every other
+//    role's rows at the first keep. `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {},
+//    Store::Rows::OfRole("role"));` The schema's declared type of each column is the type of what is put there.
 // 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
 // 4. In `Rules::OnKeep`, once per pump, it `Put`s all the rows of each role in `Accounts::MarkedRoles`, and all the
 //    rows of a shared state held in a `Kept` that `TakeChanged` says was changed. A role is marked when its state is
@@ -185,7 +184,7 @@ public:
     /// given, it does nothing. Throws KeepError when it cannot, and before it writes when the path no longer leads to
     /// the file that was opened, or it cannot be written. With `mayPutOff`, for a pump, it does not wait while the
     /// copy beside it starts the log again, which waits for the disk: it writes nothing then, keeps what was given for
-    /// the next write, and says false.
+    /// the next write, and says false. Without, it waits for a copy under way first, as a stop does.
     bool WriteBack(std::span<const int64_t> markedRoles = {}, bool mayPutOff = false);
     /// How many rows the features have put since the start, whether they differed or not: what a keep costs.
     int64_t CountRowsPut() const { return m_rowsPut; }

@@ -311,6 +311,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 Database::~Database()
 {
     WaitForCheckpoint();
+    sqlite3_close_v2(m_holder);
     sqlite3_close_v2(m_copier);
     m_kept.clear();
     if (m_loading)
@@ -467,34 +468,42 @@ void Database::TakeLock()
 
 void Database::OpenCopier()
 {
+    m_copier = OpenBeside();
+    m_holder = OpenBeside();
+}
+
+sqlite3* Database::OpenBeside()
+{
     // On the file system that the server's connection uses, which need not be the default one any more.
     sqlite3_vfs* vfs = nullptr;
     Check(sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_VFS_POINTER, &vfs), "finding the file system");
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(m_path.c_str(), &m_copier, flags, vfs ? vfs->zName : nullptr);
+    sqlite3* beside = nullptr;
+    const int opened = sqlite3_open_v2(m_path.c_str(), &beside, flags, vfs ? vfs->zName : nullptr);
     if (opened != SQLITE_OK) {
-        const std::string why = m_copier ? sqlite3_errmsg(m_copier) : "it cannot be opened";
-        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        const std::string why = beside ? sqlite3_errmsg(beside) : "it cannot be opened";
+        sqlite3_close_v2(beside);
         Refuse(why + ", while opening it to copy its log");
     }
-    sqlite3_extended_result_codes(m_copier, 1);
-    sqlite3_busy_timeout(m_copier, kCopierBusyMilliseconds);
+    sqlite3_extended_result_codes(beside, 1);
+    sqlite3_busy_timeout(beside, kCopierBusyMilliseconds);
     CheckFile();  // before the copy reads what the path leads to
     // Reading the journal mode takes up the log, which the copy needs open; the copy syncs as the server would.
     sqlite3_stmt* mode = nullptr;
     std::string journal;
-    if (sqlite3_prepare_v2(m_copier, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(beside, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
         sqlite3_step(mode) == SQLITE_ROW)
         journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
     sqlite3_finalize(mode);
     // The log that the copy starts again is cut to the page that starts it.
     const int synchronous =
-        sqlite3_exec(m_copier, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+        sqlite3_exec(beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
     if (journal != "wal" || synchronous != SQLITE_OK) {
-        const std::string why = sqlite3_errmsg(m_copier);
-        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        const std::string why = sqlite3_errmsg(beside);
+        sqlite3_close_v2(beside);
         Refuse(why + ", while opening it to copy its log");
     }
+    return beside;
 }
 
 int Database::GetSchemaVersion()
@@ -661,17 +670,27 @@ void Database::CheckpointIfDue(bool idle)
     // on beside it. A log wholly copied would be started again by the server's next commit, which would then wait for
     // the new log's header to reach the disk: the copy starts it again itself, by a write of the file's own
     // application id, as it stands, and its sync is the copy's.
-    const auto copy = [copier = m_copier] {
+    // Until then a reader beside it holds the log as it was when the copy began, so that a commit of the server's
+    // in between adds to the log instead of starting it again.
+    const auto copy = [copier = m_copier, holder = m_holder] {
         Copy done;
         const int64_t start = Microseconds();
+        bool holding =
+            sqlite3_exec(holder, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
         done.result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &done.logged, &done.copied);
-        if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0) {
-            // Should the server have added to the log meanwhile, this adds a page, which the next copy takes.
+        if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0 &&
+            sqlite3_exec(copier, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            // The server cannot commit now; should it have added to the log meanwhile, this adds a page, which the
+            // next copy takes.
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            holding = false;
             const std::string restart =
-                "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(Schema::kApplicationId) + "; COMMIT";
+                "PRAGMA application_id = " + std::to_string(Schema::kApplicationId) + "; COMMIT";
             if (sqlite3_exec(copier, restart.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 sqlite3_exec(copier, "ROLLBACK", nullptr, nullptr, nullptr);  // the server's next commit starts it
         }
+        if (holding)
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
         done.took = Microseconds() - start;
         if (done.result != SQLITE_OK && !IsBusy(done.result))
             done.failure = sqlite3_errmsg(copier);

@@ -238,6 +238,8 @@ private:
     void CheckIdentity();
     void TakeLock();
     void OpenCopier();
+    /// A connection of its own to the world's file, for the copy's thread.
+    sqlite3* OpenBeside();
     void NoteLogged(int pages);
     void TakeCopy();
     /// BEGIN IMMEDIATE, unless another connection writes; whether it began.
@@ -247,6 +249,7 @@ private:
     std::unique_ptr<CountingDisk> m_disk;  // under both connections, of a world in a file
     sqlite3* m_handle = nullptr;
     sqlite3* m_copier = nullptr;  // the log's copy into the file, used on the copy's thread alone
+    sqlite3* m_holder = nullptr;  // a reader that holds the log during the copy, on that thread too
     int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
     mutable int m_lastResult = 0;  // of SQLite, that Check refused
     mutable int m_lastError = 0;   // of the system, beneath it

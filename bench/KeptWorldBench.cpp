@@ -23,6 +23,7 @@
 #include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <benchmark/benchmark.h>
@@ -337,3 +338,40 @@ BENCHMARK(CrowdTick)
     ->Unit(benchmark::kMillisecond);
 // The CPU time is what counts: the pump waits for the tick.
 BENCHMARK(IdleWorld)->ArgName("away")->Arg(0)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+/// What a pump costs while the disk is full: every role in the world is put anew after a write that failed, whose
+/// rows are carried to the next. Each role has its bag of rows; the write fails as a full disk's would.
+void RolesPutAnewAfterAFailedWrite(benchmark::State& state)
+{
+    const int roles = static_cast<int>(state.range(0));
+    constexpr int kRowsOfARole = 40;
+    Practice::Store::Database world{std::string(Practice::Store::Database::kInMemory)};
+    world.Execute("CREATE TABLE bags (id INTEGER PRIMARY KEY, owner INTEGER NOT NULL, count INTEGER)");
+    Practice::Store::KeptTable& bags =
+        world.Keep("bags", {"id"}, {"owner", "count"}, Practice::Store::Rows::OfRole("owner"));
+    bags.Load();
+    const auto putAll = [&](int64_t count) {
+        for (int64_t role = 0; role < roles; ++role) {
+            for (int64_t row = 0; row < kRowsOfARole; ++row)
+                bags.Put({role * kRowsOfARole + row}, {role, count});
+        }
+    };
+    putAll(0);
+    world.WriteBack();
+    world.Execute("CREATE TEMP TRIGGER full BEFORE UPDATE ON bags BEGIN SELECT RAISE(ABORT, 'full'); END");
+    int64_t count = 1;
+    for (auto _ : state) {
+        putAll(count++);
+        try {
+            world.WriteBack();
+        } catch (const Practice::Store::KeepError&) {
+            continue;  // as on a full disk: carried to the next
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(RolesPutAnewAfterAFailedWrite)->ArgName("roles")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

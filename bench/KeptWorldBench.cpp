@@ -7,9 +7,11 @@
 // answers have left, the log is copied into the file beside the server, on a connection of its own
 // ("longest_checkpoint_ms"), and the pumps go on committing meanwhile: what the server waited for such a copy is
 // "longest_checkpoint_wait_ms", which must stay under 5 ms, and a commit beside it is held to the 5 ms of
-// "longest_commit_ms" like any other. IdleWorld is the server with nobody online: its pump, in CPU time, must cost at
-// most a fifth more with ten thousand roles than with none, and such a world must be listening within a second of the
-// start ("start_ms").
+// "longest_commit_ms" like any other. The copy starts a log that it has wholly copied again itself, so that no pump
+// waits for the disk to sync ("syncs_on_pump", "longest_sync_on_pump_ms"); a pump that would wait for that leaves its
+// write to the next ("put_off"). "longest_pump_ms" is the longest pump without its wait for the network. IdleWorld is
+// the server with nobody online: its pump, in CPU time, must cost at most a fifth more with ten thousand roles than
+// with none, and such a world must be listening within a second of the start ("start_ms").
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -21,6 +23,7 @@
 #include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <benchmark/benchmark.h>
@@ -112,6 +115,10 @@ public:
     double TakeLongestCommitMs() { return m_server->GetStore().TakeLongestCommit() / 1000.0; }
     double TakeLongestCheckpointMs() { return m_server->GetStore().TakeLongestCheckpoint() / 1000.0; }
     double TakeLongestCheckpointWaitMs() { return m_server->GetStore().TakeLongestCheckpointWait() / 1000.0; }
+    double TakeLongestPumpMs() { return m_server->TakeLongestPump() / 1000.0; }
+    double TakeLongestServerSyncMs() { return m_server->GetStore().TakeLongestServerSync() / 1000.0; }
+    int64_t CountServerSyncs() { return m_server->GetStore().CountServerSyncs(); }
+    int64_t CountPutOff() { return m_server->GetStore().CountPutOff(); }
 
 private:
     /// On the cell, or the nearest free one along its row.
@@ -267,6 +274,10 @@ void CrowdTick(benchmark::State& state)
     crowd.TakeLongestCommitMs();
     crowd.TakeLongestCheckpointMs();
     crowd.TakeLongestCheckpointWaitMs();
+    crowd.TakeLongestPumpMs();
+    crowd.TakeLongestServerSyncMs();
+    const int64_t syncs = crowd.CountServerSyncs();
+    const int64_t putOff = crowd.CountPutOff();
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Tick();
@@ -282,6 +293,10 @@ void CrowdTick(benchmark::State& state)
     state.counters["longest_commit_ms"] = crowd.TakeLongestCommitMs();
     state.counters["longest_checkpoint_wait_ms"] = crowd.TakeLongestCheckpointWaitMs();
     state.counters["longest_checkpoint_ms"] = crowd.TakeLongestCheckpointMs();
+    state.counters["longest_pump_ms"] = crowd.TakeLongestPumpMs();
+    state.counters["syncs_on_pump"] = static_cast<double>(crowd.CountServerSyncs() - syncs);
+    state.counters["longest_sync_on_pump_ms"] = crowd.TakeLongestServerSyncMs();
+    state.counters["put_off"] = static_cast<double>(crowd.CountPutOff() - putOff);
     Engine::Clock::Unfreeze();
 }
 
@@ -323,3 +338,40 @@ BENCHMARK(CrowdTick)
     ->Unit(benchmark::kMillisecond);
 // The CPU time is what counts: the pump waits for the tick.
 BENCHMARK(IdleWorld)->ArgName("away")->Arg(0)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+/// What a pump costs while the disk is full: every role in the world is put anew after a write that failed, whose
+/// rows are carried to the next. Each role has its bag of rows; the write fails as a full disk's would.
+void RolesPutAnewAfterAFailedWrite(benchmark::State& state)
+{
+    const int roles = static_cast<int>(state.range(0));
+    constexpr int kRowsOfARole = 40;
+    Practice::Store::Database world{std::string(Practice::Store::Database::kInMemory)};
+    world.Execute("CREATE TABLE bags (id INTEGER PRIMARY KEY, owner INTEGER NOT NULL, count INTEGER)");
+    Practice::Store::KeptTable& bags =
+        world.Keep("bags", {"id"}, {"owner", "count"}, Practice::Store::Rows::OfRole("owner"));
+    bags.Load();
+    const auto putAll = [&](int64_t count) {
+        for (int64_t role = 0; role < roles; ++role) {
+            for (int64_t row = 0; row < kRowsOfARole; ++row)
+                bags.Put({role * kRowsOfARole + row}, {role, count});
+        }
+    };
+    putAll(0);
+    world.WriteBack();
+    world.Execute("CREATE TEMP TRIGGER full BEFORE UPDATE ON bags BEGIN SELECT RAISE(ABORT, 'full'); END");
+    int64_t count = 1;
+    for (auto _ : state) {
+        putAll(count++);
+        try {
+            world.WriteBack();
+        } catch (const Practice::Store::KeepError&) {
+            continue;  // as on a full disk: carried to the next
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(RolesPutAnewAfterAFailedWrite)->ArgName("roles")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

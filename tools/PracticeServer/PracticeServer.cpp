@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/World/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <ranges>
@@ -67,6 +68,12 @@ PracticeServer::PracticeServer(Practice::Options options)
     }
     KeepWorld();
     m_store->Checkpoint();
+    AddCommand("pump_figures", [this](Arguments) {
+        const Practice::Store::Database& store = *m_store;
+        return Format("longest_pump_ms %.3f syncs_on_pump %d longest_sync_on_pump_ms %.3f put_off %d",
+                      static_cast<double>(TakeLongestPump()) / 1000, store.CountServerSyncs(),
+                      static_cast<double>(m_store->TakeLongestServerSync()) / 1000, store.CountPutOff());
+    });
 }
 
 PracticeServer::~PracticeServer()
@@ -112,29 +119,40 @@ void PracticeServer::Stop()
 void PracticeServer::Pump(uint32_t waitMs)
 {
     m_arrived = 0;
+    auto start = std::chrono::steady_clock::now();
     {
         // What arrives while the pump waits is answered with the rest: one write for all of it.
         const HoldingSends holding(m_pumping);
-        if (waitMs > 0)
+        if (waitMs > 0) {
             m_transport.RunWaiting(waitMs);
+            start = std::chrono::steady_clock::now();
+        }
         m_transport.Run(0);
         const uint32_t now = SystemUtil::getTime();
         for (const auto& rules : m_rules)
             rules->OnTick(now);
     }
     Flush();
-    if (m_worldLost)
-        return;
-    // After the answers have left: whoever waits for the next one would wait for this too.
-    try {
-        m_store->CheckpointIfDue(m_arrived == 0);
-    } catch (const Practice::Store::StoreError& error) {
-        // The log still holds all of it, and the next pump tries again.
-        std::fprintf(stderr, "%s\n", error.what());
+    if (!m_worldLost) {
+        // After the answers have left: whoever waits for the next one would wait for this too.
+        try {
+            m_store->CheckpointIfDue(m_arrived == 0);
+        } catch (const Practice::Store::StoreError& error) {
+            // The log still holds all of it, and the next pump tries again.
+            std::fprintf(stderr, "%s\n", error.what());
+        }
     }
+    const auto took =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    m_longestPump = std::max<int64_t>(m_longestPump, took);
 }
 
-void PracticeServer::KeepWorld()
+int64_t PracticeServer::TakeLongestPump()
+{
+    return std::exchange(m_longestPump, 0);
+}
+
+bool PracticeServer::KeepWorld(bool mayPutOff)
 {
     // A player's avatar is reached from the maps as well as through its role, so one in the world is always put; the
     // store finds by a look-up of each row what of it is as it was written, and writes none of that.
@@ -149,7 +167,7 @@ void PracticeServer::KeepWorld()
         marked.push_back(Practice::Store::Signed(role->Guid()));
     // The tables hold what was put until it is written, so the marks go whether or not the write succeeds.
     m_accounts.Kept();
-    m_store->WriteBack(marked);
+    return m_store->WriteBack(marked, mayPutOff);
 }
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
@@ -250,7 +268,7 @@ void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
 
 void PracticeServer::Send(const Link& link, const Proto::Message& message)
 {
-    SendBytes(link, FramePacket(Proto::EncodeMessage(message)));
+    SendBytes(link, Encode(message));
 }
 
 void PracticeServer::Send(const Role& role, const Proto::Message& message)
@@ -262,14 +280,30 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
 {
-    std::shared_ptr<const std::string> framed;
+    std::vector<const Link*> links;
+    links.reserve(roles.size());
     for (const Role* role : roles) {
-        const Link* link = FindLink(role->account.link);
-        if (!link || role->account.playing != role)
+        if (const Link* link = FindLink(role->account.link); link && role->account.playing == role)
+            links.push_back(link);
+    }
+    SendShared(links, [&] { return Encode(message); });
+}
+
+std::string PracticeServer::Encode(const Proto::Message& message)
+{
+    ++m_encoded;
+    return FramePacket(Proto::EncodeMessage(message));
+}
+
+void PracticeServer::SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes)
+{
+    std::shared_ptr<const std::string> shared;
+    for (const Link* link : links) {
+        if (link->silenced)
             continue;
-        if (!framed)
-            framed = std::make_shared<const std::string>(FramePacket(Proto::EncodeMessage(message)));
-        SendBytes(*link, framed);
+        if (!shared)
+            shared = std::make_shared<const std::string>(bytes());
+        SendBytes(*link, shared);
     }
 }
 
@@ -320,7 +354,10 @@ bool PracticeServer::Keep()
     if (m_worldLost)
         return false;
     try {
-        KeepWorld();
+        // A pump, or a command, does not wait for the disk: what it cannot write now, the next pump writes, and its
+        // answers wait.
+        if (!KeepWorld(true))
+            return false;
     } catch (const Practice::Store::KeepError& error) {
         Unkept(error);
         return false;
@@ -517,14 +554,14 @@ std::vector<Practice::Link*> PracticeServer::GetLinks()
 
 void PracticeServer::SendToAll(const Proto::Message& message)
 {
-    for (const Link* link : GetLinks())
-        Send(*link, message);
+    const std::vector<Link*> links = GetLinks();
+    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return Encode(message); });
 }
 
 void PracticeServer::SendBytesToAll(std::string_view bytes)
 {
-    for (const Link* link : GetLinks())
-        SendBytes(*link, std::string(bytes));
+    const std::vector<Link*> links = GetLinks();
+    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return std::string(bytes); });
 }
 
 void PracticeServer::DropLinks()

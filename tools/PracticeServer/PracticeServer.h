@@ -84,13 +84,18 @@ public:
     /// Handles what has arrived, ticks the rules and sends what is due; waits up to `waitMs` for something to arrive.
     void Pump(uint32_t waitMs = 0);
 
+    /// The longest that a pump has taken since the last call, in microseconds, without its wait for something to
+    /// arrive: what a player's answer may wait beyond the network. Also told, with the server's waits for the disk,
+    /// by the command "pump_figures".
+    int64_t TakeLongestPump();
     /// May be changed at any time.
     Practice::Options& GetOptions() { return m_options; }
     Practice::Accounts& GetAccounts() { return m_accounts; }
     Practice::Store::Database& GetStore() { return *m_store; }
     /// Writes what has changed since the last pump; a pump does so itself before its answers leave. Throws
-    /// Practice::Store::KeepError when it cannot.
-    void KeepWorld();
+    /// Practice::Store::KeepError when it cannot. With `mayPutOff`, as a pump and a command keep it, it may leave it to
+    /// the next pump rather than wait for the disk, and says false; without, it waits for the copy of the log.
+    bool KeepWorld(bool mayPutOff = false);
     /// Why what changed since the last write is not in the file yet, such as "the disk is full"; empty while all of it
     /// is. Meanwhile the answers wait, and are sent once a pump has written it.
     const std::string& GetUnkeptReason() const { return m_unkeptReason; }
@@ -153,8 +158,10 @@ public:
     void Send(const Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
-    /// The same to each of `roles`, encoded once.
+    /// The same to each of `roles`, encoded once, and one copy of its bytes shared by all.
     void Send(const std::vector<const Role*>& roles, const Proto::Message& message);
+    /// How many messages have been encoded since the start: a message sent to many is encoded once.
+    uint64_t CountEncoded() const { return m_encoded; }
 
     /// The roles in the world, those that wait for a relogin included.
     std::vector<Role*> GetPlayers();
@@ -177,7 +184,7 @@ public:
 
     // For tests
 
-    /// To every connection whose handshake is over.
+    /// To every connection whose handshake is over, encoded once as `Send` to roles is.
     void SendToAll(const Proto::Message& message);
     /// The same for bytes that need not be a packet.
     void SendBytesToAll(std::string_view bytes);
@@ -223,6 +230,9 @@ private:
     void Greet(Link& link, std::string_view body);
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
+    std::string Encode(const Proto::Message& message);
+    /// One copy of `bytes()`, made only when one of `links` is to have it, for all of them.
+    void SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes);
     void SendBytes(const Link& link, std::string bytes);
     void SendBytes(const Link& link, std::shared_ptr<const std::string> bytes);
     /// Keeps the world, and sends what is kept and due.
@@ -242,6 +252,8 @@ private:
     std::string m_unkeptReason;
     bool m_worldLost = false;
     int m_arrived = 0;  // messages in this pump
+    uint64_t m_encoded = 0;
+    int64_t m_longestPump = 0;
     CPacketParser m_parser;
     CListenNetManager m_transport;
     uint16_t m_port = 0;

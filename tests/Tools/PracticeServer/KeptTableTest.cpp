@@ -1,6 +1,8 @@
 #include "tools/PracticeServer/Store/KeptTable.h"
+#include "tools/PracticeServer/Store/Kept.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 
 using Practice::Store::Database;
@@ -101,4 +103,23 @@ TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAg
     EXPECT_EQ(WriteBack({20}), std::pair(2, true));
     EXPECT_EQ(Notes(), std::vector<std::string>{"1|10|a2"});
     EXPECT_EQ(WriteBack({}), std::pair(0, false));
+
+    // Failed again; then the carried row is put anew under role 30, before its former role is put anew, with nothing.
+    m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Note(1, 10, "a3");
+    Note(4, 10, "d");
+    EXPECT_THROW(m_world.WriteBack(std::vector<int64_t>{10}), Practice::Store::KeepError);
+    m_world.Execute("DROP TRIGGER refused");
+    Note(1, 30, "a4");
+    EXPECT_EQ(WriteBack({10}), std::pair(1, true)) << "the row moved stays put; the one carried for role 10 goes";
+    EXPECT_EQ(Notes(), std::vector<std::string>{"1|30|a4"});
+}
+
+TEST_F(KeptNotes, OnlySharedTablesCanHoldAKeptState)
+{
+    // Its rows are put again by role: a Kept, put again whole, would hold them as a shared table's.
+    using Notes = Practice::Store::Kept<std::map<int64_t, std::string>>;
+    EXPECT_THROW(Notes{&m_notes}, std::logic_error);
+    m_world.Execute("CREATE TABLE motd (id INTEGER PRIMARY KEY, text TEXT)");
+    EXPECT_NO_THROW(Notes{&m_world.Keep("motd", {"id"}, {"text"}, Practice::Store::Rows::Shared())});
 }

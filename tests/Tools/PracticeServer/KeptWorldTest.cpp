@@ -696,7 +696,7 @@ TEST(WorldFile, AValueIsKeptAsItsColumnHoldsItAndATableIsDeclaredOnce)
     const std::string path = folder.Path("world.sqlite");
     for (int start = 0; start < 2; ++start) {
         Database world(path);
-        auto& counters = world.Keep("counters", {"name"}, {"value"});
+        auto& counters = world.Keep("counters", {"name"}, {"value"}, Practice::Store::Rows::Shared());
         counters.Load();
         // A number into the text column, text of a number into the whole-number one.
         counters.Put({int64_t{7}}, {std::string("12")});
@@ -705,7 +705,7 @@ TEST(WorldFile, AValueIsKeptAsItsColumnHoldsItAndATableIsDeclaredOnce)
         ASSERT_TRUE(value.Step()) << "start " << start;
         EXPECT_EQ(value.Int(0), 12);
         value.Reset();
-        EXPECT_THROW(world.Keep("counters", {"name"}, {"other"}), std::logic_error);
+        EXPECT_THROW(world.Keep("counters", {"name"}, {"other"}, Practice::Store::Rows::Shared()), std::logic_error);
     }
 }
 
@@ -989,6 +989,23 @@ TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
     world.Execute("SELECT count(*) FROM items");  // a table of a later step
 }
 
+TEST(WorldFile, ASecondPasswordsUsedUpTriesKeepTheirMomentUnderTheColumnRenamedForIt)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    Database(path, 7).WriteBack();
+    RunSql(path, "INSERT INTO accounts (user_id, name, password_digest) VALUES (1, 'erin', x'00');"
+                 "INSERT INTO roles (guid, user_id, name, level, list_state, job, gender) "
+                 "VALUES (1001, 1, x'45', 1, 0, 1, 1);"
+                 "INSERT INTO second_passwords (role, digest, locked, tries_left, tries_back_at) "
+                 "VALUES (1001, x'00', 1, 0, 1234567)");
+    Database world(path);
+    auto moment = world.Prepare("SELECT tries_used_up_at FROM second_passwords WHERE role = 1001");
+    ASSERT_TRUE(moment.Step());
+    EXPECT_EQ(moment.Int(0), 1234567);
+    moment.Reset();
+}
+
 TEST(WorldFile, TheFileAndTheFoldersMadeForItAreTheOwnersAloneWhateverTheUmask)
 {
     TempDir folder;
@@ -1250,8 +1267,31 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
     const std::string backup = folder.Path("backup.sqlite");
     fs::copy_file(world, backup);
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
-    m_server.Pump();  // another with nothing to do, once all of the log is in the file
-    EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, 0u) << "the log is emptied";
+    // The copy has started the log again, with one page, and cut it to that.
+    constexpr uintmax_t kHeader = 32;
+    constexpr uintmax_t kFrame = 24 + 4096;
+    EXPECT_LE(fs::exists(world + "-wal") ? fs::file_size(world + "-wal") : 0, kHeader + kFrame);
+}
+
+TEST_F(KeptWorld, NoCommitOfTheServerWaitsForTheDiskWhileItsLogIsCopiedAndStartedAgain)
+{
+    Practice::Store::Database& store = m_server.GetStore();
+    int64_t syncs = 0;
+    int64_t gold = 0;
+    for (int round = 0; round < 4; ++round) {
+        // From the second on: the first commit after the start begins the log that the start emptied.
+        if (round == 1)
+            syncs = store.CountServerSyncs();
+        gold = std::stoll(Run("gold Ann 100"));
+        Send(m_ann, MakeMessage<Proto::MoveReq>());
+        store.WaitForCheckpoint();
+        m_server.Pump();  // one in which nothing arrives: a copy takes all of the log, and starts it again
+        store.WaitForCheckpoint();
+    }
+    EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+    const std::string backup = folder.Path("backup.sqlite");
+    fs::copy_file(world, backup);
+    EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
 }
 
 namespace {

@@ -489,9 +489,17 @@ TEST_F(PracticeMarket, EachRefusedRequestChangesNothingAndTellsThePlayerWhy)
          "You cannot pay for that order."},
         {"another's order cancelled", m_bob, [&](Visitor& v) { Send(v, cancel); }, "You have no such order."},
     };
+    // What the store is given in pumps where nothing changes: a refusal gives it no more, and puts no order again.
+    const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
+    const int64_t idleFrom = rowsPut();
+    Settle();
+    Settle();
+    const int64_t idle = rowsPut() - idleFrom;
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
+        const int64_t puts = rowsPut();
         EXPECT_EQ(ToldAfter(c.who, [&] { c.send(c.who); }), c.told);
+        EXPECT_EQ(rowsPut() - puts, idle);
         EXPECT_EQ(Census(), before);
     }
     EXPECT_EQ(Search(m_bob, "Town")->itemCount, 1u);

@@ -69,6 +69,28 @@ TEST_F(PracticeNotices, ANoticeGoesOutOnCommandAndOnTheScheduleWhileItIsOn)
     EXPECT_EQ(Count("TopMsgNtf"), 3);
 }
 
+TEST_F(PracticeNotices, ANoticeToEveryoneIsEncodedOnceForAllWhoHearIt)
+{
+    Visitor& bob = Enter("Bob");
+    Visitor& cid = Enter("Cid");
+    Settle();
+    // To the players in the world, and to every connection.
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"notice", "The square closes at midnight."},
+          std::vector<std::string>{"announce", "Tonight", "The square closes at midnight."}}) {
+        const uint64_t before = m_server.CountEncoded();
+        m_server.RunCommand(command[0], std::vector<std::string>(command.begin() + 1, command.end()));
+        EXPECT_EQ(m_server.CountEncoded(), before + 1) << command[0];
+    }
+    Settle();
+    for (Visitor* visitor : {&m_ann, &bob, &cid}) {
+        const auto* notice = visitor->bot.LastReceived<Proto::TopMsgNtf>();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text.View(), "The square closes at midnight.");
+        EXPECT_EQ(visitor->bot.CountReceived("BoardMsgNtf"), 1);
+    }
+}
+
 TEST_F(PracticeNotices, GatheringFillsTheBarAndGivesDewUnlessThePlayerStepsAway)
 {
     const Proto::NpcTalkReq gather = AskTheRanger();

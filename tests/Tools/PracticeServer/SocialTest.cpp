@@ -327,14 +327,21 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
         {"a player online, with the list full", "Cy", false, Answer::kListFull},
         {"a player online black-listed, with the list full", "Cy", true, Answer::kListFull},
     };
+    // What the store is given in a pump where nothing changes: a refusal gives it no more, and puts no list again.
+    const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
+    const int64_t idleFrom = rowsPut();
+    Settle();
+    const int64_t idle = rowsPut() - idleFrom;
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         const int changes = ann.bot.CountReceived("FriendListChg");
         const int answers = ann.bot.CountReceived("FriendAddReqAck");
+        const int64_t puts = rowsPut();
         if (c.toBlackList)
             Send(ann, blackList(c.name.c_str()));
         else
             Send(ann, Befriend(c.name));
+        EXPECT_EQ(rowsPut() - puts, idle);
         ASSERT_EQ(ann.bot.CountReceived("FriendAddReqAck"), answers + 1);
         const auto* answer = ann.bot.LastReceived<Proto::FriendAddReqAck>();
         EXPECT_EQ(answer->result, c.result);

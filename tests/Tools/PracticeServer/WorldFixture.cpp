@@ -185,7 +185,14 @@ Visitor& WorldFixture::Enter(const std::string& name, uint8_t job)
 void WorldFixture::Settle()
 {
     for (int pass = 0; pass < 3; ++pass) {
-        m_server.Pump();
+        // A pump that met the log's copy starting the log again left its write, and its answers, to the next: that one
+        // comes once the copy is over, whatever the disk's speed.
+        for (int64_t putOff = -1; putOff != m_server.GetStore().CountPutOff();) {
+            if (putOff >= 0)
+                m_server.GetStore().WaitForCheckpoint();
+            putOff = m_server.GetStore().CountPutOff();
+            m_server.Pump();
+        }
         for (Visitor& visitor : m_visitors) {
             for (int turn = 0; turn < 3; ++turn)
                 visitor.bot.Pump();

@@ -31,9 +31,9 @@ bool IsDigest(std::string_view text)
 }  // namespace
 
 LockRules::LockRules(PracticeServer& server)
-    : WorldRules(server),
-      m_kept(server.GetStore().Keep("second_passwords", {"role"}, {"digest", "locked", "tries_left", "tries_back_at"},
-                                    Store::Rows::OfRole("role")))
+    : WorldRules(server), m_kept(server.GetStore().Keep("second_passwords", {"role"},
+                                                        {"digest", "locked", "tries_left", "tries_used_up_at"},
+                                                        Store::Rows::OfRole("role")))
 {
     FormRules& forms = Get<FormRules>();
     forms.OnForm("AccountSecurity", std::bind_front(&LockRules::OnPanel, this));
@@ -78,7 +78,7 @@ void LockRules::OnKeep()
         const Lock& lock = role->State<Lock>();
         if (!lock.digest.empty())
             m_kept.Put({static_cast<int64_t>(role->Guid())},
-                       {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}, lock.triesBackAt});
+                       {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}, lock.triesUsedUpAt});
     }
 }
 
@@ -152,7 +152,7 @@ std::string LockRules::Check(Lock& lock, const std::string& digest)
 {
     const int64_t now = Engine::Clock::Milliseconds();
     if (lock.triesLeft <= 0) {
-        const int64_t waitMs = lock.triesBackAt + kTriesBackAfterMs - now;
+        const int64_t waitMs = lock.triesUsedUpAt + kTriesBackAfterMs - now;
         if (waitMs > 0) {
             constexpr int64_t kMinuteMs = 60 * 1000;
             const int64_t minutes = (waitMs + kMinuteMs - 1) / kMinuteMs;
@@ -166,7 +166,7 @@ std::string LockRules::Check(Lock& lock, const std::string& digest)
     }
     --lock.triesLeft;
     if (lock.triesLeft == 0) {
-        lock.triesBackAt = now;
+        lock.triesUsedUpAt = now;
         return "Wrong password. No tries are left.";
     }
     return "Wrong password. Tries left: " + std::to_string(lock.triesLeft);

@@ -28,7 +28,7 @@ private:
         std::string digest;  // empty: no second password
         bool locked = false;
         int triesLeft = kTries;
-        int64_t triesBackAt = 0;  ///< on the clock, when the tries were used up
+        int64_t triesUsedUpAt = 0;  ///< on the clock, when the tries were used up
     };
 
     void OnPanel(Player& player, const Proto::SubmitForm&);

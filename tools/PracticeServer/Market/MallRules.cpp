@@ -29,7 +29,8 @@ int64_t PriceOf(const DATA::Mall& goods)
 }  // namespace
 
 MallRules::MallRules(PracticeServer& server)
-    : WorldRules(server), m_keptStock(server.GetStore().Keep("mall_stock", {"goods"}, {"left_to_sell"})),
+    : WorldRules(server),
+      m_keptStock(server.GetStore().Keep("mall_stock", {"goods"}, {"left_to_sell"}, Store::Rows::Shared())),
       m_keptTill(server.GetStore().Keep("tills", {"till", "currency"}, {"coins"}, Store::Rows::EachOnItsOwn()))
 {
     On(&MallRules::OnList);

@@ -344,9 +344,11 @@ void MarketRules::OnMine(Player& player, const Proto::DelegateMineReq&)
 
 void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request)
 {
-    const auto order = std::ranges::find(m_sell.Change(), request.entryId, &SellOrder::id);
-    if (order == m_sell.Change().end())
+    // Read until the purchase is sure: a refusal changes no order, and puts none of them again.
+    const auto found = std::ranges::find(*m_sell, request.entryId, &SellOrder::id);
+    if (found == m_sell->end())
         return m_world.TellInBox(player, "That order is gone.");
+    const SellOrder* order = &*found;
     if (order->seller == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
     if (request.count == 0 || request.count > order->item.count)
@@ -371,19 +373,22 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     Get<AttributeRules>().AddWealth(player, currency, -total);
     items.Receive(player, bought);
     const uint64_t seller = order->seller;
-    order->item.count = static_cast<uint16_t>(order->item.count - request.count);
-    if (order->item.count == 0) {
-        m_filled[order->id] = seller;
-        m_sell.Change().erase(order);
+    std::vector<SellOrder>& orders = m_sell.Change();
+    const auto changed = orders.begin() + (found - m_sell->begin());
+    changed->item.count = static_cast<uint16_t>(changed->item.count - request.count);
+    if (changed->item.count == 0) {
+        m_filled[changed->id] = seller;
+        orders.erase(changed);
     }
     Deliver(seller, currency, total);
 }
 
 void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& request)
 {
-    const auto order = std::ranges::find(m_buy.Change(), request.entryId, &BuyOrder::id);
-    if (order == m_buy.Change().end())
+    const auto found = std::ranges::find(*m_buy, request.entryId, &BuyOrder::id);
+    if (found == m_buy->end())
         return m_world.TellInBox(player, "That order is gone.");
+    const BuyOrder* order = &*found;
     if (order->buyer == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
     Item* item = player.items.Find(request.itemGuid);
@@ -403,27 +408,31 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     m_escrow[currency] -= total;
     Get<AttributeRules>().AddWealth(player, currency, total);
     const uint64_t buyer = order->buyer;
-    order->wanted -= sold;
-    if (order->wanted == 0) {
-        m_filled[order->id] = buyer;
-        m_buy.Change().erase(order);
+    std::vector<BuyOrder>& orders = m_buy.Change();
+    const auto changed = orders.begin() + (found - m_buy->begin());
+    changed->wanted -= sold;
+    if (changed->wanted == 0) {
+        m_filled[changed->id] = buyer;
+        orders.erase(changed);
     }
     Deliver(buyer, currency, 0, &delivered);
 }
 
 void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
 {
-    if (const auto sell = std::ranges::find(m_sell.Change(), request.entryId, &SellOrder::id);
-        sell != m_sell.Change().end() && sell->seller == player.guid) {
+    if (const auto sell = std::ranges::find(*m_sell, request.entryId, &SellOrder::id);
+        sell != m_sell->end() && sell->seller == player.guid) {
         const Item item = sell->item;
-        m_sell.Change().erase(sell);
+        const auto at = sell - m_sell->begin();
+        m_sell.Change().erase(m_sell.Change().begin() + at);
         return Deliver(player.guid, RoleExtAttr::Gold, 0, &item);
     }
-    if (const auto buy = std::ranges::find(m_buy.Change(), request.entryId, &BuyOrder::id);
-        buy != m_buy.Change().end() && buy->buyer == player.guid) {
+    if (const auto buy = std::ranges::find(*m_buy, request.entryId, &BuyOrder::id);
+        buy != m_buy->end() && buy->buyer == player.guid) {
         const RoleExtAttr currency = CurrencyOf(buy->ingots);
         const int64_t worth = int64_t{buy->price} * buy->wanted;
-        m_buy.Change().erase(buy);
+        const auto at = buy - m_buy->begin();
+        m_buy.Change().erase(m_buy.Change().begin() + at);
         m_escrow[currency] -= worth;
         return Deliver(player.guid, currency, worth);
     }

@@ -101,7 +101,8 @@ private:
     KeptTables m_kept;
     Store::Kept<std::vector<SellOrder>> m_sell{&m_kept.sell};  // oldest first
     Store::Kept<std::vector<BuyOrder>> m_buy{&m_kept.buy};
-    Store::Kept<std::map<uint64_t, Delivery>> m_waiting{&m_kept.coins, &m_kept.items};
+    // Its coins are a shared table; its items are the market's group of the items' table, put again whole by OnKeep.
+    Store::Kept<std::map<uint64_t, Delivery>> m_waiting{&m_kept.coins};
 };
 
 }  // namespace Practice

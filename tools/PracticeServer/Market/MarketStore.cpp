@@ -23,10 +23,12 @@ constexpr std::string_view kWaiting = ItemRules::kWaiting;
 
 MarketRules::KeptTables MarketRules::KeepTables(Store::Database& store)
 {
-    return {store.Keep("market_sell_orders", {"id"}, {"seller", "seller_name", "price", "ingots", "posted", "item"}),
+    return {store.Keep("market_sell_orders", {"id"}, {"seller", "seller_name", "price", "ingots", "posted", "item"},
+                       Store::Rows::Shared()),
             store.Keep("market_buy_orders", {"id"},
-                       {"buyer", "buyer_name", "template", "wanted", "price", "ingots", "posted"}),
-            store.Keep("market_delivery_coins", {"owner", "currency"}, {"coins"}),
+                       {"buyer", "buyer_name", "template", "wanted", "price", "ingots", "posted"},
+                       Store::Rows::Shared()),
+            store.Keep("market_delivery_coins", {"owner", "currency"}, {"coins"}, Store::Rows::Shared()),
             ItemRules::KeepItemTable(store),
             store.Keep("tills", {"till", "currency"}, {"coins"}, Store::Rows::EachOnItsOwn()),
             store.Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn())};

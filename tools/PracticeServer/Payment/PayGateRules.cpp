@@ -112,7 +112,8 @@ std::string Member(const Json::Value& object, const char* key)
 PayGateRules::PayGateRules(PracticeServer& server)
     : WorldRules(server), m_dice(server.GetOptions().seed),
       m_keptPayments(server.GetStore().Keep("payments", {"order_id"},
-                                            {"user_id", "role", "amount", "pay_type", "ingots", "paid_at"})),
+                                            {"user_id", "role", "amount", "pay_type", "ingots", "paid_at"},
+                                            Store::Rows::Shared())),
       m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {
     m_transport.Init(this);

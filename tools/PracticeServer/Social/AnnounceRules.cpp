@@ -63,8 +63,8 @@ void AnnounceRules::SendNotice(const std::string& text, int times)
     auto notice = MakeMessage<Proto::TopMsgNtf>();
     notice.param3 = static_cast<uint8_t>(times);
     notice.text = StringHelper::convertUTF8ToGBK(text);
-    for (const Role* role : m_server.GetPlayers())
-        m_server.Send(*role, notice);
+    const std::vector<Role*> players = m_server.GetPlayers();
+    m_server.Send(std::vector<const Role*>(players.begin(), players.end()), notice);
 }
 
 }  // namespace Practice

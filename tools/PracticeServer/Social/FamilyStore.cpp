@@ -19,11 +19,12 @@ enum Relation : int64_t { kAlly = 1, kEnemy = 2 };
 
 FamilyRules::KeptTables FamilyRules::KeepTables(Store::Database& store)
 {
-    return {store.Keep("families", {"id"}, {"name", "founded_at", "notice", "news"}),
-            store.Keep("family_titles", {"family", "title"}, {"name"}),
-            store.Keep("family_members", {"role"}, {"family", "name", "level", "title", "joined_at"}),
-            store.Keep("family_applicants", {"family", "role"}, {}),
-            store.Keep("family_relations", {"family", "other"}, {"relation"}),
+    return {store.Keep("families", {"id"}, {"name", "founded_at", "notice", "news"}, Store::Rows::Shared()),
+            store.Keep("family_titles", {"family", "title"}, {"name"}, Store::Rows::Shared()),
+            store.Keep("family_members", {"role"}, {"family", "name", "level", "title", "joined_at"},
+                       Store::Rows::Shared()),
+            store.Keep("family_applicants", {"family", "role"}, {}, Store::Rows::Shared()),
+            store.Keep("family_relations", {"family", "other"}, {"relation"}, Store::Rows::Shared()),
             store.Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn())};
 }
 

@@ -12,7 +12,8 @@ using Answer = Proto::FriendAddReqAck;
 }  // namespace
 
 FriendRules::FriendRules(PracticeServer& server)
-    : WorldRules(server), m_kept(server.GetStore().Keep("friends", {"owner", "friend"}, {"name", "relation"}))
+    : WorldRules(server),
+      m_kept(server.GetStore().Keep("friends", {"owner", "friend"}, {"name", "relation"}, Store::Rows::Shared()))
 {
     On(&FriendRules::OnAdd);
     On(&FriendRules::OnDelete);
@@ -132,14 +133,15 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
     const Player* other = FindOnline(request.roleName.View());
     if (!other || other == &player)
         return answer(Answer::kNotOnline);
-    List& list = m_lists.Change()[player.guid];
-    const auto present = list.find(other->guid);
-    if (present != list.end() && present->second.relation != kBlackList)
+    // Read until the list is sure to change: a refusal puts no list again, nor makes an empty one.
+    const List& listed = ListOf(player.guid);
+    const auto present = listed.find(other->guid);
+    if (present != listed.end() && present->second.relation != kBlackList)
         return answer(Answer::kAlreadyFriend);
-    if (present == list.end() && list.size() >= kMaxEntries)
+    if (present == listed.end() && listed.size() >= kMaxEntries)
         return answer(Answer::kListFull);
 
-    Entry& entry = list[other->guid];
+    Entry& entry = m_lists.Change()[player.guid][other->guid];
     entry = {other->guid, other->name, 0};
     answer(Answer::kAdded);
     TellChange(player, Change::kAdded, Describe(entry));
@@ -150,24 +152,27 @@ void FriendRules::OnAdd(Player& player, const Proto::FriendAddReq& request)
 
 void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
 {
-    List& list = m_lists.Change()[player.guid];
-    const auto named = std::ranges::find(list, request.roleName.View(),
+    const List& listed = ListOf(player.guid);
+    const auto named = std::ranges::find(listed, request.roleName.View(),
                                          [](const auto& pair) { return std::string_view(pair.second.name); });
     if (request.listType == Proto::FriendDelReq::kRemoveFriend) {
-        if (named == list.end())
+        if (named == listed.end())
             return;
         const Entry gone = named->second;
-        list.erase(named);
+        List& list = m_lists.Change()[player.guid];
+        list.erase(gone.guid);
+        if (list.empty())
+            m_lists.Change().erase(player.guid);
         TellChange(player, Change::kRemoved, Describe(gone));
         return;
     }
     // Onto the black list, whether listed before or not; a player not listed is found by name, so must be online.
     Entry entry;
-    if (named != list.end()) {
+    if (named != listed.end()) {
         entry = named->second;
     } else if (const Player* other = FindOnline(request.roleName.View())) {
         // Friends and enemies share the one list, so it is full for both.
-        if (list.size() >= kMaxEntries)
+        if (listed.size() >= kMaxEntries)
             return TellAnswer(player, request.roleName.View(), Answer::kListFull);
         entry = {other->guid, other->name, 0};
     } else {
@@ -175,7 +180,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
         return TellAnswer(player, request.roleName.View(), Answer::kNotOnline);
     }
     entry.relation = kBlackList;
-    list[entry.guid] = entry;
+    m_lists.Change()[player.guid][entry.guid] = entry;
     TellChange(player, Change::kAdded, Describe(entry));
 }
 

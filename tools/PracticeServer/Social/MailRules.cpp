@@ -39,8 +39,10 @@ uint8_t KindOf(const MailRules::Mail& mail)
 
 MailRules::MailRules(PracticeServer& server)
     : WorldRules(server),
-      m_keptMail(server.GetStore().Keep("mail", {"id"}, {"role", "sent_at", "sender", "text", "gold", "flags"})),
-      m_keptItems(server.GetStore().Keep("mail_items", {"mail", "place"}, {"template", "count"})),
+      m_keptMail(server.GetStore().Keep("mail", {"id"}, {"role", "sent_at", "sender", "text", "gold", "flags"},
+                                        Store::Rows::Shared())),
+      m_keptItems(
+          server.GetStore().Keep("mail_items", {"mail", "place"}, {"template", "count"}, Store::Rows::Shared())),
       m_keptCounters(server.GetStore().Keep("counters", {"name"}, {"value"}, Store::Rows::EachOnItsOwn()))
 {
     On(&MailRules::OnList);

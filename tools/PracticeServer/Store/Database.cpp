@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -84,6 +85,101 @@ bool IsDamage(int result)
 }
 
 }  // namespace
+
+/// The file system under the world, as SQLite would use it, with the syncs that the server's own thread waits for
+/// counted and timed: the one thread that must never wait for the disk.
+class CountingDisk {
+public:
+    CountingDisk() : m_serverThread(std::this_thread::get_id())
+    {
+        m_below = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_below;
+        m_name = "tarnix-world-" + std::to_string(reinterpret_cast<uintptr_t>(this));
+        m_vfs.zName = m_name.c_str();
+        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_below->szOsFile;
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = &Open;
+        sqlite3_vfs_register(&m_vfs, 0);
+    }
+    ~CountingDisk() { sqlite3_vfs_unregister(&m_vfs); }
+    CountingDisk(const CountingDisk&) = delete;
+    CountingDisk& operator=(const CountingDisk&) = delete;
+
+    const char* GetName() const { return m_name.c_str(); }
+    int64_t CountServerSyncs() const { return m_serverSyncs; }
+    int64_t TakeLongestServerSync() { return std::exchange(m_longestServerSync, 0); }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* below;
+        CountingDisk* disk;
+    };
+
+    static sqlite3_file* Below(sqlite3_file* file) { return reinterpret_cast<File*>(file)->below; }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* disk = static_cast<CountingDisk*>(vfs->pAppData);
+        auto* shim = reinterpret_cast<File*>(file);
+        shim->below = reinterpret_cast<sqlite3_file*>(shim + 1);
+        shim->disk = disk;
+        const int result = disk->m_below->xOpen(disk->m_below, name, shim->below, flags, outFlags);
+        shim->base.pMethods = shim->below->pMethods ? &kMethods : nullptr;
+        return result;
+    }
+
+    static int Sync(sqlite3_file* file, int flags)
+    {
+        CountingDisk& disk = *reinterpret_cast<File*>(file)->disk;
+        if (std::this_thread::get_id() != disk.m_serverThread)
+            return Below(file)->pMethods->xSync(Below(file), flags);
+        const auto start = std::chrono::steady_clock::now();
+        const int result = Below(file)->pMethods->xSync(Below(file), flags);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+        ++disk.m_serverSyncs;
+        disk.m_longestServerSync = std::max<int64_t>(disk.m_longestServerSync, took);
+        return result;
+    }
+
+    static const sqlite3_io_methods kMethods;
+
+    sqlite3_vfs* m_below = nullptr;
+    sqlite3_vfs m_vfs{};
+    std::string m_name;
+    std::thread::id m_serverThread;
+    int64_t m_serverSyncs = 0;  // written on the server's thread alone
+    int64_t m_longestServerSync = 0;
+};
+
+const sqlite3_io_methods CountingDisk::kMethods = {
+    3,
+    [](sqlite3_file* f) { return Below(f)->pMethods->xClose(Below(f)); },
+    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Below(f)->pMethods->xRead(Below(f), to, n, at); },
+    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+        return Below(f)->pMethods->xWrite(Below(f), from, n, at);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Below(f)->pMethods->xTruncate(Below(f), size); },
+    &Sync,
+    [](sqlite3_file* f, sqlite3_int64* size) { return Below(f)->pMethods->xFileSize(Below(f), size); },
+    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xLock(Below(f), lock); },
+    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xUnlock(Below(f), lock); },
+    [](sqlite3_file* f, int* out) { return Below(f)->pMethods->xCheckReservedLock(Below(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Below(f)->pMethods->xFileControl(Below(f), op, arg); },
+    [](sqlite3_file* f) { return Below(f)->pMethods->xSectorSize(Below(f)); },
+    [](sqlite3_file* f) { return Below(f)->pMethods->xDeviceCharacteristics(Below(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
+        return Below(f)->pMethods->xShmMap(Below(f), page, size, extend, to);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) {
+        return Below(f)->pMethods->xShmLock(Below(f), offset, n, flags);
+    },
+    [](sqlite3_file* f) { Below(f)->pMethods->xShmBarrier(Below(f)); },
+    [](sqlite3_file* f, int remove) { return Below(f)->pMethods->xShmUnmap(Below(f), remove); },
+    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Below(f)->pMethods->xFetch(Below(f), at, n, to); },
+    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Below(f)->pMethods->xUnfetch(Below(f), at, p); },
+};
 
 Statement::Statement(Database& database, std::string_view sql) : m_database(database)
 {
@@ -182,12 +278,14 @@ Value Statement::Column(int column) const
 
 Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 {
-    if (!IsInMemory())
+    if (!IsInMemory()) {
         OpenFile();
+        m_disk = std::make_unique<CountingDisk>();
+    }
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (IsInMemory() ? SQLITE_OPEN_CREATE : 0);
     try {
-        const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr);
+        const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, m_disk ? m_disk->GetName() : nullptr);
         if (opened != SQLITE_OK)
             Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
         sqlite3_extended_result_codes(m_handle, 1);
@@ -213,6 +311,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
 Database::~Database()
 {
     WaitForCheckpoint();
+    sqlite3_close_v2(m_holder);
     sqlite3_close_v2(m_copier);
     m_kept.clear();
     if (m_loading)
@@ -369,31 +468,42 @@ void Database::TakeLock()
 
 void Database::OpenCopier()
 {
+    m_copier = OpenBeside();
+    m_holder = OpenBeside();
+}
+
+sqlite3* Database::OpenBeside()
+{
     // On the file system that the server's connection uses, which need not be the default one any more.
     sqlite3_vfs* vfs = nullptr;
     Check(sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_VFS_POINTER, &vfs), "finding the file system");
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
-    const int opened = sqlite3_open_v2(m_path.c_str(), &m_copier, flags, vfs ? vfs->zName : nullptr);
+    sqlite3* beside = nullptr;
+    const int opened = sqlite3_open_v2(m_path.c_str(), &beside, flags, vfs ? vfs->zName : nullptr);
     if (opened != SQLITE_OK) {
-        const std::string why = m_copier ? sqlite3_errmsg(m_copier) : "it cannot be opened";
-        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        const std::string why = beside ? sqlite3_errmsg(beside) : "it cannot be opened";
+        sqlite3_close_v2(beside);
         Refuse(why + ", while opening it to copy its log");
     }
-    sqlite3_extended_result_codes(m_copier, 1);
+    sqlite3_extended_result_codes(beside, 1);
+    sqlite3_busy_timeout(beside, kCopierBusyMilliseconds);
     CheckFile();  // before the copy reads what the path leads to
     // Reading the journal mode takes up the log, which the copy needs open; the copy syncs as the server would.
     sqlite3_stmt* mode = nullptr;
     std::string journal;
-    if (sqlite3_prepare_v2(m_copier, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(beside, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
         sqlite3_step(mode) == SQLITE_ROW)
         journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
     sqlite3_finalize(mode);
-    const int synchronous = sqlite3_exec(m_copier, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    // The log that the copy starts again is cut to the page that starts it.
+    const int synchronous =
+        sqlite3_exec(beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
     if (journal != "wal" || synchronous != SQLITE_OK) {
-        const std::string why = sqlite3_errmsg(m_copier);
-        sqlite3_close_v2(std::exchange(m_copier, nullptr));
+        const std::string why = sqlite3_errmsg(beside);
+        sqlite3_close_v2(beside);
         Refuse(why + ", while opening it to copy its log");
     }
+    return beside;
 }
 
 int Database::GetSchemaVersion()
@@ -437,10 +547,9 @@ void Database::NoteLogged(int pages)
     if (m_loggedPages == 0)
         m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;
-    m_logCopied = false;
 }
 
-void Database::WriteBack(std::span<const int64_t> markedRoles)
+bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
 {
     for (const auto& table : m_kept) {
         if (!table->IsOfRoles())
@@ -459,7 +568,7 @@ void Database::WriteBack(std::span<const int64_t> markedRoles)
         for (const auto& table : m_kept)
             table->Written();
         TakeLock();
-        return;
+        return true;
     }
     const auto start = std::chrono::steady_clock::now();
     bool differs = false;
@@ -469,12 +578,22 @@ void Database::WriteBack(std::span<const int64_t> markedRoles)
         // The file holds it all already: no transaction.
         for (const auto& table : m_kept)
             table->Written();
-        return;
+        return true;
     }
     auto committing = start;
     try {
         CheckFile();
-        Transaction transaction(*this);
+        // Whoever may not put it off waits for the copy, which may hold the log's write lock a while.
+        if (!mayPutOff)
+            WaitForCheckpoint();
+        if (mayPutOff && !TryBegin()) {
+            // The copy is starting the log again, and waits for the disk meanwhile: the next pump writes it.
+            for (const auto& table : m_kept)
+                table->Unwritten();
+            ++m_putOff;
+            return false;
+        }
+        Transaction transaction(*this, mayPutOff);
         for (const auto& table : m_kept)
             table->Write();
         committing = std::chrono::steady_clock::now();
@@ -501,6 +620,28 @@ void Database::WriteBack(std::span<const int64_t> markedRoles)
     };
     m_longestWrite = std::max<int64_t>(m_longestWrite, took(start, end));
     m_longestCommit = std::max<int64_t>(m_longestCommit, took(committing, end));
+    return true;
+}
+
+bool Database::TryBegin()
+{
+    sqlite3_busy_timeout(m_handle, 0);
+    const int result = sqlite3_exec(m_handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
+    if (IsBusy(result))
+        return false;
+    Check(result, "BEGIN IMMEDIATE");
+    return true;
+}
+
+int64_t Database::CountServerSyncs() const
+{
+    return m_disk ? m_disk->CountServerSyncs() : 0;
+}
+
+int64_t Database::TakeLongestServerSync()
+{
+    return m_disk ? m_disk->TakeLongestServerSync() : 0;
 }
 
 int64_t Database::TakeLongestWrite()
@@ -517,26 +658,39 @@ void Database::CheckpointIfDue(bool idle)
     }
     if (!m_checkpointFailure.empty())
         Refuse(std::exchange(m_checkpointFailure, {}) + ", while copying the log into the file");
-    if (IsInMemory())
+    if (IsInMemory() || m_loggedPages == 0)
         return;
-    if (m_loggedPages == 0) {
-        if (idle && m_logCopied)
-            EmptyLog();
-        return;
-    }
     if (!idle && m_loggedPages < kCheckpointPages &&
         Engine::Clock::Milliseconds() - m_logSince < kLongestLogMilliseconds)
         return;
     m_loggedPages = 0;
-    m_logCopied = false;
     m_checkpointStart = Engine::Clock::Milliseconds();
     // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, with a connection
     // of its own, and copies what the log held as it began without holding up the server's commits, which WAL lets go
-    // on beside it. Once the log is wholly copied, the server's next commit starts it again from its beginning.
-    const auto copy = [copier = m_copier] {
+    // on beside it. A log wholly copied would be started again by the server's next commit, which would then wait for
+    // the new log's header to reach the disk: the copy starts it again itself, by a write of the file's own
+    // application id, as it stands, and its sync is the copy's.
+    // Until then a reader beside it holds the log as it was when the copy began, so that a commit of the server's
+    // in between adds to the log instead of starting it again.
+    const auto copy = [copier = m_copier, holder = m_holder] {
         Copy done;
         const int64_t start = Microseconds();
+        bool holding =
+            sqlite3_exec(holder, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
         done.result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &done.logged, &done.copied);
+        if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0 &&
+            sqlite3_exec(copier, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            // The server cannot commit now; should it have added to the log meanwhile, this adds a page, which the
+            // next copy takes.
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+            holding = false;
+            const std::string restart =
+                "PRAGMA application_id = " + std::to_string(Schema::kApplicationId) + "; COMMIT";
+            if (sqlite3_exec(copier, restart.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                sqlite3_exec(copier, "ROLLBACK", nullptr, nullptr, nullptr);  // the server's next commit starts it
+        }
+        if (holding)
+            sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
         done.took = Microseconds() - start;
         if (done.result != SQLITE_OK && !IsBusy(done.result))
             done.failure = sqlite3_errmsg(copier);
@@ -556,10 +710,8 @@ void Database::TakeCopy()
         m_checkpointFailure = copy.failure;
         return;
     }
-    if (copy.result == SQLITE_OK && copy.copied >= copy.logged) {
-        m_logCopied = m_loggedPages == 0;
+    if (copy.result == SQLITE_OK && copy.copied >= copy.logged)
         return;
-    }
     // The log was busy, or a reader kept some of it: what is left is as old as the copy, and is due with what came
     // after it.
     if (m_loggedPages == 0)
@@ -577,18 +729,6 @@ void Database::WaitForCheckpoint()
     TakeCopy();
 }
 
-void Database::EmptyLog()
-{
-    // All of it is in the file: the log begins again at nothing, rather than holding the pages a second time until
-    // it is written over. Nothing is copied, and no reader is waited for: one that holds the log puts it off.
-    sqlite3_busy_timeout(m_handle, 0);
-    const int result = sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
-    m_logCopied = IsBusy(result);  // tried again while the server is idle; a failure is told once
-    if (!m_logCopied)
-        Check(result, "emptying the log");
-}
-
 void Database::Checkpoint()
 {
     WaitForCheckpoint();
@@ -598,7 +738,6 @@ void Database::Checkpoint()
     Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
     m_checkpointFailure.clear();
     m_loggedPages = 0;
-    m_logCopied = false;
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 
@@ -618,9 +757,12 @@ int64_t Database::TakeLongestCommit()
     return std::exchange(m_longestCommit, 0);
 }
 
-Transaction::Transaction(Database& database) : m_database(database)
+Transaction::Transaction(Database& database) : Transaction(database, false) {}
+
+Transaction::Transaction(Database& database, bool begun) : m_database(database)
 {
-    m_database.Execute("BEGIN IMMEDIATE");
+    if (!begun)
+        m_database.Execute("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()

@@ -6,20 +6,29 @@
 //    a new step at the end of the list, which brings every older world up to date when it is next opened. The file's
 //    `user_version` counts the steps it has had.
 // 2. In its constructor the feature declares each table it writes, with its key columns first, and which rows it puts
-//    again together (`Rows`): a role's, all of a shared table, or each on its own.
-//    `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {}, Store::Rows::OfRole("role"));`
-//    The schema's declared type of each column is the type of what is put there.
+//    again together (`Rows`, which every table names, since there is no default): all of a shared table
+//    (`Rows::Shared`, of what lives in a `Kept`), the rows of each role (`Rows::OfRole`, named by a column of the
+//    role's GUID), or each row on its own (`Rows::EachOnItsOwn`, counters and what is never removed). Of a shared
+//    table, what is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each role marked
+//    (and of each group restated) that are not put. So a table of roles' rows declared as shared would lose every other
+//    role's rows at the first keep. `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {},
+//    Store::Rows::OfRole("role"));` The schema's declared type of each column is the type of what is put there.
 // 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
 // 4. In `Rules::OnKeep`, once per pump, it `Put`s all the rows of each role in `Accounts::MarkedRoles`, and all the
 //    rows of a shared state held in a `Kept` that `TakeChanged` says was changed. A role is marked when its state is
 //    taken for change (`Role::State`, `ChangeBrief`), and while it is in the world; a `Kept` when it is taken by
-//    `Change`. Reading through the const accessors marks nothing, so the compiler finds every writer, and no feature
-//    says by hand what it changed. The store compares what was put with what it wrote last and writes only what
-//    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new
-//    opens no transaction. What it wrote is held by the keys of each row, in hash tables, with the group of the row:
-//    a row put again as it was costs a look-up and a comparison, whatever the size of the world, and a group put
-//    again whole with all of its rows is found to have lost none by counting them. A failed write keeps what was
-//    put, to be written at the next, unless its group is put anew before.
+//    `Change`. What holds, and what the compiler does not hold: reading through the const accessors marks nothing,
+//    and `OnKeep` reads through them; a `Kept` changes through `Change` alone. But a role's state can be reached for
+//    change without a const in the way: `Player::role` is a `Role*` in a `const Player&` (`QuestJournal::Of` takes
+//    the journal so, and marks the role), and the avatar of a player in the world is a plain `Player*` of the maps,
+//    which marks nothing. That is why every player in the world is marked at every keep; a role out of the world
+//    changes through `State` and `ChangeBrief` alone, which mark it. No feature says by hand what it changed. The
+//    store compares what was put with what it wrote last and writes only what differs, in the pump's one transaction,
+//    before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it wrote is held
+//    by the keys of each row, in hash tables, with the group of the row: a row put again as it was costs a look-up and
+//    a comparison, whatever the size of the world, and a group put again whole with all of its rows is found to have
+//    lost none by counting them. A failed write keeps what was put, to be written at the next, unless its group is
+//    put anew before; and so does a pump's write that is put off rather than wait for the disk.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 
@@ -110,18 +119,20 @@ private:
 };
 
 class KeptTable;
+class CountingDisk;
 
 /// Which rows of a kept table a feature puts again together: of those, what it does not put is deleted, and the
-/// others stay as they were written.
+/// others stay as they were written. Every kept table names its kind: there is none by default, since each deletes
+/// what another would keep.
 struct Rows {
     enum Kind : uint8_t { kShared, kOfRole, kEachOnItsOwn };
     /// The group of a row, where it is not just the value of `column`.
     using GroupFunction = Value (*)(const Row& keys, const Row& values);
 
     /// All of the table, whenever any of it is put: a feature's shared state.
-    static Rows Shared() { return {}; }
-    /// Those of each role marked since the last keep, which `column` names by its GUID; `groupOf` may put some rows
-    /// into a group of other rows instead, which is put again as a whole by its own feature.
+    static Rows Shared() { return {kShared, {}, nullptr}; }
+    /// Those of each role that its feature puts, which `column` names by its GUID; `groupOf` may put some rows into a
+    /// group of other rows instead, which is put again as a whole by its own feature.
     static Rows OfRole(std::string column, GroupFunction groupOf = nullptr)
     {
         return {kOfRole, std::move(column), groupOf};
@@ -131,9 +142,13 @@ struct Rows {
 
     bool operator==(const Rows&) const = default;
 
-    Kind kind = kShared;
+    Kind kind;
     std::string column;
-    GroupFunction groupOf = nullptr;
+    GroupFunction groupOf;
+
+private:
+    Rows(Kind kind, std::string column, GroupFunction groupOf) : kind(kind), column(std::move(column)), groupOf(groupOf)
+    {}
 };
 
 class Database {
@@ -163,13 +178,23 @@ public:
 
     /// A table that a feature writes back; valid as long as the database. Declared again alike, the same one; declared
     /// otherwise, std::logic_error.
-    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values,
-                    Rows rows = Rows::Shared());
+    KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values, Rows rows);
     /// Writes what the kept tables were given since the last time and differs from the file, in one transaction: of
     /// the tables of roles' rows, the rows of `markedRoles` are those given, none if none was. Without anything
     /// given, it does nothing. Throws KeepError when it cannot, and before it writes when the path no longer leads to
-    /// the file that was opened, or it cannot be written.
-    void WriteBack(std::span<const int64_t> markedRoles = {});
+    /// the file that was opened, or it cannot be written. With `mayPutOff`, for a pump, it does not wait while the
+    /// copy beside it starts the log again, which waits for the disk: it writes nothing then, keeps what was given for
+    /// the next write, and says false. Without, it waits for a copy under way first, as a stop does.
+    bool WriteBack(std::span<const int64_t> markedRoles = {}, bool mayPutOff = false);
+    /// How many rows the features have put since the start, whether they differed or not: what a keep costs.
+    int64_t CountRowsPut() const { return m_rowsPut; }
+    void NoteRowPut() { ++m_rowsPut; }
+    /// How many write-backs were put off so, since the start.
+    int64_t CountPutOff() const { return m_putOff; }
+    /// How many times the server's own thread has waited for the disk to sync, since the start; and the longest of
+    /// those waits, in microseconds, since the last call. A pump should never.
+    int64_t CountServerSyncs() const;
+    int64_t TakeLongestServerSync();
     /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
@@ -177,8 +202,9 @@ public:
     /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
     /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
     /// copy runs beside the server, on a connection of its own, and the server goes on committing meanwhile: what it
-    /// commits during the copy is copied by a later one. While the server is idle, a log wholly copied is emptied.
-    /// Throws StoreError for a copy that failed, whose log still holds all of it.
+    /// commits during the copy is copied by a later one. A log wholly copied is started again by the copy, with a
+    /// write of its own whose sync is its own too, and cut to that one page: the server's commits only add to a log,
+    /// and never wait for the disk. Throws StoreError for a copy that failed, whose log still holds all of it.
     void CheckpointIfDue(bool idle);
     /// Copies the log into the file now, and empties it, as at a stop.
     void Checkpoint();
@@ -212,13 +238,18 @@ private:
     void CheckIdentity();
     void TakeLock();
     void OpenCopier();
+    /// A connection of its own to the world's file, for the copy's thread.
+    sqlite3* OpenBeside();
     void NoteLogged(int pages);
     void TakeCopy();
-    void EmptyLog();
+    /// BEGIN IMMEDIATE, unless another connection writes; whether it began.
+    bool TryBegin();
 
     std::string m_path;
+    std::unique_ptr<CountingDisk> m_disk;  // under both connections, of a world in a file
     sqlite3* m_handle = nullptr;
     sqlite3* m_copier = nullptr;  // the log's copy into the file, used on the copy's thread alone
+    sqlite3* m_holder = nullptr;  // a reader that holds the log during the copy, on that thread too
     int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
     mutable int m_lastResult = 0;  // of SQLite, that Check refused
     mutable int m_lastError = 0;   // of the system, beneath it
@@ -231,20 +262,25 @@ private:
     std::string m_checkpointFailure;
     int64_t m_longestCheckpoint = 0;
     int64_t m_longestCheckpointWait = 0;
-    bool m_loading = false;    // the transaction of the steps and the first write-back is open
-    bool m_logCopied = false;  // the last copy took all of the log, which nothing was added to since
-    int m_loggedPages = 0;     // in the log since the last copy began
-    int64_t m_logSince = 0;    // milliseconds of the engine's clock, when the first of them was written
+    int64_t m_putOff = 0;
+    int64_t m_rowsPut = 0;
+    bool m_loading = false;  // the transaction of the steps and the first write-back is open
+    int m_loggedPages = 0;   // in the log since the last copy began
+    int64_t m_logSince = 0;  // milliseconds of the engine's clock, when the first of them was written
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.
     static constexpr int kBusyMilliseconds = 100;
+    // The copy waits for the server's commits, which never wait for the disk.
+    static constexpr int kCopierBusyMilliseconds = 2000;
 };
 
 /// One transaction; rolled back unless committed.
 class Transaction {
 public:
     explicit Transaction(Database& database);
+    /// For one that `begun` already.
+    Transaction(Database& database, bool begun);
     ~Transaction();
     void Commit();
 

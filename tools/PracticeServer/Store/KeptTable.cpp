@@ -201,6 +201,7 @@ std::vector<Row> KeptTable::Load()
 
 void KeptTable::Put(Row keys, Row values)
 {
+    m_database.NoteRowPut();
     Conform(keys, 0);
     Conform(values, m_keys.size());
     if (m_rows.kind == Rows::kShared)
@@ -214,12 +215,20 @@ void KeptTable::Restate(const Value& group)
 {
     if (m_rows.kind == Rows::kEachOnItsOwn)
         return;
-    // After a failed write, what was put then stands until its group is put anew.
+    // After a failed write, what was put then stands until its group is put anew: found by the group, so that putting
+    // every role anew costs the rows carried, not roles times rows.
     if (m_carried && m_fresh.insert(group).second) {
-        if (m_rows.kind == Rows::kShared)
+        if (m_rows.kind == Rows::kShared) {
             m_now.clear();
-        else
-            std::erase_if(m_now, [&](const auto& row) { return GroupOf(row.first, row.second) == group; });
+        } else if (const auto carried = m_carriedOf.find(group); carried != m_carriedOf.end()) {
+            for (const Row& keys : carried->second) {
+                // Unless it has been put anew meanwhile, into another group.
+                const auto row = m_now.find(keys);
+                if (row != m_now.end() && GroupOf(row->first, row->second) == group)
+                    m_now.erase(row);
+            }
+            m_carriedOf.erase(carried);
+        }
     }
     m_restated.insert(group);
 }
@@ -346,6 +355,7 @@ void KeptTable::Written()
     m_now.clear();
     m_restated.clear();
     m_fresh.clear();
+    m_carriedOf.clear();
     m_deleted.clear();
     m_changed.clear();
     m_carried = false;
@@ -354,6 +364,11 @@ void KeptTable::Written()
 void KeptTable::Unwritten()
 {
     m_carried = true;
+    m_carriedOf.clear();
+    if (m_rows.kind == Rows::kOfRole) {
+        for (const auto& [keys, values] : m_now)
+            m_carriedOf[GroupOf(keys, values)].push_back(keys);
+    }
     m_fresh.clear();
     m_deleted.clear();
     m_changed.clear();

@@ -31,6 +31,7 @@ public:
     bool IsDeclaredAs(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                       const Rows& rows) const;
     bool IsOfRoles() const { return m_rows.kind == Rows::kOfRole; }
+    bool IsShared() const { return m_rows.kind == Rows::kShared; }
     /// Every row of the file, its keys and then its values; they count as written.
     std::vector<Row> Load();
     /// Refuses the world for a loaded row that holds what this server cannot take, naming the table and the row.
@@ -84,8 +85,9 @@ private:
     std::unordered_map<Row, Stored, RowHash> m_written;
     std::unordered_map<Value, std::unordered_set<Row, RowHash>, ValueHash> m_keysOf;  // of tables in groups
     std::unordered_map<Row, Row, RowHash> m_now;
-    std::unordered_set<Value, ValueHash> m_restated;        // groups put again since the last write; a whole table is 0
-    std::unordered_set<Value, ValueHash> m_fresh;           // of those, the ones put again since the last failed write
+    std::unordered_set<Value, ValueHash> m_restated;  // groups put again since the last write; a whole table is 0
+    std::unordered_set<Value, ValueHash> m_fresh;     // of those, the ones put again since the last failed write
+    std::unordered_map<Value, std::vector<Row>, ValueHash> m_carriedOf;  // the keys left from it, by group
     std::unordered_map<Value, size_t, ValueHash> m_stayed;  // of `Compare`, kept between keeps for its room
     std::vector<Row> m_deleted;                             // found by the last `Compare`
     std::vector<std::pair<const Row, Row>*> m_changed;

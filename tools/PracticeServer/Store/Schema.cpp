@@ -372,6 +372,10 @@ constexpr const char* kSteps[] = {
     R"(
     ALTER TABLE second_passwords ADD COLUMN tries_back_at INTEGER NOT NULL DEFAULT 0;  -- milliseconds since 1970
     )",
+    // 8: that column holds when the tries were used up, and is named so; what it held stays.
+    R"(
+    ALTER TABLE second_passwords RENAME COLUMN tries_back_at TO tries_used_up_at;
+    )",
 };
 
 #undef ITEM_VALUES

@@ -95,8 +95,8 @@ public:
 
     void OnRoleSpellAck(int skillId, int value);
     void OnSpellAccepted() { m_refusals = 0; }
-    /// After a few in a row, the role gives its target up.
-    void OnSpellError();
+    /// After a few in a row, the role gives its target up; at once when the server says that the target is no enemy.
+    void OnSpellError(bool notAnEnemy);
     /// The server has made the role cast a skill by itself.
     void OnSkillNtf(int skillId);
     void SetWaitRush(bool wait) { m_awaitsRush = wait; }

@@ -225,11 +225,12 @@ void CPlayerSelf::OnRoleSpellAck(int /*skillId*/, int /*value*/)
     SendDueRequest();
 }
 
-void CPlayerSelf::OnSpellError()
+void CPlayerSelf::OnSpellError(bool notAnEnemy)
 {
     m_awaitsRush = false;
     m_rest.Extend(kRestAfterError);
-    if (++m_refusals < kMaxRefusedCasts)
+    // A target that comes nearer, or a skill that cools down, may be accepted next time; one who is no enemy never is.
+    if (!notAnEnemy && ++m_refusals < kMaxRefusedCasts)
         return;
     m_refusals = 0;
     SetAttacObj(nullptr);

@@ -155,7 +155,7 @@ void NetDataGS::OnRecv_SpellAck(Proto::SpellAck& message)
         ApplySpellAck(*role, *skill, accepted);
     if (accepted)
         return role->OnSpellAccepted();
-    role->OnSpellError();
+    role->OnSpellError(message.result == Proto::SpellAck::kNotAnEnemy);
     role->RestNodelaySkillCDTime(message.skillId, true);
     if (!forHero)
         role->RestSkillCDTime(message.skillId, true);

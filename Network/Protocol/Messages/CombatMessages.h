@@ -26,8 +26,12 @@ struct SpellGrid : Message {
 
 /// Answers a cast.
 struct SpellAck : Message {
+    /// Any other result refuses the cast and gives a cool-down time back. `kNotAnEnemy` refuses it for who the one
+    /// named is, which no waiting mends: a teammate, one of the family or the camp, or a player where none fight.
+    enum Result : int32_t { kAccepted = 0, kNotAnEnemy = -1 };
+
     uint16_t skillId;
-    int32_t result;  // 0 accepted, otherwise a cool-down time
+    int32_t result;  // a Result, or a cool-down time
     Text<256> message;
     uint16_t param1;
 

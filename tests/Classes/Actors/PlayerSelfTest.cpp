@@ -22,8 +22,10 @@
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
+#include "Network/Protocol/Messages/TeamMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "Platform/Engine/Counters.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -58,7 +60,7 @@ size_t ResidentMegabytes()
 
 class PlayerSelf : public testing::Test, public TestClient {
 protected:
-    PlayerSelf() : m_guid(EnterWorld())
+    explicit PlayerSelf(const TestRole& role = {}) : m_guid(EnterWorld(role))
     {
         Command("clear_monsters", {"village"});
         Wait(100);
@@ -115,6 +117,12 @@ protected:
 
     uint64_t m_guid;
     NetDataGS m_handlers;
+};
+
+/// Her first skill, the fireball, lies on the first cell of the wheel.
+class Mage : public PlayerSelf {
+protected:
+    Mage() : PlayerSelf({.job = kJobMage}) {}
 };
 
 TEST_F(PlayerSelf, WalksWithoutStutterHoweverLateTheAnswers)
@@ -270,6 +278,56 @@ TEST_F(PlayerSelf, ACastCoolsDownUnlessItIsRefused)
     Wait(200);
     EXPECT_EQ(Self().GetSkillCDTick(kWhirlwind), -1);
     EXPECT_TRUE(Self().UseSkill(kWhirlwind));
+}
+
+TEST_F(PlayerSelf, KeepsItsTargetThroughRefusalsThatCanPassButNotWhenItMayNotFightIt)
+{
+    Place({30, 30});
+    Scene().SetCurSelect(Spawn({34, 30}));
+    const auto refuse = [&](int32_t result) {
+        auto answer = MakeMessage<Proto::SpellAck>();
+        answer.skillId = kPowerStrike;
+        answer.result = result;
+        Receive(&NetDataGS::OnRecv_SpellAck, answer);
+        return Self().GetAttacObj() != nullptr;
+    };
+    constexpr int32_t kCoolDownGivenBack = 300;
+    Self().SetClickCommonAttac(true);
+    EXPECT_TRUE(refuse(kCoolDownGivenBack));
+    EXPECT_TRUE(refuse(kCoolDownGivenBack));
+    EXPECT_FALSE(refuse(kCoolDownGivenBack)) << "the third in a row";
+
+    Self().SetClickCommonAttac(true);
+    EXPECT_FALSE(refuse(Proto::SpellAck::kNotAnEnemy));
+}
+
+TEST_F(Mage, OneTapOfASkillAtAPlayerWhoIsNoEnemyCastsOnceAndSaysWhyOnce)
+{
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    Place({30, 30});
+    Command("place", {"Ann", "village", "33", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+
+    const auto tapAtAnn = [&](const std::string& reason) {
+        SCOPED_TRACE(reason);
+        Server().ClearReceived();
+        Scene().SetCurSelect(Scene().GetRoleByID(ann));
+        Tap("Skill1");
+        Wait(3000);
+        EXPECT_EQ(Server().CountReceived<Proto::SpellTarget>() + Server().CountReceived<Proto::SpellGrid>(), 1);
+        EXPECT_EQ(std::ranges::count(VisibleTexts(), reason, &ScreenText::text), 1);
+        EXPECT_FALSE(Self().GetAttacObj());
+        Wait(5000);  // till the line is gone
+    };
+    tapAtAnn("Players do not fight each other here.");
+
+    auto invite = MakeMessage<Proto::TeamInvite>();
+    invite.roleName = "Ann";
+    CNetMgr::GetInstance()->SendPkg(invite);
+    Wait(200);
+    Command("team_answer", {"Ann", "Hero", "1"});
+    ASSERT_EQ(Command("team_of", {"Hero"}), "2");
+    tapAtAnn("You do not fight your teammates.");
 }
 
 TEST_F(PlayerSelf, HitsSetItsNumbersAtOnceAndADeathClearsTheSelection)

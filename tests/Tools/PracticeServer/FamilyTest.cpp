@@ -95,13 +95,18 @@ TEST_F(PracticeFamily, ACastAtAPlayerWhoIsNoEnemySaysWhatBindsThem)
         {cy, "You do not fight your own family."},
         {dee, "Players do not fight each other here."},
     };
+    const auto answer = [&] {
+        const auto* ack = ann.bot.LastReceived<Proto::SpellAck>();
+        return std::pair(ack->result, ack->message.Str());
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         EXPECT_FALSE(Cast(ann, kFireball, c.target.Guid()));
-        EXPECT_EQ(ann.bot.LastReceived<Proto::SpellAck>()->message.Str(), c.reason);
+        EXPECT_EQ(answer(), std::pair(int32_t{Proto::SpellAck::kNotAnEnemy}, std::string(c.reason)));
     }
+    // Somebody may yet come to be named.
     EXPECT_FALSE(Cast(ann, kFireball));
-    EXPECT_EQ(ann.bot.LastReceived<Proto::SpellAck>()->message.Str(), "Choose a target.");
+    EXPECT_EQ(answer(), std::pair(1, std::string("Choose a target.")));
     EXPECT_EQ(ann.Attribute(RoleAttr::Mp), 32);
 }
 

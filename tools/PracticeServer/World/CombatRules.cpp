@@ -86,14 +86,13 @@ void CombatRules::OnSpellGrid(Player& player, const Proto::SpellGrid& request)
     const char* refusal = skill && player.skills.contains(skill->id) ? WhyNotCast(player, *skill, target, cell)
                                                                      : "You have not learnt that skill.";
     // The player named someone who is no enemy: say why, rather than that nobody was named.
-    if (refusal == kNoTarget)
-        refusal = WhyNotFight(player, request.targetId);
+    const char* notAnEnemy = refusal == kNoTarget ? WhyNotFight(player, request.targetId) : nullptr;
     auto answer = MakeMessage<Proto::SpellAck>();
     answer.skillId = request.skillId;
     answer.param1 = request.param1;
     if (refusal) {
-        answer.result = kRefused;
-        answer.message = refusal;
+        answer.result = notAnEnemy ? Proto::SpellAck::kNotAnEnemy : kRefused;
+        answer.message = notAnEnemy ? notAnEnemy : refusal;
     }
     m_world.Tell(player, answer);
     if (refusal)
@@ -119,7 +118,7 @@ const char* CombatRules::WhyNotFight(const Player& caster, uint64_t guid) const
 {
     const auto* named = m_world.Find<Avatar>(guid);
     if (!named || !named->owner || named->owner == &caster || named->map != caster.map || !named->IsAlive())
-        return kNoTarget;
+        return nullptr;
     const Player& other = *named->owner;
     if (caster.camp != 0 && caster.camp == other.camp)
         return "You do not fight your own camp.";

@@ -40,7 +40,8 @@ private:
     void OnAttackMode(Player& player, const Proto::AtkModeReq& request);
     void OnRelive(Player& player, const Proto::PlayerReliveReq& request);
     Fighter* FindEnemy(const Fighter& caster, uint64_t guid, Cell cell) const;
-    /// Why the caster may not strike the one of that GUID, who is no enemy; for a player or a hero, what binds them.
+    /// Why the caster may not strike the one of that GUID, who is no enemy: what binds them. Null unless that one is a
+    /// player or a hero, alive on the caster's map.
     const char* WhyNotFight(const Player& caster, uint64_t guid) const;
     std::vector<Fighter*> FindVictims(const Fighter& caster, const DATA::Skill& skill, Fighter* target,
                                       Cell cell) const;

@@ -32,6 +32,7 @@ bool g_restartRequested = false;
 
 constexpr char kApplicationId[] = "com.kelvo.tarnix";
 constexpr uint16_t kConsolePort = 5678;
+const Engine::FileSystem::GameFile kCrashLog("crash.log");
 constexpr float kMinDesignHeight = 720;
 
 constexpr const char* kSearchPaths[] = {
@@ -217,7 +218,7 @@ bool GameApp::Launch(const LaunchOptions& options)
         FileSystem::SetWritablePath(options.dataPath);
     if (!options.headless) {
         m_console = std::make_unique<Engine::DebugConsole>(kConsolePort);
-        CrashReport::Init(kApplicationId, FileSystem::GetWritablePath() + "crash.log");
+        CrashReport::Init(kApplicationId, kCrashLog.Path());
     }
     FileBaseCL::Install();
     GameSettingHost::Install();

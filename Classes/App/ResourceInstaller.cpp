@@ -16,9 +16,9 @@ namespace FileSystem = Engine::FileSystem;
 namespace {
 
 constexpr char kShippedStamp[] = "content.stamp";
-constexpr char kInstalledStamp[] = "installed.stamp";
+const Engine::FileSystem::GameFile kInstalledStamp("installed.stamp");
 /// The installed files, one to a line, relative to the work path.
-constexpr char kInstalledList[] = "installed.list";
+const Engine::FileSystem::GameFile kInstalledList("installed.list");
 
 /// These are shipped as defaults, and then saved to.
 bool BelongsToPlayer(const fs::path& relative)
@@ -132,7 +132,8 @@ uintmax_t MissingRoom(const fs::path& shipped, const fs::path& work)
 
 void RemoveLeftovers(const fs::path& work, const std::set<std::string>& installed)
 {
-    for (const std::string& place : StringHelper::stringSplit(ReadDiskFile(work / kInstalledList).value_or(""), '\n')) {
+    for (const std::string& place :
+         StringHelper::stringSplit(ReadDiskFile(work / kInstalledList.Name()).value_or(""), '\n')) {
         const bool isOurs =
             (place.starts_with("res/") || place.starts_with("downres/")) && place.find("..") == place.npos;
         if (std::error_code ignored; isOurs && !installed.contains(place))
@@ -143,7 +144,7 @@ void RemoveLeftovers(const fs::path& work, const std::set<std::string>& installe
 ResourceInstaller::Result Refresh(const fs::path& shipped, const fs::path& work)
 {
     const std::optional<std::string> stamp = ReadDiskFile(shipped / kShippedStamp);
-    if (stamp && stamp == ReadDiskFile(work / kInstalledStamp) && fs::exists(work / "res"))
+    if (stamp && stamp == ReadDiskFile(work / kInstalledStamp.Name()) && fs::exists(work / "res"))
         return {.installed = true};
     if (fs::exists(work / "res") && fs::equivalent(shipped, work / "res"))
         return {.installed = true};
@@ -158,8 +159,8 @@ ResourceInstaller::Result Refresh(const fs::path& shipped, const fs::path& work)
     std::string list;
     for (const std::string& place : installed)
         list += place + '\n';
-    return {.installed = WriteDiskFile(work / kInstalledList, list) &&
-                         (!stamp || WriteDiskFile(work / kInstalledStamp, *stamp))};
+    return {.installed = WriteDiskFile(work / kInstalledList.Name(), list) &&
+                         (!stamp || WriteDiskFile(work / kInstalledStamp.Name(), *stamp))};
 }
 
 }  // namespace
@@ -188,5 +189,5 @@ ResourceInstaller::Result ResourceInstaller::Install(const std::string& shippedT
 void ResourceInstaller::RequestRepair(const std::string& workPath)
 {
     std::error_code ignored;
-    fs::remove(fs::path(workPath) / kInstalledStamp, ignored);
+    fs::remove(fs::path(workPath) / kInstalledStamp.Name(), ignored);
 }

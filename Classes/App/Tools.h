@@ -80,9 +80,9 @@ enum MessageType : int { kMessageSystemChat = 1, kMessageSystemWindow = 2, kMess
 void ShowDefaultMessageBox(const std::string& text);
 /// Nothing for an empty text.
 void ShowErroeMessageBox(const std::string& text);
-/// A line of the system message window, in UTF-8 or GBK; false outside the world.
+/// A line of the system message window, from a GBK text; false outside the world.
 bool AddSysMsg(const std::string& text);
-/// Nothing for a type that is no MessageType.
+/// Nothing for a type that is no MessageType. The text is GBK when `isGbk` is set, else UTF-8.
 void ShowTypeMessage(int type, const std::string& text, bool flag = true, bool isGbk = true);
 /// The prompt table's entry, in the way that it names; `text` (GBK) replaces its words.
 void ShowMessage(int code, const char* text = nullptr);
@@ -103,7 +103,7 @@ enum MarkupCode : int {
     kAllCodes = -1,
 };
 
-/// A system line in the chat; UTF-8 or GBK.
+/// A system line in the chat, from a UTF-8 text: a GBK one is converted first (`CChatDataMgr::AddSystemInfo`).
 void AddTempSystemInfo(const std::string& text, RDColor color = RDColor::COLORTABLE[RDColor::kWhite],
                        RDColor background = RDColor::COLORTABLE[RDColor::kPureRed]);
 /// Drops from a GBK text its line breaks, and the codes that `deny` names and `allow` does not. Faces stay, unless

@@ -47,7 +47,7 @@ bool Tools::MoveItemToPakage(const ItemGUIData* item)
     const auto free =
         std::ranges::find_if(package, [](const ItemGUIData& slot) { return slot.m_bFilled && !slot.HasData(); });
     if (free == package.end()) {
-        AddTempSystemInfo(GbkText(kTextPackageFull));
+        AddTempSystemInfo(Text(kTextPackageFull));
         return false;
     }
     GameItemData::MoveItem(item->m_nGUID, free->m_nPos);

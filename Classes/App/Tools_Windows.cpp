@@ -26,29 +26,39 @@ void Tools::ShowErroeMessageBox(const std::string& text)
         MessageBoxCL::Show(text);
 }
 
-bool Tools::AddSysMsg(const std::string& text)
+namespace {
+
+bool AddSysMsgUtf8(const std::string& text)
 {
     const GameMainInterface* hud = GetWnd<GameMainInterface>();
     SysMsgWindow* lines = hud ? hud->GetSysMsgWindow() : nullptr;
     if (lines)
-        lines->AddContent(StringHelper::convertGBKToUTF8(text));
+        lines->AddContent(text);
     return lines != nullptr;
 }
 
-void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool)
+}  // namespace
+
+bool Tools::AddSysMsg(const std::string& text)
 {
+    return AddSysMsgUtf8(StringHelper::convertGBKToUTF8(text, true));
+}
+
+void Tools::ShowTypeMessage(int type, const std::string& text, bool, bool isGbk)
+{
+    const std::string utf8 = isGbk ? StringHelper::convertGBKToUTF8(text, true) : text;
     switch (type) {
     case kMessageSystemChat:
-        AddTempSystemInfo(text);
+        AddTempSystemInfo(utf8);
         break;
     case kMessageSystemWindow:
-        AddSysMsg(text);
+        AddSysMsgUtf8(utf8);
         break;
     case kMessageBox:
-        MessageBoxCL::Show(text);
+        MessageBoxCL::Show(utf8);
         break;
     case kMessageChat:
-        AddTempSystemInfo(text, ChatWindow::CHANNEL_TEXTCOLOR[kChannelNone],
+        AddTempSystemInfo(utf8, ChatWindow::CHANNEL_TEXTCOLOR[kChannelNone],
                           ChatWindow::CHANNEL_FILLBACKCOLORTABLE[kChannelNone]);
         break;
     }

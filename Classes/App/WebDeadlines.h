@@ -8,7 +8,8 @@
 namespace WebDeadlines {
 
 /// A channel login's check or a pay order's signature: a JSON reply of a few hundred bytes, which a player waits for.
-/// A reply that has not come whole within its first window is given up.
+/// A reply that drips in is given up when it has not come whole within a window of its first byte; one that is slow
+/// to begin has the read time-out of its client (`HttpClientManager`).
 constexpr Http::SpeedFloor kServiceReply{.bytesPerSecond = 64, .windowMs = 30'000};
 /// A file that a script fetches, of up to 16 MiB.
 constexpr Http::SpeedFloor kScriptFile{.bytesPerSecond = 2048, .windowMs = 30'000};

@@ -122,7 +122,7 @@ void CChatDataMgr::AddSystemInfo(const std::string& text, RDColor textColor, RDC
     if (text.empty())
         return;
     // As GBK, so that the cut falls between characters.
-    const std::string gbk = StringHelper::convertUTF8ToGBK(text);
+    const std::string gbk = StringHelper::convertUTF8ToGBK(text, true);
     CChatRecord record(kChannelNear, kLineSystem, "", Tools::CutMarkup(gbk, CChatRecord::kMaxReceivedBytes));
     record.textColor = textColor;
     record.fillColor = fillColor;

@@ -55,7 +55,7 @@ public:
     void AddChatRecord(CChatRecord& record, bool fresh);
     /// Only stores it.
     void AddRecord(const CChatRecord& record);
-    /// `text` is UTF-8 or GBK; an empty one adds nothing.
+    /// `text` is UTF-8, never GBK: it is converted whatever its bytes look like. An empty one adds nothing.
     void AddSystemInfo(const std::string& text, RDColor textColor, RDColor fillColor);
     void SetRecordLimit(uint32_t limit) { m_recordLimit = limit; }
 

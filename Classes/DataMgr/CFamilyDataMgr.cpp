@@ -140,9 +140,9 @@ void CFamilyDataMgr::InitFamilyData()
 void CFamilyDataMgr::FamilyInviteReqSend(const std::string& name)
 {
     if (m_base.familyId == 0)
-        return AddLine(GbkText(kTextNoFamilyToInvite));
+        return AddLine(Text(kTextNoFamilyToInvite));
     if (m_base.selfTitle != kLeaderTitle && m_base.selfTitle != kSecondTitle)
-        return AddLine(GbkText(kTextNoRightToInvite));
+        return AddLine(Text(kTextNoRightToInvite));
     SendFamilyInvite(name);
 }
 
@@ -196,7 +196,7 @@ bool CFamilyDataMgr::FamilyCreateReq(std::string name)
 {
     name = Trimmed(std::move(name));
     if (name.empty()) {
-        AddLine(GbkText(kTextEmptyFamilyName));
+        AddLine(Text(kTextEmptyFamilyName));
         return false;
     }
     if (ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(Utf8(name))) {
@@ -213,7 +213,7 @@ bool CFamilyDataMgr::FamilyAddAllyOrEnemyReq(int kind, std::string name)
 {
     name = Trimmed(std::move(name));
     if (name.empty()) {
-        AddLine(GbkText(kTextEmptyFamilyName));
+        AddLine(Text(kTextEmptyFamilyName));
         return false;
     }
     if (ProhibitWordCheck::GetInstance()->IsBanAccountWordRegex(Utf8(name))) {
@@ -291,7 +291,7 @@ void CFamilyDataMgr::FamilyApplierAcceptRefuseReq(uint64_t player, uint8_t accep
 bool CFamilyDataMgr::FamilyQuitReqEx(const std::string& words)
 {
     if (ProhibitWordCheck::GetInstance()->IsBanChatWord(Utf8(words))) {
-        AddLine(GbkText(kTextBannedPartingWords));
+        AddLine(Text(kTextBannedPartingWords));
         return false;
     }
     FamilyLeaveReqSend(words);

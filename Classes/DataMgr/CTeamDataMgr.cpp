@@ -254,9 +254,10 @@ void CTeamDataMgr::TeamInviteNtfOKCancel(const std::string& inviter, bool accept
 {
     SendTeamInviteResponse(inviter, accept);
     if (accept && m_team->param1 != 0)
-        Tools::AddTempSystemInfo(GbkText(kTextJoinedTeam));
+        Tools::AddTempSystemInfo(Text(kTextJoinedTeam));
     if (!accept)
-        Tools::AddTempSystemInfo(Around(kTextRefusedBefore, PlainPlayerName(inviter), kTextRefusedAfter));
+        Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(
+            Around(kTextRefusedBefore, PlainPlayerName(inviter), kTextRefusedAfter), true));
     Queue().ClearCallBack(kInviteQueue, inviter);
     if (accept)
         RefuseQueued();
@@ -371,7 +372,7 @@ void CTeamDataMgr::OnRecv_TeamLeaveNtf(const Proto::TeamLeaveNtf& message)
     if (message.roleGuid != 0 && message.roleGuid != Tools::GetPlayerSelfGUID()) {
         if (const std::string name = NameOf(message.roleGuid); !name.empty()) {
             const int ending = message.param1 == kKicked ? kTextMemberKicked : kTextMemberLeft;
-            Tools::AddTempSystemInfo(PlayerPrefix(name) + GbkText(ending));
+            Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(PlayerPrefix(name) + GbkText(ending), true));
         }
         RemoveMember(message.roleGuid);
         OnGameLuaEvent(LuaEvent::TeamMemberLeft);

@@ -175,7 +175,7 @@ void CTradeP2PDataMgr::TradeP2PRequestNtfOKCancel(uint64_t requester, const std:
         }
         Tools::ShowMessage(prompt);
     }
-    Tools::AddTempSystemInfo(GbkText(kTextRefused, StringHelper::convertGBKToUTF8(name, true)));
+    Tools::AddTempSystemInfo(Text(kTextRefused, StringHelper::convertGBKToUTF8(name, true)));
     SendAnswer(requester, 0);
 }
 

@@ -46,7 +46,7 @@ void WarnOfNoRoom(int textNumber, uint32_t& lastWarningTick)
     if (RDGetTickCount() - lastWarningTick <= kUnpackWarningInterval)
         return;
     lastWarningTick = RDGetTickCount();
-    Tools::AddTempSystemInfo(GbkText(textNumber));
+    Tools::AddTempSystemInfo(Text(textNumber));
 }
 
 void Drop(uint64_t guid, const DATA::Item* itemTemplate)

@@ -30,7 +30,7 @@ void SysMsgHandler(const Proto::CSSysMsgNtf& message)
     } else if (message.param1 == kToChat) {
         const GameBasicSetting* setting = GameSettingParse::GetInstance()->GetGameBasicSetting();
         if (!setting || setting->IsOn(GameBasicSetting::kSystemChatLines))
-            Tools::AddTempSystemInfo(message.text.Str());
+            Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(message.text.View(), true));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/Handlers/NetDataCS.h"
 #include "Classes/Windows/Moba/MOBAFriendManager.h"
 #include "Classes/Windows/Moba/MOBAManager.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 
@@ -44,11 +45,11 @@ void NetDataCS::OnRecv_FriendAddReqAck(Proto::FriendAddReqAck& message)
     if (message.result >= kAnswerLines.size())
         return;
     const AnswerLine& texts = kAnswerLines[message.result];
-    std::string line = texts.before != 0 ? GbkText(texts.before) : std::string();
+    std::string line = texts.before != 0 ? Text(texts.before) : std::string();
     if (message.result != Answer::kListFull)
-        line += PlainPlayerName(message.roleName.View());
+        line += StringHelper::convertGBKToUTF8(PlainPlayerName(message.roleName.View()), true);
     if (texts.after != 0)
-        line += GbkText(texts.after);
+        line += Text(texts.after);
     if (!line.empty())
         Tools::AddTempSystemInfo(line);
 }

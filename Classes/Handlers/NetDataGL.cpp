@@ -84,7 +84,8 @@ bool ShowItemNotice(const Proto::ErrorAck& error)
     const Proto::ITEM_INFO* item = GameItemData::GetInstance()->GetItemInfoByID(error.objectId);
     if (!item || GetObjectKind(error.objectId) != ObjectKind::Item)
         return false;
-    Tools::AddTempSystemInfo(Format("[%s]%s", item->itemName.Str(), CErrInfo::GetWording(error.errorCode)));
+    Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(
+        Format("[%s]%s", item->itemName.Str(), CErrInfo::GetWording(error.errorCode)), true));
     return true;
 }
 
@@ -168,11 +169,12 @@ void NetDataGL::OnRecv_TopMsgNtf(Proto::TopMsgNtf& message)
 void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)
 {
     CutNotice(message.text);
+    const std::string line = StringHelper::convertGBKToUTF8(message.text.View(), true);
     const auto& colors = GUIFormManager::GetInstance()->GetColorMap();
     if (colors.contains(message.colorKey1) && colors.contains(message.colorKey2))
-        Tools::AddTempSystemInfo(message.text.Str(), colors.at(message.colorKey1), colors.at(message.colorKey2));
+        Tools::AddTempSystemInfo(line, colors.at(message.colorKey1), colors.at(message.colorKey2));
     else
-        Tools::AddTempSystemInfo(message.text.Str());
+        Tools::AddTempSystemInfo(line);
 }
 
 void NetDataGL::OnRecv_PopDlgMsgNtf(Proto::PopDlgMsgNtf& message)

@@ -67,7 +67,7 @@ void ShowMapName(const std::string& mapKey)
 void EnterMap(const DATA::Map& map)
 {
     Tools::ShowTypeMessage(Tools::kMessageSystemChat,
-                           Text(kTextEnteredMap) + StringHelper::convertGBKToUTF8(map.name, true), false, true);
+                           Text(kTextEnteredMap) + StringHelper::convertGBKToUTF8(map.name, true), false, false);
     GameSence& scene = *GameSence::GetInstance();
     scene.LoadTerrain(map.keyName);
     scene.PlayBGM(map.soundInfo);

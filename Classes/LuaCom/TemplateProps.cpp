@@ -101,16 +101,16 @@ constexpr Getter<Item> kItemFields[] = {
     StoredIn<&Item::combat, &DATA::CombatStats::minMagAtk>,  // 83
     Stored<&Item::maxTaoAtk>,                                // 84
     Stored<&Item::minTaoAtk>,                                // 85
-    Stored<&Item::ea1>,                                      // 86
-    Stored<&Item::ea2>,                                      // 87
-    Stored<&Item::ea3>,                                      // 88
-    Stored<&Item::ea4>,                                      // 89
-    Stored<&Item::ea5>,                                      // 90
-    Stored<&Item::ed1>,                                      // 91
-    Stored<&Item::ed2>,                                      // 92
-    Stored<&Item::ed3>,                                      // 93
-    Stored<&Item::ed4>,                                      // 94
-    Stored<&Item::ed5>,                                      // 95
+    StoredIn<&Item::element, &DATA::ElementStats::ea1>,      // 86
+    StoredIn<&Item::element, &DATA::ElementStats::ea2>,      // 87
+    StoredIn<&Item::element, &DATA::ElementStats::ea3>,      // 88
+    StoredIn<&Item::element, &DATA::ElementStats::ea4>,      // 89
+    StoredIn<&Item::element, &DATA::ElementStats::ea5>,      // 90
+    StoredIn<&Item::element, &DATA::ElementStats::ed1>,      // 91
+    StoredIn<&Item::element, &DATA::ElementStats::ed2>,      // 92
+    StoredIn<&Item::element, &DATA::ElementStats::ed3>,      // 93
+    StoredIn<&Item::element, &DATA::ElementStats::ed4>,      // 94
+    StoredIn<&Item::element, &DATA::ElementStats::ed5>,      // 95
     Stored<&Item::weight>,                                   // 96
     Stored<&Item::equipWeight>,                              // 97
     Stored<&Item::brawn>,                                    // 98

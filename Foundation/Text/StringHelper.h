@@ -42,8 +42,9 @@ public:
     static bool isUTF8(std::string_view text);
     /// A text that passes isUTF8 comes back unchanged unless forced. Conversion stops at the first bad sequence.
     static std::string convertGBKToUTF8(std::string_view text, bool force = false);
-    /// A text that fails isUTF8 is taken to be GBK already. Conversion stops at a character that GBK lacks.
-    static std::string convertUTF8ToGBK(std::string_view text);
+    /// A text that fails isUTF8 is taken to be GBK already unless forced. Conversion stops at a character that GBK
+    /// lacks.
+    static std::string convertUTF8ToGBK(std::string_view text, bool force = false);
     /// The UTF-16 side begins with a byte-order mark.
     static std::string convertUTF8ToUTF16(std::string_view text);
     static std::string convertUTF16ToUTF8(std::string_view text);

@@ -107,9 +107,9 @@ std::string StringHelper::convertGBKToUTF8(std::string_view text, bool force)
     return ConvertNarrow(converter, text);
 }
 
-std::string StringHelper::convertUTF8ToGBK(std::string_view text)
+std::string StringHelper::convertUTF8ToGBK(std::string_view text, bool force)
 {
-    if (!isUTF8(text))
+    if (!force && !isUTF8(text))
         return std::string(text);
     thread_local Converter converter("UTF-8", "GBK");
     return ConvertNarrow(converter, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameData/Tables/CombatStats.h"
+#include "GameData/Tables/ElementStats.h"
 #include "GameData/Tables/Table.h"
 
 // The template of every kind of item: names, pictures, limits, bonuses and prices.
@@ -87,16 +88,7 @@ struct Item {
     CombatStats combat;
     int32_t maxTaoAtk;
     int32_t minTaoAtk;
-    int32_t ea1;
-    int32_t ea2;
-    int32_t ea3;
-    int32_t ea4;
-    int32_t ea5;
-    int32_t ed1;
-    int32_t ed2;
-    int32_t ed3;
-    int32_t ed4;
-    int32_t ed5;
+    ElementStats element;
     uint16_t weight;
     uint16_t equipWeight;
     int32_t brawn;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameData/Tables/CombatStats.h"
+#include "GameData/Tables/ElementStats.h"
 #include "GameData/Tables/Table.h"
 
 // The template of every kind of monster: model, combat values, timings, sounds and drawing offsets.
@@ -23,16 +24,7 @@ struct Monster {
     int32_t miss;
     uint8_t lc;
     uint8_t burst;
-    int32_t ea1;
-    int32_t ea2;
-    int32_t ea3;
-    int32_t ea4;
-    int32_t ea5;
-    int32_t ed1;
-    int32_t ed2;
-    int32_t ed3;
-    int32_t ed4;
-    int32_t ed5;
+    ElementStats element;
     uint8_t poison;
     int32_t hpRec;
     uint8_t mpRec;

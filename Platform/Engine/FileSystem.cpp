@@ -108,6 +108,18 @@ std::string Find(std::string_view name, mode_t type)
 }
 
 /// An empty path stays empty, so that it never stands for the whole writable folder.
+struct DeclaredFiles {
+    std::mutex mutex;
+    std::vector<std::string> names;
+};
+
+/// Made on first use, since the writers' constants declare their files while the program starts.
+DeclaredFiles& Declared()
+{
+    static DeclaredFiles declared;
+    return declared;
+}
+
 std::string PathToChange(std::string_view name)
 {
     if (HoldsZero(name))
@@ -234,7 +246,7 @@ void ClearInterruptedWrites(const fs::path& folder, bool below)
         const auto part = ReadPartName(name);
         if (!part || IsRunning(part->writer))
             return;
-        if (below || std::ranges::find(kGameFiles, part->target) != std::end(kGameFiles))
+        if (below || IsGameFile(part->target))
             ::unlink(entry.path().c_str());
     };
     if (!below) {
@@ -376,6 +388,32 @@ std::vector<std::string> ListDirectory(std::string_view name)
         names.push_back(entry->path().filename().string() + (HasType(entry->path(), S_IFDIR) ? "/" : ""));
     std::ranges::sort(names);
     return names;
+}
+
+GameFile::GameFile(std::string_view name) : m_name(name)
+{
+    DeclaredFiles& declared = Declared();
+    std::lock_guard lock(declared.mutex);
+    declared.names.push_back(m_name);
+}
+
+std::string GameFile::Path() const
+{
+    return GetWritablePath() + m_name;
+}
+
+std::vector<std::string> GameFiles()
+{
+    DeclaredFiles& declared = Declared();
+    std::lock_guard lock(declared.mutex);
+    return declared.names;
+}
+
+bool IsGameFile(std::string_view name)
+{
+    DeclaredFiles& declared = Declared();
+    std::lock_guard lock(declared.mutex);
+    return std::ranges::find(declared.names, name) != declared.names.end();
 }
 
 std::string PathBeside(std::string_view path)

@@ -21,9 +21,24 @@ std::string GetResourcePath();  ///< absolute, with a closing slash
 
 /// The folders in the writable one in which the game writes, with all below them; the rest is the player's.
 inline constexpr std::string_view kGameFolders[] = {"res/", "downres/", "Temp/"};
-/// The files at the top of the writable folder that the game writes; every other file there is the player's.
-inline constexpr std::string_view kGameFiles[] = {"preferences.txt", "installed.list", "installed.stamp",
-                                                  "ArenaMode",       "crash.log",      "Lua_log.txt"};
+/// The name of a file at the top of the writable folder that the game writes. Its writer holds it so, as a constant at
+/// namespace scope, which declares the file the game's from the start of the program: the files so declared are the
+/// game's at the top, and every other file there is the player's.
+class GameFile {
+public:
+    explicit GameFile(std::string_view name);
+    GameFile(const GameFile&) = delete;
+    GameFile& operator=(const GameFile&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    std::string Path() const;  ///< in the writable folder
+
+private:
+    std::string m_name;
+};
+/// The names of every GameFile, in no order.
+std::vector<std::string> GameFiles();
+bool IsGameFile(std::string_view name);
 
 /// Creates the folder. By default it is "tarnix" in the XDG data folder. What the game makes there, the folder and its
 /// missing parents included, is for its owner only; a folder that exists keeps its rights, except the default one,

@@ -16,9 +16,11 @@ using Values = std::map<std::string, std::string, std::less<>>;
 std::mutex g_mutex;
 
 /// The file holds a quoted key and a quoted value for each pair. It is tiny, so every call reads it afresh.
+const FileSystem::GameFile kStore("preferences.txt");
+
 std::string StorePath()
 {
-    return FileSystem::GetWritablePath() + "preferences.txt";
+    return kStore.Path();
 }
 
 Values Load()

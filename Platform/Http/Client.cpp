@@ -59,21 +59,37 @@ public:
     CURL* Handle() const { return m_easy; }
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); }
     void SaveTo(const std::string& path) { m_path = path; }
-    void SetSpeedFloor(SpeedFloor floor)
+    void SetPace(SpeedFloor floor, int64_t silentMs)
     {
         m_floor = floor;
-        m_windowStartMs = Engine::Clock::Milliseconds();
-        m_windowStartBytes = 0;
+        m_silentMs = silentMs;
+        m_windowStartMs = m_lastMoveMs = Engine::Clock::Milliseconds();
+        m_windowStartBytes = m_lastMoved = 0;
     }
 
-    /// At the end of a window, whether it moved less than the floor asks for: Finish it as timed out. A window that
-    /// kept the pace starts the next one.
+    /// Whether it has been silent for longer than it may be, or moved less than the floor asks for over a window:
+    /// Finish it as timed out. Silence is the read time-out's alone: a window does not begin before a byte moves, so a
+    /// server that thinks before it answers is given its whole time-out, and only a drip ends by the floor. A window
+    /// that kept the pace starts the next one.
     bool IsTooSlow()
     {
-        const int64_t now = Engine::Clock::Milliseconds(), elapsed = now - m_windowStartMs;
+        const int64_t now = Engine::Clock::Milliseconds(), moved = BytesMoved();
+        if (moved != m_lastMoved) {
+            m_lastMoved = moved;
+            m_lastMoveMs = now;
+        }
+        if (m_silentMs > 0 && now - m_lastMoveMs >= m_silentMs) {
+            m_silent = true;
+            return true;
+        }
+        if (moved == m_windowStartBytes || IsAwaitingAnswer()) {
+            m_windowStartMs = now;
+            m_windowStartBytes = moved;
+            return false;
+        }
+        const int64_t elapsed = now - m_windowStartMs;
         if (elapsed < m_floor.windowMs)
             return false;
-        const int64_t moved = BytesMoved();
         // By the time that passed, which a late look makes longer than the window.
         if ((moved - m_windowStartBytes) * 1000 < int64_t{m_floor.bytesPerSecond} * elapsed) {
             m_tooSlow = true;
@@ -114,6 +130,9 @@ public:
             m_response.body.clear();
             m_response.error = "the transfer moved fewer than " + std::to_string(m_floor.bytesPerSecond) +
                                " bytes a second for " + std::to_string(m_floor.windowMs) + " ms";
+        } else if (result == CURLE_OPERATION_TIMEDOUT && m_silent) {
+            m_response.body.clear();
+            m_response.error = "the server was silent for " + std::to_string(m_silentMs) + " ms";
         } else if (!m_response.succeeded) {
             m_response.error = *m_errorText ? m_errorText : curl_easy_strerror(result);
         }
@@ -126,13 +145,28 @@ public:
     }
 
 private:
-    /// Both ways: a clip that is being sent moves no byte of its answer yet.
+    /// Both ways: a clip that is being sent moves no byte of its answer yet. The answer's head counts, so that one that
+    /// drips in its head is not taken for silence.
     int64_t BytesMoved() const
     {
         curl_off_t received = 0, sent = 0;
+        long head = 0;
         curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(m_easy, CURLINFO_HEADER_SIZE, &head);
         curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
-        return int64_t{received} + int64_t{sent};
+        return int64_t{received} + head + int64_t{sent};
+    }
+
+    /// All of the request has gone and nothing of the answer has come: the server is thinking, which is silence.
+    bool IsAwaitingAnswer() const
+    {
+        curl_off_t received = 0, sent = 0, toSend = 0;
+        long head = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl_easy_getinfo(m_easy, CURLINFO_HEADER_SIZE, &head);
+        curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl_easy_getinfo(m_easy, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &toSend);
+        return received == 0 && head == 0 && sent >= toSend;
     }
 
     static size_t OnData(char* bytes, size_t, size_t size, void* transfer)
@@ -196,8 +230,12 @@ private:
     size_t m_received = 0;
     bool m_tooLarge = false;
     SpeedFloor m_floor{};
-    int64_t m_windowStartMs = 0;  // on the game's clock
+    int64_t m_silentMs = 0;       // none when 0
+    int64_t m_windowStartMs = 0;  // on the game's clock, as m_lastMoveMs
     int64_t m_windowStartBytes = 0;
+    int64_t m_lastMoveMs = 0;
+    int64_t m_lastMoved = 0;
+    bool m_silent = false;
     bool m_tooSlow = false;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };
@@ -314,9 +352,7 @@ std::unique_ptr<Client::Transfer> Client::MakeTransfer(const std::string& url, s
 {
     auto transfer = std::make_unique<Transfer>(url, maxBytes, std::move(done));
     transfer->Set(CURLOPT_CONNECTTIMEOUT, long(m_connectSeconds));
-    transfer->Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    transfer->Set(CURLOPT_LOW_SPEED_TIME, long(m_readSeconds));
-    transfer->SetSpeedFloor(m_floor);
+    transfer->SetPace(m_floor, int64_t{m_readSeconds} * 1000);
     return transfer;
 }
 

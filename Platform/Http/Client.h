@@ -39,9 +39,10 @@ private:
     std::vector<void*> m_running;  ///< the multi handles of the transfers under way, which Stop wakes
 };
 
-/// The least speed that a transfer must keep: in every window of `windowMs` on the game's clock, from its start, it
-/// must move at least `bytesPerSecond` for each second, sent and received together. A transfer of any size goes on
-/// while it keeps that pace; one that stalls, or drips in below it, ends as timed out at the end of a window.
+/// The least speed that a transfer must keep: in every window of `windowMs` on the game's clock, from the first byte
+/// that it moves, it must move at least `bytesPerSecond` for each second, sent and received together. A transfer of
+/// any size goes on while it keeps that pace; one that drips in below it ends as timed out at the end of a window.
+/// Silence is not a drip: a window begins with a byte, and only the read time-out ends a transfer that moves none.
 struct SpeedFloor {
     int bytesPerSecond;
     int windowMs;
@@ -67,7 +68,8 @@ public:
     /// Whether the library's global state was set up; without it no transfer succeeds.
     bool IsReady() const { return m_ready; }
 
-    /// For the requests to come: how long connecting may take, and how long the server may stay silent.
+    /// For the requests to come: how long connecting may take, and how long the server may stay silent (on the game's
+    /// clock; 0 for as long as it likes).
     void SetTimeouts(int connectSeconds, int readSeconds);
     /// For the requests to come: the pace below which one ends. An answer that trickles in never falls silent, so
     /// only this ends it.

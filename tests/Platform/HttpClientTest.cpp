@@ -9,10 +9,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -242,6 +246,149 @@ TEST_F(HttpClient, TheFloorIsKeptOnTheGameClock)
     const auto page = Await();
     EXPECT_TRUE(page.succeeded);
     EXPECT_FALSE(page.timedOut);
+}
+
+namespace {
+
+/// Holds the server's thread until the test opens it.
+class Gate {
+public:
+    void Open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_opened.notify_all();
+    }
+    void Pass()
+    {
+        std::unique_lock lock(m_mutex);
+        m_opened.wait(lock, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
+/// A link whose answer comes in parts that the test lets through, on a clock that only the test moves: the service
+/// replies' floor of 64 bytes a second over 30 s, and their read time-out of 100 s.
+class HttpPace : public testing::Test {
+protected:
+    static constexpr int kReadSeconds = 100;
+    static constexpr Http::SpeedFloor kFloor{.bytesPerSecond = 64, .windowMs = 30'000};
+
+    HttpPace()
+    {
+        Engine::Clock::Freeze();
+        m_client.SetTimeouts(5000, kReadSeconds);
+        m_client.SetSpeedFloor(kFloor);
+    }
+    ~HttpPace() override
+    {
+        for (Gate& gate : m_gates)
+            gate.Open();
+        Engine::Clock::Unfreeze();
+    }
+
+    /// Each part goes out once the gate of its number is open; `sent` counts those gone.
+    void Stream(const std::string&, const std::function<bool(std::string_view)>& send)
+    {
+        for (size_t i = 0; i < m_parts.size(); ++i) {
+            m_gates[i].Pass();
+            if (!send(m_parts[i]))
+                return;
+            ++m_sent;
+        }
+        m_gates.back().Pass();  // holds the link open until the end of the test
+    }
+
+    void Send(std::vector<std::string> parts)
+    {
+        m_parts = std::move(parts);
+        m_client.Get(m_server.Url("/reply"), [this](const Http::Response& response) { m_reply = response; });
+    }
+    void Let(size_t part)
+    {
+        m_gates[part].Open();
+        while (m_sent <= part)
+            std::this_thread::yield();
+    }
+
+    /// Returns once the client's thread has looked at every transfer under way since the call: a page is taken in at
+    /// the top of its loop and the next page only after the first has come back, so the look at the rest that ends
+    /// the first page's turn lies between.
+    void Settle()
+    {
+        for (int page = 0; page < 2; ++page) {
+            std::optional<Http::Response> answer;
+            m_client.Get(m_pages.Url("/page"), [&](const Http::Response& response) { answer = response; });
+            while (!answer) {
+                Engine::Scheduler::Get().Update();
+                std::this_thread::yield();
+            }
+            ASSERT_TRUE(answer->succeeded);
+        }
+    }
+
+    std::array<Gate, 4> m_gates;
+    std::vector<std::string> m_parts;
+    std::atomic<size_t> m_sent = 0;
+    LoopbackHttpServer m_server{
+        LoopbackHttpServer::Streamer([this](const auto& request, const auto& send) { Stream(request, send); })};
+    LoopbackHttpServer m_pages{[](const std::string&) { return LoopbackHttpServer::Answer("page"); }};
+    Http::Client m_client;
+    std::optional<Http::Response> m_reply;
+};
+
+}  // namespace
+
+TEST_F(HttpPace, AServerSilentPastTheFloorsWindowIsGivenItsReadTimeOutAndThenAnswers)
+{
+    const std::string body(200, 'r');
+    Send({LoopbackHttpServer::Answer(body)});
+    Settle();
+    Engine::Clock::Advance(kFloor.windowMs + 10'000);
+    Settle();
+    ASSERT_FALSE(m_reply) << m_reply->error;
+    Let(0);
+    Settle();
+    ASSERT_TRUE(m_reply);
+    EXPECT_TRUE(m_reply->succeeded) << m_reply->error;
+    EXPECT_EQ(m_reply->body, body);
+}
+
+TEST_F(HttpPace, ASilenceEndsAtTheReadTimeOutOnTheGameClock)
+{
+    Send({LoopbackHttpServer::Answer("late")});
+    Settle();
+    Engine::Clock::Advance(kReadSeconds * 1000 - 1);
+    Settle();
+    EXPECT_FALSE(m_reply);
+    Engine::Clock::Advance(1);
+    Settle();
+    ASSERT_TRUE(m_reply);
+    EXPECT_TRUE(m_reply->timedOut);
+    EXPECT_THAT(m_reply->error, testing::HasSubstr("silent for 100000 ms"));
+}
+
+TEST_F(HttpPace, ADripEndsAtTheEndOfAWindowEvenAfterAFastStart)
+{
+    // A fast start brings more than the floor asks of many windows, then it drips at 2.5 bytes a second.
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    Send({head + std::string(20'000, 'f'), std::string(75, 'd')});
+    Let(0);
+    Settle();
+    Engine::Clock::Advance(kFloor.windowMs);
+    Settle();
+    ASSERT_FALSE(m_reply) << m_reply->error;
+    Let(1);
+    Settle();
+    Engine::Clock::Advance(kFloor.windowMs);
+    Settle();
+    ASSERT_TRUE(m_reply) << "the window that the fast start kept did not begin anew";
+    EXPECT_TRUE(m_reply->timedOut);
+    EXPECT_THAT(m_reply->error, testing::HasSubstr("fewer than 64 bytes a second"));
 }
 
 TEST(HttpRedirects, ASecureRequestFollowsOnlySecureAddresses)

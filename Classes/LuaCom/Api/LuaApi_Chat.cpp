@@ -101,7 +101,7 @@ bool Lua_GetChannelChatRecord(int channel)
 
 bool Lua_ShowTypeMsg(int type, const std::string& text)
 {
-    Tools::ShowTypeMessage(type, text, false, true);
+    Tools::ShowTypeMessage(type, text, false, false);
     return true;
 }
 

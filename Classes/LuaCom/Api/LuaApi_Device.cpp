@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kTextNoWeChat = 372;
-constexpr char kCaptureFile[] = "tarnixCapture.jpg";
+const Engine::FileSystem::GameFile kCaptureFile("tarnixCapture.jpg");
 
 PlatformSDK& Sdk()
 {
@@ -34,7 +34,7 @@ void WechatShareCapture(int scene)
     LogInfo("GameLuaAPI::WechatShareCapture");
     if (!WeChatAvailable())
         return;
-    const std::string path = Engine::FileSystem::GetWritablePath() + kCaptureFile;
+    const std::string path = kCaptureFile.Path();
     Engine::MainLoop::Get().CaptureToFile(path, [scene](bool saved, const std::string& file) {
         if (!saved)
             return;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kHttpOk = 200;
 /// A file that a script fetches is held whole before it is saved.
 constexpr size_t kMaxScriptFileBytes = 16 << 20;
+const Engine::FileSystem::GameFile kLuaLog("Lua_log.txt");
 
 struct ScriptDownloads : T_Singleton<ScriptDownloads> {
     ScriptDownloads() { client.SetSpeedFloor(WebDeadlines::kScriptFile); }
@@ -69,7 +70,7 @@ bool Lua_GetUrl(const char*, const char* url, const char* saveName, const std::s
 bool Lua_LogFile(const char* text)
 {
     LogInfo("%s", text);
-    return *text == '\0' || WriteAndLogFailure(WorkPath() + "Lua_log.txt", text);
+    return *text == '\0' || WriteAndLogFailure(WorkPath() + kLuaLog.Name(), text);
 }
 
 }  // namespace

@@ -80,6 +80,6 @@ LUA_TOPIC(LuaApi_Text)
     LUA_BIND(ui, Lua_CutString);
 
     cl.Def("GBK2UTF8", [](std::string_view text) { return StringHelper::convertGBKToUTF8(text); });
-    cl.Def("UTF82GBK", StringHelper::convertUTF8ToGBK);
+    cl.Def("UTF82GBK", [](std::string_view text) { return StringHelper::convertUTF8ToGBK(text); });
     LUA_BIND(cl, CutString);
 }

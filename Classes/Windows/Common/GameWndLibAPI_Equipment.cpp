@@ -55,7 +55,7 @@ void PutOn(const Wearer& wearer, int position, int index)
 void TakeOff(const Wearer& wearer, const ItemGUIData* item)
 {
     if (wearer.itemCount >= (wearer.role ? wearer.role->GetPakageSiteCount() : kPackagePageSize)) {
-        Tools::AddTempSystemInfo(GbkText(wearer.fullText), RDColor::COLORTABLE[RDColor::kWhite],
+        Tools::AddTempSystemInfo(Text(wearer.fullText), RDColor::COLORTABLE[RDColor::kWhite],
                                  RDColor::COLORTABLE[RDColor::kPureRed]);
         return;
     }

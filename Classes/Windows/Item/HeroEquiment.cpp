@@ -147,8 +147,7 @@ void HeroEquiment::RichEdit_OnLButtonUp(EventDataD& event)
 {
     const auto* family = dynamic_cast<RDWnd2DRichEditCL*>(event.m_pWnd);
     if (family && family->GetSelectItem())
-        Tools::AddTempSystemInfo(GbkText(kTextFamilyLine), RDColor::COLORTABLE[0],
-                                 RDColor::COLORTABLE[RDColor::kPureRed]);
+        Tools::AddTempSystemInfo(Text(kTextFamilyLine), RDColor::COLORTABLE[0], RDColor::COLORTABLE[RDColor::kPureRed]);
 }
 
 bool HeroEquiment::DrawM(ICanvas* canvas)

@@ -211,5 +211,5 @@ void OtherRoleEquiment::RichEdit_OnLButtonUp(EventDataD& event)
         return;
     const auto* family = dynamic_cast<RDWnd2DRichEditCL*>(event.m_pWnd);
     if (family && family->GetSelectItem())
-        Tools::AddTempSystemInfo(GbkText(kTextFamilyLine), RDColor::COLORTABLE[0], RDColor::COLORTABLE[kPureRed]);
+        Tools::AddTempSystemInfo(Text(kTextFamilyLine), RDColor::COLORTABLE[0], RDColor::COLORTABLE[kPureRed]);
 }

@@ -31,6 +31,8 @@ int NextRandom(int n)
 
 }  // namespace
 
+const Engine::FileSystem::GameFile QuickRegWnd::kPictureFile("tarnixQuickRegAccout.jpg");
+
 QuickRegWnd::QuickRegWnd(const std::string& name) : AccountWnd(name, "QuickReg", "QuickReg", ReplyIn::Terminate)
 {
     if (!HasRoot())
@@ -137,7 +139,7 @@ void QuickRegWnd::ShowSuccess()
 void QuickRegWnd::KeepPicture()
 {
     Engine::MainLoop::Get().CaptureToFile(
-        kPictureFile,
+        kPictureFile.Path(),
         [](bool saved, const std::string& file) {
             if (!saved) {
                 LogWarning("The picture of the new account could not be saved to %s", file.c_str());

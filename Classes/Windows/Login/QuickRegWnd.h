@@ -2,12 +2,13 @@
 #pragma once
 
 #include "Classes/Windows/Login/AccountWnd.h"
+#include "Platform/Engine/FileSystem.h"
 
 #include <cstdint>
 
 class QuickRegWnd final : public AccountWnd {
 public:
-    static constexpr char kPictureFile[] = "tarnixQuickRegAccout.jpg";
+    static const Engine::FileSystem::GameFile kPictureFile;
 
     explicit QuickRegWnd(const std::string& name);
 

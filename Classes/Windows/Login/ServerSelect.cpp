@@ -29,7 +29,7 @@ constexpr char kLogo[] = "LogoAinim";
 /// Into the arena mode, or back to the world from it.
 constexpr char kArenaEntry[] = "ArenaEntry";
 /// In the data folder; the scripts turn the arena mode on while loading when it is there (Moba/Lib/ArenaMode.lua).
-constexpr char kArenaFlagFile[] = "ArenaMode";
+const Engine::FileSystem::GameFile kArenaFlagFile("ArenaMode");
 constexpr int kTextModeNotSaved = 10700;
 /// A script has only those that its build offers.
 constexpr const char* kLoginTypeControls[] = {"PhoneLogin", "AccountLogin", "WeChatLogin",
@@ -51,9 +51,9 @@ bool RecordArenaMode(bool arena)
 {
     namespace FileSystem = Engine::FileSystem;
     if (arena)
-        return FileSystem::WriteFile(kArenaFlagFile, "");
+        return FileSystem::WriteFile(kArenaFlagFile.Path(), "");
     std::error_code error;
-    std::filesystem::remove(FileSystem::GetWritablePath() + kArenaFlagFile, error);  // none is no error
+    std::filesystem::remove(kArenaFlagFile.Path(), error);  // none is no error
     return !error;
 }
 
@@ -138,7 +138,7 @@ void ServerSelect::SwitchArenaMode()
 {
     const bool arena = !MOBAManager::IsOn();
     if (!RecordArenaMode(arena)) {
-        LogError("Cannot %s %s in %s", arena ? "write" : "remove", kArenaFlagFile,
+        LogError("Cannot %s %s in %s", arena ? "write" : "remove", kArenaFlagFile.Name().c_str(),
                  Engine::FileSystem::GetWritablePath().c_str());
         return ShowMessageBox(Text(kTextModeNotSaved));
     }

@@ -11,6 +11,7 @@
 #include "Classes/Windows/Social/FriendInfoWnd.h"
 #include "Classes/Windows/Social/FriendWndMenu.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -196,7 +197,7 @@ void FriendWindow::FriendChatStartHandler()
         if (!data || data->IsBlackListed())
             return;
         if (data->online == 0) {
-            Tools::AddTempSystemInfo(name + " " + GbkText(kTextIsOffline));
+            Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(name, true) + " " + Text(kTextIsOffline));
             return;
         }
     }

@@ -3,6 +3,8 @@
 #include "Classes/DataMgr/CFriendChatRecordMgr.h"
 #include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/Voice/RecordThread.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Login/QuickRegWnd.h"
 #include "Foundation/Drawing/CanvasManagerCL.h"
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Resources/MPackDataServer.h"
@@ -57,6 +59,13 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
 {
     TestClient client;
     const std::string data = client.DataPath();
+    // A quick account first, whose picture lies at the top.
+    ASSERT_TRUE(ShowWnd<QuickRegWnd>());
+    client.Step(2);
+    client.Tap("QuickRegWnd/RegisterWnd/Login");
+    const fs::path picture = data + QuickRegWnd::kPictureFile.Name();
+    ASSERT_TRUE(client.WaitUntil([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }));
+    CloseWnd<QuickRegWnd>();
     const std::string id = std::to_string(client.EnterWorld());
 
     // A friend's lines, a flag, a changed setting, a sent voice message and a downloaded picture.
@@ -90,7 +99,7 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     // A file that the game writes at the top is one whose leftovers a start may clear.
     for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(!entry.is_regular_file() || std::ranges::count(Engine::FileSystem::kGameFiles, name)) << name;
+        EXPECT_TRUE(!entry.is_regular_file() || Engine::FileSystem::IsGameFile(name)) << name;
     }
 }
 

@@ -32,6 +32,32 @@ constexpr uint16_t kSlimes = 3;      // hunting
 constexpr uint16_t kSeasoned = 4;    // growth, claimed from level 20
 constexpr uint8_t kNotFinished = 1, kFinished = 2, kClaimed = 3;
 
+/// The fields of a campaign that the tests set; the rest stay zero.
+struct CampaignRow {
+    uint32_t id;
+    const char* name = "";
+    uint8_t state;  // 1 not running, 2 running, 3 ended
+    const char* start = "";
+    const char* end = "";
+    uint32_t lowest = 0, highest = 0;
+    uint8_t joined = 0, most = 0;
+};
+
+Proto::CAMPAIGN_INFO CampaignInfo(const CampaignRow& row)
+{
+    Proto::CAMPAIGN_INFO info{};
+    info.param1 = row.id;
+    info.text1 = row.name;
+    info.text2 = row.start;
+    info.text3 = row.end;
+    info.param3 = row.lowest;
+    info.param4 = row.highest;
+    info.param5 = row.joined;
+    info.param6 = row.most;
+    info.param7 = row.state;
+    return info;
+}
+
 class ActivityStores : public testing::Test {
 protected:
     ActivityStores()
@@ -90,12 +116,7 @@ TEST(CampaignTimes, ReadTheTimeOfDay)
 TEST(CampaignTimes, SortRunningFirstThenByStartEndAndId)
 {
     const auto make = [](uint32_t id, uint8_t state, const char* start, const char* end) {
-        Proto::CAMPAIGN_INFO info{};
-        info.param1 = id;
-        info.param7 = state;
-        info.text2 = start;
-        info.text3 = end;
-        return info;
+        return CampaignInfo({.id = id, .state = state, .start = start, .end = end});
     };
     std::vector<Proto::CAMPAIGN_INFO> campaigns = {
         make(1, 1, "10:00:00", "11:00:00"), make(2, 3, "08:00:00", "09:00:00"), make(3, 2, "12:00:00", "13:00:00"),
@@ -119,17 +140,15 @@ TEST_F(ActivityStores, ListsCampaignsByStateAndStartWithTheirJoinability)
     auto answer = MakeMessage<Proto::CampaignListAck>();
     answer->param1 = static_cast<uint32_t>(std::mktime(&noon));
     const auto add = [&](uint32_t id, uint8_t state, const char* start, uint8_t joined, uint8_t most) {
-        Proto::CAMPAIGN_INFO info{};
-        info.param1 = id;
-        info.text1 = "Fair";
-        info.text2 = start;
-        info.text3 = "2016-01-02 23:00:00";
-        info.param3 = 1;
-        info.param4 = 10;
-        info.param5 = joined;
-        info.param6 = most;
-        info.param7 = state;
-        answer->campaigns.Append(answer->campaignCount, info);
+        answer->campaigns.Append(answer->campaignCount, CampaignInfo({.id = id,
+                                                                      .name = "Fair",
+                                                                      .state = state,
+                                                                      .start = start,
+                                                                      .end = "2016-01-02 23:00:00",
+                                                                      .lowest = 1,
+                                                                      .highest = 10,
+                                                                      .joined = joined,
+                                                                      .most = most}));
     };
     add(1, 1, "2016-01-02 12:06:00", 0, 0);  // six minutes away
     add(2, 1, "2016-01-02 12:05:00", 0, 0);  // five
@@ -270,17 +289,15 @@ TEST_F(ActivityStores, TheQuitPanelListsANameOnceWithItsFirstJoinableCampaign)
     EXPECT_TRUE(TakeSent<Proto::CampaignListReq>()) << "opening asks for the list";
     auto answer = MakeMessage<Proto::CampaignListAck>();
     const auto add = [&](uint32_t id, const char* name, uint8_t state, uint8_t joined, uint8_t most, uint32_t lowest) {
-        Proto::CAMPAIGN_INFO info{};
-        info.param1 = id;
-        info.text1 = name;
-        info.text2 = "10:00:00";
-        info.text3 = "11:00:00";
-        info.param3 = lowest;
-        info.param4 = 99;
-        info.param5 = joined;
-        info.param6 = most;
-        info.param7 = state;
-        answer->campaigns.Append(answer->campaignCount, info);
+        answer->campaigns.Append(answer->campaignCount, CampaignInfo({.id = id,
+                                                                      .name = name,
+                                                                      .state = state,
+                                                                      .start = "10:00:00",
+                                                                      .end = "11:00:00",
+                                                                      .lowest = lowest,
+                                                                      .highest = 99,
+                                                                      .joined = joined,
+                                                                      .most = most}));
     };
     add(11, "Fair", 3, 0, 1, 1);   // over: listed, not joinable
     add(12, "Fair", 2, 2, 5, 1);   // running: the name's join
@@ -314,15 +331,13 @@ TEST_F(ActivityStores, TheActivitiesOfferAJoinOnlyWithinTheLevelRange)
     client.Wait(300);  // the server's own list comes first
     auto answer = MakeMessage<Proto::CampaignListAck>();
     const auto add = [&](uint32_t id, const char* name, uint32_t lowest, uint32_t highest) {
-        Proto::CAMPAIGN_INFO info{};
-        info.param1 = id;
-        info.text1 = name;
-        info.text2 = "10:00:00";
-        info.text3 = "11:00:00";
-        info.param3 = lowest;
-        info.param4 = highest;
-        info.param7 = 2;  // running, no limit
-        answer->campaigns.Append(answer->campaignCount, info);
+        answer->campaigns.Append(answer->campaignCount, CampaignInfo({.id = id,
+                                                                      .name = name,
+                                                                      .state = 2,  // running, no limit
+                                                                      .start = "10:00:00",
+                                                                      .end = "11:00:00",
+                                                                      .lowest = lowest,
+                                                                      .highest = highest}));
     };
     add(21, "Raid", 50, 99);
     add(22, "Hunt", 1, 99);

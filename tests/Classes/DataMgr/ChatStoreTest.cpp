@@ -1,12 +1,16 @@
 #include "Classes/App/Tools.h"
 #include "Classes/DataMgr/CChatDataMgr.h"
 #include "Classes/DataMgr/ChatBlockListMgr.h"
+#include "Classes/Handlers/NetDataCS.h"
+#include "Classes/Handlers/NetDataGL.h"
 #include "Classes/Windows/Social/ChatFaceData.h"
 #include "Foundation/Core/DiskFile.h"
 #include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
+#include "Network/Protocol/Messages/FriendMessages.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/TestBytes.h"
 
@@ -86,6 +90,53 @@ TEST_F(ChatStore, ReadsTheSenderAndDropsWhatIsBlockedOrOfNoChannel)
     EXPECT_EQ(std::tuple(lines[1].badge, lines[1].gender, lines[1].job), std::tuple(0, 1, 1));
     EXPECT_EQ(lines[2].kind, kLineOwn);
     EXPECT_STREQ(lines[2].text, "mine");
+}
+
+// GBK whose pairs also spell UTF-8 ("\xC3\xA9" is one GBK character and also "é") is converted once, where it meets
+// the chat's UTF-8, and the line keeps its bytes; a UTF-8 text is converted whatever its bytes.
+TEST_F(ChatStore, ASystemLineConvertsItsTextOnceWhateverItsBytesLookLike)
+{
+    const std::string gbk = "Bo\xC3\xA9";
+    NetDataCS social;
+    NetDataGL global;
+    const struct {
+        std::string_view path;
+        std::function<void()> send;
+        std::string line;
+    } cases[] = {
+        {"a friend request's answer",
+         [&] {
+             auto answer = MakeMessage<Proto::FriendAddReqAck>();
+             answer.roleName = gbk;
+             answer.result = Proto::FriendAddReqAck::kNotOnline;
+             social.OnRecv_FriendAddReqAck(answer);
+         },
+         gbk + " is not online, or no one has that name."},
+        {"a social server's system line",
+         [&] {
+             auto notice = MakeMessage<Proto::CSSysMsgNtf>();
+             notice.param1 = 11;
+             notice.text = "Notice " + gbk;
+             social.OnRecv_CSSysMsgNtf(notice);
+         },
+         "Notice " + gbk},
+        {"a line at the bottom",
+         [&] {
+             auto notice = MakeMessage<Proto::BottomMsgNtf>();
+             notice.text = gbk;
+             global.OnRecv_BottomMsgNtf(notice);
+         },
+         gbk},
+        {"a prompt's GBK text", [&] { Tools::ShowTypeMessage(Tools::kMessageSystemChat, gbk); }, gbk},
+        {"a script's UTF-8 text", [&] { m_client.Eval(R"(CL:ShowTypeMsg(1, "Bo\195\169"))"); }, "Bo\xA8\xA6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Store().ClearData();
+        c.send();
+        ASSERT_EQ(Store().GetChatRecords().size(), 1u);
+        EXPECT_EQ(std::string(Store().GetChatRecords().back().text), c.line);
+    }
 }
 
 TEST_F(ChatStore, ReadsAtMostAHundredFamiliesAtWar)

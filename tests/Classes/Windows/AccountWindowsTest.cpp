@@ -52,7 +52,7 @@ TEST(AccountWindows, AQuickAccountTriesAnotherProposalWhenItsNameIsTakenAndKeeps
     EXPECT_NE(registered, proposed);
     EXPECT_TRUE(client.Server().GetAccounts().Find(registered));
 
-    const fs::path picture = client.DataPath() + QuickRegWnd::kPictureFile;
+    const fs::path picture = client.DataPath() + QuickRegWnd::kPictureFile.Name();
     ASSERT_TRUE(client.WaitUntil([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }));
     EXPECT_EQ(fs::status(picture).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 

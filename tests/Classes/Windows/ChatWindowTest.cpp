@@ -205,7 +205,7 @@ TEST_F(Chat, AClosedChannelShowsOnlySystemLines)
     Window().ClearChatWindowData();
     m_client.Eval("CL:SetChatChannelOpenClose(1, false)");
     Hear(kChannelNear, "Bob", "hidden");
-    Tools::ShowTypeMessage(Tools::kMessageSystemChat, "你好");
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat, "你好", true, false);
     EXPECT_EQ(Content().GetShowText(), Gbk("[System]你好"));
 }
 

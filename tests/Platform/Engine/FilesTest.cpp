@@ -120,6 +120,24 @@ fs::perms Rights(const std::string& path)
     return fs::symlink_status(path).permissions();
 }
 
+// The writers' own constants are the list of the game's files at the top.
+const FileSystem::GameFile kDeclared("declared.txt");
+
+TEST_F(Files, AFileAtTheTopIsTheGamesWhenItsWriterDeclaresIt)
+{
+    EXPECT_TRUE(FileSystem::IsGameFile("declared.txt"));
+    EXPECT_EQ(std::ranges::count(FileSystem::GameFiles(), "declared.txt"), 1);
+    EXPECT_FALSE(FileSystem::IsGameFile("undeclared.txt"));
+    EXPECT_EQ(kDeclared.Path(), data.Path("declared.txt"));
+
+    const std::string ended = std::to_string(EndedProcess());
+    const TempDir earlier;
+    earlier.Write("declared.txt.part" + ended + "-1", "cut");
+    earlier.Write("undeclared.txt.part" + ended + "-2", "the player's");
+    FileSystem::SetWritablePath(earlier.Path());
+    EXPECT_EQ(FileSystem::ListDirectory(earlier.Path()), Names{"undeclared.txt.part" + ended + "-2"});
+}
+
 TEST_F(Files, OpeningTheWritableFolderClearsWhatInterruptedSavesLeftWhereTheGameWrites)
 {
     const std::string ended = std::to_string(EndedProcess());

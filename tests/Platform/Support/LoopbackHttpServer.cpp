@@ -66,7 +66,14 @@ std::string ReadRequest(int connection)
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(Responder respond) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
+LoopbackHttpServer::LoopbackHttpServer(Responder respond)
+    : LoopbackHttpServer(Streamer([respond = std::move(respond)](const std::string& request, const auto& send) {
+          const std::string answer = respond(request);
+          send(answer);
+      }))
+{}
+
+LoopbackHttpServer::LoopbackHttpServer(Streamer stream) : m_socket(socket(AF_INET, SOCK_STREAM, 0))
 {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -76,15 +83,17 @@ LoopbackHttpServer::LoopbackHttpServer(Responder respond) : m_socket(socket(AF_I
         throw std::runtime_error("Cannot listen on loopback");
     m_port = ntohs(address.sin_port);
 
-    m_thread = std::thread([this, respond = std::move(respond)] {
+    m_thread = std::thread([this, stream = std::move(stream)] {
         for (int connection; (connection = accept(m_socket, nullptr, nullptr)) >= 0; close(connection)) {
-            const std::string answer = respond(ReadRequest(connection));
-            if (answer == kEndless)
-                SendEndlessly(connection);
-            else if (answer.starts_with(kSlow))
-                SendSlowly(connection, answer);
-            else
-                send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            stream(ReadRequest(connection), [connection](std::string_view answer) {
+                if (answer == kEndless)
+                    SendEndlessly(connection);
+                else if (answer.starts_with(kSlow))
+                    SendSlowly(connection, answer);
+                else
+                    return send(connection, answer.data(), answer.size(), MSG_NOSIGNAL) == ssize_t(answer.size());
+                return true;
+            });
         }
     });
 }

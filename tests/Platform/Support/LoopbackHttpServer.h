@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 /// A web server for tests, on a free loopback port. It answers each request with whatever bytes the test gives it.
@@ -11,7 +12,12 @@ public:
     /// Runs on the server's thread: from the whole request, head and body, to the whole answer.
     using Responder = std::function<std::string(const std::string& request)>;
 
+    /// Runs on the server's thread too, and sends its answer itself, in parts of its own timing: `send` gives false
+    /// once the client has hung up.
+    using Streamer = std::function<void(const std::string& request, const std::function<bool(std::string_view)>& send)>;
+
     explicit LoopbackHttpServer(Responder respond);
+    explicit LoopbackHttpServer(Streamer stream);
     ~LoopbackHttpServer();
 
     std::string Url(const std::string& path) const;

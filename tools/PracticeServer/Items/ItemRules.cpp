@@ -32,12 +32,6 @@ const DATA::Item* FindForJob(std::span<const char* const> keys, const Avatar& av
     return index < keys.size() ? FindRowByKey<DATA::ItemConfig>(keys[index]) : nullptr;
 }
 
-int GetStackSize(uint16_t id)
-{
-    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
-    return data ? std::max<int>(data->stack, 1) : 1;
-}
-
 const char* WhyNotWear(const Avatar& avatar, const DATA::Item& data, uint16_t site)
 {
     if (data.type != kEquipmentType || data.subType != (site == Site::kSecondRing ? Site::kRing : site))
@@ -64,6 +58,12 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
 }
 
 }  // namespace
+
+int GetStackSize(uint16_t id)
+{
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
+    return data ? std::max<int>(data->stack, 1) : 1;
+}
 
 ItemRules::ItemRules(PracticeServer& server)
     : WorldRules(server), m_keptItems(KeepItemTable(server.GetStore())),

@@ -15,6 +15,9 @@ struct ITEM_INFO;
 
 namespace Practice {
 
+/// The most items of the kind that one cell holds: 1 for a kind that does not stack or is unknown.
+int GetStackSize(uint16_t id);
+
 class ItemRules final : public WorldRules {
 public:
     static constexpr const char* kPackageFull = "Your package is full.";

@@ -368,7 +368,7 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
         bought.bound = order->item.bound;
         bought.durability = order->item.durability;
     }
-    if (!data || player.items.GetRoomFor(bought, std::max<int>(data->stack, 1)) < static_cast<int>(request.count))
+    if (!data || player.items.GetRoomFor(bought, GetStackSize(bought.id)) < static_cast<int>(request.count))
         return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, currency, -total);
     items.Receive(player, bought);

@@ -19,7 +19,7 @@ Hud.AddMenuButton { "RoleBtn", text = "Character", icon = HudIcon.person, order 
 end }
 
 -- A mount worn is ridden, and left, from the menu; without one the game says that one is needed.
-Hud.AddMenuButton { "RideBtn", text = "Ride", icon = HudIcon.horse, order = 12, onTap = function()
+Hud.AddMenuButton { "RideBtn", text = "Ride", icon = HudIcon.horse, order = 88, onTap = function()
     CL:OnRide()
 end }
 

@@ -1851,6 +1851,12 @@ TEST_F(KeptWorld, ARefusedWorldWithALogIsLeftByteForByteAndLetGo)
              RunSqlInLog(path, "INSERT OR REPLACE INTO avatar_attributes VALUES (" + owner + ", 500, 1)");
          },
          "names an attribute"},
+        {"its log holds an index that its table does not fill, which only a whole check finds",
+         [](const std::string& path) {
+             RunSqlInLog(path, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX mail_by_role "
+                               "ON mail (role) WHERE role < 0' WHERE name = 'mail_by_role'");
+         },
+         "wrong # of entries in index mail_by_role"},
         {"a page of the file damaged",
          [](const std::string& path) {
              RunSqlInLog(path, "SELECT count(*) FROM sqlite_master");  // its index beside it, as a crash leaves it

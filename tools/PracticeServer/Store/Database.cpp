@@ -763,6 +763,7 @@ void Database::NoteLogged(int pages)
     if (m_loggedPages == 0)
         m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;
+    m_logEmptied = false;
 }
 
 bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
@@ -962,11 +963,16 @@ void Database::Checkpoint()
     WaitForCheckpoint();
     if (IsInMemory())
         return;
+    // A log emptied already is left so: each emptying begins the log again, and a log begun again with nothing
+    // written to it would leave the file's record behind.
+    if (m_logEmptied)
+        return;
     // The log that this copy takes into the file is recorded in it first: the copy begins the log again.
     m_recordDue = true;
     RecordLog();
     const int64_t start = Microseconds();
     Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    m_logEmptied = true;
     m_recordDue = true;
     m_checkpointFailure.clear();
     m_loggedPages = 0;

@@ -298,9 +298,10 @@ private:
     int64_t m_longestCheckpointWait = 0;
     int64_t m_putOff = 0;
     int64_t m_rowsPut = 0;
-    bool m_loading = false;  // the transaction of the steps and the first write-back is open
-    int m_loggedPages = 0;   // in the log since the last copy began
-    int64_t m_logSince = 0;  // milliseconds of the engine's clock, when the first of them was written
+    bool m_loading = false;     // the transaction of the steps and the first write-back is open
+    int m_loggedPages = 0;      // in the log since the last copy began
+    int64_t m_logSince = 0;     // milliseconds of the engine's clock, when the first of them was written
+    bool m_logEmptied = false;  // by the last stop's copy, and written to by no commit since
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.

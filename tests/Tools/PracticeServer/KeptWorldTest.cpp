@@ -972,9 +972,17 @@ TEST(WorldFile, ASecondServerOnTheSameFileIsRefused)
     TempDir folder;
     const std::string path = folder.Path("world.sqlite");
     Database first(path);
+    first.WriteBack();
+    first.Prepare("INSERT INTO counters VALUES ('after', 1)").Run();
+    const std::string log = ReadWholeFile(path + "-wal");
+    const std::string index = ReadWholeFile(path + "-shm");
     const std::string refusal = RefusalOf(path);
     EXPECT_THAT(refusal, testing::HasSubstr(path));
     EXPECT_THAT(refusal, testing::HasSubstr("another server is using it"));
+    // What lies beside the file is the first server's, and stays as it is.
+    EXPECT_TRUE(ReadWholeFile(path + "-wal") == log);
+    EXPECT_TRUE(ReadWholeFile(path + "-shm") == index);
+    EXPECT_GT(log.size(), 0u);
 }
 
 TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)

@@ -410,7 +410,8 @@ void Database::LetGo(bool removeFile)
     // The connection first, which copies nothing into the file; then the files beside it as they were; the file's
     // descriptor last, since closing it lets go of the lock and of SQLite's locks.
     sqlite3_close_v2(std::exchange(m_handle, nullptr));
-    if (!IsInMemory() && m_file >= 0) {
+    // Only while this server holds the file: the files beside one that another server holds are that server's.
+    if (!IsInMemory() && m_locked) {
         if (!m_hadLog)
             ::unlink((m_openedPath + "-wal").c_str());
         const std::string index = m_openedPath + "-shm";
@@ -466,6 +467,7 @@ void Database::OpenFile()
             Refuse("another server is using it");
         Refuse(std::string("it cannot be locked: ") + std::strerror(errno));
     }
+    m_locked = true;
     // The folders on the way may be links, as a home reached through one: SQLite, which refuses every link, is
     // given the path that they lead to. The file itself, its log and its index are checked here.
     const fs::path given(m_path);

@@ -271,6 +271,7 @@ private:
     sqlite3* m_holder = nullptr;  // a reader that holds the log during the copy, on that thread too
     int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
     // As the start found them, to be left so should the world not be taken.
+    bool m_locked = false;  // by this server, which may then put back what is beside the file
     bool m_madeFile = false;
     bool m_hadLog = false;
     std::optional<std::string> m_index;  // the index of the log, its bytes

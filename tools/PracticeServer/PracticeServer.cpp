@@ -330,10 +330,12 @@ void PracticeServer::SendBytes(const Link& link, std::shared_ptr<const std::stri
 
 void PracticeServer::Flush()
 {
-    // Nothing leaves that the world's file does not hold yet.
+    // Nothing leaves that the world's file does not hold yet; what waits for a file that is lost never will.
     if (Keep()) {
         for (Outgoing& outgoing : m_outbox)
             outgoing.kept = true;
+    } else if (m_worldLost) {
+        std::erase_if(m_outbox, [](const Outgoing& outgoing) { return !outgoing.kept; });
     }
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
@@ -368,6 +370,11 @@ bool PracticeServer::Keep()
         TellPlayers("The server keeps your changes again.");
     }
     return true;
+}
+
+size_t PracticeServer::CountUnkeptMessages() const
+{
+    return static_cast<size_t>(std::ranges::count(m_outbox, false, &Outgoing::kept));
 }
 
 void PracticeServer::Unkept(const Practice::Store::KeepError& error)

@@ -100,8 +100,10 @@ public:
     /// is. Meanwhile the answers wait, and are sent once a pump has written it.
     const std::string& GetUnkeptReason() const { return m_unkeptReason; }
     /// The path no longer leads to the world's file that was opened: the server takes no more changes, since none of
-    /// them could be kept.
+    /// them could be kept, and drops the messages that waited for the file, once the players are told.
     bool IsWorldLost() const { return m_worldLost; }
+    /// Messages that wait for the world's file to hold what they tell.
+    size_t CountUnkeptMessages() const;
     Practice::WebServer& GetWeb() { return *m_web; }
 
     // For rules

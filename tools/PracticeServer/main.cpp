@@ -24,13 +24,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tarnix-server [--port PORT] [--res DIR] [--world FILE]\n"
+    "Usage: tarnix-server [--port PORT] [--res DIR] [--world FILE] | [--world FILE] --backup NEW_FILE\n"
     "  --port PORT  on 127.0.0.1; 7400 by default, 0 for any free one; the payment gate listens on the next port,\n"
     "               the web services on the one after, and both on any free one with 0\n"
     "  --res DIR    the built content; ../res beside the program by default\n"
     "  --trickle MS sends one byte every MS milliseconds, as a bad mobile link does\n"
     "  --world FILE where the world is kept from one run to the next; :memory: for one that ends with the server;\n"
     "               $XDG_DATA_HOME/tarnix-server/world.sqlite by default (~/.local/share without XDG_DATA_HOME)\n"
+    "  --backup NEW_FILE copies the world into a new file, whole by itself, and ends; while a server runs on it too\n"
     "  --commands 1 takes the server's commands on its standard input, one to a line, its words apart by tabs and\n"
     "               each UTF-8 text of characters that GBK has, without a zero byte, and answers each with a line\n"
     "               that begins with the character 0x1e and \"ok \" or \"error \" and why\n";
@@ -42,6 +43,7 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 struct CommandLine {
     uint16_t port = 7400;
     std::string world;  // empty for the default
+    std::string backup;
     bool commands = false;
     uint32_t byteIntervalMs = 0;
     fs::path resources = fs::read_symlink("/proc/self/exe").parent_path() / "../res";
@@ -64,10 +66,10 @@ std::optional<CommandLine> Parse(const std::vector<std::string_view>& words)
             line.commands = value == "1";
             continue;
         }
-        if (words[i] == "--world") {
+        if (words[i] == "--world" || words[i] == "--backup") {
             if (value.empty())
                 return std::nullopt;
-            line.world = value;
+            (words[i] == "--world" ? line.world : line.backup) = value;
             continue;
         }
         const bool trickle = words[i] == "--trickle";
@@ -189,8 +191,18 @@ void Serve(const CommandLine& line)
     options.printCodes = true;
     options.byteIntervalMs = line.byteIntervalMs;
     options.world = line.world.empty() ? Practice::Store::DefaultWorldPath() : line.world;
-    if (options.world != Practice::Store::Database::kInMemory)
-        Practice::Store::PrepareWorldFile(options.world);
+    // A start that is refused leaves nothing behind: not the empty world that it made for itself either.
+    struct MadeWorld {
+        std::string path;
+        bool taken = false;
+        ~MadeWorld()
+        {
+            if (!path.empty() && !taken && fs::is_regular_file(fs::symlink_status(path)) && fs::file_size(path) == 0)
+                ::unlink(path.c_str());
+        }
+    } made;
+    if (options.world != Practice::Store::Database::kInMemory && Practice::Store::PrepareWorldFile(options.world))
+        made.path = options.world;
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);
     const ScratchFolder scratch;
@@ -203,6 +215,9 @@ void Serve(const CommandLine& line)
         QuestTemplate::sm_poInstance->parse(options.resourceDir + "task/" + name);
 
     PracticeServer server(options);
+    made.taken = true;
+    if (const std::string& note = server.GetStore().GetLogNote(); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
     const uint16_t webPort = line.port == 0 ? 0 : line.port + 2;
     if (!server.Start(line.port, webPort))
         throw std::runtime_error("cannot listen on port " + std::to_string(line.port) + " or " +
@@ -221,7 +236,9 @@ void Serve(const CommandLine& line)
         commands.Serve(server);
     }
     // The last changes, and the log copied into the file: the file alone holds the world when the server has stopped.
+    // A file lost meanwhile is told, whether or not anything changed after it.
     try {
+        server.GetStore().CheckFile();
         server.KeepWorld();
         server.GetStore().Checkpoint();
     } catch (const Practice::Store::StoreError& error) {
@@ -248,7 +265,19 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
 
-    for (const int signal : {SIGTERM, SIGINT})
+    if (!line->backup.empty()) {
+        try {
+            const std::string world = line->world.empty() ? Practice::Store::DefaultWorldPath() : line->world;
+            Practice::Store::Database::BackUp(world, line->backup);
+            std::printf("The world %s is backed up in %s\n", world.c_str(), line->backup.c_str());
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "tarnix-server: %s\n", error.what());
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    }
+    // A closed terminal, and a quit from the keyboard, stop it as a polite stop does: with the last copy of its log.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
         std::signal(signal, [](int) { g_stopRequested = 1; });
     // A world's file that reaches the user's file size limit is as a full disk: the server holds its answers, as for
     // any write that fails, rather than end.

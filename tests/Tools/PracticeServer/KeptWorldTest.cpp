@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,7 +29,9 @@
 #include <gmock/gmock.h>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -969,9 +972,17 @@ TEST(WorldFile, ASecondServerOnTheSameFileIsRefused)
     TempDir folder;
     const std::string path = folder.Path("world.sqlite");
     Database first(path);
+    first.WriteBack();
+    first.Prepare("INSERT INTO counters VALUES ('after', 1)").Run();
+    const std::string log = ReadWholeFile(path + "-wal");
+    const std::string index = ReadWholeFile(path + "-shm");
     const std::string refusal = RefusalOf(path);
     EXPECT_THAT(refusal, testing::HasSubstr(path));
     EXPECT_THAT(refusal, testing::HasSubstr("another server is using it"));
+    // What lies beside the file is the first server's, and stays as it is.
+    EXPECT_TRUE(ReadWholeFile(path + "-wal") == log);
+    EXPECT_TRUE(ReadWholeFile(path + "-shm") == index);
+    EXPECT_GT(log.size(), 0u);
 }
 
 TEST(WorldFile, AWorldOfAnOlderSchemaIsBroughtUpToDateWithWhatItHeld)
@@ -1427,10 +1438,10 @@ TEST_F(KeptWorld, AStartRefusesALogThatItCannotUseAndLeavesBothFilesAsTheyWere)
         std::function<void(const std::string& path)> damage;
         const char* why;
     } cases[] = {
-        {"3,000 bytes changed",
+        {"3,000 bytes changed, with whole commits after them",
          [&](const std::string& path) {
              std::string bytes = log;
-             for (size_t i = bytes.size() / 2 - 1500; i < bytes.size() / 2 + 1500; ++i)
+             for (size_t i = 1000; i < 4000; ++i)
                  bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
              WriteBytes(path + "-wal", bytes);
          },
@@ -1646,4 +1657,339 @@ TEST(WorldFile, AFileThatCannotBeWrittenIsRefusedSayingSo)
         EXPECT_THAT(refusal, testing::HasSubstr("cannot be written"));
     }
     EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+namespace {
+
+/// Runs SQL on a file of its own, as another program would, whose commit stays in the log: nothing of it is copied
+/// into the file when it closes, and the log's index stays beside it.
+void RunSqlInLog(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &handle), SQLITE_OK);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    sqlite3_close(handle);
+}
+
+uint32_t BigEndianAt(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// Where the frames of a log stand, from its header: those that carry its salts, which a log begun again writes over
+/// the start of the last one's.
+struct LogLayout {
+    static constexpr size_t kHeader = 32, kFrameHeader = 24;
+    size_t frameSize = 0;
+    std::vector<size_t> frames;
+
+    explicit LogLayout(const std::string& log) : frameSize(kFrameHeader + BigEndianAt(log, 8))
+    {
+        for (size_t at = kHeader; at + frameSize <= log.size(); at += frameSize) {
+            if (log.compare(at + 8, 8, log, 16, 8) != 0)
+                break;
+            frames.push_back(at);
+        }
+    }
+    size_t Last() const { return frames.back(); }
+    size_t End() const { return Last() + frameSize; }
+    bool IsCommit(const std::string& log, size_t frame) const { return BigEndianAt(log, frame + 4) != 0; }
+};
+
+/// The refusal that starting a server on the file gives; empty when it starts.
+std::string ServerRefusalOf(const std::string& path)
+{
+    try {
+        PracticeServer server = Restart(path);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(KeptWorld, ALogThatACrashCutShortIsTakenUpToItsLastWholeCommitAndKeptAsItWas)
+{
+    for (int step = 0; step < 6; ++step)
+        m_server.RunCommand("mail", std::vector<std::string>{"Ann", "Hello", std::to_string(step)});
+    const std::string crashed = CopyAsCrashed();
+    const std::string log = ReadWholeFile(crashed + "-wal");
+    const LogLayout layout(log);
+    ASSERT_TRUE(layout.IsCommit(log, layout.Last()));
+    const struct {
+        const char* name;
+        std::function<std::string()> cut;
+        int mails;
+        const char* leftOut;
+    } cases[] = {
+        {"half a frame written after its last commit",
+         [&] {
+             // A frame's header and half its page, as a kill -9 between the two writes leaves it.
+             std::string next = log.substr(layout.Last(), layout.frameSize / 2);
+             next.replace(4, 4, 4, '\0');  // ends no commit
+             return log.substr(0, layout.End()) + next;
+         },
+         6, "1 frame after"},
+        {"cut inside its last frame", [&] { return log.substr(0, layout.Last() + layout.frameSize / 2); }, 5,
+         "after its last whole commit"},
+        {"a salt of its last commit damaged",
+         [&] {
+             std::string bytes = log.substr(0, layout.End());
+             bytes[layout.Last() + 9] = static_cast<char>(bytes[layout.Last() + 9] ^ 1);
+             return bytes;
+         },
+         5, "after its last whole commit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CopyAsCrashed("case.sqlite");
+        fs::remove(path + "-wal.cut");
+        const std::string cut = c.cut();
+        WriteBytes(path + "-wal", cut);
+        {
+            PracticeServer again = Restart(path);
+            EXPECT_THAT(again.GetStore().GetLogNote(), testing::HasSubstr(c.leftOut));
+            EXPECT_THAT(again.GetStore().GetLogNote(), testing::HasSubstr("left out"));
+            EXPECT_THAT(again.GetStore().GetLogNote(), testing::HasSubstr(path + "-wal.cut"));
+            EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), std::to_string(c.mails));
+        }
+        EXPECT_TRUE(ReadWholeFile(path + "-wal.cut") == cut) << "the log as it was";
+        EXPECT_EQ(NumberIn(path, "SELECT count(*) FROM mail"), c.mails);
+    }
+    // A log that ends with its last commit has nothing to say.
+    PracticeServer whole = Restart(crashed);
+    EXPECT_EQ(whole.GetStore().GetLogNote(), "");
+    EXPECT_FALSE(fs::exists(crashed + "-wal.cut"));
+}
+
+TEST_F(KeptWorld, ADamagedFrameWithWholeCommitsAfterItIsRefused)
+{
+    for (int step = 0; step < 6; ++step)
+        m_server.RunCommand("mail", std::vector<std::string>{"Ann", "Hello", std::to_string(step)});
+    const std::string path = CopyAsCrashed();
+    std::string log = ReadWholeFile(path + "-wal");
+    const LogLayout layout(log);
+    ASSERT_GT(layout.frames.size(), 2u);
+    // One byte of the first frame's page: every commit after it is whole, and would be dropped.
+    const size_t at = layout.frames[0] + LogLayout::kFrameHeader + 100;
+    log[at] = static_cast<char>(log[at] ^ 0x10);
+    WriteBytes(path + "-wal", log);
+    const std::string file = ReadWholeFile(path);
+    EXPECT_THAT(RefusalOf(path), testing::HasSubstr("the frame at byte 32 is damaged"));
+    EXPECT_TRUE(ReadWholeFile(path) == file);
+    EXPECT_TRUE(ReadWholeFile(path + "-wal") == log);
+    EXPECT_FALSE(fs::exists(path + "-wal.cut"));
+}
+
+TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
+{
+    // The file records its log from its first copy on.
+    m_server.Pump();
+    m_server.GetStore().WaitForCheckpoint();
+    const std::string backup = folder.Path("backup.sqlite");
+    Database::BackUp(world, backup);
+    EXPECT_EQ(NumberIn(backup, "SELECT count(*) FROM mail"), 0);
+    // A later log: the world's log begins again, and is added to.
+    m_server.GetStore().Checkpoint();
+    for (int step = 0; step < 3; ++step)
+        m_server.RunCommand("mail", std::vector<std::string>{"Ann", "Hello", std::to_string(step)});
+    const std::string crashed = CopyAsCrashed();
+
+    // Another world's log.
+    const std::string other = folder.Path("other.sqlite");
+    const std::string otherLog = folder.Path("other-log");
+    {
+        PracticeServer elsewhere = Restart(other);
+        elsewhere.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        elsewhere.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "0"});
+        elsewhere.GetStore().WaitForCheckpoint();
+        fs::copy_file(other + "-wal", otherLog);
+    }
+    const struct {
+        const char* name;
+        std::string file, log;
+    } cases[] = {
+        {"another world's log", crashed, otherLog},
+        {"a backup put back beside a later log", backup, crashed + "-wal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path("case.sqlite");
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::remove(path + part);
+        fs::copy_file(c.file, path);
+        fs::copy_file(c.log, path + "-wal");
+        const std::string file = ReadWholeFile(path);
+        const std::string log = ReadWholeFile(path + "-wal");
+        const std::string refusal = ServerRefusalOf(path);
+        EXPECT_THAT(refusal, testing::HasSubstr("its log " + path + "-wal was not written for " + path));
+        EXPECT_TRUE(ReadWholeFile(path) == file);
+        EXPECT_TRUE(ReadWholeFile(path + "-wal") == log);
+    }
+    // The file's own log, begun again after the one that it records, is its own.
+    EXPECT_EQ(ServerRefusalOf(crashed), "");
+    EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 3);
+    // The backup alone is the world as it was.
+    fs::remove(backup + "-wal");
+    EXPECT_EQ(ServerRefusalOf(backup), "");
+}
+
+TEST_F(KeptWorld, ARefusedWorldWithALogIsLeftByteForByteAndLetGo)
+{
+    for (int step = 0; step < 6; ++step)
+        m_server.RunCommand("mail", std::vector<std::string>{"Ann", "Hello", std::to_string(step)});
+    const std::string owner = std::to_string(GuidOf("Ann"));
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        const char* why;
+    } cases[] = {
+        {"its log ends in a newer server's step",
+         [](const std::string& path) {
+             RunSqlInLog(path, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
+         },
+         "newer server"},
+        {"its log holds a row that the features refuse",
+         [&](const std::string& path) {
+             RunSqlInLog(path, "INSERT OR REPLACE INTO avatar_attributes VALUES (" + owner + ", 500, 1)");
+         },
+         "names an attribute"},
+        {"its log holds an index that its table does not fill, which only a whole check finds",
+         [](const std::string& path) {
+             RunSqlInLog(path, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX mail_by_role "
+                               "ON mail (role) WHERE role < 0' WHERE name = 'mail_by_role'");
+         },
+         "wrong # of entries in index mail_by_role"},
+        {"a page of the file damaged",
+         [](const std::string& path) {
+             RunSqlInLog(path, "SELECT count(*) FROM sqlite_master");  // its index beside it, as a crash leaves it
+             // A page of a table that the log does not hold: its cells' pointers.
+             const std::string log = ReadWholeFile(path + "-wal");
+             std::set<uint32_t> logged;
+             for (const size_t frame : LogLayout(log).frames)
+                 logged.insert(BigEndianAt(log, frame));
+             std::string bytes = ReadWholeFile(path);
+             for (uint32_t page = 2; page * 4096 <= bytes.size(); ++page) {
+                 const size_t at = (page - 1) * 4096;
+                 if (logged.contains(page) || bytes[at] != 0x0d || bytes[at + 4] == 0)
+                     continue;
+                 for (size_t i = at + 8; i < at + 40; ++i)
+                     bytes[i] = static_cast<char>(0xa5);
+                 WriteBytes(path, bytes);
+                 return;
+             }
+             ADD_FAILURE() << "no page to damage";
+         },
+         "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = CopyAsCrashed("case.sqlite");
+        c.make(path);
+        ASSERT_TRUE(fs::exists(path + "-shm"));
+        const std::string file = ReadWholeFile(path);
+        const std::string log = ReadWholeFile(path + "-wal");
+        const std::string index = ReadWholeFile(path + "-shm");
+        // Twice: the first refusal lets go of the file.
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            const std::string refusal = ServerRefusalOf(path);
+            EXPECT_THAT(refusal, testing::HasSubstr(path));
+            EXPECT_THAT(refusal, testing::HasSubstr(c.why));
+            EXPECT_TRUE(ReadWholeFile(path) == file) << "the file is changed";
+            EXPECT_TRUE(ReadWholeFile(path + "-wal") == log) << "the log is changed";
+            EXPECT_TRUE(ReadWholeFile(path + "-shm") == index) << "the log's index is changed";
+        }
+    }
+}
+
+TEST(WorldFile, AWorldUnderALinkedFolderIsTakenAndOnlyItsOwnFilesMustNotBeLinks)
+{
+    StarterTables tables;
+    TempDir folder;
+    fs::create_directory(folder.Path("real"));
+    fs::create_directory_symlink(folder.Path("real"), folder.Path("linked"));
+    const std::string path = folder.Path("linked/world.sqlite");
+    {
+        PracticeServer server = Restart(path);
+        server.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        server.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "0"});
+    }
+    EXPECT_EQ(RefusalOf(path), "");
+    EXPECT_EQ(NumberIn(folder.Path("real/world.sqlite"), "SELECT count(*) FROM mail"), 1);
+    fs::create_symlink(folder.Path("elsewhere"), path + "-wal");
+    EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it is a symbolic link"));
+}
+
+TEST_F(KeptWorld, HeldAnswersOfALostWorldAreDroppedOnceThePlayersAreTold)
+{
+    Settle();
+    ASSERT_CALL(::unlink(world.c_str()));
+    const int linesBefore = m_ann.bot.CountReceived("CSSysMsgNtf");
+    Run("mail Ann Lost 0");  // its notice to Ann waits for a write that fails
+    ASSERT_TRUE(m_server.IsWorldLost());
+    EXPECT_EQ(m_server.CountUnkeptMessages(), 0u);
+    auto chat = MakeMessage<Proto::ChatReq>();
+    Send(m_ann, chat);
+    EXPECT_EQ(m_server.CountUnkeptMessages(), 0u);
+    EXPECT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), linesBefore + 1) << "told once";
+    EXPECT_THAT(LastSystemLine(m_ann), testing::HasSubstr("It takes no more of them"));
+}
+
+TEST_F(KeptOnATestDisk, ACopyThatFailsDuringPlaySaysWhyAndIsTriedAgain)
+{
+    Settle();
+    Practice::Store::Database& store = m_server.GetStore();
+    store.WaitForCheckpoint();  // none under way, so that the next one begins with the disk full
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1629"});
+    m_full = true;
+    store.CheckpointIfDue(true);
+    store.WaitForCheckpoint();
+    try {
+        store.CheckpointIfDue(true);
+        ADD_FAILURE() << "the copy's failure is not told";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("could not have its log copied into it: the disk is full"));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("cannot be used")));
+    }
+    m_full = false;
+    store.CheckpointIfDue(true);
+    store.WaitForCheckpoint();
+    EXPECT_NO_THROW(store.CheckpointIfDue(true));
+}
+
+TEST(WorldFile, AStartOnAFullDiskSaysSoAndLeavesNothingBehind)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    Database(path).WriteBack();
+    const std::string before = ReadWholeFile(path);
+    int said[2];
+    ASSERT_CALL(::pipe(said));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Not a byte more in any file, as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string refusal = RefusalOf(path);
+        (void)!::write(said[1], refusal.data(), refusal.size());
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string refusal;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        refusal.append(buffer, static_cast<size_t>(got));
+    ::close(said[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_THAT(refusal, testing::HasSubstr(path + " cannot be used: the disk is full"));
+    EXPECT_TRUE(ReadWholeFile(path) == before);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_FALSE(fs::exists(path + "-shm"));
 }

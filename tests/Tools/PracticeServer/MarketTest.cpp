@@ -417,6 +417,13 @@ TEST_F(PracticeMarket, AnItemWhoseTemplateHasLeftTheContentIsRefusedWhereverItIs
         EXPECT_EQ(kept->count, carried);
         EXPECT_EQ(m_bob.CountItems(kHealthPotion), carried);
     }
+    // The command that sells says so too, where it made no order.
+    try {
+        Run("market Bob sell " + std::to_string(kHealthPotion) + " 5");
+        ADD_FAILURE() << "the sale of an item that the content lacks is answered as done";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "That item is no longer in the game.");
+    }
     templates.insert(std::move(removed));
 }
 

@@ -1,7 +1,10 @@
 // The practice server as a program of its own, as a player who plays from a clone starts it.
 #include "tests/Support/TestFiles.h"
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -89,10 +92,10 @@ public:
         const size_t from = std::exchange(m_heard, std::min(found(), m_complaints.size()) + wanted.size());
         return m_complaints.substr(from, m_heard - from);
     }
-    /// Its exit status, after SIGTERM.
-    int Stop()
+    /// Its exit status, after `signal`.
+    int Stop(int signal = SIGTERM)
     {
-        ::kill(m_pid, SIGTERM);
+        ::kill(m_pid, signal);
         int status = 0;
         ::waitpid(std::exchange(m_pid, 0), &status, 0);
         ReadUntil(m_errors, m_complaints, [] { return false; });
@@ -116,6 +119,37 @@ private:
     std::string m_said, m_complaints;
     size_t m_heard = 0;  // of the complaints
 };
+
+/// tarnix-server with `words`, to its end; its exit status.
+int RunProgram(std::vector<std::string> words)
+{
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
+    words.insert(words.begin(), program);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+/// The one number that `sql` answers in the file alone, beside which no log is left.
+int64_t NumberInFileAlone(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &handle,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    const int64_t number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return number;
+}
 
 /// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
 void LimitFileSize(pid_t pid, rlim_t bytes)
@@ -229,4 +263,55 @@ TEST_F(WorldProgram, ACommandWordThatNoLoginOrNameCouldHoldIsRefusedSayingWhyAnd
               1);
     EXPECT_EQ(count("SELECT count(*) FROM mail"), 0);
     sqlite3_close(world);
+}
+
+TEST(ServerProgram, AClosedTerminalOrAQuitStopsItWithTheWholeWorldInTheFile)
+{
+    for (const int signal : {SIGHUP, SIGQUIT, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        TempDir folder;
+        const std::string world = folder.Path("world.sqlite");
+        ServerProgram server(world);
+        server.Command("add_role\ttester\tZed\t1\t1");
+        ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
+        for (int mail = 1; mail <= 20; ++mail) {
+            server.Command("mail\tZed\tHello\t0");
+            ASSERT_EQ(server.Answer(), "ok " + std::to_string(mail));
+        }
+        const int status = server.Stop(signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_FALSE(std::filesystem::exists(world + "-wal"));
+        EXPECT_EQ(NumberInFileAlone(world, "SELECT count(*) FROM mail"), 20);
+    }
+}
+
+TEST_F(WorldProgram, AWorldDeletedUnderAnIdleServerFailsItsStopAndLeavesNothingOfIt)
+{
+    ASSERT_EQ(::unlink(m_world.c_str()), 0);
+    const int status = m_server.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_THAT(m_server.Complaints(),
+                testing::HasSubstr(m_world + " cannot keep what changed: the world's file was deleted"));
+    for (const char* beside : {"", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(m_world + beside)) << beside;
+}
+
+TEST_F(WorldProgram, ABackupMadeWhileTheServerRunsIsWholeByItself)
+{
+    for (int mail = 1; mail <= 30; ++mail) {
+        m_server.Command("mail\tZed\tHello\t0");
+        ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mail));
+    }
+    const std::string backup = m_folder.Path("backup.sqlite");
+    const int status = RunProgram({"--world", m_world, "--backup", backup});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(std::filesystem::exists(backup + "-wal"));
+    EXPECT_EQ(NumberInFileAlone(backup, "SELECT count(*) FROM mail"), 30);
+    // The server goes on, on its world.
+    m_server.Command("mail\tZed\tAfter\t0");
+    EXPECT_EQ(m_server.Answer(), "ok 31");
+    // A backup is not written over.
+    const int again = RunProgram({"--world", m_world, "--backup", backup});
+    EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 1) << again;
+    EXPECT_EQ(NumberInFileAlone(backup, "SELECT count(*) FROM mail"), 30);
 }

@@ -115,7 +115,8 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(Ke
             request.itemGuid = carried(static_cast<uint16_t>(StringHelper::stringToInt(words[2])));
             request.price = StringHelper::stringToUint(words[3]);
             request.unit = MarketOrder::kLot;
-            OnSell(*player, request);
+            if (const char* refusal = Sell(*player, request))
+                throw std::runtime_error(refusal);
         } else if (words[1] == "buy") {
             const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
             const auto order = std::ranges::find_if(*m_sell, [&](const SellOrder& each) {
@@ -187,18 +188,24 @@ size_t MarketRules::OrdersOf(uint64_t player) const
 
 void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 {
+    if (const char* refusal = Sell(player, request))
+        m_world.TellInBox(player, refusal);
+}
+
+const char* MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& request)
+{
     Item* item = player.items.Find(request.itemGuid);
-    if (Get<ItemRules>().RefusesUnknown(player, item))
-        return;
+    if (item && !FindRow<DATA::ItemConfig>(item->id))
+        return ItemRules::kUnknownItem;
     if (!item || !player.items.IsInPackage(item->site) || item->bound)
-        return m_world.TellInBox(player, "That item cannot be put on the market.");
+        return "That item cannot be put on the market.";
     if (request.price == 0)
-        return m_world.TellInBox(player, "Enter a price.");
+        return "Enter a price.";
     if (OrdersOf(player.guid) >= kOrdersEach)
-        return m_world.TellInBox(player, "You have five orders on the market already.");
+        return "You have five orders on the market already.";
     const int64_t fee = FeeOf(int64_t{request.price} * item->count);
     if (player.GetWealth(RoleExtAttr::Gold) < fee)
-        return m_world.TellInBox(player, "You cannot pay the market's fee.");
+        return "You cannot pay the market's fee.";
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -fee);
     m_fees += fee;
     SellOrder order{++m_lastId, player.guid,   player.name,
@@ -206,6 +213,7 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
                     PostedNow()};
     Get<ItemRules>().Consume(player, *item, item->count);
     m_sell.Change().push_back(std::move(order));
+    return nullptr;
 }
 
 void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)

@@ -6,10 +6,13 @@
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +21,8 @@
 #include <utility>
 
 namespace Practice::Store {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,15 +41,20 @@ std::string WhyNotOurs(const struct stat& status)
     return {};
 }
 
-/// What the system said when SQLite last failed to write the log, else the file.
+/// What the system said when SQLite last failed to write the log, else the file, else the index of the log, which
+/// SQLite keeps no note of: there the last failure of a call, which later calls that succeed leave as it is.
 int LastSystemError(sqlite3* handle)
 {
+    const int failed = errno;
     int error = 0;
     sqlite3_file* log = nullptr;
     if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods)
         log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
     if (error == 0)
         sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    const int extended = sqlite3_extended_errcode(handle);
+    if (error == 0 && (extended == SQLITE_IOERR_SHMOPEN || extended == SQLITE_IOERR_SHMSIZE))
+        error = failed;
     return error;
 }
 
@@ -54,17 +64,19 @@ int64_t Microseconds()
         .count();
 }
 
+constexpr const char* kDiskFull = "the disk is full";
+
 /// What players are told when a write fails with `result`, and the system's `error` beneath it.
 std::string ReasonOf(int result, int error, std::string_view message)
 {
     // Beneath an I/O error lies what the system said; a trigger's refusal has nothing to do with it.
     if ((result & 0xff) == SQLITE_IOERR && (error == ENOSPC || error == EFBIG || error == EDQUOT))
-        return "the disk is full";
+        return kDiskFull;
     if ((result & 0xff) == SQLITE_IOERR && (error == EACCES || error == EROFS || error == EPERM))
         return "the world's file cannot be written";
     switch (result & 0xff) {
     case SQLITE_FULL:
-        return "the disk is full";
+        return kDiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
@@ -72,6 +84,59 @@ std::string ReasonOf(int result, int error, std::string_view message)
     default:
         return std::string(message);
     }
+}
+
+/// The whole of a file; empty when it cannot be read.
+std::string ReadFileOf(const std::string& path)
+{
+    std::string bytes;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return bytes;
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(got));
+    ::close(descriptor);
+    return bytes;
+}
+
+/// `path` as an SQLite URI.
+std::string UriOf(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (std::isalnum(static_cast<unsigned char>(c)) ||
+            std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789abcdef";
+        uri += '%';
+        uri += kHex[static_cast<unsigned char>(c) >> 4];
+        uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    }
+    return uri;
+}
+
+/// What the file at `path` records of its log, read from the file alone: neither its log nor anything beside it is
+/// read or made. None for a world of a server that recorded none, or a file that cannot be read so.
+std::optional<LogRecord> RecordOf(const std::string& path)
+{
+    sqlite3* alone = nullptr;
+    std::optional<LogRecord> record;
+    if (sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(alone, "SELECT salt1, salt2, followed_by_next FROM world_log", -1, &read, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            record = LogRecord{{static_cast<uint32_t>(sqlite3_column_int64(read, 0)),
+                                static_cast<uint32_t>(sqlite3_column_int64(read, 1))},
+                               sqlite3_column_int64(read, 2) != 0};
+        sqlite3_finalize(read);
+    }
+    sqlite3_close_v2(alone);
+    return record;
 }
 
 bool IsBusy(int result)
@@ -276,21 +341,26 @@ Value Statement::Column(int column) const
     }
 }
 
-Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
+Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path)), m_openedPath(m_path)
 {
-    if (!IsInMemory()) {
-        OpenFile();
-        m_disk = std::make_unique<CountingDisk>();
-    }
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (IsInMemory() ? SQLITE_OPEN_CREATE : 0);
     try {
-        const int opened = sqlite3_open_v2(m_path.c_str(), &m_handle, flags, m_disk ? m_disk->GetName() : nullptr);
+        if (!IsInMemory()) {
+            OpenFile();
+            m_disk = std::make_unique<CountingDisk>();
+        }
+        const int opened =
+            sqlite3_open_v2(m_openedPath.c_str(), &m_handle, flags, m_disk ? m_disk->GetName() : nullptr);
         if (opened != SQLITE_OK)
             Refuse(m_handle ? sqlite3_errmsg(m_handle) : "it cannot be opened");
+        // Until the world is taken, closing copies nothing of the log into the file; and no page is written into
+        // the log or the file before the loading transaction commits.
+        sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_extended_result_codes(m_handle, 1);
         sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
 
+        Execute("PRAGMA cache_spill = false");
         Execute("PRAGMA foreign_keys = ON");
         CheckIdentity();
         // The steps stay in the loading transaction, which only the first write-back commits: a world refused for
@@ -299,11 +369,8 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path))
         m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
     } catch (...) {
-        // No destructor runs for a world that is refused: the connection and the file are let go here, the file last,
-        // since closing it lets go of SQLite's locks too.
-        sqlite3_close_v2(m_handle);
-        if (m_file >= 0)
-            ::close(m_file);
+        // No destructor runs for a world that is refused, and a file made for it goes too.
+        LetGo(m_madeFile);
         throw;
     }
 }
@@ -314,11 +381,57 @@ Database::~Database()
     sqlite3_close_v2(m_holder);
     sqlite3_close_v2(m_copier);
     m_kept.clear();
-    if (m_loading)
+    if (m_loading) {
         sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        LetGo(false);
+        return;
+    }
+    // A file that the path no longer leads to takes nothing more; its log and index go with it, should they still
+    // be the ones that this server wrote.
+    const bool lost = IsLost();
+    if (lost)
+        sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(m_handle);
+    if (lost) {
+        for (const auto& [name, identity] :
+             {std::pair{m_path + "-wal", m_logIdentity}, std::pair{m_path + "-shm", m_indexIdentity}}) {
+            struct stat status {};
+            if (::lstat(name.c_str(), &status) == 0 && status.st_dev == identity.device &&
+                status.st_ino == identity.inode)
+                ::unlink(name.c_str());
+        }
+    }
     if (m_file >= 0)
         ::close(m_file);
+}
+
+void Database::LetGo(bool removeFile)
+{
+    // The connection first, which copies nothing into the file; then the files beside it as they were; the file's
+    // descriptor last, since closing it lets go of the lock and of SQLite's locks.
+    sqlite3_close_v2(std::exchange(m_handle, nullptr));
+    // Only while this server holds the file: the files beside one that another server holds are that server's.
+    if (!IsInMemory() && m_locked) {
+        if (!m_hadLog)
+            ::unlink((m_openedPath + "-wal").c_str());
+        const std::string index = m_openedPath + "-shm";
+        if (!m_index) {
+            ::unlink(index.c_str());
+        } else if (ReadFileOf(index) != *m_index) {
+            // Its index as it was: SQLite rebuilds one from the log at every start.
+            const int descriptor = ::open(index.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor >= 0) {
+                (void)!::write(descriptor, m_index->data(), m_index->size());
+                ::close(descriptor);
+            }
+        }
+        if (!m_cut.empty())
+            ::unlink(m_cut.c_str());
+        if (removeFile)
+            ::unlink(m_path.c_str());
+    }
+    if (m_file >= 0)
+        ::close(std::exchange(m_file, -1));
 }
 
 void Database::OpenFile()
@@ -333,6 +446,7 @@ void Database::OpenFile()
         if (made < 0)
             Refuse(std::string("it cannot be made: ") + std::strerror(errno));
         ::close(made);
+        m_madeFile = true;
     } else {
         Refuse(std::strerror(errno));
     }
@@ -353,11 +467,20 @@ void Database::OpenFile()
             Refuse("another server is using it");
         Refuse(std::string("it cannot be locked: ") + std::strerror(errno));
     }
+    m_locked = true;
+    // The folders on the way may be links, as a home reached through one: SQLite, which refuses every link, is
+    // given the path that they lead to. The file itself, its log and its index are checked here.
+    const fs::path given(m_path);
+    char* folder = ::realpath(given.has_parent_path() ? given.parent_path().c_str() : ".", nullptr);
+    if (!folder)
+        Refuse(std::string("its folder cannot be found: ") + std::strerror(errno));
+    m_openedPath = (fs::path(folder) / given.filename()).string();
+    std::free(folder);
 
     const std::string log = m_path + "-wal";
     struct stat logStatus {};
-    const bool hasLog = ::lstat(log.c_str(), &logStatus) == 0;
-    if (hasLog) {
+    m_hadLog = ::lstat(log.c_str(), &logStatus) == 0;
+    if (m_hadLog) {
         if (const std::string why = WhyNotOurs(logStatus); !why.empty())
             Refuse("its log " + log + " cannot be used: " + why);
     }
@@ -367,9 +490,10 @@ void Database::OpenFile()
     if (::lstat(index.c_str(), &indexStatus) == 0) {
         if (const std::string why = WhyNotOurs(indexStatus); !why.empty())
             Refuse("the index of its log " + index + " cannot be used: " + why);
+        m_index = ReadFileOf(index);
     }
     if (status.st_size == 0) {
-        if (hasLog && logStatus.st_size > 0)
+        if (m_hadLog && logStatus.st_size > 0)
             Refuse("it is empty, but its log " + log + " is not");
         ::fchmod(m_file, kPrivateFile);  // a new world, whatever the empty file was
         return;
@@ -377,10 +501,65 @@ void Database::OpenFile()
     std::string head(kSqliteMagic.size(), '\0');
     if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) || head != kSqliteMagic)
         Refuse("it is not a world of this server: it is not an SQLite database");
-    if (hasLog) {
-        if (const std::string why = CheckLog(log); !why.empty())
-            Refuse("its log " + log + " is damaged (" + why + ")");
+    m_record = RecordOf(m_openedPath);
+    if (m_hadLog)
+        CheckLog(log);
+}
+
+void Database::CheckLog(const std::string& log)
+{
+    const LogReading reading = ReadLog(log);
+    if (!reading.damage.empty())
+        Refuse("its log " + log + " is damaged (" + reading.damage + ")");
+    // A log that holds a commit is taken only by the file that it was written for.
+    if (reading.committed > 0 && m_record && reading.salts && !IsOwnLog(*reading.salts, *m_record))
+        Refuse("its log " + log + " was not written for " + m_path +
+               ", which records another; move the log away to start from the file alone");
+    m_leftOut = reading.leftOut;
+}
+
+void Database::MakeCut()
+{
+    if (m_leftOut == 0)
+        return;
+    // Beside the world, under a name of its own, so that an earlier one stays too.
+    const std::string log = m_openedPath + "-wal";
+    const std::string bytes = ReadFileOf(log);
+    int descriptor = -1;
+    for (int number = 1; descriptor < 0 && number < 100; ++number) {
+        m_cut = m_path + "-wal.cut" + (number > 1 ? "." + std::to_string(number) : "");
+        descriptor = ::open(m_cut.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
     }
+    const bool written = descriptor >= 0 &&
+                         ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                         ::fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!written) {
+        const std::string why = std::strerror(errno);
+        if (descriptor >= 0)
+            ::unlink(m_cut.c_str());
+        m_cut.clear();
+        Refuse("its log " + m_path + "-wal ends in " + std::to_string(m_leftOut) +
+               " frames after its last whole commit, and cannot be kept as it is before they are left out: " + why);
+    }
+    m_logNote = "The world " + m_path + ": its log ended in " + std::to_string(m_leftOut) +
+                (m_leftOut == 1 ? " frame" : " frames") +
+                " after its last whole commit, as a crash leaves it; they are left out, and the log as it was is kept "
+                "in " +
+                m_cut + ".";
+}
+
+bool Database::IsLost() const
+{
+    if (IsInMemory() || m_file < 0)
+        return false;
+    struct stat opened {};
+    struct stat now {};
+    ::fstat(m_file, &opened);
+    return ::stat(m_path.c_str(), &now) != 0 || now.st_dev != opened.st_dev || now.st_ino != opened.st_ino;
 }
 
 void Database::CheckFile() const
@@ -414,6 +593,8 @@ void Database::Check(int result, std::string_view doing, int expected) const
         Refuse("another server is using it");
     if (IsDamage(result))
         Refuse("it is damaged (" + std::string(sqlite3_errstr(result)) + ")");
+    if (const std::string reason = ReasonOf(result, m_lastError, m_lastMessage); reason == kDiskFull)
+        Refuse(reason);
     Refuse(std::string(sqlite3_errmsg(m_handle)) + ", while " + std::string(doing));
 }
 
@@ -432,7 +613,8 @@ void Database::CheckIdentity()
     if (pageCount == 0)
         return;
 
-    Statement check(*this, "PRAGMA quick_check");
+    // Wholly, with the log applied: its indexes too, which a log that is not the file's own leaves astray.
+    Statement check(*this, "PRAGMA integrity_check");
     while (check.Step()) {
         if (const std::string verdict = check.Text(0); verdict != "ok")
             Refuse("it is damaged (" + verdict + ")");
@@ -462,8 +644,42 @@ void Database::TakeLock()
             return SQLITE_OK;
         },
         this);
-    if (!IsInMemory())
-        OpenCopier();
+    if (IsInMemory())
+        return;
+    OpenCopier();
+    // The log and its index are this server's now, to be removed with a file that is lost.
+    struct stat status {};
+    if (::stat((m_openedPath + "-wal").c_str(), &status) == 0)
+        m_logIdentity = {status.st_dev, status.st_ino};
+    if (::stat((m_openedPath + "-shm").c_str(), &status) == 0)
+        m_indexIdentity = {status.st_dev, status.st_ino};
+    m_recordDue = true;
+    RecordLog();
+}
+
+void Database::RecordLog()
+{
+    if (!m_recordDue || IsInMemory())
+        return;
+    // The first commit after a copy that took all of the log begins it again, with salts of its own. They are
+    // recorded at once, before a copy can take that commit into the file: so the file records the log beside it, or
+    // the one before, which this one then follows.
+    const std::optional<LogSalts> salts = ReadLogSalts(m_openedPath + "-wal");
+    if (!salts)
+        return;  // not begun yet
+    if (!m_record || m_record->salts != *salts) {
+        try {
+            auto record = Prepare("INSERT OR REPLACE INTO world_log VALUES (1, ?, ?, 1)");
+            record.Bind(1, int64_t{(*salts)[0]}).Bind(2, int64_t{(*salts)[1]}).Run();
+        } catch (const StoreError&) {
+            m_recordFailed = true;  // tried again before the next copy, which waits for it
+            return;
+        }
+        m_record = LogRecord{*salts, true};
+    }
+    m_recordFailed = false;
+    // Without a copy under way, the log cannot begin again before the next one.
+    m_recordDue = m_checkpoint.valid();
 }
 
 void Database::OpenCopier()
@@ -479,7 +695,7 @@ sqlite3* Database::OpenBeside()
     Check(sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_VFS_POINTER, &vfs), "finding the file system");
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     sqlite3* beside = nullptr;
-    const int opened = sqlite3_open_v2(m_path.c_str(), &beside, flags, vfs ? vfs->zName : nullptr);
+    const int opened = sqlite3_open_v2(m_openedPath.c_str(), &beside, flags, vfs ? vfs->zName : nullptr);
     if (opened != SQLITE_OK) {
         const std::string why = beside ? sqlite3_errmsg(beside) : "it cannot be opened";
         sqlite3_close_v2(beside);
@@ -523,6 +739,8 @@ void Database::Execute(std::string_view sql)
         m_lastResult = result;
         m_lastError = LastSystemError(m_handle);
         m_lastMessage = message;
+        if (const std::string reason = ReasonOf(result, m_lastError, message); reason == kDiskFull)
+            Refuse(reason);
         Refuse(message + ", while " + std::string(sql));
     }
     Check(result, sql);
@@ -547,6 +765,7 @@ void Database::NoteLogged(int pages)
     if (m_loggedPages == 0)
         m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;
+    m_logEmptied = false;
 }
 
 bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
@@ -563,8 +782,12 @@ bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
             table->Compare();
         for (const auto& table : m_kept)
             table->Write();
+        MakeCut();  // before the commit writes over the tail that is left out
         Execute("COMMIT");
         m_loading = false;
+        // Taken: from now on, the last connection to close copies the log into the file.
+        sqlite3_db_config(m_handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        Execute("PRAGMA cache_spill = true");
         for (const auto& table : m_kept)
             table->Written();
         TakeLock();
@@ -614,6 +837,7 @@ bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
     }
     for (const auto& table : m_kept)
         table->Written();
+    RecordLog();
     const auto end = std::chrono::steady_clock::now();
     const auto took = [](auto from, auto to) {
         return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();
@@ -657,13 +881,20 @@ void Database::CheckpointIfDue(bool idle)
         TakeCopy();
     }
     if (!m_checkpointFailure.empty())
-        Refuse(std::exchange(m_checkpointFailure, {}) + ", while copying the log into the file");
+        throw StoreError("The world " + m_path + " could not have its log copied into it: " +
+                         std::exchange(m_checkpointFailure, {}) + ". The log holds all of it, and is copied later.");
     if (IsInMemory() || m_loggedPages == 0)
         return;
+    if (m_recordFailed) {
+        RecordLog();
+        if (m_recordFailed)
+            return;  // a log begun again is not copied into the file before the file records it
+    }
     if (!idle && m_loggedPages < kCheckpointPages &&
         Engine::Clock::Milliseconds() - m_logSince < kLongestLogMilliseconds)
         return;
     m_loggedPages = 0;
+    m_recordDue = true;  // the copy begins the log again once it has taken all of it
     m_checkpointStart = Engine::Clock::Milliseconds();
     // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, with a connection
     // of its own, and copies what the log held as it began without holding up the server's commits, which WAL lets go
@@ -693,7 +924,7 @@ void Database::CheckpointIfDue(bool idle)
             sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
         done.took = Microseconds() - start;
         if (done.result != SQLITE_OK && !IsBusy(done.result))
-            done.failure = sqlite3_errmsg(copier);
+            done.failure = ReasonOf(done.result, LastSystemError(copier), sqlite3_errmsg(copier));
         return done;
     };
     // A build of SQLite without its mutexes cannot have two threads on it: there the copy is the server's.
@@ -734,11 +965,125 @@ void Database::Checkpoint()
     WaitForCheckpoint();
     if (IsInMemory())
         return;
+    // A log emptied already is left so: each emptying begins the log again, and a log begun again with nothing
+    // written to it would leave the file's record behind.
+    if (m_logEmptied)
+        return;
+    // The log that this copy takes into the file is recorded in it first: the copy begins the log again.
+    m_recordDue = true;
+    RecordLog();
     const int64_t start = Microseconds();
     Check(sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), "a checkpoint");
+    m_logEmptied = true;
+    m_recordDue = true;
     m_checkpointFailure.clear();
     m_loggedPages = 0;
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
+}
+
+void Database::BackUp(const std::string& path, const std::string& backup)
+{
+    const auto refuse = [&](const std::string& why) {
+        throw StoreError("The world " + path + " cannot be backed up into " + backup + ": " + why + ".");
+    };
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        refuse(std::strerror(errno));
+    if (const std::string why = WhyNotOurs(status); !why.empty())
+        refuse(why);
+    if (status.st_size == 0)
+        refuse("it holds no world yet");
+    const fs::path given(path);
+    char* folder = ::realpath(given.has_parent_path() ? given.parent_path().c_str() : ".", nullptr);
+    if (!folder)
+        refuse(std::string("its folder cannot be found: ") + std::strerror(errno));
+    const std::string opened = (fs::path(folder) / given.filename()).string();
+    std::free(folder);
+    // While no server runs, the world's log is read as a start reads it, and what SQLite makes beside the file for
+    // the backup's reading is removed after it; the world's lock, held meanwhile, keeps a server from starting.
+    // While one runs, it owns them, and the backup reads beside it as a second connection.
+    const int world = ::open(opened.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (world < 0)
+        refuse(std::strerror(errno));
+    const bool alone = ::flock(world, LOCK_SH | LOCK_NB) == 0;
+    const std::string log = opened + "-wal";
+    const std::string index = opened + "-shm";
+    const bool hadLog = ::access(log.c_str(), F_OK) == 0;
+    const bool hadIndex = ::access(index.c_str(), F_OK) == 0;
+    sqlite3* from = nullptr;
+    sqlite3* into = nullptr;
+    bool made = false;
+    try {
+        if (alone && hadLog) {
+            const LogReading reading = ReadLog(log);
+            const std::optional<LogRecord> record = RecordOf(opened);
+            if (!reading.damage.empty())
+                refuse("its log " + path + "-wal is damaged (" + reading.damage + ")");
+            if (reading.committed > 0 && record && reading.salts && !IsOwnLog(*reading.salts, *record))
+                refuse("its log " + path + "-wal was not written for it");
+        }
+        const int descriptor =
+            ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+        if (descriptor < 0)
+            refuse(errno == EEXIST ? "the backup's file exists already; name a new one" : std::strerror(errno));
+        ::close(descriptor);
+        made = true;
+        if (sqlite3_open_v2(opened.c_str(), &from, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
+            refuse(from ? sqlite3_errmsg(from) : "it cannot be opened");
+        sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(from, kBusyMilliseconds);
+        if (sqlite3_open_v2(backup.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
+            refuse(into ? sqlite3_errmsg(into) : "it cannot be opened");
+        // One moment of the world: the backup copies within this read, and the log's salts are read within it.
+        if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            refuse(sqlite3_errmsg(from));
+        const std::optional<LogSalts> salts = ReadLogSalts(log);
+        sqlite3_backup* job = sqlite3_backup_init(into, "main", from, "main");
+        if (!job)
+            refuse(sqlite3_errmsg(into));
+        int result = SQLITE_OK;
+        while ((result = sqlite3_backup_step(job, -1)) == SQLITE_OK || IsBusy(result))
+            sqlite3_sleep(kBusyMilliseconds / 10);
+        sqlite3_backup_finish(job);
+        if (result != SQLITE_DONE)
+            refuse(ReasonOf(result, LastSystemError(into), sqlite3_errstr(result)));
+        sqlite3_exec(from, "COMMIT", nullptr, nullptr, nullptr);
+        // Put back alone, the backup takes its own log, but none begun after it: it stood in the midst of its log.
+        const std::string mark = salts ? "UPDATE world_log SET salt1 = " + std::to_string((*salts)[0]) +
+                                             ", salt2 = " + std::to_string((*salts)[1]) + ", followed_by_next = 0"
+                                       : std::string("UPDATE world_log SET followed_by_next = 0");
+        if (sqlite3_exec(into, "SELECT 1 FROM world_log", nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(into, mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            refuse(ReasonOf(sqlite3_extended_errcode(into), LastSystemError(into), sqlite3_errmsg(into)));
+        sqlite3_stmt* check = nullptr;
+        std::string verdict = "it cannot be read";
+        if (sqlite3_prepare_v2(into, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW)
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        sqlite3_finalize(check);
+        if (verdict != "ok")
+            refuse("the copy is damaged (" + verdict + ")");
+    } catch (...) {
+        sqlite3_close_v2(into);
+        sqlite3_close_v2(from);
+        if (made) {
+            for (const char* part : {"", "-wal", "-shm", "-journal"})
+                ::unlink((backup + part).c_str());
+        }
+        if (alone && !hadLog)
+            ::unlink(log.c_str());
+        if (alone && !hadIndex)
+            ::unlink(index.c_str());
+        ::close(world);
+        throw;
+    }
+    sqlite3_close_v2(into);
+    sqlite3_close_v2(from);
+    if (alone && !hadLog)
+        ::unlink(log.c_str());
+    if (alone && !hadIndex)
+        ::unlink(index.c_str());
+    ::close(world);
 }
 
 int64_t Database::TakeLongestCheckpoint()

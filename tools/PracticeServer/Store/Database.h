@@ -32,9 +32,12 @@
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 
+#include "tools/PracticeServer/Store/WriteAheadLog.h"
+
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -156,11 +159,11 @@ public:
     static constexpr std::string_view kInMemory = ":memory:";
 
     /// Opens the world at `path`, or makes a new one (0600) where there is no file or an empty one. Throws StoreError
-    /// naming the file when it is not a regular file of the user's own (a link, a pipe), cannot be written, is not a
-    /// world of this server, is damaged or has a damaged log, was made by a newer server or is held by another server
-    /// (the file is locked while the database lives); such a file, and its log, stay as they were. The schema's steps,
-    /// and all that the features load and put first, reach the file with the first `WriteBack`: a world that is
-    /// refused for what it holds, before that, is left as it was.
+    /// naming the file when it, its log or the log's index is not a regular file of the user's own (a link, a pipe),
+    /// it cannot be written, is not a world of this server, is damaged or has a damaged log or another file's, was
+    /// made by a newer server or is held by another server (the file is locked while the database lives). The schema's
+    /// steps, and all that the features load and put first, reach the file with the first `WriteBack`: a world that
+    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked.
     /// `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
@@ -171,6 +174,9 @@ public:
     bool IsInMemory() const { return m_path == kInMemory; }
     /// The steps of the schema that the file has had.
     int GetSchemaVersion();
+    /// What the start has to say of the log that it found: frames that a crash left after its last whole commit,
+    /// which are left out, and where the log is kept as it was. Empty when there is nothing to say.
+    const std::string& GetLogNote() const { return m_logNote; }
 
     /// For SQL without values.
     void Execute(std::string_view sql);
@@ -224,6 +230,12 @@ public:
     /// Throws KeepError when the file opened is gone, has been replaced, or cannot be written.
     void CheckFile() const;
 
+    /// Copies the world at `path` into the new file `backup`, whole by itself, as it stands at one moment: safe while
+    /// a server runs on it, whose lock it does not take, and changing nothing of the world's files when none does.
+    /// The backup, put back alone, takes no log that the world wrote after it. Throws StoreError naming the file
+    /// that failed; a backup that failed is removed.
+    static void BackUp(const std::string& path, const std::string& backup);
+
 private:
     /// What a copy of the log into the file did.
     struct Copy {
@@ -235,6 +247,12 @@ private:
     };
 
     void OpenFile();
+    void CheckLog(const std::string& log);
+    /// Closes a world that is not taken, leaving its files as they were; `removeFile` for one made for it.
+    void LetGo(bool removeFile);
+    void MakeCut();
+    void RecordLog();
+    bool IsLost() const;
     void CheckIdentity();
     void TakeLock();
     void OpenCopier();
@@ -247,12 +265,29 @@ private:
 
     std::string m_path;
     std::unique_ptr<CountingDisk> m_disk;  // under both connections, of a world in a file
+    std::string m_openedPath;              // what SQLite opens: the path through the folders that its links lead to
     sqlite3* m_handle = nullptr;
     sqlite3* m_copier = nullptr;  // the log's copy into the file, used on the copy's thread alone
     sqlite3* m_holder = nullptr;  // a reader that holds the log during the copy, on that thread too
     int m_file = -1;  // the file as it was opened, to tell whether the path still leads to it; holds the lock
-    mutable int m_lastResult = 0;  // of SQLite, that Check refused
-    mutable int m_lastError = 0;   // of the system, beneath it
+    // As the start found them, to be left so should the world not be taken.
+    bool m_locked = false;  // by this server, which may then put back what is beside the file
+    bool m_madeFile = false;
+    bool m_hadLog = false;
+    std::optional<std::string> m_index;  // the index of the log, its bytes
+    std::string m_cut;                   // the copy of a log whose tail is left out, once made
+    int m_leftOut = 0;                   // frames of the log after its last whole commit
+    std::string m_logNote;
+    // The log's salts that the file records: the file's own log has them, or has begun again after them.
+    std::optional<LogRecord> m_record;
+    bool m_recordDue = false;     // a commit may have begun the log again since they were recorded
+    bool m_recordFailed = false;  // recording them did
+    struct Identity {
+        uint64_t device = 0, inode = 0;
+    };
+    Identity m_logIdentity, m_indexIdentity;  // of the files beside the world that this server wrote
+    mutable int m_lastResult = 0;             // of SQLite, that Check refused
+    mutable int m_lastError = 0;              // of the system, beneath it
     mutable std::string m_lastMessage;
     std::vector<std::unique_ptr<KeptTable>> m_kept;
     int64_t m_longestWrite = 0;
@@ -264,9 +299,10 @@ private:
     int64_t m_longestCheckpointWait = 0;
     int64_t m_putOff = 0;
     int64_t m_rowsPut = 0;
-    bool m_loading = false;  // the transaction of the steps and the first write-back is open
-    int m_loggedPages = 0;   // in the log since the last copy began
-    int64_t m_logSince = 0;  // milliseconds of the engine's clock, when the first of them was written
+    bool m_loading = false;     // the transaction of the steps and the first write-back is open
+    int m_loggedPages = 0;      // in the log since the last copy began
+    int64_t m_logSince = 0;     // milliseconds of the engine's clock, when the first of them was written
+    bool m_logEmptied = false;  // by the last stop's copy, and written to by no commit since
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.

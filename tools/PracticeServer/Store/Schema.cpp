@@ -376,6 +376,16 @@ constexpr const char* kSteps[] = {
     R"(
     ALTER TABLE second_passwords RENAME COLUMN tries_back_at TO tries_used_up_at;
     )",
+    // 9: the log that the file was last written with, so that a log written for another file is not taken for its
+    // own; the store's alone.
+    R"(
+    CREATE TABLE world_log (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        salt1 INTEGER NOT NULL,             -- of the log's header
+        salt2 INTEGER NOT NULL,
+        followed_by_next INTEGER NOT NULL   -- 1: a log begun again after it follows on from the file; 0 in a backup
+    );
+    )",
 };
 
 #undef ITEM_VALUES

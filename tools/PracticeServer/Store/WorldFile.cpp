@@ -31,7 +31,7 @@ std::string DefaultWorldPath()
     return (fs::path(home) / ".local/share/tarnix-server/world.sqlite").string();
 }
 
-void PrepareWorldFile(const std::string& path)
+bool PrepareWorldFile(const std::string& path)
 {
     const fs::path file(path);
     fs::path made;
@@ -46,9 +46,11 @@ void PrepareWorldFile(const std::string& path)
     if (descriptor >= 0) {
         ::fchmod(descriptor, kPrivateFile);
         ::close(descriptor);
-    } else if (errno != EEXIST) {
-        throw std::runtime_error("cannot create the world " + path + ": " + std::strerror(errno));
+        return true;
     }
+    if (errno != EEXIST)
+        throw std::runtime_error("cannot create the world " + path + ": " + std::strerror(errno));
+    return false;
 }
 
 }  // namespace Practice::Store

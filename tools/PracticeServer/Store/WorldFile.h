@@ -9,6 +9,7 @@ namespace Practice::Store {
 std::string DefaultWorldPath();
 /// Makes the missing folders on the way to the file (0700, whatever the umask), and the file itself if it is missing
 /// (0600, empty: a new world). An existing file is left as it is. Throws when a folder or the file cannot be made.
-void PrepareWorldFile(const std::string& path);
+/// True when it made the file.
+bool PrepareWorldFile(const std::string& path);
 
 }  // namespace Practice::Store

@@ -21,6 +21,9 @@ constexpr int kAboveCorpses = 100;
 /// Larger pictures are shrunk to this.
 constexpr float kMaxIconSize = 34;
 constexpr float kNameHeight = 24;
+/// The room that a name keeps on either side: more than a space, so that the names of things side by side never read
+/// as one.
+constexpr float kNameRoom = 8;
 constexpr int32_t kDropTime = 450;
 constexpr float kDropHeight = 56;
 constexpr RDColor kHighLevelGlow = 0xFFFFD860;
@@ -141,7 +144,8 @@ LabelBox* SenceItem::GetNameBox()
     }
     const Engine::Size size = m_label->GetContentSize();
     const Engine::Vec2 at = GetOverheadNode()->GetPosition();  // y up, as the label's own
-    m_nameBox = {at.x - size.width / 2, at.y + kNameHeight - size.height / 2, size.width, size.height, m_nameBox.shift};
+    m_nameBox = {at.x - size.width / 2 - kNameRoom, at.y + kNameHeight - size.height / 2, size.width + 2 * kNameRoom,
+                 size.height, m_nameBox.shift};
     return &m_nameBox;
 }
 

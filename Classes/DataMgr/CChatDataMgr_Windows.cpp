@@ -65,10 +65,10 @@ void CChatDataMgr::FillChatWindow(ChatWindow& chat) const
 
 CChatDataMgr::Records CChatDataMgr::ShownInChat() const
 {
+    // The same lines as arrive while the window is open: a system line stays with its channel, so hiding another
+    // channel keeps it.
     return Select([this](const CChatRecord& record) {
-        if (m_shown.Has(record.channel))
-            return record.kind != kLineSystem || m_shown.bits.all();
-        return record.kind == kLineSystem && m_showSystem;
+        return m_shown.Has(record.channel) || (record.kind == kLineSystem && m_showSystem);
     });
 }
 

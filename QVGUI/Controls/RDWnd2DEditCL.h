@@ -121,6 +121,7 @@ public:
 
 private:
     bool IsEditable() const { return m_bInputEnable && m_bCanEdit; }
+    bool TakesTypingM() const override { return IsEditable(); }
     int GetLength() const { return m_Text.GetLength(); }
     /// The characters from one position up to another, as far as they exist.
     std::string_view Slice(int from, int to) const;

@@ -90,6 +90,7 @@ void RDUIManagerCL::UpDatedataM()
     m_dwLastUpdateTick = now;
     if (m_pDeskTop)
         m_pDeskTop->UpDatedataM();
+    GiveOpeningFocus();
     DispatchScope::FreeDeferred();
 }
 
@@ -97,6 +98,7 @@ void RDUIManagerCL::RenderM(ICanvas* canvas)
 {
     {
         const DispatchScope scope;
+        GiveOpeningFocus();  // in the frame in which the dialog shows, between the updates
         if (m_pDeskTop)
             m_pDeskTop->RenderM(canvas);
         if (m_dragDownBox.Get())

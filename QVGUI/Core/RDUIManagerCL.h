@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/T_Singleton.h"
 #include "QVGUI/Core/OpenedWindowPlacement.h"
+#include "QVGUI/Core/OpeningFocus.h"
 #include "QVGUI/Core/RDIMECtrlCL.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 #include "QVGUI/Core/ResumedTyping.h"
@@ -113,6 +114,8 @@ public:
     /// The last of these modal dialogs swallows every touch while it is visible. When the player was typing in the
     /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes.
     void PushPopUpDialogM(RDWndBaseCL* window);
+    /// A window that asks for text has come on show: its first field takes the keys, as a modal dialog's does.
+    void OnAskingForText(const RDWndBaseCL* window) { m_openingFocus.OnOpened(window); }
     bool PopPopUpDialogM(const RDWndBaseCL* window);
     /// The last of them that has not been deleted.
     RDWndBaseCL* GetCurPopUpDialogM() const;
@@ -222,6 +225,8 @@ private:
     ClosingClick NoteClosingClick(int touchIndex) const;
     /// The dialog has gone or closed: its field, if it is still there, takes the key focus back.
     void HandBackKeys(const RDWndBaseCL* dialog);
+    /// The field of a dialog that has just come on show takes the keys (OpeningFocus).
+    void GiveOpeningFocus();
     void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned
@@ -247,6 +252,7 @@ private:
     TapTip m_tapTip;
     ResumedTyping m_resumedTyping;
     OpenedWindowPlacement m_placement;
+    OpeningFocus m_openingFocus;
     int m_nMouseX = 0;
     int m_nMouseY = 0;
     RDPoint m_ptLastTouch;

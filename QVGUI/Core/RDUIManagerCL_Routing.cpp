@@ -1,6 +1,6 @@
 // The order in which windows are offered a message, and the rules that the manager applies around it. Each rule keeps
-// its own state: stray presses (StrayPresses), tap tips (TapTip), resumed typing (ResumedTyping) and the placing of a
-// window that opens (OpenedWindowPlacement).
+// its own state: stray presses (StrayPresses), tap tips (TapTip), resumed typing (ResumedTyping), the placing of a
+// window that opens (OpenedWindowPlacement) and the field that takes the keys when a dialog opens (OpeningFocus).
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include "Foundation/Core/TickCount.h"
@@ -196,8 +196,10 @@ int RDUIManagerCL::Route(const WndMsg& msg)
     switch (msg.id) {
     case WndMessage::KeyDown:
     case WndMessage::KeyUp:
+        GiveOpeningFocus();  // a key may come before the update that would have given it
         return RouteKey(msg);
     case WndMessage::Char:
+        GiveOpeningFocus();
         return RouteBy(kKeyOrder, msg);
     case WndMessage::MouseMove:
         TrackPointer(msg);
@@ -435,6 +437,19 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
         return;
     m_vPopUpDialog.emplace_back(window);
     m_resumedTyping.OnDialogOpened(window, m_activeWnd.Get(), m_activeEditWnd.Get());
+    m_openingFocus.OnOpened(window);
+}
+
+void RDUIManagerCL::GiveOpeningFocus()
+{
+    RDWndBaseCL* field = m_openingFocus.TakeField(m_activeWnd.Get());
+    if (!field)
+        return;
+    // A touch beside it may have closed the keyboard of the field that is active already.
+    if (field == m_activeWnd.Get())
+        field->ResumeTypingM();
+    else
+        SetActiveWndM(field);
 }
 
 bool RDUIManagerCL::PopPopUpDialogM(const RDWndBaseCL* window)

@@ -123,6 +123,10 @@ public:
     /// that automatic questing presses: when it goes by itself, presses on its place go nowhere for a while.
     void SetGuardsPlaceWhenGone(bool guards) { m_bGuardsPlaceWhenGone = guards; }
     bool GuardsPlaceWhenGone() const { return m_bGuardsPlaceWhenGone; }
+    /// For a panel that asks for text without being a modal dialog: each time it is shown, its first field takes
+    /// the keys, as a modal dialog's does.
+    void SetAsksForText(bool asks) { m_bAsksForText = asks; }
+    bool AsksForText() const { return m_bAsksForText; }
     bool IsEffectDone() const { return m_bEffectDone; }
     bool IsMagicUIOngoing() const { return m_nMagicUIType != 0 && !m_bEffectDone; }
     bool IsParentMagicUIOngoing() const;
@@ -260,6 +264,7 @@ private:
     uint32_t m_dwCloseTick = 0;
     uint32_t m_dwMadeTick;  // the framework tick when the window was made
     bool m_bGuardsPlaceWhenGone = false;
+    bool m_bAsksForText = false;
 
     std::unique_ptr<SenceSurface> m_pBkSurface;
     bool m_bSizeChanged = false;

@@ -267,6 +267,9 @@ void RDWndBaseCL::HidePart(int tag)
 void RDWndBaseCL::SetVisibleM(bool visible)
 {
     const bool wasVisible = std::exchange(m_bVisible, visible);
+    // Shown again while on show, it is asked again, as when the button that opens it is pressed once more.
+    if (const RDWnd2DBaseCL* window = As2D(); visible && window && window->AsksForText())
+        RDGetUIManager()->OnAskingForText(this);
     OnVisibleM(visible);
     RaiseEventM(WndEvent::Visible, EventDataD(this, visible));
     if (m_bVisible != wasVisible)

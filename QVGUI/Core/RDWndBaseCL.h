@@ -288,6 +288,8 @@ public:
     virtual int OnActiveM(bool) { return 0; }
     /// The key focus comes back to the window when a modal dialog that interrupted it goes.
     virtual void ResumeTypingM() {}
+    /// A field that the player types into: it takes the keys when its dialog opens.
+    virtual bool TakesTypingM() const { return false; }
     virtual int OnWindowMoveM() { return 0; }
     /// False leaves the child, which may still be under construction, out of the lists.
     virtual bool OnAddChildM(RDWndBaseCL*) { return true; }

@@ -26,6 +26,14 @@ screenshot("1-login-links")
 -- The form refuses what the rules do not allow, and sends nothing.
 tap("LoginGUI/Register")
 wait_for("RegisterAccountWnd/AccountReg/Register")
+-- Its first field takes the keys at once, and escape leads back to the login, as Back does.
+type_text("ab")
+expect_equal(text_of("RegisterAccountWnd/Account"), "ab", "the account typed without a tap on its field")
+press("Escape")
+wait_for("LoginGUI/Confirm")
+expect(not is_shown("RegisterAccountWnd"), "the form left by escape")
+tap("LoginGUI/Register")
+wait_for("RegisterAccountWnd/AccountReg/Register")
 screenshot("2-register")
 local refusals = {
     { "ab", "newpass123", "newpass123", "An account name has 4 to 26" },
@@ -60,7 +68,7 @@ expect(not is_shown("MessageBox/MessageBox_Cancle"), "a refusal tells, and asks 
 tap("MessageBox/MessageBox_OK")
 
 fill("RegisterAccountWnd/Account", "newcomer")
-tap("RegisterAccountWnd/Register")
+press("Enter") -- in a field, as the button
 wait_for_text("Your account is ready")
 screenshot("4-registered")
 wait_for_roles()

@@ -37,7 +37,9 @@ wait_for_text("No family has been founded yet.")
 screenshot("no-families")
 tap("FamilyListWnd/CreateBtn")
 wait_for("InputBox/TextEdit")
-fill("InputBox/TextEdit", "Oak")
+-- The prompt's field has the keys at once.
+type_text("Oak")
+expect_equal(text_of("InputBox/TextEdit"), "Oak", "the name typed without a tap on the field")
 tap("InputBox/ConfirmBtn")
 wait_server("family_of", "Hero", "Oak")
 -- The founder hears of it, and the list shows the new family, which the founder cannot apply to.

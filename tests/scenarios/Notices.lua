@@ -19,11 +19,15 @@ wait_for("OtherRoleHeadInfo")
 server("notice", "The practice world restarts at midnight.", "2")
 wait_until(top_notice_shown, 3000, "the notice")
 wait_for_text("The practice world restarts at midnight.")
--- It runs at the top of the screen, across the panels of the interface.
+-- It runs at the top of the screen, under the plates of the interface, so that the player's name, the target's and the
+-- lock stay readable.
 local banner = control("SysAnnWindow")
 expect_equal(banner.y - banner.height / 2, 2, "the notice's top")
-wait(9000) -- on its way over the target's panel
-screenshot("notice-over-panels")
+for _, plate in ipairs { "PlayerHeaderInfo", "OtherRoleHeadInfo", "DefendIcon" } do
+    expect(banner.level < control(plate).level, "the notice under " .. plate)
+end
+wait(9000) -- on its way under the target's panel
+screenshot("notice-under-panels")
 -- The windows that the player opens meanwhile cover it.
 open_package()
 expect(control("SysAnnWindow").level <= control("Package").level, "the bag over the notice")

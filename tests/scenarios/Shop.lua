@@ -167,6 +167,9 @@ before = gold()
 tap("WareHouse/SaveMoney")
 wait_for("WareHouseMoney")
 expect_equal(text_of("WareHouseMoney/Edit1"), tostring(before))
+-- Its title is drawn as every window's is.
+local title, usual = find_text("Put gold in", "WareHouseMoney"), find_text(text_of("WareHouse/Title"), "WareHouse/Title")
+expect(title and usual and title.height == usual.height, "the title's size")
 -- The field takes digits without a tap, and OK on nothing asks for an amount.
 type_text("7")
 expect_equal(text_of("WareHouseMoney/Edit2"), "7", "digits typed at once")

@@ -42,7 +42,9 @@ end
 local function offer_gold(amount)
     tap("ItemExchange/InputMoneyBtn")
     wait_for("ItemExchange/InputMoneyWnd")
-    fill("ItemExchange/InputMoneyWnd/WndInputMoney", tostring(amount))
+    -- The amount's field has the keys as soon as the panel opens.
+    type_text(tostring(amount))
+    expect_equal(text_of("ItemExchange/InputMoneyWnd/WndInputMoney"), tostring(amount), "the amount typed at once")
     tap("ItemExchange/InputMoneyWnd/InputMoneyOK")
 end
 

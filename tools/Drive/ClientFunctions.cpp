@@ -108,6 +108,24 @@ CLuaValue Control(Driver&, const CLuaValue& arguments)
 }
 
 /// `find_text(text, [path])`: with a path, only among the labels that the control draws.
+CLuaValue LabelOf(const ScreenText& found)
+{
+    CLuaValue label;
+    label["text"] = found.text;
+    label["x"] = found.center.x;
+    label["y"] = found.center.y;
+    label["width"] = found.size.width;
+    label["height"] = found.size.height;
+    return label;
+}
+
+CLuaValue FindVisibleTexts(Driver&, const CLuaValue& arguments)
+{
+    std::vector<ScreenText> found = VisibleTexts();
+    std::erase_if(found, [text = arguments[1].GetString()](const ScreenText& label) { return label.text != text; });
+    return LuaListOf(found, LabelOf);
+}
+
 CLuaValue FindVisibleText(Driver&, const CLuaValue& arguments)
 {
     std::optional<ScreenText> found;
@@ -120,15 +138,7 @@ CLuaValue FindVisibleText(Driver&, const CLuaValue& arguments)
                 found = label;
         }
     }
-    CLuaValue label;
-    if (found) {
-        label["text"] = found->text;
-        label["x"] = found->center.x;
-        label["y"] = found->center.y;
-        label["width"] = found->size.width;
-        label["height"] = found->size.height;
-    }
-    return label;
+    return found ? LabelOf(*found) : CLuaValue();
 }
 
 CLuaValue Stop(Driver& driver, const CLuaValue&)
@@ -168,6 +178,7 @@ const DriverFunctions kFunctions = {
     {"type_text", TypeText},
     {"control", Control},
     {"find_text", FindVisibleText},
+    {"find_texts", FindVisibleTexts},
     {"visible_texts", [](Driver&, const CLuaValue&) { return LuaListOf(VisibleTexts(), &ScreenText::text); }},
     {"describe_windows", [](Driver&, const CLuaValue&) { return CLuaValue(DescribeWindows()); }},
     {"system_messages", [](Driver&, const CLuaValue&) { return LuaListOf(Engine::TakeShownMessages()); }},

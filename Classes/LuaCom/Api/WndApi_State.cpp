@@ -47,6 +47,7 @@ void BindState(WndBinder<Wnd>& wnd)
     wnd.Gui("WndSetMouseEnableIN", &Wnd::SetMouseEnableIN);
     wnd.Gui("WndGetMouseEnableIN", &Wnd::GetMouseEnableIN);
     wnd.Twins("WndSetIsESCClose", &Wnd::SetIsESCClose);
+    wnd.Gui("WndSetAsksForText", &Wnd::SetAsksForText);
     wnd.Gui("WndGetIsESCClose", &Wnd::GetIsESCClose);
     wnd.Twins("WndSetCanRevMsg", &Wnd::SetCanRevMsg);
     wnd.Gui("WndGetCanRevMsg", &Wnd::IsCanRevMsg);

@@ -175,7 +175,7 @@ std::span<const NamedWindow> GetNamedWindows()
         Row<RankWnd>("RankWnd", {.event = LuaEvent::RankWndOpened, .closesOnLeaving = true}),
         Row<ProgressBar>("ProgressBar"),
         // Under every window: in the world it lies on the main interface.
-        Row<SysAnnWindow>("SysAnnWindow", {.zOrder = 0, .closesOnLeaving = true}),
+        Row<SysAnnWindow>("SysAnnWindow", {.zOrder = SysAnnWindow::kZOrder, .closesOnLeaving = true}),
         Row<SystemSet>("SystemSet", {.event = LuaEvent::SystemSetOpened}),
         Row<GameSettingDlg>("GameSettingDlg", {.event = LuaEvent::GameSettingDlgOpened, .closesOnLeaving = true}),
         Row<NpcTalk>("NpcTalk", {.closesOnLeaving = true}),

@@ -37,7 +37,6 @@ namespace {
 constexpr int kSkillBarZ = 28;
 constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
-constexpr int kOverPanelsZ = 31;
 constexpr int kMenuZ = 35;
 constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
@@ -244,17 +243,6 @@ SysMsgWindow* GameMainInterface::GetSysMsgWindow() const
 SysMsgWindow2* GameMainInterface::GetSysMsgWindow2() const
 {
     return FindLive<SysMsgWindow2>("SysMsgWindow2");
-}
-
-void GameMainInterface::HoldOverPanels(RDWnd2DBaseCL& window) const
-{
-    // A clipped window draws through a surface that holds its node: the outermost node is the one to place.
-    Engine::Node* placed = window.GetNode();
-    const Engine::Node* desktop = m_pParent ? m_pParent->GetNode() : nullptr;
-    while (placed->GetParent() && placed->GetParent() != m_pNode.Get() && placed->GetParent() != desktop)
-        placed = placed->GetParent();
-    if (placed->GetParent() != m_pNode.Get())
-        m_pNode->AddChild(placed, kOverPanelsZ);
 }
 
 void GameMainInterface::ReCreateSkillBar()

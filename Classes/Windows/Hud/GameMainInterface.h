@@ -59,10 +59,6 @@ public:
     /// The lock of the second password, until the player has no more use for it.
     DefendIcon* GetDefendIcon() const;
 
-    /// Draws a window of the desktop as part of the interface, over the panels that it crosses and under the menu, the
-    /// chat and every window opened over the interface.
-    void HoldOverPanels(RDWnd2DBaseCL& window) const;
-
     /// After the player has chosen another kind of skill bar.
     void ReCreateSkillBar();
     /// Opens or closes the hero's head panel as the hero comes and goes.

@@ -2,7 +2,6 @@
 
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/WndBuilding.h"
-#include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Drawing/FontSetting.h"
 #include "Foundation/Text/StringHelper.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr size_t kMaxNotices = 3;
 constexpr int kScrollStep = 2;
 
-/// At the top of the screen, across the panels of the main interface.
+/// At the top of the screen, under the panels of the main interface.
 constexpr int kTop = 2;
 constexpr int kHeight = 40;
 constexpr RDSize kBackSize{797, 32};
@@ -67,9 +66,6 @@ void SysAnnWindow::OnRecv_CSSysMsgNtf(const Proto::TopMsgNtf& message)
 
 void SysAnnWindow::UpDatedataM()
 {
-    // It lies on the interface, so that every window that the player opens, and every modal layer, covers it.
-    if (const GameMainInterface* hud = GetWnd<GameMainInterface>())
-        hud->HoldOverPanels(*this);
     // Between notices nothing shows, whoever showed the window.
     if (m_notices.empty() && GetVisibleM())
         SetVisibleM(false);

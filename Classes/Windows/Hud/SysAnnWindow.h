@@ -13,6 +13,10 @@ class SysAnnWindow : public RDWnd2DBaseCL {
 public:
     explicit SysAnnWindow(const std::string& name);
 
+    /// On the desktop beneath the target's panel and the main interface, so that the plates that it crosses and every
+    /// window cover it.
+    static constexpr int kZOrder = -2;
+
     static constexpr int GetWindowWidth() { return 800; }
 
     /// A notice that finds three before it is lost.

@@ -44,10 +44,8 @@ ItemSplitDlg::ItemSplitDlg(const std::string& name, RDWndBaseCL* parent) : GameW
     CloseOnTap("Cancle");
     OnTap("OK", &ItemSplitDlg::DOSplit);
     Tools::ModifyWndProperty(this, Tools::kWndDraggable | Tools::kWndEscCloses | Tools::kWndModal);
-    if (auto* edit = Child<RDWnd2DEditCL>(kCountEdit)) {
+    if (auto* edit = Child<RDWnd2DEditCL>(kCountEdit))
         edit->SetBNumber(true);
-        RDGetUIManager()->SetActiveWndM(edit);
-    }
 }
 
 ItemSplitDlg* ItemSplitDlg::OpenFor(const ItemGUIData& stack)

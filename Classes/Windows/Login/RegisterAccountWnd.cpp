@@ -24,6 +24,12 @@ RegisterAccountWnd::RegisterAccountWnd(const std::string& name)
     HideHintOnTap(Path("Account"), Path("AccountHint"));
     HideHintOnTap(Path("Password"), Path("PasswordHint"));
     HideHintOnTap(Path("Password2"), Path("Password2Hint"));
+    // Enter in any field registers, as the button does.
+    for (const char* field : {"Account", "Password", "Password2"}) {
+        if (Optional(Path(field)))
+            Bind(Path(field), WndEvent::EditKeyEnter, &RegisterAccountWnd::Register_OnLButtonUp);
+    }
+    SetIsESCClose(true);
 }
 
 void RegisterAccountWnd::OpenPhoneRegistration()

@@ -9,6 +9,8 @@ public:
 
     void setRenderOrder(int) {}
     void Register_OnLButtonUp();
+    /// Back to the login, as the window's Back does.
+    void CloseByEscapeM() override { BackToLogin_OnLButtonUp(); }
 
 private:
     void OnReply() override;

@@ -242,7 +242,9 @@ void DelegateBuy::GUI_BTN_OK_OnLButtonUp()
     const uint32_t price = Digits(GetChildText("EDT_PRICE"));
     const std::string currency = StringHelper::convertGBKToUTF8(MarketOrders::CurrencyText(m_bIngots), true);
     const std::string charge = LuaAux::GetLuaGlobal("DelegateChargeInfo", Text(kTextCharge).c_str());
-    Confirm(Text(kTextConfirm, 1, price, currency, uint64_t{count} * price, currency, charge),
+    // The question names what and how many, since the price alone is that of one piece.
+    const std::string item = StringHelper::convertGBKToUTF8(m_pItemCombo->GetEditM()->GetTextM(), true);
+    Confirm(Text(kTextConfirm, item, count, 1, price, currency, uint64_t{count} * price, currency, charge),
             [this] { ConfirmDelegate(); });
 }
 

@@ -1,7 +1,7 @@
 -- Puts gold into the warehouse or takes it out.
 
-local wnd = Widgets.Window { title = "", titleName = "TitleBand", w = 520, h = 380, dim = true, nativeClose = true }
-wnd:RichText { "Title", x = 196, y = 24, w = 200, h = 34, font = "title" }
+-- The title's text, which says which way the gold goes, is the client's.
+local wnd = Widgets.Window { title = "", w = 520, h = 380, dim = true, nativeClose = true }
 wnd:Label { "Info2", x = 44, y = 96, w = 170, h = 42 }
 wnd:Money { "Edit1", x = 220, y = 100, w = 250 }
 wnd:Label { "Info1", x = 44, y = 166, w = 170, h = 42 }

@@ -190,9 +190,13 @@ end
 
 -- Containers
 
---- A bare area. It lets touches through unless `solid`; without a size it adds nothing to its window's extent.
+--- A bare area. It lets touches through unless `solid`; without a size it adds nothing to its window's extent. A group
+--- that `asks` for text, as a panel over its window does, gives its first field the keys each time it is shown.
 function Widget:Group(spec)
     local handle = GUI:WndCreateGUIItem(self.handle, Widgets.NameOf(spec), 0, 0, 0, spec.z or 1)
+    if spec.asks then
+        GUI:WndSetAsksForText(handle, true)
+    end
     local w, h = self:SizeFor(spec, 0, 0)
     local group = self:Adopt(handle, spec, w, h)
     if not (spec.solid or spec.onTap) then

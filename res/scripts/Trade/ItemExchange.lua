@@ -54,7 +54,9 @@ if PAGES > 1 then
 end
 
 -- The gold to offer, in a panel over the window.
-local money = wnd:Group { "InputMoneyWnd", x = "center", y = 200, w = 460, h = 270, solid = true, visible = false, z = 10 }
+local money = wnd:Group {
+    "InputMoneyWnd", x = "center", y = 200, w = 460, h = 270, solid = true, visible = false, z = 10, asks = true,
+}
 money:Frame { skin = Skin.Panel }
 money:Label {
     text = "Offer gold", x = 0, y = 24, w = 460, h = 40, align = "center", font = "large", color = Color.heading,

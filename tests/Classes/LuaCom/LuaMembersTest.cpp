@@ -118,7 +118,8 @@ const std::set<std::string, std::less<>> kStillBeingBuilt = {};
 
 /// Bound beyond the lists, for a script of the starter content.
 const std::set<std::string, std::less<>> kOwnExtras = {"Lua_GameMallRedraw", "Lua_WndCurItemWindowTakes",
-                                                       "GetTeamInviteCount", "GetTradeRequestCount"};
+                                                       "WndSetAsksForText", "GetTeamInviteCount",
+                                                       "GetTradeRequestCount"};
 
 TEST_F(BoundMembers, EveryObjectBindsExactlyItsListedMembers)
 {

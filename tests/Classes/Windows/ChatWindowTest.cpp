@@ -24,6 +24,7 @@
 #include "tests/Foundation/Support/AllocationCount.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -207,6 +208,18 @@ TEST_F(Chat, AClosedChannelShowsOnlySystemLines)
     Hear(kChannelNear, "Bob", "hidden");
     Tools::ShowTypeMessage(Tools::kMessageSystemChat, "你好", true, false);
     EXPECT_EQ(Content().GetShowText(), Gbk("[System]你好"));
+}
+
+TEST_F(Chat, HidingAChannelKeepsTheSystemLinesAndHidesOnlyThatChannel)
+{
+    Window().SetVisibleM(true);
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat, "one");
+    Hear(kChannelTeam, "Bob", "team line");
+    Tools::ShowTypeMessage(Tools::kMessageSystemChat, "two");
+    m_client.Tap("ChatWindow/TeamChannel");
+    EXPECT_THAT(Content().GetShowText(), testing::EndsWith(Gbk("[System]one\n[System]two")));
+    m_client.Tap("ChatWindow/TeamChannel");
+    EXPECT_THAT(Content().GetShowText(), testing::EndsWith(Gbk("[System]one\n[Team]Bob team line\n[System]two")));
 }
 
 TEST_F(Chat, AnOutgoingLineIsCutBetweenCharactersAndCodes)

@@ -18,6 +18,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Transport/CPacketParser.h"
 #include "Platform/Engine/Log.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/ExpectedErrors.h"
@@ -237,6 +238,7 @@ TEST_F(LoginWindows, TheAccountWindowsHideTheLoginFormBeneathThem)
         OpenForm();
         m_client.Tap(std::string("LoginGUI/") + button);
         m_client.Wait(500);
+        RDGetUIManager()->SetActiveWndM(nullptr);  // the caret of the field that has the keys blinks meanwhile
         const Engine::Image over = m_client.Capture();
         RDWnd2DBaseCL* login = FindWindow("LoginGUI");
         ASSERT_TRUE(login);

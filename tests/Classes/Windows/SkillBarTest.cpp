@@ -262,7 +262,7 @@ void DrawingOrder(Engine::Node& node, std::vector<const Engine::Node*>& order)
         DrawingOrder(**child, order);
 }
 
-TEST_F(Notices, TheBannerLiesAtTheTopOnTheInterfaceUnderEveryOpenedWindowAndNeverShowsIdle)
+TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindowAndNeverShowsIdle)
 {
     auto notice = MakeMessage<Proto::TopMsgNtf>();
     notice.text = "The practice world restarts at midnight.";
@@ -283,8 +283,9 @@ TEST_F(Notices, TheBannerLiesAtTheTopOnTheInterfaceUnderEveryOpenedWindowAndNeve
         EXPECT_TRUE(window);
         return window ? std::ranges::find(order, window->GetNode()) - order.begin() : 0;
     };
-    EXPECT_GT(drawnAt(&banner), drawnAt(FindWindow("PlayerHeaderInfo")));
-    EXPECT_GT(drawnAt(&banner), drawnAt(FindWindow("LittleMap")));
+    // The player's name, the lock and the map stay readable over it.
+    for (const char* plate : {"PlayerHeaderInfo", "DefendIcon", "LittleMap"})
+        EXPECT_LT(drawnAt(&banner), drawnAt(FindWindow(plate))) << plate;
     EXPECT_LT(drawnAt(&banner), drawnAt(GetWnd<Package>()));
     EXPECT_LT(drawnAt(&banner), drawnAt(MessageBoxCL::Find(MessageBoxCL::kDefaultName)));
     EXPECT_LT(drawnAt(&banner), static_cast<long>(order.size()));

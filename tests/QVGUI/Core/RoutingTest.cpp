@@ -1,3 +1,4 @@
+#include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 
 #include <gmock/gmock.h>
@@ -510,6 +511,60 @@ TEST_F(RoutingTest, TabPassesOverSiblingsThatTakeNoTyping)
     EXPECT_TRUE(next->GetActiveM());
     GuiFixture::KeyUp(kKeyNextWindow);
     EXPECT_TRUE(field->GetActiveM());
+}
+
+TEST_F(RoutingTest, ADialogThatAsksForTextGivesItsFirstFieldTheKeysWhenItComesOnShow)
+{
+    RDWnd2DBaseCL* chat = MakePanel("chat", {0, 600}, {400, 40});
+    auto* chatLine = Make<RDWnd2DEditCL>("line", chat, 0, 0, 400, 40);
+    const auto form = [&](const std::string& name, RDWnd2DBaseCL*& panel) {
+        panel = MakePanel(name, {300, 200}, {400, 300});
+        auto* title = Make<RDWnd2DEditCL>("title", panel, 0, 0, 400, 40);
+        title->SetCanEdit(false);  // a label
+        Make<RDWnd2DEditCL>("gone", panel, 0, 50, 400, 40)->SetVisibleM(false);
+        RDWnd2DBaseCL* row = MakePanel("row", {300, 300}, {400, 100}, panel);
+        auto* first = Make<RDWnd2DEditCL>("first", row, 0, 0, 400, 40);
+        auto* second = Make<RDWnd2DEditCL>("second", row, 0, 50, 400, 40);
+        return std::pair(first, second);
+    };
+    const auto typedInto = [&](RDWnd2DEditCL* field) {
+        Type("ab");
+        const bool typed = field->GetTextM() == "ab";
+        field->SetTextM("");
+        return typed;
+    };
+    Update();
+    chatLine->SetActiveM(true);
+
+    RDWnd2DBaseCL* dialog = nullptr;
+    auto [first, second] = form("dialog", dialog);
+    Update();
+    Bridge().keyboard.open = false;
+    Manager().PushPopUpDialogM(dialog);
+    EXPECT_TRUE(typedInto(first)) << "a modal dialog, before any frame";
+    EXPECT_TRUE(Bridge().keyboard.open);
+    second->SetActiveM(true);
+    Update();
+    EXPECT_TRUE(typedInto(second)) << "the field that the player chose keeps the keys";
+    dialog->CloseM();
+    Update();
+
+    RDWnd2DBaseCL* panel = nullptr;
+    auto [panelFirst, panelSecond] = form("panel", panel);
+    panel->SetVisibleM(false);
+    chatLine->SetActiveM(true);
+    panel->SetVisibleM(true);
+    Update();
+    EXPECT_TRUE(typedInto(chatLine)) << "a window that does not ask leaves the keys where they are";
+    panel->SetAsksForText(true);
+    for (int shown = 0; shown < 2; ++shown) {
+        panel->SetVisibleM(false);
+        chatLine->SetActiveM(true);
+        panel->SetVisibleM(true);
+        Update();
+        EXPECT_TRUE(typedInto(panelFirst)) << "each time it comes on show";
+        panelSecond->SetActiveM(true);
+    }
 }
 
 TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)

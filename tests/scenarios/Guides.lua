@@ -14,6 +14,12 @@ end
 quick_enter { name = "Novice", job = 1 }
 wait_for_text("Tap Elder Rowan")
 expect(find_text("that he has for you."), "the callout breaks its line between words")
+-- It stands clear of the sign that shows above the chat while the player walks or fights by itself.
+tap("TaskWindow/singleBtn1")
+local sign = wait_until(function() return is_shown("AutoPathWnd") and control("AutoPathWnd/EffectImage") end, nil, "the sign")
+local first = control("NewPlayerGuide101/Callout")
+expect(first.y + first.height / 2 <= sign.y - sign.height / 2, "the callout above the sign")
+screenshot("first-step-walking")
 screenshot("first-step")
 
 -- Opening the bag first takes its step out of the queue; taking the elder's quest ends the first.

@@ -9,14 +9,17 @@ Import("Widgets")
 LuaGlobal.NewPlayerGuides = true
 
 local SEEN_FLAG = 106
-local WIDTH = 560
+local WIDTH, HEIGHT = 560, 56
+-- From the screen's bottom to the callout's top: it stands clear of the sign above the chat that shows while the player
+-- walks or fights by itself, and under the progress bar.
+local ABOVE_BOTTOM = 250
 
---- By guide number: its text (broken between words, since the field breaks a line wherever it is full), where it
---- points, and the game event that ends it.
+--- By guide number: its text (broken between words, since the field breaks a line wherever it is full), and the game
+--- event that ends it.
 local STEPS = {
-    [101] = { text = "Tap Elder Rowan in the square, and take the quest\nthat he has for you.", y = 500, done = "QuestAdded" },
-    [102] = { text = "Your bag holds what you carry.\nTap Menu beside the map, then Bag.", y = 500, done = "PackageOpened" },
-    [103] = { text = "In the Menu, Options holds your settings,\nand the Guide tab explains the rest.", y = 500, done = "GameSettingDlgOpened" },
+    [101] = { text = "Tap Elder Rowan in the square, and take the quest\nthat he has for you.", done = "QuestAdded" },
+    [102] = { text = "Your bag holds what you carry.\nTap Menu beside the map, then Bag.", done = "PackageOpened" },
+    [103] = { text = "In the Menu, Options holds your settings,\nand the Guide tab explains the rest.", done = "GameSettingDlgOpened" },
 }
 
 function GetGuideInfo(id)
@@ -31,9 +34,10 @@ GameEvent.On("GuideShown", "Guides", function(id)
     local guide = Widgets.Wrap(Temporary)
     UI:Lua_GuideSetZOrder(1)
     local x = math.floor((Widgets.Screen().w - WIDTH) / 2)
-    guide:Frame { "Callout", x = x, y = step.y, w = WIDTH, h = 56 }
-    guide:Label { "Words", text = step.text, lines = true, font = "small", color = Widgets.Color.heading, x = x + 16, y = step.y + 8, w = WIDTH - 80, h = 40 }
-    guide:Button { "Dismiss", image = Skin.Close, x = x + WIDTH - 50, y = step.y + 6 }:On(Widgets.Event.tap, function()
+    local y = Widgets.Screen().h - ABOVE_BOTTOM
+    guide:Frame { "Callout", x = x, y = y, w = WIDTH, h = HEIGHT }
+    guide:Label { "Words", text = step.text, lines = true, font = "small", color = Widgets.Color.heading, x = x + 16, y = y + 8, w = WIDTH - 80, h = 40 }
+    guide:Button { "Dismiss", image = Skin.Close, x = x + WIDTH - 50, y = y + 6 }:On(Widgets.Event.tap, function()
         UI:Lua_GuideCloseById(id)
     end)
 end)

@@ -885,13 +885,15 @@ void Database::CheckpointIfDue(bool idle)
                          std::exchange(m_checkpointFailure, {}) + ". The log holds all of it, and is copied later.");
     if (IsInMemory() || m_loggedPages == 0)
         return;
-    if (m_recordFailed) {
-        RecordLog();
-        if (m_recordFailed)
-            return;  // a log begun again is not copied into the file before the file records it
-    }
     if (!idle && m_loggedPages < kCheckpointPages &&
         Engine::Clock::Milliseconds() - m_logSince < kLongestLogMilliseconds)
+        return;
+    // The log that the copy takes into the file is recorded in it first, whoever began it (the copy before, which
+    // begins it again, or a commit): so the file records the log beside it, or the one before, which this one then
+    // follows, and never one two beginnings behind.
+    m_recordDue = true;
+    RecordLog();
+    if (m_recordFailed)
         return;
     m_loggedPages = 0;
     m_recordDue = true;  // the copy begins the log again once it has taken all of it

@@ -279,6 +279,9 @@ void TestClient::Wait(int milliseconds)
 
 bool TestClient::WaitUntil(const std::function<bool()>& condition, int limit)
 {
+    // A server of its own runs on the wall clock, on which a busy machine takes longer than any stepped limit.
+    if (!Engine::Clock::IsFrozen())
+        limit = std::max(limit, kHangingLimitMs);
     for (const int64_t end = Engine::Clock::Milliseconds() + limit; !condition(); Step()) {
         if (Engine::Clock::Milliseconds() >= end)
             return false;

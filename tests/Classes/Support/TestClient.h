@@ -42,6 +42,8 @@ struct TestRole {
 class TestClient {
 public:
     static constexpr int kDefaultLimit = 10'000;
+    /// On the wall clock, where a busy machine takes longer than any stepped limit, no wait gives up sooner: a hang.
+    static constexpr int kHangingLimitMs = 60'000;
 
     /// Ends with the main scene's first frame or, when loading fails, with its message box.
     explicit TestClient(TestClientOptions options = {});

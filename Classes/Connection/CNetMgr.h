@@ -70,6 +70,8 @@ public:
     /// The scripts' "ReconnetType": 0 reconnects silently, anything else shows the connection-lost box instead.
     void SetReconnectPromptMode(int mode) { m_reconnectPromptMode = mode; }
     bool IsReloginSent() const { return m_reloginSent; }
+    /// When the main connection last brought a message in the game; empty while the watchdog is disarmed.
+    std::optional<uint32_t> GetLastReceiveTime() const { return m_lastReceiveTime; }
     void ClearReloginSent() { m_reloginSent = false; }
 
     // Sending. Each gives 0 when nothing was sent.

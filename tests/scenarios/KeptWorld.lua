@@ -14,13 +14,14 @@ local bob = bot_enter("Bob", { account = "alice", password = "alice123" })
 server("exp", "Keeper", "5000")
 server("gold", "Keeper", "1629")
 
--- The first quest of the chain, taken from the tracker.
-wait_until(function() return text_of("singleEdit1"):find("(New)", 1, true) end, 60000, "the offer in the tracker")
-wait(600)
+-- The first quest of the chain, taken from the tracker. Every wait ends on what it waits for, and gives up only after
+-- a minute of the wall clock (lib/Basics.lua), which a busy machine never takes.
+wait_until(function() return text_of("singleEdit1"):find("(New)", 1, true) end, nil, "the offer in the tracker")
+wait(600) -- the tracker's links rest for half a second, on the clock that the client keeps
 tap("TaskWindow/singleBtn1")
-wait_for("TaskOperationDlg/Confirm", 60000)
+wait_for("TaskOperationDlg/Confirm")
 tap("TaskOperationDlg/Confirm")
-wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, 60000, "the quest taken")
+wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, nil, "the quest taken")
 -- The tap on the tracker set the automatic questing going, which would hand the quest in; a step of the player's own
 -- ends it, so that the quest stays under way.
 local function step_aside()
@@ -29,18 +30,17 @@ local function step_aside()
         local target = cell(me.column + offset[1], me.row + offset[2])
         if not target.blocked then
             tap(target)
-            return
+            return me.map, me.column + offset[1], me.row + offset[2]
         end
     end
     error("no free cell beside the player")
 end
-step_aside()
-wait(1500)
+wait_at(step_aside())
 
 -- A potion and fifty gold into the warehouse.
-talk_to("merchant", "Open my storage chest", 60000)
+talk_to("merchant", "Open my storage chest")
 wait_for("WareHouse")
-wait(600)
+wait(600) -- as long as the talk rests after the tap that chose the storage
 open_package()
 tap(wait_in_package(SMALL_HEALTH))
 tap("GUITipBase0/Use")
@@ -101,7 +101,7 @@ local function state()
 end
 
 -- A purchase, and at once a trade: Keeper's gold for Bob's scrolls.
-talk_to("merchant", "Show me your goods", 60000)
+talk_to("merchant", "Show me your goods")
 wait_for("NpcShop")
 local before = tonumber(server("gold", "Keeper"))
 tap("NpcShop/ItemBtn0")
@@ -131,7 +131,7 @@ local function find_it_all_again(how)
     expect_equal(state(), told, "after " .. how)
     wait_until(function() return text_of("singleEdit1"):find("Talk to Borin", 1, true) end, nil,
         "the quest under way after " .. how)
-    talk_to("merchant", "Open my storage chest", 60000)
+    talk_to("merchant", "Open my storage chest")
     wait_for("WareHouse")
     wait_until(function() return text_of("WareHouse/CountEdit") == "50" end, nil, "the stored gold after " .. how)
     expect_equal(cell_item("WareHouse/Item0"), SMALL_HEALTH, "the stored potion after " .. how)

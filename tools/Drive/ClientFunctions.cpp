@@ -44,6 +44,11 @@ CLuaValue Now(Driver&, const CLuaValue&)
     return static_cast<double>(Engine::Clock::Milliseconds());
 }
 
+CLuaValue OnWallClock(Driver&, const CLuaValue&)
+{
+    return !Engine::Clock::IsFrozen();
+}
+
 template <void (Input::*Event)(Engine::Vec2, int)>
 CLuaValue Touch(Driver& driver, const CLuaValue& arguments)
 {
@@ -168,6 +173,7 @@ CLuaValue ForbidInLog(Driver& driver, const CLuaValue& arguments)
 const DriverFunctions kFunctions = {
     {"frames", Frames},
     {"now", Now},
+    {"on_wall_clock", OnWallClock},
     {"touch_down", Touch<&Input::BeginTouch>},
     {"touch_move", Touch<&Input::MoveTouch>},
     {"touch_up", Touch<&Input::EndTouch>},

@@ -114,7 +114,7 @@ TEST_F(LoginFlow, APendingLoginGoesOutWithTheRandomKey)
     Flow().SetUserNameAndPwd("alice", "alice123");
     Flow().SetLoginPending(true);
     Connect();
-    EXPECT_TRUE(Status().m_loggedIn);
+    EXPECT_TRUE(SettleUntil([] { return Status().m_loggedIn; }));
     EXPECT_FALSE(Flow().IsLoginPending());
 }
 

@@ -34,7 +34,6 @@ using testing::MatchesRegex;
 using testing::Not;
 using Matchers = std::vector<testing::Matcher<const std::string&>>;
 
-constexpr int kTransferLimit = 120'000;
 constexpr char kCode[] = "sample-channel-token";  // the sign-in code of the practice services' player
 constexpr char kUid[] = "channel-player";
 constexpr char kRoleName[] = "Ann\"o\\n";
@@ -106,7 +105,7 @@ struct WifiBuild {
     /// Waits until a route has filled the login fields.
     bool SignedIn()
     {
-        return client.WaitUntil([] { return Status().m_loginAccount != "before"; }, kTransferLimit);
+        return client.AwaitTransfer([] { return Status().m_loginAccount != "before"; });
     }
 
     AccountSetting& Account() { return *GameSettingParse::GetInstance()->GetAccountSetting(); }
@@ -114,8 +113,7 @@ struct WifiBuild {
     /// Waits until the HTTP client has finished a request, with or without an answer.
     void AwaitTransfer()
     {
-        EXPECT_TRUE(
-            client.WaitUntil([&] { return log.find("HTTP Status Code::") != std::string::npos; }, kTransferLimit));
+        EXPECT_TRUE(client.AwaitTransfer([&] { return log.find("HTTP Status Code::") != std::string::npos; }));
         client.Step(4);
     }
 
@@ -148,7 +146,7 @@ TEST(ChannelSdkDeathTest, TheWifiSdkSignsInAndTheServiceTradesItsCodeForTheLogin
         EXPECT_EQ(Status().m_channelNickname, "Channel Player");
         EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
         EXPECT_EQ(Web().GetAppId(), "qv-wifi-app");
-        ASSERT_TRUE(build.client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << build.log;
+        ASSERT_TRUE(build.client.AwaitTransfer([] { return Status().m_loggedIn; })) << build.log;
         const auto* request = build.client.Server().LastReceived<Proto::LoginReq3rd>();
         ASSERT_TRUE(request);
         EXPECT_EQ(request->account.Str(), kUid);
@@ -167,14 +165,14 @@ TEST(ChannelSdkDeathTest, TheWifiSdkSignsInAndTheServiceTradesItsCodeForTheLogin
         const std::string renewed = build.Account().m_WifiAccessToken;
         EXPECT_NE(renewed, accessToken);
         EXPECT_EQ(Status().m_loginToken, Md5(renewed) + "^" + kUid + "^qv-wifi-app");
-        ASSERT_TRUE(build.client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << build.log;
+        ASSERT_TRUE(build.client.AwaitTransfer([] { return Status().m_loggedIn; })) << build.log;
 
         // A token that the service no longer takes is forgotten, and the SDK signs in anew.
         build.client.Restart();
         build.Prepare();
         build.client.Server().GetWeb().ExpireWifiTokens();
         AutoLoginHandle::GetInstance()->DoServerSelect(0);
-        ASSERT_TRUE(build.client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << build.log;
+        ASSERT_TRUE(build.client.AwaitTransfer([] { return Status().m_loggedIn; })) << build.log;
         EXPECT_EQ(StandInSdk::TakeCalls(), "wifiLogin\n");
         EXPECT_FALSE(FindText("The access token is no longer valid."));
         EXPECT_NE(build.Account().m_WifiAccessToken, renewed);
@@ -216,14 +214,14 @@ TEST(ChannelSdkDeathTest, EveryOtherChannelSdkLoginReachesTheRoleListWithTheFiel
             AutoLoginHandle::GetInstance()->DoServerSelect(1);
             EXPECT_EQ(StandInSdk::TakeCalls(), c.sdkCall + std::string("\n"));
             // The login window takes the token and the tag as soon as it has sent them.
-            ASSERT_TRUE(client.WaitUntil([] { return Status().m_loginAccount != "before"; }, kTransferLimit));
+            ASSERT_TRUE(client.AwaitTransfer([] { return Status().m_loginAccount != "before"; }));
             EXPECT_EQ(Status().m_loginAccount, kUid);
             EXPECT_THAT(Status().m_loginToken, testing::StartsWith(c.tokenStart));
             EXPECT_THAT(Status().m_loginToken, testing::EndsWith(c.tokenEnd));
             EXPECT_EQ(Status().m_platformTag, c.platform);
             EXPECT_EQ(Status().m_serverName, AutoLoginHandle::GetInstance()->GetSeverList().front());
             EXPECT_EQ(Web().GetOpenId(), kUid);
-            ASSERT_TRUE(client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit));
+            ASSERT_TRUE(client.AwaitTransfer([] { return Status().m_loggedIn; }));
             EXPECT_TRUE(client.WaitUntil([] { return IsShown(FindWindow("SelectRole")); }));
             client.Restart();
         }
@@ -291,8 +289,7 @@ TEST(ChannelSdkDeathTest, TheWifiServiceGetsAnOddCodeAndAGbkGoodsNameWhole)
         const std::string goods = "\xDB\x5C";
         const size_t before = service.GetSignedOrders().size();
         Web().wifiPay(goods, "6.00", "order-odd");
-        ASSERT_TRUE(build.client.WaitUntil([&] { return service.GetSignedOrders().size() > before; }, kTransferLimit))
-            << build.log;
+        ASSERT_TRUE(build.client.AwaitTransfer([&] { return service.GetSignedOrders().size() > before; })) << build.log;
         auto order = service.GetSignedOrders().back().values;
         EXPECT_EQ(order["goodsName"], StringHelper::convertGBKToUTF8(goods));
         EXPECT_EQ(order["merchantOrderNo"], "order-odd");
@@ -330,7 +327,7 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
         Practice::WebServer& service = client.Server().GetWeb();
         StandInSdk::Tell("useServices", {service.GetBase()});
         const uint64_t guid = client.EnterWorld({.name = kRoleName});
-        ASSERT_TRUE(client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit));
+        ASSERT_TRUE(client.AwaitTransfer([] { return Payment::GetAgentKey() != nullptr; }));
         Web().SetChannelUser(kUid, "app-1");
         Status().m_loginAccount = kUid;
         const SRoleProp& role = GameSence::GetInstance()->GetSelfRole()->GetRoleProperty();
@@ -480,12 +477,10 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
             (void)StandInSdk::TakeCalls();
             window->startPay(area, 6, 1);
             std::string calls;
-            const bool called = client.WaitUntil(
-                [&] {
-                    calls += StandInSdk::TakeCalls();
-                    return !calls.empty();
-                },
-                kTransferLimit);
+            const bool called = client.AwaitTransfer([&] {
+                calls += StandInSdk::TakeCalls();
+                return !calls.empty();
+            });
             EXPECT_TRUE(called) << "the SDK was not asked to pay";
             const auto orders = service.GetSignedOrders();
             std::map<std::string, std::string> order;
@@ -499,19 +494,17 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
         (void)StandInSdk::TakeCalls();
         Web().wifiPay("\xBD\xF0\xB1\xD2", "6.00", "wifi-gbk");
         std::string calls;
-        EXPECT_TRUE(client.WaitUntil(
-            [&] {
-                calls += StandInSdk::TakeCalls();
-                return !calls.empty();
-            },
-            kTransferLimit));
+        EXPECT_TRUE(client.AwaitTransfer([&] {
+            calls += StandInSdk::TakeCalls();
+            return !calls.empty();
+        }));
         EXPECT_THAT(calls, testing::StartsWith("wifiPay|\xE9\x87\x91\xE5\xB8\x81|6.00|"));
         EXPECT_EQ(service.GetSignedOrders().back().values.at("goodsName"), "\xE9\x87\x91\xE5\xB8\x81");
         // A goods name with a quote, a backslash and a control character still makes a valid order.
         (void)StandInSdk::TakeCalls();
         const size_t ordersBefore = service.GetSignedOrders().size();
         Web().wifiPay("6 \"gold\" \\ bars\n", "6.00", "wifi-quoted");
-        EXPECT_TRUE(client.WaitUntil([&] { return service.GetSignedOrders().size() > ordersBefore; }, kTransferLimit));
+        EXPECT_TRUE(client.AwaitTransfer([&] { return service.GetSignedOrders().size() > ordersBefore; }));
         if (service.GetSignedOrders().size() > ordersBefore) {
             EXPECT_EQ(service.GetSignedOrders().back().values.at("goodsName"), "6 \"gold\" \\ bars\n");
         }

@@ -31,7 +31,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
 constexpr char kSdkToken[] = "sample-channel-token";
 constexpr char kUid[] = "channel-player";
 
@@ -67,24 +66,20 @@ protected:
     Practice::WebServer& Service() { return m_client.Server().GetWeb(); }
     static bool Shows(std::string_view path) { return IsShown(FindWindow(path)); }
 
-    /// Waits until the HTTP client has finished the request just started, with or without an answer. The client's
-    /// thread looks at the stepped clock only as its answer's bytes arrive, so a deadline needs the wall clock too.
-    void AwaitTransfer()
+    /// Waits until the HTTP client has finished the request just started, with or without an answer; on the stepped
+    /// clock for one that only a limit of the game's clock ends.
+    void AwaitTransfer(bool endedByTheClock = false)
     {
         m_log.clear();
         const auto finished = [&] { return m_log.find("HTTP Status Code::") != std::string::npos; };
-        const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::minutes(1);  // a hang, on any machine
-        while (!m_client.WaitUntil(finished, kTransferLimit) && std::chrono::steady_clock::now() < wallEnd) {
-        }
-        EXPECT_TRUE(finished());
+        EXPECT_TRUE(endedByTheClock ? m_client.StepUntil(finished) : m_client.AwaitTransfer(finished));
         m_client.Step(4);
     }
 
-    /// Waits for the reply of the request just sent: until `done`, or until the service was asked and a few frames
-    /// passed.
+    /// Waits for the reply of the request just sent.
     void Settle(const std::function<bool()>& done)
     {
-        (void)m_client.WaitUntil(done, kTransferLimit);
+        EXPECT_TRUE(m_client.AwaitTransfer(done));
         m_client.Step(4);
     }
 
@@ -169,7 +164,7 @@ TEST_F(ChannelServices, EveryLoginRouteVerifiesTheTokenAndReachesTheRoleList)
         m_log.clear();
         route.start();
         // The login window takes the token and the tag as soon as it has sent them.
-        ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit));
+        ASSERT_TRUE(m_client.AwaitTransfer([&] { return !Status().m_loginAccount.empty(); }));
         EXPECT_EQ(Status().m_loginAccount, route.account);
         EXPECT_EQ(Status().m_platformTag, route.platform);
         EXPECT_THAT(Status().m_loginToken, testing::StartsWith(route.tokenStart));
@@ -183,7 +178,7 @@ TEST_F(ChannelServices, EveryLoginRouteVerifiesTheTokenAndReachesTheRoleList)
         EXPECT_THAT(m_log, Not(HasSubstr(kSdkToken)));
         EXPECT_THAT(m_log, Not(HasSubstr("uc-")));
 
-        ASSERT_TRUE(m_client.WaitUntil([] { return Status().m_loggedIn; }, kTransferLimit)) << m_log;
+        ASSERT_TRUE(m_client.AwaitTransfer([] { return Status().m_loggedIn; })) << m_log;
         const auto* request = m_client.Server().LastReceived<Proto::LoginReq3rd>();
         ASSERT_TRUE(request);
         EXPECT_EQ(std::string(request->account.View()), route.account);
@@ -223,7 +218,7 @@ TEST_F(ChannelServices, ARefusedOrMisshapenOrUnansweredVerificationConnectsNowhe
             if (c.backToServers)
                 CloseWnd<ServerSelect>();
             route.start();
-            AwaitTransfer();
+            AwaitTransfer(c.mode == Mode::Drip);
             keys.m_accountServiceUrl = savedAccount;
             keys.m_unionApiUrl = savedUnion;
             const MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
@@ -253,7 +248,7 @@ TEST_F(ChannelServices, ATokenWithQuotesAndBackslashesReachesTheServiceWhole)
     Status().m_channelTag = "pexil";
     Status().m_loginAccount.clear();
     Web().pexilLogin(token, "app-px");
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit)) << m_log;
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return !Status().m_loginAccount.empty(); })) << m_log;
     EXPECT_EQ(Status().m_loginAccount, "odd-player");
     EXPECT_THAT(Status().m_loginToken, testing::StartsWith(token + "^10^app-px^"));
 }
@@ -286,7 +281,7 @@ TEST_F(ChannelServices, ATokenWithTheQuerysOwnCharactersReachesEveryServiceWhole
             Status().m_loginAccount.clear();
             route.start(token);
             // The service finds its user only by the token's every byte.
-            ASSERT_TRUE(m_client.WaitUntil([&] { return !Status().m_loginAccount.empty(); }, kTransferLimit)) << m_log;
+            ASSERT_TRUE(m_client.AwaitTransfer([&] { return !Status().m_loginAccount.empty(); })) << m_log;
             EXPECT_EQ(Status().m_loginAccount, uid);
             EXPECT_FALSE(Shows("MessageBox"));
         }
@@ -322,8 +317,7 @@ protected:
     explicit ChannelPayments(std::string name = "Ann\"o\\n")
     {
         m_client.EnterWorld({.name = std::move(name)});
-        EXPECT_TRUE(m_client.WaitUntil([] { return Payment::GetAgentKey() != nullptr; }, kTransferLimit))
-            << "no agent key";
+        EXPECT_TRUE(m_client.AwaitTransfer([] { return Payment::GetAgentKey() != nullptr; })) << "no agent key";
         Web().SetChannelUser(kUid, "app-1");
     }
 
@@ -481,8 +475,7 @@ TEST_F(ChannelPayments, TheLogShowsNoSignedOrderNorWhatTheServiceAnswered)
         m_log.clear();
         const size_t before = Service().GetSignedOrders().size();
         pay();
-        EXPECT_TRUE(
-            m_client.WaitUntil([&] { return m_log.find("HTTP Status Code::") != std::string::npos; }, kTransferLimit));
+        EXPECT_TRUE(m_client.AwaitTransfer([&] { return m_log.find("HTTP Status Code::") != std::string::npos; }));
         m_client.Step(4);
         const auto orders = Service().GetSignedOrders();
         ASSERT_GT(orders.size(), before);
@@ -552,7 +545,7 @@ TEST_F(ChannelServices, EachHttpRequestRunsItsOwnCallbackOnceAndOnlyOnSuccess)
     ask(base + "account/regapi.do?act=getchannelcode&channelcode=1&token=secret-one", "first");
     ask(base + "account/regapi.do?act=getchannelcode&channelcode=2&token=secret-two", "second");
     ask(base + "cdn/res/no/such/file?token=secret-three", "missing");  // 404
-    ASSERT_TRUE(m_client.WaitUntil([&] { return seen.size() + failures == 3; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return seen.size() + failures == 3; }));
     m_client.Step(4);
     EXPECT_THAT(seen, testing::UnorderedElementsAre("first=first:qk1", "second=second:qk2"));
     EXPECT_EQ(failures, 1);
@@ -566,7 +559,7 @@ TEST_F(ChannelServices, ALoginOfTheGamesOwnAccountsFetchesTheTrackingIdOnce)
 {
     Engine::KeyValueStore::Remove("tid");
     m_client.LogIn();
-    ASSERT_TRUE(m_client.WaitUntil([] { return !Engine::KeyValueStore::Get("tid").empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([] { return !Engine::KeyValueStore::Get("tid").empty(); }));
     EXPECT_EQ(Engine::KeyValueStore::Get("tid"), "tid-" + std::to_string(Status().m_userId));
 
     // With a tracking id, the next login registers the old player, whose reply stores nothing.

@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTransferLimit = 120'000;     // of the stepped clock; the transfers run on the wall clock
 constexpr int64_t kSlimeHead = 1899105100;  // a picture that only the content delivery has
 
 /// Every entry below the folder, and the folder itself, that others may reach: "rwxr-xr-x path".
@@ -80,12 +79,12 @@ TEST(DataFolder, AfterAWholeSessionNothingInItIsOpenToOthers)
     Sound::Recorder::Speak(std::vector<int16_t>(RecordThread::kSampleRate * 2, 3000));
     client.Wait(1000);
     ASSERT_TRUE(client.Eval("return CL:StopRecord()").As<bool>());
-    ASSERT_TRUE(client.WaitUntil([&] { return client.Eval("return Sent ~= nil").As<bool>(); }, kTransferLimit));
+    ASSERT_TRUE(client.StepUntil([&] { return client.Eval("return Sent ~= nil").As<bool>(); }));
     Sound::Recorder::UseSpokenInput(false);
 
     ICanvas& canvas = *CanvasManagerCL::GetInstance()->GetScreenCanvas();
     canvas.GetTexture(kSlimeHead);
-    ASSERT_TRUE(client.WaitUntil([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }, kTransferLimit));
+    ASSERT_TRUE(client.AwaitTransfer([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }));
     const std::string downloaded = MPackDataServer::GetInstacne()->GetFileFullPath(kSlimeHead);
     client.Quit();
 

@@ -1,3 +1,4 @@
+#include "Foundation/Core/SystemUtil.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
@@ -46,11 +47,13 @@ TEST_F(GameSession, SendsPlainWrappedAndCheckedMessages)
     Net().SendSubmitForm(form);
     Status().m_formCheck[31] = 1;
     Net().SendSubmitForm(form);
-    Settle();
+    // The server's ping comes after all of them, and its answer too: a message sent where none may be sent shows.
+    ASSERT_TRUE(RoundTrip());
 
     EXPECT_THAT(Server().GetReceived(),
                 testing::ElementsAre(Hex("03000101 0000000000000000 04000000 0300cc00"),
-                                     testing::StartsWith(Hex("03001f00")), testing::StartsWith(Hex("03003b01"))));
+                                     testing::StartsWith(Hex("03001f00")), testing::StartsWith(Hex("03003b01")),
+                                     EncodedHeader<Proto::HeartBeatAck>()));
 }
 
 TEST_F(GameSession, KeepAliveAndGoodbyeFitTheStage)
@@ -62,7 +65,8 @@ TEST_F(GameSession, KeepAliveAndGoodbyeFitTheStage)
         Net().SendKeepAlive();
         Net().SendKeepDBAlive();
         Net().Disconnect();
-        Settle();
+        // The server hears the connection close after all that came over it.
+        ASSERT_TRUE(SettleUntil([this] { return Server().GetLinks().empty(); }));
         const auto expected = inGame ? std::vector{Hex("0300cc00"), Hex("03000200 01")}
                                      : std::vector{Hex("01001300"), Hex("01000200 00")};
         EXPECT_EQ(Server().GetReceived(), expected);
@@ -76,13 +80,17 @@ TEST_F(GameSession, ResumesAfterSilenceAndAgainAfterADrop)
     const std::string firstKey = Status().m_randomKey;
     Server().SilenceLinks();
     Wait(8300);
+    // The watchdog closes the connection as it goes off.
+    EXPECT_TRUE(IsLinked());
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
     Wait(1);
-    ASSERT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::ReLoginReq>() == 1; }));
     EXPECT_EQ(Server().LastReceived<Proto::ReLoginReq>()->key.Str(), firstKey);
 
     Server().DropLinks();
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::ReLoginReq>() == 2; }));
+    // The relogin is answered in the pump that took it, ahead of the ping.
+    ASSERT_TRUE(RoundTrip());
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 2);
     EXPECT_TRUE(IsLinked());
     EXPECT_FALSE(Net().IsReloginSent());
@@ -96,7 +104,12 @@ TEST_F(GameSession, AnsweredKeepAlivesHoldTheWatchdogOff)
     Play();
     for (int beat = 0; beat < 5; ++beat) {
         Net().SendKeepAlive();
+        ASSERT_TRUE(SettleUntil([&] { return Server().CountReceived<Proto::ClientKeepAlive>() == beat + 1; }));
+        ASSERT_TRUE(SettleUntil([&] { return Net().GetLastReceiveTime() == SystemUtil::getTime(); }))
+            << "the answer to the keep-alive";
         Wait(3000, 1000);
+        // The watchdog closes the connection as it goes off.
+        ASSERT_TRUE(IsLinked()) << "beat " << beat;
     }
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
 }
@@ -114,10 +127,13 @@ TEST_F(GameSession, StaysDownWhenItMustNotReconnect)
         Status().m_quitting = Status().m_inGame = false;
         Net().SetReconnectPromptMode(0);
         Play();
+        const size_t ends = Ends();
         prepare();
-        Settle();
         Server().DropLinks();
-        Settle();
+        // The client goes on the end of its connection at once: to test the gates again, or not.
+        ASSERT_TRUE(SettleUntil([&] { return Ends() > ends; }));
+        EXPECT_NE(Net().GetNetStatus(), CNetMgr::kNetRetesting);
+        Pass();
         EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
     }
 }
@@ -126,12 +142,15 @@ TEST_F(GameSession, ARefusedReloginHangsUp)
 {
     Play().account.loggedIn = false;
     Server().DropLinks();
-    Settle();
-    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
+    // The refusal hangs up: the server hears that after the relogin.
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::ReLoginReq>() == 1; }));
+    ASSERT_TRUE(SettleUntil([this] { return Server().GetLinks().empty(); }));
     EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
     // The session is over: no silence after it tries to resume it again, which would tell the player a second time
     // while the first notice waits for an answer.
     Wait(20'000, 1000);
+    // A try would test the gates at once.
+    EXPECT_EQ(Net().GetNetStatus(), CNetMgr::NETSTATE_INI);
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1);
     EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
 }
@@ -160,7 +179,7 @@ TEST_F(GameSession, AMessageThatNoModuleTakesIsLoggedOnceForItsModuleAndId)
         warnings.clear();
         for (int copy = 0; copy < 2; ++copy)
             Server().SendBytesToAll(FramePacket(c.body));
-        Settle();
+        ASSERT_TRUE(RoundTrip());
         ASSERT_EQ(warnings.size(), 1u) << "once for both copies";
         EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
     }
@@ -180,7 +199,7 @@ TEST_F(GameSession, ManyKindsOfUnknownMessagesTakeAFewHundredLinesAndNoMoreMemor
     for (int id = 0; id < kKinds; ++id)
         frames += FramePacket(Hex("0900") + std::string{char(id), char(id >> 8)});
     Server().SendBytesToAll(frames);
-    Settle();
+    ASSERT_TRUE(RoundTrip());
 
     ASSERT_GT(warnings.size(), CNetMgr::kMaxReportedKinds);
     EXPECT_EQ(std::ranges::count_if(
@@ -201,9 +220,13 @@ TEST_F(GameSession, OutlivesRandomBytes)
         std::string noise(random() % 500 + 4, '\0');
         std::ranges::generate(noise, std::ref(random));
         Server().SendBytesToAll(FramePacket("") + FramePacket(noise));
-        Settle();
+        ASSERT_TRUE(RoundTrip()) << "round " << round;
         EXPECT_TRUE(IsLinked());
+        // Bytes that need not frame a packet: the client may keep the link or end it, and must live on.
+        // The client hears the end of the connection after the noise.
+        const size_t ends = Ends();
         Server().SendBytesToAll(noise);
-        Settle();
+        Server().DropLinks();
+        ASSERT_TRUE(SettleUntil([&] { return Ends() > ends; }));
     }
 }

@@ -53,9 +53,10 @@ TEST_F(GateChoice, WaitsForSlowerGatesOnlyWhenTheFirstIsBusy)
         Server().GetOptions().gate.overload = load;
         Flow().DoServerSelect(0);
         Wait(200, 10);
-        EXPECT_TRUE(IsLinked());
+        ASSERT_TRUE(SettleUntil(IsLinked));
         EXPECT_EQ(Net().GetPort(), (load == 79 ? Server() : idle).GetPort());
-        EXPECT_EQ(idle.GetLinks().size() + Server().GetLinks().size(), 1u) << "the probes are closed";
+        EXPECT_TRUE(SettleUntil([&] { return idle.GetLinks().size() + Server().GetLinks().size() == 1; }))
+            << "the probes are closed";
     }
 }
 
@@ -70,7 +71,7 @@ TEST_F(GateChoice, TheChosenServerNameDoesNotNarrowTheTest)
     Flow().DoServerSelect(0);
     Wait(200, 10);
     EXPECT_EQ(Status().m_serverName, "A");
-    EXPECT_TRUE(IsLinked());
+    ASSERT_TRUE(SettleUntil(IsLinked));
     EXPECT_EQ(Net().GetPort(), other.GetPort());
 }
 
@@ -89,8 +90,9 @@ TEST_F(GateChoice, GivesUpAtTheTimeLimitAndCanTryAgain)
 
     ASSERT_TRUE(Server().Start());
     Net().DoReconnet();
-    Settle();
-    EXPECT_TRUE(IsLinked());
+    ASSERT_TRUE(SettleUntil(IsLinked));
+    // A relogin would go out as soon as the link is made, ahead of the answer to the ping.
+    ASSERT_TRUE(RoundTrip());
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0) << "nobody had logged in";
 }
 
@@ -101,12 +103,13 @@ TEST_F(GateChoice, AStaleHandleNeverNamesANewerConnection)
         const SessionHandle session = Net().TestConnectToServer("127.0.0.1", Server().GetPort());
         EXPECT_TRUE(ended.insert(session).second);
         Net().Disconnect(session);
-        Settle();
+        Pass();
     }
     Connect();
     for (const SessionHandle stale : ended)
         Net().Disconnect(stale);
-    Settle();
+    // The link still carries a ping and its answer.
+    EXPECT_TRUE(RoundTrip());
     EXPECT_TRUE(IsLinked());
 }
 
@@ -114,15 +117,14 @@ TEST_F(GateChoice, ASuppliedListReplacesTheGatesUnlessItIsEmpty)
 {
     Connect();
     Net().SetDLSvrListStatus(CNetMgr::kSvrListWanted);
-    Settle();
-    EXPECT_THAT(Server().GetLinks(), testing::IsEmpty());
+    EXPECT_TRUE(SettleUntil([&] { return Server().GetLinks().empty(); }));
 
     PracticeServer& other = AddServer();
     for (const auto& lines : {std::vector{LineOf(other)}, {}}) {
         ServerLines() = lines;
         Net().SetDLSvrListStatus(CNetMgr::kSvrListSupplied);
-        Settle();
-        EXPECT_TRUE(IsLinked());
+        Pass();  // takes the list, and ends the link
+        EXPECT_TRUE(SettleUntil(IsLinked));
         EXPECT_EQ(Net().GetPort(), other.GetPort());
     }
 }
@@ -133,7 +135,7 @@ TEST_F(GateChoice, PingsAHostAndHangsUp)
     Net().SetPingTest(std::make_unique<CPingTest>(Server().GetPort()));
     Net().GetPingTest()->Connect(KeySettings::GetInstance()->m_pingHost1);
     Engine::Clock::Advance(25);
-    Settle();
+    ASSERT_TRUE(SettleUntil([] { return Net().GetPingTest()->GetFirstDelay() != 0; }));
     EXPECT_EQ(Net().GetPingTest()->GetFirstDelay(), 25);
     EXPECT_EQ(Net().GetPingTest()->GetSecondDelay(), 0);
     EXPECT_TRUE(IsLinked());
@@ -172,26 +174,25 @@ using PayGate = NetFixture;
 TEST_F(PayGate, EachOwnerHearsItsOwnConnection)
 {
     GreetingGate gate;
-    const auto settle = [&] {
-        for (int pass = 0; pass < 4; ++pass) {
-            Settle();
+    const auto settleUntil = [&](const std::function<bool()>& done) {
+        return SettleUntil([&] {
             gate.transport.Run(0);
-        }
+            return done();
+        });
     };
     GameSettingParse::GetInstance()->GetServerList()->m_CloudGateList =
         "127.0.0.1:" + std::to_string(gate.transport.GetListenPort());
     Payer first, second;
     Net().PayTestInitialize();
     EXPECT_FALSE(Net().CreatePaySocket(first));
-    settle();
-    ASSERT_EQ(Net().GetPayNetStatus(), CNetMgr::kPayGateChosen);
+    ASSERT_TRUE(settleUntil([] { return Net().GetPayNetStatus() == CNetMgr::kPayGateChosen; }));
 
     const SessionHandle session = Net().CreatePaySocket(first);
     Net().CreatePaySocket(second);
     Net().CreatePaySocket(*std::make_unique<Payer>());  // gone before its greeting
-    settle();
+    ASSERT_TRUE(settleUntil([&] { return !first.heard.empty() && !second.heard.empty(); }));
     Net().SendPayOrRegData(session, "\5\0\0\0?", 5);
-    settle();
+    ASSERT_TRUE(settleUntil([&] { return first.heard.size() >= 3; }));
     EXPECT_THAT(first.heard, testing::ElementsAre(Hex("06000000 6869"), "error", "end"));
     EXPECT_THAT(second.heard, testing::ElementsAre(Hex("06000000 6869")));
 }

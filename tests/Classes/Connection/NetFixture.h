@@ -4,11 +4,14 @@
 #include "Classes/Account/AutoLoginHandle.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Log.h"
 #include "tests/Foundation/Support/WorkPath.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <chrono>
+#include <functional>
 #include <gmock/gmock.h>
 #include <list>
 
@@ -55,13 +58,60 @@ protected:
     void Settle()
     {
         constexpr int kPasses = 20;
-        for (int pass = 0; pass < kPasses; ++pass) {
-            Net().Run();
-            for (PracticeServer& server : m_servers)
-                server.Pump();
-        }
+        for (int pass = 0; pass < kPasses; ++pass)
+            Pass();
     }
 
+    /// One pass of the client and of every server.
+    void Pass()
+    {
+        Net().Run();
+        for (PracticeServer& server : m_servers)
+            server.Pump(1);
+    }
+
+    /// Passes until `done` holds, as many as the loopback sockets take however busy the machine is; false only after a
+    /// minute of them, which is a hang.
+    bool SettleUntil(const std::function<bool()>& done)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp)
+                return false;
+            Pass();
+        }
+        return true;
+    }
+
+    /// Until the client has answered a ping that `server` sends after all it sent before, and the server has heard the
+    /// answer: each end has then taken in what the other sent ahead of it. Needs a link whose handshake is over.
+    bool RoundTrip(PracticeServer& server)
+    {
+        const int answers = server.CountReceived<Proto::HeartBeatAck>();
+        server.SendToAll(MakeMessage<Proto::HeartBeatReq>());
+        return SettleUntil([&] { return server.CountReceived<Proto::HeartBeatAck>() > answers; });
+    }
+    bool RoundTrip() { return RoundTrip(Server()); }
+
+    /// How many times the client has heard one of its connections end.
+    size_t Ends() const
+    {
+        size_t ends = 0;
+        for (size_t at = m_log.find("OnTerminate"); at != std::string::npos; at = m_log.find("OnTerminate", at + 1))
+            ++ends;
+        return ends;
+    }
+
+    /// The encoded header of T, as the server keeps it among what it received.
+    template <class T>
+    static std::string EncodedHeader()
+    {
+        const auto header = Proto::IdOf<T>::kHeader;
+        return {char(header.moduleId), char(header.moduleId >> 8), char(header.msgId), char(header.msgId >> 8)};
+    }
+
+    /// Steps the clock by `step` at a time, and lets each end act on what is due after each step. What a test then
+    /// holds it waits for by SettleUntil or RoundTrip.
     void Wait(int milliseconds, int step = 100)
     {
         Settle();
@@ -74,16 +124,14 @@ protected:
     void Connect()
     {
         Flow().DoServerSelect(0);
-        Settle();
-        EXPECT_TRUE(IsLinked());
+        EXPECT_TRUE(SettleUntil(IsLinked));
     }
 
     void LogIn()
     {
         Connect();
         Flow().Login("Tester", "secret123");
-        Settle();
-        EXPECT_TRUE(Status().m_loggedIn);
+        EXPECT_TRUE(SettleUntil([] { return Status().m_loggedIn; }));
     }
 
     /// Both ends believe that a role is playing, though no world is loaded.

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
 /// A picture that nothing on the screen of a new player in the world draws: a chosen cell of the shop.
 constexpr int64_t kUndrawnImage = 1901040008;
 
@@ -105,7 +104,7 @@ TEST_F(Downloads, AMissingPackIsFetchedIntoItsPlace)
     Heard heard;
     Request(pack, heard);
     EXPECT_TRUE(Manager().isDownloadingRes());
-    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return heard.calls > 0; }));
     EXPECT_TRUE(heard.success);
     EXPECT_TRUE(heard.allowed);
     EXPECT_EQ(ReadFile(pack.path), pack.bytes);
@@ -124,7 +123,7 @@ TEST_F(Downloads, AMissingPictureShowsOnceItsPackHasArrived)
     const fs::path path = MPackDataServer::GetInstacne()->GetFileFullPath(kUndrawnImage);
     ASSERT_TRUE(fs::remove(path));
     EXPECT_FALSE(canvas.GetTexture(kUndrawnImage));
-    ASSERT_TRUE(m_client.WaitUntil([&] { return canvas.GetTexture(kUndrawnImage) != nullptr; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return canvas.GetTexture(kUndrawnImage) != nullptr; }));
     EXPECT_TRUE(fs::exists(path));
 }
 
@@ -137,7 +136,7 @@ TEST_F(Downloads, TheSlimesPortraitComesFromTheContentDeliveryOnly)
     ASSERT_FALSE(path.empty());
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(canvas.GetTexture(kSlimeHead));
-    ASSERT_TRUE(m_client.WaitUntil([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return canvas.GetTexture(kSlimeHead) != nullptr; }));
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(Web().GetDownloadsServed(), 1);
 }
@@ -149,14 +148,14 @@ TEST_F(Downloads, ATransferCutOffLeavesNothingAndTheNextTryFetchesIt)
     const int site = DownManager::m_DownLoadSiteIndex;
     Heard heard;
     Request(pack, heard);
-    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return heard.calls > 0; }));
     EXPECT_FALSE(heard.success);
     EXPECT_EQ(LeftBeside(pack.path), std::vector<std::string>());
     EXPECT_EQ(DownManager::m_DownLoadSiteIndex, site + 1);
 
     Heard retry;
     Request(pack, retry);
-    ASSERT_TRUE(m_client.WaitUntil([&] { return retry.calls > 0; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return retry.calls > 0; }));
     EXPECT_TRUE(retry.success);
     EXPECT_EQ(ReadFile(pack.path), pack.bytes);
     EXPECT_EQ(Web().GetDownloadsAsked(), 2);
@@ -169,7 +168,7 @@ TEST_F(Downloads, ADownloadThatBringsMoreThanItsPackHoldsEndsAsAFailure)
     Web().SendEndlessDownloads(1);
     Heard heard;
     Request(pack, heard);
-    ASSERT_TRUE(m_client.WaitUntil([&] { return heard.calls > 0; }, kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return heard.calls > 0; }));
     EXPECT_FALSE(heard.success);
     EXPECT_EQ(LeftBeside(pack.path), std::vector<std::string>());
     // The client hangs up once the answer passes the pack's listed size; the rest is what the sockets held.
@@ -223,12 +222,10 @@ TEST_F(Downloads, AtMostFiveRunAtOnceInTheWorldAndTheRestFollow)
     EXPECT_EQ(Manager().GetWaitingCount(), packs.size() - DownManager::kMaxRunning);
 
     size_t mostRunning = 0;
-    ASSERT_TRUE(m_client.WaitUntil(
-        [&] {
-            mostRunning = std::max(mostRunning, Manager().GetRunningCount());
-            return std::ranges::all_of(heard, [](const Heard& one) { return one.calls == 1; });
-        },
-        kTransferLimit));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] {
+        mostRunning = std::max(mostRunning, Manager().GetRunningCount());
+        return std::ranges::all_of(heard, [](const Heard& one) { return one.calls == 1; });
+    }));
     EXPECT_LE(mostRunning, DownManager::kMaxRunning);
     EXPECT_TRUE(std::ranges::all_of(heard, &Heard::success));
     for (const Pack& pack : packs)

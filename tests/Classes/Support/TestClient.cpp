@@ -23,6 +23,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -279,9 +280,39 @@ void TestClient::Wait(int milliseconds)
 
 bool TestClient::WaitUntil(const std::function<bool()>& condition, int limit)
 {
+    // A server of its own runs on the wall clock, on which a busy machine takes longer than any stepped limit.
+    if (!Engine::Clock::IsFrozen())
+        limit = std::max(limit, kHangingLimitMs);
     for (const int64_t end = Engine::Clock::Milliseconds() + limit; !condition(); Step()) {
         if (Engine::Clock::Milliseconds() >= end)
             return false;
+    }
+    return true;
+}
+
+bool TestClient::AwaitTransfer(const std::function<bool()>& condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangingLimitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        if (!Engine::Clock::IsFrozen())
+            PassFrameTime();
+        else
+            std::this_thread::yield();
+        if (m_app)
+            RunFrame();
+    }
+    return true;
+}
+
+bool TestClient::StepUntil(const std::function<bool()>& condition)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangingLimitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        Step();
     }
     return true;
 }

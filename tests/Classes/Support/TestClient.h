@@ -42,6 +42,8 @@ struct TestRole {
 class TestClient {
 public:
     static constexpr int kDefaultLimit = 10'000;
+    /// On the wall clock, where a busy machine takes longer than any stepped limit, no wait gives up sooner: a hang.
+    static constexpr int kHangingLimitMs = 60'000;
 
     /// Ends with the main scene's first frame or, when loading fails, with its message box.
     explicit TestClient(TestClientOptions options = {});
@@ -78,6 +80,14 @@ public:
     void Step(int frames = 1);
     void Wait(int milliseconds);
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, int limit = kDefaultLimit);
+    /// Runs frames until `condition` holds, for the end of what runs on the wall clock beside the game (a web transfer,
+    /// the voice worker): the stepped clock stands still meanwhile, so that no limit of the game's own clock is reached
+    /// for the machine's slowness. False only after a minute of the wall clock, a hang.
+    [[nodiscard]] bool AwaitTransfer(const std::function<bool()>& condition);
+    /// Steps frames until `condition` holds, for a limit of the game's own clock on what runs on the wall clock (a
+    /// transfer that crawls below its floor of speed): however many frames it takes, false only after a minute of the
+    /// wall clock.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition);
 
     // Input, through the engine. A frame runs after every event.
 

@@ -30,8 +30,7 @@ namespace {
 
 constexpr int kToneHz = 440;
 constexpr int kOtherHz = 1250;
-constexpr int kTransferLimit = 120'000;  // of the stepped clock; the transfers run on the wall clock
-constexpr int kLongestSeconds = 60;      // MaxRecordTime of the starter content
+constexpr int kLongestSeconds = 60;  // MaxRecordTime of the starter content
 /// A frame header of each kind: 12.2 kbit/s with 31 bytes of sound, and "no data", which is the header alone.
 constexpr char kFrame122 = 0x3C;
 constexpr char kNoData = 0x7C;
@@ -181,7 +180,7 @@ TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
     Say(Tone(kToneHz, 1500));
     ASSERT_TRUE(m_client.Eval("return CL:StopRecord()").As<bool>());
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("recorded").empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("recorded").empty(); }));
     const std::string heard = Heard("recorded");
     ASSERT_TRUE(heard.starts_with("true|")) << heard;
     const std::string key = heard.substr(5, heard.find('|', 5) - 5);
@@ -195,7 +194,7 @@ TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('" + key + "', 'Played')").As<bool>());
     EXPECT_EQ(Heard("played"), "1|true|nil");  // fetching
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
     EXPECT_TRUE(fs::exists(Record().GetRecordDirectory() + key));
 
@@ -256,7 +255,7 @@ TEST_F(Voice, ARecordingCutAtTheLongestTimeIsSentWithTheDurationOfItsClip)
                   "return ''")
             .As<std::string>();
     };
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !sent().empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return !sent().empty(); }));
     const std::string key = sent().substr(0, sent().find('|'));
     const int duration = std::stoi(sent().substr(sent().find('|') + 1));
     EXPECT_EQ(duration, kLongestMs);
@@ -285,7 +284,7 @@ TEST_F(Voice, AnAnswerThatIsNoClipIsNeitherKeptNorPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-999', 'Played')").As<bool>());
     EXPECT_TRUE(CSoundManagerCL::GetInstance()->m_musicMute) << "music waits for the voice";
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
     EXPECT_EQ(Heard("played"), "2|false|nil");
     EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-999"));
     EXPECT_FALSE(Record().IsPlayRecording());
@@ -301,8 +300,8 @@ TEST_F(Voice, EveryQueuedTransferIsServedByOneWorker)
     // Queued while the first may still be on its way.
     for (const std::string key : {"1-901", "1-902", "1-903"})
         m_client.Eval("CL:PlayRecord('" + key + "', 'Played')");
-    ASSERT_TRUE(m_client.WaitUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }, kTransferLimit));
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("recorded").empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }));
+    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("recorded").empty(); }));
     EXPECT_TRUE(Heard("recorded").starts_with("true|"));
 }
 
@@ -312,13 +311,12 @@ TEST_F(Voice, ACraftedClipPlaysNoLongerThanTheLongestRecordingAndKeepsTheFramesS
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-666', 'Played')").As<bool>());
     ListenForTheFetch();
     double longestFrame = 0;
-    for (const int64_t end = Engine::Clock::Milliseconds() + kTransferLimit;
-         !Record().IsPlayRecording() && Engine::Clock::Milliseconds() < end;) {
+    ASSERT_TRUE(m_client.StepUntil([&] {
         const double start = ThreadMilliseconds();
         m_client.Step();
         longestFrame = std::max(longestFrame, ThreadMilliseconds() - start);
-    }
-    ASSERT_TRUE(Record().IsPlayRecording());
+        return Record().IsPlayRecording();
+    }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
     RecordProperty("LongestFrameProcessorMs", std::to_string(longestFrame));
     EXPECT_LT(longestFrame, 1000) << "the clip is decoded beside the frames";
@@ -335,7 +333,7 @@ TEST_F(Voice, AnAnswerTooLongForAClipIsNeitherKeptNorPlayed)
     m_client.Server().GetWeb().AddClip("1-667", HeadersOnlyClip() + kNoData);
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-667', 'Played')").As<bool>());
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
     EXPECT_EQ(Heard("played"), "2|false|nil");
     EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-667"));
     EXPECT_FALSE(Record().IsPlayRecording());
@@ -364,13 +362,13 @@ TEST_F(Voice, ACutClipIsNotKeptAndTheNextTapFetchesItWhole)
 
         ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
         ListenForTheFetch();
-        ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+        ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
         EXPECT_EQ(Heard("played"), "2|false|nil");
         EXPECT_FALSE(fs::exists(cached));
 
         ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
         ListenForTheFetch();
-        ASSERT_TRUE(m_client.WaitUntil([&] { return !Heard("played").empty(); }, kTransferLimit));
+        ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
         EXPECT_EQ(Heard("played"), "2|true|nil");
         EXPECT_EQ(asked, 2);
         EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
@@ -387,7 +385,7 @@ TEST_F(Voice, AClipCutInTheCacheIsFetchedAgain)
 
     ClearHeard();
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-7', 'Played')").As<bool>());
-    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
     EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
 }
@@ -404,7 +402,7 @@ TEST_F(Voice, TwoTapsOnAClipFetchItOnceAndPlayItOnce)
     }
     ListenForTheFetch();
     m_client.Server().GetWeb().StallClips(false);
-    ASSERT_TRUE(m_client.WaitUntil([&] { return Record().IsPlayRecording(); }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
     m_client.Wait(400);
     EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
@@ -417,7 +415,7 @@ TEST_F(Voice, QuittingDuringATransferDoesNotWaitForIt)
     web.AddClip("1-9", Clip(100));
     web.StallClips(true);
     ASSERT_TRUE(Record().PlayRecord("1-9", "PlayVocalProgress"));
-    ASSERT_TRUE(m_client.WaitUntil([&] { return web.GetVoiceRequests() == 1; }, kTransferLimit));
+    ASSERT_TRUE(m_client.StepUntil([&] { return web.GetVoiceRequests() == 1; }));
 
     // The answer is held until the quit is over, so that a quit that waited for the transfer would wait until the
     // client gave up on a silent answer; the guard lets it go before that, and says so.

@@ -1,6 +1,9 @@
 -- Waiting, checking and gestures, for every scenario. Times are in milliseconds of the client's clock.
 
 local DEFAULT_LIMIT = 10000
+-- On the wall clock, with a server of its own, a busy machine takes longer than any limit of the stepped clock: a wait
+-- then gives up only after a minute, which is a hang.
+local HANGING_LIMIT = 60000
 local DRAG_MOVES = 10
 
 function wait(milliseconds)
@@ -13,6 +16,9 @@ end
 -- Runs frames until the condition gives a true value, and returns that value.
 function wait_until(condition, limit, what)
     limit = limit or DEFAULT_LIMIT
+    if on_wall_clock() then
+        limit = math.max(limit, HANGING_LIMIT)
+    end
     local deadline = now() + limit
     while true do
         local value = condition()

@@ -11,7 +11,10 @@
 // waits for the disk to sync ("syncs_on_pump", "longest_sync_on_pump_ms"); a pump that would wait for that leaves its
 // write to the next ("put_off"). "longest_pump_ms" is the longest pump without its wait for the network. IdleWorld is
 // the server with nobody online: its pump, in CPU time, must cost at most a fifth more with ten thousand roles than
-// with none, and such a world must be listening within a second of the start ("start_ms").
+// with none, and such a world must be listening within a second of the start ("start_ms"). CrowdOnAFullDisk is the
+// crowd while every write fails as on a full disk: each pump puts every role anew after its failed write, and looks
+// through the rows carried from it for those of each role ("carried_rows_sought", a pump, beside "rows_put"): those
+// are about as many as it puts, and its pump costs about what the crowd's does with room on the disk.
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -28,7 +31,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <sqlite3.h>
 
 namespace {
 
@@ -119,6 +124,9 @@ public:
     double TakeLongestServerSyncMs() { return m_server->GetStore().TakeLongestServerSync() / 1000.0; }
     int64_t CountServerSyncs() { return m_server->GetStore().CountServerSyncs(); }
     int64_t CountPutOff() { return m_server->GetStore().CountPutOff(); }
+    int64_t CountRowsPut() { return m_server->GetStore().CountRowsPut(); }
+    void WaitForCheckpoint() { m_server->GetStore().WaitForCheckpoint(); }
+    int64_t CountCarriedRowsSought() { return m_server->GetStore().CountCarriedRowsSought(); }
 
 private:
     /// On the cell, or the nearest free one along its row.
@@ -266,10 +274,8 @@ private:
     uint64_t m_tick = 0;
 };
 
-void CrowdTick(benchmark::State& state)
+void PumpEachTick(benchmark::State& state, Crowd& crowd)
 {
-    Engine::Clock::Freeze();
-    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     crowd.TakeLongestWriteMs();
     crowd.TakeLongestCommitMs();
     crowd.TakeLongestCheckpointMs();
@@ -297,6 +303,114 @@ void CrowdTick(benchmark::State& state)
     state.counters["syncs_on_pump"] = static_cast<double>(crowd.CountServerSyncs() - syncs);
     state.counters["longest_sync_on_pump_ms"] = crowd.TakeLongestServerSyncMs();
     state.counters["put_off"] = static_cast<double>(crowd.CountPutOff() - putOff);
+}
+
+void CrowdTick(benchmark::State& state)
+{
+    Engine::Clock::Freeze();
+    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    PumpEachTick(state, crowd);
+    Engine::Clock::Unfreeze();
+}
+
+/// SQLite's own file system, but one whose writes fail as on a full disk while `full` holds. The default while it
+/// lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        m_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *m_real;
+        m_vfs.zName = "full-disk";
+        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
+        m_vfs.pAppData = this;
+        m_vfs.xOpen = &Open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FullDisk()
+    {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(m_real, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    std::atomic<bool> full = false;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+        FullDisk* disk;
+    };
+
+    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+        auto* shim = reinterpret_cast<File*>(file);
+        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+        shim->disk = disk;
+        const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
+        shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
+        return result;
+    }
+
+    static const sqlite3_io_methods kMethods;
+
+    sqlite3_vfs* m_real = nullptr;
+    sqlite3_vfs m_vfs{};
+};
+
+// Defined once the class is whole: its writes read whether the disk is full.
+const sqlite3_io_methods FullDisk::kMethods = {
+    3,
+    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
+    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
+    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+        if (reinterpret_cast<File*>(f)->disk->full)
+            return SQLITE_FULL;
+        return Real(f)->pMethods->xWrite(Real(f), from, n, at);
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
+    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
+    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
+    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
+    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
+    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
+        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) {
+        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+    },
+    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
+    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
+    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Real(f)->pMethods->xFetch(Real(f), at, n, to); },
+    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
+};
+
+void CrowdOnAFullDisk(benchmark::State& state)
+{
+    FullDisk disk;  // beneath the world's, for as long as it is open
+    Engine::Clock::Freeze();
+    {
+        Crowd crowd(static_cast<int>(state.range(0)), 0, true);
+        crowd.WaitForCheckpoint();
+        disk.full = true;
+        const int64_t put = crowd.CountRowsPut();
+        const int64_t sought = crowd.CountCarriedRowsSought();
+        PumpEachTick(state, crowd);
+        state.counters["rows_put"] =
+            benchmark::Counter(static_cast<double>(crowd.CountRowsPut() - put), benchmark::Counter::kAvgIterations);
+        state.counters["carried_rows_sought"] = benchmark::Counter(
+            static_cast<double>(crowd.CountCarriedRowsSought() - sought), benchmark::Counter::kAvgIterations);
+        disk.full = false;  // for the stop's keep
+    }
     Engine::Clock::Unfreeze();
 }
 
@@ -336,6 +450,7 @@ BENCHMARK(CrowdTick)
     ->Args({200, 10000, 1})
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdOnAFullDisk)->ArgName("players")->Arg(100)->Arg(200)->Iterations(100)->Unit(benchmark::kMillisecond);
 // The CPU time is what counts: the pump waits for the tick.
 BENCHMARK(IdleWorld)->ArgName("away")->Arg(0)->Arg(10000)->Iterations(100)->Unit(benchmark::kMillisecond);
 
@@ -362,6 +477,7 @@ void RolesPutAnewAfterAFailedWrite(benchmark::State& state)
     world.WriteBack();
     world.Execute("CREATE TEMP TRIGGER full BEFORE UPDATE ON bags BEGIN SELECT RAISE(ABORT, 'full'); END");
     int64_t count = 1;
+    const int64_t sought = world.CountCarriedRowsSought();
     for (auto _ : state) {
         putAll(count++);
         try {
@@ -370,6 +486,8 @@ void RolesPutAnewAfterAFailedWrite(benchmark::State& state)
             continue;  // as on a full disk: carried to the next
         }
     }
+    state.counters["carried_rows_sought"] = benchmark::Counter(
+        static_cast<double>(world.CountCarriedRowsSought() - sought), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

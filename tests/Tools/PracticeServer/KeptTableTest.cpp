@@ -115,6 +115,41 @@ TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAg
     EXPECT_EQ(Notes(), std::vector<std::string>{"1|30|a4"});
 }
 
+TEST_F(KeptNotes, EveryRolePutAnewAfterAFailedWriteCostsTheRowsCarriedNotRolesTimesRows)
+{
+    constexpr int64_t kRoles = 20;
+    constexpr int64_t kNotesOfARole = 5;
+    std::vector<int64_t> roles;
+    for (int64_t role = 0; role < kRoles; ++role)
+        roles.push_back(role);
+    const auto noteAll = [&](const std::string& text) {
+        for (const int64_t role : roles) {
+            for (int64_t note = 0; note < kNotesOfARole; ++note)
+                Note(role * kNotesOfARole + note, role, text);
+        }
+    };
+    noteAll("a");
+    WriteBack(roles);
+    m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    noteAll("b");
+    EXPECT_THROW(m_world.WriteBack(roles), Practice::Store::KeepError);
+
+    // Every role put anew at each pump while the write fails, as the server puts those online.
+    for (const std::string text : {"c", "d", "e"}) {
+        SCOPED_TRACE(text);
+        const int64_t sought = m_world.CountCarriedRowsSought();
+        noteAll(text);
+        EXPECT_EQ(m_world.CountCarriedRowsSought() - sought, kRoles * kNotesOfARole);
+        EXPECT_THROW(m_world.WriteBack(roles), Practice::Store::KeepError);
+    }
+    m_world.Execute("DROP TRIGGER refused");
+    EXPECT_EQ(WriteBack({}), std::pair(static_cast<int>(kRoles * kNotesOfARole), true)) << "the last put is carried";
+    const std::vector<std::string> notes = Notes();
+    ASSERT_EQ(notes.size(), static_cast<size_t>(kRoles * kNotesOfARole));
+    for (const std::string& note : notes)
+        EXPECT_TRUE(note.ends_with("|e")) << note;
+}
+
 TEST_F(KeptNotes, OnlySharedTablesCanHoldAKeptState)
 {
     // Its rows are put again by role: a Kept, put again whole, would hold them as a shared table's.

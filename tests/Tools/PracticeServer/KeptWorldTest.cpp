@@ -1240,6 +1240,48 @@ TEST_F(KeptOnATestDisk, AnswersWaitWhileTheDiskIsFullAndLeaveOnceThereIsRoom)
     EXPECT_EQ(GoldIn(CopyAsCrashed(), m_ann.Guid()), gold);
 }
 
+TEST_F(KeptOnATestDisk, APumpOfACrowdOnAFullDiskCostsTheRowsPutAndEveryRoleIsKeptOnceThereIsRoom)
+{
+    constexpr int kCrowd = 12;
+    std::vector<std::string> names{"Ann"};
+    for (int i = 1; i < kCrowd; ++i) {
+        names.push_back("Crowd" + std::to_string(i));
+        Enter(names.back());
+    }
+    Settle();
+    m_server.GetStore().WaitForCheckpoint();  // whose writes would fail too
+    m_full = true;
+    std::map<std::string, int64_t> gold;
+    for (const std::string& name : names) {
+        gold[name] = std::stoll(Run("gold " + name + " 1629"));
+        Run("give " + name + " iron_sword");
+    }
+    Database& store = m_server.GetStore();
+    for (int pump = 0; pump < 4; ++pump) {
+        SCOPED_TRACE(pump);
+        const int64_t put = store.CountRowsPut();
+        const int64_t sought = store.CountCarriedRowsSought();
+        m_server.Pump();
+        EXPECT_EQ(m_server.GetUnkeptReason(), "the disk is full");
+        // Every role online is put anew at each pump: each finds its own carried rows, not all of them.
+        EXPECT_GT(store.CountCarriedRowsSought() - sought, 0);
+        EXPECT_LE(store.CountCarriedRowsSought() - sought, store.CountRowsPut() - put);
+    }
+
+    m_full = false;
+    Settle();
+    EXPECT_EQ(m_server.GetUnkeptReason(), "");
+    const std::string crashed = CopyAsCrashed();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Practice::Role& role = *m_server.GetAccounts().FindRole(std::string_view(name));
+        const std::string guid = std::to_string(role.Guid());
+        EXPECT_EQ(GoldIn(crashed, role.Guid()), gold[name]);
+        EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM items WHERE owner = " + guid),
+                  static_cast<int64_t>(Practice::World::PlayerOf(role).items.All().size()));
+    }
+}
+
 TEST_F(KeptWorld, ThePumpKeepsOnceWhateverArrivedWhileItWaited)
 {
     Settle();

@@ -195,6 +195,10 @@ public:
     /// How many rows the features have put since the start, whether they differed or not: what a keep costs.
     int64_t CountRowsPut() const { return m_rowsPut; }
     void NoteRowPut() { ++m_rowsPut; }
+    /// How many rows carried from a failed write the puts after it have looked through to find those of the groups
+    /// put anew, since the start: what a pump on a full disk costs beyond the rows put.
+    int64_t CountCarriedRowsSought() const { return m_carriedRowsSought; }
+    void NoteCarriedRowsSought(size_t rows) { m_carriedRowsSought += static_cast<int64_t>(rows); }
     /// How many write-backs were put off so, since the start.
     int64_t CountPutOff() const { return m_putOff; }
     /// How many times the server's own thread has waited for the disk to sync, since the start; and the longest of
@@ -299,6 +303,7 @@ private:
     int64_t m_longestCheckpointWait = 0;
     int64_t m_putOff = 0;
     int64_t m_rowsPut = 0;
+    int64_t m_carriedRowsSought = 0;
     bool m_loading = false;     // the transaction of the steps and the first write-back is open
     int m_loggedPages = 0;      // in the log since the last copy began
     int64_t m_logSince = 0;     // milliseconds of the engine's clock, when the first of them was written

@@ -221,6 +221,7 @@ void KeptTable::Restate(const Value& group)
         if (m_rows.kind == Rows::kShared) {
             m_now.clear();
         } else if (const auto carried = m_carriedOf.find(group); carried != m_carriedOf.end()) {
+            m_database.NoteCarriedRowsSought(carried->second.size());
             for (const Row& keys : carried->second) {
                 // Unless it has been put anew meanwhile, into another group.
                 const auto row = m_now.find(keys);

@@ -10,9 +10,9 @@ LuaGlobal.NewPlayerGuides = true
 
 local SEEN_FLAG = 106
 local WIDTH, HEIGHT = 560, 56
--- From the screen's bottom to the callout's top: it stands clear of the sign above the chat that shows while the player
--- walks or fights by itself, and under the progress bar.
-local ABOVE_BOTTOM = 250
+-- From the screen's bottom to the callout's top: under the offer of revival, and clear of the sign above the chat that
+-- shows while the player walks or fights by itself.
+local ABOVE_BOTTOM = 226
 
 --- By guide number: its text (broken between words, since the field breaks a line wherever it is full), and the game
 --- event that ends it.

@@ -54,14 +54,6 @@ protected:
         Flow().InitServerList();
     }
 
-    /// Lets every exchange that needs no time run to its end.
-    void Settle()
-    {
-        constexpr int kPasses = 20;
-        for (int pass = 0; pass < kPasses; ++pass)
-            Pass();
-    }
-
     /// One pass of the client and of every server.
     void Pass()
     {
@@ -93,6 +85,11 @@ protected:
     }
     bool RoundTrip() { return RoundTrip(Server()); }
 
+    /// Until the server has taken in what the client sent before, and the client what the server answered to it in the
+    /// pump that took it: a second ping leaves after those answers.
+    bool Answered(PracticeServer& server) { return RoundTrip(server) && RoundTrip(server); }
+    bool Answered() { return Answered(Server()); }
+
     /// How many times the client has heard one of its connections end.
     size_t Ends() const
     {
@@ -110,14 +107,14 @@ protected:
         return {char(header.moduleId), char(header.moduleId >> 8), char(header.msgId), char(header.msgId >> 8)};
     }
 
-    /// Steps the clock by `step` at a time, and lets each end act on what is due after each step. What a test then
-    /// holds it waits for by SettleUntil or RoundTrip.
+    /// Steps the clock by `step` at a time, and gives each end a pass after each step, in which it acts on what is then
+    /// due. What a test then holds it waits for by SettleUntil or RoundTrip.
     void Wait(int milliseconds, int step = 100)
     {
-        Settle();
+        Pass();
         for (; milliseconds > 0; milliseconds -= step) {
             Engine::Clock::Advance(std::min(step, milliseconds));
-            Settle();
+            Pass();
         }
     }
 

@@ -107,14 +107,20 @@ protected:
         return {char(header.moduleId), char(header.moduleId >> 8), char(header.msgId), char(header.msgId >> 8)};
     }
 
-    /// Steps the clock by `step` at a time, and gives each end a pass after each step, in which it acts on what is then
-    /// due. What a test then holds it waits for by SettleUntil or RoundTrip.
+    /// Steps the clock by `step` at a time, and lets each end act on what is due after each step. The passes after a
+    /// step give the loopback sockets room to carry what it set off before the next, since the gate test measures its
+    /// replies on this clock; what a test then holds it waits for by SettleUntil or RoundTrip.
     void Wait(int milliseconds, int step = 100)
     {
-        Pass();
+        constexpr int kPassesPerStep = 20;
+        const auto passes = [this] {
+            for (int pass = 0; pass < kPassesPerStep; ++pass)
+                Pass();
+        };
+        passes();
         for (; milliseconds > 0; milliseconds -= step) {
             Engine::Clock::Advance(std::min(step, milliseconds));
-            Pass();
+            passes();
         }
     }
 

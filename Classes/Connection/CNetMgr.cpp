@@ -310,6 +310,10 @@ void CNetMgr::OnMainPacket(std::string_view body)
         const auto reply = HandshakeReply::FromBody(body);
         if (reply && reply->result == 0)
             OnLinked();
+        else if (reply)
+            LogWarning("The server refused the connection: its handshake reply holds result %d.", int(reply->result));
+        else
+            LogWarning("The server's answer to the handshake is no reply of 16 bytes, but %zu bytes.", body.size());
     }
 }
 

@@ -59,6 +59,8 @@ public:
 
     bool IsRecording() const { return m_recorder.IsRecording(); }
     bool IsPlayRecording() const { return m_playing; }
+    /// Whether the worker has a transfer queued or under way.
+    bool IsTransferring();
     int GetRecordDevices() const { return Sound::Recorder::DeviceCount(); }
 
     /// From the main scene's sound update: encodes what was recorded and hands results to Lua.

@@ -34,6 +34,12 @@ void RecordThread::StartThread()
     m_worker = std::thread(&RecordThread::Run, this);
 }
 
+bool RecordThread::IsTransferring()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_workerRunning;
+}
+
 void RecordThread::Run()
 {
     std::unique_lock lock(m_mutex);

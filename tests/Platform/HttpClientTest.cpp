@@ -3,6 +3,7 @@
 #include "Platform/Engine/Scheduler.h"
 #include "Platform/Http/Client.h"
 #include "tests/Platform/Support/LoopbackHttpServer.h"
+#include "tests/Support/TestChild.h"
 #include "tests/Support/TestFiles.h"
 
 #include <curl/curl.h>
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -29,6 +32,7 @@ constexpr size_t kLimit = 64 << 10;
 std::atomic<bool> g_endlessBegun = false;
 std::atomic<bool> g_dripBegun = false;
 const std::string kSlowBody(16'000, 's');
+constexpr int kNoPartFile = 3;
 
 std::string Respond(const std::string& request)
 {
@@ -124,23 +128,30 @@ TEST_F(HttpClient, AFailedDownloadLeavesTheEarlierFileWhole)
 
 TEST_F(HttpClient, WhatADownloadKilledMidWayLeftGoesWhenTheWritableFolderIsOpenedAgain)
 {
-    const std::string folder = m_dir.Path("downres/res/1");
-    const pid_t child = fork();
-    if (child == 0) {
-        Engine::FileSystem::SetWritablePath(m_dir.Path());
+    const std::string writable = TestChild::Role() == "downloader" ? TestChild::Value("writable") : m_dir.Path();
+    const std::string folder = writable + "downres/res/1";
+    if (TestChild::Role() == "downloader") {
+        Engine::FileSystem::SetWritablePath(writable);
         Http::Client client;
-        client.Download(m_server.Url("/endless"), folder + "/pack", size_t{1} << 30, [](const Http::Response&) {});
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Names(folder).empty() && std::chrono::steady_clock::now() < giveUp)
+        client.Download(TestChild::Value("url"), folder + "/pack", size_t{1} << 30, [](const Http::Response&) {});
+        // The endless answer goes on until the client is killed: its part-file is sure to come.
+        const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (Names(folder).empty()) {
+            if (std::chrono::steady_clock::now() > guard) {
+                std::fputs("no part-file came within a minute\n", stderr);
+                std::_Exit(kNoPartFile);
+            }
             std::this_thread::yield();
+        }
         raise(SIGKILL);  // as the system ends a client in the middle of a transfer
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const pid_t child =
+        TestChild::Start("downloader", {{"writable", writable}, {"url", m_server.Url("/endless")}}, m_dir.Path());
+    const int status = TestChild::Wait(child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the downloader ended by itself, with " << WEXITSTATUS(status);
     ASSERT_EQ(Names(folder).size(), 1u) << "the download was under way";
 
-    Engine::FileSystem::SetWritablePath(m_dir.Path());
+    Engine::FileSystem::SetWritablePath(writable);
     EXPECT_EQ(Names(folder), std::vector<std::string>());
     Engine::FileSystem::Reset();
 }

@@ -45,7 +45,8 @@ TEST_F(LoginFlow, SendsOneProofForTheLowerCasedName)
     Flow().Login("TESTER", "Secret");
     Flow().Login("TESTER", "Secret");
     EXPECT_EQ(Status().m_proofText, "020578482588235F0D94BA3CC214A9D8,key");
-    Settle();
+    // The ping's answer leaves after both logins would have.
+    ASSERT_TRUE(RoundTrip());
     ASSERT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
     EXPECT_EQ(Server().GetReceived().front(),
               Hex("01000000 0600 746573746572 00000000 10000000 020578482588235F0D94BA3CC214A9D8 0000"));
@@ -67,11 +68,14 @@ TEST_F(LoginFlow, RefusesWhatIsEmptyOrTooLong)
     Connect();
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
+        if (!IsLinked())
+            Connect();  // after a refusal
         Server().ClearReceived();
         Status().m_platformTag = c.platform;
         Flow().Login(c.name, c.password);
         EXPECT_EQ(Status().m_loginRequests, c.sent);
-        Settle();
+        // The answer to a login clears its count; the ping's answer leaves after a login that was held back.
+        ASSERT_TRUE(c.sent ? SettleUntil([] { return Status().m_loginRequests == 0; }) : RoundTrip());
         EXPECT_EQ(Server().CountReceived<Proto::LoginReq>() + Server().CountReceived<Proto::LoginReq3rd>(), c.sent);
     }
 }
@@ -82,13 +86,12 @@ TEST_F(LoginFlow, OnlyAnAcceptedPasswordIsSaved)
     settings.GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
     Connect();
     Flow().Login("Tester", "wrong");
-    Settle();
+    ASSERT_TRUE(SettleUntil([] { return Status().m_loginRequests == 0; })) << "the refusal";
     EXPECT_FALSE(Status().m_loggedIn);
     EXPECT_EQ(Flow().GetPwd(), "");
 
     Flow().Login("Tester", "secret123");
-    Settle();
-    EXPECT_TRUE(Status().m_loggedIn);
+    ASSERT_TRUE(SettleUntil([] { return Status().m_loggedIn; }));
     EXPECT_EQ(Flow().GetPwd(), "secret123");
     EXPECT_EQ(Status().m_savedLoginName, "Tester");
     EXPECT_THAT(ZBase64::Decode(Engine::KeyValueStore::Get("password")), testing::Not(testing::HasSubstr("secret")));
@@ -126,18 +129,26 @@ TEST_F(LoginFlow, ALoginOnASlowLinkWaitsForThisConnectionsKey)
     Server().GetOptions().byteIntervalMs = 20;
     Server().ClearReceived();
     Flow().DoServerSelect(0);
-    for (int step = 0; step < 100 && !IsLinked(); ++step)
-        Wait(20, 20);
-    ASSERT_TRUE(IsLinked());
+    // A byte leaves the server for each 20 ms of the game's time, which passes as the client reads them.
+    const auto trickle = [](const std::function<bool()>& done) {
+        return [done] {
+            Engine::Clock::Advance(20);
+            return done();
+        };
+    };
+    ASSERT_TRUE(SettleUntil(trickle(IsLinked)));
     EXPECT_EQ(Status().m_randomKey, "");
 
     Flow().Login("Tester", "secret123");
     Flow().Login("Tester", "secret123");
-    Settle();
+    EXPECT_TRUE(Flow().IsLoginPending());
+    // While the clock stands, the key cannot come, nor can a ping: a login sent at once would have reached the server
+    // in these passes, on a link that nothing else uses.
+    for (int pass = 0; pass < 20; ++pass)
+        Pass();
     EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 0);
     EXPECT_TRUE(Flow().IsLoginPending());
-    Wait(10000, 20);
-    EXPECT_TRUE(Status().m_loggedIn);
+    ASSERT_TRUE(SettleUntil(trickle([] { return Status().m_loggedIn; })));
     EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
     EXPECT_FALSE(Flow().IsLoginPending());
 }
@@ -148,13 +159,14 @@ TEST_F(LoginFlow, AJumpLogsInWithTheNewKeyAndEntersTheSameRoleOnce)
     Server().ClearReceived();
     Flow().SetSelectRoleGUID(guid);
     Flow().DoJumpServer(5, "", 0);
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::LoginReq>() > 0; }));
+    ASSERT_TRUE(Answered());
     EXPECT_EQ(Server().GetLinks().at(0)->handshakeValue, 5);
     EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 1);
     EXPECT_FALSE(Flow().DOJumpServerState());
 
     Flow().HandleSelelctRole(guid + 1);
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return EnteredRole() != 0; }));
     EXPECT_EQ(EnteredRole(), guid);
 }
 
@@ -179,7 +191,7 @@ TEST_F(LoginFlow, AReloginInsistsWhileTheAccountIsStillInTheGame)
     Flow().SetSelectRoleGUID(guid);
     Flow().SetDoReLogin(AutoLoginHandle::kReloginRole);
     Flow().DoReLogin();
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return EnteredRole() != 0; }));
     EXPECT_EQ(Server().CountReceived<Proto::LoginReq>(), 2);
     EXPECT_EQ(EnteredRole(), guid);
     EXPECT_EQ(Flow().GetDoAutoRelogin(), AutoLoginHandle::kNoRelogin);

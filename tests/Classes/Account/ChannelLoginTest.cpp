@@ -18,7 +18,7 @@ protected:
         servers.m_AgentID = "9";
         servers.m_CloudGateList = "127.0.0.1:" + std::to_string(Server().GetPayPort());
         Net().PayTestInitialize();
-        Settle();
+        EXPECT_TRUE(SettleUntil([] { return Net().GetPayNetStatus() == CNetMgr::kPayGateChosen; }));
     }
 
     /// Selects a server other than the first in a build of the channel.
@@ -26,6 +26,8 @@ protected:
     {
         Status().m_channelTag = channel;
         Net().Disconnect();
+        // The gate test weighs the server's load: the link just closed is none of it.
+        EXPECT_TRUE(SettleUntil([this] { return Server().GetLinks().empty(); }));
         Status().m_loginAccount = Status().m_loginToken = Status().m_platformTag = Status().m_serverName = "";
         Server().ClearReceived();
         Flow().DoServerSelect(3);
@@ -39,6 +41,9 @@ protected:
                            login->platformInfo.Str()
                      : std::string();
     }
+
+    /// The game server has received a channel login, and the client has its answer: the next login may go out.
+    bool Answered3rd() { return !Received().empty() && Status().m_loginRequests == 0; }
 
     static PlatformSDK& Sdk() { return *PlatformSDK::GetInstance(); }
     static std::string Md5(const std::string& text) { return MD5::HexOf(text, true); }
@@ -67,7 +72,7 @@ TEST_F(ChannelLogin, PartnerChannelsTakeTheSdkTokenAsItStandsAndFindAGate)
         EXPECT_EQ(Status().m_platformTag, c.platform);
         EXPECT_EQ(Status().m_channelNickname, "");
         EXPECT_EQ(Status().m_serverName, "Practice");
-        Settle();
+        ASSERT_TRUE(SettleUntil([this] { return Answered3rd(); }));
         EXPECT_EQ(Received(), "user7 " + std::string(c.token) + " " + c.platform);
     }
     // The token stays out of the log.
@@ -79,7 +84,9 @@ TEST_F(ChannelLogin, ARefusedSdkLoginClearsTheFieldsAndFindsNoGate)
     Select("tupak");
     Status().m_loginAccount = "old";
     Sdk().onLogin(false, "", "", "", "Cancelled");
-    Settle();
+    // No link is left to send a ping over: a gate test begun here would have linked within these passes.
+    for (int pass = 0; pass < 20; ++pass)
+        Pass();
     EXPECT_EQ(Status().m_loginAccount, "");
     EXPECT_FALSE(IsLinked());
     EXPECT_EQ(Received(), "");
@@ -108,7 +115,8 @@ TEST_F(ChannelLogin, TheTokenConversionDecidesBetweenTheGateAndText72)
         else
             Sdk().quickOnLogin(true, "uid", "Nick", c.sess, "app", "");
         EXPECT_EQ(Status().m_loginToken, c.linked ? c.token : "^app^9^5");
-        Settle();
+        // A refusal clears the token and finds no gate.
+        ASSERT_TRUE(SettleUntil([&] { return c.linked ? Answered3rd() : Status().m_loginToken.empty(); }));
         EXPECT_EQ(Received(), c.linked ? c.account + " " + c.token + " " + c.channel.substr(0, 5) : "");
         if (!c.linked) {
             EXPECT_EQ(Status().m_loginToken, "");
@@ -124,7 +132,7 @@ TEST_F(ChannelLogin, ZorbAsksTheSdkOnlyWhileItHoldsNoToken)
     Select("zorb");
     Sdk().zorOnLogin(true, "uid-z", "token-z");
     EXPECT_EQ(Status().m_channelNickname, "uid-z");
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return Answered3rd(); }));
     EXPECT_EQ(Received(), "uid-z token-z zorb");
 
     const size_t asked = std::ranges::count(m_log, '\n');
@@ -142,8 +150,7 @@ TEST_F(ChannelLogin, AnUnknownTagLogsInWithTheGamesOwnAccounts)
         m_log.clear();
         Select(channel);
         EXPECT_EQ(Status().m_serverName, "Practice");
-        Settle();
-        EXPECT_TRUE(IsLinked());
+        EXPECT_TRUE(SettleUntil(IsLinked));
         EXPECT_THAT(m_log, testing::Not(testing::HasSubstr(PlatformSDK::kClassPath)));
     }
 }
@@ -159,6 +166,6 @@ TEST_F(ChannelLogin, AnAccountSwitchRebuildsTheFieldsOnlyWhereTheChannelSaysHow)
     Flow().SwitchAccount("u2", "n2", "t2", "a2");
     EXPECT_EQ(Status().m_loginAccount, "u2");
     EXPECT_EQ(Status().m_loginToken, "t2^a2^9");
-    Settle();
+    ASSERT_TRUE(SettleUntil([this] { return Answered3rd(); }));
     EXPECT_EQ(Received(), "u2 t2^a2^9 dedoro");
 }

@@ -56,8 +56,7 @@ protected:
         GameSettingParse::GetInstance()->GetServerList()->m_CloudGateList =
             "127.0.0.1:" + std::to_string(Server().GetPayPort());
         Net().PayTestInitialize();
-        Settle();
-        EXPECT_EQ(Net().GetPayNetStatus(), CNetMgr::kPayGateChosen);
+        EXPECT_TRUE(SettleUntil([] { return Net().GetPayNetStatus() == CNetMgr::kPayGateChosen; }));
     }
     ~PaySocket() override { Payment::ForgetAgentKey(); }
 
@@ -201,9 +200,10 @@ TEST_F(PaySocket, RegistersAnAccountAndRefusesItsNameTheSecondTime)
         request.init();
         request.initData("carol", "", "", "carol123", "carol123");
         request.sendData(Register::kAccount);
-        Settle();
-        ASSERT_TRUE(request.m_replyReceived);
+        ASSERT_TRUE(SettleUntil([&] { return request.m_replyReceived; }));
         EXPECT_EQ(request.m_state, state);
+        // The reply closes the session; the next request opens one of its own.
+        ASSERT_TRUE(SettleUntil([&] { return !request.GetSession(); }));
     }
     EXPECT_EQ(request.m_userId, std::to_string(Server().GetAccounts().Find("carol")->userId));
     EXPECT_TRUE(Server().GetAccounts().Find("carol")->HasPassword("carol123"));
@@ -217,7 +217,7 @@ TEST_F(PaySocket, SendsTheTextThatIsPendingWhenTheCheckCodeArrives)
     request.sendData(Register::kAccount);
     request.initData("second", "", "", "second123", "second123");
     request.sendData(Register::kAccount);
-    Settle();
+    ASSERT_TRUE(SettleUntil([&] { return request.m_replyReceived; }));
     EXPECT_EQ(request.m_state, PayRegisterNet::kStateSuccess);
     EXPECT_FALSE(Server().GetAccounts().Find("first"));
     EXPECT_TRUE(Server().GetAccounts().Find("second"));
@@ -232,8 +232,7 @@ TEST_F(PaySocket, AGateThatStaysSilentIsLeftAfterItsTime)
         Wait(1000, 500);
         Engine::Scheduler::Get().Update();
     }
-    Settle();
-    EXPECT_FALSE(owner.request.GetSession());
+    EXPECT_TRUE(SettleUntil([&] { return !owner.request.GetSession(); }));
     EXPECT_FALSE(owner.request.m_replyReceived);
 }
 
@@ -250,7 +249,8 @@ TEST_F(PaySocket, PrintsTheCodeOfATextMessageThroughAPipeAtOnce)
     Owner<Register> owner;
     owner.request.initData("", "13800001111", "", "", "");
     owner.request.sendData(Register::kPhoneCode, Register::kCodeRegister);
-    Settle();
+    // The server prints the code before it answers.
+    const bool answered = SettleUntil([&] { return owner.request.m_replyReceived; });
     std::string printed(256, '\0');
     const ssize_t length = read(pipeEnds[0], printed.data(), printed.size());
     std::fflush(stdout);
@@ -258,6 +258,7 @@ TEST_F(PaySocket, PrintsTheCodeOfATextMessageThroughAPipeAtOnce)
     for (const int end : {terminal, pipeEnds[0], pipeEnds[1]})
         close(end);
 
+    ASSERT_TRUE(answered);
     ASSERT_EQ(owner.request.m_state, PayRegisterNet::kStateSuccess);
     printed.resize(static_cast<size_t>(std::max<ssize_t>(length, 0)));
     EXPECT_EQ(printed, "Text message to 13800001111: code " + Gate().GetLastCode() + "\n");
@@ -273,7 +274,7 @@ TEST_F(PaySocket, SignsWithTheAgentKeyThatTheGameServerSent)
     ASSERT_TRUE(Payment::GetAgentKey());
     EXPECT_EQ(*Payment::GetAgentKey(), Gate().GetAgentKey());
     owner.request.queryBonus();
-    Settle();
+    ASSERT_TRUE(SettleUntil([&] { return owner.request.m_replyReceived; }));
     EXPECT_EQ(owner.request.m_state, PayRegisterNet::kStateSuccess);
     EXPECT_EQ(owner.request.m_data, Practice::PayGateRules::kBonusTable);
 

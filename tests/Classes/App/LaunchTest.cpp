@@ -10,6 +10,7 @@
 #include "Platform/Engine/MainLoop.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/ExpectedErrors.h"
+#include "tests/Support/TestChild.h"
 #include "tests/Support/TestFiles.h"
 
 #include <gmock/gmock.h>
@@ -107,50 +108,51 @@ TEST(Launch, StopsAtADamagedStartSetting)
 
 constexpr int kNoOwnFileSystem = 77;
 
-/// Runs `play` in a child process in which `folder` is a file system of its own, of `size` (as "1m"), that nobody
-/// else sees; no mount point of the machine is needed. Gives the child's exit status, kNoOwnFileSystem where the system
-/// lets it have none.
-int OnSmallFileSystem(const std::string& folder, const std::string& size, const std::function<int()>& play)
+/// In the test program started for it: makes `folder` a file system of its own, of `size` (as "1m"), that nobody else
+/// sees, and ends with what `play` gives; no mount point of the machine is needed. Ends with kNoOwnFileSystem where
+/// the system lets it have none.
+[[noreturn]] void PlayOnSmallFileSystem(const std::string& folder, const std::string& size,
+                                        const std::function<int()>& play)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        bool own = unshare(CLONE_NEWNS) == 0;
-        if (!own && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-            own = WriteDiskFile("/proc/self/setgroups", "deny") &&
-                  WriteDiskFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-                  WriteDiskFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-        }
-        if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
-            _exit(kNoOwnFileSystem);
-        _exit(play());
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    bool own = unshare(CLONE_NEWNS) == 0;
+    if (!own && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+        own = WriteDiskFile("/proc/self/setgroups", "deny") &&
+              WriteDiskFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+              WriteDiskFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!own || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+        _exit(kNoOwnFileSystem);
+    _exit(play());
 }
 
 TEST(Launch, AFirstStartWithoutRoomForTheContentSaysHowMuchIsMissingAndWhere)
 {
+    if (TestChild::Role() == "small-disk") {
+        const std::string data = TestChild::Value("data");
+        PlayOnSmallFileSystem(data, "1m", [&data] {
+            // A failure here reaches the test only through the exit status.
+            const ExpectedErrors errors;
+            const std::string folder = data.substr(0, data.size() - 1);
+            const std::string expected = "MB more of free room is needed in " + folder + ".";
+            try {
+                TestClient client({.dataPath = data});
+                return 1;  // it started
+            } catch (const std::runtime_error&) {
+            }
+            const std::vector<std::string> shown = Engine::TakeShownMessages();
+            if (shown.size() != 1 || shown.front().find(expected) == std::string::npos)
+                return 2;
+            // Nothing half-copied fills what little room there is.
+            return std::filesystem::exists(data + "res") ? 3 : 0;
+        });
+    }
     const TempDir data;
-    const int result = OnSmallFileSystem(data.Path(), "1m", [&data] {
-        // A failure inside the child reaches the test only through its exit status.
-        const ExpectedErrors errors;
-        const std::string folder = data.Path().substr(0, data.Path().size() - 1);
-        const std::string expected = "MB more of free room is needed in " + folder + ".";
-        try {
-            TestClient client({.dataPath = data.Path()});
-            return 1;  // it started
-        } catch (const std::runtime_error&) {
-        }
-        const std::vector<std::string> shown = Engine::TakeShownMessages();
-        if (shown.size() != 1 || shown.front().find(expected) == std::string::npos)
-            return 2;
-        // Nothing half-copied fills what little room there is.
-        return std::filesystem::exists(data.Path("res")) ? 3 : 0;
-    });
+    const TempDir temporary;
+    const int status = TestChild::Wait(TestChild::Start("small-disk", {{"data", data.Path()}}, temporary.Path()));
+    const int result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (result == kNoOwnFileSystem)
         GTEST_SKIP() << "this system gives a test no file system of its own";
     EXPECT_EQ(result, 0) << "1: it started, 2: the box did not tell, 3: part of the content was copied";

@@ -26,8 +26,11 @@ TEST_F(GameSession, LinksOnlyOnAnAcceptingReplyOfSixteenBytes)
     EXPECT_EQ(Net().ConnectToServer("127.0.0.1", Server().GetPort()), 0) << "a second session";
 
     Server().GetOptions().gate.result = 5;
-    Settle();
+    // The reply is heard when the client says that it refuses the link, or when it links.
+    ASSERT_TRUE(
+        SettleUntil([this] { return IsLinked() || m_log.find("refused the connection") != std::string::npos; }));
     ASSERT_EQ(Net().GetLinkState(), CNetMgr::LinkState::HandshakeSent);
+    EXPECT_THAT(m_log, testing::HasSubstr("its handshake reply holds result 5."));
 
     Net().Disconnect();
     Server().GetOptions().gate.result = 0;

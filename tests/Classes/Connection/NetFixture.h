@@ -54,14 +54,6 @@ protected:
         Flow().InitServerList();
     }
 
-    /// Lets every exchange that needs no time run to its end.
-    void Settle()
-    {
-        constexpr int kPasses = 20;
-        for (int pass = 0; pass < kPasses; ++pass)
-            Pass();
-    }
-
     /// One pass of the client and of every server.
     void Pass()
     {
@@ -93,6 +85,11 @@ protected:
     }
     bool RoundTrip() { return RoundTrip(Server()); }
 
+    /// Until the server has taken in what the client sent before, and the client what the server answered to it in the
+    /// pump that took it: a second ping leaves after those answers.
+    bool Answered(PracticeServer& server) { return RoundTrip(server) && RoundTrip(server); }
+    bool Answered() { return Answered(Server()); }
+
     /// How many times the client has heard one of its connections end.
     size_t Ends() const
     {
@@ -110,14 +107,20 @@ protected:
         return {char(header.moduleId), char(header.moduleId >> 8), char(header.msgId), char(header.msgId >> 8)};
     }
 
-    /// Steps the clock by `step` at a time, and lets each end act on what is due after each step. What a test then
-    /// holds it waits for by SettleUntil or RoundTrip.
+    /// Steps the clock by `step` at a time, and lets each end act on what is due after each step. The passes after a
+    /// step give the loopback sockets room to carry what it set off before the next, since the gate test measures its
+    /// replies on this clock; what a test then holds it waits for by SettleUntil or RoundTrip.
     void Wait(int milliseconds, int step = 100)
     {
-        Settle();
+        constexpr int kPassesPerStep = 20;
+        const auto passes = [this] {
+            for (int pass = 0; pass < kPassesPerStep; ++pass)
+                Pass();
+        };
+        passes();
         for (; milliseconds > 0; milliseconds -= step) {
             Engine::Clock::Advance(std::min(step, milliseconds));
-            Settle();
+            passes();
         }
     }
 

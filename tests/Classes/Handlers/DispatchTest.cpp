@@ -72,6 +72,8 @@ TEST_F(Dispatch, AnswersAHeartBeatAndRefreshesAfterAReloginOnRequest)
         LuaAux::SetLuaGlobal("RefreshData", refresh);
         Receive(MakeMessage<Proto::ReLoginAck>());
     }
-    Settle();
-    EXPECT_THAT(Server().GetReceived(), testing::ElementsAre(Hex("01001400"), Hex("03008501")));
+    // The ping's answer comes after all that the client sent.
+    ASSERT_TRUE(RoundTrip());
+    EXPECT_THAT(Server().GetReceived(),
+                testing::ElementsAre(Hex("01001400"), Hex("03008501"), EncodedHeader<Proto::HeartBeatAck>()));
 }

@@ -121,6 +121,47 @@ protected:
 
     void ClearHeard() { m_client.Eval("Heard = {}"); }
 
+    /// Runs frames until `done` holds. While the worker has a transfer queued or under way, which moves on the wall
+    /// clock, the stepped clock stands, so that no floor of speed over the game's time is reached for the machine's
+    /// slowness; otherwise the game's time passes, which the report of a transfer waits for. `look`, if given, is
+    /// called between any two frames. False only after a minute of the wall clock, a hang.
+    [[nodiscard]] bool AwaitVoice(
+        const std::function<bool()>& done, const std::function<void()>& look = [] {})
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            const bool idle = m_client.AwaitTransfer([&] {
+                look();
+                return !Record().IsTransferring();
+            });
+            if (!idle || std::chrono::steady_clock::now() > giveUp)
+                return false;
+            m_client.Step();
+        }
+        return true;
+    }
+
+    /// How many entries Lua heard under the tag.
+    int Count(const std::string& tag)
+    {
+        return m_client
+            .Eval("local n = 0 for _, h in ipairs(Heard) do if h[1] == '" + tag + "' then n = n + 1 end end return n")
+            .As<int>();
+    }
+
+    /// Fetches a clip and waits for it: the one worker serves its queue in order, so that whatever was queued before
+    /// has reached the server by then.
+    void AwaitAFetchQueuedNow()
+    {
+        Record().StopPlayRecord();
+        m_client.Server().GetWeb().AddClip("1-100", Clip(3));
+        m_client.Eval("Fetched = OnVoice('fetched')");
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-100', 'Fetched')").As<bool>());
+        CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::VoicePlay, "Test", "Fetched");
+        ASSERT_TRUE(AwaitVoice([&] { return Count("fetched") == 2; })) << "begun and ended";
+        Record().StopPlayRecord();
+    }
+
     /// The report of a fetch reaches a function registered after the report that the fetch has begun.
     void ListenForTheFetch()
     {
@@ -180,7 +221,7 @@ TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
     Say(Tone(kToneHz, 1500));
     ASSERT_TRUE(m_client.Eval("return CL:StopRecord()").As<bool>());
-    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("recorded").empty(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return !Heard("recorded").empty(); }));
     const std::string heard = Heard("recorded");
     ASSERT_TRUE(heard.starts_with("true|")) << heard;
     const std::string key = heard.substr(5, heard.find('|', 5) - 5);
@@ -194,7 +235,7 @@ TEST_F(Voice, ARecordedToneIsSentFetchedAgainAndPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('" + key + "', 'Played')").As<bool>());
     EXPECT_EQ(Heard("played"), "1|true|nil");  // fetching
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
     EXPECT_TRUE(fs::exists(Record().GetRecordDirectory() + key));
 
@@ -227,8 +268,8 @@ TEST_F(Voice, AClipShorterThanTheShortestIsNotSent)
     ASSERT_TRUE(m_client.Eval("return CL:StartRecord('Recorded')").As<bool>());
     Say(Tone(kToneHz, 500));
     EXPECT_FALSE(m_client.Eval("return CL:StopRecord()").As<bool>());
-    m_client.Wait(1000);
-    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 0);
+    AwaitAFetchQueuedNow();
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1) << "the fetch alone";
     EXPECT_EQ(Heard("recorded"), "");
 }
 
@@ -255,7 +296,7 @@ TEST_F(Voice, ARecordingCutAtTheLongestTimeIsSentWithTheDurationOfItsClip)
                   "return ''")
             .As<std::string>();
     };
-    ASSERT_TRUE(m_client.StepUntil([&] { return !sent().empty(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return !sent().empty(); }));
     const std::string key = sent().substr(0, sent().find('|'));
     const int duration = std::stoi(sent().substr(sent().find('|') + 1));
     EXPECT_EQ(duration, kLongestMs);
@@ -274,8 +315,8 @@ TEST_F(Voice, ANameThatIsNoPlainFileTouchesNothingAndAsksNothing)
         EXPECT_EQ(Heard("played"), "0|false|nil");
         ClearHeard();
     }
-    m_client.Wait(1000);
-    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 0);
+    AwaitAFetchQueuedNow();
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1) << "the fetch alone";
     EXPECT_FALSE(fs::exists(outside));
 }
 
@@ -284,7 +325,7 @@ TEST_F(Voice, AnAnswerThatIsNoClipIsNeitherKeptNorPlayed)
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-999', 'Played')").As<bool>());
     EXPECT_TRUE(CSoundManagerCL::GetInstance()->m_musicMute) << "music waits for the voice";
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return !Heard("played").empty(); }));
     EXPECT_EQ(Heard("played"), "2|false|nil");
     EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-999"));
     EXPECT_FALSE(Record().IsPlayRecording());
@@ -300,8 +341,8 @@ TEST_F(Voice, EveryQueuedTransferIsServedByOneWorker)
     // Queued while the first may still be on its way.
     for (const std::string key : {"1-901", "1-902", "1-903"})
         m_client.Eval("CL:PlayRecord('" + key + "', 'Played')");
-    ASSERT_TRUE(m_client.StepUntil([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }));
-    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("recorded").empty(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return m_client.Server().GetWeb().GetVoiceRequests() == 4; }));
+    ASSERT_TRUE(AwaitVoice([&] { return !Heard("recorded").empty(); }));
     EXPECT_TRUE(Heard("recorded").starts_with("true|"));
 }
 
@@ -311,12 +352,13 @@ TEST_F(Voice, ACraftedClipPlaysNoLongerThanTheLongestRecordingAndKeepsTheFramesS
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-666', 'Played')").As<bool>());
     ListenForTheFetch();
     double longestFrame = 0;
-    ASSERT_TRUE(m_client.StepUntil([&] {
-        const double start = ThreadMilliseconds();
-        m_client.Step();
-        longestFrame = std::max(longestFrame, ThreadMilliseconds() - start);
-        return Record().IsPlayRecording();
-    }));
+    double last = ThreadMilliseconds();
+    ASSERT_TRUE(AwaitVoice([&] { return Record().IsPlayRecording(); },
+                           [&] {
+                               const double now = ThreadMilliseconds();
+                               longestFrame = std::max(longestFrame, now - last);
+                               last = now;
+                           }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
     RecordProperty("LongestFrameProcessorMs", std::to_string(longestFrame));
     EXPECT_LT(longestFrame, 1000) << "the clip is decoded beside the frames";
@@ -333,7 +375,7 @@ TEST_F(Voice, AnAnswerTooLongForAClipIsNeitherKeptNorPlayed)
     m_client.Server().GetWeb().AddClip("1-667", HeadersOnlyClip() + kNoData);
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-667', 'Played')").As<bool>());
     ListenForTheFetch();
-    ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return !Heard("played").empty(); }));
     EXPECT_EQ(Heard("played"), "2|false|nil");
     EXPECT_FALSE(fs::exists(Record().GetRecordDirectory() + "1-667"));
     EXPECT_FALSE(Record().IsPlayRecording());
@@ -362,13 +404,13 @@ TEST_F(Voice, ACutClipIsNotKeptAndTheNextTapFetchesItWhole)
 
         ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
         ListenForTheFetch();
-        ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
+        ASSERT_TRUE(AwaitVoice([&] { return !Heard("played").empty(); }));
         EXPECT_EQ(Heard("played"), "2|false|nil");
         EXPECT_FALSE(fs::exists(cached));
 
         ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-5', 'Played')").As<bool>());
         ListenForTheFetch();
-        ASSERT_TRUE(m_client.StepUntil([&] { return !Heard("played").empty(); }));
+        ASSERT_TRUE(AwaitVoice([&] { return !Heard("played").empty(); }));
         EXPECT_EQ(Heard("played"), "2|true|nil");
         EXPECT_EQ(asked, 2);
         EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
@@ -385,7 +427,7 @@ TEST_F(Voice, AClipCutInTheCacheIsFetchedAgain)
 
     ClearHeard();
     ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('1-7', 'Played')").As<bool>());
-    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
     EXPECT_TRUE(Engine::FileSystem::ReadFile(cached) == whole) << "the whole clip is kept";
 }
@@ -402,11 +444,11 @@ TEST_F(Voice, TwoTapsOnAClipFetchItOnceAndPlayItOnce)
     }
     ListenForTheFetch();
     m_client.Server().GetWeb().StallClips(false);
-    ASSERT_TRUE(m_client.StepUntil([&] { return Record().IsPlayRecording(); }));
+    ASSERT_TRUE(AwaitVoice([&] { return Record().IsPlayRecording(); }));
     EXPECT_EQ(Heard("played"), "2|true|nil");
-    m_client.Wait(400);
-    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 1);
-    EXPECT_EQ(m_client.Eval("return #Heard").As<int>(), 1) << "one report of one fetch";
+    AwaitAFetchQueuedNow();
+    EXPECT_EQ(m_client.Server().GetWeb().GetVoiceRequests(), 2) << "one fetch of the clip, and the later one";
+    EXPECT_EQ(Count("played"), 1) << "one report of one fetch";
 }
 
 TEST_F(Voice, QuittingDuringATransferDoesNotWaitForIt)
@@ -415,7 +457,7 @@ TEST_F(Voice, QuittingDuringATransferDoesNotWaitForIt)
     web.AddClip("1-9", Clip(100));
     web.StallClips(true);
     ASSERT_TRUE(Record().PlayRecord("1-9", "PlayVocalProgress"));
-    ASSERT_TRUE(m_client.StepUntil([&] { return web.GetVoiceRequests() == 1; }));
+    ASSERT_TRUE(m_client.AwaitTransfer([&] { return web.GetVoiceRequests() == 1; }));
 
     // The answer is held until the quit is over, so that a quit that waited for the transfer would wait until the
     // client gave up on a silent answer; the guard lets it go before that, and says so.

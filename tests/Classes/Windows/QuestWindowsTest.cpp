@@ -11,6 +11,7 @@
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
@@ -39,7 +40,17 @@ protected:
     }
     ~QuestWindows() override { EXPECT_THAT(MissingControls::Take(), IsEmpty()); }
 
-    void Settle() { m_client.Wait(kRoundTripMs); }
+    /// Lets the game's time of a round trip pass, and then waits until the server has heard all that the client sent,
+    /// and the client the server's answers to it: a second ping leaves after those.
+    void Settle()
+    {
+        m_client.Wait(kRoundTripMs);
+        for (int trip = 0; trip < 2; ++trip) {
+            const int answers = Sent<Proto::HeartBeatAck>();
+            m_client.Server().SendToAll(MakeMessage<Proto::HeartBeatReq>());
+            ASSERT_TRUE(m_client.AwaitTransfer([&] { return Sent<Proto::HeartBeatAck>() > answers; }));
+        }
+    }
     void Tap(std::string_view path)
     {
         m_client.Tap(path);

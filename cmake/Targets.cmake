@@ -68,7 +68,8 @@ function(tarnix_tests name)
     endif()
     target_link_libraries(${name}Tests PRIVATE ${ARGN})
     tarnix_configure(${name}Tests TestHeaders)
-    gtest_discover_tests(${name}Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    # A time-out only ends a hang: beside a busy machine's other work, the longest play takes several times its own.
+    gtest_discover_tests(${name}Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 1500)
 endfunction()
 
 # Each Lua file directly in `folder` is played by the real client.
@@ -77,6 +78,6 @@ function(tarnix_scenarios folder)
     foreach(scenario ${scenarios})
         cmake_path(GET scenario STEM name)
         add_test(NAME Scenario.${name} COMMAND tarnix-drive ${scenario})
-        set_tests_properties(Scenario.${name} PROPERTIES TIMEOUT 900 COST 100)
+        set_tests_properties(Scenario.${name} PROPERTIES TIMEOUT 1500 COST 100)
     endforeach()
 endfunction()

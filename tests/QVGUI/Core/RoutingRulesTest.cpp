@@ -224,4 +224,49 @@ TEST_F(RoutingRules, AWindowThatOpensComesOverItsSourceOrOverTheTouchFirstWindow
     EXPECT_EQ(levelOf(plain), 5) << "with no touch-first window and no source, it stays";
 }
 
+TEST_F(RoutingRules, AnOpenPanelLiftsItsWindowOverTheOthersUntilItHidesAgain)
+{
+    const auto makeHud = [this] {
+        auto* hud = MakePanel("hud", {0, 0}, {800, 600});
+        auto* panel = MakePanel("panel", {400, 0}, {300, 300}, MakePanel("menu", {0, 0}, {0, 0}, hud));
+        panel->SetVisibleM(false);
+        return std::pair(hud, panel);
+    };
+    auto [hud, panel] = makeHud();
+    auto* ranks = MakePanel("ranks", {100, 100}, {400, 400});
+    MakePanel("bag", {200, 100}, {400, 400});
+    Update();
+    const auto order = [&] {
+        std::string names;
+        for (const RDWndBaseCL* window : Desktop()->TouchOrder())
+            names += window->GetVisibleM() ? window->GetIDM() + " " : "";
+        return names;
+    };
+    OpenedWindowPlacement rule;
+    rule.SetPanelOverOpenedPath("hud\\menu\\panel");
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "bag ranks hud ") << "a hidden panel moves nothing";
+
+    panel->SetVisibleM(true);
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "hud bag ranks ");
+    MakePanel("friends", {300, 100}, {400, 400});  // opened from the panel
+    Update();
+    panel->SetVisibleM(false);
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "friends bag ranks hud ") << "the covered windows back in their order, the new one over them";
+
+    // The interface made again, while its panel was open, starts with it closed, and moves nothing.
+    panel->SetVisibleM(true);
+    rule.FollowPanelOverOpened(*Desktop());
+    hud->CloseM();
+    Update();
+    ranks->GetNode()->BringToFront();
+    std::tie(hud, panel) = makeHud();
+    hud->GetNode()->SetZOrder(-1);
+    Update();
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "ranks friends bag hud ");
+}
+
 }  // namespace

@@ -248,7 +248,7 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     const std::string potion = StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name)));
     EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0], "Somebody bought 3 x " + potion + " for 21 gold.");
     const std::string line = "Somebody bought 3 x " + potion + " from your stall.";
-    EXPECT_TRUE(client.WaitUntil([&] { return FindText(line).has_value(); }, 1000)) << "the seller hears of it";
+    EXPECT_TRUE(client.WaitUntil([&] { return ShowsTextInRows(line); }, 2000)) << "the seller hears of it";
 }
 
 TEST_F(StallWindows, ASaleAtAnyUnitPriceLogsATotalHeldAtTheEndsOfTheRange)

@@ -26,6 +26,7 @@
 namespace {
 
 constexpr char kChatWindowPath[] = "GameMainInterface\\ChatWindow";
+constexpr char kMenuPanelPath[] = "GameMainInterface\\MenuWnd\\MenuPanel";
 
 constexpr char kDesktopName[] = "rootUI";
 constexpr int kDesktopTag = 3333333;
@@ -71,6 +72,8 @@ Engine::RefPtr<Engine::Node> GameMain::createScene()
     scene->AddChild(desktop, kDesktopZOrder, kDesktopName);
     // The open chat lies under the panels that it opens, and still takes the touches meant for it.
     RDGetUIManager()->SetTouchFirstWndPath(kChatWindowPath);
+    // The menu's panel belongs to the interface, beneath the windows that the player opens from it.
+    RDGetUIManager()->SetPanelOverOpenedPath(kMenuPanelPath);
     scene->SetPosition(Engine::Window::Get().GetVisibleOrigin().x, 0);
     Engine::MainLoop::Get().SetTimerHook([timer = std::make_shared<TimerBaseCL>()] { timer->OnTimer(); });
     return scene;

@@ -4,10 +4,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
+#include <utility>
 
 using WndQueries::IsVisible;
 using WndQueries::IsWithin;
 using WndQueries::LevelOf;
+using WndQueries::TopLevelOf;
+
+namespace {
+
+/// Where a window of the desktop is drawn and touched among the others: later is over.
+std::tuple<int, uint64_t> PlaceOf(const RDWndBaseCL& window)
+{
+    return {window.GetNode()->GetZOrder(), window.GetNode()->GetInsertionOrder()};
+}
+
+}  // namespace
 
 RDWndBaseCL* OpenedWindowPlacement::FindTouchFirst(const RDWndBaseCL& desktop, bool shownOnly) const
 {
@@ -54,4 +67,61 @@ bool OpenedWindowPlacement::StandsOverTouchFirst(const RDWndBaseCL& desktop, con
     return level != INT32_MIN && std::ranges::any_of(desktop.GetChildLstM(), [&](RDWndBaseCL* other) {
                return other != besides && IsVisible(other) && LevelOf(*other, desktop) == level;
            });
+}
+
+void OpenedWindowPlacement::FollowPanelOverOpened(const RDWndBaseCL& desktop)
+{
+    RDWndBaseCL* panel = m_panelPath.empty() ? nullptr : desktop.GetChildM(m_panelPath);
+    RDWndBaseCL* holder = panel ? TopLevelOf(panel, &desktop) : nullptr;
+    // A holder made again starts with its panel closed.
+    if (holder != m_panelHolder.Get()) {
+        m_panelHolder = WndHandle<>(holder);
+        m_raised = false;
+        m_covered.clear();
+    }
+    const bool open = panel && panel->GetVisibleM();
+    if (!holder || open == m_raised)
+        return;
+    if (open)
+        RaiseOverWindows(*holder, desktop);
+    else
+        LowerUnderWindows(*holder, desktop);
+}
+
+std::vector<RDWndBaseCL*> OpenedWindowPlacement::WindowsOver(const RDWndBaseCL& window, const RDWndBaseCL& desktop)
+{
+    std::vector<RDWndBaseCL*> over;
+    for (RDWndBaseCL* other : desktop.GetChildLstM()) {
+        if (other != &window && other->GetVisibleM() && PlaceOf(*other) > PlaceOf(window))
+            over.push_back(other);
+    }
+    std::ranges::sort(over, {}, [](const RDWndBaseCL* other) { return PlaceOf(*other); });
+    return over;
+}
+
+void OpenedWindowPlacement::RaiseOverWindows(RDWndBaseCL& holder, const RDWndBaseCL& desktop)
+{
+    m_raised = true;
+    m_covered.clear();
+    for (const RDWndBaseCL* window : WindowsOver(holder, desktop))
+        m_covered.emplace_back(window);
+    holder.BringTopM();
+}
+
+void OpenedWindowPlacement::LowerUnderWindows(const RDWndBaseCL& holder, const RDWndBaseCL& desktop)
+{
+    m_raised = false;
+    std::vector<RDWndBaseCL*> order;
+    for (const WndHandle<>& handle : std::exchange(m_covered, {})) {
+        if (RDWndBaseCL* window = handle.Get())
+            order.push_back(window);
+    }
+    for (RDWndBaseCL* opened : WindowsOver(holder, desktop)) {
+        if (std::ranges::find(order, opened) == order.end())
+            order.push_back(opened);
+    }
+    for (RDWndBaseCL* window : order) {
+        window->GetNode()->SetZOrder(std::max(window->GetNode()->GetZOrder(), holder.GetNode()->GetZOrder()));
+        window->GetNode()->BringToFront();
+    }
 }

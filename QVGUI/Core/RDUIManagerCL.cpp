@@ -68,6 +68,7 @@ void RDUIManagerCL::DestroyM()
     RDWndBaseCL::SafeDelete(std::exchange(m_pDeskTop, nullptr));
     // What the game named for its windows goes with them.
     m_placement.SetTouchFirstPath({});
+    m_placement.SetPanelOverOpenedPath({});
     m_strayPresses.Clear();
 }
 
@@ -88,8 +89,10 @@ void RDUIManagerCL::UpDatedataM()
     if (now - m_dwLastUpdateTick <= kUpdateIntervalMs)
         return;
     m_dwLastUpdateTick = now;
-    if (m_pDeskTop)
+    if (m_pDeskTop) {
         m_pDeskTop->UpDatedataM();
+        m_placement.FollowPanelOverOpened(*m_pDeskTop);
+    }
     GiveOpeningFocus();
     DispatchScope::FreeDeferred();
 }

@@ -66,6 +66,10 @@ public:
     /// before the windows drawn at its level or beneath it; those drawn over it, as the windows that it opens are, go
     /// before it.
     void SetTouchFirstWndPath(std::string path) { m_placement.SetTouchFirstPath(std::move(path)); }
+    /// The panel at that path below the desktop (GBK, names joined by `\\`) belongs to a window beneath those that the
+    /// player opens from it, and opens over them: while it is shown, the window that holds it stands over them; once it
+    /// hides, they come back over that window, and those that opened meanwhile over them.
+    void SetPanelOverOpenedPath(std::string path) { m_placement.SetPanelOverOpenedPath(std::move(path)); }
 
     /// A window that the player's input opens comes up over the window that took the input; one that opens by itself
     /// comes up over the others at its level, and over the touch-first window while that is shown or another window

@@ -22,6 +22,7 @@ void StrayPresses::Swallow(const RDRect& place, uint32_t milliseconds, int lastW
     m_from = RDGetTickCount();
     m_milliseconds = milliseconds;
     m_lastWindowBefore = lastWindowBefore;
+    m_onlyTheNextPress = false;
 }
 
 void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore)
@@ -29,6 +30,7 @@ void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int 
     const RDRect near{at.y - TapTip::kSlack, at.x - TapTip::kSlack, at.y + TapTip::kSlack + 1,
                       at.x + TapTip::kSlack + 1};
     Swallow(Intersection(near, windowPlace), DBLMessageBase::kDoubleClickMs, lastWindowBefore);
+    m_onlyTheNextPress = true;
 }
 
 bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
@@ -39,6 +41,8 @@ bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
                           (!reached || reached->GetGUIID() <= m_lastWindowBefore);
         if (m_swallowingTap)
             m_from = RDGetTickCount();
+        else if (m_onlyTheNextPress)
+            m_milliseconds = 0;
     }
     if (!m_swallowingTap)
         return false;

@@ -16,7 +16,8 @@ public:
     void Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore);
     /// A click at the point has just closed the window that stood on `windowPlace`: as for a double click, the next
     /// press goes nowhere when it comes within a double click's time and near the first, unless it reaches a window
-    /// made after `lastWindowBefore`, such as one that the click opened.
+    /// made after `lastWindowBefore`, such as one that the click opened. A press that goes on, elsewhere or to a newer
+    /// window, ends that: the presses after it are no second click of the one that closed the window.
     void AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore);
     /// Whether the message goes nowhere. `reached` is the window that a press there would reach first; it is asked
     /// for presses only. A swallowed press renews the wait, so that a third quick click goes where the second went.
@@ -28,6 +29,7 @@ private:
     RDRect m_place;
     uint32_t m_from = 0;
     uint32_t m_milliseconds = 0;
-    int m_lastWindowBefore = 0;    // windows made after it take their presses
-    bool m_swallowingTap = false;  // from a swallowed press to its release
+    int m_lastWindowBefore = 0;       // windows made after it take their presses
+    bool m_onlyTheNextPress = false;  // a closing click's guard, which the first press that goes on ends
+    bool m_swallowingTap = false;     // from a swallowed press to its release
 };

@@ -7,7 +7,7 @@ quick_enter { name = "Keeper", job = 1 }
 server("give", "Keeper", "iron_ore")
 
 local function wait_system_line(text)
-    wait_until(function() return find_text(text) end, 3000, text)
+    wait_for_system_line(text, 3000)
 end
 
 -- No password yet: the lock beside the head panel offers to set one, and a second tap closes the dialog.

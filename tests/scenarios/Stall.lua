@@ -88,7 +88,7 @@ expect_equal(server("stall", "Bob", "buy", "Hero", tostring(TOWN_SCROLL), "1"), 
 wait_until(function() return gold("Hero") == heroGold + 40 end, nil, "Hero paid")
 expect_equal(gold("Bob"), bobGold - 40, "Bob's gold")
 expect_equal(count("Bob", "town_scroll"), 4, "Bob's scrolls")
-wait_for_text("Bob bought 1 x Town Scroll from your stall.")
+wait_for_system_line("Bob bought 1 x Town Scroll from your stall.")
 tap("GameStall/Log")
 wait_for("StallLog")
 wait_until(function() return find_text("Bob bought 1 x Town Scroll for 40 gold.") end, nil, "the sale in the log")

@@ -105,10 +105,10 @@ std::vector<SysMsgRec> SysMsgWindow::FitToScreen(SysMsgRec line) const
         return {std::move(line)};
     const FontKeeper keeper(canvas);
     canvas->SetCurFont(kSystemFont);
-    // The drawing moves a line left until it ends a gap short of the right edge. What is wider than the screen goes
-    // on in the rows below: a text that does not fit after another begins the next row, and one that fills a row
-    // alone is cut at a blank.
-    const int room = static_cast<int>(SystemUtil::win_width) - kSegmentGap;
+    // A line keeps to the room from the window's place to a gap short of the right edge, beside a dialog in the middle
+    // of the screen rather than beneath it. What is wider goes on in the rows below: a text that does not fit after
+    // another begins the next row, and one that fills a row alone is cut at a blank.
+    const int room = static_cast<int>(SystemUtil::win_width) - std::max(GetPosInScreenM().x, 0) - kSegmentGap;
     std::vector<SysMsgRec> rows(1);
     int used = 0;
     size_t slot = 0;
@@ -200,7 +200,7 @@ void SysMsgWindow::DrawLine(ICanvas* canvas, const SysMsgRec& line, int number, 
         return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(segment.text)) + kSegmentGap;
     };
 
-    // A line that would run off the screen begins further left.
+    // A row wider than its room, which only a single character could make, begins further left.
     int room = static_cast<int>(SystemUtil::win_width) - GetPosInScreenM().x;
     for (const SysMsgRec::Segment& segment : line.segments)
         room -= segment.text.empty() ? 0 : advance(segment);

@@ -36,7 +36,7 @@ public:
     bool DrawM(ICanvas* canvas) override;
 
 protected:
-    /// The rows that a line takes: one, or as many as keep a line wider than the screen on it whole.
+    /// The rows that a line takes: one, or as many as keep a line wider than the room right of the window whole.
     virtual std::vector<SysMsgRec> FitToScreen(SysMsgRec line) const;
     virtual void HideLines();
     /// Line 0 is the oldest.

@@ -21,6 +21,8 @@
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWndDlg.h"
 
+#include <limits>
+
 namespace {
 
 constexpr char kList[] = "ItemList";
@@ -35,6 +37,28 @@ constexpr int kTextBuyBefore = 439;
 constexpr int kTextBuyAfter = 440;
 constexpr int kTextNoAmount = 11105;
 constexpr int kTextStallGone = 11106;
+constexpr int kTextBeyondPaying = 11107;
+
+/// A unit price of the stall times a count, which can pass what 64 bits hold: the server's price is any 64-bit number.
+using Total = unsigned __int128;
+
+/// The sale is reckoned in signed 64 bits, as the sale's notice states its price: a larger sum cannot be paid.
+constexpr Total kMostPayable = static_cast<Total>(std::numeric_limits<int64_t>::max());
+
+Total TotalOf(uint64_t unit, int count)
+{
+    return static_cast<Total>(unit) * static_cast<Total>(std::max(count, 0));
+}
+
+std::string Digits(Total value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
 
 bool IsFollowed(uint64_t owner)
 {
@@ -182,8 +206,8 @@ void VisitStallNew::ShowRowPrice(int index)
     const int count = m_Slots[index].m_nCount;
     if (count < 1)
         return SetChildText(InList("Price%d", index), Text(kTextSoldOut));
-    const uint64_t total = static_cast<uint64_t>(count) * m_Prices[index];
-    SetChildText(InList("Price%d", index), Format("%s %llu", StallCurrencyName(m_PriceTypes[index]), total));
+    const Total total = TotalOf(m_Prices[index], count);
+    SetChildText(InList("Price%d", index), Format("%s %s", StallCurrencyName(m_PriceTypes[index]), Digits(total)));
 }
 
 void VisitStallNew::OnItemAttrChange()
@@ -262,7 +286,7 @@ void VisitStallNew::ShowPrices()
     SetChildText("Price", Format("%s %llu", currency, unit));
     // An emptied amount has no total yet.
     SetChildText("TotalPrice",
-                 m_nAmount < 1 ? std::string() : Format("%s %llu", currency, static_cast<uint64_t>(m_nAmount) * unit));
+                 m_nAmount < 1 ? std::string() : Format("%s %s", currency, Digits(TotalOf(unit, m_nAmount))));
 }
 
 void VisitStallNew::AddCount_OnLButtonUp()
@@ -318,11 +342,15 @@ void VisitStallNew::Buy_OnLButtonUp()
     const int quantity = slot.m_nCount == 1 ? 1 : m_nAmount;
     if (quantity > slot.m_nCount)
         return;
-    const uint64_t total = static_cast<uint64_t>(quantity) * m_Prices[m_nSelected];
+    const Total total = TotalOf(m_Prices[m_nSelected], quantity);
+    if (total > kMostPayable) {
+        MessageBoxCL::Show(Text(kTextBeyondPaying));
+        return;
+    }
     // The sum and its currency are two words.
     const std::string currency = " " + StallCurrencyName(m_PriceTypes[m_nSelected]);
-    const std::string text =
-        Format("%s#COLORCOLOR_GOLD#%llu%s#COLOREND#%s", Text(kTextBuyBefore), total, currency, Text(kTextBuyAfter));
+    const std::string text = Format("%s#COLORCOLOR_GOLD#%s%s#COLOREND#%s", Text(kTextBuyBefore), Digits(total),
+                                    currency, Text(kTextBuyAfter));
     Confirm(text, [this, quantity] { BuyItemOKCancel(true, quantity); });
 }
 

@@ -315,7 +315,12 @@ TEST_F(Mage, OneTapOfASkillAtAPlayerWhoIsNoEnemyCastsOnceAndSaysWhyOnce)
         Tap("Skill1");
         Wait(3000);
         EXPECT_EQ(Server().CountReceived<Proto::SpellTarget>() + Server().CountReceived<Proto::SpellGrid>(), 1);
-        EXPECT_EQ(std::ranges::count(VisibleTexts(), reason, &ScreenText::text), 1);
+        // The line, or the first of the rows that it takes when it is wider than its room.
+        const auto opensTheReason = [&](const ScreenText& shown) {
+            return !shown.text.empty() && reason.starts_with(shown.text) &&
+                   (shown.text.size() == reason.size() || reason[shown.text.size()] == ' ');
+        };
+        EXPECT_EQ(std::ranges::count_if(VisibleTexts(), opensTheReason), 1);
         EXPECT_FALSE(Self().GetAttacObj());
         Wait(5000);  // till the line is gone
     };

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Window.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,4 +132,24 @@ std::optional<ScreenText> FindText(std::string_view text)
             found = label;
     }
     return found;
+}
+
+bool ShowsTextInRows(std::string_view text)
+{
+    const std::vector<ScreenText> labels = VisibleTexts();
+    const auto shown = [&](std::string_view row) {
+        return std::ranges::any_of(labels,
+                                   [row](const ScreenText& label) { return label.text.find(row) != label.text.npos; });
+    };
+    while (!text.empty()) {
+        // The longest head that a label shows, ended at a blank or at the end.
+        size_t row = text.size();
+        while (row > 0 && !((row == text.size() || text[row] == ' ') && shown(text.substr(0, row))))
+            --row;
+        if (row == 0)
+            return false;
+        text.remove_prefix(row);
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    }
+    return true;
 }

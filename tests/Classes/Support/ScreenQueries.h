@@ -33,3 +33,6 @@ std::vector<ScreenText> VisibleTexts();
 std::vector<ScreenText> VisibleTextsOf(const RDWnd2DBaseCL& window);
 /// The topmost label that is `text`, else the topmost that contains it.
 std::optional<ScreenText> FindText(std::string_view text);
+/// Whether labels show the text, which the lines over the world lay out in rows, one under the other, each cut at a
+/// blank, when it is wider than their room.
+bool ShowsTextInRows(std::string_view text);

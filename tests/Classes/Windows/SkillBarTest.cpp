@@ -13,6 +13,7 @@
 #include "Classes/Windows/Hud/SkillBarItemCtrl.h"
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
+#include "Classes/Windows/Hud/SysMsgWindow.h"
 #include "Classes/Windows/Item/Package.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/SystemUtil.h"
@@ -26,6 +27,7 @@
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -204,25 +206,34 @@ TEST_F(Notices, OfTenLinesTheFirstIsDroppedAndTheOthersPass)
     EXPECT_FALSE(FindText("words"));
 }
 
-TEST_F(Notices, ALongLineStaysOnTheScreenWhole)
+TEST_F(Notices, ALongLineStaysOnTheScreenWholeAndBesideACentredDialog)
 {
     std::string overlong = "A notice wider than the screen:";
     for (int word = 0; word < 30; ++word)
         overlong += " word" + std::to_string(word);
+    MessageBoxCL::Show("A question in the middle of the screen", MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    const RDWnd2DBaseCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+    ASSERT_TRUE(box);
+    const float boxRight = static_cast<float>(box->GetPosInScreenM().x + box->GetSizeM().width);
+    const RDWnd2DBaseCL& lines = *GetWnd<GameMainInterface>()->GetSysMsgWindow();
     for (const std::string& text : {std::string("ElmMarekTheTall has added you as a friend."), overlong}) {
         SCOPED_TRACE(text);
         Tools::AddSysMsg(text);
-        ASSERT_TRUE(client.WaitUntil([&] { return FindText(text.substr(0, 10)).has_value(); }));
-        client.Wait(1000);
-        std::string shown;
-        for (const ScreenText& line : VisibleTexts()) {
-            if (text.find(line.text) == std::string::npos)
-                continue;
-            EXPECT_GE(line.center.x - line.size.width / 2, 0) << line.text;
-            EXPECT_LE(line.center.x + line.size.width / 2, static_cast<float>(SystemUtil::win_width)) << line.text;
-            shown += line.text;
+        // The rows of the line come up one after the other, and the first fade before the last come.
+        std::set<std::string> rows;
+        for (int step = 0; step < 80; ++step) {
+            client.Wait(100);
+            for (const ScreenText& row : VisibleTextsOf(lines)) {
+                EXPECT_GE(row.center.x - row.size.width / 2, boxRight) << row.text;
+                EXPECT_LE(row.center.x + row.size.width / 2, static_cast<float>(SystemUtil::win_width)) << row.text;
+                rows.insert(row.text);
+            }
         }
-        EXPECT_NE(shown.find(text.substr(text.size() - 6)), std::string::npos) << "the end of the line: " << shown;
+        std::string shown;
+        for (const std::string& row : rows)
+            shown += row + " ";
+        for (const std::string& word : {text.substr(0, 10), text.substr(text.size() - 6)})
+            EXPECT_NE(shown.find(word), std::string::npos) << word << " in " << shown;
         client.Wait(6000);
     }
 }

@@ -59,15 +59,36 @@ TEST_F(RoutingRules, AStrayPressRenewsTheWaitAndAClosingClickGuardsOnlyNearItsel
         Frame(1, 400);
         EXPECT_TRUE(renewed.Swallows(Pointer(WndMessage::LButtonDown, {10, 10}), nullptr)) << press;
         renewed.Swallows(Pointer(WndMessage::LButtonUp, {10, 10}), nullptr);
+        // A press elsewhere leaves the place of a window that went by itself guarded.
+        EXPECT_FALSE(renewed.Swallows(Pointer(WndMessage::LButtonDown, {300, 300}), nullptr));
+        renewed.Swallows(Pointer(WndMessage::LButtonUp, {300, 300}), nullptr);
     }
     renewed.Clear();
     EXPECT_FALSE(renewed.Swallows(Pointer(WndMessage::LButtonDown, {10, 10}), nullptr));
 
-    StrayPresses closing;
-    closing.AfterClosingClick({20, 20}, {0, 0, 100, 100}, RDWndBaseCL::GetLastGUIID());
-    EXPECT_FALSE(closing.Swallows(Pointer(WndMessage::LButtonDown, {90, 90}), nullptr)) << "far from the click";
-    closing.Swallows(Pointer(WndMessage::LButtonUp, {90, 90}), nullptr);
-    EXPECT_TRUE(closing.Swallows(Pointer(WndMessage::LButtonDown, {30, 5}), nullptr)) << "near it";
+    // A closing click guards the press that follows it as a double click's second would, and only that one.
+    const struct {
+        const char* what;
+        std::vector<RDPoint> presses;
+        bool lastSwallowed;
+    } cases[] = {
+        {"near it", {{30, 5}}, true},
+        {"far from the click", {{90, 90}}, false},
+        {"near it, after a press elsewhere", {{90, 90}, {30, 5}}, false},
+        {"a third quick press where the second went", {{30, 5}, {30, 5}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrayPresses closing;
+        closing.AfterClosingClick({20, 20}, {0, 0, 100, 100}, RDWndBaseCL::GetLastGUIID());
+        bool swallowed = false;
+        for (const RDPoint at : c.presses) {
+            Frame(1, 100);
+            swallowed = closing.Swallows(Pointer(WndMessage::LButtonDown, at), nullptr);
+            closing.Swallows(Pointer(WndMessage::LButtonUp, at), nullptr);
+        }
+        EXPECT_EQ(swallowed, c.lastSwallowed);
+    }
 }
 
 TEST_F(RoutingRules, ATapIsAPressAndAReleaseThatStayNearEachOther)
@@ -201,6 +222,51 @@ TEST_F(RoutingRules, AWindowThatOpensComesOverItsSourceOrOverTheTouchFirstWindow
     plain->GetNode()->SetZOrder(5);
     none.Place(*plain, *Desktop(), true, nullptr);
     EXPECT_EQ(levelOf(plain), 5) << "with no touch-first window and no source, it stays";
+}
+
+TEST_F(RoutingRules, AnOpenPanelLiftsItsWindowOverTheOthersUntilItHidesAgain)
+{
+    const auto makeHud = [this] {
+        auto* hud = MakePanel("hud", {0, 0}, {800, 600});
+        auto* panel = MakePanel("panel", {400, 0}, {300, 300}, MakePanel("menu", {0, 0}, {0, 0}, hud));
+        panel->SetVisibleM(false);
+        return std::pair(hud, panel);
+    };
+    auto [hud, panel] = makeHud();
+    auto* ranks = MakePanel("ranks", {100, 100}, {400, 400});
+    MakePanel("bag", {200, 100}, {400, 400});
+    Update();
+    const auto order = [&] {
+        std::string names;
+        for (const RDWndBaseCL* window : Desktop()->TouchOrder())
+            names += window->GetVisibleM() ? window->GetIDM() + " " : "";
+        return names;
+    };
+    OpenedWindowPlacement rule;
+    rule.SetPanelOverOpenedPath("hud\\menu\\panel");
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "bag ranks hud ") << "a hidden panel moves nothing";
+
+    panel->SetVisibleM(true);
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "hud bag ranks ");
+    MakePanel("friends", {300, 100}, {400, 400});  // opened from the panel
+    Update();
+    panel->SetVisibleM(false);
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "friends bag ranks hud ") << "the covered windows back in their order, the new one over them";
+
+    // The interface made again, while its panel was open, starts with it closed, and moves nothing.
+    panel->SetVisibleM(true);
+    rule.FollowPanelOverOpened(*Desktop());
+    hud->CloseM();
+    Update();
+    ranks->GetNode()->BringToFront();
+    std::tie(hud, panel) = makeHud();
+    hud->GetNode()->SetZOrder(-1);
+    Update();
+    rule.FollowPanelOverOpened(*Desktop());
+    EXPECT_EQ(order(), "ranks friends bag hud ");
 }
 
 }  // namespace

@@ -310,6 +310,27 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
     }
 }
 
+TEST_F(RoutingTest, ATapElsewhereAfterTheClickThatClosedAWindowEndsItsGuard)
+{
+    Watched("under", {0, 0}, {200, 100});
+    auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+    auto* accept = Watched("accept", {10, 10}, {30, 30}, dialog);
+    accept->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
+    Update();
+    log.Take();
+    TouchDown({20, 20});
+    TouchUp({20, 20});
+    ASSERT_EQ(log.Take(), "accept:1001 accept:1003");
+    // Quick taps, as a player's or a script's, elsewhere and then where the dialog's button was.
+    for (const RDPoint at : {RDPoint{150, 20}, RDPoint{20, 20}}) {
+        Frame(1, 40);
+        TouchDown(at);
+        TouchMove(at);
+        TouchUp(at);
+    }
+    EXPECT_EQ(log.Take(), "under:1001 under:1003 under:1002 under:1001 under:1003 under:1002");
+}
+
 TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
 {
     constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;

@@ -77,6 +77,30 @@ function wait_for_text(text, limit)
     return wait_until(function() return find_text(text) end, limit, 'the text "' .. text .. '"')
 end
 
+-- Whether the screen shows the text, which the lines over the world may lay out in rows, one under the other, each cut
+-- at a blank, when it is wider than their room.
+function system_line_shown(text)
+    local rest = text
+    while rest ~= "" do
+        local row
+        for cut = #rest, 1, -1 do
+            if (cut == #rest or rest:sub(cut + 1, cut + 1) == " ") and find_text(rest:sub(1, cut)) then
+                row = cut
+                break
+            end
+        end
+        if not row then
+            return false
+        end
+        rest = (rest:sub(row + 1):gsub("^ +", ""))
+    end
+    return true
+end
+
+function wait_for_system_line(text, limit)
+    return wait_until(function() return system_line_shown(text) end, limit, 'the system line "' .. text .. '"')
+end
+
 -- The caption keeps at least `margin` (10) pixels clear on either side within the 6 pixels of ornament at the ends of
 -- a button's picture.
 function expect_caption_fits(path, caption, margin)

@@ -32,6 +32,8 @@
 #include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -134,6 +136,21 @@ TEST_F(Hud, TheMiniMapDotsOnlyWhatItShows)
 
     client.Tap("ShowLittleMap");
     EXPECT_EQ(countDots(), 0);
+}
+
+TEST_F(Hud, TheReadingsUnderTheMiniMapLieOnABandThatHidesTheWorld)
+{
+    // Beneath the line of the zone and the cell the band is of one colour, whatever of the world lies under it.
+    const Engine::Image screen = client.Capture();
+    const RDWnd2DBaseCL* map = FindWindow("LittleMap");
+    const RDWnd2DBaseCL* zone = FindWindow("LittleMap/ZoneInfo");
+    const int y = zone->GetPosInScreenM().y + zone->GetSizeM().height + 2;
+    std::set<std::tuple<int, int, int>> colours;
+    for (int x = map->GetPosInScreenM().x + 12; x < map->GetPosInScreenM().x + map->GetSizeM().width - 12; ++x) {
+        const Engine::Color pixel = screen.pixels[static_cast<size_t>(y * screen.width + x)];
+        colours.emplace(pixel.r, pixel.g, pixel.b);
+    }
+    EXPECT_EQ(colours.size(), 1u);
 }
 
 TEST_F(Hud, TheDelayHintNamesHalfOfTheGatesAddress)

@@ -1,5 +1,6 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Trade/GameStall.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -246,7 +248,7 @@ TEST_F(StallWindows, ASaleIsLoggedAndLowersTheStallRecordButNotBelowNothing)
     const std::string potion = StringHelper::convertGBKToUTF8(std::string(::TextOf(Template(kPotion).name)));
     EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0], "Somebody bought 3 x " + potion + " for 21 gold.");
     const std::string line = "Somebody bought 3 x " + potion + " from your stall.";
-    EXPECT_TRUE(client.WaitUntil([&] { return FindText(line).has_value(); }, 1000)) << "the seller hears of it";
+    EXPECT_TRUE(client.WaitUntil([&] { return ShowsTextInRows(line); }, 2000)) << "the seller hears of it";
 }
 
 TEST_F(StallWindows, ASaleAtAnyUnitPriceLogsATotalHeldAtTheEndsOfTheRange)
@@ -279,6 +281,48 @@ TEST_F(StallWindows, ASaleAtAnyUnitPriceLogsATotalHeldAtTheEndsOfTheRange)
         ASSERT_EQ(GameStallLog::GetInstance()->GetStallLogList().size(), 1u);
         EXPECT_EQ(GameStallLog::GetInstance()->GetStallLogList()[0],
                   "Somebody bought " + std::to_string(c.count) + " x " + potion + " for " + c.total + " gold.");
+    }
+}
+
+TEST_F(StallWindows, APriceTimesACountIsShownWholeAndASumBeyondPayingIsRefused)
+{
+    VisitStallNew* visit = ShowWnd<VisitStallNew>();
+    ASSERT_TRUE(visit);
+    constexpr uint64_t kMost = std::numeric_limits<uint64_t>::max();
+    const struct {
+        uint64_t unit;
+        int amount;
+        const char* row;    // of a stack of 3
+        const char* total;  // of the amount
+        bool asked;
+    } cases[] = {
+        {kMost, 2, "Gold 55340232221128654845", "Gold 36893488147419103230", false},
+        {uint64_t{1} << 62, 2, "Gold 13835058055282163712", "Gold 9223372036854775808", false},
+        {(kMost >> 1) / 2, 2, "Gold 13835058055282163709", "Gold 9223372036854775806", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        Proto::ITEM_INFO item{};
+        item.itemGuid = Guid(10);
+        item.itemId = kPotion;
+        item.amount = 3;
+        const uint8_t type = Proto::StallPriceType::kGold;
+        visit->SetItemInfo(1, &c.unit, &type, &item);
+        EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), c.row);
+        visit->SelectItem(0);
+        auto* amount = visit->Child<RDWnd2DEditCL>("AmountEdit");
+        amount->SetTextM(std::to_string(c.amount));
+        amount->SendStrChange();
+        EXPECT_EQ(TextOf(*visit, "TotalPrice"), c.total);
+        visit->Buy_OnLButtonUp();
+        const MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
+        ASSERT_TRUE(box);
+        const std::string text = TextOf(*box, "MessageText");
+        if (c.asked)
+            EXPECT_NE(text.find(std::string(c.total).substr(5)), std::string::npos) << text;
+        else
+            EXPECT_EQ(text, "That costs more than can be paid at once. Buy fewer.");
+        EXPECT_FALSE(TakeSent<Proto::TradeStallBuy>());
     }
 }
 

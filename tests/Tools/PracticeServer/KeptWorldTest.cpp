@@ -1063,8 +1063,9 @@ TEST(WorldFile, LivesInTheDataFolderOfTheUser)
 
 namespace {
 
-/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; or whose syncs
-/// of a world's file can be held, as a slow disk would. The default while it lives.
+/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; whose syncs of a
+/// world's file can be held, as a slow disk would; or that copies a world's files at the first sync of its log after a
+/// commit, as a crash there would leave them. The default while it lives.
 class TestDisk {
 public:
     TestDisk()
@@ -1109,6 +1110,14 @@ public:
         m_holding = false;
         m_changed.notify_all();
     }
+    /// At the next sync of the log of the world `from` that holds a whole commit, the world and its log are copied as
+    /// `to`: none of what the log holds is in the file yet.
+    void CopyAtTheNextSyncOfALog(const std::string& from, const std::string& to)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_copyFrom = from;
+        m_copyTo = to;
+    }
 
     std::atomic<bool> m_full = false;
 
@@ -1118,6 +1127,7 @@ private:
         sqlite3_file* real;
         TestDisk* disk;
         bool world;
+        const char* log;  // its name, for a log; SQLite keeps it while the file is open
     };
 
     static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
@@ -1129,6 +1139,7 @@ private:
         shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
         shim->disk = disk;
         shim->world = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        shim->log = (flags & SQLITE_OPEN_WAL) != 0 ? name : nullptr;
         const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
         shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
         return result;
@@ -1150,6 +1161,19 @@ private:
                 --disk.m_waitingSyncs;
             }
         }
+        if (shim->log) {
+            TestDisk& disk = *shim->disk;
+            const std::lock_guard lock(disk.m_mutex);
+            if (!disk.m_copyFrom.empty() &&
+                fs::path(shim->log).filename() == fs::path(disk.m_copyFrom + "-wal").filename() &&
+                Practice::Store::ReadLog(disk.m_copyFrom + "-wal").committed > 0) {
+                for (const char* part : {"", "-wal"}) {
+                    fs::remove(disk.m_copyTo + part);
+                    fs::copy_file(disk.m_copyFrom + part, disk.m_copyTo + part);
+                }
+                disk.m_copyFrom.clear();
+            }
+        }
         return Real(f)->pMethods->xSync(Real(f), flags);
     }
 
@@ -1163,6 +1187,7 @@ private:
     bool m_holding = false;
     int m_heldSyncs = 0;
     int m_waitingSyncs = 0;
+    std::string m_copyFrom, m_copyTo;
 };
 
 // Defined once the class is whole: its writes read whether the disk is full.
@@ -1852,11 +1877,19 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
         elsewhere.GetStore().WaitForCheckpoint();
         fs::copy_file(other + "-wal", otherLog);
     }
+    // And the log that it begins at its next start, after a stop, as this world does.
+    const std::string otherStartedLog = folder.Path("other-started-log");
+    {
+        PracticeServer again = Restart(other);
+        again.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "1"});
+        fs::copy_file(other + "-wal", otherStartedLog);
+    }
     const struct {
         const char* name;
         std::string file, log;
     } cases[] = {
         {"another world's log", crashed, otherLog},
+        {"another world's log, begun at its start after a stop", crashed, otherStartedLog},
         {"a backup put back beside a later log", backup, crashed + "-wal"},
     };
     for (const auto& c : cases) {
@@ -1879,6 +1912,49 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
     // The backup alone is the world as it was.
     fs::remove(backup + "-wal");
     EXPECT_EQ(ServerRefusalOf(backup), "");
+}
+
+TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
+{
+    // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.
+    const std::string stopped = folder.Path("stopped.sqlite");
+    {
+        PracticeServer first = Restart(stopped);
+        first.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        for (int step = 0; step < 3; ++step)
+            first.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", std::to_string(step)});
+    }
+    ASSERT_FALSE(fs::exists(stopped + "-wal"));
+    const std::string backup = folder.Path("backup.sqlite");
+    Database::BackUp(stopped, backup);
+    for (const std::string& path : {stopped, backup}) {
+        SCOPED_TRACE(path);
+        // Something that the start puts anew, as it does for content or a server that changed: its counter of GUIDs.
+        RunSql(path, "DELETE FROM counters WHERE name = 'world_serial'");
+        // As a kill -9 leaves them once the start has committed into a log that the file does not hold yet.
+        const std::string crashed = folder.Path("crashed.sqlite");
+        CopyAtTheNextSyncOfALog(path, crashed);
+        {
+            PracticeServer again = Restart(path);
+        }
+        ASSERT_TRUE(fs::exists(crashed + "-wal")) << "no log was synced";
+        ASSERT_GT(Practice::Store::ReadLog(crashed + "-wal").committed, 0);
+        fs::remove(crashed + "-shm");
+        EXPECT_EQ(ServerRefusalOf(crashed), "");
+        EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 3);
+        EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM roles"), 1);
+    }
+    // A start that is refused leaves no log that it began, and an empty one empty.
+    RunSql(stopped, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty log" : "no log");
+        if (empty)
+            WriteBytes(stopped + "-wal", "");
+        EXPECT_THAT(ServerRefusalOf(stopped), testing::HasSubstr("newer server"));
+        EXPECT_EQ(fs::exists(stopped + "-wal"), empty);
+        EXPECT_EQ(empty ? fs::file_size(stopped + "-wal") : 0, 0u);
+        EXPECT_FALSE(fs::exists(stopped + "-shm"));
+    }
 }
 
 TEST_F(KeptWorld, ARefusedWorldWithALogIsLeftByteForByteAndLetGo)

@@ -412,8 +412,17 @@ void Database::LetGo(bool removeFile)
     sqlite3_close_v2(std::exchange(m_handle, nullptr));
     // Only while this server holds the file: the files beside one that another server holds are that server's.
     if (!IsInMemory() && m_locked) {
-        if (!m_hadLog)
-            ::unlink((m_openedPath + "-wal").c_str());
+        const std::string log = m_openedPath + "-wal";
+        if (!m_hadLog) {
+            ::unlink(log.c_str());
+        } else if (m_logAsFound) {
+            // As it was before the start began it.
+            const int descriptor = ::open(log.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor >= 0) {
+                (void)!::write(descriptor, m_logAsFound->data(), m_logAsFound->size());
+                ::close(descriptor);
+            }
+        }
         const std::string index = m_openedPath + "-shm";
         if (!m_index) {
             ::unlink(index.c_str());
@@ -498,15 +507,46 @@ void Database::OpenFile()
         ::fchmod(m_file, kPrivateFile);  // a new world, whatever the empty file was
         return;
     }
-    std::string head(kSqliteMagic.size(), '\0');
-    if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) || head != kSqliteMagic)
+    // The database's header: its magic, then its page size and the versions that say that it is written by a log.
+    std::string head(kSqliteMagic.size() + 4, '\0');
+    if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) ||
+        head.substr(0, kSqliteMagic.size()) != kSqliteMagic)
         Refuse("it is not a world of this server: it is not an SQLite database");
     m_record = RecordOf(m_openedPath);
-    if (m_hadLog)
-        CheckLog(log);
+    const int committed = m_hadLog ? CheckLog(log) : 0;
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(head[at]); };
+    const uint32_t pageSize = byte(16) << 8 | byte(17);
+    const bool writtenByLog = byte(18) == 2 && byte(19) == 2;
+    if (committed == 0 && writtenByLog && m_record && m_record->followedByNext)
+        BeginLog(log, pageSize == 1 ? 65536 : pageSize, status.st_mode & 0777);
 }
 
-void Database::CheckLog(const std::string& log)
+void Database::BeginLog(const std::string& log, uint32_t pageSize, unsigned mode)
+{
+    // After a stop the log is gone or empty, and SQLite would begin it at the first commit with salts of its own, which
+    // the file records only once a copy has taken that commit into it: a crash in between would leave a log of whole
+    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as the one
+    // that follows the log that the file records; what a crash left in a log without a whole commit, which SQLite
+    // would leave out, is kept as it was for the cut.
+    uint32_t salt2 = 0;
+    sqlite3_randomness(sizeof salt2, &salt2);
+    const std::string bytes = BegunLog(pageSize, {m_record->salts[0] + 1, salt2});
+    if (m_hadLog)
+        m_logAsFound = ReadFileOf(log);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (m_hadLog ? O_TRUNC : O_CREAT | O_EXCL);
+    const int descriptor = ::open(log.c_str(), flags, mode);
+    const bool written = descriptor >= 0 && ::fchmod(descriptor, mode) == 0 &&
+                         ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!written) {
+        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
+        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
+    }
+}
+
+int Database::CheckLog(const std::string& log)
 {
     const LogReading reading = ReadLog(log);
     if (!reading.damage.empty())
@@ -516,6 +556,7 @@ void Database::CheckLog(const std::string& log)
         Refuse("its log " + log + " was not written for " + m_path +
                ", which records another; move the log away to start from the file alone");
     m_leftOut = reading.leftOut;
+    return reading.committed;
 }
 
 void Database::MakeCut()
@@ -523,8 +564,7 @@ void Database::MakeCut()
     if (m_leftOut == 0)
         return;
     // Beside the world, under a name of its own, so that an earlier one stays too.
-    const std::string log = m_openedPath + "-wal";
-    const std::string bytes = ReadFileOf(log);
+    const std::string bytes = m_logAsFound ? *m_logAsFound : ReadFileOf(m_openedPath + "-wal");
     int descriptor = -1;
     for (int number = 1; descriptor < 0 && number < 100; ++number) {
         m_cut = m_path + "-wal.cut" + (number > 1 ? "." + std::to_string(number) : "");
@@ -1036,10 +1076,9 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         sqlite3_busy_timeout(from, kBusyMilliseconds);
         if (sqlite3_open_v2(backup.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
             refuse(into ? sqlite3_errmsg(into) : "it cannot be opened");
-        // One moment of the world: the backup copies within this read, and the log's salts are read within it.
+        // One moment of the world: the backup copies within this read.
         if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
             refuse(sqlite3_errmsg(from));
-        const std::optional<LogSalts> salts = ReadLogSalts(log);
         sqlite3_backup* job = sqlite3_backup_init(into, "main", from, "main");
         if (!job)
             refuse(sqlite3_errmsg(into));
@@ -1050,12 +1089,14 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         if (result != SQLITE_DONE)
             refuse(ReasonOf(result, LastSystemError(into), sqlite3_errstr(result)));
         sqlite3_exec(from, "COMMIT", nullptr, nullptr, nullptr);
-        // Put back alone, the backup takes its own log, but none begun after it: it stood in the midst of its log.
-        const std::string mark = salts ? "UPDATE world_log SET salt1 = " + std::to_string((*salts)[0]) +
-                                             ", salt2 = " + std::to_string((*salts)[1]) + ", followed_by_next = 0"
-                                       : std::string("UPDATE world_log SET followed_by_next = 0");
+        // Put back, the backup takes no log that the world wrote, which went on from a moment in its midst: it records
+        // salts that none of them has, and its own first log, which a start begins, follows them.
+        LogSalts mark{};
+        sqlite3_randomness(sizeof mark, mark.data());
+        const std::string record = "INSERT OR REPLACE INTO world_log (id, salt1, salt2, followed_by_next) VALUES (1, " +
+                                   std::to_string(mark[0]) + ", " + std::to_string(mark[1]) + ", 1)";
         if (sqlite3_exec(into, "SELECT 1 FROM world_log", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_exec(into, mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(into, record.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             refuse(ReasonOf(sqlite3_extended_errcode(into), LastSystemError(into), sqlite3_errmsg(into)));
         sqlite3_stmt* check = nullptr;
         std::string verdict = "it cannot be read";

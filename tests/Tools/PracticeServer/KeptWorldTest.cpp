@@ -14,6 +14,7 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Quests/QuestJournal.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
@@ -1066,26 +1067,10 @@ namespace {
 /// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; whose syncs of a
 /// world's file can be held, as a slow disk would; or that copies a world's files at the first sync of its log after a
 /// commit, as a crash there would leave them. The default while it lives.
-class TestDisk {
+class TestDisk : public Practice::Store::ForwardingDisk {
 public:
-    TestDisk()
-    {
-        m_real = sqlite3_vfs_find(nullptr);
-        m_vfs = *m_real;
-        m_vfs.zName = "test-disk";
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
-        m_vfs.pAppData = this;
-        m_vfs.xOpen = &Open;
-        sqlite3_vfs_register(&m_vfs, 1);
-    }
-    ~TestDisk()
-    {
-        Release();
-        sqlite3_vfs_unregister(&m_vfs);
-        sqlite3_vfs_register(m_real, 1);
-    }
-    TestDisk(const TestDisk&) = delete;
-    TestDisk& operator=(const TestDisk&) = delete;
+    TestDisk() : ForwardingDisk("test-disk", true) {}
+    ~TestDisk() override { Release(); }
 
     /// From now on, a sync of a world's file waits until `Release`.
     void HoldSyncs()
@@ -1121,104 +1106,46 @@ public:
 
     std::atomic<bool> m_full = false;
 
+protected:
+    int Write(File& file, const void* from, int size, sqlite3_int64 at) override
+    {
+        return m_full ? SQLITE_FULL : file.Write(from, size, at);
+    }
+
+    int Sync(File& file, int flags) override
+    {
+        std::unique_lock lock(m_mutex);
+        if (file.IsWorld() && m_holding) {
+            ++m_heldSyncs;
+            ++m_waitingSyncs;
+            m_changed.notify_all();
+            // Until the test, or its end, releases it: a minute means that the test waited for the sync itself.
+            if (!m_changed.wait_for(lock, kHangingGuard, [&] { return !m_holding; }))
+                ADD_FAILURE() << "A sync of the world's file was held for a minute";
+            --m_waitingSyncs;
+        }
+        if (file.IsLog() && !m_copyFrom.empty() &&
+            fs::path(file.name).filename() == fs::path(m_copyFrom + "-wal").filename() &&
+            Practice::Store::ReadLog(m_copyFrom + "-wal").committed > 0) {
+            for (const char* part : {"", "-wal"}) {
+                fs::remove(m_copyTo + part);
+                fs::copy_file(m_copyFrom + part, m_copyTo + part);
+            }
+            m_copyFrom.clear();
+        }
+        lock.unlock();
+        return file.Sync(flags);
+    }
+
 private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real;
-        TestDisk* disk;
-        bool world;
-        const char* log;  // its name, for a log; SQLite keeps it while the file is open
-    };
-
-    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
-
-    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
-    {
-        auto* disk = static_cast<TestDisk*>(vfs->pAppData);
-        auto* shim = reinterpret_cast<File*>(file);
-        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
-        shim->disk = disk;
-        shim->world = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-        shim->log = (flags & SQLITE_OPEN_WAL) != 0 ? name : nullptr;
-        const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
-        shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
-        return result;
-    }
-
-    static int Sync(sqlite3_file* f, int flags)
-    {
-        auto* shim = reinterpret_cast<File*>(f);
-        if (shim->world) {
-            TestDisk& disk = *shim->disk;
-            std::unique_lock lock(disk.m_mutex);
-            if (disk.m_holding) {
-                ++disk.m_heldSyncs;
-                ++disk.m_waitingSyncs;
-                disk.m_changed.notify_all();
-                // Until the test, or its end, releases it: a minute means that the test waited for the sync itself.
-                if (!disk.m_changed.wait_for(lock, kHangingGuard, [&] { return !disk.m_holding; }))
-                    ADD_FAILURE() << "A sync of the world's file was held for a minute";
-                --disk.m_waitingSyncs;
-            }
-        }
-        if (shim->log) {
-            TestDisk& disk = *shim->disk;
-            const std::lock_guard lock(disk.m_mutex);
-            if (!disk.m_copyFrom.empty() &&
-                fs::path(shim->log).filename() == fs::path(disk.m_copyFrom + "-wal").filename() &&
-                Practice::Store::ReadLog(disk.m_copyFrom + "-wal").committed > 0) {
-                for (const char* part : {"", "-wal"}) {
-                    fs::remove(disk.m_copyTo + part);
-                    fs::copy_file(disk.m_copyFrom + part, disk.m_copyTo + part);
-                }
-                disk.m_copyFrom.clear();
-            }
-        }
-        return Real(f)->pMethods->xSync(Real(f), flags);
-    }
-
-    static const sqlite3_io_methods kMethods;
     static constexpr auto kHangingGuard = std::chrono::minutes(1);
 
-    sqlite3_vfs* m_real = nullptr;
-    sqlite3_vfs m_vfs{};
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_holding = false;
     int m_heldSyncs = 0;
     int m_waitingSyncs = 0;
     std::string m_copyFrom, m_copyTo;
-};
-
-// Defined once the class is whole: its writes read whether the disk is full.
-const sqlite3_io_methods TestDisk::kMethods = {
-    3,
-    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
-    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
-    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-        if (reinterpret_cast<File*>(f)->disk->m_full)
-            return SQLITE_FULL;
-        return Real(f)->pMethods->xWrite(Real(f), from, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    &Sync,
-    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
-    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
-    },
-    [](sqlite3_file* f, int offset, int n, int flags) {
-        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-    },
-    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
-    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
-    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Real(f)->pMethods->xFetch(Real(f), at, n, to); },
-    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
 };
 
 class KeptOnATestDisk : protected TestDisk, public KeptWorld {

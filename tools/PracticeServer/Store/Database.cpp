@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Store/Database.h"
 
 #include "Platform/Engine/Clock.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
@@ -153,97 +154,34 @@ bool IsDamage(int result)
 
 /// The file system under the world, as SQLite would use it, with the syncs that the server's own thread waits for
 /// counted and timed: the one thread that must never wait for the disk.
-class CountingDisk {
+class CountingDisk : public ForwardingDisk {
 public:
-    CountingDisk() : m_serverThread(std::this_thread::get_id())
-    {
-        m_below = sqlite3_vfs_find(nullptr);
-        m_vfs = *m_below;
-        m_name = "tarnix-world-" + std::to_string(reinterpret_cast<uintptr_t>(this));
-        m_vfs.zName = m_name.c_str();
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_below->szOsFile;
-        m_vfs.pAppData = this;
-        m_vfs.xOpen = &Open;
-        sqlite3_vfs_register(&m_vfs, 0);
-    }
-    ~CountingDisk() { sqlite3_vfs_unregister(&m_vfs); }
-    CountingDisk(const CountingDisk&) = delete;
-    CountingDisk& operator=(const CountingDisk&) = delete;
+    CountingDisk()
+        : ForwardingDisk("tarnix-world-" + std::to_string(reinterpret_cast<uintptr_t>(this)), false),
+          m_serverThread(std::this_thread::get_id())
+    {}
 
-    const char* GetName() const { return m_name.c_str(); }
     int64_t CountServerSyncs() const { return m_serverSyncs; }
     int64_t TakeLongestServerSync() { return std::exchange(m_longestServerSync, 0); }
 
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* below;
-        CountingDisk* disk;
-    };
-
-    static sqlite3_file* Below(sqlite3_file* file) { return reinterpret_cast<File*>(file)->below; }
-
-    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+protected:
+    int Sync(File& file, int flags) override
     {
-        auto* disk = static_cast<CountingDisk*>(vfs->pAppData);
-        auto* shim = reinterpret_cast<File*>(file);
-        shim->below = reinterpret_cast<sqlite3_file*>(shim + 1);
-        shim->disk = disk;
-        const int result = disk->m_below->xOpen(disk->m_below, name, shim->below, flags, outFlags);
-        shim->base.pMethods = shim->below->pMethods ? &kMethods : nullptr;
-        return result;
-    }
-
-    static int Sync(sqlite3_file* file, int flags)
-    {
-        CountingDisk& disk = *reinterpret_cast<File*>(file)->disk;
-        if (std::this_thread::get_id() != disk.m_serverThread)
-            return Below(file)->pMethods->xSync(Below(file), flags);
+        if (std::this_thread::get_id() != m_serverThread)
+            return file.Sync(flags);
         const auto start = std::chrono::steady_clock::now();
-        const int result = Below(file)->pMethods->xSync(Below(file), flags);
+        const int result = file.Sync(flags);
         const auto took =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-        ++disk.m_serverSyncs;
-        disk.m_longestServerSync = std::max<int64_t>(disk.m_longestServerSync, took);
+        ++m_serverSyncs;
+        m_longestServerSync = std::max<int64_t>(m_longestServerSync, took);
         return result;
     }
 
-    static const sqlite3_io_methods kMethods;
-
-    sqlite3_vfs* m_below = nullptr;
-    sqlite3_vfs m_vfs{};
-    std::string m_name;
+private:
     std::thread::id m_serverThread;
     int64_t m_serverSyncs = 0;  // written on the server's thread alone
     int64_t m_longestServerSync = 0;
-};
-
-const sqlite3_io_methods CountingDisk::kMethods = {
-    3,
-    [](sqlite3_file* f) { return Below(f)->pMethods->xClose(Below(f)); },
-    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Below(f)->pMethods->xRead(Below(f), to, n, at); },
-    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-        return Below(f)->pMethods->xWrite(Below(f), from, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Below(f)->pMethods->xTruncate(Below(f), size); },
-    &Sync,
-    [](sqlite3_file* f, sqlite3_int64* size) { return Below(f)->pMethods->xFileSize(Below(f), size); },
-    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xLock(Below(f), lock); },
-    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xUnlock(Below(f), lock); },
-    [](sqlite3_file* f, int* out) { return Below(f)->pMethods->xCheckReservedLock(Below(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Below(f)->pMethods->xFileControl(Below(f), op, arg); },
-    [](sqlite3_file* f) { return Below(f)->pMethods->xSectorSize(Below(f)); },
-    [](sqlite3_file* f) { return Below(f)->pMethods->xDeviceCharacteristics(Below(f)); },
-    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-        return Below(f)->pMethods->xShmMap(Below(f), page, size, extend, to);
-    },
-    [](sqlite3_file* f, int offset, int n, int flags) {
-        return Below(f)->pMethods->xShmLock(Below(f), offset, n, flags);
-    },
-    [](sqlite3_file* f) { Below(f)->pMethods->xShmBarrier(Below(f)); },
-    [](sqlite3_file* f, int remove) { return Below(f)->pMethods->xShmUnmap(Below(f), remove); },
-    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Below(f)->pMethods->xFetch(Below(f), at, n, to); },
-    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Below(f)->pMethods->xUnfetch(Below(f), at, p); },
 };
 
 Statement::Statement(Database& database, std::string_view sql) : m_database(database)

@@ -1351,8 +1351,19 @@ protected:
         return GoldIn(backup, m_ann.Guid()) == gold;
     }
 
+    /// Makes `attempt` again until it says that the pump that it needed busy was: an attempt whose pump was idle proves
+    /// nothing, and says false.
+    void UntilAPumpIsBusy(const std::function<bool()>& attempt)
+    {
+        for (int tried = 0; tried < kAttempts; ++tried) {
+            if (attempt())
+                return;
+        }
+        FAIL() << "no pump had its message arrive in time";
+    }
+
     static constexpr int64_t kLogAgeMs = 1000;  // at which the log is copied though the server is busy
-    static constexpr int kAttempts = 10;        // of which one whose pumps were all busy decides
+    static constexpr int kAttempts = 10;        // of which the first whose pump was busy decides
     static constexpr uint32_t kArrivalGuardMs = 60'000;
 };
 
@@ -1360,37 +1371,38 @@ protected:
 
 TEST_F(KeptWhileBusy, ALogASecondOldIsCopiedIntoTheFileThoughEveryPumpHadAMessage)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    UntilAPumpIsBusy([&] {
         EmptyTheLog();
         const int64_t gold = ChangeGold();
         Engine::Clock::Advance(kLogAgeMs);
         if (!BusyPump())
-            continue;
+            return false;
         EXPECT_TRUE(FileHoldsGold(gold));
-        return;
-    }
-    FAIL() << "no pump had its message arrive in time";
+        return true;
+    });
 }
 
 TEST_F(KeptWhileBusy, ACopyThatAReaderCutShortIsFinishedByALaterOne)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    UntilAPumpIsBusy([&] {
         EmptyTheLog();
         auto reader = std::make_optional<Reader>(world);
         const int64_t gold = ChangeGold();
         Engine::Clock::Advance(kLogAgeMs);
         BusyPump();  // the copy begins, busy pump or idle
-        ASSERT_FALSE(FileHoldsGold(gold)) << "the copy went past the reader";
+        if (FileHoldsGold(gold)) {
+            ADD_FAILURE() << "the copy went past the reader";
+            return true;
+        }
         reader.reset();
 
         // Copied again a second after the copy that was cut short began, though nothing was logged since.
         Engine::Clock::Advance(kLogAgeMs);
         if (!BusyPump())
-            continue;
+            return false;
         EXPECT_TRUE(FileHoldsGold(gold));
-        return;
-    }
-    FAIL() << "no pump had its message arrive in time";
+        return true;
+    });
 }
 
 TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)

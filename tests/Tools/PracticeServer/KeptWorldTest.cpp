@@ -1896,6 +1896,25 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
     }
 }
 
+TEST_F(KeptWorld, ALogThatAnotherProgramLeftWhileWritingTheWorldIsRefusedSayingHowToTakeIt)
+{
+    const std::string path = CopyAsCrashed();
+    {
+        PracticeServer stopped = Restart(path);
+    }
+    // Another SQLite program, killed in the midst of writing the world while no server ran.
+    RunSqlInLog(path, "UPDATE players SET gold = 777 WHERE guid = " + std::to_string(m_ann.Guid()));
+    const std::string refusal = ServerRefusalOf(path);
+    EXPECT_THAT(refusal, testing::HasSubstr("its log " + path + "-wal was not written for " + path));
+    EXPECT_THAT(refusal,
+                testing::HasSubstr("If another SQLite program stopped in the midst of writing this world, open "
+                                   "the world once with that program"));
+    // As the refusal says: that program, opened once and closed, copies its log into the file.
+    RunSql(path, "SELECT count(*) FROM players");
+    EXPECT_EQ(ServerRefusalOf(path), "");
+    EXPECT_EQ(GoldIn(path, m_ann.Guid()), 777);
+}
+
 TEST_F(KeptWorld, ARefusedWorldWithALogIsLeftByteForByteAndLetGo)
 {
     for (int step = 0; step < 6; ++step)

@@ -492,7 +492,9 @@ int Database::CheckLog(const std::string& log)
     // A log that holds a commit is taken only by the file that it was written for.
     if (reading.committed > 0 && m_record && reading.salts && !IsOwnLog(*reading.salts, *m_record))
         Refuse("its log " + log + " was not written for " + m_path +
-               ", which records another; move the log away to start from the file alone");
+               ", which records another. If another SQLite program stopped in the midst of writing this world, open "
+               "the world once with that program, which copies the log into the file as it closes; else the log is "
+               "another world's: move it away to start from the file alone");
     m_leftOut = reading.leftOut;
     return reading.committed;
 }

@@ -1431,6 +1431,30 @@ TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
 }
 
+TEST_F(KeptOnATestDisk, NoCommitOfTheServerBeginsTheLogAgainAfterACopyOfALongLogThatTheServerAddedTo)
+{
+    Practice::Store::Database& store = m_server.GetStore();
+    Settle();
+    store.WaitForCheckpoint();
+    // A log of more than a thousand pages, which SQLite would copy by itself after a commit.
+    RunSql(world, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE ballast (bytes); "
+                  "INSERT INTO ballast VALUES (zeroblob(4500000))");
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    ASSERT_GT(fs::file_size(world + "-wal"), 1000 * (24 + 4096u));
+    // The server adds to the log while the copy writes it into the file, so that the copy's own commit adds a page
+    // to the log instead of beginning it again.
+    HoldSyncs();
+    store.CheckpointIfDue(true);
+    ASSERT_TRUE(WaitForAHeldSync()) << "no copy began";
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    Release();
+    store.WaitForCheckpoint();
+    // Else the next commit of the server, finding the log copied whole, would begin it again and wait for the disk.
+    const int64_t syncs = store.CountServerSyncs();
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+}
+
 TEST_F(KeptWorld, AStartRefusesALogThatItCannotUseAndLeavesBothFilesAsTheyWere)
 {
     for (int step = 0; step < 6; ++step)

@@ -691,9 +691,13 @@ sqlite3* Database::OpenBeside()
         sqlite3_step(mode) == SQLITE_ROW)
         journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
     sqlite3_finalize(mode);
-    // The log that the copy starts again is cut to the page that starts it.
-    const int synchronous =
-        sqlite3_exec(beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+    // The log that the copy starts again is cut to the page that starts it. And it copies only when it is told: SQLite
+    // would copy a log of a thousand pages by itself after the copy's own commit, which adds to a log that the server
+    // added to meanwhile, and would leave it copied whole without beginning it again, for the server's next commit to
+    // begin, waiting for the disk.
+    const int synchronous = sqlite3_exec(
+        beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0; PRAGMA wal_autocheckpoint = 0", nullptr,
+        nullptr, nullptr);
     if (journal != "wal" || synchronous != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(beside);
         sqlite3_close_v2(beside);

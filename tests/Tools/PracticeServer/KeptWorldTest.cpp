@@ -223,7 +223,9 @@ struct WorldFolder {
 /// A server that keeps its world in a file, and what a server that starts on that file after it finds.
 class KeptWorld : protected WorldFolder, public WorldFixture {
 protected:
-    KeptWorld() : WorldFixture(world) {}
+    // A copy of the log that the pumps of entering began takes what the log holds once its thread sets out, which a
+    // busy machine can put off past a test's first changes: none is under way as a test begins.
+    KeptWorld() : WorldFixture(world) { m_server.GetStore().WaitForCheckpoint(); }
 
     std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
     {

@@ -619,6 +619,12 @@ struct OlderMarketWorld : WorldFolder {
 class MarketOfAnOlderWorld : protected OlderMarketWorld, public WorldFixture {
 protected:
     MarketOfAnOlderWorld() : WorldFixture(world) {}
+
+    std::string CopyAsCrashed()
+    {
+        m_server.GetStore().WaitForCheckpoint();  // whose start of the log again would leave a copy of neither
+        return OlderMarketWorld::CopyAsCrashed();
+    }
 };
 
 TEST_F(MarketOfAnOlderWorld, StillHoldsEveryOrderAndEveryDelivery)

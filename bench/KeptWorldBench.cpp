@@ -26,6 +26,7 @@
 #include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/World/World.h"
 
@@ -315,83 +316,17 @@ void CrowdTick(benchmark::State& state)
 
 /// SQLite's own file system, but one whose writes fail as on a full disk while `full` holds. The default while it
 /// lives.
-class FullDisk {
+class FullDisk : public Practice::Store::ForwardingDisk {
 public:
-    FullDisk()
-    {
-        m_real = sqlite3_vfs_find(nullptr);
-        m_vfs = *m_real;
-        m_vfs.zName = "full-disk";
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
-        m_vfs.pAppData = this;
-        m_vfs.xOpen = &Open;
-        sqlite3_vfs_register(&m_vfs, 1);
-    }
-    ~FullDisk()
-    {
-        sqlite3_vfs_unregister(&m_vfs);
-        sqlite3_vfs_register(m_real, 1);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+    FullDisk() : ForwardingDisk("full-disk", true) {}
 
     std::atomic<bool> full = false;
 
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real;
-        FullDisk* disk;
-    };
-
-    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
-
-    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+protected:
+    int Write(File& file, const void* from, int size, sqlite3_int64 at) override
     {
-        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
-        auto* shim = reinterpret_cast<File*>(file);
-        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
-        shim->disk = disk;
-        const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
-        shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
-        return result;
+        return full ? SQLITE_FULL : file.Write(from, size, at);
     }
-
-    static const sqlite3_io_methods kMethods;
-
-    sqlite3_vfs* m_real = nullptr;
-    sqlite3_vfs m_vfs{};
-};
-
-// Defined once the class is whole: its writes read whether the disk is full.
-const sqlite3_io_methods FullDisk::kMethods = {
-    3,
-    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
-    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
-    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-        if (reinterpret_cast<File*>(f)->disk->full)
-            return SQLITE_FULL;
-        return Real(f)->pMethods->xWrite(Real(f), from, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); },
-    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
-    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
-    },
-    [](sqlite3_file* f, int offset, int n, int flags) {
-        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-    },
-    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
-    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
-    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Real(f)->pMethods->xFetch(Real(f), at, n, to); },
-    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
 };
 
 void CrowdOnAFullDisk(benchmark::State& state)

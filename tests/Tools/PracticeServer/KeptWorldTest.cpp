@@ -14,6 +14,7 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Quests/QuestJournal.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
@@ -222,7 +223,9 @@ struct WorldFolder {
 /// A server that keeps its world in a file, and what a server that starts on that file after it finds.
 class KeptWorld : protected WorldFolder, public WorldFixture {
 protected:
-    KeptWorld() : WorldFixture(world) {}
+    // A copy of the log that the pumps of entering began takes what the log holds once its thread sets out, which a
+    // busy machine can put off past a test's first changes: none is under way as a test begins.
+    KeptWorld() : WorldFixture(world) { m_server.GetStore().WaitForCheckpoint(); }
 
     std::string CopyAsCrashed(const std::string& name = "crashed.sqlite")
     {
@@ -616,6 +619,12 @@ struct OlderMarketWorld : WorldFolder {
 class MarketOfAnOlderWorld : protected OlderMarketWorld, public WorldFixture {
 protected:
     MarketOfAnOlderWorld() : WorldFixture(world) {}
+
+    std::string CopyAsCrashed()
+    {
+        m_server.GetStore().WaitForCheckpoint();  // whose start of the log again would leave a copy of neither
+        return OlderMarketWorld::CopyAsCrashed();
+    }
 };
 
 TEST_F(MarketOfAnOlderWorld, StillHoldsEveryOrderAndEveryDelivery)
@@ -1063,28 +1072,13 @@ TEST(WorldFile, LivesInTheDataFolderOfTheUser)
 
 namespace {
 
-/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; or whose syncs
-/// of a world's file can be held, as a slow disk would. The default while it lives.
-class TestDisk {
+/// SQLite's own file system, but one that can be made full: every write then fails as on a full disk; whose syncs of a
+/// world's file can be held, as a slow disk would; or that copies a world's files at the first sync of its log after a
+/// commit, as a crash there would leave them. The default while it lives.
+class TestDisk : public Practice::Store::ForwardingDisk {
 public:
-    TestDisk()
-    {
-        m_real = sqlite3_vfs_find(nullptr);
-        m_vfs = *m_real;
-        m_vfs.zName = "test-disk";
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_real->szOsFile;
-        m_vfs.pAppData = this;
-        m_vfs.xOpen = &Open;
-        sqlite3_vfs_register(&m_vfs, 1);
-    }
-    ~TestDisk()
-    {
-        Release();
-        sqlite3_vfs_unregister(&m_vfs);
-        sqlite3_vfs_register(m_real, 1);
-    }
-    TestDisk(const TestDisk&) = delete;
-    TestDisk& operator=(const TestDisk&) = delete;
+    TestDisk() : ForwardingDisk("test-disk", true) {}
+    ~TestDisk() override { Release(); }
 
     /// From now on, a sync of a world's file waits until `Release`.
     void HoldSyncs()
@@ -1109,91 +1103,57 @@ public:
         m_holding = false;
         m_changed.notify_all();
     }
+    /// At the next sync of the log of the world `from` that holds a whole commit, the world and its log are copied as
+    /// `to`: none of what the log holds is in the file yet.
+    void CopyAtTheNextSyncOfALog(const std::string& from, const std::string& to)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_copyFrom = from;
+        m_copyTo = to;
+    }
 
     std::atomic<bool> m_full = false;
 
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real;
-        TestDisk* disk;
-        bool world;
-    };
-
-    static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
-
-    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+protected:
+    int Write(File& file, const void* from, int size, sqlite3_int64 at) override
     {
-        auto* disk = static_cast<TestDisk*>(vfs->pAppData);
-        auto* shim = reinterpret_cast<File*>(file);
-        shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
-        shim->disk = disk;
-        shim->world = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-        const int result = disk->m_real->xOpen(disk->m_real, name, shim->real, flags, outFlags);
-        shim->base.pMethods = shim->real->pMethods ? &kMethods : nullptr;
-        return result;
+        return m_full ? SQLITE_FULL : file.Write(from, size, at);
     }
 
-    static int Sync(sqlite3_file* f, int flags)
+    int Sync(File& file, int flags) override
     {
-        auto* shim = reinterpret_cast<File*>(f);
-        if (shim->world) {
-            TestDisk& disk = *shim->disk;
-            std::unique_lock lock(disk.m_mutex);
-            if (disk.m_holding) {
-                ++disk.m_heldSyncs;
-                ++disk.m_waitingSyncs;
-                disk.m_changed.notify_all();
-                // Until the test, or its end, releases it: a minute means that the test waited for the sync itself.
-                if (!disk.m_changed.wait_for(lock, kHangingGuard, [&] { return !disk.m_holding; }))
-                    ADD_FAILURE() << "A sync of the world's file was held for a minute";
-                --disk.m_waitingSyncs;
-            }
+        std::unique_lock lock(m_mutex);
+        if (file.IsWorld() && m_holding) {
+            ++m_heldSyncs;
+            ++m_waitingSyncs;
+            m_changed.notify_all();
+            // Until the test, or its end, releases it: a minute means that the test waited for the sync itself.
+            if (!m_changed.wait_for(lock, kHangingGuard, [&] { return !m_holding; }))
+                ADD_FAILURE() << "A sync of the world's file was held for a minute";
+            --m_waitingSyncs;
         }
-        return Real(f)->pMethods->xSync(Real(f), flags);
+        if (file.IsLog() && !m_copyFrom.empty() &&
+            fs::path(file.name).filename() == fs::path(m_copyFrom + "-wal").filename() &&
+            Practice::Store::ReadLog(m_copyFrom + "-wal").committed > 0) {
+            for (const char* part : {"", "-wal"}) {
+                fs::remove(m_copyTo + part);
+                fs::copy_file(m_copyFrom + part, m_copyTo + part);
+            }
+            m_copyFrom.clear();
+        }
+        lock.unlock();
+        return file.Sync(flags);
     }
 
-    static const sqlite3_io_methods kMethods;
+private:
     static constexpr auto kHangingGuard = std::chrono::minutes(1);
 
-    sqlite3_vfs* m_real = nullptr;
-    sqlite3_vfs m_vfs{};
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_holding = false;
     int m_heldSyncs = 0;
     int m_waitingSyncs = 0;
-};
-
-// Defined once the class is whole: its writes read whether the disk is full.
-const sqlite3_io_methods TestDisk::kMethods = {
-    3,
-    [](sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); },
-    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), to, n, at); },
-    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-        if (reinterpret_cast<File*>(f)->disk->m_full)
-            return SQLITE_FULL;
-        return Real(f)->pMethods->xWrite(Real(f), from, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); },
-    &Sync,
-    [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
-    [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
-    [](sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); },
-    [](sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); },
-    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-        return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, to);
-    },
-    [](sqlite3_file* f, int offset, int n, int flags) {
-        return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-    },
-    [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
-    [](sqlite3_file* f, int remove) { return Real(f)->pMethods->xShmUnmap(Real(f), remove); },
-    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Real(f)->pMethods->xFetch(Real(f), at, n, to); },
-    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Real(f)->pMethods->xUnfetch(Real(f), at, p); },
+    std::string m_copyFrom, m_copyTo;
 };
 
 class KeptOnATestDisk : protected TestDisk, public KeptWorld {
@@ -1399,8 +1359,19 @@ protected:
         return GoldIn(backup, m_ann.Guid()) == gold;
     }
 
+    /// Makes `attempt` again until it says that the pump that it needed busy was: an attempt whose pump was idle proves
+    /// nothing, and says false.
+    void UntilAPumpIsBusy(const std::function<bool()>& attempt)
+    {
+        for (int tried = 0; tried < kAttempts; ++tried) {
+            if (attempt())
+                return;
+        }
+        FAIL() << "no pump had its message arrive in time";
+    }
+
     static constexpr int64_t kLogAgeMs = 1000;  // at which the log is copied though the server is busy
-    static constexpr int kAttempts = 10;        // of which one whose pumps were all busy decides
+    static constexpr int kAttempts = 10;        // of which the first whose pump was busy decides
     static constexpr uint32_t kArrivalGuardMs = 60'000;
 };
 
@@ -1408,37 +1379,38 @@ protected:
 
 TEST_F(KeptWhileBusy, ALogASecondOldIsCopiedIntoTheFileThoughEveryPumpHadAMessage)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    UntilAPumpIsBusy([&] {
         EmptyTheLog();
         const int64_t gold = ChangeGold();
         Engine::Clock::Advance(kLogAgeMs);
         if (!BusyPump())
-            continue;
+            return false;
         EXPECT_TRUE(FileHoldsGold(gold));
-        return;
-    }
-    FAIL() << "no pump had its message arrive in time";
+        return true;
+    });
 }
 
 TEST_F(KeptWhileBusy, ACopyThatAReaderCutShortIsFinishedByALaterOne)
 {
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    UntilAPumpIsBusy([&] {
         EmptyTheLog();
         auto reader = std::make_optional<Reader>(world);
         const int64_t gold = ChangeGold();
         Engine::Clock::Advance(kLogAgeMs);
         BusyPump();  // the copy begins, busy pump or idle
-        ASSERT_FALSE(FileHoldsGold(gold)) << "the copy went past the reader";
+        if (FileHoldsGold(gold)) {
+            ADD_FAILURE() << "the copy went past the reader";
+            return true;
+        }
         reader.reset();
 
         // Copied again a second after the copy that was cut short began, though nothing was logged since.
         Engine::Clock::Advance(kLogAgeMs);
         if (!BusyPump())
-            continue;
+            return false;
         EXPECT_TRUE(FileHoldsGold(gold));
-        return;
-    }
-    FAIL() << "no pump had its message arrive in time";
+        return true;
+    });
 }
 
 TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
@@ -1465,6 +1437,30 @@ TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
     };
     EXPECT_TRUE(SettleUntil(copied));
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+}
+
+TEST_F(KeptOnATestDisk, NoCommitOfTheServerBeginsTheLogAgainAfterACopyOfALongLogThatTheServerAddedTo)
+{
+    Practice::Store::Database& store = m_server.GetStore();
+    Settle();
+    store.WaitForCheckpoint();
+    // A log of more than a thousand pages, which SQLite would copy by itself after a commit.
+    RunSql(world, "PRAGMA wal_autocheckpoint = 0; CREATE TABLE ballast (bytes); "
+                  "INSERT INTO ballast VALUES (zeroblob(4500000))");
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    ASSERT_GT(fs::file_size(world + "-wal"), 1000 * (24 + 4096u));
+    // The server adds to the log while the copy writes it into the file, so that the copy's own commit adds a page
+    // to the log instead of beginning it again.
+    HoldSyncs();
+    store.CheckpointIfDue(true);
+    ASSERT_TRUE(WaitForAHeldSync()) << "no copy began";
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    Release();
+    store.WaitForCheckpoint();
+    // Else the next commit of the server, finding the log copied whole, would begin it again and wait for the disk.
+    const int64_t syncs = store.CountServerSyncs();
+    m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"});
+    EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
 }
 
 TEST_F(KeptWorld, AStartRefusesALogThatItCannotUseAndLeavesBothFilesAsTheyWere)
@@ -1852,11 +1848,19 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
         elsewhere.GetStore().WaitForCheckpoint();
         fs::copy_file(other + "-wal", otherLog);
     }
+    // And the log that it begins at its next start, after a stop, as this world does.
+    const std::string otherStartedLog = folder.Path("other-started-log");
+    {
+        PracticeServer again = Restart(other);
+        again.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "1"});
+        fs::copy_file(other + "-wal", otherStartedLog);
+    }
     const struct {
         const char* name;
         std::string file, log;
     } cases[] = {
         {"another world's log", crashed, otherLog},
+        {"another world's log, begun at its start after a stop", crashed, otherStartedLog},
         {"a backup put back beside a later log", backup, crashed + "-wal"},
     };
     for (const auto& c : cases) {
@@ -1879,6 +1883,68 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
     // The backup alone is the world as it was.
     fs::remove(backup + "-wal");
     EXPECT_EQ(ServerRefusalOf(backup), "");
+}
+
+TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
+{
+    // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.
+    const std::string stopped = folder.Path("stopped.sqlite");
+    {
+        PracticeServer first = Restart(stopped);
+        first.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        for (int step = 0; step < 3; ++step)
+            first.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", std::to_string(step)});
+    }
+    ASSERT_FALSE(fs::exists(stopped + "-wal"));
+    const std::string backup = folder.Path("backup.sqlite");
+    Database::BackUp(stopped, backup);
+    for (const std::string& path : {stopped, backup}) {
+        SCOPED_TRACE(path);
+        // Something that the start puts anew, as it does for content or a server that changed: its counter of GUIDs.
+        RunSql(path, "DELETE FROM counters WHERE name = 'world_serial'");
+        // As a kill -9 leaves them once the start has committed into a log that the file does not hold yet.
+        const std::string crashed = folder.Path("crashed.sqlite");
+        CopyAtTheNextSyncOfALog(path, crashed);
+        {
+            PracticeServer again = Restart(path);
+        }
+        ASSERT_TRUE(fs::exists(crashed + "-wal")) << "no log was synced";
+        ASSERT_GT(Practice::Store::ReadLog(crashed + "-wal").committed, 0);
+        fs::remove(crashed + "-shm");
+        EXPECT_EQ(ServerRefusalOf(crashed), "");
+        EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 3);
+        EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM roles"), 1);
+    }
+    // A start that is refused leaves no log that it began, and an empty one empty.
+    RunSql(stopped, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty log" : "no log");
+        if (empty)
+            WriteBytes(stopped + "-wal", "");
+        EXPECT_THAT(ServerRefusalOf(stopped), testing::HasSubstr("newer server"));
+        EXPECT_EQ(fs::exists(stopped + "-wal"), empty);
+        EXPECT_EQ(empty ? fs::file_size(stopped + "-wal") : 0, 0u);
+        EXPECT_FALSE(fs::exists(stopped + "-shm"));
+    }
+}
+
+TEST_F(KeptWorld, ALogThatAnotherProgramLeftWhileWritingTheWorldIsRefusedSayingHowToTakeIt)
+{
+    const std::string path = CopyAsCrashed();
+    {
+        PracticeServer stopped = Restart(path);
+    }
+    // Another SQLite program, killed in the midst of writing the world while no server ran.
+    RunSqlInLog(path, "UPDATE players SET gold = 777 WHERE guid = " + std::to_string(m_ann.Guid()));
+    const std::string refusal = ServerRefusalOf(path);
+    EXPECT_THAT(refusal, testing::HasSubstr("its log " + path + "-wal was not written for " + path));
+    EXPECT_THAT(refusal,
+                testing::HasSubstr("If another SQLite program stopped in the midst of writing this world, open "
+                                   "the world once with that program"));
+    // As the refusal says: that program, opened once and closed, copies its log into the file.
+    RunSql(path, "SELECT count(*) FROM players");
+    EXPECT_EQ(ServerRefusalOf(path), "");
+    EXPECT_EQ(GoldIn(path, m_ann.Guid()), 777);
 }
 
 TEST_F(KeptWorld, ARefusedWorldWithALogIsLeftByteForByteAndLetGo)

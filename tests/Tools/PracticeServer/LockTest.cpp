@@ -73,6 +73,7 @@ protected:
     std::string UnlockAfterACrash()
     {
         const std::string crashed = folder.Path("crashed.sqlite");
+        m_server.GetStore().WaitForCheckpoint();  // which cuts the log short while it would be copied
         for (const char* part : {"", "-wal", "-shm"})
             std::filesystem::remove(crashed + part);
         std::filesystem::copy_file(world, crashed);

@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Store/Database.h"
 
 #include "Platform/Engine/Clock.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
@@ -153,97 +154,34 @@ bool IsDamage(int result)
 
 /// The file system under the world, as SQLite would use it, with the syncs that the server's own thread waits for
 /// counted and timed: the one thread that must never wait for the disk.
-class CountingDisk {
+class CountingDisk : public ForwardingDisk {
 public:
-    CountingDisk() : m_serverThread(std::this_thread::get_id())
-    {
-        m_below = sqlite3_vfs_find(nullptr);
-        m_vfs = *m_below;
-        m_name = "tarnix-world-" + std::to_string(reinterpret_cast<uintptr_t>(this));
-        m_vfs.zName = m_name.c_str();
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_below->szOsFile;
-        m_vfs.pAppData = this;
-        m_vfs.xOpen = &Open;
-        sqlite3_vfs_register(&m_vfs, 0);
-    }
-    ~CountingDisk() { sqlite3_vfs_unregister(&m_vfs); }
-    CountingDisk(const CountingDisk&) = delete;
-    CountingDisk& operator=(const CountingDisk&) = delete;
+    CountingDisk()
+        : ForwardingDisk("tarnix-world-" + std::to_string(reinterpret_cast<uintptr_t>(this)), false),
+          m_serverThread(std::this_thread::get_id())
+    {}
 
-    const char* GetName() const { return m_name.c_str(); }
     int64_t CountServerSyncs() const { return m_serverSyncs; }
     int64_t TakeLongestServerSync() { return std::exchange(m_longestServerSync, 0); }
 
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* below;
-        CountingDisk* disk;
-    };
-
-    static sqlite3_file* Below(sqlite3_file* file) { return reinterpret_cast<File*>(file)->below; }
-
-    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+protected:
+    int Sync(File& file, int flags) override
     {
-        auto* disk = static_cast<CountingDisk*>(vfs->pAppData);
-        auto* shim = reinterpret_cast<File*>(file);
-        shim->below = reinterpret_cast<sqlite3_file*>(shim + 1);
-        shim->disk = disk;
-        const int result = disk->m_below->xOpen(disk->m_below, name, shim->below, flags, outFlags);
-        shim->base.pMethods = shim->below->pMethods ? &kMethods : nullptr;
-        return result;
-    }
-
-    static int Sync(sqlite3_file* file, int flags)
-    {
-        CountingDisk& disk = *reinterpret_cast<File*>(file)->disk;
-        if (std::this_thread::get_id() != disk.m_serverThread)
-            return Below(file)->pMethods->xSync(Below(file), flags);
+        if (std::this_thread::get_id() != m_serverThread)
+            return file.Sync(flags);
         const auto start = std::chrono::steady_clock::now();
-        const int result = Below(file)->pMethods->xSync(Below(file), flags);
+        const int result = file.Sync(flags);
         const auto took =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-        ++disk.m_serverSyncs;
-        disk.m_longestServerSync = std::max<int64_t>(disk.m_longestServerSync, took);
+        ++m_serverSyncs;
+        m_longestServerSync = std::max<int64_t>(m_longestServerSync, took);
         return result;
     }
 
-    static const sqlite3_io_methods kMethods;
-
-    sqlite3_vfs* m_below = nullptr;
-    sqlite3_vfs m_vfs{};
-    std::string m_name;
+private:
     std::thread::id m_serverThread;
     int64_t m_serverSyncs = 0;  // written on the server's thread alone
     int64_t m_longestServerSync = 0;
-};
-
-const sqlite3_io_methods CountingDisk::kMethods = {
-    3,
-    [](sqlite3_file* f) { return Below(f)->pMethods->xClose(Below(f)); },
-    [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return Below(f)->pMethods->xRead(Below(f), to, n, at); },
-    [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-        return Below(f)->pMethods->xWrite(Below(f), from, n, at);
-    },
-    [](sqlite3_file* f, sqlite3_int64 size) { return Below(f)->pMethods->xTruncate(Below(f), size); },
-    &Sync,
-    [](sqlite3_file* f, sqlite3_int64* size) { return Below(f)->pMethods->xFileSize(Below(f), size); },
-    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xLock(Below(f), lock); },
-    [](sqlite3_file* f, int lock) { return Below(f)->pMethods->xUnlock(Below(f), lock); },
-    [](sqlite3_file* f, int* out) { return Below(f)->pMethods->xCheckReservedLock(Below(f), out); },
-    [](sqlite3_file* f, int op, void* arg) { return Below(f)->pMethods->xFileControl(Below(f), op, arg); },
-    [](sqlite3_file* f) { return Below(f)->pMethods->xSectorSize(Below(f)); },
-    [](sqlite3_file* f) { return Below(f)->pMethods->xDeviceCharacteristics(Below(f)); },
-    [](sqlite3_file* f, int page, int size, int extend, void volatile** to) {
-        return Below(f)->pMethods->xShmMap(Below(f), page, size, extend, to);
-    },
-    [](sqlite3_file* f, int offset, int n, int flags) {
-        return Below(f)->pMethods->xShmLock(Below(f), offset, n, flags);
-    },
-    [](sqlite3_file* f) { Below(f)->pMethods->xShmBarrier(Below(f)); },
-    [](sqlite3_file* f, int remove) { return Below(f)->pMethods->xShmUnmap(Below(f), remove); },
-    [](sqlite3_file* f, sqlite3_int64 at, int n, void** to) { return Below(f)->pMethods->xFetch(Below(f), at, n, to); },
-    [](sqlite3_file* f, sqlite3_int64 at, void* p) { return Below(f)->pMethods->xUnfetch(Below(f), at, p); },
 };
 
 Statement::Statement(Database& database, std::string_view sql) : m_database(database)
@@ -412,8 +350,17 @@ void Database::LetGo(bool removeFile)
     sqlite3_close_v2(std::exchange(m_handle, nullptr));
     // Only while this server holds the file: the files beside one that another server holds are that server's.
     if (!IsInMemory() && m_locked) {
-        if (!m_hadLog)
-            ::unlink((m_openedPath + "-wal").c_str());
+        const std::string log = m_openedPath + "-wal";
+        if (!m_hadLog) {
+            ::unlink(log.c_str());
+        } else if (m_logAsFound) {
+            // As it was before the start began it.
+            const int descriptor = ::open(log.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor >= 0) {
+                (void)!::write(descriptor, m_logAsFound->data(), m_logAsFound->size());
+                ::close(descriptor);
+            }
+        }
         const std::string index = m_openedPath + "-shm";
         if (!m_index) {
             ::unlink(index.c_str());
@@ -498,15 +445,46 @@ void Database::OpenFile()
         ::fchmod(m_file, kPrivateFile);  // a new world, whatever the empty file was
         return;
     }
-    std::string head(kSqliteMagic.size(), '\0');
-    if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) || head != kSqliteMagic)
+    // The database's header: its magic, then its page size and the versions that say that it is written by a log.
+    std::string head(kSqliteMagic.size() + 4, '\0');
+    if (::pread(m_file, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) ||
+        head.substr(0, kSqliteMagic.size()) != kSqliteMagic)
         Refuse("it is not a world of this server: it is not an SQLite database");
     m_record = RecordOf(m_openedPath);
-    if (m_hadLog)
-        CheckLog(log);
+    const int committed = m_hadLog ? CheckLog(log) : 0;
+    const auto byte = [&](size_t at) { return static_cast<uint8_t>(head[at]); };
+    const uint32_t pageSize = byte(16) << 8 | byte(17);
+    const bool writtenByLog = byte(18) == 2 && byte(19) == 2;
+    if (committed == 0 && writtenByLog && m_record && m_record->followedByNext)
+        BeginLog(log, pageSize == 1 ? 65536 : pageSize, status.st_mode & 0777);
 }
 
-void Database::CheckLog(const std::string& log)
+void Database::BeginLog(const std::string& log, uint32_t pageSize, unsigned mode)
+{
+    // After a stop the log is gone or empty, and SQLite would begin it at the first commit with salts of its own, which
+    // the file records only once a copy has taken that commit into it: a crash in between would leave a log of whole
+    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as the one
+    // that follows the log that the file records; what a crash left in a log without a whole commit, which SQLite
+    // would leave out, is kept as it was for the cut.
+    uint32_t salt2 = 0;
+    sqlite3_randomness(sizeof salt2, &salt2);
+    const std::string bytes = BegunLog(pageSize, {m_record->salts[0] + 1, salt2});
+    if (m_hadLog)
+        m_logAsFound = ReadFileOf(log);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (m_hadLog ? O_TRUNC : O_CREAT | O_EXCL);
+    const int descriptor = ::open(log.c_str(), flags, mode);
+    const bool written = descriptor >= 0 && ::fchmod(descriptor, mode) == 0 &&
+                         ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!written) {
+        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
+        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
+    }
+}
+
+int Database::CheckLog(const std::string& log)
 {
     const LogReading reading = ReadLog(log);
     if (!reading.damage.empty())
@@ -514,8 +492,11 @@ void Database::CheckLog(const std::string& log)
     // A log that holds a commit is taken only by the file that it was written for.
     if (reading.committed > 0 && m_record && reading.salts && !IsOwnLog(*reading.salts, *m_record))
         Refuse("its log " + log + " was not written for " + m_path +
-               ", which records another; move the log away to start from the file alone");
+               ", which records another. If another SQLite program stopped in the midst of writing this world, open "
+               "the world once with that program, which copies the log into the file as it closes; else the log is "
+               "another world's: move it away to start from the file alone");
     m_leftOut = reading.leftOut;
+    return reading.committed;
 }
 
 void Database::MakeCut()
@@ -523,8 +504,7 @@ void Database::MakeCut()
     if (m_leftOut == 0)
         return;
     // Beside the world, under a name of its own, so that an earlier one stays too.
-    const std::string log = m_openedPath + "-wal";
-    const std::string bytes = ReadFileOf(log);
+    const std::string bytes = m_logAsFound ? *m_logAsFound : ReadFileOf(m_openedPath + "-wal");
     int descriptor = -1;
     for (int number = 1; descriptor < 0 && number < 100; ++number) {
         m_cut = m_path + "-wal.cut" + (number > 1 ? "." + std::to_string(number) : "");
@@ -711,9 +691,13 @@ sqlite3* Database::OpenBeside()
         sqlite3_step(mode) == SQLITE_ROW)
         journal = reinterpret_cast<const char*>(sqlite3_column_text(mode, 0));
     sqlite3_finalize(mode);
-    // The log that the copy starts again is cut to the page that starts it.
-    const int synchronous =
-        sqlite3_exec(beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0", nullptr, nullptr, nullptr);
+    // The log that the copy starts again is cut to the page that starts it. And it copies only when it is told: SQLite
+    // would copy a log of a thousand pages by itself after the copy's own commit, which adds to a log that the server
+    // added to meanwhile, and would leave it copied whole without beginning it again, for the server's next commit to
+    // begin, waiting for the disk.
+    const int synchronous = sqlite3_exec(
+        beside, "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 0; PRAGMA wal_autocheckpoint = 0", nullptr,
+        nullptr, nullptr);
     if (journal != "wal" || synchronous != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(beside);
         sqlite3_close_v2(beside);
@@ -1036,10 +1020,9 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         sqlite3_busy_timeout(from, kBusyMilliseconds);
         if (sqlite3_open_v2(backup.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
             refuse(into ? sqlite3_errmsg(into) : "it cannot be opened");
-        // One moment of the world: the backup copies within this read, and the log's salts are read within it.
+        // One moment of the world: the backup copies within this read.
         if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
             refuse(sqlite3_errmsg(from));
-        const std::optional<LogSalts> salts = ReadLogSalts(log);
         sqlite3_backup* job = sqlite3_backup_init(into, "main", from, "main");
         if (!job)
             refuse(sqlite3_errmsg(into));
@@ -1050,12 +1033,14 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         if (result != SQLITE_DONE)
             refuse(ReasonOf(result, LastSystemError(into), sqlite3_errstr(result)));
         sqlite3_exec(from, "COMMIT", nullptr, nullptr, nullptr);
-        // Put back alone, the backup takes its own log, but none begun after it: it stood in the midst of its log.
-        const std::string mark = salts ? "UPDATE world_log SET salt1 = " + std::to_string((*salts)[0]) +
-                                             ", salt2 = " + std::to_string((*salts)[1]) + ", followed_by_next = 0"
-                                       : std::string("UPDATE world_log SET followed_by_next = 0");
+        // Put back, the backup takes no log that the world wrote, which went on from a moment in its midst: it records
+        // salts that none of them has, and its own first log, which a start begins, follows them.
+        LogSalts mark{};
+        sqlite3_randomness(sizeof mark, mark.data());
+        const std::string record = "INSERT OR REPLACE INTO world_log (id, salt1, salt2, followed_by_next) VALUES (1, " +
+                                   std::to_string(mark[0]) + ", " + std::to_string(mark[1]) + ", 1)";
         if (sqlite3_exec(into, "SELECT 1 FROM world_log", nullptr, nullptr, nullptr) == SQLITE_OK &&
-            sqlite3_exec(into, mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(into, record.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             refuse(ReasonOf(sqlite3_extended_errcode(into), LastSystemError(into), sqlite3_errmsg(into)));
         sqlite3_stmt* check = nullptr;
         std::string verdict = "it cannot be read";

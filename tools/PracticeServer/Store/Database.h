@@ -236,8 +236,8 @@ public:
 
     /// Copies the world at `path` into the new file `backup`, whole by itself, as it stands at one moment: safe while
     /// a server runs on it, whose lock it does not take, and changing nothing of the world's files when none does.
-    /// The backup, put back alone, takes no log that the world wrote after it. Throws StoreError naming the file
-    /// that failed; a backup that failed is removed.
+    /// The backup, put back, takes no log that the world wrote, but those that begin after it. Throws StoreError naming
+    /// the file that failed; a backup that failed is removed.
     static void BackUp(const std::string& path, const std::string& backup);
 
 private:
@@ -251,7 +251,9 @@ private:
     };
 
     void OpenFile();
-    void CheckLog(const std::string& log);
+    /// Refuses a log that cannot be used; how many frames of it SQLite takes.
+    int CheckLog(const std::string& log);
+    void BeginLog(const std::string& log, uint32_t pageSize, unsigned mode);
     /// Closes a world that is not taken, leaving its files as they were; `removeFile` for one made for it.
     void LetGo(bool removeFile);
     void MakeCut();
@@ -278,9 +280,10 @@ private:
     bool m_locked = false;  // by this server, which may then put back what is beside the file
     bool m_madeFile = false;
     bool m_hadLog = false;
-    std::optional<std::string> m_index;  // the index of the log, its bytes
-    std::string m_cut;                   // the copy of a log whose tail is left out, once made
-    int m_leftOut = 0;                   // frames of the log after its last whole commit
+    std::optional<std::string> m_index;       // the index of the log, its bytes
+    std::optional<std::string> m_logAsFound;  // the log's bytes, once the start has begun it again
+    std::string m_cut;                        // the copy of a log whose tail is left out, once made
+    int m_leftOut = 0;                        // frames of the log after its last whole commit
     std::string m_logNote;
     // The log's salts that the file records: the file's own log has them, or has begun again after them.
     std::optional<LogRecord> m_record;

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
 
+#include <bit>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +16,12 @@ constexpr size_t kHeaderSize = 32;
 constexpr size_t kFrameHeaderSize = 24;
 constexpr uint32_t kMagic = 0x377f0682;
 constexpr uint32_t kVersion = 3007000;
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
 
 uint32_t BigEndian(const std::string& bytes, size_t at)
 {
@@ -149,6 +156,28 @@ LogReading ReadLog(const std::string& path)
 bool IsOwnLog(const LogSalts& salts, const LogRecord& record)
 {
     return salts == record.salts || (record.followedByNext && salts[0] == record.salts[0] + 1);
+}
+
+std::string BegunLog(uint32_t pageSize, const LogSalts& salts)
+{
+    std::string bytes(kHeaderSize + kFrameHeaderSize, '\0');
+    // Checksums of the machine's own order of words, as SQLite writes them; and a count of copies that is not 0,
+    // which SQLite would take for a log never begun, to be given salts of its own.
+    const uint32_t magic = kMagic | (std::endian::native == std::endian::big ? 1u : 0u);
+    PutBigEndian(bytes, 0, magic);
+    PutBigEndian(bytes, 4, kVersion);
+    PutBigEndian(bytes, 8, pageSize);
+    PutBigEndian(bytes, 12, 1);
+    PutBigEndian(bytes, 16, salts[0]);
+    PutBigEndian(bytes, 20, salts[1]);
+    Checksum sum{};
+    AddToChecksum(bytes, 0, 24, (magic & 1) != 0, sum);
+    PutBigEndian(bytes, 24, sum[0]);
+    PutBigEndian(bytes, 28, sum[1]);
+    // The frame that is not: other salts than the log's.
+    PutBigEndian(bytes, kHeaderSize + 8, ~salts[0]);
+    PutBigEndian(bytes, kHeaderSize + 12, ~salts[1]);
+    return bytes;
 }
 
 std::optional<LogSalts> ReadLogSalts(const std::string& path)

@@ -26,8 +26,9 @@ struct LogReading {
 };
 
 /// What a world's file records of its log: the salts of the log that it was last written with, and whether a log
-/// begun again after that one follows on from the file, as it does for the file that the server writes; not for a
-/// backup, which holds the world as it stood in the midst of its log.
+/// begun again after that one follows on from the file, as it does for the file that the server writes. A backup
+/// records salts that no log of the world has, which its own next log follows; one of an earlier server records the
+/// log that it stood in the midst of, which no log begun again follows.
 struct LogRecord {
     LogSalts salts{};
     bool followedByNext = true;
@@ -41,5 +42,10 @@ bool IsOwnLog(const LogSalts& salts, const LogRecord& record);
 LogReading ReadLog(const std::string& path);
 /// The salts in the header of the log at `path`, when it has a whole one.
 std::optional<LogSalts> ReadLogSalts(const std::string& path);
+/// A log begun with `salts` and nothing in it, for pages of `pageSize` bytes: a header as SQLite writes it, and after
+/// it the header of a frame that is none of this log's. SQLite takes a log that is no longer than its header for one
+/// never begun, and would begin it with salts of its own; this one it takes up as it stands, and its first commit
+/// writes over the frame that is not.
+std::string BegunLog(uint32_t pageSize, const LogSalts& salts);
 
 }  // namespace Practice::Store

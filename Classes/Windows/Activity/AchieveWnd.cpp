@@ -265,7 +265,7 @@ void AchieveWnd::ShowAwards()
         SetChildVisible(award + "Caption", record != nullptr);
     }
     if (!record) {
-        SetChildText("AchieveDesc", Text(kTextChooseAchievement));
+        SetChildUtf8("AchieveDesc", Text(kTextChooseAchievement));
         for (int k = 0; k < kItemAwards; ++k)
             ShowItemAward(k, "", 0, 0);
         return;
@@ -296,7 +296,7 @@ void AchieveWnd::ShowItemAward(int index, const char* itemName, int count, int b
         slot.m_nPos = kAwardSlotPosition;
         slot.m_bGameFlag = bind != 0;
         slot.m_bFilled = true;
-        SetChildText("ItemNum" + number, "×" + std::to_string(count));
+        SetChildUtf8("ItemNum" + number, "×" + std::to_string(count));
         SetChildText("ItemName" + number, item->name);
     }
     if (auto* cell = Child<RDWnd2DItemCtrl>("Item" + number)) {

@@ -105,7 +105,7 @@ RDWnd2DListBoxCL* CampaignLeft::List() const
 void CampaignLeft::SetQuiteType(bool quitGame)
 {
     m_quitGame = quitGame;
-    SetChildText("ExitGame", Text(quitGame ? kTextQuitGame : kTextQuitToLogin));
+    SetChildUtf8("ExitGame", Text(quitGame ? kTextQuitGame : kTextQuitToLogin));
 }
 
 void CampaignLeft::ExitGame_OnLButtonUp()

@@ -59,7 +59,7 @@ TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName, int ti
     PlayOpenAndCloseSounds();
     Build("TurnMagicBox");
     // Both wheels share one script; each names itself.
-    SetChildText("Title", Text(titleText));
+    SetChildUtf8("Title", Text(titleText));
     MakeLabel(kPrizeLine);
     SetChildText(kPrizeLine, "");
     SetIsESCClose(true);
@@ -231,7 +231,8 @@ void TurnMagicBox::TellPrize()
     const ItemGUIDataCL& prize = m_slots[m_chosen];
     const DATA::Item* item = DBManager::GetInstance()->GetItemData(prize.m_nConfigID);
     if (item)
-        SetChildText(kPrizeLine, Format(Text(kTextPrizeWon), std::string(TextOf(item->name)), prize.m_nCount));
+        SetChildUtf8(kPrizeLine,
+                     Text(kTextPrizeWon, StringHelper::convertGBKToUTF8(TextOf(item->name), true), prize.m_nCount));
 }
 
 void TurnMagicBox::EnableTake()

@@ -75,7 +75,7 @@ bool BuffInfo::IsShown(const RoleBuffState& state)
 int BuffInfo::ShowTimeLeft(RDWndBaseCL* label, const DATA::Buff& record, const RoleBuffState& state)
 {
     if (record.timeLimit == 0) {
-        SetControlText(label, "∞");
+        SetControlUtf8(label, "∞");
         return kUnlimited;
     }
     const auto secondsGone = static_cast<int>((RDGetTickCount() - state.startTick) / 1000);

@@ -87,7 +87,7 @@ LittleMap::LittleMap(const std::string& name, RDWndBaseCL* parent)
     BindButtons();
     for (const char* label : {"MapName", "PlayerPos", "ZoneInfo"})
         MakeLabel(label, RDWnd2DEditCL::kCenterHorizontally);
-    SetChildText("ZoneInfo", Text(kTextNormalZone));
+    SetChildUtf8("ZoneInfo", Text(kTextNormalZone));
     if (auto* map = Child<RDWnd2DImageCL>("MapImage"))
         map->SetCheckTexturePoint(0);
     ShowDelay(GbkWording("网络流畅: 0 ms"), kDelayGrades[0].icon);

@@ -96,7 +96,7 @@ PaymentWnd::PaymentWnd(const std::string& name) : GameWnd(name)
                             alipay->GetPosM().y);
     }
     OnTap(Path("OrderWnd\\ConfirmBtn"), [] {});
-    SetChildText(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
+    SetChildUtf8(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
     OnTap(Path("OtherWnd\\Btn_Confirm"), &PaymentWnd::CustomPayValue_OnLButtonUp);
     updateBonusPercentUI();
     m_phase = kBonusQuery;

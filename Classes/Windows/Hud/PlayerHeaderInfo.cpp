@@ -88,7 +88,7 @@ void PlayerHeaderInfo::ShowBuffCount(const CPlayer& player)
     if (std::exchange(m_shownBuffCount, count) == count)
         return;
     // A script has one of the two.
-    SetControlText(FindChildM("BuffButton"), Text(kTextBuffCount, count));
+    SetControlUtf8(FindChildM("BuffButton"), Text(kTextBuffCount, count));
     SetControlText(FindChildM("BuffButton2"), Format("BUFFX%d", count));
 }
 

@@ -70,7 +70,7 @@ EquimentEnhance2::EquimentEnhance2(const std::string& name)
     for (const Caption& caption : kCaptions) {
         MakeLabel(caption.control);
         Colour(Child<RDWnd2DEditCL>(caption.control), caption.color);
-        SetChildText(caption.control, Text(caption.text));
+        SetChildUtf8(caption.control, Text(caption.text));
     }
     m_pDescEdit = Child<RDWnd2DRichEditCL>("RichEditDesc");
     m_pDescScroll = Child<RDWnd2DScrollBarVCL>("VScrollBar");

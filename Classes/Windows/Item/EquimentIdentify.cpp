@@ -10,6 +10,7 @@
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/AttConfig.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -150,7 +151,7 @@ void EquimentIdentify::OK_OnLButtonUp(EventDataD&)
     const std::string text =
         Text(kTextAskBefore) + "“#COLORCOLOR_RED#" + Format("%d", count) + "#COLOREND#”" + Text(kTextAskAfter);
     const auto answer = [](EventDataD& event) { CMessageBoxDataMgr::GetInstance()->OnEquimentIdentifyOKCancel(event); };
-    ConfirmForm(text, nullptr, answer);
+    ConfirmForm(StringHelper::convertUTF8ToGBK(text, true), nullptr, answer);
 }
 
 void EquimentIdentify::ItemIdentifyReq()

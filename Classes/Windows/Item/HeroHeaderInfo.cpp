@@ -107,7 +107,7 @@ void HeroHeaderInfo::UpdataHeroProperty()
         ShowBar("RoleEXP", Gauges::Fraction(static_cast<double>(role[RoleExtAttr::Exp]), level->upgradeExp));
     SetChildEnable("HeroJob", false);
     if (const int64_t job = role[RoleAttr::Job]; job >= 1 && job <= 3)
-        SetChildText("HeroJob", GbkText(static_cast<int>(kTextFirstJob + job - 1)));
+        SetChildGbk("HeroJob", GbkText(static_cast<int>(kTextFirstJob + job - 1)));
 }
 
 void HeroHeaderInfo::GetHintMessage(std::vector<std::string>& lines) const

@@ -36,7 +36,7 @@ HeroPropertyGUI::HeroPropertyGUI(const std::string& name, RDWndBaseCL* parent) :
     Build("HeroPropertyGUI");
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
         const std::string caption = Format("Edit%d", index);
-        SetChildText(caption, Wording(kCaptions[index]));
+        SetChildUtf8(caption, Wording(kCaptions[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);

@@ -132,5 +132,5 @@ void HeroProtectSetting::UpdataPlayerProtectData()
             live.kind = KindOfRow(row);
     }
     if (rateCut)
-        MessageBoxCL::Show(GbkText(kTextRateCut), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kHintName);
+        MessageBoxCL::Show(Text(kTextRateCut), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kHintName);
 }

@@ -104,7 +104,7 @@ void RoleSkill::PrepareRows()
         if (RDWnd2DBaseCL* edit = RowChild("Edit", row))
             edit->SetEnableM(false);
         if (RDWnd2DBaseCL* caption = RowChild("Des", row)) {
-            SetControlText(caption, GbkText(kTextProficiency));
+            SetControlGbk(caption, GbkText(kTextProficiency));
             caption->AddFlagsM(kRowTextFlags);
             caption->SetEnableM(false);
         }

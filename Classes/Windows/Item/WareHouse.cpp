@@ -339,9 +339,9 @@ uint64_t WareHouseMoney::GetMaxGold() const
 
 void WareHouseMoney::UpdateGUI()
 {
-    SetChildText("Title", Text(m_save ? kTextSaveTitle : kTextTakeTitle));
-    SetChildText("Info1", Text(m_save ? kTextSaveAmount : kTextTakeAmount));
-    SetChildText("Info2", Text(m_save ? kTextSaveLimit : kTextTakeLimit));
+    SetChildUtf8("Title", Text(m_save ? kTextSaveTitle : kTextTakeTitle));
+    SetChildUtf8("Info1", Text(m_save ? kTextSaveAmount : kTextTakeAmount));
+    SetChildUtf8("Info2", Text(m_save ? kTextSaveLimit : kTextTakeLimit));
     SetChildText("Edit1", Format("%llu", static_cast<unsigned long long>(GetMaxGold())));
     SetChildText("Edit2", "");
     FocusAmount();

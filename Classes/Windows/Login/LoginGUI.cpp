@@ -410,7 +410,7 @@ bool LoginGUI::CheckRegisterPassword(std::string_view password)
 
 void LoginGUI::ShowMessageBox(const std::string& text)
 {
-    CallLua("mobile_syschat_to_topwnd", StringHelper::convertGBKToUTF8(text));
+    CallLua("mobile_syschat_to_topwnd", StringHelper::convertGBKToUTF8(text, true));
 }
 
 // The automatic login with the saved password
@@ -469,7 +469,7 @@ void LoginGUI::UpdateCountdown()
 {
     if (!m_countdown.IsOver()) {
         const int seconds = m_countdown.SecondsLeft();
-        SetChildText("AutoLoginWnd\\TickHint", seconds > 0 ? Text(kTextSecondsLeft, seconds) : Text(kTextLastSecond));
+        SetChildUtf8("AutoLoginWnd\\TickHint", seconds > 0 ? Text(kTextSecondsLeft, seconds) : Text(kTextLastSecond));
         return;
     }
     LoginIN();

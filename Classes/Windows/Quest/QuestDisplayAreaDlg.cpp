@@ -69,12 +69,12 @@ void QuestDisplayAreaDlg::StyleLayout()
             edit->SetDefaultTextColor(color);
         }
     }
-    SetChildText("Accept", Text(kTextGiver));
-    SetChildText("Finish", Text(kTextTaker));
+    SetChildUtf8("Accept", Text(kTextGiver));
+    SetChildUtf8("Finish", Text(kTextTaker));
 
     for (const auto& [name, text] :
          {std::pair{"Goal", kTextGoal}, {"Awards", kTextRewards}, {"Optional", kTextOptional}})
-        SetControlText(StyleLabel(Child(name), kLabelColor, 0), Text(text));
+        SetControlUtf8(StyleLabel(Child(name), kLabelColor, 0), Text(text));
     for (const char* name : {"CoinEdit", "ExpEdit"}) {
         if (RDWnd2DBaseCL* amount = StyleLabel(FindChild(name), kAmountColor, RDWnd2DEditCL::kCenterHorizontally))
             amount->SetVisibleM(false);

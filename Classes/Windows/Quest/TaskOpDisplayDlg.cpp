@@ -118,7 +118,7 @@ void TaskOpDisplayDlg::ShowOptional()
 RDWnd2DBaseCL* TaskOpDisplayDlg::MakeHeading(std::string_view name, int textNumber)
 {
     RDWnd2DBaseCL* heading = StyleLabel(Child(name), kLabelColor, RDWnd2DEditCL::kCenterHorizontally);
-    SetControlText(heading, Text(textNumber));
+    SetControlUtf8(heading, Text(textNumber));
     return heading;
 }
 

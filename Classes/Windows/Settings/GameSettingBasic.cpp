@@ -168,7 +168,7 @@ void GameSettingBasic::AddCopyButton()
     auto* button = new RDWnd2DButtonCL(kCopyButton, this, kImage, 650, 90, 80, 40, 0);
     button->AttachNode(kAccountZOrder);
     button->SetTextColorM(kAccountColor);
-    SetControlText(button, Text(kTextCopy));
+    SetControlUtf8(button, Text(kTextCopy));
 }
 
 void GameSettingBasic::OnCopyWXinfo()

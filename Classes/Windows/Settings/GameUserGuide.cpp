@@ -62,7 +62,7 @@ GameUserGuide::GameUserGuide(const std::string& name, RDWndBaseCL* parent) : Gam
         title->SetEnableM(false);
         title->AddFlagsM(kNameLook);
         title->SetTextColorM(RDColor::COLORTABLE[RDColor::kGold]);
-        SetControlText(title, Text(kTextName));
+        SetControlUtf8(title, Text(kTextName));
     }
     UpdataUserGuideData();
     InitUserGuideData(GbkWording(kFirstTopic));

@@ -46,7 +46,7 @@ constexpr const char* kTitleButtons[] = {"TitleSetBtn", "TitleEditBtn", "TitleRe
 FamilyMemberWnd::FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent) : GameWnd(name, parent)
 {
     Build("FamilyMember");
-    SetChildText("SearchStatic", Text(kTextSearch));
+    SetChildUtf8("SearchStatic", Text(kTextSearch));
     MakeLabel("SearchStatic");
     if (auto* search = Child<RDWnd2DEditCL>("SearchStrEdit"))
         search->SetMaxCharNum(kSearchChars);

@@ -90,7 +90,7 @@ void FriendChatWnd::UpdateUI(const CFriendDetailData& detail)
     SetChildImage("AvatarImg", GetPlayerHeadImage(detail.portrait, detail.gender));
     SetChildText("NameEdit", detail.data.name);
     SetChildText("ProfessionEdit", Tools::GetPlayerProfession(detail.job));
-    SetChildText("GradeEdit", std::to_string(detail.level) + GbkText(kTextLevelSuffix));
+    SetChildGbk("GradeEdit", std::to_string(detail.level) + GbkText(kTextLevelSuffix));
 }
 
 void FriendChatWnd::AddChatContent(const std::string& sender, [[maybe_unused]] const std::string& receiver,

@@ -255,7 +255,7 @@ void FriendWindow::ShowEmptyNotice() const
     const bool empty = list && list->GetStrNum() == 0;
     SetChildVisible(kEmptyNotice, empty);
     if (empty)
-        SetChildText(kEmptyNotice, Text(kTextEmptyList[m_currentTab]));
+        SetChildUtf8(kEmptyNotice, Text(kTextEmptyList[m_currentTab]));
 }
 
 int FriendWindow::LBGetCurSel() const

@@ -91,7 +91,9 @@ void MailWnd::UpdateUI()
     SetChildText("GUI_EDT_TEXT", "");
     if (auto* text = Child<RDWnd2DRichEditCL>("GUI_EDT_TEXT"))
         text->AppendString(m_body->text.Str());
-    SetChildText("GUI_EDT_SENDER", header->text1.View().empty() ? Text(kTextNoSender) : header->text1.Str());
+    SetChildUtf8("GUI_EDT_SENDER", header->text1.View().empty()
+                                       ? Text(kTextNoSender)
+                                       : StringHelper::convertGBKToUTF8(header->text1.View(), true));
 
     const bool hasGold = header->Has(MAIL_HEADER_INFO::kGold);
     SetChildText("GUI_EDT_GOLD", hasGold ? Format("%d", m_body->gold) : "0");

@@ -172,7 +172,7 @@ void RankWnd::UpdateUI()
         if (!self.empty() && entry.roleName.View() == self)
             ownPlace = index + 1;
     }
-    SetChildText("EDIT_MYRANK", ownPlace > 0 ? Text(kTextOwnPlace) + std::to_string(ownPlace) : Text(kTextNotRanked));
+    SetChildUtf8("EDIT_MYRANK", ownPlace > 0 ? Text(kTextOwnPlace) + std::to_string(ownPlace) : Text(kTextNotRanked));
 }
 
 void RankWnd::OnRanklistRButtonClick()

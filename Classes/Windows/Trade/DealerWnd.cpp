@@ -626,7 +626,7 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
 
 void DealerWnd::ShowEmptyNotice(bool empty)
 {
-    SetChildText(kEmptyNotice, !empty ? "" : Text(m_nPageKind == kDealerMine ? kTextNoOwnOrders : kTextNoOrders));
+    SetChildUtf8(kEmptyNotice, !empty ? "" : Text(m_nPageKind == kDealerMine ? kTextNoOwnOrders : kTextNoOrders));
     SetChildVisible(kEmptyNotice, empty);
 }
 

@@ -105,7 +105,7 @@ void FixSellItemGUI::RestData()
     ClearChosen();
     UpdateDataTOGUI();
     const int caption = m_mode == kRepair ? kTextRepair : m_mode == kSpecialRepair ? kTextSpecialRepair : kTextSell;
-    SetChildText("OK", Text(caption));
+    SetChildUtf8("OK", Text(caption));
     // A smith's window is named for its work; a merchant's keeps the script's title.
     SetChildText("Title", m_mode == kSell ? m_sellTitle : Text(caption));
 }
@@ -136,7 +136,7 @@ bool FixSellItemGUI::ShowRow(int& row, ItemGUIData& slot, bool worn)
     SetChildText(InList("ItemName%d", row), config ? std::string(TextOf(config->name)) : std::string());
     if (m_mode == kSell) {
         SetChildVisible(InList("ItemCount%d", row), true);
-        SetChildText(InList("ItemCount%d", row), Text(kTextCount) + Format("%d", slot.m_nCount));
+        SetChildUtf8(InList("ItemCount%d", row), Text(kTextCount) + Format("%d", slot.m_nCount));
     } else {
         SetChildVisible(InList("Equip%d", row), worn);
     }

@@ -442,7 +442,7 @@ void GameStall::UpDatedataM()
 {
     if (const CPlayerSelfCL* player = Self()) {
         m_bStalling = player->GetInStallState();
-        SetChildText("StartStall", Text(m_bStalling ? kTextUpdate : kTextStart));
+        SetChildUtf8("StartStall", Text(m_bStalling ? kTextUpdate : kTextStart));
     }
     GameWnd::UpDatedataM();
 }

@@ -116,7 +116,7 @@ ItemExchange::ItemExchange(const std::string& name)
     }
     SetChildText("SelfGold", "0");
     SetChildText("TargetGold", "0");
-    SetChildText("SelfLock", Text(kTextLock));
+    SetChildUtf8("SelfLock", Text(kTextLock));
 
     PreparePackageCells();
     OnActivePage(0);
@@ -300,7 +300,7 @@ void ItemExchange::Lock(uint64_t role, bool locked)
 {
     if (IsSelf(role)) {
         m_selfLocked = locked;
-        SetChildText("SelfLock", Text(locked ? kTextUnlock : kTextLock));
+        SetChildUtf8("SelfLock", Text(locked ? kTextUnlock : kTextLock));
         return;
     }
     SetChildEnable("TargetLock", locked);

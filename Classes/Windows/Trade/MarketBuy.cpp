@@ -81,7 +81,7 @@ void MarketBuy::UpdateUI(const Proto::DELEGATE_SELL_ITEM& order)
     const DATA::Item* config = DBManager::GetInstance()->GetItemData(order.item.itemId);
     SetChildText(kCount, std::to_string(Lots()));
     SetChildText("NAME", config ? std::string(TextOf(config->name)) : order.item.itemName.Str());
-    SetChildText("VALUE", GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
+    SetChildGbk("VALUE", GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
     SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{Lots()} * order.param2)));
     Proto::ITEM_INFO copy = order.item;
     GameItemData::GetInstance()->AddTempItem(copy);

@@ -10,6 +10,7 @@
 #include "Classes/Windows/Trade/MarketOrders.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -65,7 +66,7 @@ void MarketSell::UpdateUI(const Proto::DELEGATE_BUY_ITEM& order)
     }
     m_BuyOrder = order;
     const DATA::Item* wanted = MarketOrders::WantedItem(order);
-    SetChildText("NAME", wanted ? std::string(TextOf(wanted->name)) : order.text2.Str());
+    SetChildGbk("NAME", wanted ? std::string(TextOf(wanted->name)) : order.text2.Str());
     SetChildText("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
 }
 
@@ -76,7 +77,7 @@ bool MarketSell::TakeItem(const ItemGUIData& item)
     if (!config || !wanted || config->id != wanted->id) {
         const std::string why = m_BuyOrder.text1.Str() + GbkText(kTextNotWanted);
         NoteRefusal(why);
-        MessageBoxCL::Show(why);
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(why, true));
         return false;
     }
     if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {

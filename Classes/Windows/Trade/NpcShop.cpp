@@ -104,7 +104,7 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
         }
     }
     SetPageButtons(true);
-    SetChildText(kEmptyNotice, Text(kTextNoGoods));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoGoods));
 
     if (auto* chosen = Child<RDItemCtrlCL>("itemCtrl"))
         chosen->SetShowItemCount(false);
@@ -476,7 +476,7 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     m_nTaobaoStart = start;
     m_nTaobaoCount = count;
     m_nShopMode = kTaobaoPage;
-    SetChildText(kEmptyNotice, Text(kTextNoSecondHand));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoSecondHand));
     SetPageButtons(false);
     ClearSelect();
     SetItemCount(static_cast<unsigned>(std::max(total, 0)));
@@ -492,7 +492,7 @@ void NpcShop::ShopPage_OnLButtonUp()
     if (m_nShopMode != kTaobaoPage)
         return;
     m_nShopMode = kNormalPage;
-    SetChildText(kEmptyNotice, Text(kTextNoGoods));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoGoods));
     SetPageButtons(true);
     ClearSelect();
     m_pager.SetCount(m_nShopGoodsCount);

@@ -205,7 +205,7 @@ void VisitStallNew::ShowRowPrice(int index)
 {
     const int count = m_Slots[index].m_nCount;
     if (count < 1)
-        return SetChildText(InList("Price%d", index), Text(kTextSoldOut));
+        return SetChildUtf8(InList("Price%d", index), Text(kTextSoldOut));
     const Total total = TotalOf(m_Prices[index], count);
     SetChildText(InList("Price%d", index), Format("%s %s", StallCurrencyName(m_PriceTypes[index]), Digits(total)));
 }
@@ -369,7 +369,7 @@ void VisitStallNew::BuyItemOKCancel(bool ok, int quantity)
 
 void VisitStallNew::ShowTakeCare()
 {
-    SetChildText("TakeCare", Text(IsFollowed(m_nMasterGUID) ? kTextUnfollow : kTextFollow));
+    SetChildUtf8("TakeCare", Text(IsFollowed(m_nMasterGUID) ? kTextUnfollow : kTextFollow));
 }
 
 void VisitStallNew::TakeCare_OnLButtonUp()

@@ -210,9 +210,9 @@ void CampaignLeft::ItemLB_OnSelectChange()
     const int row = list ? list->GetCurSel().row : -1;
     if (row < 0 || row >= list->GetStrNum())
         return;
-    SetChildText("CampaignNPCEdit", "");
-    SetChildText("CampaignDescRE", "");
-    SetChildText("CampaignAwardRE", "");
+    SetChildGbk("CampaignNPCEdit", "");
+    SetChildGbk("CampaignDescRE", "");
+    SetChildGbk("CampaignAwardRE", "");
     CampaignDataMgr::SendCampaignDetailReq(list->GetTextID(row, 0));
 }
 

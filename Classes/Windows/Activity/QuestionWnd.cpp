@@ -68,7 +68,7 @@ void QuestionWnd::SetDrawBitImageInfo(int seed, int length, const unsigned char*
     m_nStartTick = RDGetTickCount();
     m_nTimeLimit = timeLimit;
     m_bTimeOut = false;
-    SetChildText("Change", m_changeLabel);
+    SetChildGbk("Change", m_changeLabel);
     ClearChoice();
     if (auto* picture = Child<RDBitImage>(kPicture))
         picture->SetDrawBitImageInfo(*m_info);

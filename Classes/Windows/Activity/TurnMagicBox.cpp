@@ -61,7 +61,7 @@ TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName, int ti
     // Both wheels share one script; each names itself.
     SetChildUtf8("Title", Text(titleText));
     MakeLabel(kPrizeLine);
-    SetChildText(kPrizeLine, "");
+    SetChildGbk(kPrizeLine, "");
     SetIsESCClose(true);
     SetFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
@@ -168,7 +168,7 @@ void TurnMagicBox::UpdateMagicBox(const std::string& description)
     if (!chosen)
         return;
     if (m_spins) {
-        SetChildText(kPrizeLine, "");
+        SetChildGbk(kPrizeLine, "");
         static std::mt19937 random(static_cast<uint32_t>(std::time(nullptr)));
         m_steps = InitRollList(m_chosen, kMinLaps + static_cast<int>(random() % (kExtraLaps + 1)));
         m_step = 0;

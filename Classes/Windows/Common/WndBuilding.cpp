@@ -75,8 +75,3 @@ void SetControlUtf8(RDWndBaseCL* control, std::string_view utf8)
 {
     SetControlGbk(control, StringHelper::convertUTF8ToGBK(utf8, true));
 }
-
-void SetControlText(RDWndBaseCL* control, const std::string& text)
-{
-    SetControlGbk(control, StringHelper::convertUTF8ToGBK(text));
-}

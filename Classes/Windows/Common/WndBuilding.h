@@ -35,6 +35,3 @@ T* FindControl(const RDWndBaseCL* parent, std::string_view path)
 void SetControlGbk(RDWndBaseCL* control, std::string_view gbk);
 /// The same from UTF-8 (a script's text, a literal of the source), converted whatever its bytes look like.
 void SetControlUtf8(RDWndBaseCL* control, std::string_view utf8);
-/// The same from UTF-8 or GBK, told apart by whether the bytes form UTF-8, which short GBK texts can: callers that
-/// know what they hand use one of the two above.
-void SetControlText(RDWndBaseCL* control, const std::string& text);

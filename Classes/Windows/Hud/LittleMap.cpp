@@ -222,8 +222,8 @@ void LittleMap::UpdateMapInfoAndPlayerPos()
     const int x = scene.GetPlayerGridPosX();
     const int y = scene.GetPlayerGridPosY();
     const std::string title = m_expanded ? m_MapName : Format("%s(%d %d)", m_MapName, x, y);
-    SetChildText("MapName", std::string(GbkPrefix(title, kMaxTitleBytes)));
-    SetChildText("PlayerPos", Format("%d,%d", x, y));
+    SetChildGbk("MapName", std::string(GbkPrefix(title, kMaxTitleBytes)));
+    SetChildGbk("PlayerPos", Format("%d,%d", x, y));
 }
 
 void LittleMap::UpdataZoneInfo()

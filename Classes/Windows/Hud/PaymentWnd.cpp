@@ -211,7 +211,7 @@ void PaymentWnd::ShowDigits(RDWnd2DBaseCL& background, uint32_t percent)
 
 void PaymentWnd::SetBonusValue(uint32_t percent)
 {
-    SetChildText(Path("OrderWnd\\BonusPercent"), std::to_string(percent) + "%");
+    SetChildGbk(Path("OrderWnd\\BonusPercent"), std::to_string(percent) + "%");
     SetChildVisible(Path("OrderWnd\\BonusPercent"), percent != 0);
     SetChildVisible(Path("OrderWnd\\Text7"), percent != 0);
 }

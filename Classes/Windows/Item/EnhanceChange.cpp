@@ -101,7 +101,7 @@ EnhanceChange::EnhanceChange(const std::string& name) : RefineWnd(name, kItemWnd
         SetChildUtf8(control, Text(caption.first));
     }
     MakeLabel("Money");
-    SetChildText("Money", Format("%d", LuaHelp::GetEnhanceChangeGold()));
+    SetChildGbk("Money", Format("%d", LuaHelp::GetEnhanceChangeGold()));
 }
 
 void EnhanceChange::SetImageID(uint32_t imageId)

@@ -60,7 +60,7 @@ EquimentIdentify::EquimentIdentify(const std::string& name) : RefineWnd(name, kI
         MakeLabel(Line("AttrVal", line));
     }
     MakeLabel("CostMoneyEdit", kNumbersOnly);
-    SetChildText("CostMoneyEdit", "0");
+    SetChildGbk("CostMoneyEdit", "0");
     for (const char* animation : {"IdentifyOK", "Attr1OK", "Attr2OK", "Attr3OK"}) {
         SetChildVisible(animation, false);
         IgnoreTouches(animation);
@@ -183,11 +183,11 @@ void EquimentIdentify::UpdataProperty()
 void EquimentIdentify::UpdateItemIdentifyProp()
 {
     for (int line = 0; line < kLines; ++line) {
-        SetChildText(Line("AttrName", line), "");
-        SetChildText(Line("AttrVal", line), "");
+        SetChildGbk(Line("AttrName", line), "");
+        SetChildGbk(Line("AttrVal", line), "");
     }
     if (!DBManager::GetInstance()->GetAttConfig() || IsEmpty(0))
-        return SetChildText("CostMoneyEdit", "0");
+        return SetChildGbk("CostMoneyEdit", "0");
     const Proto::ITEM_INFO* info = InfoOf(0);
     if (!info) {
         Empty(0);
@@ -203,10 +203,10 @@ void EquimentIdentify::UpdateItemIdentifyProp()
             continue;
         if (auto* name = Child<RDWnd2DEditCL>(Line("AttrName", line)))
             name->SetTextColor(kLineColors[count - 1]);
-        SetChildText(Line("AttrName", line), std::string(TextOf(attribute->chinaName)));
-        SetChildText(Line("AttrVal", line), Format("+%u", unsigned{entry.value}));
+        SetChildGbk(Line("AttrName", line), std::string(TextOf(attribute->chinaName)));
+        SetChildGbk(Line("AttrVal", line), Format("+%u", unsigned{entry.value}));
     }
-    SetChildText("CostMoneyEdit", Format("%d", LuaHelp::GetEquipmentIdentifyGold()));
+    SetChildGbk("CostMoneyEdit", Format("%d", LuaHelp::GetEquipmentIdentifyGold()));
 }
 
 void EquimentIdentify::OnUpdataItem()

@@ -143,7 +143,7 @@ void HeroHeaderInfo::UpDatedataM()
                           role.headImage + (role[RoleAttr::Sex] == kSexMale ? kMaleHeads : kFemaleHeads));
         if (auto* level = Child<RDWnd2DEditCL>("Level"))
             level->SetInt(static_cast<int>(role[RoleAttr::Level]));
-        SetChildText("RoleName", hero->GetPlayerName());
+        SetChildGbk("RoleName", hero->GetPlayerName());
     }
     for (const WndHandle<BuffInfo>& icon : m_buffIcons) {
         if (BuffInfo* live = icon.GetLive(); live && !live->GetAlive())

@@ -69,7 +69,7 @@ void HeroPropertyGUI::UpdataHeroProperty()
     const SRoleProp& role = hero->GetRoleProperty();
     ShowFightingNumbers(*this, role, NumberSpacing::Tight, false);
     if (const std::string job = RoleStatusGUI::JobName(role[RoleAttr::Job]); !job.empty())
-        SetChildText("JobEdit", job);
+        SetChildGbk("JobEdit", job);
 
     ShowBar("RoleWareWeight", kTextEquipWeight, role[RoleAttr::EquipWeight], role[RoleAttr::MaxEquipWeight]);
     ShowBar("WeightImage", kTextWeight, role[RoleAttr::Weight], role[RoleAttr::MaxWeight]);

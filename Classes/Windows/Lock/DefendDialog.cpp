@@ -113,7 +113,7 @@ std::optional<std::string> DefendDialog::TypedNewPassword(const NewPasswordTexts
 void DefendDialog::ClearEdits() const
 {
     for (const std::string& edit : m_edits)
-        SetChildText(edit, "");
+        SetChildGbk(edit, "");
 }
 
 void DefendDialog::Submit(const std::string& formName, std::initializer_list<std::string> passwords)

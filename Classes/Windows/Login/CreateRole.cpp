@@ -74,7 +74,7 @@ std::string CreateRole::GetRandName(int gender)
 
 void CreateRole::RollName() const
 {
-    SetChildText(kNameField, GetRandName(m_gender));
+    SetChildGbk(kNameField, GetRandName(m_gender));
 }
 
 void CreateRole::ChangeGender(int gender)

@@ -114,10 +114,10 @@ void LoginGUI::ShowPlatformAccount() const
 {
     const GameStatus& status = *GameStatus::GetInstance();
     if (!status.m_channelTag.empty()) {
-        SetChildText(kPanelName, status.m_channelNickname);
+        SetChildUtf8(kPanelName, status.m_channelNickname);
         SetChildVisible("AutoLoginWnd\\Text1", !status.m_channelNickname.empty());
     } else if (const std::optional<std::string> name = LoginRoad::PlatformAccountName()) {
-        SetChildText(kPanelName, *name);
+        SetChildUtf8(kPanelName, *name);
     }
 }
 
@@ -222,11 +222,11 @@ void LoginGUI::FillInSavedAccount()
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (!start || !start->m_SaveLoginName)
         return;
-    SetChildText(kName, start->m_LoginName);
+    SetChildGbk(kName, start->m_LoginName);
     if (auto* remember = FindChild<RDWnd2DCheckCL>("SaveLoginName"))
         remember->SetCheckM(true);
     if (!start->m_LoginName.empty())
-        SetChildText(kPassword, AutoLoginHandle::GetInstance()->GetPwd());
+        SetChildGbk(kPassword, AutoLoginHandle::GetInstance()->GetPwd());
     LoginRoad::FocusField(Child<RDWnd2DEditCL>(start->m_LoginName.empty() ? kName : kPassword));
 }
 
@@ -461,7 +461,7 @@ void LoginGUI::OfferAutoLogin()
         !GameStatus::GetInstance()->m_autoLoginAllowed || !FindChild(kPanel))
         return;
     ShowPanel(true);
-    SetChildText(kPanelName, start->m_LoginName);
+    SetChildGbk(kPanelName, start->m_LoginName);
     m_countdown.Start();
 }
 

@@ -132,7 +132,7 @@ int TaskOpDisplayDlg::PlaceAmount(std::string_view iconName, std::string_view ed
     RDWnd2DBaseCL* icon = Child(iconName);
     RefreshCtrlSetting(icon);
     if (RDWnd2DBaseCL* edit = StyleLabel(Child(editName), kAmountColor, 0)) {
-        SetControlText(edit, amount);
+        SetControlGbk(edit, amount);
         edit->SetPosM(m_nCurX + kIconWidth, m_nTotalHeight + kAmountDrop);
         edit->SetVisibleM(true);
     }

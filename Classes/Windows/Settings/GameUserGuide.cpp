@@ -98,7 +98,7 @@ void GameUserGuide::UpdataUserGuideData()
 
 void GameUserGuide::ShowText(const std::string& name, const std::string& markup)
 {
-    SetChildText("ItemName", name);
+    SetChildGbk("ItemName", name);
     if (auto* desc = FindChild<RDWnd2DRichEditCL>("ItemDesc")) {
         desc->Clear();
         desc->AppendString(markup);

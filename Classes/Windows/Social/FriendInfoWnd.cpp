@@ -44,16 +44,16 @@ void FriendInfoWnd::UpdateUI(const CFriendDetailData& detail)
 {
     m_playerName = detail.data.name;
     SetChildImage("Avatar", GetPlayerHeadImage(detail.portrait, detail.gender));
-    SetChildText("Name", detail.data.name);
-    SetChildText("Sex", Tools::GetPlayerGender(detail.gender));
-    SetChildText("Profession", Tools::GetPlayerProfession(detail.job));
-    SetChildText("FamilyEdit", detail.familyName);
-    SetChildText("TitleEdit", detail.title);
+    SetChildGbk("Name", detail.data.name);
+    SetChildUtf8("Sex", Tools::GetPlayerGender(detail.gender));
+    SetChildUtf8("Profession", Tools::GetPlayerProfession(detail.job));
+    SetChildGbk("FamilyEdit", detail.familyName);
+    SetChildGbk("TitleEdit", detail.title);
     const uint8_t online = detail.data.online;
     SetChildUtf8("IsOnlineEdit", Text(online == 0 ? kTextOffline : online == 1 ? kTextOnline : kTextOnlineUnknown));
     if (detail.mapName.empty())
         return;
-    SetChildText("MapEdit", detail.mapName);
+    SetChildGbk("MapEdit", detail.mapName);
     SetChildUtf8("TeamEdit", detail.inTeam ? Text(kTextInTeamOf, int{detail.teamSize}) : Text(kTextNotInTeam));
 }
 

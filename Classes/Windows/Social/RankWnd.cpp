@@ -142,7 +142,7 @@ void RankWnd::UpdateUI()
     RDWnd2DListBoxCL* list = GetList();
     if (list)
         list->Clear();
-    SetChildText("EDIT_MYRANK", "");
+    SetChildGbk("EDIT_MYRANK", "");
     for (std::string_view header : kHeaders)
         SetChildVisible(header, false);
 

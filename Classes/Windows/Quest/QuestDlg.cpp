@@ -148,7 +148,7 @@ void QuestDlg::GetGoalInfo(const QuestHolder& quest, std::string& name, std::str
         return;
     const bool ready = store->IsQuestReady(quest.id);
 
-    name = GoalText::Colored("COLOR_YELLOW", StringHelper::convertUTF8ToGBK(quest.name));
+    name = GoalText::Colored("COLOR_YELLOW", quest.name);
     if (trace->canAccept)
         name += "#COLORCOLOR_GREENG#" + GbkText(kTextQuestOffered);
     if (ready)

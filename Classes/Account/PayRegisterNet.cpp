@@ -114,7 +114,7 @@ void PayRegisterNet::OnLost(bool connected)
 
 std::string PayRegisterNet::ReplyText() const
 {
-    return m_message.empty() ? Text(kTextUnreadableReply) : StringHelper::convertGBKToUTF8(m_message);
+    return m_message.empty() ? Text(kTextUnreadableReply) : StringHelper::convertGBKToUTF8(m_message, true);
 }
 
 void PayRegisterNet::SetConnectSession(SessionHandle session)

@@ -73,7 +73,7 @@ void GameStatusBeginSelRole();
 void GameStatusClearSelRoleSnd();
 void GameStatusBeginEnterGame();
 
-// Telling the player. A box takes UTF-8 or GBK; MessageBoxCL has the boxes that ask.
+// Telling the player. A box takes UTF-8, as MessageBoxCL does, which has the boxes that ask.
 
 enum MessageType : int { kMessageSystemChat = 1, kMessageSystemWindow = 2, kMessageBox = 3, kMessageChat = 4 };
 

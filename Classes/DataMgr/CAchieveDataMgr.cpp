@@ -26,7 +26,7 @@ const DATA::Achievement* FindTemplate(int achieveId)
 
 std::string Utf8(const char* gbk)
 {
-    return StringHelper::convertGBKToUTF8(gbk);
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 CLuaValue Describe(const Proto::GLORY_STATE& glory)
@@ -137,5 +137,5 @@ void CAchieveDataMgr::ShowFinishNotice(uint16_t achieveId, const char* name)
                              ",STR:" + Utf8(name) + ">##COLOREND#\"";
     Tools::AddTempSystemInfo(Text(kTextAchieveNoticeStart) + link + Text(kTextAchieveNoticeEnd),
                              RDColor::COLORTABLE[RDColor::kWhite], RDColor::COLORTABLE[RDColor::kPureRed]);
-    CAnnPlayDataMgr::GetInstance()->AddActAnnString(Text(kTextAchieveAnnouncement), Utf8(name), achieveId);
+    CAnnPlayDataMgr::GetInstance()->AddActAnnString(GbkText(kTextAchieveAnnouncement), name, achieveId);
 }

@@ -13,8 +13,8 @@ struct BoardMsgNtf;
 }  // namespace Proto
 
 struct ActAnnRecord {
-    std::string title;  // GBK or UTF-8
-    std::string text;   // rich-text markup
+    std::string title;  // GBK
+    std::string text;   // rich-text markup, GBK
     int duration = 0;   // milliseconds
     int status = 0;
     int number = 0;  // as the sender gave it
@@ -31,7 +31,8 @@ public:
 
     virtual void OnRecv_BoardMsgNtf(const Proto::BoardMsgNtf& message);
 
-    /// Queues an announcement, shown for the time that the scripts' "ActAnnDuration" gives.
+    /// Queues an announcement, shown for the time that the scripts' "ActAnnDuration" gives. Both texts are GBK, as the
+    /// server's board notices bring them.
     void AddActAnnString(const std::string& title, const std::string& text, int number);
     std::deque<ActAnnRecord>& GetActAnnList() { return m_list; }
 

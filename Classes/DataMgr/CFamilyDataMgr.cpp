@@ -80,7 +80,7 @@ void RunCallback(LuaScriptCallbackTag tag, const auto&... arguments)
 
 std::string Utf8(std::string_view gbk)
 {
-    return StringHelper::convertGBKToUTF8(gbk);
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 std::string Trimmed(std::string name)
@@ -417,7 +417,8 @@ void CFamilyDataMgr::OnRecv_FamilyInviteNtf(uint64_t inviter, const std::string&
             families->FamilyInviteOKCancel(inviter, accept);
     };
     MessageBoxCL::Ask(
-        GbkText(kTextInvitedTo, PlainPlayerName(family)), [answer] { answer(true); }, [answer] { answer(false); });
+        Utf8(GbkText(kTextInvitedTo, PlainPlayerName(family))), [answer] { answer(true); },
+        [answer] { answer(false); });
 }
 
 void CFamilyDataMgr::OnRecv_FamilyAddAllyVerify(const std::string& family)
@@ -427,7 +428,7 @@ void CFamilyDataMgr::OnRecv_FamilyAddAllyVerify(const std::string& family)
             families->AddAllyConfirmMsgBoxOKCancel(family, accept);
     };
     MessageBoxCL::Ask(
-        GbkText(kTextAllianceProposed, PlainPlayerName(family)), [answer] { answer(true); },
+        Utf8(GbkText(kTextAllianceProposed, PlainPlayerName(family))), [answer] { answer(true); },
         [answer] { answer(false); });
 }
 
@@ -601,9 +602,9 @@ void CFamilyDataMgr::OnRecv_FamilyLeaveNtf(const Proto::FamilyLeaveNtf& message)
     if (message.roleName.empty())
         return;
     InputBoxCL* box = AskText(InputBoxCL::kFamilyLeave, Text(kTextPartingTitle), kPartingChars);
-    box->SetInputBoxTitle(GbkText(kTextRemovedBefore, PlainPlayerName(message.familyName.View())) +
-                          GbkText(kTextRemovedBetween, PlainPlayerName(message.roleName.View())) +
-                          GbkText(kTextRemovedAfter));
+    box->SetInputBoxTitle(Utf8(GbkText(kTextRemovedBefore, PlainPlayerName(message.familyName.View())) +
+                               GbkText(kTextRemovedBetween, PlainPlayerName(message.roleName.View())) +
+                               GbkText(kTextRemovedAfter)));
 }
 
 void CFamilyDataMgr::InitMessage(const std::string& text)

@@ -5,6 +5,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Common/ScriptForm.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/Messages/FormMessages.h"
@@ -35,8 +36,8 @@ void CShowFromDataMgr::ReqMarry()
 
 void CShowFromDataMgr::AckMarry(const std::string& text)
 {
-    MessageBoxCL* box =
-        MessageBoxCL::Show(text + GbkText(kTextAcceptProposal), MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    MessageBoxCL* box = MessageBoxCL::Show(StringHelper::convertGBKToUTF8(text + GbkText(kTextAcceptProposal), true),
+                                           MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
     const auto answer = [](EventDataD& event) { CShowFromDataMgr::GetInstance()->AckMarryOKCancel(event); };
     box->SetOnCloseOK(answer);
     box->SetOnCloseCancel(answer);

@@ -24,7 +24,7 @@ void NetDataCS::OnRecv_FamilyInviteVerify(Proto::FamilyInviteVerify& message)
 
 void NetDataCS::OnRecv_FamilyNoticeAck(Proto::FamilyNoticeAck& message)
 {
-    const std::string notice = StringHelper::convertGBKToUTF8(BlobText(message.notice, message.noticeLength));
+    const std::string notice = StringHelper::convertGBKToUTF8(BlobText(message.notice, message.noticeLength), true);
     LogInfo("ack = %s", notice.c_str());
     CFamilyDataMgr::GetInstance()->UpdateNotice(notice);
 }

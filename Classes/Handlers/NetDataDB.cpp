@@ -64,7 +64,9 @@ void OnAccountInGame()
 /// The player may try again, on a fresh connection with a fresh key.
 void OfferAnotherTry(const LoginAck& answer)
 {
-    MessageBoxCL::Show(answer.result == LoginAck::kWrongPassword ? Text(kTextWrongPassword) : answer.errMsg.Str());
+    MessageBoxCL::Show(answer.result == LoginAck::kWrongPassword
+                           ? Text(kTextWrongPassword)
+                           : StringHelper::convertGBKToUTF8(answer.errMsg.View(), true));
     GameStatus::GetInstance()->m_autoReconnect = false;
     LoginRoad::Reconnect();
 }
@@ -89,7 +91,7 @@ void BackToServerSelection()
 void OnTypedLoginFailed(const LoginAck& answer)
 {
     BackToServerSelection();
-    Tools::ShowErroeMessageBox(answer.errMsg.Str());
+    Tools::ShowErroeMessageBox(StringHelper::convertGBKToUTF8(answer.errMsg.View(), true));
     GameStatus::GetInstance()->m_autoReconnect = false;
 }
 

@@ -105,7 +105,7 @@ void NetDataDB::OnRecv_GetRoleListAck(Proto::GetRoleListAck& message)
     AutoLoginHandle& login = *AutoLoginHandle::GetInstance();
     m_RoleNameMap.clear();
     if (message.result != 0) {
-        Tools::ShowErroeMessageBox(message.errMsg.Str());
+        Tools::ShowErroeMessageBox(StringHelper::convertGBKToUTF8(message.errMsg.View(), true));
         login.HandleError();
         return;
     }
@@ -134,7 +134,7 @@ void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
     if (message.result != 0) {
         if (creation)
             creation->OnCreationRefused();
-        MessageBoxCL::Show(message.errMsg.Str());
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(message.errMsg.View(), true));
         return;
     }
     if (MOBAManager::IsOn()) {
@@ -151,7 +151,7 @@ void NetDataDB::OnRecv_CreateRoleAck(Proto::CreateRoleAck& message)
 void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)
 {
     if (message.result != 0)
-        Tools::ShowErroeMessageBox(message.errMsg.Str());
+        Tools::ShowErroeMessageBox(StringHelper::convertGBKToUTF8(message.errMsg.View(), true));
     else if (SelectRole* selection = ShowWnd<SelectRole>())
         selection->DeleteRole(message.roleGuid);
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::DeleteRole, message.roleGuid, message.result,
@@ -161,7 +161,7 @@ void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)
 void NetDataDB::OnRecv_RecoverRoleAck(Proto::RecoverRoleAck& message)
 {
     if (message.result != 0)
-        Tools::ShowErroeMessageBox(message.errMsg.Str());
+        Tools::ShowErroeMessageBox(StringHelper::convertGBKToUTF8(message.errMsg.View(), true));
     else if (SelectRole* selection = ShowWnd<SelectRole>())
         selection->OnReconverRole(message.role.roleGuid);
 }

@@ -124,8 +124,9 @@ void OnPlayerError(const Proto::ErrorAck& error)
     case kRechargeNeeded:
         if (!MessageBoxCL::GetNeedShow(MessageBoxCL::kPayment))
             break;
-        MessageBoxCL::Show(Format(GbkWording("%s，是否立即充值?"), CErrInfo::GetWording(code)), MessageBoxCL::kPayment,
-                           MessageBoxCL::kOkCancel);
+        MessageBoxCL::Show(
+            Format(Wording("%s，是否立即充值?"), StringHelper::convertGBKToUTF8(CErrInfo::GetWording(code), true)),
+            MessageBoxCL::kPayment, MessageBoxCL::kOkCancel);
         return;
     case kItemNotPickable:
         GameSence::GetInstance()->InsertDirtyItem(error.objectId);
@@ -179,7 +180,7 @@ void NetDataGL::OnRecv_BottomMsgNtf(Proto::BottomMsgNtf& message)
 
 void NetDataGL::OnRecv_PopDlgMsgNtf(Proto::PopDlgMsgNtf& message)
 {
-    MessageBoxCL::Show(message.text.Str())->SetIsESCClose(true);
+    MessageBoxCL::Show(StringHelper::convertGBKToUTF8(message.text.View(), true))->SetIsESCClose(true);
 }
 
 void NetDataGL::OnRecv_BoardMsgNtf(Proto::BoardMsgNtf& message)

@@ -9,6 +9,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/FixedText.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
@@ -32,7 +33,7 @@ void ShowVipBox(const std::string& text)
 
 void ShowVipError(uint32_t code)
 {
-    ShowVipBox(CErrInfo::GetWording(code));
+    ShowVipBox(StringHelper::convertGBKToUTF8(CErrInfo::GetWording(code), true));
 }
 
 /// Only for a purchase that the open panel asked for.

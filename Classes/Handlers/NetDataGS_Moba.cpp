@@ -33,7 +33,7 @@ bool Succeeded(const Answer& answer)
 {
     if (answer.result == 0)
         return true;
-    Tools::ShowErroeMessageBox(answer.message.Str());
+    Tools::ShowErroeMessageBox(StringHelper::convertGBKToUTF8(answer.message.View(), true));
     return false;
 }
 
@@ -113,7 +113,7 @@ void NetDataGS::OnRecv_MobaRoomToggleCampAck(Proto::MobaRoomToggleCampAck& messa
 
 void NetDataGS::OnRecv_MobaRoomKickedNtf(Proto::MobaRoomKickedNtf&)
 {
-    Tools::ShowErroeMessageBox(GbkWording("您已被踢出房间"));
+    Tools::ShowErroeMessageBox(Wording("您已被踢出房间"));
     Callbacks().Call(Tag::MobaKicked);
 }
 
@@ -147,7 +147,7 @@ void NetDataGS::OnRecv_MobaRoomSetViceHostAck(Proto::MobaRoomSetViceHostAck& mes
 
 void NetDataGS::OnRecv_MobaRoomDestroyNtf(Proto::MobaRoomDestroyNtf&)
 {
-    Tools::ShowErroeMessageBox(GbkWording("房间已被销毁"));
+    Tools::ShowErroeMessageBox(Wording("房间已被销毁"));
     RunWithLobbyFunction(Tag::MobaExitRoom, kShowMainUI);
 }
 

@@ -193,7 +193,7 @@ void NetDataGS::OnRecv_KickRoleNtf(Proto::KickRoleNtf& message)
     GameStatus::GetInstance()->m_autoReconnect = false;
     GameStatus::GetInstance()->m_inGame = false;
     if (LuaAux::GetLuaGlobal("ShowKickRoleTip", true))
-        MessageBoxCL::Show(message.reason.Str(), MessageBoxCL::kKicked);
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(message.reason.View(), true), MessageBoxCL::kKicked);
     else
         ShowServerSelection();
     CNetMgr::GetInstance()->Disconnect();

@@ -189,7 +189,8 @@ void NetDataGS::OnRecv_MsgDlgReq(Proto::MsgDlgReq& message)
 
 void NetDataGS::OnRecv_InputDlgReq(Proto::InputDlgReq& message)
 {
-    InputBoxCL* box = InputBoxCL::Show(InputBoxCL::kServerDialog, std::string(DialogText(message)));
+    InputBoxCL* box =
+        InputBoxCL::Show(InputBoxCL::kServerDialog, StringHelper::convertGBKToUTF8(DialogText(message), true));
     box->GetNode()->SetZOrder(kInputBoxZ);
     box->SetServerInputBoxID(message.inputBoxId);
     box->SetTextMaxCharNum(static_cast<int>(message.maxChars));

@@ -20,13 +20,13 @@ bool IsPlaceholder(const std::string& text, int number)
 
 void MultiLanguageManager::Init()
 {
+    const std::string path = SettingFiles::InWorkPath("res/Setting/MultiLanguages.xml");
     TiXmlDocument document;
-    if (!SettingFiles::LoadXml(document, SettingFiles::InWorkPath("res/Setting/MultiLanguages.xml")))
-        return;
-    const TiXmlElement* content = document.FirstChildElement("Content");
-    if (!content)
-        return;
-    for (auto* element = content->FirstChildElement("Text"); element; element = element->NextSiblingElement()) {
+    const TiXmlElement* content = nullptr;
+    if (const auto fault = ReadTable(path, document, "Content", content); !fault.empty())
+        LogError("The texts in %s cannot be read: %s. The windows show no texts.", path.c_str(), fault.c_str());
+    for (auto* element = content ? content->FirstChildElement("Text") : nullptr; element;
+         element = element->NextSiblingElement()) {
         // An element without text takes no number; text files are numbered with that in mind.
         if (const char* text = element->GetText())
             m_texts.emplace_back(text);
@@ -42,38 +42,45 @@ void MultiLanguageManager::LoadWordings() const
 void MultiLanguageManager::ReadWordings() const
 {
     const std::string path = SettingFiles::InWorkPath("res/Setting/Wordings.xml");
-    // The table that would word this line is the one that failed, so it is in the starter content's language.
-    const auto refuse = [&](const std::string& reason) {
-        m_wordingsFault =
-            Format("The wordings in %s cannot be read: %s. The client's own texts show unworded.", path, reason);
-        LogError("%s", m_wordingsFault.c_str());
-    };
-    // Read whole and parsed before the title, a table of a size that no content needs would hold the start up.
-    if (const auto version = Engine::FileSystem::GetFileVersion(path); version && version->size > kMostWordingsBytes)
-        return refuse(Format("it is larger than %d bytes", static_cast<int>(kMostWordingsBytes)));
-    const auto bytes = Engine::FileSystem::ReadFile(path);
-    if (!bytes)
-        return;
-    if (bytes->size() > kMostWordingsBytes)  // grown since
-        return refuse(Format("it is larger than %d bytes", static_cast<int>(kMostWordingsBytes)));
     TiXmlDocument document;
-    const bool parsed = ParseXml(document, *bytes);
-    const TiXmlElement* root = parsed ? document.FirstChildElement("Wordings") : nullptr;
-    if (!root) {
-        std::string reason = parsed ? "it holds no <Wordings> element" : document.ErrorDesc();
-        if (reason.ends_with('.'))
-            reason.pop_back();
-        if (!parsed && document.ErrorRow() > 0)
-            reason += Format(" at line %d", document.ErrorRow());
-        return refuse(reason);
+    const TiXmlElement* root = nullptr;
+    if (const auto fault = ReadTable(path, document, "Wordings", root); !fault.empty()) {
+        // The table that would word this line is the one that failed, so it is in the starter content's language.
+        m_wordingsFault =
+            Format("The wordings in %s cannot be read: %s. The client's own texts show unworded.", path, fault);
+        LogError("%s", m_wordingsFault.c_str());
     }
-    for (auto* element = root->FirstChildElement("Wording"); element;
+    for (auto* element = root ? root->FirstChildElement("Wording") : nullptr; element;
          element = element->NextSiblingElement("Wording")) {
         const TiXmlElement* key = element->FirstChildElement("Key");
         const TiXmlElement* text = element->FirstChildElement("Text");
         if (key && key->GetText() && text && text->GetText())
             m_wordings.insert_or_assign(key->GetText(), text->GetText());
     }
+}
+
+std::string MultiLanguageManager::ReadTable(const std::string& path, TiXmlDocument& document, const char* rootName,
+                                            const TiXmlElement*& root)
+{
+    // Read whole and parsed before the title, a table of a size that no content needs would hold the start up.
+    const std::string tooLarge = Format("it is larger than %d bytes", static_cast<int>(kMostTableBytes));
+    if (const auto version = Engine::FileSystem::GetFileVersion(path); version && version->size > kMostTableBytes)
+        return tooLarge;
+    const auto bytes = Engine::FileSystem::ReadFile(path);
+    if (!bytes)
+        return {};                        // content in the client's own language needs neither table
+    if (bytes->size() > kMostTableBytes)  // grown since
+        return tooLarge;
+    const bool parsed = ParseXml(document, *bytes);
+    root = parsed ? document.FirstChildElement(rootName) : nullptr;
+    if (root)
+        return {};
+    std::string reason = parsed ? Format("it holds no <%s> element", rootName) : std::string(document.ErrorDesc());
+    if (reason.ends_with('.'))
+        reason.pop_back();
+    if (!parsed && document.ErrorRow() > 0)
+        reason += Format(" at line %d", document.ErrorRow());
+    return reason;
 }
 
 std::string MultiLanguageManager::GetWording(std::string_view text) const

@@ -11,16 +11,19 @@
 #include <string_view>
 #include <vector>
 
+class TiXmlDocument;
+class TiXmlElement;
+
 /// The player-visible texts, in UTF-8, by their position in "MultiLanguages.xml", and the wordings that the content
 /// gives to the client's own texts ("Wordings.xml"). Callers use Text, GbkText, Wording and GbkWording below.
 class MultiLanguageManager : public T_Singleton<MultiLanguageManager> {
 public:
     /// Text numbers are named where they are used.
     using TextEnum = int;
-    /// The largest table of wordings that is read: a whole client's texts take a fraction of it.
-    static constexpr size_t kMostWordingsBytes = size_t{4} << 20;
+    /// The largest file of texts or of wordings that is read: a whole client's texts take a fraction of it.
+    static constexpr size_t kMostTableBytes = size_t{4} << 20;
 
-    /// Appends the file's texts; a missing or malformed file adds none.
+    /// Appends the file's texts; a missing, malformed or over-large file adds none, and the last two are logged.
     void Init();
     /// Empty for a number beyond the table.
     std::string GetText(TextEnum number) const;
@@ -38,6 +41,9 @@ private:
     /// Once, by Init or by the first wording asked for, which may come before it and on another thread.
     void LoadWordings() const;
     void ReadWordings() const;
+    /// Parses the table at `path` and finds its root element; why not, or nothing when it parsed or is missing.
+    static std::string ReadTable(const std::string& path, TiXmlDocument& document, const char* rootName,
+                                 const TiXmlElement*& root);
 
     std::vector<std::string> m_texts;
     mutable std::map<std::string, std::string, std::less<>> m_wordings;  // written only inside m_wordingsOnce

@@ -52,8 +52,11 @@ public:
 
     // Markup.
 
-    /// Takes UTF-8 or GBK. `scale` is that of the images written as #IMAGE123#.
+    /// Takes UTF-8 or GBK, told apart by whether the bytes form UTF-8. `scale` is that of the images written as
+    /// #IMAGE123#.
     void AppendString(std::string_view markup, float scale = 1);
+    /// Takes GBK, whatever its bytes look like.
+    void AppendGbkString(std::string_view markup, float scale = 1);
     void AnalyseStr(std::string_view markup, float scale = 1);
     /// Adds the plain text that the analysis has collected.
     void FlushAnalyseString();

@@ -147,7 +147,12 @@ bool RDWnd2DRichEditCL::IsNpcLink(std::string_view text, int& npcId, std::string
 
 void RDWnd2DRichEditCL::AppendString(std::string_view markup, float scale)
 {
-    AnalyseStr(StringHelper::convertUTF8ToGBK(markup), scale);
+    AppendGbkString(StringHelper::convertUTF8ToGBK(markup), scale);
+}
+
+void RDWnd2DRichEditCL::AppendGbkString(std::string_view markup, float scale)
+{
+    AnalyseStr(markup, scale);
     Invalidate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Roles/RoleName.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -91,11 +92,13 @@ RoleRules::RoleRules(PracticeServer& server) : Rules(server)
             throw std::runtime_error("usage: add_role ACCOUNT NAME JOB GENDER");
         Account* account = accounts.Find(arguments[0]);
         Brief wanted{};
-        // The role gets this name or none: no byte of it is dropped or cut away.
-        const std::string name = StringHelper::convertUTF8ToGBK(arguments[1]);
-        if (arguments[1].find('\0') != std::string::npos || name.size() > decltype(wanted.roleName)::kMaxLength)
-            throw std::runtime_error("A name has at most " + std::to_string(decltype(wanted.roleName)::kMaxLength) +
-                                     " bytes, none of them zero.");
+        // Only a name that the client's new-role form takes, whole: no byte of it is dropped or cut away.
+        const std::string name = StringHelper::convertUTF8ToGBK(arguments[1], true);
+        if (name.size() > kMostRoleNameBytes)
+            throw std::runtime_error("A name has at most " + std::to_string(kMostRoleNameBytes) +
+                                     " bytes in GBK, as the new-role form takes: 7 Chinese characters, or 14 letters "
+                                     "and digits.");
+        static_assert(kMostRoleNameBytes <= decltype(wanted.roleName)::kMaxLength);
         wanted.roleName = name;
         wanted.job = PracticeServer::NumberOf<uint8_t>(arguments[2]);
         wanted.gender = PracticeServer::NumberOf<uint8_t>(arguments[3]);

@@ -62,7 +62,7 @@ bool Send(const Proto::Message& message)
 
 void Refuse(WordingKey text)
 {
-    MessageBoxCL::Show(GbkWording(text));
+    MessageBoxCL::Show(Wording(text));
 }
 
 /// A 64-bit id from its decimal text; a text that is no number gives 0.

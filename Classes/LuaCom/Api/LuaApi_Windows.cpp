@@ -7,6 +7,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Platform/Engine/Device.h"
@@ -77,7 +78,7 @@ bool Lua_OpenUrlUseIE(const std::string& url)
 /// A second call closes the page again.
 bool Lua_OpenUrlUseWebWnd(const std::string& title, const std::string& url, std::string_view)
 {
-    WebViewWnd::Toggle(title, url);
+    WebViewWnd::Toggle(StringHelper::convertUTF8ToGBK(title, true), url);
     return true;
 }
 

@@ -187,7 +187,7 @@ void UpdateRichEdit(RDWnd2DRichEditCL& edit, const FormAttributes& form)
     Align(edit, form, kRichEditCenterItems);
     Apply(edit, form.Truth("canedit"), &RDWnd2DRichEditCL::SetEditEnable);
     if (const auto text = form.Text("text"))
-        SetControlText(&edit, *text);
+        SetControlUtf8(&edit, *text);
 }
 
 const DATA::Item* FindItem(const std::string& idOrName)

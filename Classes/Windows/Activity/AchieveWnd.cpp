@@ -83,7 +83,7 @@ AchieveWnd::AchieveWnd(const std::string& name) : GameWnd(name)
         MakeLabel(award);
         if (auto* edit = Child<RDWnd2DEditCL>(award))
             edit->SetTextColor(kAwardTextColor);
-        SetChildText(award, "0");
+        SetChildGbk(award, "0");
     }
     MakeLabel("TypeNameED");
     MakeReadOnly("TypeDesc");
@@ -234,8 +234,8 @@ void AchieveWnd::UpdateCtrls()
     const auto* records = DBManager::GetInstance()->GetAchieveList(m_selectedType);
     if (records && !records->empty()) {
         const DATA::Achievement& first = *records->front();
-        SetChildText("TypeNameED", first.typeName);
-        SetChildText("TypeDesc", WithLineBreaks(first.typeDes));
+        SetChildGbk("TypeNameED", first.typeName);
+        SetChildGbk("TypeDesc", WithLineBreaks(first.typeDes));
     }
     const CAchieveDataMgr& store = *CAchieveDataMgr::GetInstance();
     SetChildEnable("GetAwardBtn", store.GetStateByAchieveID(m_selectedAchieve) == CAchieveDataMgr::kFinished);
@@ -251,7 +251,7 @@ void AchieveWnd::ShowProgress()
         return;
     if (auto* progress = Child<RDWnd2DImageCL>("AllTypeProcImg"))
         progress->SetDrawRect(0, static_cast<float>(finished) / static_cast<float>(total), 0, 1.0f);
-    SetChildText("AllTypeProcRto", std::to_string(finished) + "/" + std::to_string(total));
+    SetChildGbk("AllTypeProcRto", std::to_string(finished) + "/" + std::to_string(total));
 }
 
 void AchieveWnd::ShowAwards()
@@ -265,15 +265,15 @@ void AchieveWnd::ShowAwards()
         SetChildVisible(award + "Caption", record != nullptr);
     }
     if (!record) {
-        SetChildText("AchieveDesc", Text(kTextChooseAchievement));
+        SetChildUtf8("AchieveDesc", Text(kTextChooseAchievement));
         for (int k = 0; k < kItemAwards; ++k)
             ShowItemAward(k, "", 0, 0);
         return;
     }
-    SetChildText("ExpAwardED", std::to_string(record->expAward));
-    SetChildText("GoldAwardED", std::to_string(record->goldAward));
-    SetChildText("BindGoldAwardED", std::to_string(record->bindGoldAward));
-    SetChildText("AchieveDesc", WithLineBreaks(record->achDes));
+    SetChildGbk("ExpAwardED", std::to_string(record->expAward));
+    SetChildGbk("GoldAwardED", std::to_string(record->goldAward));
+    SetChildGbk("BindGoldAwardED", std::to_string(record->bindGoldAward));
+    SetChildGbk("AchieveDesc", WithLineBreaks(record->achDes));
     ShowItemAward(0, record->itemAward1, record->itemAward1Num, record->bind1);
     ShowItemAward(1, record->itemAward2, record->itemAward2Num, record->bind2);
     ShowItemAward(2, record->itemAward3, record->itemAward3Num, record->bind3);
@@ -287,8 +287,8 @@ void AchieveWnd::ShowItemAward(int index, const char* itemName, int count, int b
     ItemGUIDataCL& slot = m_items[index];
     slot = ItemGUIDataCL();
     if (count == 0 || !item) {
-        SetChildText("ItemNum" + number, "");
-        SetChildText("ItemName" + number, "");
+        SetChildGbk("ItemNum" + number, "");
+        SetChildGbk("ItemName" + number, "");
     } else {
         slot.m_nConfigID = item->id;
         slot.m_nIconID = item->icon;
@@ -296,8 +296,8 @@ void AchieveWnd::ShowItemAward(int index, const char* itemName, int count, int b
         slot.m_nPos = kAwardSlotPosition;
         slot.m_bGameFlag = bind != 0;
         slot.m_bFilled = true;
-        SetChildText("ItemNum" + number, "×" + std::to_string(count));
-        SetChildText("ItemName" + number, item->name);
+        SetChildUtf8("ItemNum" + number, "×" + std::to_string(count));
+        SetChildGbk("ItemName" + number, item->name);
     }
     if (auto* cell = Child<RDWnd2DItemCtrl>("Item" + number)) {
         cell->SetItemInfo(&slot);

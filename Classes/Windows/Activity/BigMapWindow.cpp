@@ -163,7 +163,7 @@ void BigMapWindow::UpdateBigMapUI(const std::string& mapKey, bool noTrack)
     const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig();
     const DATA::Map* map = maps ? maps->GetByKeyName(m_mapKey) : nullptr;
     m_imageId = map ? ConvertImageId::GetMiniMapImageID(static_cast<uint32_t>(map->miniMap)) : 0;
-    SetChildText("MapNameEdit", map ? std::string(TextOf(map->name)) : std::string());
+    SetChildGbk("MapNameEdit", map ? std::string(TextOf(map->name)) : std::string());
     if (!map)
         return;
 
@@ -187,8 +187,8 @@ void BigMapWindow::ShowWhereThePlayerIs()
     if (RDWnd2DBaseCL* hint = Child("ElsewhereHint"))
         hint->SetVisibleM(!m_onPlayerMap);
     if (!m_onPlayerMap) {
-        SetChildText("RolePosEdit", "");
-        SetChildText("MousePosEdit", "");
+        SetChildGbk("RolePosEdit", "");
+        SetChildGbk("MousePosEdit", "");
     }
 }
 

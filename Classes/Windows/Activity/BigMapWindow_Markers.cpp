@@ -181,7 +181,7 @@ void BigMapWindow::DrawPlayer(ICanvas& canvas)
     if (!m_onPlayerMap || !player)
         return;
     const TerrainPoint cell = player->GetCurPosition();
-    SetChildText("RolePosEdit", Format("%d, %d", cell.x, cell.y));
+    SetChildGbk("RolePosEdit", Format("%d, %d", cell.x, cell.y));
     DrawCentered(canvas, cell, kPlayerImage, kPlayer.tag, kPlayer.z);
 }
 

@@ -96,12 +96,12 @@ void Campaign::OnTimer(int timerId)
     if (store.GetServerTime() == 0)
         return;
     store.SetServerTime(store.GetServerTime() + 1);
-    SetChildText("CampaignListTitleEdit", GetFullTimeInfo(store.GetServerTime()));
+    SetChildGbk("CampaignListTitleEdit", GetFullTimeInfo(store.GetServerTime()));
 }
 
 void Campaign::UpdateUI()
 {
-    SetChildText("CampaignListTitleEdit", GetFullTimeInfo(CampaignDataMgr::GetInstance()->GetServerTime()));
+    SetChildGbk("CampaignListTitleEdit", GetFullTimeInfo(CampaignDataMgr::GetInstance()->GetServerTime()));
     m_campaignIds.clear();
     m_nameValues.clear();
     UpdatePageAndBtns();
@@ -109,9 +109,9 @@ void Campaign::UpdateUI()
 
 void ShowCampaignDetail(const RDWndBaseCL& window, const Proto::CampaignDetailAck& detail)
 {
-    SetControlText(FindControl(&window, "CampaignNPCEdit"), detail.text1.Str());
-    SetControlText(FindControl(&window, "CampaignDescRE"), WithLineBreaks(detail.text2.Str()));
-    SetControlText(FindControl(&window, "CampaignAwardRE"), WithLineBreaks(detail.text3.Str()));
+    SetControlGbk(FindControl(&window, "CampaignNPCEdit"), detail.text1.Str());
+    SetControlGbk(FindControl(&window, "CampaignDescRE"), WithLineBreaks(detail.text2.Str()));
+    SetControlGbk(FindControl(&window, "CampaignAwardRE"), WithLineBreaks(detail.text3.Str()));
 }
 
 void Campaign::UpdateUI_Campaign(const Proto::CampaignDetailAck& detail)

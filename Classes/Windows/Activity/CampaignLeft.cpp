@@ -105,7 +105,7 @@ RDWnd2DListBoxCL* CampaignLeft::List() const
 void CampaignLeft::SetQuiteType(bool quitGame)
 {
     m_quitGame = quitGame;
-    SetChildText("ExitGame", Text(quitGame ? kTextQuitGame : kTextQuitToLogin));
+    SetChildUtf8("ExitGame", Text(quitGame ? kTextQuitGame : kTextQuitToLogin));
 }
 
 void CampaignLeft::ExitGame_OnLButtonUp()
@@ -210,9 +210,9 @@ void CampaignLeft::ItemLB_OnSelectChange()
     const int row = list ? list->GetCurSel().row : -1;
     if (row < 0 || row >= list->GetStrNum())
         return;
-    SetChildText("CampaignNPCEdit", "");
-    SetChildText("CampaignDescRE", "");
-    SetChildText("CampaignAwardRE", "");
+    SetChildGbk("CampaignNPCEdit", "");
+    SetChildGbk("CampaignDescRE", "");
+    SetChildGbk("CampaignAwardRE", "");
     CampaignDataMgr::SendCampaignDetailReq(list->GetTextID(row, 0));
 }
 

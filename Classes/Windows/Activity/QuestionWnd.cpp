@@ -68,7 +68,7 @@ void QuestionWnd::SetDrawBitImageInfo(int seed, int length, const unsigned char*
     m_nStartTick = RDGetTickCount();
     m_nTimeLimit = timeLimit;
     m_bTimeOut = false;
-    SetChildText("Change", m_changeLabel);
+    SetChildGbk("Change", m_changeLabel);
     ClearChoice();
     if (auto* picture = Child<RDBitImage>(kPicture))
         picture->SetDrawBitImageInfo(*m_info);
@@ -134,12 +134,12 @@ void QuestionWnd::UpDatedataM()
 {
     const int remaining = m_nTimeLimit - static_cast<int>((RDGetTickCount() - m_nStartTick) / 1000);
     if (remaining >= 0) {
-        SetChildText("TimeOutEdit", Format("%s%d %s", Text(kTextLeft), remaining, Text(kTextSeconds)));
+        SetChildUtf8("TimeOutEdit", Format("%s%d %s", Text(kTextLeft), remaining, Text(kTextSeconds)));
         m_bTimeOut = false;
     } else if (!m_bTimeOut) {
-        SetChildText("TimeOutEdit", Text(kTextTimeOut));
+        SetChildUtf8("TimeOutEdit", Text(kTextTimeOut));
         m_bTimeOut = true;
-        SetChildText("Change", Text(kTextClose));
+        SetChildUtf8("Change", Text(kTextClose));
     }
     GameWnd::UpDatedataM();
 }

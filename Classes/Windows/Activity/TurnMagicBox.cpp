@@ -59,9 +59,9 @@ TurnMagicBox::TurnMagicBox(const std::string& name, std::string formName, int ti
     PlayOpenAndCloseSounds();
     Build("TurnMagicBox");
     // Both wheels share one script; each names itself.
-    SetChildText("Title", Text(titleText));
+    SetChildUtf8("Title", Text(titleText));
     MakeLabel(kPrizeLine);
-    SetChildText(kPrizeLine, "");
+    SetChildGbk(kPrizeLine, "");
     SetIsESCClose(true);
     SetFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
@@ -168,7 +168,7 @@ void TurnMagicBox::UpdateMagicBox(const std::string& description)
     if (!chosen)
         return;
     if (m_spins) {
-        SetChildText(kPrizeLine, "");
+        SetChildGbk(kPrizeLine, "");
         static std::mt19937 random(static_cast<uint32_t>(std::time(nullptr)));
         m_steps = InitRollList(m_chosen, kMinLaps + static_cast<int>(random() % (kExtraLaps + 1)));
         m_step = 0;
@@ -231,7 +231,8 @@ void TurnMagicBox::TellPrize()
     const ItemGUIDataCL& prize = m_slots[m_chosen];
     const DATA::Item* item = DBManager::GetInstance()->GetItemData(prize.m_nConfigID);
     if (item)
-        SetChildText(kPrizeLine, Format(Text(kTextPrizeWon), std::string(TextOf(item->name)), prize.m_nCount));
+        SetChildUtf8(kPrizeLine,
+                     Text(kTextPrizeWon, StringHelper::convertGBKToUTF8(TextOf(item->name), true), prize.m_nCount));
 }
 
 void TurnMagicBox::EnableTake()

@@ -55,7 +55,7 @@ void VipAction::SetActionInfo(uint16_t id, bool active, int remaining, uint32_t 
         icon->SetImageID(record ? record->icon : 0);
         icon->SetGrayImage(!active);
     }
-    SetChildText("Button", record ? std::string(TextOf(record->name)) : GbkWording(kUnknown));
+    SetChildGbk("Button", record ? std::string(TextOf(record->name)) : GbkWording(kUnknown));
 }
 
 void VipAction::VipBtn_OnLButtonUp()

@@ -45,7 +45,7 @@ VipLevelSel::VipLevelSel(const std::string& name) : GameWnd(name)
         CenterInParent(*this);
     }
     for (int index = 0; index < kLevels; ++index) {
-        SetChildText(LevelLabel(index), Text(kTextLevelLabel, index + 1));
+        SetChildUtf8(LevelLabel(index), Text(kTextLevelLabel, index + 1));
         MakeLabel(LevelLabel(index));
         if (RDWnd2DBaseCL* label = FindChild(LevelLabel(index)))
             label->SetTextColorM(kNormalColor);

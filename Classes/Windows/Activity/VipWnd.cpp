@@ -79,7 +79,7 @@ VipWnd::VipWnd(const std::string& name)
         desc->SetEditEnable(false);
         desc->SetCanRevMsg(false);
         desc->SetDefaultTextColor(kDescColor);
-        SetControlText(desc, LuaAux::GetLuaGlobal("VIPPanelDescription", Wording(kDefaultDescription)));
+        SetControlUtf8(desc, LuaAux::GetLuaGlobal("VIPPanelDescription", Wording(kDefaultDescription)));
     }
     SetChildEnable("BtnPrev", false);
     SetChildEnable("BtnNext", false);
@@ -258,7 +258,7 @@ void VipWnd::UpdatePage()
     m_page = std::clamp(m_page, 0, m_lastPage);
     SetChildEnable("BtnPrev", m_page != 0);
     SetChildEnable("BtnNext", m_page != m_lastPage);
-    SetChildText("EditPage", Format("%d/%d", m_page + 1, m_lastPage + 1));
+    SetChildGbk("EditPage", Format("%d/%d", m_page + 1, m_lastPage + 1));
 }
 
 void VipWnd::UpdateAction()

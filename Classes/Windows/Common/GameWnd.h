@@ -58,7 +58,8 @@ protected:
     // The controls.
 
     /// See SetControlText.
-    void SetChildText(std::string_view path, const std::string& text) const { SetControlText(Child(path), text); }
+    void SetChildGbk(std::string_view path, std::string_view gbk) const { SetControlGbk(Child(path), gbk); }
+    void SetChildUtf8(std::string_view path, std::string_view utf8) const { SetControlUtf8(Child(path), utf8); }
     /// GBK.
     std::string GetChildText(std::string_view path) const;
     void SetChildVisible(std::string_view path, bool visible) const;

@@ -26,13 +26,15 @@ public:
     };
     static constexpr uint32_t kModal = 1;
 
-    /// A new modal "InputBox" over everything. Texts are UTF-8 or GBK.
+    /// A new modal "InputBox" over everything, its title in UTF-8.
     static InputBoxCL* Show(int type, const std::string& title);
 
     InputBoxCL(const std::string& name, RDWndBaseCL* parent, int type, uint32_t style);
 
-    void SetInputBoxTitle(const std::string& text) { SetChildText("TitleEdit", text); }
-    void SetInputBoxText(const std::string& text) { SetChildText("TextEdit", text); }
+    /// UTF-8: the windows' own texts and the server's, converted where they arrive.
+    void SetInputBoxTitle(std::string_view utf8) { SetChildUtf8("TitleEdit", utf8); }
+    /// GBK, as the field gives its text back: a name from a list or another field.
+    void SetInputBoxText(std::string_view gbk) { SetChildGbk("TextEdit", gbk); }
     void SetTextMaxCharNum(int bytes);
     void SetServerInputBoxID(uint32_t id) { m_serverBoxId = id; }
 

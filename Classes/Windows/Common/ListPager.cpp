@@ -74,7 +74,7 @@ void ListPager::Bind(RDWndBaseCL& window, Controls controls, std::function<void(
         }
     }
     if (!m_controls.notice.empty() && !m_controls.noticeText.empty())
-        SetControlText(FindControl(m_window, m_controls.notice), m_controls.noticeText);
+        SetControlUtf8(FindControl(m_window, m_controls.notice), m_controls.noticeText);
     Refresh();
 }
 
@@ -107,7 +107,7 @@ void ListPager::Refresh() const
     if (RDWnd2DBaseCL* next = m_controls.next.empty() ? nullptr : FindControl(m_window, m_controls.next))
         next->SetEnableM(!IsLastPage());
     if (!m_controls.label.empty())
-        SetControlText(FindControl(m_window, m_controls.label), LabelText());
+        SetControlUtf8(FindControl(m_window, m_controls.label), LabelText());
     if (RDWnd2DBaseCL* notice = m_controls.notice.empty() ? nullptr : FindControl(m_window, m_controls.notice))
         notice->SetVisibleM(IsEmpty());
 }

@@ -23,7 +23,7 @@ public:
         std::string previous;
         std::string next;
         std::string label;
-        /// The label's text, given the page number from 1 and the page count.
+        /// The label's text, given the page number from 1 and the page count; UTF-8, as the next one.
         std::string format = "%d / %d";
         /// The label's text while the list is empty.
         std::string empty;
@@ -31,7 +31,7 @@ public:
         uint32_t labelFlags = 0;
         /// A control shown only while the list is empty, such as a line that says so over the cells.
         std::string notice;
-        /// The notice's text; an empty one keeps what the script gave it.
+        /// The notice's text, in UTF-8; an empty one keeps what the script gave it.
         std::string noticeText;
     };
 

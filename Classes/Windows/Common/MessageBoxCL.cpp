@@ -91,13 +91,13 @@ void MessageBoxCL::SetUpButtons(bool centerLoneOk)
 {
     RDWnd2DBaseCL* ok = OnTap(kOk, &MessageBoxCL::OK_OnLButtonUp);
     const RDWnd2DBaseCL* cancel = OnTap(kCancel, &MessageBoxCL::Cancle_OnLButtonUp);
-    SetChildText(kOk, Text(m_nMessageBoxType == kPayment ? kTextTopUp : kTextOk));
+    SetChildUtf8(kOk, Text(m_nMessageBoxType == kPayment ? kTextTopUp : kTextOk));
     SetDefaultButton(WndEvent::MessageBoxOK);
     m_bShowCheck &= m_nMessageBoxType != kPayment;
 
     SetChildVisible(kOk, m_nMessageBoxStyle != kNoButtons);
     SetChildVisible(kCancel, m_nMessageBoxStyle != kNoButtons && m_nMessageBoxStyle != kOkOnly);
-    SetChildText(kTitle, TitleOf(m_nMessageBoxStyle == kOkCancel));
+    SetChildUtf8(kTitle, TitleOf(m_nMessageBoxStyle == kOkCancel));
     if (m_nMessageBoxStyle == kNoButtons)
         SetChildEnable(kClose, false);
     else
@@ -143,7 +143,7 @@ void MessageBoxCL::SetMessageBoxStyle(int style)
     m_nMessageBoxStyle = style;
     SetChildVisible(kCancel, style == kOkCancel);
     SetChildVisible(kOk, style == kOkOnly || style == kOkCancel);
-    SetChildText(kTitle, TitleOf(style == kOkCancel));
+    SetChildUtf8(kTitle, TitleOf(style == kOkCancel));
     UpdateEscape();
 }
 

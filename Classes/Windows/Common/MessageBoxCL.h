@@ -33,7 +33,8 @@ public:
     /// As the text parameter of a kReconnect box, it makes Cancel ask for the server list again.
     static constexpr char kServerListParam[] = "下载列表";
 
-    // Each shows a new box over everything, in place of an older one of its name. Texts are markup, UTF-8 or GBK.
+    // Each shows a new box over everything, in place of an older one of its name. Texts are markup in UTF-8: a
+    // caller with GBK (the wire's, a table's) converts it first.
 
     static MessageBoxCL* Show(const std::string& text, int type = kPlain, int style = kOkOnly,
                               const std::string& name = kDefaultName);
@@ -50,7 +51,7 @@ public:
     /// The open box of that name, or null.
     static MessageBoxCL* Find(std::string_view name);
 
-    /// What a box is called that asks the player to choose, or that only tells.
+    /// What a box is called that asks the player to choose, or that only tells; UTF-8.
     static std::string TitleOf(bool asks);
 
     /// False once the player has ticked "do not ask again" on a box of that type.
@@ -64,7 +65,8 @@ public:
     /// At the parent's origin, and not modal.
     MessageBoxCL(const std::string& name, RDWndBaseCL* parent, int type, int style);
 
-    void SetMessageText(const std::string& text) { SetChildText("MessageText", text); }
+    /// UTF-8 markup.
+    void SetMessageText(std::string_view text) { SetChildUtf8("MessageText", text); }
     void SetMessageBoxType(int type);
     /// Leaves the check box as it is.
     void SetMessageBoxType(int type, uint64_t itemGuid);

@@ -57,16 +57,21 @@ std::vector<std::string> MissingControls::Take()
     return {paths.begin(), paths.end()};
 }
 
-void SetControlText(RDWndBaseCL* control, const std::string& text)
+void SetControlGbk(RDWndBaseCL* control, std::string_view gbk)
 {
     if (auto* rich = dynamic_cast<RDWnd2DRichEditCL*>(control)) {
         rich->Clear();
-        rich->AppendString(text);
+        rich->AppendGbkString(gbk);
     } else if (auto* edit = dynamic_cast<RDWnd2DEditCL*>(control)) {
-        edit->SetTextM(text);
+        edit->SetGbkText(std::string(gbk));
     } else if (auto* check = dynamic_cast<RDWnd2DCheckCL*>(control)) {
-        check->SetText(StringHelper::convertUTF8ToGBK(text));
+        check->SetText(std::string(gbk));
     } else if (control) {
-        control->SetTextM(StringHelper::convertUTF8ToGBK(text));
+        control->SetTextM(std::string(gbk));
     }
+}
+
+void SetControlUtf8(RDWndBaseCL* control, std::string_view utf8)
+{
+    SetControlGbk(control, StringHelper::convertUTF8ToGBK(utf8, true));
 }

@@ -30,6 +30,8 @@ T* FindControl(const RDWndBaseCL* parent, std::string_view path)
     return control;
 }
 
-/// Replaces the text of any kind of control: edit, rich edit (markup), check box, button. UTF-8 or GBK; null is
-/// skipped.
-void SetControlText(RDWndBaseCL* control, const std::string& text);
+/// Replaces the text of any kind of control: edit, rich edit (markup), check box, button, from GBK, the windows' own
+/// encoding, whatever its bytes look like. Null is skipped.
+void SetControlGbk(RDWndBaseCL* control, std::string_view gbk);
+/// The same from UTF-8 (a script's text, a literal of the source), converted whatever its bytes look like.
+void SetControlUtf8(RDWndBaseCL* control, std::string_view utf8);

@@ -87,14 +87,14 @@ void AnnPlayWnd::ShowContent(bool show)
     const CAnnPlayDataMgr& store = Store();
     if (RDWnd2DBaseCL* title = m_title.GetLive()) {
         // The title field holds so much and refuses more whole, so a longer title shows its beginning.
-        SetControlText(title, show ? std::string(GbkPrefix(store.m_current.title, kTitleChars)) : std::string());
+        SetControlGbk(title, show ? GbkPrefix(store.m_current.title, kTitleChars) : std::string_view());
         title->SetVisibleM(show);
     }
     if (AnnPlayRichEdit* text = m_text.GetLive()) {
         text->Clear();
         if (show) {
             text->SetDefaultTextColor(RDColor::COLORTABLE[RDColor::kWhite]);
-            text->AppendString(store.m_current.text);
+            text->AppendGbkString(store.m_current.text);
         }
         text->SetVisibleM(show);
     }

@@ -75,14 +75,14 @@ bool BuffInfo::IsShown(const RoleBuffState& state)
 int BuffInfo::ShowTimeLeft(RDWndBaseCL* label, const DATA::Buff& record, const RoleBuffState& state)
 {
     if (record.timeLimit == 0) {
-        SetControlText(label, "∞");
+        SetControlUtf8(label, "∞");
         return kUnlimited;
     }
     const auto secondsGone = static_cast<int>((RDGetTickCount() - state.startTick) / 1000);
     const int seconds = std::max(state.remainSeconds, 0) - secondsGone;
     for (const TimeUnit& unit : kTimeUnits) {
         if (seconds >= unit.seconds) {
-            SetControlText(label, std::to_string(seconds / unit.seconds) + unit.letter);
+            SetControlGbk(label, std::to_string(seconds / unit.seconds) + unit.letter);
             break;
         }
     }
@@ -100,7 +100,7 @@ void BuffInfo::UpdataByBuffState(const RoleBuffState& state)
         image->SetVisibleM(true);
         image->SetImageParam(m_buffId);
     }
-    SetChildText("BuffCount", record->stack > 1 ? std::to_string(state.stackCount) : "");
+    SetChildGbk("BuffCount", record->stack > 1 ? std::to_string(state.stackCount) : "");
     m_secondsLeft = ShowTimeLeft(Child("BuffTime"), *record, state);
 }
 

@@ -88,7 +88,7 @@ void DownLoadWnd::UpDatedataM()
         return;
     g_lastRefresh = now;
     if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
-        SetChildText("NetSituation", Format("%u ms", player->GetMoveNetDelayTick() / 2));
+        SetChildGbk("NetSituation", Format("%u ms", player->GetMoveNetDelayTick() / 2));
     if (DownManager::ALLOW_DOWN)
         SetChildImage(kButton, static_cast<uint32_t>(Tools::getCurFrameIndex(m_animatedImage, kFrameMs, m_frameCount)));
 }

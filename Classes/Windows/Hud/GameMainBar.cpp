@@ -119,7 +119,7 @@ void GameMainBar::ShowAttackMode(int mode)
 {
     SetAttackMode(mode);
     if (auto* button = FindChild<RDWnd2DButtonCL>("AttackMode")) {
-        SetControlText(button, CallLua<std::string>("GetAttacModeBtnText", mode));
+        SetControlUtf8(button, CallLua<std::string>("GetAttacModeBtnText", mode));
         button->SetBackFillColor(0);
     }
 }
@@ -193,7 +193,7 @@ void GameMainBar::UpdateMapInfoAndPlayerPos()
         return;
     const GameSence& scene = *GameSence::GetInstance();
     const std::string text = Format("%s  %d:%d", m_mapName, scene.GetPlayerGridPosX(), scene.GetPlayerGridPosY());
-    SetControlText(label, std::string(GbkPrefix(text, kMaxMapInfoBytes)));
+    SetControlGbk(label, std::string(GbkPrefix(text, kMaxMapInfoBytes)));
 }
 
 void GameMainBar::UpdatePackageLeftCount()

@@ -38,7 +38,7 @@ private:
     static constexpr int kNoSlotCount = 0xFFFF;
 
     RDWnd2DImageCL* Image(std::string_view name) const;
-    void ShowText(std::string_view name, const std::string& text) const { SetControlText(FindChildM(name), text); }
+    void ShowText(std::string_view name, const std::string& text) const { SetControlGbk(FindChildM(name), text); }
     void ShowHint(std::string_view name, const std::string& gbk) const;
     void SetShine(std::string_view name, bool shine) const;
 

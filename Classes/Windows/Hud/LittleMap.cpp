@@ -87,7 +87,7 @@ LittleMap::LittleMap(const std::string& name, RDWndBaseCL* parent)
     BindButtons();
     for (const char* label : {"MapName", "PlayerPos", "ZoneInfo"})
         MakeLabel(label, RDWnd2DEditCL::kCenterHorizontally);
-    SetChildText("ZoneInfo", Text(kTextNormalZone));
+    SetChildUtf8("ZoneInfo", Text(kTextNormalZone));
     if (auto* map = Child<RDWnd2DImageCL>("MapImage"))
         map->SetCheckTexturePoint(0);
     ShowDelay(GbkWording("网络流畅: 0 ms"), kDelayGrades[0].icon);
@@ -222,8 +222,8 @@ void LittleMap::UpdateMapInfoAndPlayerPos()
     const int x = scene.GetPlayerGridPosX();
     const int y = scene.GetPlayerGridPosY();
     const std::string title = m_expanded ? m_MapName : Format("%s(%d %d)", m_MapName, x, y);
-    SetChildText("MapName", std::string(GbkPrefix(title, kMaxTitleBytes)));
-    SetChildText("PlayerPos", Format("%d,%d", x, y));
+    SetChildGbk("MapName", std::string(GbkPrefix(title, kMaxTitleBytes)));
+    SetChildGbk("PlayerPos", Format("%d,%d", x, y));
 }
 
 void LittleMap::UpdataZoneInfo()

@@ -46,8 +46,8 @@ void Fill(const Row& row, const RoleBuffState& state)
     const DATA::Buff& record = *BuffInfo::FindRecord(state);
     if (RDWndBaseCL* image = row.Part("BuffImage"))
         image->SetImageID(record.icon);
-    SetControlText(row.Part("BuffName"), std::string(TextOf(record.name)));
-    SetControlText(row.Part("BuffDesc"), WithLineBreaks(TextOf(record.tips)));
+    SetControlGbk(row.Part("BuffName"), std::string(TextOf(record.name)));
+    SetControlGbk(row.Part("BuffDesc"), WithLineBreaks(TextOf(record.tips)));
     BuffInfo::ShowTimeLeft(row.Part("BuffTime"), record, state);
     row.SetVisible(true);
 }

@@ -124,8 +124,8 @@ void OtherRoleHeadInfo::UpDatedataM()
             OnGameLuaEvent(LuaEvent::TargetLost);
     } else {
         const Look look = Describe(*role);
-        SetChildText("Level", std::to_string(look.level));
-        SetChildText("RoleName", look.name);
+        SetChildGbk("Level", std::to_string(look.level));
+        SetChildGbk("RoleName", look.name);
         ShowPicture(look.picture, role->GetType() == kRoleMonster);
         ShowHealth(*role);
         ShowBuffs(*role);
@@ -183,7 +183,7 @@ void OtherRoleHeadInfo::ShowHealth(const RoleCL& role)
     const int maxHp = role.GetRoleProperty()[RoleAttr::MaxHp];
     // Health that is not known yet must not read as that of the last target.
     Gauges::SetHorizontal(Child<RDWnd2DImageCL>("RoleHP"), maxHp > 0 ? GetHPRate(maxHp, hp) : 0);
-    SetChildText("HPEdit", maxHp > 0 ? Gauges::Describe(hp, maxHp) : "");
+    SetChildGbk("HPEdit", maxHp > 0 ? Gauges::Describe(hp, maxHp) : "");
 }
 
 void OtherRoleHeadInfo::ShowBuffs(const RoleCL& role)

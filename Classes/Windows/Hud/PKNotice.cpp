@@ -21,12 +21,12 @@ PKNotice::PKNotice(int attackMode) : GameWnd(kName), m_attackMode(attackMode)
     if (auto* check = Child<RDWnd2DCheckCL>("CheckBox")) {
         check->SetCheckM(true);
         if (fromLayout) {
-            SetControlText(check, Text(kTextOptOut));
+            SetControlUtf8(check, Text(kTextOptOut));
             check->SetTextColorM(RDColor::COLORTABLE[RDColor::kWhite]);
         }
     }
     if (fromLayout) {
-        SetChildText("Edit", Text(kTextWarning));
+        SetChildUtf8("Edit", Text(kTextWarning));
         MakeReadOnly("Edit");
     }
     OnTap("Btn", &PKNotice::Btn_OnLButtonUp);
@@ -42,7 +42,7 @@ void PKNotice::Check_OnLButtonUp()
 {
     const auto* check = Child<RDWnd2DCheckCL>("CheckBox");
     m_optsOut = check && check->GetCheckM();
-    SetChildText("Btn", Text(m_optsOut ? kTextOk : kTextRemindMe));
+    SetChildUtf8("Btn", Text(m_optsOut ? kTextOk : kTextRemindMe));
 }
 
 void PKNotice::Btn_OnLButtonUp()

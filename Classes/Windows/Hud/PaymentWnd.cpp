@@ -96,7 +96,7 @@ PaymentWnd::PaymentWnd(const std::string& name) : GameWnd(name)
                             alipay->GetPosM().y);
     }
     OnTap(Path("OrderWnd\\ConfirmBtn"), [] {});
-    SetChildText(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
+    SetChildUtf8(Path("OrderWnd\\CompanyName"), Text(kTextCompany));
     OnTap(Path("OtherWnd\\Btn_Confirm"), &PaymentWnd::CustomPayValue_OnLButtonUp);
     updateBonusPercentUI();
     m_phase = kBonusQuery;
@@ -211,7 +211,7 @@ void PaymentWnd::ShowDigits(RDWnd2DBaseCL& background, uint32_t percent)
 
 void PaymentWnd::SetBonusValue(uint32_t percent)
 {
-    SetChildText(Path("OrderWnd\\BonusPercent"), std::to_string(percent) + "%");
+    SetChildGbk(Path("OrderWnd\\BonusPercent"), std::to_string(percent) + "%");
     SetChildVisible(Path("OrderWnd\\BonusPercent"), percent != 0);
     SetChildVisible(Path("OrderWnd\\Text7"), percent != 0);
 }

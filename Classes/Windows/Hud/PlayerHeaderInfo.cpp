@@ -50,7 +50,7 @@ void PlayerHeaderInfo::UpdataRoleInfo()
         return;
     const DATA::Avatar* form = player->GetTransformation();
     const bool renamed = form && form->nameShow && form->modifyName;
-    SetChildText("PlayerName", renamed ? std::string(TextOf(form->name)) : player->GetPlayerName());
+    SetChildGbk("PlayerName", renamed ? std::string(TextOf(form->name)) : player->GetPlayerName());
     if (auto* picture = Child<RDWnd2DImageCL>("HeaderImage")) {
         picture->SetFitSize(true);
         picture->SetImageID(GetHeadImage(*player));
@@ -73,13 +73,13 @@ void PlayerHeaderInfo::ShowLevel(const CPlayer& player) const
 {
     const DATA::Avatar* form = player.GetTransformation();
     const int level = form && form->changeLevel != 0 ? form->changeLevel : player.GetRoleProperty()[RoleAttr::Level];
-    SetChildText("PlayerLevel", std::to_string(level));
+    SetChildGbk("PlayerLevel", std::to_string(level));
 }
 
 void PlayerHeaderInfo::ShowBar(std::string_view bar, std::string_view label, int value, int maximum) const
 {
     Gauges::SetHorizontal(Child<RDWnd2DImageCL>(bar), Gauges::Fraction(value, maximum));
-    SetChildText(label, Gauges::Describe(value, maximum));
+    SetChildGbk(label, Gauges::Describe(value, maximum));
 }
 
 void PlayerHeaderInfo::ShowBuffCount(const CPlayer& player)
@@ -88,8 +88,8 @@ void PlayerHeaderInfo::ShowBuffCount(const CPlayer& player)
     if (std::exchange(m_shownBuffCount, count) == count)
         return;
     // A script has one of the two.
-    SetControlText(FindChildM("BuffButton"), Text(kTextBuffCount, count));
-    SetControlText(FindChildM("BuffButton2"), Format("BUFFX%d", count));
+    SetControlUtf8(FindChildM("BuffButton"), Text(kTextBuffCount, count));
+    SetControlGbk(FindChildM("BuffButton2"), Format("BUFFX%d", count));
 }
 
 void PlayerHeaderInfo::UpDatedataM()

@@ -24,6 +24,6 @@ void ProgressBar::UpDatedataM()
     m_fRate = elapsed < m_nDuration ? static_cast<float>(elapsed) / m_nDuration : 1.0f;
     if (auto* bar = Child<RDWnd2DImageCL>("RateImage"))
         bar->SetDrawRect(0, m_fRate, 0, 1);
-    SetChildText("Edit", Format("%d%%", static_cast<int>(m_fRate * 100)));
+    SetChildGbk("Edit", Format("%d%%", static_cast<int>(m_fRate * 100)));
     GameWnd::UpDatedataM();
 }

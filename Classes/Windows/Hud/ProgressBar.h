@@ -8,8 +8,8 @@ public:
     explicit ProgressBar(const std::string& name);
 
     void StartProgess(uint32_t durationMs);
-    /// UTF-8 or GBK.
-    void SetProgegressText(const std::string& text) { SetChildText("ProgressText", text); }
+    /// GBK, as the server's notice brings it.
+    void SetProgegressText(std::string_view gbk) { SetChildGbk("ProgressText", gbk); }
 
     void UpDatedataM() override;
 

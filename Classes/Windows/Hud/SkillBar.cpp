@@ -65,7 +65,7 @@ int NumberOf(const RDWndBaseCL& cell)
 void ChangeText(RDWndBaseCL* control, const std::string& text)
 {
     if (control && control->GetTextM() != text)
-        SetControlText(control, text);
+        SetControlGbk(control, text);
 }
 
 int CountInPackage(int itemId)

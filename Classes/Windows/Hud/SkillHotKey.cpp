@@ -46,7 +46,7 @@ void SkillHotKey::UpDatedataM()
     if (GetWndParam() != 0 && m_skillName.empty()) {
         if (const DATA::Skill* skill = DBManager::GetInstance()->GetSkillData(GetWndParam())) {
             m_skillName = TextOf(skill->name);
-            SetChildText("SkillHotKeyTipRE", Format(GbkWording("为技能《 %s 》设置快捷键"), m_skillName));
+            SetChildGbk("SkillHotKeyTipRE", Format(GbkWording("为技能《 %s 》设置快捷键"), m_skillName));
         }
     }
     GameWnd::UpDatedataM();

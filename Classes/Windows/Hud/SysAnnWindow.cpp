@@ -81,7 +81,7 @@ void SysAnnWindow::GetNewItemToScroll()
 {
     const std::string& text = m_notices.front().text;
     const bool hasColors = text.find("#COLOR") != std::string::npos;
-    SetControlText(FindChildM(kTextName), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
+    SetControlUtf8(FindChildM(kTextName), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
     // Never 0, or an empty notice would start anew whenever it reached the left edge.
     m_textWidth = std::max(MeasureNotice(text), 1);
     ContinueScrolling();
@@ -105,6 +105,6 @@ void SysAnnWindow::FinishNotice()
 {
     m_notices.pop_front();
     m_scrollX = m_textWidth = 0;
-    SetControlText(FindChildM(kTextName), "");
+    SetControlGbk(FindChildM(kTextName), "");
     SetVisibleM(false);
 }

@@ -28,7 +28,7 @@ void SysMsgWindow2::DrawLine(ICanvas*, const SysMsgRec& line, int number, int y)
     }
     const std::string& text = line.segments[0].text;
     if (std::exchange(m_parsedTexts[number], text) != text)
-        SetControlText(edit, text);
+        SetControlUtf8(edit, text);
     edit->SetPosM(0, y);
     edit->SetVisibleM(true);
 }

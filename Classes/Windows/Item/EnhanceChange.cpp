@@ -98,10 +98,10 @@ EnhanceChange::EnhanceChange(const std::string& name) : RefineWnd(name, kItemWnd
         MakeLabel(control);
         if (auto* edit = Child<RDWnd2DEditCL>(control))
             edit->SetTextColor(caption.second);
-        SetChildText(control, Text(caption.first));
+        SetChildUtf8(control, Text(caption.first));
     }
     MakeLabel("Money");
-    SetChildText("Money", Format("%d", LuaHelp::GetEnhanceChangeGold()));
+    SetChildGbk("Money", Format("%d", LuaHelp::GetEnhanceChangeGold()));
 }
 
 void EnhanceChange::SetImageID(uint32_t imageId)

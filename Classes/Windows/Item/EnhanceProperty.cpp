@@ -73,8 +73,8 @@ int EnhanceProperty::LineOf(const EventDataD& event)
 
 void EnhanceProperty::ShowLine(int line)
 {
-    SetChildText(Edit(line), Format("%d", m_nCurAttr[line]));
-    SetChildText(Edit(kFree), Format("%d", m_nCurAttr[kFree]));
+    SetChildGbk(Edit(line), Format("%d", m_nCurAttr[line]));
+    SetChildGbk(Edit(kFree), Format("%d", m_nCurAttr[kFree]));
 }
 
 /// Positive points go from the free ones onto the line, negative ones back.

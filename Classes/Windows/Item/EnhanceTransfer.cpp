@@ -74,7 +74,7 @@ EnhanceTransfer::EnhanceTransfer(const std::string& name) : RefineWnd(name, kIte
     OnTap("GoShop", &EnhanceTransfer::GoShop_OnLButtonUp);
     OnTap("Transfer", &EnhanceTransfer::Transfer_OnLButtonUp);
     MakeLabel("Money");
-    SetChildText("Money", Format("%d", LuaHelp::GetEnhanceTransferGold()));
+    SetChildGbk("Money", Format("%d", LuaHelp::GetEnhanceTransferGold()));
 }
 
 void EnhanceTransfer::Close_OnLButtonUp(EventDataD&)

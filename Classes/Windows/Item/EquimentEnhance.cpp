@@ -58,9 +58,9 @@ EquimentEnhance::EquimentEnhance(const std::string& name)
 {
     m_nMaxLevel = LuaHelp::GetEquipmentEnhanceLevels();
     MakeLabel("PearNum", kValueFlags);
-    SetChildText("PearNum", "0");
+    SetChildGbk("PearNum", "0");
     MakeLabel("Money");
-    SetChildText("Money", "0");
+    SetChildGbk("Money", "0");
 }
 
 EquimentEnhance::EquimentEnhance(const std::string& name, int kind, int slots, Taps taps)
@@ -208,13 +208,13 @@ void EquimentEnhance::UpdataProperty()
     RefreshCount(1);
     if (const Proto::ITEM_INFO* info = InfoOf(0)) {
         const int level = ItemData::Of(*info).refineLevel;
-        SetChildText("PearNum", Format("%d", StonesFor(level)));
-        SetChildText("Money", Format("%d", GoldFor(level)));
+        SetChildGbk("PearNum", Format("%d", StonesFor(level)));
+        SetChildGbk("Money", Format("%d", GoldFor(level)));
     } else {
         Empty(0);
         ClearPending();
-        SetChildText("PearNum", "0");
-        SetChildText("Money", "0");
+        SetChildGbk("PearNum", "0");
+        SetChildGbk("Money", "0");
     }
     Tools::UpdateRefineAnimate(Child<RDItemCtrlCL>("Item0"));
 }

@@ -60,17 +60,17 @@ EquimentEnhance2::EquimentEnhance2(const std::string& name)
 {
     MakeLabel("EditItem1Num", kValueFlags);
     Colour(Child<RDWnd2DEditCL>("EditItem1Num"), kValueColor);
-    SetChildText("EditItem1Num", "");
+    SetChildGbk("EditItem1Num", "");
     MakeLabel("EditMoney");
     Colour(Child<RDWnd2DEditCL>("EditMoney"), kValueColor);
-    SetChildText("EditMoney", "0");
+    SetChildGbk("EditMoney", "0");
     MakeLabel("EditSuccessPct");
     Colour(Child<RDWnd2DEditCL>("EditSuccessPct"), kValueColor);
-    SetChildText("EditSuccessPct", "0%");
+    SetChildGbk("EditSuccessPct", "0%");
     for (const Caption& caption : kCaptions) {
         MakeLabel(caption.control);
         Colour(Child<RDWnd2DEditCL>(caption.control), caption.color);
-        SetChildText(caption.control, Text(caption.text));
+        SetChildUtf8(caption.control, Text(caption.text));
     }
     m_pDescEdit = Child<RDWnd2DRichEditCL>("RichEditDesc");
     m_pDescScroll = Child<RDWnd2DScrollBarVCL>("VScrollBar");
@@ -188,18 +188,18 @@ void EquimentEnhance2::UpdataProperty()
     RefreshCount(2);
     if (const Proto::ITEM_INFO* info = InfoOf(0)) {
         const int level = ItemData::Of(*info).refineLevel;
-        SetChildText("EditItem1Num", Format("%d", StonesFor(level)));
-        SetChildText("EditMoney", Format("%d", GoldFor(level)));
+        SetChildGbk("EditItem1Num", Format("%d", StonesFor(level)));
+        SetChildGbk("EditMoney", Format("%d", GoldFor(level)));
         int percent = LuaHelp::GetEquipmentEnhance2SuccessPctByLevel(level) / kWholePercent;
         if (!IsEmpty(2))
             percent += LuaHelp::GetXinyunPctAddByItemID(Slot(2).m_nConfigID) / kWholePercent;
-        SetChildText("EditSuccessPct", Format("%d%%", std::min(percent, kWholePercent)));
+        SetChildGbk("EditSuccessPct", Format("%d%%", std::min(percent, kWholePercent)));
     } else {
         Empty(0);
         ClearPending();
-        SetChildText("EditItem1Num", "");
-        SetChildText("EditMoney", "0");
-        SetChildText("EditSuccessPct", "0%");
+        SetChildGbk("EditItem1Num", "");
+        SetChildGbk("EditMoney", "0");
+        SetChildGbk("EditSuccessPct", "0%");
     }
     Tools::UpdateRefineAnimate(Child<RDItemCtrlCL>("Item0"));
 }

@@ -10,6 +10,7 @@
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/AttConfig.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
@@ -59,7 +60,7 @@ EquimentIdentify::EquimentIdentify(const std::string& name) : RefineWnd(name, kI
         MakeLabel(Line("AttrVal", line));
     }
     MakeLabel("CostMoneyEdit", kNumbersOnly);
-    SetChildText("CostMoneyEdit", "0");
+    SetChildGbk("CostMoneyEdit", "0");
     for (const char* animation : {"IdentifyOK", "Attr1OK", "Attr2OK", "Attr3OK"}) {
         SetChildVisible(animation, false);
         IgnoreTouches(animation);
@@ -150,7 +151,7 @@ void EquimentIdentify::OK_OnLButtonUp(EventDataD&)
     const std::string text =
         Text(kTextAskBefore) + "“#COLORCOLOR_RED#" + Format("%d", count) + "#COLOREND#”" + Text(kTextAskAfter);
     const auto answer = [](EventDataD& event) { CMessageBoxDataMgr::GetInstance()->OnEquimentIdentifyOKCancel(event); };
-    ConfirmForm(text, nullptr, answer);
+    ConfirmForm(StringHelper::convertUTF8ToGBK(text, true), nullptr, answer);
 }
 
 void EquimentIdentify::ItemIdentifyReq()
@@ -182,11 +183,11 @@ void EquimentIdentify::UpdataProperty()
 void EquimentIdentify::UpdateItemIdentifyProp()
 {
     for (int line = 0; line < kLines; ++line) {
-        SetChildText(Line("AttrName", line), "");
-        SetChildText(Line("AttrVal", line), "");
+        SetChildGbk(Line("AttrName", line), "");
+        SetChildGbk(Line("AttrVal", line), "");
     }
     if (!DBManager::GetInstance()->GetAttConfig() || IsEmpty(0))
-        return SetChildText("CostMoneyEdit", "0");
+        return SetChildGbk("CostMoneyEdit", "0");
     const Proto::ITEM_INFO* info = InfoOf(0);
     if (!info) {
         Empty(0);
@@ -202,10 +203,10 @@ void EquimentIdentify::UpdateItemIdentifyProp()
             continue;
         if (auto* name = Child<RDWnd2DEditCL>(Line("AttrName", line)))
             name->SetTextColor(kLineColors[count - 1]);
-        SetChildText(Line("AttrName", line), std::string(TextOf(attribute->chinaName)));
-        SetChildText(Line("AttrVal", line), Format("+%u", unsigned{entry.value}));
+        SetChildGbk(Line("AttrName", line), std::string(TextOf(attribute->chinaName)));
+        SetChildGbk(Line("AttrVal", line), Format("+%u", unsigned{entry.value}));
     }
-    SetChildText("CostMoneyEdit", Format("%d", LuaHelp::GetEquipmentIdentifyGold()));
+    SetChildGbk("CostMoneyEdit", Format("%d", LuaHelp::GetEquipmentIdentifyGold()));
 }
 
 void EquimentIdentify::OnUpdataItem()

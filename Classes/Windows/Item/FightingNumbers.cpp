@@ -69,8 +69,8 @@ void ShowFightingNumbers(const RDWndBaseCL& page, const SRoleProp& role, NumberS
 {
     for (const Number& number : NumbersOf(withEquipmentLoad)) {
         const char* format = FormatOf(number.shape, spacing);
-        SetControlText(FindControl(&page, number.field), number.shape == Shape::Single
-                                                             ? Format(format, role[number.first])
-                                                             : Format(format, role[number.first], role[number.second]));
+        SetControlGbk(FindControl(&page, number.field), number.shape == Shape::Single
+                                                            ? Format(format, role[number.first])
+                                                            : Format(format, role[number.first], role[number.second]));
     }
 }

@@ -106,9 +106,9 @@ void HeroEquiment::UpdataHeroProperty()
         return;
     // The panel shows both too, so the page's script may leave them out.
     if (FindChildM("RoleLevel"))
-        SetChildText("RoleLevel", Format("%d", hero->GetRoleProperty()[RoleAttr::Level]));
+        SetChildGbk("RoleLevel", Format("%d", hero->GetRoleProperty()[RoleAttr::Level]));
     if (FindChildM("RoleName"))
-        SetChildText("RoleName", hero->GetPlayerName());
+        SetChildGbk("RoleName", hero->GetPlayerName());
     if (auto* family = Child<RDWnd2DRichEditCL>("FamilyNameEdit")) {
         family->Clear();
         if (const std::string name = hero->GetFamilyName(); !name.empty())

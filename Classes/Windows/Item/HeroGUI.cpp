@@ -125,8 +125,8 @@ void HeroGUI::UpdataHeroProperty()
     const CPlayer* hero = GameSence::GetInstance()->GetHeroRole();
     if (!IsLiveM() || !hero)
         return;
-    SetChildText("RoleLevel", Format("%d", hero->GetRoleProperty()[RoleAttr::Level]));
-    SetChildText("RoleName", hero->GetPlayerName());
+    SetChildGbk("RoleLevel", Format("%d", hero->GetRoleProperty()[RoleAttr::Level]));
+    SetChildGbk("RoleName", hero->GetPlayerName());
 }
 
 HeroPropertyGUI* HeroGUI::GetHeroPropertyGUI() const

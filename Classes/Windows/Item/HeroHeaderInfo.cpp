@@ -107,7 +107,7 @@ void HeroHeaderInfo::UpdataHeroProperty()
         ShowBar("RoleEXP", Gauges::Fraction(static_cast<double>(role[RoleExtAttr::Exp]), level->upgradeExp));
     SetChildEnable("HeroJob", false);
     if (const int64_t job = role[RoleAttr::Job]; job >= 1 && job <= 3)
-        SetChildText("HeroJob", GbkText(static_cast<int>(kTextFirstJob + job - 1)));
+        SetChildGbk("HeroJob", GbkText(static_cast<int>(kTextFirstJob + job - 1)));
 }
 
 void HeroHeaderInfo::GetHintMessage(std::vector<std::string>& lines) const
@@ -143,7 +143,7 @@ void HeroHeaderInfo::UpDatedataM()
                           role.headImage + (role[RoleAttr::Sex] == kSexMale ? kMaleHeads : kFemaleHeads));
         if (auto* level = Child<RDWnd2DEditCL>("Level"))
             level->SetInt(static_cast<int>(role[RoleAttr::Level]));
-        SetChildText("RoleName", hero->GetPlayerName());
+        SetChildGbk("RoleName", hero->GetPlayerName());
     }
     for (const WndHandle<BuffInfo>& icon : m_buffIcons) {
         if (BuffInfo* live = icon.GetLive(); live && !live->GetAlive())

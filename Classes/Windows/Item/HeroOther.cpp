@@ -21,7 +21,7 @@ HeroOther::HeroOther(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
     SetCanRevMsg(false);
     for (int index = 0; index < std::ssize(kCaptionTexts); ++index) {
         const std::string caption = Format("TEXT%d", index);
-        SetChildText(caption, GbkText(kCaptionTexts[index]));
+        SetChildGbk(caption, GbkText(kCaptionTexts[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);

@@ -84,7 +84,7 @@ HeroPackage::HeroPackage(const std::string& name) : GameWnd(name), ItemWindowBas
     CloseOnTap("Close");
     OnTap("SettlePackage", &HeroPackage::SettlePackage_OnLButtonUp);
     MakeLabel("PageEdit");
-    SetChildText("PageEdit", "1 / 2");
+    SetChildGbk("PageEdit", "1 / 2");
     OnActivePage(0);
     for (int index = 0; index < kCellCount; ++index) {
         Records()[index].m_nKind = kItemDataHeroItem;
@@ -121,7 +121,7 @@ void HeroPackage::OnActivePage(int page)
         return;
     if (std::exchange(m_curPage, page) != page)
         ShowCells();
-    SetChildText("PageEdit", Format("%d / %d", page + 1, 1));
+    SetChildGbk("PageEdit", Format("%d / %d", page + 1, 1));
 }
 
 void HeroPackage::ShowCells()

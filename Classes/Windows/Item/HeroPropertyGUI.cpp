@@ -36,7 +36,7 @@ HeroPropertyGUI::HeroPropertyGUI(const std::string& name, RDWndBaseCL* parent) :
     Build("HeroPropertyGUI");
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
         const std::string caption = Format("Edit%d", index);
-        SetChildText(caption, Wording(kCaptions[index]));
+        SetChildUtf8(caption, Wording(kCaptions[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);
@@ -69,7 +69,7 @@ void HeroPropertyGUI::UpdataHeroProperty()
     const SRoleProp& role = hero->GetRoleProperty();
     ShowFightingNumbers(*this, role, NumberSpacing::Tight, false);
     if (const std::string job = RoleStatusGUI::JobName(role[RoleAttr::Job]); !job.empty())
-        SetChildText("JobEdit", job);
+        SetChildGbk("JobEdit", job);
 
     ShowBar("RoleWareWeight", kTextEquipWeight, role[RoleAttr::EquipWeight], role[RoleAttr::MaxEquipWeight]);
     ShowBar("WeightImage", kTextWeight, role[RoleAttr::Weight], role[RoleAttr::MaxWeight]);

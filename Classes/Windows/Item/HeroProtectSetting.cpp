@@ -51,7 +51,7 @@ HeroProtectSetting::HeroProtectSetting(const std::string& name, RDWndBaseCL* par
     if (!data)
         return;
     BindCheck("DataType", data->m_UseHPRate, [this](bool) { DataTypeCheckChange(); });
-    SetChildText("DataType", GbkWording("使用百分比"));
+    SetChildGbk("DataType", GbkWording("使用百分比"));
     for (size_t row = 0; row < Data::kRowCount; ++row) {
         BindRow(*data, row);
         BindCandidates(*data, row);
@@ -93,7 +93,7 @@ void HeroProtectSetting::DataTypeCheckChange()
     m_refilling = true;
     data->m_UseHPRate = !data->m_UseHPRate;
     for (size_t row = 0; row < Data::kRowCount; ++row)
-        SetChildText(Numbered("HPEdit", row), GameProtectSetting::ThresholdText(*data, row));
+        SetChildGbk(Numbered("HPEdit", row), GameProtectSetting::ThresholdText(*data, row));
     UpdataPlayerProtectData();
     m_refilling = false;
 }
@@ -132,5 +132,5 @@ void HeroProtectSetting::UpdataPlayerProtectData()
             live.kind = KindOfRow(row);
     }
     if (rateCut)
-        MessageBoxCL::Show(GbkText(kTextRateCut), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kHintName);
+        MessageBoxCL::Show(Text(kTextRateCut), MessageBoxCL::kPlain, MessageBoxCL::kOkOnly, kHintName);
 }

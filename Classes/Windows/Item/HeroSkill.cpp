@@ -120,7 +120,7 @@ void HeroSkill::ShowRow(int row, ItemGUIData& model, bool learned)
         cell->SetGrayImage(!learned);
     }
     for (const char* stem : {"Name", "Level", "Edit"})
-        SetChildText(Row(stem, row), "");
+        SetChildGbk(Row(stem, row), "");
     SetChildImage(Row("Back", row), kBackOn);
     SetChildVisible(Row("Level", row), false);
     SetChildVisible(Row("Image", row), false);
@@ -142,12 +142,12 @@ void HeroSkill::ShowRow(int row, ItemGUIData& model, bool learned)
     SetChildVisible(Row("Image", row), learned && !switchedOff);
     if (!skill)
         return;
-    SetChildText(Row("Name", row), std::string(TextOf(skill->name)));
+    SetChildGbk(Row("Name", row), std::string(TextOf(skill->name)));
     if (auto* name = Child<RDWnd2DEditCL>(Row("Name", row)))
         name->SetTextColor(learned ? kLearnedColor : kNotLearnedColor);
     if (!learned)
         return;
-    SetChildText(Row("Level", row), Format("%d", std::max(skill->level - 1, 0)));
+    SetChildGbk(Row("Level", row), Format("%d", std::max(skill->level - 1, 0)));
     const int proficiency = info ? info->proficiency : 0;
     const int needed = skill->proficiency;
     if (auto* bar = Child<RDWnd2DImageCL>(Row("Image", row))) {
@@ -156,7 +156,7 @@ void HeroSkill::ShowRow(int row, ItemGUIData& model, bool learned)
         bar->SetDrawRect(0, std::clamp(share, 0.0f, 1.0f), 0, 1);
         bar->SetHint(Format("%d / %d", proficiency, needed));
     }
-    SetChildText(Row("Edit", row), Format("%d / %d", proficiency, needed));
+    SetChildGbk(Row("Edit", row), Format("%d / %d", proficiency, needed));
 }
 
 void HeroSkill::SkillEnble_OnLButtonUp(EventDataD& event)

@@ -107,7 +107,7 @@ void HeroTitle::UpDatedataM()
     if (const CPlayer* hero = GameSence::GetInstance()->GetHeroRole()) {
         const std::string shown = PlayerTitle::NameOf(hero->GetRoleProperty()[RoleAttr::TitleId]);
         if (GetChildText("CurTitleEdit") != shown)
-            SetChildText("CurTitleEdit", shown);
+            SetChildGbk("CurTitleEdit", shown);
     }
     GameWnd::UpDatedataM();
 }

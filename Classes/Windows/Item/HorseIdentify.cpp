@@ -47,7 +47,7 @@ HorseIdentify::HorseIdentify(const std::string& name) : MountBench(name, kItemWn
         IgnoreTouches(control);
         if (auto* desc = Child<RDWnd2DRichEditCL>(control))
             desc->SetDefaultTextColor(kDescColor);
-        SetChildText(control, Text(kDescTexts[line]));
+        SetChildUtf8(control, Text(kDescTexts[line]));
     }
     OnTap("Close1", &MountBench::Close_OnLButtonUp);
     OnTap("Identify", &HorseIdentify::Identify_OnLButtonUp);

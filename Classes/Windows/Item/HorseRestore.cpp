@@ -43,7 +43,7 @@ HorseRestore::HorseRestore(const std::string& name) : MountBench(name, kItemWndH
     IgnoreTouches("Desc");
     if (auto* desc = Child<RDWnd2DRichEditCL>("Desc"))
         desc->SetDefaultTextColor(kDescColor);
-    SetChildText("Desc", Text(kTextDesc));
+    SetChildUtf8("Desc", Text(kTextDesc));
     OnTap("Restore", &HorseRestore::Restore_OnLButtonUp);
     UpdateUI();
 }

@@ -13,7 +13,7 @@ constexpr RDColor kNothing(0xffffffff);
 
 void SetPrice(RDWnd2DBaseCL* price, const std::string& text, RDColor color)
 {
-    SetControlText(price, text);
+    SetControlUtf8(price, text);
     if (auto* edit = dynamic_cast<RDWnd2DEditCL*>(price))
         edit->SetTextColor(color);
 }

@@ -122,8 +122,8 @@ void OtherRoleEquiment::SetPlayerInfo(uint64_t guid, const std::string& name, in
     m_nPlayerGUID = guid;
     m_strPlayerName = name;
     m_Avatar.SetShowPlayerInfo(sex, job);
-    SetChildText("RoleLevel", Format("%d", level));
-    SetChildText("RoleName", name);
+    SetChildGbk("RoleLevel", Format("%d", level));
+    SetChildGbk("RoleName", name);
     if (auto* label = Child<RDWnd2DEditCL>("RoleName"))
         label->SetTextColor(ShowsHero() ? GameSence::GetInstance()->GetHeroNameColor() : RDColor::COLORTABLE[0]);
 

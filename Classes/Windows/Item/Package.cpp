@@ -91,7 +91,7 @@ void Package::BindControls()
         OnTap(PageButtonName(page), [this, page] { OnActivePage(page); });
     for (const auto& [field, attribute] : kMoneyFields) {
         MakeLabel(field);
-        SetChildText(field, "0");
+        SetChildGbk(field, "0");
     }
 }
 
@@ -190,7 +190,7 @@ void Package::UpdataRoleProperty()
 void Package::ShowMoneyAndWeight(const SRoleProp& role)
 {
     for (const auto& [field, attribute] : kMoneyFields)
-        SetChildText(field, Format("%lld", role[attribute]));
+        SetChildGbk(field, Format("%lld", role[attribute]));
 
     const auto limit = static_cast<float>(role[RoleAttr::MaxWeight]);
     const float load = limit > 0 ? std::clamp(static_cast<float>(role[RoleAttr::Weight]) / limit, 0.0f, 1.0f) : 0;

@@ -83,7 +83,7 @@ void PlayerTitle::TitleDataUpdata()
         auto* button = dynamic_cast<RDWnd2DButtonCL*>(list->GetChildM(Format("TitleBtn%d", count)));
         if (button) {
             button->SetVisibleM(true);
-            SetControlText(button, std::string(TextOf(title.name)));
+            SetControlGbk(button, std::string(TextOf(title.name)));
             button->SetTextColorM(owned ? RDColor::COLORTABLE[0] : NotOwnedColor());
             button->SetWndParam(count);
             button->SetOnLButtonUp([this](EventDataD& event) { TitleLB_OnSelectChange(event); });
@@ -146,7 +146,7 @@ void PlayerTitle::UpDatedataM()
     if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole()) {
         const std::string shown = NameOf(player->GetRoleProperty()[RoleAttr::TitleId]);
         if (GetChildText("CurTitleEdit") != shown)
-            SetChildText("CurTitleEdit", shown);
+            SetChildGbk("CurTitleEdit", shown);
     }
     GameWnd::UpDatedataM();
 }

@@ -10,6 +10,7 @@
 #include "Classes/Windows/Common/ScriptForm.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -196,18 +197,19 @@ int16_t RefineWnd::MarkerOf(const DATA::Item& item) const
 
 void RefineWnd::Notice(int number)
 {
-    NoticeText(Text(number));
+    NoticeText(GbkText(number));
 }
 
 void RefineWnd::NoticeText(const std::string& text)
 {
     NoteRefusal(text);
-    MessageBoxCL::Show(text);
+    MessageBoxCL::Show(StringHelper::convertGBKToUTF8(text, true));
 }
 
 MessageBoxCL* RefineWnd::ConfirmForm(const std::string& text, PreparedForm form, EventHandler answer)
 {
-    MessageBoxCL* box = MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
+    MessageBoxCL* box =
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(text, true), MessageBoxCL::kPlain, MessageBoxCL::kOkCancel);
     if (form)
         box->SetMessageParam(std::shared_ptr<const Proto::Message>(form, form.get()));
     box->SetOnCloseOK(answer);

@@ -104,8 +104,9 @@ protected:
 
     /// A notice box with text `number`.
     static void Notice(int number);
+    /// A notice box with markup in GBK, as the refining windows build their texts.
     static void NoticeText(const std::string& text);
-    /// A box with OK and Cancel that holds the form; both buttons run `answer` with the box's event.
+    /// A box with OK and Cancel that holds the form; both buttons run `answer` with the box's event. GBK markup.
     static MessageBoxCL* ConfirmForm(const std::string& text, PreparedForm form, EventHandler answer);
     /// The slot's site in the package, as a parameter.
     std::string SiteParam(int slot) const;

@@ -96,7 +96,7 @@ void RoleEquiment::UpdataRoleProperty()
     if (!player)
         return;
     const SRoleProp& role = player->GetRoleProperty();
-    SetChildText("RoleLevel", Format("%d", role[RoleAttr::Level]));
+    SetChildGbk("RoleLevel", Format("%d", role[RoleAttr::Level]));
     if (auto* family = Child<RDWnd2DRichEditCL>("FamilyNameEdit")) {
         family->Clear();
         if (const std::string name = player->GetFamilyName(); !name.empty())
@@ -109,7 +109,7 @@ void RoleEquiment::UpdataRoleProperty()
     if (!level)
         return;
     const auto experience = static_cast<int64_t>(role[RoleExtAttr::Exp]);
-    SetChildText("ExpEdit", Format("%lld / %lld", experience, static_cast<int64_t>(level->upgradeExp)));
+    SetChildGbk("ExpEdit", Format("%lld / %lld", experience, static_cast<int64_t>(level->upgradeExp)));
     if (auto* bar = Child<RDWnd2DImageCL>("ExpImg")) {
         const double share = level->upgradeExp > 0 ? static_cast<double>(experience) / level->upgradeExp : 0;
         bar->SetDrawRect(0, static_cast<float>(std::clamp(share, 0.0, 1.0)), 0, 1);

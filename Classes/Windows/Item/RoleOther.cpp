@@ -22,7 +22,7 @@ RoleOther::RoleOther(const std::string& name, RDWndBaseCL* parent) : GameWnd(nam
     Build("RoleOther");
     for (int index = 0; index < std::ssize(kCaptions); ++index) {
         const std::string caption = Format("TEXT%d", index);
-        SetChildText(caption, Wording(kCaptions[index]));
+        SetChildUtf8(caption, Wording(kCaptions[index]));
         if (auto* label = FindChild<RDWnd2DEditCL>(caption))
             label->SetTextColor(kCaptionColor);
         MakeLabel(caption);

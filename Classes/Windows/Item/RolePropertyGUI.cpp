@@ -29,7 +29,7 @@ void RolePropertyGUI::UpdataRoleProperty()
     const DATA::RoleConfig* levels = DBManager::GetInstance()->GetRoleConfig();
     if (const DATA::Role* level =
             levels ? levels->Get(role[RoleAttr::Level], static_cast<uint8_t>(role[RoleAttr::Job])) : nullptr) {
-        SetChildText("ExpEdit", Format("%llu / %llu", static_cast<unsigned long long>(role[RoleExtAttr::Exp]),
-                                       static_cast<unsigned long long>(level->upgradeExp)));
+        SetChildGbk("ExpEdit", Format("%llu / %llu", static_cast<unsigned long long>(role[RoleExtAttr::Exp]),
+                                      static_cast<unsigned long long>(level->upgradeExp)));
     }
 }

@@ -104,7 +104,7 @@ void RoleSkill::PrepareRows()
         if (RDWnd2DBaseCL* edit = RowChild("Edit", row))
             edit->SetEnableM(false);
         if (RDWnd2DBaseCL* caption = RowChild("Des", row)) {
-            SetControlText(caption, GbkText(kTextProficiency));
+            SetControlGbk(caption, GbkText(kTextProficiency));
             caption->AddFlagsM(kRowTextFlags);
             caption->SetEnableM(false);
         }
@@ -183,7 +183,7 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
         cell->SetGrayImage(!learned);
     }
     for (const char* stem : {"Name", "Level", "Edit", "RateEdit"})
-        SetControlText(RowChild(stem, row), "");
+        SetControlGbk(RowChild(stem, row), "");
     auto* bar = dynamic_cast<RDWnd2DImageCL*>(RowChild("Image", row));
     if (bar)
         bar->SetDrawRect(0, 0, 0, 1);
@@ -203,13 +203,13 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
     if (!skill)
         return;
     RDWnd2DBaseCL* name = RowChild("Name", row);
-    SetControlText(name, learned ? std::string(TextOf(skill->name))
-                                 : std::string(TextOf(skill->name)) + GbkText(kTextNotLearned));
+    SetControlGbk(name, learned ? std::string(TextOf(skill->name))
+                                : std::string(TextOf(skill->name)) + GbkText(kTextNotLearned));
     if (auto* label = dynamic_cast<RDWnd2DEditCL*>(name))
         label->SetTextColor(learned ? kLearnedColor : kNotLearnedColor);
     if (!learned)
         return;
-    SetControlText(RowChild("Level", row), Format("%d", std::max(skill->level - 1, 0)));
+    SetControlGbk(RowChild("Level", row), Format("%d", std::max(skill->level - 1, 0)));
     const auto player = GameSence::GetInstance()->GetPlayerSelf();
     const auto& list = player->GetPlayerSkillList();
     const auto info = std::ranges::find(list, model.m_nConfigID, &PlayerSkillInfo::skillId);
@@ -218,8 +218,8 @@ void RoleSkill::ShowRow(int row, ItemGUIData& model, bool learned)
     const float share = needed != 0 ? static_cast<float>(proficiency) / static_cast<float>(needed) : 0;
     if (bar)
         bar->SetDrawRect(0, std::clamp(share, 0.0f, 1.0f), 0, 1);
-    SetControlText(RowChild("Edit", row), Format("%d / %d", proficiency, needed));
-    SetControlText(RowChild("RateEdit", row), Format("%f", share));
+    SetControlGbk(RowChild("Edit", row), Format("%d / %d", proficiency, needed));
+    SetControlGbk(RowChild("RateEdit", row), Format("%f", share));
 }
 
 void RoleSkill::UpdataSkillHotKey()

@@ -82,25 +82,25 @@ void RoleStatusGUI::UpdataRoleProperty()
     if (!level)
         return;
     ShowStatus(role, *level);
-    SetChildText(Edit(19), Format("%d / %d", role[RoleAttr::Hp], role[RoleAttr::MaxHp]));
-    SetChildText(Edit(20), Format("%d / %d", role[RoleAttr::Mp], role[RoleAttr::MaxMp]));
+    SetChildGbk(Edit(19), Format("%d / %d", role[RoleAttr::Hp], role[RoleAttr::MaxHp]));
+    SetChildGbk(Edit(20), Format("%d / %d", role[RoleAttr::Mp], role[RoleAttr::MaxMp]));
 }
 
 void RoleStatusGUI::ShowStatus(const SRoleProp& role, const DATA::Role& level)
 {
     if (const std::string job = JobName(role[RoleAttr::Job]); !job.empty())
-        SetChildText(Edit(0), job);
+        SetChildGbk(Edit(0), job);
     // The hero shows its master's prestige.
     if (const auto self = GameSence::GetInstance()->GetPlayerSelf())
-        SetChildText(Edit(1), Format("%d", self->GetPrestigeData()));
-    SetChildText(Edit(4), RecoveryPercent(role[RoleAttr::HpRecover], level.hpRec));
-    SetChildText(Edit(5), RecoveryPercent(role[RoleAttr::MpRecover], level.mpRec));
-    SetChildText(Edit(6), RecoveryPercent(role[RoleAttr::PoisonRecover], level.poison));
-    SetChildText(Edit(7), SignedPercent(role[RoleAttr::BonusPercent2]));
-    SetChildText(Edit(8), SignedPercent(role[RoleAttr::BonusPercent1]));
+        SetChildGbk(Edit(1), Format("%d", self->GetPrestigeData()));
+    SetChildGbk(Edit(4), RecoveryPercent(role[RoleAttr::HpRecover], level.hpRec));
+    SetChildGbk(Edit(5), RecoveryPercent(role[RoleAttr::MpRecover], level.mpRec));
+    SetChildGbk(Edit(6), RecoveryPercent(role[RoleAttr::PoisonRecover], level.poison));
+    SetChildGbk(Edit(7), SignedPercent(role[RoleAttr::BonusPercent2]));
+    SetChildGbk(Edit(8), SignedPercent(role[RoleAttr::BonusPercent1]));
     const auto first = static_cast<int>(RoleAttr::FirstStatusValue);
     for (int index = 0; index <= static_cast<int>(RoleAttr::LastStatusValue) - first; ++index)
-        SetChildText(Edit(9 + index), Format("%d", role.attributes[first + index]));
-    SetChildText(Edit(2), Format("%llu / %llu", static_cast<unsigned long long>(role[RoleExtAttr::Exp]),
-                                 static_cast<unsigned long long>(level.upgradeExp)));
+        SetChildGbk(Edit(9 + index), Format("%d", role.attributes[first + index]));
+    SetChildGbk(Edit(2), Format("%llu / %llu", static_cast<unsigned long long>(role[RoleExtAttr::Exp]),
+                                static_cast<unsigned long long>(level.upgradeExp)));
 }

@@ -144,8 +144,8 @@ void WareHouse::UpdateDataTOGUI()
 void WareHouse::UpdataRoleProperty()
 {
     const SRoleProp* role = OwnRole();
-    SetChildText("CountEdit",
-                 Format("%llu", static_cast<unsigned long long>(role ? (*role)[RoleExtAttr::WareHouseGold] : 0)));
+    SetChildGbk("CountEdit",
+                Format("%llu", static_cast<unsigned long long>(role ? (*role)[RoleExtAttr::WareHouseGold] : 0)));
     if (role && (*role)[RoleAttr::WareHouseSize] != m_openCells)
         UpdateDataTOGUI();
 }
@@ -339,11 +339,11 @@ uint64_t WareHouseMoney::GetMaxGold() const
 
 void WareHouseMoney::UpdateGUI()
 {
-    SetChildText("Title", Text(m_save ? kTextSaveTitle : kTextTakeTitle));
-    SetChildText("Info1", Text(m_save ? kTextSaveAmount : kTextTakeAmount));
-    SetChildText("Info2", Text(m_save ? kTextSaveLimit : kTextTakeLimit));
-    SetChildText("Edit1", Format("%llu", static_cast<unsigned long long>(GetMaxGold())));
-    SetChildText("Edit2", "");
+    SetChildUtf8("Title", Text(m_save ? kTextSaveTitle : kTextTakeTitle));
+    SetChildUtf8("Info1", Text(m_save ? kTextSaveAmount : kTextTakeAmount));
+    SetChildUtf8("Info2", Text(m_save ? kTextSaveLimit : kTextTakeLimit));
+    SetChildGbk("Edit1", Format("%llu", static_cast<unsigned long long>(GetMaxGold())));
+    SetChildGbk("Edit2", "");
     FocusAmount();
 }
 
@@ -376,7 +376,7 @@ void WareHouseMoney::Edit_OnStringChange()
 
 void WareHouseMoney::Max_OnLButtonUp()
 {
-    SetChildText("Edit2", GetChildText("Edit1"));
+    SetChildGbk("Edit2", GetChildText("Edit1"));
     FocusAmount();
     Edit_OnStringChange();
 }
@@ -385,7 +385,7 @@ void WareHouseMoney::Ok_OnLButtonUp()
 {
     const uint64_t value = StringHelper::stringToUint64(GetChildText("Edit2"));
     if (value == 0) {
-        SetChildText("Edit2", "");
+        SetChildGbk("Edit2", "");
         FocusAmount();
         Tools::ShowTypeMessage(Tools::kMessageSystemWindow, GbkText(kTextNoAmount));
         return;

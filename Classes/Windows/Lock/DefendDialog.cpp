@@ -41,7 +41,7 @@ DefendDialog::DefendDialog(const std::string& name, std::span<const Label> label
         if (auto* text = Child<RDWnd2DRichEditCL>(label.name)) {
             text->SetCanRevMsg(false);
             text->SetDefaultTextColor(kLabelColor);
-            SetControlText(text, Text(label.text));
+            SetControlUtf8(text, Text(label.text));
         }
     }
     for (const std::string& edit : m_edits) {
@@ -113,7 +113,7 @@ std::optional<std::string> DefendDialog::TypedNewPassword(const NewPasswordTexts
 void DefendDialog::ClearEdits() const
 {
     for (const std::string& edit : m_edits)
-        SetChildText(edit, "");
+        SetChildGbk(edit, "");
 }
 
 void DefendDialog::Submit(const std::string& formName, std::initializer_list<std::string> passwords)

@@ -51,7 +51,7 @@ void DefendPanel::UpdateButtonStatus()
         RDWnd2DBaseCL* button = Child(name);
         if (!button)
             return;
-        SetControlText(button, Text(text));
+        SetControlUtf8(button, Text(text));
         button->SetTextColorM(active ? kActiveColor : kInactiveColor);
         button->SetEnableM(active);
         if (active)

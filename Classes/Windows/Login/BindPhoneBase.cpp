@@ -27,7 +27,7 @@ void BindPhoneBase::ShowAtTop(const std::string& text)
 void BindPhoneBase::FillFixed(RDWnd2DEditCL* edit, RDWnd2DBaseCL* hint, const std::string& text)
 {
     if (edit) {
-        SetControlText(edit, text);
+        SetControlGbk(edit, text);
         edit->SetCanEdit(text.empty());
     }
     if (hint)

@@ -10,6 +10,7 @@
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/RandomGen.h"
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Roles/RoleName.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "GameData/Texts/NameManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr char kNameField[] = "RoleName";
-constexpr int kMaxNameBytes = 14;
 constexpr int kJobs = 3;
 constexpr int kTextSpaceInName = 297;
 constexpr int kTextSymbolInName = 11260;
@@ -43,7 +43,7 @@ CreateRole::CreateRole(const std::string& name) : GameWnd(name)
 
     auto* field = Child<RDWnd2DEditCL>(kNameField);
     if (field) {
-        field->SetMaxCharNum(kMaxNameBytes);
+        field->SetMaxCharNum(static_cast<int>(kMostRoleNameBytes));
         field->SetShowsLimit(true);
     }
     RollName();
@@ -74,7 +74,7 @@ std::string CreateRole::GetRandName(int gender)
 
 void CreateRole::RollName() const
 {
-    SetChildText(kNameField, GetRandName(m_gender));
+    SetChildGbk(kNameField, GetRandName(m_gender));
 }
 
 void CreateRole::ChangeGender(int gender)

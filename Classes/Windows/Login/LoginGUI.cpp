@@ -114,10 +114,10 @@ void LoginGUI::ShowPlatformAccount() const
 {
     const GameStatus& status = *GameStatus::GetInstance();
     if (!status.m_channelTag.empty()) {
-        SetChildText(kPanelName, status.m_channelNickname);
+        SetChildUtf8(kPanelName, status.m_channelNickname);
         SetChildVisible("AutoLoginWnd\\Text1", !status.m_channelNickname.empty());
     } else if (const std::optional<std::string> name = LoginRoad::PlatformAccountName()) {
-        SetChildText(kPanelName, *name);
+        SetChildUtf8(kPanelName, *name);
     }
 }
 
@@ -222,11 +222,11 @@ void LoginGUI::FillInSavedAccount()
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (!start || !start->m_SaveLoginName)
         return;
-    SetChildText(kName, start->m_LoginName);
+    SetChildGbk(kName, start->m_LoginName);
     if (auto* remember = FindChild<RDWnd2DCheckCL>("SaveLoginName"))
         remember->SetCheckM(true);
     if (!start->m_LoginName.empty())
-        SetChildText(kPassword, AutoLoginHandle::GetInstance()->GetPwd());
+        SetChildGbk(kPassword, AutoLoginHandle::GetInstance()->GetPwd());
     LoginRoad::FocusField(Child<RDWnd2DEditCL>(start->m_LoginName.empty() ? kName : kPassword));
 }
 
@@ -410,7 +410,7 @@ bool LoginGUI::CheckRegisterPassword(std::string_view password)
 
 void LoginGUI::ShowMessageBox(const std::string& text)
 {
-    CallLua("mobile_syschat_to_topwnd", StringHelper::convertGBKToUTF8(text));
+    CallLua("mobile_syschat_to_topwnd", StringHelper::convertGBKToUTF8(text, true));
 }
 
 // The automatic login with the saved password
@@ -461,7 +461,7 @@ void LoginGUI::OfferAutoLogin()
         !GameStatus::GetInstance()->m_autoLoginAllowed || !FindChild(kPanel))
         return;
     ShowPanel(true);
-    SetChildText(kPanelName, start->m_LoginName);
+    SetChildGbk(kPanelName, start->m_LoginName);
     m_countdown.Start();
 }
 
@@ -469,7 +469,7 @@ void LoginGUI::UpdateCountdown()
 {
     if (!m_countdown.IsOver()) {
         const int seconds = m_countdown.SecondsLeft();
-        SetChildText("AutoLoginWnd\\TickHint", seconds > 0 ? Text(kTextSecondsLeft, seconds) : Text(kTextLastSecond));
+        SetChildUtf8("AutoLoginWnd\\TickHint", seconds > 0 ? Text(kTextSecondsLeft, seconds) : Text(kTextLastSecond));
         return;
     }
     LoginIN();

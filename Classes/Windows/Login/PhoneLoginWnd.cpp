@@ -43,11 +43,11 @@ PhoneLoginWnd::PhoneLoginWnd(const std::string& name) : AccountWnd(name, "PhoneL
         code->SetIsPassWord(false);
     const AccountSetting* account = Account();
     if (account && !account->m_PhoneLoginToken.empty()) {
-        SetChildText(form + "Phone", account->m_PhoneNum);
+        SetChildGbk(form + "Phone", account->m_PhoneNum);
         SetChildVisible(form + "PhoneHint", false);
         if (code) {
             code->SetBNumber(false);
-            SetControlText(code, kSavedToken);
+            SetControlGbk(code, kSavedToken);
         }
         SetChildVisible(form + "VerifyCodeHint", false);
     }
@@ -65,7 +65,7 @@ void PhoneLoginWnd::InputVerifyCode_OnLButtonUp()
     SetChildVisible(form + "VerifyCodeHint", false);
     auto* code = Child<RDWnd2DEditCL>(form + "VerifyCode");
     if (code && code->GetTextM() == kSavedToken) {
-        SetControlText(code, "");
+        SetControlGbk(code, "");
         code->SetBNumber(true);
     }
 }
@@ -76,7 +76,7 @@ RDWnd2DBaseCL* PhoneLoginWnd::GetAutoLoginWnd()
         BuildFromScript(*this, "AutoLoginGUI2");
         if (Optional(kPanel)) {
             SetChildVisible(std::string(kPanel) + "\\GotoLogin", false);
-            SetChildText(std::string(kPanel) + "\\LoginName", m_phone);
+            SetChildGbk(std::string(kPanel) + "\\LoginName", m_phone);
         }
     }
     return Optional(kPanel);
@@ -138,7 +138,7 @@ void PhoneLoginWnd::Login_OnLButtonUp(EventDataD& event)
     }
     SetPhoneLoginWndVisible(false);
     SetAutoLoginWndVisible(true);
-    SetChildText(std::string(kPanel) + "\\LoginName", m_phone);
+    SetChildGbk(std::string(kPanel) + "\\LoginName", m_phone);
 }
 
 void PhoneLoginWnd::OnReply()

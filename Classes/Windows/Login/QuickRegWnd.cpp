@@ -80,8 +80,8 @@ void QuickRegWnd::Propose()
 {
     m_account.clear();
     m_password.clear();
-    SetChildText(Path("RegisterWnd\\Account"), GetRandAccount(Engine::Clock::Milliseconds() / 1000));
-    SetChildText(Path("RegisterWnd\\Password"), GetRandPassword());
+    SetChildGbk(Path("RegisterWnd\\Account"), GetRandAccount(Engine::Clock::Milliseconds() / 1000));
+    SetChildGbk(Path("RegisterWnd\\Password"), GetRandPassword());
 }
 
 void QuickRegWnd::Login_OnLButtonUp()
@@ -127,8 +127,8 @@ void QuickRegWnd::ShowSuccess()
     AutoLoginHandle::GetInstance()->SavePassword(m_password);
     if (LoginGUI* login = GetWnd<LoginGUI>())
         login->ResetAccoutAndPwd();
-    SetChildText(Path("SuccessRegister\\Account"), m_account);
-    SetChildText(Path("SuccessRegister\\Password"), m_password);
+    SetChildGbk(Path("SuccessRegister\\Account"), m_account);
+    SetChildGbk(Path("SuccessRegister\\Password"), m_password);
     SetChildVisible(Path("SuccessRegister"), true);
     SetChildVisible(Path("RegisterWnd"), false);
     KeepPicture();

@@ -44,7 +44,7 @@ RetakePasswordWnd::RetakePasswordWnd(const std::string& name)
 
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
     if (start && start->m_SaveLoginName && Optional(code + "Account")) {
-        SetChildText(code + "Account", start->m_LoginName);
+        SetChildGbk(code + "Account", start->m_LoginName);
         SetChildVisible(code + "AccountHint", start->m_LoginName.empty());
     }
 }

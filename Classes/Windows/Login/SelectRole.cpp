@@ -161,8 +161,8 @@ void SelectRole::HideRole(int slot) const
 
 void SelectRole::FillSlot(int slot, const Role* role) const
 {
-    SetChildText(InSlot("PlayerName", slot), role ? StringHelper::convertGBKToUTF8(role->roleName, true) : "");
-    SetChildText(InSlot("PlayerLevel", slot), role ? std::to_string(static_cast<int32_t>(role->level)) : "");
+    SetChildUtf8(InSlot("PlayerName", slot), role ? StringHelper::convertGBKToUTF8(role->roleName, true) : "");
+    SetChildGbk(InSlot("PlayerLevel", slot), role ? std::to_string(static_cast<int32_t>(role->level)) : "");
     for (const char* control : {"NameBack", "DeleteRole", "RoleButton", "PlayerName", "PlayerLevel"})
         SetChildVisible(InSlot(control, slot), role != nullptr);
     SetChildVisible(InSlot("RoleCreateButton", slot), role == nullptr);

@@ -74,16 +74,16 @@ void ServerSelect::ShowLoginName()
 {
     RDWnd2DBaseCL* label = FindControl(GetAutoLoginWnd(), "LoginName");
     if (const std::optional<std::string> name = LoginRoad::PlatformAccountName())
-        SetControlText(label, *name);
+        SetControlUtf8(label, *name);
 }
 
 void ServerSelect::ChangeAutoLoginWndContent(const std::string& hint, const std::string& buttonText, bool buttonVisible)
 {
     const RDWnd2DBaseCL* panel = GetAutoLoginWnd();
-    SetControlText(FindControl(panel, "TickHint"), hint);
+    SetControlUtf8(FindControl(panel, "TickHint"), hint);
     if (RDWnd2DBaseCL* button = FindControl(panel, "GotoLogin")) {
         button->SetVisibleM(buttonVisible);
-        SetControlText(button, buttonText.empty() ? Wording("切换账号") : buttonText);
+        SetControlUtf8(button, buttonText.empty() ? Wording("切换账号") : buttonText);
     }
 }
 
@@ -118,7 +118,7 @@ void ServerSelect::WXLogin()
         return;
     if (account->m_WXToken.empty())
         return WXAuthLogin();
-    SetControlText(FindControl(GetAutoLoginWnd(), "LoginName"), account->m_WXNickName);
+    SetControlUtf8(FindControl(GetAutoLoginWnd(), "LoginName"), account->m_WXNickName);
     if (!m_register.sendWXToken(account->m_WXToken)) {
         m_requestTick = 0;
         ShowPanel(false);

@@ -47,7 +47,7 @@ void WebViewWnd::createWebView(const std::string& url)
 
 void WebViewWnd::setTitle(const std::string& text)
 {
-    SetChildText("WebViewTitle\\Title", text);
+    SetChildGbk("WebViewTitle\\Title", text);
 }
 
 void WebViewWnd::CloseM()

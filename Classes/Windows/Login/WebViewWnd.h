@@ -7,7 +7,7 @@ class WebViewWnd final : public GameWnd {
 public:
     explicit WebViewWnd(const std::string& name);
 
-    /// Opens the page under its title; while a page is open, closes that one instead.
+    /// Opens the page under its title, in GBK; while a page is open, closes that one instead.
     static void Toggle(const std::string& title, const std::string& url);
 
     void createWebView(const std::string& url);

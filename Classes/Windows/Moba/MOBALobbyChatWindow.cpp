@@ -40,7 +40,7 @@ std::string Utf8(std::string_view gbk)
 
 void Refuse(WordingKey text)
 {
-    MessageBoxCL::Show(GbkWording(text));
+    MessageBoxCL::Show(Wording(text));
 }
 
 void SendCommand(const std::string& text)

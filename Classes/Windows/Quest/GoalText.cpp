@@ -140,7 +140,7 @@ std::string GoalText::TransferLink(const GoalPiece& link, std::string_view color
 
 std::string GoalText::FormatLine(std::string_view text, const QuestTraceData& trace, const GoalStyle& style)
 {
-    const std::string source = trace.canAccept ? GiverLink(trace.questId) : StringHelper::convertUTF8ToGBK(text);
+    const std::string source = trace.canAccept ? GiverLink(trace.questId) : std::string(text);
     std::string line;
     for (const GoalPiece& piece : Scan(source))
         line += FormatPiece(piece, trace, style);

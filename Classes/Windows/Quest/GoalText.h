@@ -47,7 +47,7 @@ std::string FormatCount(std::string_view color, GoalCount count);
 std::string TransferLink(const GoalPiece& link, std::string_view color, uint32_t questId);
 
 /// The one goal line of a list entry; an NPC link in it serves that quest. The entry of an offer leads to the giver,
-/// whatever the text.
+/// whatever the text. GBK markup, from the quest file's GBK.
 std::string FormatLine(std::string_view text, const QuestTraceData& trace, const GoalStyle& style);
 
 }  // namespace GoalText

@@ -106,7 +106,7 @@ void NpcTalk::SetTalkInfo(int width, int height, uint64_t npcGuid, const std::st
     if (!m_classic)
         ShowFramed({FromServerUnits(width), FromServerUnits(height)}, quests);
     else if (const DATA::Npc* npc = FindTemplate(npcGuid))
-        SetChildText("TouchBg\\BkImg\\NpcNameEdit", GetOneLineName(*npc));
+        SetChildGbk("TouchBg\\BkImg\\NpcNameEdit", GetOneLineName(*npc));
     UpdateRichEditInfo();
     PlaceContainer();
 }

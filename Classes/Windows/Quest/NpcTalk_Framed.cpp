@@ -110,7 +110,7 @@ void NpcTalk::ShowCharacter(const DATA::Npc& npc)
     if (npc.halfBody != 0)
         UpdateHeadImage(npc);
     if (npc.nameImage == 0)
-        SetControlText(FindChild("NpcName"), GetOneLineName(npc));
+        SetControlGbk(FindChild("NpcName"), GetOneLineName(npc));
     else if (RDWnd2DBaseCL* name = FindChild("NpcNameImage"))
         name->SetImageID(static_cast<uint32_t>(npc.nameImage));
 }

@@ -36,7 +36,7 @@ void FillText(const QuestHolder& quest, QuestInfo& info)
 {
     if (info.m_nTextKind >= std::size(kTexts))
         return;
-    const std::string text = StringHelper::convertUTF8ToGBK(quest.*kTexts[info.m_nTextKind]);
+    const std::string& text = quest.*kTexts[info.m_nTextKind];
     if (info.m_nTextKind == kQuestDescribe && text.starts_with('\n'))
         info.m_strText = '\n' + Colored(kBrown, text.substr(1)) + '\n';
     else
@@ -104,7 +104,7 @@ void QuestDisplay::GetGoalStr(const QuestHolder& quest, QuestInfo& info)
     const QuestData* store = QuestData::GetInstance();
     const QuestTraceData* trace = QuestData::FindTemplate(quest.id) ? store->FindQuestTrace(quest.id) : nullptr;
     const bool ready = trace && store->IsQuestReady(quest.id);
-    const std::string text = StringHelper::convertUTF8ToGBK(quest.progressing);
+    const std::string& text = quest.progressing;
 
     info.m_vecGoalLines.clear();
     std::string line;

@@ -69,12 +69,12 @@ void QuestDisplayAreaDlg::StyleLayout()
             edit->SetDefaultTextColor(color);
         }
     }
-    SetChildText("Accept", Text(kTextGiver));
-    SetChildText("Finish", Text(kTextTaker));
+    SetChildUtf8("Accept", Text(kTextGiver));
+    SetChildUtf8("Finish", Text(kTextTaker));
 
     for (const auto& [name, text] :
          {std::pair{"Goal", kTextGoal}, {"Awards", kTextRewards}, {"Optional", kTextOptional}})
-        SetControlText(StyleLabel(Child(name), kLabelColor, 0), Text(text));
+        SetControlUtf8(StyleLabel(Child(name), kLabelColor, 0), Text(text));
     for (const char* name : {"CoinEdit", "ExpEdit"}) {
         if (RDWnd2DBaseCL* amount = StyleLabel(FindChild(name), kAmountColor, RDWnd2DEditCL::kCenterHorizontally))
             amount->SetVisibleM(false);
@@ -110,7 +110,7 @@ void QuestDisplayAreaDlg::SetQuestContent(const QuestHolder& quest)
         ShowRewards();
         ShowOptional();
     }
-    SetChildText("titleEdit", m_QuestInfo.m_strName);
+    SetChildGbk("titleEdit", m_QuestInfo.m_strName);
     for (const char* name : {"goForTask", "title", "titleEdit"})
         SetChildVisible(name, true);
 }
@@ -124,7 +124,7 @@ void QuestDisplayAreaDlg::HideQuestData()
 
 void QuestDisplayAreaDlg::SetEditContent(const std::string& text)
 {
-    SetChildText("Edit", text);
+    SetChildGbk("Edit", text);
     SetChildVisible("Edit", true);
 }
 
@@ -136,8 +136,8 @@ void QuestDisplayAreaDlg::ShowDescription()
 
 void QuestDisplayAreaDlg::ShowNPC()
 {
-    SetChildText("FromNPC", m_QuestInfo.m_strFromNpc);
-    SetChildText("ToNPC", m_QuestInfo.m_strToNpc);
+    SetChildGbk("FromNPC", m_QuestInfo.m_strFromNpc);
+    SetChildGbk("ToNPC", m_QuestInfo.m_strToNpc);
     int height = 0;
     for (const auto& [name, x] : kNpcRow) {
         if (RDWnd2DBaseCL* control = Child(name)) {
@@ -183,7 +183,7 @@ void QuestDisplayAreaDlg::ShowAmount(const std::string& backName, std::string_vi
         const std::string text = Abbreviate(amount);
         // In GBK, every byte is half a character wide.
         const int width = GetScreenCanvas()->GetCurFont()->FontHeight * static_cast<int>(text.size()) / 2;
-        SetControlText(edit, text);
+        SetControlGbk(edit, text);
         edit->SetPosM(kAmountRightEdge - width, edit->GetPosM().y);
     }
 }

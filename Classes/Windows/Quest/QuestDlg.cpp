@@ -136,8 +136,8 @@ void QuestDlg::AddQuest(const QuestHolder& quest, int position)
     std::string name, goal;
     GetGoalInfo(quest, name, goal);
     button->SetVisibleM(true);
-    SetControlText(FindControl(button, "Name"), name);
-    SetControlText(FindControl(button, "Goal"), goal);
+    SetControlGbk(FindControl(button, "Name"), name);
+    SetControlGbk(FindControl(button, "Goal"), goal);
 }
 
 void QuestDlg::GetGoalInfo(const QuestHolder& quest, std::string& name, std::string& goal)
@@ -148,7 +148,7 @@ void QuestDlg::GetGoalInfo(const QuestHolder& quest, std::string& name, std::str
         return;
     const bool ready = store->IsQuestReady(quest.id);
 
-    name = GoalText::Colored("COLOR_YELLOW", StringHelper::convertUTF8ToGBK(quest.name));
+    name = GoalText::Colored("COLOR_YELLOW", quest.name);
     if (trace->canAccept)
         name += "#COLORCOLOR_GREENG#" + GbkText(kTextQuestOffered);
     if (ready)
@@ -216,7 +216,7 @@ void QuestDlg::UpdateTraceButton()
     SetChildVisible("TraceQuest", m_nSelIndex == 0);
     SetChildEnable("TraceQuest", m_nSelQuestID != 0);
     if (m_nSelQuestID != 0)
-        SetChildText("TraceQuest",
+        SetChildUtf8("TraceQuest",
                      Text(QuestTracing::IsCancelled(m_nSelQuestID) ? kTextResumeTracing : kTextCancelTracing));
 }
 

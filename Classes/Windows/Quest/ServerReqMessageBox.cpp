@@ -24,7 +24,7 @@ ServerReqMessageBox::ServerReqMessageBox(const std::string& name) : GameWnd(name
 void ServerReqMessageBox::SetMessageText(const std::string& text)
 {
     if (auto* view = Child<RDWnd2DRichEditCL>("MessageText"))
-        view->AppendString(text);
+        view->AppendGbkString(text);
 }
 
 void ServerReqMessageBox::SetButtonData(const std::vector<MessageBoxButton>& buttons)
@@ -34,7 +34,7 @@ void ServerReqMessageBox::SetButtonData(const std::vector<MessageBoxButton>& but
     if (buttons.empty() || buttons.size() > std::size(kButtons))
         return;
     m_vecButtons = buttons;
-    SetChildText("Title", MessageBoxCL::TitleOf(buttons.size() > 1));
+    SetChildUtf8("Title", MessageBoxCL::TitleOf(buttons.size() > 1));
     for (uint32_t index = 0; index < buttons.size(); ++index) {
         if (RDWnd2DBaseCL* button = OnTap(kButtons[index], &ServerReqMessageBox::OnButtonLButtonUp)) {
             button->SetVisibleM(true);

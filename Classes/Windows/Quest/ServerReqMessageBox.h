@@ -14,6 +14,7 @@ public:
 
     void SetMessageBoxServerID(int id) { m_nServerID = id; }
     /// Appends.
+    /// The server's markup, in GBK.
     void SetMessageText(const std::string& text);
     /// More than two show none.
     void SetButtonData(const std::vector<MessageBoxButton>& buttons);

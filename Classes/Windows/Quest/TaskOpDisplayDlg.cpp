@@ -118,7 +118,7 @@ void TaskOpDisplayDlg::ShowOptional()
 RDWnd2DBaseCL* TaskOpDisplayDlg::MakeHeading(std::string_view name, int textNumber)
 {
     RDWnd2DBaseCL* heading = StyleLabel(Child(name), kLabelColor, RDWnd2DEditCL::kCenterHorizontally);
-    SetControlText(heading, Text(textNumber));
+    SetControlUtf8(heading, Text(textNumber));
     return heading;
 }
 
@@ -132,7 +132,7 @@ int TaskOpDisplayDlg::PlaceAmount(std::string_view iconName, std::string_view ed
     RDWnd2DBaseCL* icon = Child(iconName);
     RefreshCtrlSetting(icon);
     if (RDWnd2DBaseCL* edit = StyleLabel(Child(editName), kAmountColor, 0)) {
-        SetControlText(edit, amount);
+        SetControlGbk(edit, amount);
         edit->SetPosM(m_nCurX + kIconWidth, m_nTotalHeight + kAmountDrop);
         edit->SetVisibleM(true);
     }

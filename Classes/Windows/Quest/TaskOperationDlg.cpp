@@ -130,7 +130,7 @@ void TaskOperationDlg::SetTaskInfo(const QuestHolder& quest, QUEST_OPERATION_TYP
     TaskOpDisplayDlg* pane = GetPane();
     if (pane)
         QuestDisplay::ConvertToQuestInfo(quest, m_QuestInfo);
-    SetChildText("TouchBack\\QuestName", m_QuestInfo.m_strName);
+    SetChildGbk("TouchBack\\QuestName", m_QuestInfo.m_strName);
     ShowButtons();
     if (pane) {
         pane->SetQuestInfo(m_QuestInfo);

@@ -43,7 +43,7 @@ std::string MakeTitle(const QuestHolder& quest, bool offered, bool ready)
 {
     const std::string before = offered ? "#COLORCOLOR_SKYBLUE#" + Text(kTextQuestOffered) : "";
     return Format("%s#COLORCOLOR_SKYBLUE##TITLE#%s%s#TITLEEND##COLOREND#", before,
-                  StringHelper::convertGBKToUTF8(quest.name), ready ? Text(kTextQuestReady) : "");
+                  StringHelper::convertGBKToUTF8(quest.name, true), ready ? Text(kTextQuestReady) : "");
 }
 
 }  // namespace
@@ -130,8 +130,8 @@ bool TaskWindow::FillSlot(int slot, const QuestTraceData& trace)
     edit->Clear();
     edit->AppendString(MakeTitle(*quest, trace.canAccept, ready));
     edit->ChangeLine();
-    edit->AppendString("  " +
-                       GoalText::FormatLine(ready ? quest->accomplishing : quest->progressing, trace, kGoalStyle));
+    edit->AppendGbkString("  " +
+                          GoalText::FormatLine(ready ? quest->accomplishing : quest->progressing, trace, kGoalStyle));
 
     if (RDWnd2DBaseCL* button = FindControl(window, Numbered(kSlotButton, slot))) {
         button->SetOnLButtonDown(std::bind_front(&TaskWindow::RichEdit_MobileOnLButtonDown, this));

@@ -63,7 +63,7 @@ void GameBattleSetting::BindSwitch(size_t index, bool on, bool fromLayout)
     if (fromLayout)
         ColorTitle(name);
     if (check->GetTextM().empty())
-        SetControlText(check, Wording(kTitles[index]));
+        SetControlUtf8(check, Wording(kTitles[index]));
     BindCheck(name, on, [index](bool checked) {
         Change([=](Data& data) {
             data.m_BattleSettingData.resize(std::max(data.m_BattleSettingData.size(), Data::kSwitchCount));

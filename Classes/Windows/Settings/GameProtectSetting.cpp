@@ -88,7 +88,7 @@ void GameProtectSetting::DataTypeCheckChange()
         return;
     data->m_UseHPRate = !data->m_UseHPRate;
     for (size_t row = 0; row < Data::kRowCount; ++row)
-        SetChildText(Numbered("HPEdit", row), ThresholdText(*data, row));
+        SetChildGbk(Numbered("HPEdit", row), ThresholdText(*data, row));
     UpdataPlayerProtectData();
 }
 

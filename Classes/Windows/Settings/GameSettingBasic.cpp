@@ -91,13 +91,13 @@ void GameSettingBasic::BindZoom()
         // Further digits only make a number above the range larger, so the field takes the most at once; one below
         // it may still be on its way, and is mended when it is entered.
         if (typed > kMaxZoomPercent)
-            SetChildText("EditScale", std::to_string(wanted));
+            SetChildGbk("EditScale", std::to_string(wanted));
         GameStatus::GetInstance()->SetSceneScale(static_cast<float>(wanted) / kFullPercent);
         GameSence::GetInstance()->SetSceneScale();
     });
     Bind("EditScale", WndEvent::EditKeyEnter, [this] {
-        SetChildText("EditScale",
-                     std::to_string(static_cast<int>(GameStatus::GetInstance()->GetSceneScale() * kFullPercent)));
+        SetChildGbk("EditScale",
+                    std::to_string(static_cast<int>(GameStatus::GetInstance()->GetSceneScale() * kFullPercent)));
     });
 }
 
@@ -116,7 +116,7 @@ void GameSettingBasic::BindVolume(const Volume& volume, int percent)
 {
     percent = std::clamp(percent, 0, kFullPercent);
     BindSlider(volume.slider, percent, [this, volume](int chosen) {
-        SetChildText(volume.edit, PercentText(chosen));
+        SetChildGbk(volume.edit, PercentText(chosen));
         SetVolume(volume.field, chosen);
     });
     BindText(volume.edit, PercentText(percent), [this, volume](const std::string& text) {
@@ -168,7 +168,7 @@ void GameSettingBasic::AddCopyButton()
     auto* button = new RDWnd2DButtonCL(kCopyButton, this, kImage, 650, 90, 80, 40, 0);
     button->AttachNode(kAccountZOrder);
     button->SetTextColorM(kAccountColor);
-    SetControlText(button, Text(kTextCopy));
+    SetControlUtf8(button, Text(kTextCopy));
 }
 
 void GameSettingBasic::OnCopyWXinfo()

@@ -111,9 +111,9 @@ void GameSettingOpHabit::BindPosition(int storedX, int storedY)
 void GameSettingOpHabit::BindRange(std::string_view slider, const std::string& edit, Range range, int value,
                                    void (*onChange)(int))
 {
-    SetChildText(edit, std::to_string(value));
+    SetChildGbk(edit, std::to_string(value));
     BindSlider(slider, range.PercentOf(value), [this, edit, range, onChange](int percent) {
-        SetChildText(edit, std::to_string(range.ValueAt(percent)));
+        SetChildGbk(edit, std::to_string(range.ValueAt(percent)));
         onChange(range.ValueAt(percent));
     });
 }

@@ -62,7 +62,7 @@ GameUserGuide::GameUserGuide(const std::string& name, RDWndBaseCL* parent) : Gam
         title->SetEnableM(false);
         title->AddFlagsM(kNameLook);
         title->SetTextColorM(RDColor::COLORTABLE[RDColor::kGold]);
-        SetControlText(title, Text(kTextName));
+        SetControlUtf8(title, Text(kTextName));
     }
     UpdataUserGuideData();
     InitUserGuideData(GbkWording(kFirstTopic));
@@ -98,7 +98,7 @@ void GameUserGuide::UpdataUserGuideData()
 
 void GameUserGuide::ShowText(const std::string& name, const std::string& markup)
 {
-    SetChildText("ItemName", name);
+    SetChildGbk("ItemName", name);
     if (auto* desc = FindChild<RDWnd2DRichEditCL>("ItemDesc")) {
         desc->Clear();
         desc->AppendString(markup);

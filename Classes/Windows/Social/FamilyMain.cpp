@@ -34,7 +34,7 @@ FamilyMain::FamilyMain(const std::string& name, RDWnd2DBaseCL* parent) : GameWnd
 
 void FamilyMain::ShowNotice(const std::string& notice)
 {
-    SetChildText("NoticeRE", StringHelper::convertUTF8ToGBK(notice));
+    SetChildUtf8("NoticeRE", notice);
 }
 
 void FamilyMain::ShowInfo(const std::string& log)

@@ -39,5 +39,5 @@ void FamilyMemberInfoWnd::UpdateUI(const Proto::MEMBER_INFO& member)
         member.joinTime != 0 ? Tools::GetTimeStrWithFormat(member.joinTime, "%Y-%m-%d") : std::string(),
     };
     for (int index = 0; index < kEditCount; ++index)
-        SetChildText(EditName(index), fields[index]);
+        SetChildGbk(EditName(index), fields[index]);
 }

@@ -46,7 +46,7 @@ constexpr const char* kTitleButtons[] = {"TitleSetBtn", "TitleEditBtn", "TitleRe
 FamilyMemberWnd::FamilyMemberWnd(const std::string& name, RDWnd2DBaseCL* parent) : GameWnd(name, parent)
 {
     Build("FamilyMember");
-    SetChildText("SearchStatic", Text(kTextSearch));
+    SetChildUtf8("SearchStatic", Text(kTextSearch));
     MakeLabel("SearchStatic");
     if (auto* search = Child<RDWnd2DEditCL>("SearchStrEdit"))
         search->SetMaxCharNum(kSearchChars);
@@ -129,7 +129,7 @@ void FamilyMemberWnd::SetTitleButtonsEnabled(bool enable) const
 void FamilyMemberWnd::UpdateUI_MemberBasic()
 {
     const CFamilyDataMgr& families = *CFamilyDataMgr::GetInstance();
-    SetChildText("MemberNumEdit", std::to_string(families.GetBaseInfo().memberCount));
+    SetChildGbk("MemberNumEdit", std::to_string(families.GetBaseInfo().memberCount));
     RDWnd2DBaseCL* applyList = ApplyListButton();
     const auto enable = [&](bool on, std::initializer_list<const char*> names) {
         for (const char* name : names) {

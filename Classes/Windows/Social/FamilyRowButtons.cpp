@@ -86,7 +86,7 @@ void AskFamilyPage(const GameWnd& window, std::string_view list, const ListPager
 
 RDWnd2DListBoxCL* StartFamilyPage(const GameWnd& window, std::string_view list, ListPager& pager, int total)
 {
-    SetControlText(window.Child("NumEdit"), std::to_string(total));
+    SetControlGbk(window.Child("NumEdit"), std::to_string(total));
     pager.SetCount(total);
     auto* rows = window.Child<RDWnd2DListBoxCL>(list);
     if (rows)

@@ -200,12 +200,12 @@ void FamilyWnd::UpdateUI_BasicInfo()
 {
     const CFamilyDataMgr& families = *CFamilyDataMgr::GetInstance();
     const CFamilyDataMgr::BaseInfo& base = families.GetBaseInfo();
-    SetChildText("NameEdit", base.familyName);
-    SetChildText("FamilyID", std::to_string(base.familyId));
+    SetChildGbk("NameEdit", base.familyName);
+    SetChildGbk("FamilyID", std::to_string(base.familyId));
     const std::string founded = base.foundedAt != 0 ? Tools::GetTimeStrWithFormat(base.foundedAt, "%Y-%m-%d") : "";
     for (const char* page :
          {"FamilyMain\\CreateTimeEdit", "FamilyRelation\\CreateTimeEdit", "FamilyMember\\CreateTimeEdit"}) {
-        SetChildText(page, founded);
+        SetChildGbk(page, founded);
         MakeLabel(page);
     }
 

@@ -56,7 +56,7 @@ FriendChatMinWnd::FriendChatMinWnd(const char* name, RDWnd2DBaseCL* parent) : Ga
         auto* button = new RDWnd2DButtonCL(buttonName, this, kNameImage, kNameX, kLowestNameY - kNameStep * i);
         button->AttachNode();
         button->SetTextColorM(kNameColor);
-        SetControlText(button, "");
+        SetControlGbk(button, "");
         button->SetVisibleM(false);
         const WndHandle<RDWnd2DButtonCL> handle(button);
         OnTap(buttonName, [this, handle] {
@@ -116,7 +116,7 @@ void FriendChatMinWnd::UpdateUI()
         RDWnd2DButtonCL* button = m_nameButtons[i].GetLive();
         if (!button || index < 0 || index >= count)
             continue;
-        SetControlText(button, m_names[index]);
+        SetControlGbk(button, m_names[index]);
         button->SetVisibleM(true);
     }
     for (const auto& arrow : {m_upButton, m_downButton}) {

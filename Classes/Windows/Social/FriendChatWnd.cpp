@@ -88,9 +88,9 @@ FriendChatWnd::~FriendChatWnd()
 void FriendChatWnd::UpdateUI(const CFriendDetailData& detail)
 {
     SetChildImage("AvatarImg", GetPlayerHeadImage(detail.portrait, detail.gender));
-    SetChildText("NameEdit", detail.data.name);
-    SetChildText("ProfessionEdit", Tools::GetPlayerProfession(detail.job));
-    SetChildText("GradeEdit", std::to_string(detail.level) + GbkText(kTextLevelSuffix));
+    SetChildGbk("NameEdit", detail.data.name);
+    SetChildUtf8("ProfessionEdit", Tools::GetPlayerProfession(detail.job));
+    SetChildGbk("GradeEdit", std::to_string(detail.level) + GbkText(kTextLevelSuffix));
 }
 
 void FriendChatWnd::AddChatContent(const std::string& sender, [[maybe_unused]] const std::string& receiver,
@@ -141,7 +141,7 @@ void FriendChatWnd::SendChatMessage()
     std::string text = GetChildText(kInput);
     if (text.empty())
         return;
-    SetChildText(kInput, "");
+    SetChildGbk(kInput, "");
     std::string words = StringHelper::convertGBKToUTF8(text, true);
     text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(words));
     // The record and the wire hold 255 bytes: the line shown is the one stored and sent.

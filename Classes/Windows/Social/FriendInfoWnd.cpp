@@ -33,7 +33,7 @@ FriendInfoWnd::FriendInfoWnd(const std::string& playerName, const std::string& n
                               "IsOnlineEdit", "MapEdit", "TeamEdit"})
         MakeLabel(field);
     for (const auto& [label, text] : kLabels)
-        SetChildText(label, Text(text));
+        SetChildUtf8(label, Text(text));
     CloseOnTap("CloseBtn");
     OnTap("ChatBtn", &FriendInfoWnd::ChatBtn_OnLButtonUp);
     OnTap("PrivateChatBtn", &FriendInfoWnd::PrivateChatBtn_OnLButtonUp);
@@ -44,17 +44,17 @@ void FriendInfoWnd::UpdateUI(const CFriendDetailData& detail)
 {
     m_playerName = detail.data.name;
     SetChildImage("Avatar", GetPlayerHeadImage(detail.portrait, detail.gender));
-    SetChildText("Name", detail.data.name);
-    SetChildText("Sex", Tools::GetPlayerGender(detail.gender));
-    SetChildText("Profession", Tools::GetPlayerProfession(detail.job));
-    SetChildText("FamilyEdit", detail.familyName);
-    SetChildText("TitleEdit", detail.title);
+    SetChildGbk("Name", detail.data.name);
+    SetChildUtf8("Sex", Tools::GetPlayerGender(detail.gender));
+    SetChildUtf8("Profession", Tools::GetPlayerProfession(detail.job));
+    SetChildGbk("FamilyEdit", detail.familyName);
+    SetChildGbk("TitleEdit", detail.title);
     const uint8_t online = detail.data.online;
-    SetChildText("IsOnlineEdit", Text(online == 0 ? kTextOffline : online == 1 ? kTextOnline : kTextOnlineUnknown));
+    SetChildUtf8("IsOnlineEdit", Text(online == 0 ? kTextOffline : online == 1 ? kTextOnline : kTextOnlineUnknown));
     if (detail.mapName.empty())
         return;
-    SetChildText("MapEdit", detail.mapName);
-    SetChildText("TeamEdit", detail.inTeam ? Text(kTextInTeamOf, int{detail.teamSize}) : Text(kTextNotInTeam));
+    SetChildGbk("MapEdit", detail.mapName);
+    SetChildUtf8("TeamEdit", detail.inTeam ? Text(kTextInTeamOf, int{detail.teamSize}) : Text(kTextNotInTeam));
 }
 
 void FriendInfoWnd::ChatBtn_OnLButtonUp()

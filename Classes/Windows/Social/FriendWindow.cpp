@@ -134,10 +134,10 @@ void FriendWindow::UpdatePlayerInfo()
         return;
     const SRoleProp& prop = self->GetRoleProperty();
     SetChildImage("AvatarImg", GetPlayerHeadImage(prop[RoleAttr::Job], prop[RoleAttr::Sex]));
-    SetChildText("NameEdit", self->GetPlayerName());
-    SetChildText("ProfessionEdit", Tools::GetPlayerProfession(prop[RoleAttr::Job]));
+    SetChildGbk("NameEdit", self->GetPlayerName());
+    SetChildUtf8("ProfessionEdit", Tools::GetPlayerProfession(prop[RoleAttr::Job]));
     // The third line shows the sex, as it always has.
-    SetChildText("GradeEdit", Tools::GetPlayerGender(prop[RoleAttr::Sex]));
+    SetChildUtf8("GradeEdit", Tools::GetPlayerGender(prop[RoleAttr::Sex]));
 }
 
 void FriendWindow::UpdatePlayerInfo(const CFriendDetailData& detail)
@@ -255,7 +255,7 @@ void FriendWindow::ShowEmptyNotice() const
     const bool empty = list && list->GetStrNum() == 0;
     SetChildVisible(kEmptyNotice, empty);
     if (empty)
-        SetChildText(kEmptyNotice, Text(kTextEmptyList[m_currentTab]));
+        SetChildUtf8(kEmptyNotice, Text(kTextEmptyList[m_currentTab]));
 }
 
 int FriendWindow::LBGetCurSel() const

@@ -76,7 +76,7 @@ MailListWnd::MailListWnd(const std::string& name) : BackdropWnd(name)
                   .notice = "GUI_EMPTY",
                   .noticeText = Text(kTextNoMail)},
                  [this] { Redraw(); });
-    SetChildText("GUI_WRITE_NOTE", Text(kTextNoWriting));
+    SetChildUtf8("GUI_WRITE_NOTE", Text(kTextNoWriting));
     Redraw();
 }
 

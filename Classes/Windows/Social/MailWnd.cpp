@@ -88,16 +88,18 @@ void MailWnd::UpdateUI()
     const Proto::MAIL_HEADER_INFO* header = CMailDataMgr::GetInstance()->GetMailHeader(m_mailId);
     if (!header)
         return;
-    SetChildText("GUI_EDT_TEXT", "");
+    SetChildGbk("GUI_EDT_TEXT", "");
     if (auto* text = Child<RDWnd2DRichEditCL>("GUI_EDT_TEXT"))
         text->AppendString(m_body->text.Str());
-    SetChildText("GUI_EDT_SENDER", header->text1.View().empty() ? Text(kTextNoSender) : header->text1.Str());
+    SetChildUtf8("GUI_EDT_SENDER", header->text1.View().empty()
+                                       ? Text(kTextNoSender)
+                                       : StringHelper::convertGBKToUTF8(header->text1.View(), true));
 
     const bool hasGold = header->Has(MAIL_HEADER_INFO::kGold);
-    SetChildText("GUI_EDT_GOLD", hasGold ? Format("%d", m_body->gold) : "0");
+    SetChildGbk("GUI_EDT_GOLD", hasGold ? Format("%d", m_body->gold) : "0");
     SetChildEnable("GETGOLD", hasGold);
     const bool hasYuanbao = header->Has(MAIL_HEADER_INFO::kYuanbao);
-    SetChildText("GUI_EDT_YUANBAO", hasYuanbao ? Format("%d", m_body->yuanbao) : "0");
+    SetChildGbk("GUI_EDT_YUANBAO", hasYuanbao ? Format("%d", m_body->yuanbao) : "0");
     SetChildEnable("GETYUANBAO", hasYuanbao);
 
     const auto items = m_body->items.View(m_body->itemCount);

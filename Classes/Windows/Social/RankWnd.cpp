@@ -142,7 +142,7 @@ void RankWnd::UpdateUI()
     RDWnd2DListBoxCL* list = GetList();
     if (list)
         list->Clear();
-    SetChildText("EDIT_MYRANK", "");
+    SetChildGbk("EDIT_MYRANK", "");
     for (std::string_view header : kHeaders)
         SetChildVisible(header, false);
 
@@ -172,7 +172,7 @@ void RankWnd::UpdateUI()
         if (!self.empty() && entry.roleName.View() == self)
             ownPlace = index + 1;
     }
-    SetChildText("EDIT_MYRANK", ownPlace > 0 ? Text(kTextOwnPlace) + std::to_string(ownPlace) : Text(kTextNotRanked));
+    SetChildUtf8("EDIT_MYRANK", ownPlace > 0 ? Text(kTextOwnPlace) + std::to_string(ownPlace) : Text(kTextNotRanked));
 }
 
 void RankWnd::OnRanklistRButtonClick()

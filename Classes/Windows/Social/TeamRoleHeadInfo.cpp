@@ -92,8 +92,8 @@ void TeamRoleHeadInfo::ShowFromWorld(const RoleCL& role)
         if (form->modifyHead)
             picture = static_cast<uint32_t>(form->head);
     }
-    SetChildText("Level", std::to_string(prop[RoleAttr::Level]));
-    SetChildText("RoleName", name);
+    SetChildGbk("Level", std::to_string(prop[RoleAttr::Level]));
+    SetChildGbk("RoleName", name);
     const int hp = prop[RoleAttr::Hp];
     const int maxHp = prop[RoleAttr::MaxHp];
     if (maxHp != 0) {
@@ -111,8 +111,8 @@ void TeamRoleHeadInfo::ShowFromStore()
     const TeamMemberInfo* member = CTeamDataMgr::GetInstance()->GetMemberInfo(m_memberId);
     if (!member)
         return;
-    SetChildText("Level", std::to_string(member->member.param3));
-    SetChildText("RoleName", member->member.roleName.Str());
+    SetChildGbk("Level", std::to_string(member->member.param3));
+    SetChildGbk("RoleName", member->member.roleName.Str());
     SetChildImage("HeaderImage", GetPlayerHeadImage(member->member.param1, member->member.param5));
 }
 

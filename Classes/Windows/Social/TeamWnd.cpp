@@ -88,7 +88,7 @@ void TeamWnd::UpdateUI_Members(bool joined)
     auto* list = Child<RDWnd2DListBoxCL>("MemberLB");
     if (list)
         list->Clear();
-    SetChildText("LeaderEdit", {});
+    SetChildGbk("LeaderEdit", {});
     UpdataRoleProperty();
 
     const CTeamDataMgr& teams = *CTeamDataMgr::GetInstance();
@@ -105,7 +105,7 @@ void TeamWnd::UpdateUI_Members(bool joined)
     }
     SetChildEnable("LeaveBtn", true);
     SetChildEnable("NewBtn", false);
-    SetChildText("LeaderEdit", team.text1.Str());
+    SetChildGbk("LeaderEdit", team.text1.Str());
     const bool leads = team.param2 == Tools::GetPlayerSelfGUID();
     SetChildEnable("AddBtn", leads);
     SetChildEnable("DelBtn", leads);

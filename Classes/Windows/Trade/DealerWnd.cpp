@@ -386,7 +386,7 @@ void DealerWnd::GUI_BTN_SEARCH_OnLButtonUp()
 
 void DealerWnd::GUI_BTN_SHOWALL_OnLButtonUp()
 {
-    SetChildText(kSearch, "");
+    SetChildGbk(kSearch, "");
     RequestPage(0, "");
 }
 
@@ -409,7 +409,7 @@ void DealerWnd::Tree_OnClick()
     int subcategory = 0;
     if (std::sscanf(key.c_str(), "%d_%d", &category, &subcategory) != 2)
         return;
-    SetChildText(kSearch, "");
+    SetChildGbk(kSearch, "");
     m_nType = static_cast<uint16_t>(category);
     m_nSubType = static_cast<uint16_t>(subcategory);
     RequestPage(0, "");
@@ -445,8 +445,8 @@ void DealerWnd::ShowMoney()
         return;
     const SRoleProp& role = player->GetRoleProperty();
     m_ShownWealth = {role[RoleExtAttr::Gold], role[RoleExtAttr::Ingot]};
-    SetChildText("EDT_GOLD", Format("%lld", static_cast<long long>(m_ShownWealth.first)));
-    SetChildText("EDT_YB", Format("%lld", static_cast<long long>(m_ShownWealth.second)));
+    SetChildGbk("EDT_GOLD", Format("%lld", static_cast<long long>(m_ShownWealth.first)));
+    SetChildGbk("EDT_YB", Format("%lld", static_cast<long long>(m_ShownWealth.second)));
 }
 
 void DealerWnd::UpdataRoleProperty()
@@ -481,13 +481,13 @@ void DealerWnd::ShowPaging(int start, int shown, int total)
     m_nTotal = total;
     if (total < 1) {
         m_nStart = m_nShownCount = m_nTotal = 0;
-        SetChildText("EDT_PAGE", "0/0");
+        SetChildGbk("EDT_PAGE", "0/0");
         SetChildEnable("BTN_PREV", false);
         SetChildEnable("BTN_NEXT", false);
         return;
     }
     const int pages = (total - 1) / kRows + 1;
-    SetChildText("EDT_PAGE", Format("%d/%d", start / kRows + 1, pages));
+    SetChildGbk("EDT_PAGE", Format("%d/%d", start / kRows + 1, pages));
     SetChildEnable("BTN_PREV", total - 1 > 7 && start / kRows > 0);
     SetChildEnable("BTN_NEXT", start / kRows + 1 < pages && total - 1 > 7);
 }
@@ -626,7 +626,7 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
 
 void DealerWnd::ShowEmptyNotice(bool empty)
 {
-    SetChildText(kEmptyNotice, !empty ? "" : Text(m_nPageKind == kDealerMine ? kTextNoOwnOrders : kTextNoOrders));
+    SetChildUtf8(kEmptyNotice, !empty ? "" : Text(m_nPageKind == kDealerMine ? kTextNoOwnOrders : kTextNoOrders));
     SetChildVisible(kEmptyNotice, empty);
 }
 

@@ -120,7 +120,7 @@ void DelegateBuy::PrepareOrderFields()
     }
     // Orders go out in lots of one, so the field says so and takes no other number.
     SetChildEnable("EDT_UNIT", false);
-    SetChildText("EDT_TOTAL_PRICE", "0");
+    SetChildGbk("EDT_TOTAL_PRICE", "0");
     SetChildEnable("EDT_TOTAL_PRICE", false);
 }
 
@@ -211,7 +211,7 @@ void DelegateBuy::ChooseIngots(bool ingots)
 void DelegateBuy::OnDelegateChange()
 {
     const uint64_t total = uint64_t{Digits(GetChildText("EDT_COUNT"))} * Digits(GetChildText("EDT_PRICE"));
-    SetChildText("EDT_TOTAL_PRICE", Format("%llu", static_cast<unsigned long long>(total)));
+    SetChildGbk("EDT_TOTAL_PRICE", Format("%llu", static_cast<unsigned long long>(total)));
 }
 
 int DelegateBuy::RowOfTypedName() const

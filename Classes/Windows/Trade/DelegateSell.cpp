@@ -70,7 +70,7 @@ DelegateSell::DelegateSell(const std::string& name) : ImageSizedDialog(name), It
         desc->SetTextColor(kDescColor);
     }
     IgnoreTouches("Desc");
-    SetChildText("Desc", LuaAux::GetLuaGlobal("DelegateSellDesc", Text(kTextSellDesc).c_str()));
+    SetChildUtf8("Desc", LuaAux::GetLuaGlobal("DelegateSellDesc", Text(kTextSellDesc).c_str()));
     GUIFormManager::GetInstance()->OpenItemWindow(kItemWndDelegateSell);
     ShowPackageBeside();
 }

@@ -70,7 +70,7 @@ FixSellItemGUI::FixSellItemGUI(const std::string& name) : GameWnd(name)
         GameItemData::GetInstance()->InvalidateGUIData();
     });
     MakeLabel("Edit");
-    SetChildText("Edit", "");
+    SetChildGbk("Edit", "");
     MakeLabel("name");
     MakeReadOnly("info");
     if (auto* item = Child<RDItemCtrlCL>("Item")) {
@@ -105,16 +105,16 @@ void FixSellItemGUI::RestData()
     ClearChosen();
     UpdateDataTOGUI();
     const int caption = m_mode == kRepair ? kTextRepair : m_mode == kSpecialRepair ? kTextSpecialRepair : kTextSell;
-    SetChildText("OK", Text(caption));
+    SetChildUtf8("OK", Text(caption));
     // A smith's window is named for its work; a merchant's keeps the script's title.
-    SetChildText("Title", m_mode == kSell ? m_sellTitle : Text(caption));
+    SetChildGbk("Title", m_mode == kSell ? m_sellTitle : GbkText(caption));
 }
 
 void FixSellItemGUI::ClearChosen()
 {
     m_chosen.ClearData();
     m_chosen.m_bFilled = true;
-    SetChildText("Edit", "");
+    SetChildGbk("Edit", "");
 }
 
 void FixSellItemGUI::HideRow(int row)
@@ -133,10 +133,10 @@ bool FixSellItemGUI::ShowRow(int& row, ItemGUIData& slot, bool worn)
     if (auto* item = Child<RDItemCtrlCL>(InList("Item%d", row)))
         item->SetItemInfo(&slot);
     SetChildVisible(InList("ItemName%d", row), true);
-    SetChildText(InList("ItemName%d", row), config ? std::string(TextOf(config->name)) : std::string());
+    SetChildGbk(InList("ItemName%d", row), config ? std::string(TextOf(config->name)) : std::string());
     if (m_mode == kSell) {
         SetChildVisible(InList("ItemCount%d", row), true);
-        SetChildText(InList("ItemCount%d", row), Text(kTextCount) + Format("%d", slot.m_nCount));
+        SetChildUtf8(InList("ItemCount%d", row), Text(kTextCount) + Format("%d", slot.m_nCount));
     } else {
         SetChildVisible(InList("Equip%d", row), worn);
     }
@@ -229,7 +229,7 @@ int FixSellItemGUI::MoveItemIn(ItemGUIData* item)
             CNetMgr::GetInstance()->SendPkg(request);
         }
     }
-    SetChildText("name", config ? std::string(TextOf(config->name)) : std::string());
+    SetChildGbk("name", config ? std::string(TextOf(config->name)) : std::string());
     if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
         info->Clear();
         if (config)
@@ -243,7 +243,7 @@ void FixSellItemGUI::SetItemData(int price)
     if (m_mode != kSell && m_mode != kRepair && m_mode != kSpecialRepair)
         return;
     const std::string caption = Text(m_mode == kSell ? kTextSellPrice : kTextRepairPrice);
-    SetChildText("Edit", price < 0 ? caption + "????????" : caption + Format("%d", price));
+    SetChildUtf8("Edit", price < 0 ? caption + "????????" : caption + Format("%d", price));
 }
 
 bool FixSellItemGUI::IsChosenReal() const
@@ -259,7 +259,7 @@ void FixSellItemGUI::OK_OnLButtonUp()
             return;
         }
         SendSell(m_chosen.m_nGUID);
-        SetChildText("name", "");
+        SetChildGbk("name", "");
         if (auto* info = Child<RDWnd2DRichEditCL>("info"))
             info->Clear();
     } else if (m_mode != kSell && IsChosenReal()) {
@@ -279,7 +279,7 @@ void FixSellItemGUI::ConfirmSell()
         GameItemData::GetInstance()->InvalidateGUIData();
         RestData();
     }
-    SetChildText("name", "");
+    SetChildGbk("name", "");
     if (auto* info = Child<RDWnd2DRichEditCL>("info"))
         info->Clear();
 }

@@ -209,11 +209,11 @@ void GameMall::UpdataRoleProperty()
         return;
     const SRoleProp& role = player->GetRoleProperty();
     // The role has no field for points.
-    SetChildText("JiFen", "0");
+    SetChildGbk("JiFen", "0");
     // Most goods cost gold, so the purse shows beside the ingots.
-    SetChildText("Gold", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Gold])));
-    SetChildText("BindYuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::BoundIngot])));
-    SetChildText("YuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Ingot])));
+    SetChildGbk("Gold", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Gold])));
+    SetChildGbk("BindYuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::BoundIngot])));
+    SetChildGbk("YuanBao", Format("%llu", static_cast<unsigned long long>(role[RoleExtAttr::Ingot])));
 }
 
 void GameMall::OnActivePage(int tab)
@@ -276,19 +276,19 @@ void GameMall::UpdataItem()
         // A cell past the list shows nothing, on the last page too.
         const int entry = m_pager.EntryOfCell(cell);
         auto* item = Child<RDItemCtrlCL>(Cell("Item%d", cell));
-        SetChildText(Cell("Name%d", cell), "");
+        SetChildGbk(Cell("Name%d", cell), "");
         const Proto::MALL_ITEM_INFO* goods = GoodsAt(entry);
         if (!goods) {
             if (item)
                 item->ClearItemInfo();
-            SetChildText(Cell("Price%d", cell), "");
-            SetChildText(Cell("NowPrice%d", cell), "");
+            SetChildGbk(Cell("Price%d", cell), "");
+            SetChildGbk(Cell("NowPrice%d", cell), "");
             continue;
         }
         if (item)
             item->SetItemInfo(&(*m_ItemCells)[entry]);
         ShowPrices(Cell("Price%d", cell), Cell("NowPrice%d", cell), *goods);
-        SetChildText(Cell("Name%d", cell), ItemName(goods->param2));
+        SetChildGbk(Cell("Name%d", cell), ItemName(goods->param2));
     }
     m_pager.Refresh();
 }
@@ -322,7 +322,7 @@ void GameMall::UpdataChartItem()
         if (!(*m_ChartCells)[index].HasData())
             continue;
         ShowPrices(Format("SortPrice%d", index), Format("SortNowPrice%d", index), m_ChartItems[index]);
-        SetChildText(Format("SortName%d", index), ItemName(m_ChartItems[index].param2));
+        SetChildGbk(Format("SortName%d", index), ItemName(m_ChartItems[index].param2));
     }
 }
 

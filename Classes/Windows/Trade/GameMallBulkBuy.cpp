@@ -217,7 +217,7 @@ void GameMallBulkBuy::UpdateItemName()
         if (const DATA::Item* config = DBManager::GetInstance()->GetItemData(item->m_nConfigID))
             name = TextOf(config->name);
     }
-    SetChildText("ItemName", name);
+    SetChildGbk("ItemName", name);
 }
 
 void GameMallBulkBuy::UpdateBulkData()
@@ -236,7 +236,7 @@ void GameMallBulkBuy::UpdateBulkData()
     }
     if (total) {
         const auto sum = static_cast<unsigned long long>(uint64_t{count} * m_nUnitPrice);
-        SetControlText(total, Format("%llu", sum) + GetUnitString(m_nPriceType));
+        SetControlGbk(total, Format("%llu", sum) + GetUnitString(m_nPriceType));
         total->SetTextColor(IsEnough() ? kEnoughColor : kShortColor);
         total->SetPosToBegin();
     }

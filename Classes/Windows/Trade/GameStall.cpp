@@ -108,7 +108,7 @@ GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kI
     const CPlayerSelfCL* player = Self();
     if (player) {
         const std::string saved = player->GetSelfStallName();
-        SetChildText(kName, saved.empty() ? player->GetPlayerName() + GbkText(kTextDefaultNameEnd) : saved);
+        SetChildGbk(kName, saved.empty() ? player->GetPlayerName() + GbkText(kTextDefaultNameEnd) : saved);
     }
     MakeLabel(kPrice);
 
@@ -264,13 +264,13 @@ void GameStall::ShowSelectedPrice()
         if (auto* cell = Child<RDItemCtrlCL>(SlotPath(slot)))
             cell->SetDrawPostImageID(0);
     }
-    SetChildText(kPrice, "");
+    SetChildGbk(kPrice, "");
     if (m_nSelected < 0 || !Slots()[m_nSelected].HasData())
         return;
     if (auto* cell = Child<RDItemCtrlCL>(SlotPath(m_nSelected)))
         cell->SetDrawPostImageID(m_nSelectImage);
     if (const StallItemData* goods = GoodsOf(Slots()[m_nSelected].m_nGUID))
-        SetChildText(kPrice, Format("%s %llu", StallCurrencyName(goods->priceType), goods->price));
+        SetChildUtf8(kPrice, Format("%s %llu", StallCurrencyName(goods->priceType), goods->price));
 }
 
 void GameStall::Cell_OnLButtonUp(EventDataD& event)
@@ -333,7 +333,7 @@ void GameStall::CutDown_OnLButtonUp()
         return Tools::ShowMessage(kPromptNothingChosen);
     TakeOff(m_nSelected);
     m_nSelected = -1;
-    SetChildText(kPrice, "");
+    SetChildGbk(kPrice, "");
 }
 
 void GameStall::StartStall_OnLButtonUp()
@@ -442,7 +442,7 @@ void GameStall::UpDatedataM()
 {
     if (const CPlayerSelfCL* player = Self()) {
         m_bStalling = player->GetInStallState();
-        SetChildText("StartStall", Text(m_bStalling ? kTextUpdate : kTextStart));
+        SetChildUtf8("StartStall", Text(m_bStalling ? kTextUpdate : kTextStart));
     }
     GameWnd::UpDatedataM();
 }

@@ -114,9 +114,9 @@ ItemExchange::ItemExchange(const std::string& name)
         PrepareCell(Child<RDItemCtrlCL>(path), index, own);
         Bind(path, WndEvent::LButtonUp, &ItemExchange::TakeBack);
     }
-    SetChildText("SelfGold", "0");
-    SetChildText("TargetGold", "0");
-    SetChildText("SelfLock", Text(kTextLock));
+    SetChildGbk("SelfGold", "0");
+    SetChildGbk("TargetGold", "0");
+    SetChildUtf8("SelfLock", Text(kTextLock));
 
     PreparePackageCells();
     OnActivePage(0);
@@ -222,7 +222,7 @@ ItemExchange::~ItemExchange()
 void ItemExchange::SetTarPlayerInfo(uint64_t partner, const std::string& gbkName)
 {
     m_partner = partner;
-    SetChildText("EditTargetName", gbkName);
+    SetChildGbk("EditTargetName", gbkName);
 }
 
 void ItemExchange::ItemExchangeArrange(const Proto::TradeP2PArrangeNtf& notice)
@@ -293,14 +293,14 @@ void ItemExchange::ItemExchangeArrange(const Proto::TradeP2PArrangeNtf& notice)
 
 void ItemExchange::SetPlayerGold(uint64_t role, int64_t amount)
 {
-    SetChildText(IsSelf(role) ? "SelfGold" : "TargetGold", Format("%lld", static_cast<long long>(amount)));
+    SetChildGbk(IsSelf(role) ? "SelfGold" : "TargetGold", Format("%lld", static_cast<long long>(amount)));
 }
 
 void ItemExchange::Lock(uint64_t role, bool locked)
 {
     if (IsSelf(role)) {
         m_selfLocked = locked;
-        SetChildText("SelfLock", Text(locked ? kTextUnlock : kTextLock));
+        SetChildUtf8("SelfLock", Text(locked ? kTextUnlock : kTextLock));
         return;
     }
     SetChildEnable("TargetLock", locked);

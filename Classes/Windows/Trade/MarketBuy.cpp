@@ -79,10 +79,10 @@ void MarketBuy::UpdateUI(const Proto::DELEGATE_SELL_ITEM& order)
     DropTempItem();
     m_SellOrder = order;
     const DATA::Item* config = DBManager::GetInstance()->GetItemData(order.item.itemId);
-    SetChildText(kCount, std::to_string(Lots()));
-    SetChildText("NAME", config ? std::string(TextOf(config->name)) : order.item.itemName.Str());
-    SetChildText("VALUE", GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
-    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{Lots()} * order.param2)));
+    SetChildGbk(kCount, std::to_string(Lots()));
+    SetChildGbk("NAME", config ? std::string(TextOf(config->name)) : order.item.itemName.Str());
+    SetChildGbk("VALUE", GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)));
+    SetChildGbk("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{Lots()} * order.param2)));
     Proto::ITEM_INFO copy = order.item;
     GameItemData::GetInstance()->AddTempItem(copy);
     m_OrderCell.m_nConfigID = order.item.itemId;
@@ -101,9 +101,9 @@ void MarketBuy::OnCountChange()
     uint32_t count = text.empty() ? 0 : static_cast<uint32_t>(StringHelper::stringToUint(text));
     if (count > m_SellOrder.item.amount) {
         count = m_SellOrder.item.amount;
-        SetChildText(kCount, std::to_string(count));
+        SetChildGbk(kCount, std::to_string(count));
     }
-    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{count} * m_SellOrder.param2)));
+    SetChildGbk("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{count} * m_SellOrder.param2)));
 }
 
 void MarketBuy::GUI_BTN_OK_OnLButtonUp()

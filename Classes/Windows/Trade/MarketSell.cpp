@@ -10,6 +10,7 @@
 #include "Classes/Windows/Trade/MarketOrders.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -61,12 +62,12 @@ void MarketSell::UpdateUI(const Proto::DELEGATE_BUY_ITEM& order)
     if (order.param1 != m_BuyOrder.param1) {
         m_OrderCell.ClearData();
         m_OrderCell.m_bFilled = true;
-        SetChildText("TOTAL_VALUE", "");
+        SetChildGbk("TOTAL_VALUE", "");
     }
     m_BuyOrder = order;
     const DATA::Item* wanted = MarketOrders::WantedItem(order);
-    SetChildText("NAME", wanted ? std::string(TextOf(wanted->name)) : order.text2.Str());
-    SetChildText("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
+    SetChildGbk("NAME", wanted ? std::string(TextOf(wanted->name)) : order.text2.Str());
+    SetChildGbk("VALUE", GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)));
 }
 
 bool MarketSell::TakeItem(const ItemGUIData& item)
@@ -76,7 +77,7 @@ bool MarketSell::TakeItem(const ItemGUIData& item)
     if (!config || !wanted || config->id != wanted->id) {
         const std::string why = m_BuyOrder.text1.Str() + GbkText(kTextNotWanted);
         NoteRefusal(why);
-        MessageBoxCL::Show(why);
+        MessageBoxCL::Show(StringHelper::convertGBKToUTF8(why, true));
         return false;
     }
     if (auto* cell = Child<RDItemCtrlCL>("ITEM")) {
@@ -92,7 +93,7 @@ void MarketSell::ShowTotal()
     // The order takes no more than it wants, and pays for no more.
     const uint32_t pieces = std::min(static_cast<uint32_t>(std::max(m_OrderCell.m_nCount, 0)), m_BuyOrder.param3);
     const uint32_t lots = m_BuyOrder.param5 != 0 ? pieces / m_BuyOrder.param5 : 0;
-    SetChildText("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{lots} * m_BuyOrder.param4)));
+    SetChildGbk("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{lots} * m_BuyOrder.param4)));
 }
 
 void MarketSell::Item_OnLButtonUp()

@@ -100,11 +100,11 @@ NpcShop::NpcShop(const std::string& name) : GameWnd(name)
                 label->SetWndParam(cell);
             MakeLabel(path);
             IgnoreTouches(path);
-            SetChildText(path, "");
+            SetChildGbk(path, "");
         }
     }
     SetPageButtons(true);
-    SetChildText(kEmptyNotice, Text(kTextNoGoods));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoGoods));
 
     if (auto* chosen = Child<RDItemCtrlCL>("itemCtrl"))
         chosen->SetShowItemCount(false);
@@ -136,8 +136,8 @@ void NpcShop::UpdataRoleProperty()
     if (!player)
         return;
     const SRoleProp& role = player->GetRoleProperty();
-    SetChildText("GlodEdit", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
-    SetChildText("BindGlodEdit", Format("%lld", static_cast<long long>(role[RoleExtAttr::BoundGold])));
+    SetChildGbk("GlodEdit", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
+    SetChildGbk("BindGlodEdit", Format("%lld", static_cast<long long>(role[RoleExtAttr::BoundGold])));
 }
 
 void NpcShop::UpDatedataM()
@@ -215,7 +215,7 @@ void NpcShop::UpdataShopByData()
 void NpcShop::ClearDetails()
 {
     for (const char* label : {"name", "price", "totalPrice", kAmount})
-        SetChildText(label, "");
+        SetChildGbk(label, "");
     // No coins stand beside prices that are not there, and an empty page has nothing to buy.
     for (const char* icon : {"priceIcon", "totalIcon"})
         SetChildVisible(icon, false);
@@ -251,12 +251,12 @@ void NpcShop::ShowCell(int cell, ItemGUIData* slot, uint32_t price)
     }
     SetChildVisible(InList("Image%d", cell), goods);
     SetChildVisible(InList("Name%d", cell), goods);
-    SetChildText(InList("Name%d", cell), item ? std::string(TextOf(item->name)) : std::string());
+    SetChildGbk(InList("Name%d", cell), item ? std::string(TextOf(item->name)) : std::string());
     SetChildVisible(InList("Level%d", cell), goods);
     // Goods without a level of their own show none.
-    SetChildText(InList("Level%d", cell), item && item->level > 0 ? Format("Lv.%d", item->level) : std::string());
+    SetChildGbk(InList("Level%d", cell), item && item->level > 0 ? Format("Lv.%d", item->level) : std::string());
     SetChildVisible(InList("Price%d", cell), goods);
-    SetChildText(InList("Price%d", cell), Format("%d", price));
+    SetChildGbk(InList("Price%d", cell), Format("%d", price));
     SetChildVisible(InList("Item%d", cell), goods);
     if (auto* control = Child<RDItemCtrlCL>(InList("Item%d", cell)))
         control->SetItemInfo(goods ? slot : nullptr);
@@ -287,13 +287,13 @@ void NpcShop::MobileShowUpByShopID(int index)
 
     ItemGUIData& entry = Slots()[static_cast<size_t>(slot)];
     if (const DATA::Item* item = DBManager::GetInstance()->GetItemData(entry.m_nConfigID)) {
-        SetChildText("name", std::string(TextOf(item->name)));
+        SetChildGbk("name", std::string(TextOf(item->name)));
         if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
             info->Clear();
             if (const std::string description(TextOf(item->desc)); !description.empty())
                 info->AppendString(description, 1.0f);
         }
-        SetChildText("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
+        SetChildGbk("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
         for (const char* icon : {"priceIcon", "totalIcon"})
             SetChildVisible(icon, true);
         SetChildEnable("buyGold_Btn", true);
@@ -368,13 +368,13 @@ void NpcShop::SetAmount(int amount)
 {
     if (auto* slider = FindChild<RDWnd2DSlideCL>(kSlider))
         slider->SetPercent(amount);
-    SetChildText(kAmount, Format("%d", amount));
+    SetChildGbk(kAmount, Format("%d", amount));
     ShowTotal(amount);
 }
 
 void NpcShop::ShowTotal(int amount)
 {
-    SetChildText("totalPrice", CPP_AUX::AllToStr<long long>(int64_t{amount} * WholeNumber(GetChildText("price"))));
+    SetChildGbk("totalPrice", CPP_AUX::AllToStr<long long>(int64_t{amount} * WholeNumber(GetChildText("price"))));
 }
 
 void NpcShop::Amount_OnStringChange()
@@ -476,7 +476,7 @@ void NpcShop::SetTaobaoInfo(int total, int start, int count)
     m_nTaobaoStart = start;
     m_nTaobaoCount = count;
     m_nShopMode = kTaobaoPage;
-    SetChildText(kEmptyNotice, Text(kTextNoSecondHand));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoSecondHand));
     SetPageButtons(false);
     ClearSelect();
     SetItemCount(static_cast<unsigned>(std::max(total, 0)));
@@ -492,7 +492,7 @@ void NpcShop::ShopPage_OnLButtonUp()
     if (m_nShopMode != kTaobaoPage)
         return;
     m_nShopMode = kNormalPage;
-    SetChildText(kEmptyNotice, Text(kTextNoGoods));
+    SetChildUtf8(kEmptyNotice, Text(kTextNoGoods));
     SetPageButtons(true);
     ClearSelect();
     m_pager.SetCount(m_nShopGoodsCount);

@@ -89,7 +89,7 @@ VisitStallNew::VisitStallNew(const std::string& name) : GameWnd(name)
         amount->SetMaxCharNum(5);
     }
     Bind(kAmount, WndEvent::EditStrChange, &VisitStallNew::AmountEdit_OnChange);
-    SetChildText(kAmount, "1");
+    SetChildGbk(kAmount, "1");
 
     for (int index = 0; index < kSlots; ++index) {
         m_Slots[index].m_bFilled = true;
@@ -135,7 +135,7 @@ void VisitStallNew::CloseM()
 
 void VisitStallNew::SetStallName(const std::string& name)
 {
-    SetChildText("StallName", name);
+    SetChildGbk("StallName", name);
 }
 
 void VisitStallNew::SetMasterGUID(uint64_t owner)
@@ -143,7 +143,7 @@ void VisitStallNew::SetMasterGUID(uint64_t owner)
     m_nMasterGUID = owner;
     const auto player = GameSence::GetInstance()->GetOtherPlayer(owner);
     m_strMasterName = player ? player->GetPlayerName() : std::string();
-    SetChildText("Edit0", m_strMasterName);
+    SetChildGbk("Edit0", m_strMasterName);
     ShowTakeCare();
 }
 
@@ -154,8 +154,8 @@ void VisitStallNew::ClearItem()
         if (auto* cell = Child<RDItemCtrlCL>(InList("Item%d", index)))
             cell->SetDrawPostImageID(0);
     }
-    SetChildText("Price", "");
-    SetChildText("TotalPrice", "");
+    SetChildGbk("Price", "");
+    SetChildGbk("TotalPrice", "");
     for (int index = 0; index < m_nCount; ++index)
         GameItemData::GetInstance()->DelTempItem((*m_Items)[index].itemGuid);
 }
@@ -190,7 +190,7 @@ void VisitStallNew::SetItemInfo(int count, const uint64_t* prices, const uint8_t
         for (const char* format : {"Item%d", "ItemBtn%d", "Name%d", "Price%d"})
             SetChildVisible(InList(format, index), true);
         const DATA::Item* config = DBManager::GetInstance()->GetItemData(item.itemId);
-        SetChildText(InList("Name%d", index), config ? std::string(TextOf(config->name)) : std::string());
+        SetChildGbk(InList("Name%d", index), config ? std::string(TextOf(config->name)) : std::string());
         ShowRowPrice(index);
     }
     // A shorter list than before leaves no old rows behind.
@@ -205,9 +205,9 @@ void VisitStallNew::ShowRowPrice(int index)
 {
     const int count = m_Slots[index].m_nCount;
     if (count < 1)
-        return SetChildText(InList("Price%d", index), Text(kTextSoldOut));
+        return SetChildUtf8(InList("Price%d", index), Text(kTextSoldOut));
     const Total total = TotalOf(m_Prices[index], count);
-    SetChildText(InList("Price%d", index), Format("%s %s", StallCurrencyName(m_PriceTypes[index]), Digits(total)));
+    SetChildUtf8(InList("Price%d", index), Format("%s %s", StallCurrencyName(m_PriceTypes[index]), Digits(total)));
 }
 
 void VisitStallNew::OnItemAttrChange()
@@ -228,7 +228,7 @@ void VisitStallNew::OnItemAttrChange()
     }
     if (m_nSelected >= 0 && m_nAmount > m_Slots[m_nSelected].m_nCount) {
         m_nAmount = m_Slots[m_nSelected].m_nCount;
-        SetChildText(kAmount, std::to_string(m_nAmount));
+        SetChildGbk(kAmount, std::to_string(m_nAmount));
     }
     // The tip of the chosen item tells its stack, which a purchase has just lowered.
     ShowTip();
@@ -245,7 +245,7 @@ void VisitStallNew::SelectItem(int index)
 {
     m_nSelected = -1;
     m_nAmount = 1;
-    SetChildText(kAmount, "1");
+    SetChildGbk(kAmount, "1");
     // A sold-out row shows what was there, but offers nothing to buy.
     if (index >= 0 && index < m_nCount && m_Slots[index].m_nCount >= 1 && Child(InList("Item%d", index))) {
         m_nSelected = index;
@@ -277,15 +277,15 @@ void VisitStallNew::ShowPrices()
     const bool chosen = m_nSelected >= 0 && m_nSelected < m_nCount;
     SetChildEnable("Buy", chosen && m_Slots[m_nSelected].m_nCount >= 1);
     if (!chosen) {
-        SetChildText("Price", "");
-        SetChildText("TotalPrice", "");
+        SetChildGbk("Price", "");
+        SetChildGbk("TotalPrice", "");
         return;
     }
     const std::string currency = StallCurrencyName(m_PriceTypes[m_nSelected]);
     const uint64_t unit = m_Prices[m_nSelected];
-    SetChildText("Price", Format("%s %llu", currency, unit));
+    SetChildUtf8("Price", Format("%s %llu", currency, unit));
     // An emptied amount has no total yet.
-    SetChildText("TotalPrice",
+    SetChildUtf8("TotalPrice",
                  m_nAmount < 1 ? std::string() : Format("%s %s", currency, Digits(TotalOf(unit, m_nAmount))));
 }
 
@@ -294,14 +294,14 @@ void VisitStallNew::AddCount_OnLButtonUp()
     if (m_nSelected < 0)
         return;
     m_nAmount = std::clamp(m_nAmount + 1, 1, std::max(m_Slots[m_nSelected].m_nCount, 1));
-    SetChildText(kAmount, std::to_string(m_nAmount));
+    SetChildGbk(kAmount, std::to_string(m_nAmount));
     ShowPrices();
 }
 
 void VisitStallNew::SubCount_OnLButtonUp()
 {
     m_nAmount = std::max(m_nAmount - 1, 1);
-    SetChildText(kAmount, std::to_string(m_nAmount));
+    SetChildGbk(kAmount, std::to_string(m_nAmount));
     ShowPrices();
 }
 
@@ -315,7 +315,7 @@ void VisitStallNew::AmountEdit_OnChange()
     const int typed = text.empty() ? 0 : StringHelper::stringToInt(text);
     const int offered = std::max(m_Slots[m_nSelected].m_nCount, 1);
     if (typed > offered) {
-        SetChildText(kAmount, std::to_string(offered));
+        SetChildGbk(kAmount, std::to_string(offered));
         return;
     }
     m_nAmount = std::max(typed, 0);
@@ -369,7 +369,7 @@ void VisitStallNew::BuyItemOKCancel(bool ok, int quantity)
 
 void VisitStallNew::ShowTakeCare()
 {
-    SetChildText("TakeCare", Text(IsFollowed(m_nMasterGUID) ? kTextUnfollow : kTextFollow));
+    SetChildUtf8("TakeCare", Text(IsFollowed(m_nMasterGUID) ? kTextUnfollow : kTextFollow));
 }
 
 void VisitStallNew::TakeCare_OnLButtonUp()
@@ -396,8 +396,8 @@ void VisitStallNew::UpdataRoleProperty()
     if (!player)
         return;
     const SRoleProp& role = player->GetRoleProperty();
-    SetChildText("YinLiang", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
-    SetChildText("YuanBao", Format("%lld", static_cast<long long>(role[RoleExtAttr::Ingot])));
+    SetChildGbk("YinLiang", Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
+    SetChildGbk("YuanBao", Format("%lld", static_cast<long long>(role[RoleExtAttr::Ingot])));
 }
 
 void VisitStallNew::CloseAsGone()

@@ -25,13 +25,13 @@ namespace fs = std::filesystem;
 std::string ShownText(std::string_view path)
 {
     const RDWnd2DBaseCL* control = FindWindow(path);
-    return control ? StringHelper::convertGBKToUTF8(control->GetTextM()) : std::string();
+    return control ? StringHelper::convertGBKToUTF8(control->GetTextM(), true) : std::string();
 }
 
 void Fill(TestClient& client, std::string_view path, std::string_view text)
 {
     client.Tap(path);
-    SetControlText(FindWindow(path), std::string(text));
+    SetControlUtf8(FindWindow(path), text);
     client.Step(2);
 }
 

@@ -16,6 +16,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/NoticeMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
@@ -261,7 +262,11 @@ TEST_F(Panels, AnnouncementFadesInByStepsAndATouchWithNothingQueuedForgetsIt)
     CAnnPlayDataMgr& store = *CAnnPlayDataMgr::GetInstance();
     AnnPlayWnd* player = GetWnd<GameMainInterface>()->GetActAnnRollWindow();
     ASSERT_NE(player, nullptr);
-    store.AddActAnnString("Title", "Text", 0);
+    // A board notice's texts as the server sends them: GBK, whose bytes here happen to form UTF-8 too.
+    auto notice = MakeMessage<Proto::BoardMsgNtf>();
+    notice.text1 = "Bo\xC3\xA9";
+    notice.text2 = "Ann\xC3\xA9";
+    store.OnRecv_BoardMsgNtf(notice);
     std::vector<int> alphas;
     for (int tick = 0; tick < 20 && store.m_phase == CAnnPlayDataMgr::kFadingIn; ++tick) {
         player->OnTimer(AnnPlayWnd::kFadeTimer);
@@ -281,6 +286,8 @@ TEST_F(Panels, AnnouncementFadesInByStepsAndATouchWithNothingQueuedForgetsIt)
     EXPECT_TRUE(text->GetVisibleM());
     EXPECT_GT(frames, 1) << "the text before its banner";
     EXPECT_TRUE(player->FindChildM("TitleEdit")->GetVisibleM());
+    EXPECT_EQ(player->FindChildM("TitleEdit")->GetTextM(), "Bo\xC3\xA9") << "shown as the server wrote it";
+    EXPECT_EQ(text->GetTextM(), "Ann\xC3\xA9");
 
     m_client.Tap("AnnPlayWnd/AnnDescRichEdit");
     m_client.Wait(300);

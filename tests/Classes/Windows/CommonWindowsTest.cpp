@@ -1,9 +1,12 @@
 // The registry, the boxes, the forms and the bridges, in the real client.
 #include "Classes/Actors/CNpc.h"
 #include "Classes/Actors/CPlayer.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/Handlers/NetDataDB.h"
+#include "Classes/Handlers/NetDataGS.h"
 #include "Classes/LuaCom/Forms/GUICtrlFactory.h"
 #include "Classes/LuaCom/GameBaseBridge.h"
 #include "Classes/LuaCom/LuaAux.h"
@@ -24,6 +27,7 @@
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "Network/Protocol/Messages/WorldMessages.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/TipInfo.h"
@@ -396,3 +400,59 @@ TEST_F(CommonWindows, DisplayQuestionsFallBackWhereTheScriptsAreSilent)
 }
 
 }  // namespace
+
+TEST_F(CommonWindows, BoxesAndLabelsShowTheirTextAsItIsWhateverItsBytesLookLike)
+{
+    // "Bo" + C3 A9: two letters and a Chinese character in GBK, and also "Boé" in UTF-8, whose é is A8 A6 in GBK.
+    const std::string gbk = "Bo\xC3\xA9";
+    client.EnterWorld();
+    NetDataDB login;
+    NetDataGS game;
+    const struct {
+        std::string_view path;
+        std::function<void()> send;
+        std::string_view control;
+        std::string shown;  // the control's GBK, which it draws
+    } cases[] = {
+        {"a refused creation's reason",
+         [&] {
+             auto answer = MakeMessage<Proto::CreateRoleAck>();
+             answer.result = 1;
+             answer.errMsg = gbk;
+             login.OnRecv_CreateRoleAck(answer);
+         },
+         "MessageBox/MessageText", gbk},
+        {"a script's box", [&] { client.Eval(R"(UI:Lua_MessageBox("MessageBox", 0, 0, "Bo\195\169"))"); },
+         "MessageBox/MessageText", "Bo\xA8\xA6"},
+        {"the server's question",
+         [&] {
+             auto request = MakeMessage<Proto::InputDlgReq>();
+             request.inputBoxId = 3;
+             request.maxChars = 20;
+             request.text.Assign(request.textLength, gbk);
+             game.OnRecv_InputDlgReq(request);
+         },
+         "InputBox/TitleEdit", gbk},
+        {"a progress bar's caption",
+         [&] {
+             auto notice = MakeMessage<Proto::ProgressStartNtf>();
+             notice.roleId = GameSence::GetInstance()->GetPlayerSelf()->GetID();
+             notice.text = gbk;
+             notice.duration = 1000;
+             game.OnRecv_ProgressStartNtf(notice);
+         },
+         "ProgressBar/ProgressText", gbk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        c.send();
+        client.Wait(100);
+        const RDWnd2DBaseCL* control = FindWindow(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->GetTextM(), c.shown);
+        if (auto* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName))
+            box->CloseM();
+        if (RDWnd2DBaseCL* prompt = FindWindow("InputBox"))
+            prompt->CloseM();
+    }
+}

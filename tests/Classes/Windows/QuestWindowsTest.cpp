@@ -417,6 +417,22 @@ TEST_F(QuestWindows, TheLogListsAnUntrackedQuestAndForgetsADroppedOne)
     EXPECT_FALSE(Shown("QuestDlg/Optional") || Shown("QuestDlg/Item7"));
 }
 
+TEST_F(QuestWindows, AQuestsTextsShowAsTheQuestFileWroteThemWhateverTheirBytesLookLike)
+{
+    // GBK, as the quest files are, whose bytes here happen to form UTF-8 too ("Boé").
+    QuestHolder& quest = Define(10);
+    quest.name = "Bo\xC3\xA9";
+    quest.progressing = "Find \xC3\xA9";
+    Offer({});
+    Tell<Proto::QuestAddNtf>(10);
+    EXPECT_THAT(TextAt("singleEdit1"), testing::AllOf(HasSubstr("Bo\xC3\xA9"), HasSubstr("Find \xC3\xA9")));
+    ShowWnd<QuestDlg>();
+    GetWnd<QuestDlg>()->UpdataQuestData();
+    EXPECT_EQ(TextAt("QuestBtn0/Name"), "Bo\xC3\xA9");
+    EXPECT_EQ(TextAt("QuestBtn0/Goal"), "Goal: Find \xC3\xA9");
+    EXPECT_EQ(TextAt("QuestDlg/titleEdit"), "Bo\xC3\xA9");
+}
+
 TEST_F(QuestWindows, AnEmptyLogSaysWhetherAnybodyHasWork)
 {
     Offer({});

@@ -1,7 +1,10 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "GameData/Texts/NameManager.h"
 #include "tests/GameData/Settings/SettingsFixture.h"
+#include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestBytes.h"
+
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -82,6 +85,10 @@ TEST_F(StarterSettings, ADamagedFileCostsAtMostItsOwnSetting)
         const std::string good = m_work.Read("res/" + file);
         const auto check = [&](const std::string& damaged) {
             m_work.Write("res/" + file, damaged);
+            // The texts' file says why it is refused, as an error of the log.
+            std::optional<ExpectedErrors> said;
+            if (file == "Setting/MultiLanguages.xml")
+                said.emplace();
             EXPECT_LE(ReadEverything(), 1);
         };
         ForEachDamagedCopy(good, check, 4);

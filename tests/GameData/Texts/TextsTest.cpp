@@ -96,7 +96,7 @@ TEST_F(Texts, ACorruptOrOversizedTableOfWordingsIsLoggedWithItsFileAndWhy)
     // Past the size of any table, however well formed it begins: sparse, so that the test writes a few bytes only.
     ResetSingletons();
     const std::string path = m_work.Write("res/Setting/Wordings.xml", "<Wordings><Wording><Key>交易</Key>");
-    std::filesystem::resize_file(path, MultiLanguageManager::kMostWordingsBytes + 1);
+    std::filesystem::resize_file(path, MultiLanguageManager::kMostTableBytes + 1);
     {
         const ExpectedErrors errors("The wordings in " + path + " cannot be read: it is larger than 4194304 bytes");
         LoadTexts("<Text>zero</Text>");
@@ -106,6 +106,41 @@ TEST_F(Texts, ACorruptOrOversizedTableOfWordingsIsLoggedWithItsFileAndWhy)
     std::filesystem::remove(m_work.Path("res/Setting/Wordings.xml"));
     LoadTexts("<Text>zero</Text>");
     EXPECT_EQ(MultiLanguageManager::GetInstance()->GetWordingsFault(), "") << "content in the client's language";
+}
+
+TEST_F(Texts, AnOversizedOrMalformedFileOfTextsIsRefusedWithItsFileAndWhyAndLeavesNoText)
+{
+    const std::string path = m_work.Path("res/Setting/MultiLanguages.xml");
+    const struct {
+        std::string file;
+        std::string why;
+    } cases[] = {
+        {"<Content><Text>zero</Text>\n<Text>", "Error reading"},
+        {"<Other><Text>zero</Text></Other>", "it holds no <Content> element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetSingletons();
+        m_work.Write("res/Setting/MultiLanguages.xml", c.file);
+        const ExpectedErrors errors("The texts in " + path + " cannot be read: " + c.why);
+        MultiLanguageManager::GetInstance()->Init();
+        EXPECT_EQ(Text(0), "");
+    }
+    // Well formed as far as it goes, and sparse, so that the test writes a few bytes only.
+    ResetSingletons();
+    m_work.Write("res/Setting/MultiLanguages.xml", "<Content><Text>zero</Text><Text>");
+    std::filesystem::resize_file(path, MultiLanguageManager::kMostTableBytes + 1);
+    {
+        const ExpectedErrors errors("The texts in " + path + " cannot be read: it is larger than 4194304 bytes");
+        MultiLanguageManager::GetInstance()->Init();
+        EXPECT_EQ(Text(0), "");
+    }
+    ResetSingletons();
+    std::string atTheLimit = "<Content><Text>zero</Text>";
+    atTheLimit.resize(MultiLanguageManager::kMostTableBytes - std::string_view("</Content>").size(), ' ');
+    m_work.Write("res/Setting/MultiLanguages.xml", atTheLimit + "</Content>");
+    MultiLanguageManager::GetInstance()->Init();
+    EXPECT_EQ(Text(0), "zero") << "a file as large as may be";
 }
 
 TEST_F(Texts, EveryThreadThatAsksFirstFindsTheWholeTableOfWordings)

@@ -1,3 +1,4 @@
+#include "Foundation/Text/Gbk.h"
 #include "Network/Protocol/Messages/MailMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -126,10 +127,45 @@ TEST_F(PracticeMail, CommandsKeepEveryByteOfTheirTextOrRefuseIt)
         EXPECT_THROW(Run(line), std::runtime_error);
     }
     EXPECT_EQ(Run("mails Ann"), "0");
-    const std::string longest(31, 'n');
-    const uint64_t guid = RunForGuid("add_role bot_ann " + longest + " 1 1");
-    EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->GetBrief().roleName.View(), longest);
-    EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 2u) << "no other role was made";
+    EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), 1u) << "no other role was made";
+}
+
+TEST_F(PracticeMail, AddRoleTakesTheNamesThatTheNewRoleFormTakesAndSaysWhyItRefusesAnother)
+{
+    Enter("Ann");
+    const std::string tooLong = "A name has at most 14 bytes in GBK, as the new-role form takes";
+    const struct {
+        std::string name;
+        const char* refusal;  // null where the role is made with that name
+    } cases[] = {
+        // the account has room for two roles more
+        {std::string(15, 'n'), tooLong.c_str()},
+        {"云中君云中君云a", tooLong.c_str()},
+        {std::string(31, 'n'), tooLong.c_str()},  // what the wire's record would hold
+        {"Bo Ann", "A name holds only letters, digits and Chinese."},
+        {"Ann!", "A name holds only letters, digits and Chinese."},
+        {std::string(14, 'n'), nullptr},
+        {"云中君云中君云", nullptr},  // seven Chinese characters are fourteen bytes of GBK, though 21 of UTF-8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t roles = m_server.GetAccounts().Find("bot_ann")->roles.size();
+        const auto add = [&] {
+            return m_server.RunCommand("add_role", std::vector<std::string>{"bot_ann", c.name, "1", "1"});
+        };
+        if (!c.refusal) {
+            const uint64_t guid = std::stoull(add());
+            EXPECT_EQ(m_server.GetAccounts().FindRole(guid)->GetBrief().roleName.View(), Gbk(c.name));
+            continue;
+        }
+        try {
+            add();
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(c.refusal));
+        }
+        EXPECT_EQ(m_server.GetAccounts().Find("bot_ann")->roles.size(), roles) << "no role was made";
+    }
 }
 
 TEST_F(PracticeMail, ACommandWordIsRefusedSayingWhyWhereNoFormOrNameOfTheContentCouldHoldIt)

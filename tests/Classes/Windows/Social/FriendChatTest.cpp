@@ -119,7 +119,7 @@ TEST_F(FriendChat, SendsToFriendsOnlineAndToStrangersButNotToTheBlackList)
         FriendChatWnd* window = Friends().ShowFriendChatWnd(c.partner);
         ASSERT_TRUE(window);
         m_client.Server().ClearReceived();
-        SetControlText(window->Child("FriendChatWndInputEdit"), "good day");
+        SetControlUtf8(window->Child("FriendChatWndInputEdit"), "good day");
         window->SendChatMessage();
         m_client.Step(3);
         const auto* sent = m_client.Server().LastReceived<Proto::PrivateChatNtf>();
@@ -145,7 +145,7 @@ TEST_F(FriendChat, ALongLineIsCutAtAWholeCharacterAndShownStoredAndSentAlike)
     // The edit's own limit is the script's to change; the line is cut whatever it lets through.
     auto* input = window->Child<RDWnd2DEditCL>("FriendChatWndInputEdit");
     input->SetMaxCharNum(0);
-    SetControlText(input, typed);
+    SetControlUtf8(input, typed);
     window->SendChatMessage();
     m_client.Step(3);
     // One byte and 127 characters of two reach 255; the 128th would not fit whole.

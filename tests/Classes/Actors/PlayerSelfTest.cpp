@@ -335,6 +335,26 @@ TEST_F(Mage, OneTapOfASkillAtAPlayerWhoIsNoEnemyCastsOnceAndSaysWhyOnce)
     tapAtAnn("You do not fight your teammates.");
 }
 
+TEST_F(PlayerSelf, TheAttackButtonAtAPlayerWhoIsNoEnemyStrikesOnceAndSaysWhyOnce)
+{
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    Place({30, 30});
+    Command("place", {"Ann", "village", "33", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+
+    // She stands beyond a blow's reach: the warrior walks up to her first.
+    Scene().SetCurSelect(Scene().GetRoleByID(ann));
+    Tap("Skill0");
+    Wait(4000);
+    EXPECT_EQ(Server().CountReceived<Proto::SpellGrid>(), 1);
+    EXPECT_EQ(Server().LastReceived<Proto::SpellGrid>()->targetId, ann);
+    // The line may wrap where it floats.
+    const auto isRefusal = [](const ScreenText& shown) { return shown.text.starts_with("Players do not fight"); };
+    EXPECT_EQ(std::ranges::count_if(VisibleTexts(), isRefusal), 1);
+    EXPECT_FALSE(Self().GetAttacObj());
+    EXPECT_FALSE(Self().IsWalking());
+}
+
 TEST_F(PlayerSelf, HitsSetItsNumbersAtOnceAndADeathClearsTheSelection)
 {
     auto hit = MakeMessage<Proto::AttrShowNtf2>();

@@ -94,9 +94,11 @@ public:
     void SetPlayerRestData(int duration) { m_rest.Extend(duration); }
 
     void OnRoleSpellAck(int skillId, int value);
-    void OnSpellAccepted() { m_refusals = 0; }
-    /// After a few in a row, the role gives its target up; at once when the server says that the target is no enemy.
-    void OnSpellError(bool notAnEnemy);
+    /// The magic of a cast of that skill shows now, if it has not yet (see HoldReleaseForAnswer).
+    void OnSpellAccepted(int skillId);
+    /// The cast of that skill shows no magic. After a few refusals in a row, the role gives its target up; at once
+    /// when the server says that the target is no enemy.
+    void OnSpellError(int skillId, bool notAnEnemy);
     /// The server has made the role cast a skill by itself.
     void OnSkillNtf(int skillId);
     void SetWaitRush(bool wait) { m_awaitsRush = wait; }

@@ -128,9 +128,11 @@ void CPlayerSelf::PerformCast(const DATA::Skill& skill, const Cast& cast)
 {
     const auto role = GameSence::GetInstance()->GetRoleByID(cast.targetId);
     m_cooldowns.OnRequested(skill);
-    // The others are shown when the server reports them.
-    if (skill.initiative)
+    // The others are shown when the server reports them; these begin at once, and their magic waits for the answer.
+    if (skill.initiative) {
         StartSpell(skill, {RoleOrPoint(skill.skillOnGrid ? nullptr : role, cast.cell)});
+        HoldReleaseForAnswer(skill.id);
+    }
     SetWaitRush(skill.linkage == kLinkageRush);
     m_rest.Extend(skill.clientStiffCD);
 
@@ -191,10 +193,12 @@ void CPlayerSelf::Strike(TerrainPoint cell, const RDSmartPtr<RoleCL>& target)
     if (!plain || m_skillInUse.IsRunning() || !CanCastNow(*plain))
         return;
     m_cooldowns.OnRequested(*plain);
-    if (const DATA::Skill* look = ChooseBlowSkill())
+    if (const DATA::Skill* look = ChooseBlowSkill()) {
         StartSpell(*look, {RoleOrPoint(target, cell)});
-    else
+        HoldReleaseForAnswer(plain->id);
+    } else {
         StartAttack(RoleOrPoint(target, cell));
+    }
     Request(MakeSpellGrid(plain->id, cell, target ? target->GetID() : 0), 0);
 }
 
@@ -225,8 +229,15 @@ void CPlayerSelf::OnRoleSpellAck(int /*skillId*/, int /*value*/)
     SendDueRequest();
 }
 
-void CPlayerSelf::OnSpellError(bool notAnEnemy)
+void CPlayerSelf::OnSpellAccepted(int skillId)
 {
+    m_refusals = 0;
+    OnCastAnswered(skillId, true);
+}
+
+void CPlayerSelf::OnSpellError(int skillId, bool notAnEnemy)
+{
+    OnCastAnswered(skillId, false);
     m_awaitsRush = false;
     m_rest.Extend(kRestAfterError);
     // A target that comes nearer, or a skill that cools down, may be accepted next time; one who is no enemy never is.

@@ -27,6 +27,8 @@ constexpr size_t kMaxQueuedActions = 8;
 constexpr int kMaxGlideCells = 4;
 /// Each waiting action quickens a step by this many percent.
 constexpr size_t kCatchUpPercent = 20;
+/// Casts of the local player that await their answers.
+constexpr size_t kMaxHeldReleases = 4;
 
 bool IsStriding(RoleStatus status)
 {
@@ -276,9 +278,38 @@ void RoleCL::ReadyToSpellSkill(int skillId, const TargetList& targets, uint32_t 
 
 void RoleCL::ReleasePendingSkill()
 {
+    for (HeldRelease& held : m_heldReleases)
+        held.due = true;
     const TargetList targets = std::exchange(m_pendingTargets, {});
     if (const int templateId = std::exchange(m_pendingTemplateId, 0))
         ReleaseSkill(templateId, targets);
+}
+
+void RoleCL::HoldReleaseForAnswer(int requestedSkillId)
+{
+    if (m_pendingTemplateId == 0)
+        return;
+    // Answers that never came are forgotten.
+    if (m_heldReleases.size() >= kMaxHeldReleases)
+        m_heldReleases.pop_front();
+    m_heldReleases.push_back(
+        {requestedSkillId, std::exchange(m_pendingTemplateId, 0), std::exchange(m_pendingTargets, {}), false});
+}
+
+void RoleCL::OnCastAnswered(int requestedSkillId, bool accepted)
+{
+    const auto found = std::ranges::find(m_heldReleases, requestedSkillId, &HeldRelease::requestedSkillId);
+    if (found == m_heldReleases.end())
+        return;
+    HeldRelease held = std::move(*found);
+    m_heldReleases.erase(found);
+    if (!accepted)
+        return;
+    // Not yet due, it belongs to the cast still under way, which has nothing else pending.
+    if (held.due || m_pendingTemplateId != 0)
+        return ReleaseSkill(held.templateId, held.targets);
+    m_pendingTemplateId = held.templateId;
+    m_pendingTargets = std::move(held.targets);
 }
 
 void RoleCL::QueueMove(TerrainPoint cell, bool run, bool heroView)
@@ -305,6 +336,7 @@ void RoleCL::ClearActionList()
     m_actions.clear();
     m_pendingTemplateId = 0;
     m_pendingTargets.clear();
+    m_heldReleases.clear();
 }
 
 void RoleCL::RunQueue()

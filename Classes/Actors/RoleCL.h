@@ -8,6 +8,7 @@
 #include "Classes/Actors/RoleTrackCL.h"
 #include "Classes/Actors/TerrainRenderItemCL.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ public:
     void StartAttack(const RDSmartPtr<AttacAbleObject>& target);
     /// Plays the skill's action and releases it half-way; a skill with a server delay is held for the server's word.
     void StartSpell(const DATA::Skill& skill, TargetList targets);
+    /// The magic of the cast just started waits, past its moment if need be, for the server to answer the caster's own
+    /// request of that skill, so that a refused cast shows none.
+    void HoldReleaseForAnswer(int requestedSkillId);
+    /// The answers come in the order of the requests. A cast taken is released at once if its moment has passed.
+    void OnCastAnswered(int requestedSkillId, bool accepted);
     /// Queues a cast, to start no sooner than in `delay` milliseconds.
     void ReadyToSpellSkill(int skillId, const TargetList& targets, uint32_t delay = 0);
     /// Runs a skill template's magic.
@@ -245,6 +251,13 @@ private:
     std::vector<QueuedAction> m_actions;
     int m_pendingTemplateId = 0;  ///< of the cast under way, until its release
     TargetList m_pendingTargets;
+    struct HeldRelease {
+        int requestedSkillId;
+        int templateId;
+        TargetList targets;
+        bool due;  ///< its moment has passed
+    };
+    std::deque<HeldRelease> m_heldReleases;  ///< oldest first
 
     bool m_awaitsServerHit = false;
 

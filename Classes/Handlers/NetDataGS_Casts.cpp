@@ -154,8 +154,8 @@ void NetDataGS::OnRecv_SpellAck(Proto::SpellAck& message)
     if (const DATA::Skill* skill = GetSkill(message.skillId))
         ApplySpellAck(*role, *skill, accepted);
     if (accepted)
-        return role->OnSpellAccepted();
-    role->OnSpellError(message.result == Proto::SpellAck::kNotAnEnemy);
+        return role->OnSpellAccepted(message.skillId);
+    role->OnSpellError(message.skillId, message.result == Proto::SpellAck::kNotAnEnemy);
     role->RestNodelaySkillCDTime(message.skillId, true);
     if (!forHero)
         role->RestSkillCDTime(message.skillId, true);

@@ -24,6 +24,7 @@
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Counters.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -333,6 +334,72 @@ TEST_F(Mage, OneTapOfASkillAtAPlayerWhoIsNoEnemyCastsOnceAndSaysWhyOnce)
     Command("team_answer", {"Ann", "Hero", "1"});
     ASSERT_EQ(Command("team_of", {"Hero"}), "2");
     tapAtAnn("You do not fight your teammates.");
+}
+
+TEST_F(Mage, ShowsItsFireballOnlyOnceTheServerHasTakenTheCast)
+{
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    Place({30, 30});
+    Command("place", {"Ann", "village", "33", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+    const RDSmartPtr<CMonster> slime = Spawn({30, 33});
+    ASSERT_TRUE(slime);
+    // The answer comes well after the fireball would leave her hand; the circle at her feet shows at once.
+    Server().GetOptions().replyDelayMs = 1500;
+    constexpr int kFireballFlies = 2010, kFireballBursts = 2011;
+    const auto fireShown = [] {
+        return std::ranges::any_of(CMagicManagerCL::GetInstance()->GetActiveMagics(), [](const auto& entry) {
+            const int magic = entry.second->GetInfo().templateId;
+            return magic == kFireballFlies || magic == kFireballBursts;
+        });
+    };
+    const auto showsFireWithin = [&](int milliseconds) {
+        bool shown = false;
+        for (const int64_t end = Engine::Clock::Milliseconds() + milliseconds; Engine::Clock::Milliseconds() < end;) {
+            Step();
+            shown = shown || fireShown();
+        }
+        return shown;
+    };
+
+    Scene().SetCurSelect(Scene().GetRoleByID(ann));
+    Tap("Skill1");
+    EXPECT_FALSE(showsFireWithin(4000)) << "refused: she is no enemy";
+    ASSERT_TRUE(WaitUntil([&] { return !Self().GetAttacObj(); }));
+
+    Scene().SetCurSelect(slime);
+    Tap("Skill1");
+    EXPECT_FALSE(showsFireWithin(1000));
+    EXPECT_TRUE(WaitUntil(fireShown, 3000)) << "taken";
+
+    // Taken before its moment, it leaves her hand when it always did.
+    Server().GetOptions().replyDelayMs = 0;
+    Self().SetClickCommonAttac(false);
+    ASSERT_TRUE(WaitUntil([&] { return !fireShown() && !Self().IsBusy(); }));
+    ASSERT_TRUE(slime->IsAlive());
+    Wait(1500);  // till it cools down
+    Tap("Skill1");
+    EXPECT_TRUE(WaitUntil(fireShown, 1000));
+}
+
+TEST_F(PlayerSelf, TheAttackButtonAtAPlayerWhoIsNoEnemyStrikesOnceAndSaysWhyOnce)
+{
+    const uint64_t ann = AddBot({.name = "Ann", .account = "ann"}).Guid();
+    Place({30, 30});
+    Command("place", {"Ann", "village", "33", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return Scene().GetRoleByID(ann) != nullptr; }));
+
+    // She stands beyond a blow's reach: the warrior walks up to her first.
+    Scene().SetCurSelect(Scene().GetRoleByID(ann));
+    Tap("Skill0");
+    Wait(4000);
+    EXPECT_EQ(Server().CountReceived<Proto::SpellGrid>(), 1);
+    EXPECT_EQ(Server().LastReceived<Proto::SpellGrid>()->targetId, ann);
+    // The line may wrap where it floats.
+    const auto isRefusal = [](const ScreenText& shown) { return shown.text.starts_with("Players do not fight"); };
+    EXPECT_EQ(std::ranges::count_if(VisibleTexts(), isRefusal), 1);
+    EXPECT_FALSE(Self().GetAttacObj());
+    EXPECT_FALSE(Self().IsWalking());
 }
 
 TEST_F(PlayerSelf, HitsSetItsNumbersAtOnceAndADeathClearsTheSelection)

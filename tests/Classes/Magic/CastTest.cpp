@@ -2,6 +2,7 @@
 #include "Classes/Magic/CMagicManagerCL.h"
 #include "tests/Classes/Support/ActorStage.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,12 @@ TEST(Cast, TheClientsFramesCarryAFireballFromTheCircleToTheBlast)
     client.EnterWorld({.job = 2});
     client.Wait(500);
     const TerrainPoint cell = ActorStage::Self().GetCurPosition();
-    const auto monster = ActorStage::AddMonster(ActorStage::kMonsterId + 9999, 1, {cell.x + 4, cell.y});
+    // The fireball flies once the server has taken the cast, at a monster that it knows.
+    const std::string guid = client.Server().RunCommand(
+        "spawn", std::vector<std::string>{"slime", "village", std::to_string(cell.x + 4), std::to_string(cell.y)});
+    RDSmartPtr<CMonster> monster;
+    ASSERT_TRUE(
+        client.WaitUntil([&] { return (monster = ActorStage::Scene().GetMonster(std::stoull(guid))) != nullptr; }));
     ASSERT_TRUE(ActorStage::Scene().GetPlayerSelf()->UseSkill(kFireball, false, monster));
 
     const auto& magics = CMagicManagerCL::GetInstance()->GetActiveMagics();

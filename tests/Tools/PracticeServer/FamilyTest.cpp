@@ -70,6 +70,7 @@ TEST_F(PracticeFamily, AMemberIsTakenInOnlyByAnAcceptedApplication)
 TEST_F(PracticeFamily, ACastAtAPlayerWhoIsNoEnemySaysWhatBindsThem)
 {
     constexpr uint16_t kFireball = 201;
+    constexpr uint16_t kPlainAttack = 25;
     Visitor& ann = Enter("Ann", kJobMage);
     Visitor& bob = Enter("Bob");
     Visitor& cy = Enter("Cy");
@@ -99,10 +100,13 @@ TEST_F(PracticeFamily, ACastAtAPlayerWhoIsNoEnemySaysWhatBindsThem)
         const auto* ack = ann.bot.LastReceived<Proto::SpellAck>();
         return std::pair(ack->result, ack->message.Str());
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.reason);
-        EXPECT_FALSE(Cast(ann, kFireball, c.target.Guid()));
-        EXPECT_EQ(answer(), std::pair(int32_t{Proto::SpellAck::kNotAnEnemy}, std::string(c.reason)));
+    // A plain blow at them is not taken into the air either.
+    for (const uint16_t skill : {kFireball, kPlainAttack}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << skill << ": " << c.reason);
+            EXPECT_FALSE(Cast(ann, skill, c.target.Guid()));
+            EXPECT_EQ(answer(), std::pair(int32_t{Proto::SpellAck::kNotAnEnemy}, std::string(c.reason)));
+        }
     }
     // Somebody may yet come to be named.
     EXPECT_FALSE(Cast(ann, kFireball));

@@ -85,14 +85,18 @@ void CombatRules::OnSpellGrid(Player& player, const Proto::SpellGrid& request)
     const Cell cell = target ? target->cell : Cell{request.x, request.y};
     const char* refusal = skill && player.skills.contains(skill->id) ? WhyNotCast(player, *skill, target, cell)
                                                                      : "You have not learnt that skill.";
-    // The player named someone who is no enemy: say why, rather than that nobody was named.
-    const char* notAnEnemy = refusal == kNoTarget ? WhyNotFight(player, request.targetId) : nullptr;
+    // The player named someone who is no enemy: say why, rather than that nobody was named; nor is a blow at them taken
+    // into the air, which would leave the attacker swinging on.
+    const bool namedNoEnemy = refusal == kNoTarget || (!refusal && skill->commonAttack && !target);
+    const char* notAnEnemy = namedNoEnemy ? WhyNotFight(player, request.targetId) : nullptr;
     auto answer = MakeMessage<Proto::SpellAck>();
     answer.skillId = request.skillId;
     answer.param1 = request.param1;
+    if (notAnEnemy)
+        refusal = notAnEnemy;
     if (refusal) {
         answer.result = notAnEnemy ? Proto::SpellAck::kNotAnEnemy : kRefused;
-        answer.message = notAnEnemy ? notAnEnemy : refusal;
+        answer.message = refusal;
     }
     m_world.Tell(player, answer);
     if (refusal)

@@ -21,6 +21,17 @@ namespace {
 /// What is seen stays so a little further, lest it flicker at the edge.
 constexpr int kViewSlack = 2;
 
+/// Whether one end of a pair moving from `from` to `to`, on the same map, may change whether the pair sees: only a step
+/// across the edge of the view or of its slack can, since the pair was looked at when either end last moved.
+bool MayChangeView(Cell from, Cell to, Cell other)
+{
+    const auto band = [other](Cell at) {
+        const int distance = Distance(at, other);
+        return distance <= World::kViewRange ? 0 : distance <= World::kViewRange + kViewSlack ? 1 : 2;
+    };
+    return band(from) != band(to);
+}
+
 }  // namespace
 
 World::World(PracticeServer& server)
@@ -133,10 +144,22 @@ void World::Remove(Entity& entity)
 
 void World::Step(Entity& entity, Cell to, MoveKind kind)
 {
+    const Cell from = entity.cell;
     entity.Face(to);
     entity.cell = to;
-    BroadcastMove(entity, kind, dynamic_cast<Player*>(&entity));
-    UpdateViews(entity);
+    auto* player = dynamic_cast<Player*>(&entity);
+    BroadcastMove(entity, kind, player);
+    // Only the pairs that the step takes across an edge are looked at again; every other stays as it is.
+    for (Player* viewer : m_players) {
+        if (viewer->map == entity.map && MayChangeView(from, to, viewer->cell))
+            UpdateView(*viewer, entity);
+    }
+    if (!player)
+        return;
+    for (const auto& [guid, other] : m_entities) {
+        if (other->map == entity.map && MayChangeView(from, to, other->cell))
+            UpdateView(*player, *other);
+    }
 }
 
 void World::BroadcastMove(const Entity& entity, MoveKind kind, const Player* except)

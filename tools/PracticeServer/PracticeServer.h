@@ -10,6 +10,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Outbox.h"
 #include "tools/PracticeServer/Rules.h"
 #include "tools/PracticeServer/Store/Database.h"
 #include "tools/PracticeServer/Web/WebServer.h"
@@ -32,6 +33,7 @@ struct Link {
     std::string randomKey;
     Account* account = nullptr;  // once logged in
     uint32_t lastByteTime = 0;   // of a trickling link
+    Outbox outbox;
 };
 
 struct Options {
@@ -157,7 +159,7 @@ public:
         OnLink<T>(std::bind_front(handler, owner));
     }
 
-    void Send(const Link& link, const Proto::Message& message);
+    void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
     /// The same to each of `roles`, encoded once, and one copy of its bytes shared by all.
@@ -214,14 +216,6 @@ public:
     }
 
 private:
-    struct Outgoing {
-        SessionHandle session;
-        uint32_t queuedTime;
-        std::shared_ptr<const std::string> bytes;  // one copy for all who hear the same message
-        size_t sent = 0;                           // of its bytes, on a trickling link
-        bool kept = false;                         // what it tells is in the file: it may leave
-    };
-
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
@@ -233,10 +227,10 @@ private:
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
     std::string Encode(const Proto::Message& message);
-    /// One copy of `bytes()`, made only when one of `links` is to have it, for all of them.
-    void SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes);
-    void SendBytes(const Link& link, std::string bytes);
-    void SendBytes(const Link& link, std::shared_ptr<const std::string> bytes);
+    /// `bytes()` is made once, and only when one of `links` is to have it.
+    template <class Bytes>
+    void SendShared(std::span<Link* const> links, const Bytes& bytes);
+    void SendBytes(Link& link, std::string_view bytes, uint32_t now);
     /// Keeps the world, and sends what is kept and due.
     void Flush();
     bool Keep();
@@ -262,7 +256,6 @@ private:
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
-    std::deque<Outgoing> m_outbox;
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;

@@ -173,7 +173,9 @@ bool PracticeServer::KeepWorld(bool mayPutOff)
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
-    m_links[session].session = session;
+    Link& link = m_links[session];
+    link.session = session;
+    m_linksByNumber[session.GetNumber()] = &link;
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -188,6 +190,7 @@ void PracticeServer::OnTerminate(SessionHandle session)
     }
     // What waited to leave on it goes with it.
     m_links.erase(session);
+    m_linksByNumber.erase(session.GetNumber());
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
@@ -278,7 +281,7 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
         Send(*link, message);
 }
 
-void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
+void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message)
 {
     std::vector<Link*> links;
     links.reserve(roles.size());
@@ -433,8 +436,8 @@ void PracticeServer::Trickle(uint32_t now)
 
 Practice::Link* PracticeServer::FindLink(SessionHandle session)
 {
-    const auto found = m_links.find(session);
-    return found != m_links.end() ? &found->second : nullptr;
+    const auto found = m_linksByNumber.find(session.GetNumber());
+    return found != m_linksByNumber.end() ? found->second : nullptr;
 }
 
 void PracticeServer::Attach(Account& account, Link* link)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace Practice {
@@ -162,8 +163,8 @@ public:
     void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
-    /// The same to each of `roles`, encoded once, and one copy of its bytes shared by all.
-    void Send(const std::vector<const Role*>& roles, const Proto::Message& message);
+    /// The same to each of `roles`, encoded once, and its bytes appended to each connection's.
+    void Send(std::span<const Role* const> roles, const Proto::Message& message);
     /// How many messages have been encoded since the start: a message sent to many is encoded once.
     uint64_t CountEncoded() const { return m_encoded; }
 
@@ -255,6 +256,8 @@ private:
     uint16_t m_port = 0;
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
+    /// The same, to find one at once: a message to a crowd finds each of its connections.
+    std::unordered_map<uint64_t, Link*> m_linksByNumber;
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;

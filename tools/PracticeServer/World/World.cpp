@@ -23,12 +23,17 @@ constexpr int kViewSlack = 2;
 
 /// Whether one end of a pair moving from `from` to `to`, on the same map, may change whether the pair sees: only a step
 /// across the edge of the view or of its slack can, since the pair was looked at when either end last moved.
-bool MayChangeView(Cell from, Cell to, Cell other)
+inline bool MayChangeView(Cell from, Cell to, Cell other)
 {
     const auto band = [other](Cell at) {
         const int distance = Distance(at, other);
         return distance <= World::kViewRange ? 0 : distance <= World::kViewRange + kViewSlack ? 1 : 2;
     };
+    // Most pairs are far inside or far outside: a step changes the distance by its own length at most.
+    const int reach = Distance(from, to);
+    const int now = Distance(to, other);
+    if (now + reach <= World::kViewRange || now - reach > World::kViewRange + kViewSlack)
+        return false;
     return band(from) != band(to);
 }
 
@@ -137,7 +142,8 @@ void World::Remove(Entity& entity)
 {
     entity.map = nullptr;
     m_entities.erase(entity.guid);
-    std::erase(m_players, &entity);
+    if (std::erase(m_players, &entity) > 0)
+        StopWatching(static_cast<const Player&>(entity));
     for (Player* viewer : m_players)
         UpdateView(*viewer, entity);
 }
@@ -181,6 +187,7 @@ void World::ShowMap(Player& player)
     Tell(player, notice);
 
     // Its own appearance empties the client's scene, so it comes first.
+    StopWatching(player);
     player.inView.Clear();
     UpdateView(player, player);
     UpdateViews(player);
@@ -213,11 +220,11 @@ void World::UpdateView(Player& viewer, const Entity& entity)
     if (visible == seen)
         return;
     if (visible) {
-        viewer.inView.Insert(entity.guid);
+        See(viewer, entity.guid);
         SendAppearance(m_server, *viewer.role, entity);
         return;
     }
-    viewer.inView.Erase(entity.guid);
+    Unsee(viewer, entity.guid);
     auto notice = MakeMessage<Proto::ObjDisappearNtf>();
     notice.objectId = entity.guid;
     Tell(viewer, notice);
@@ -253,9 +260,14 @@ void World::TellInBox(const Avatar& avatar, std::string_view text)
 
 void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)
 {
+    const auto watchers = m_watchers.find(about.guid);
+    if (watchers == m_watchers.end())
+        return;
+    // A snapshot, since handlers re-enter: outside a pump, every send keeps the world at once.
     std::vector<const Role*> viewers;
-    for (const Player* viewer : m_players) {
-        if (viewer != except && viewer->inView.Contains(about.guid))
+    viewers.reserve(watchers->second.size());
+    for (const Player* viewer : watchers->second) {
+        if (viewer != except)
             viewers.push_back(viewer->role);
     }
     m_server.Send(viewers, message);
@@ -263,7 +275,36 @@ void World::Broadcast(const Entity& about, const Proto::Message& message, const 
 
 bool World::IsWatched(const Entity& entity) const
 {
-    return std::ranges::any_of(m_players, [&](const Player* viewer) { return viewer->inView.Contains(entity.guid); });
+    return m_watchers.contains(entity.guid);
+}
+
+void World::See(Player& viewer, uint64_t guid)
+{
+    viewer.inView.Insert(guid);
+    m_watchers[guid].push_back(&viewer);
+}
+
+void World::Unsee(Player& viewer, uint64_t guid)
+{
+    viewer.inView.Erase(guid);
+    const auto watchers = m_watchers.find(guid);
+    if (watchers == m_watchers.end())
+        return;
+    std::erase(watchers->second, &viewer);
+    if (watchers->second.empty())
+        m_watchers.erase(watchers);
+}
+
+void World::StopWatching(const Player& viewer)
+{
+    for (const uint64_t guid : viewer.inView) {
+        const auto watchers = m_watchers.find(guid);
+        if (watchers == m_watchers.end())
+            continue;
+        std::erase(watchers->second, &viewer);
+        if (watchers->second.empty())
+            m_watchers.erase(watchers);
+    }
 }
 
 int World::Roll(int low, int high)

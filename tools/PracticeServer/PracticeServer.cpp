@@ -281,15 +281,18 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
         Send(*link, message);
 }
 
-void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message)
+void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
 {
-    std::vector<Link*> links;
-    links.reserve(roles.size());
+    // Every connection is found before anything is sent, since a send outside a pump keeps the world at once; a send
+    // from within takes a list of its own.
+    std::vector<Link*> links = std::exchange(m_sendingTo, {});
+    links.clear();
     for (const Role* role : roles) {
-        if (Link* link = FindLink(role->account.link); link && role->account.playing == role)
+        if (Link* link = FindLink(role->account.link); link && role != except && role->account.playing == role)
             links.push_back(link);
     }
     SendShared(links, [&] { return Encode(message); });
+    m_sendingTo = std::move(links);
 }
 
 std::string PracticeServer::Encode(const Proto::Message& message)

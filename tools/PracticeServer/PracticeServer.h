@@ -163,8 +163,8 @@ public:
     void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
-    /// The same to each of `roles`, encoded once, and its bytes appended to each connection's.
-    void Send(std::span<const Role* const> roles, const Proto::Message& message);
+    /// The same to each of `roles` but `except`, encoded once, and its bytes appended to each connection's.
+    void Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except = nullptr);
     /// How many messages have been encoded since the start: a message sent to many is encoded once.
     uint64_t CountEncoded() const { return m_encoded; }
 
@@ -258,6 +258,7 @@ private:
     std::map<SessionHandle, Link> m_links;
     /// The same, to find one at once: a message to a crowd finds each of its connections.
     std::unordered_map<uint64_t, Link*> m_linksByNumber;
+    std::vector<Link*> m_sendingTo;       // the list of a send to many, kept for the next
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;

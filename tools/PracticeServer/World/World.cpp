@@ -260,17 +260,9 @@ void World::TellInBox(const Avatar& avatar, std::string_view text)
 
 void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)
 {
-    const auto watchers = m_watchers.find(about.guid);
-    if (watchers == m_watchers.end())
-        return;
-    // A snapshot, since handlers re-enter: outside a pump, every send keeps the world at once.
-    std::vector<const Role*> viewers;
-    viewers.reserve(watchers->second.size());
-    for (const Player* viewer : watchers->second) {
-        if (viewer != except)
-            viewers.push_back(viewer->role);
-    }
-    m_server.Send(viewers, message);
+    // The server finds their connections before anything leaves, and a send shows or hides nothing.
+    if (const auto watchers = m_watchers.find(about.guid); watchers != m_watchers.end())
+        m_server.Send(watchers->second, message, except ? except->role : nullptr);
 }
 
 bool World::IsWatched(const Entity& entity) const
@@ -281,7 +273,7 @@ bool World::IsWatched(const Entity& entity) const
 void World::See(Player& viewer, uint64_t guid)
 {
     viewer.inView.Insert(guid);
-    m_watchers[guid].push_back(&viewer);
+    m_watchers[guid].push_back(viewer.role);
 }
 
 void World::Unsee(Player& viewer, uint64_t guid)
@@ -290,7 +282,7 @@ void World::Unsee(Player& viewer, uint64_t guid)
     const auto watchers = m_watchers.find(guid);
     if (watchers == m_watchers.end())
         return;
-    std::erase(watchers->second, &viewer);
+    std::erase(watchers->second, viewer.role);
     if (watchers->second.empty())
         m_watchers.erase(watchers);
 }
@@ -301,7 +293,7 @@ void World::StopWatching(const Player& viewer)
         const auto watchers = m_watchers.find(guid);
         if (watchers == m_watchers.end())
             continue;
-        std::erase(watchers->second, &viewer);
+        std::erase(watchers->second, viewer.role);
         if (watchers->second.empty())
             m_watchers.erase(watchers);
     }

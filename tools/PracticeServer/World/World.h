@@ -121,8 +121,8 @@ private:
     std::map<std::string, WorldMap> m_maps;
     std::map<uint64_t, Entity*> m_entities;
     std::vector<Player*> m_players;
-    /// By GUID, the players in the world whose `inView` holds it, in no order: who hears of it.
-    std::unordered_map<uint64_t, std::vector<Player*>> m_watchers;
+    /// By GUID, the roles of the players in the world whose `inView` holds it, in no order: who hears of it.
+    std::unordered_map<uint64_t, std::vector<const Role*>> m_watchers;
     std::mt19937 m_random;
     uint64_t m_lastSerial = 0;
     Store::KeptTable& m_keptPlayers;

@@ -177,6 +177,14 @@ bool CSelSocket::Send(const void* data, int length)
 {
     if (m_closing || length < 0)
         return false;
+    // What the socket takes at once needs no copy; libuv refuses this while earlier bytes wait, so the order holds.
+    uv_buf_t direct = uv_buf_init(const_cast<char*>(static_cast<const char*>(data)), static_cast<unsigned>(length));
+    if (const int written = length > 0 ? uv_try_write(Stream(), &direct, 1) : 0; written > 0) {
+        data = static_cast<const char*>(data) + written;
+        length -= written;
+        if (length == 0)
+            return true;
+    }
     const auto onWritten = [](uv_write_t* request, int status) noexcept {
         const std::unique_ptr<PendingWrite> write(static_cast<PendingWrite*>(request->data));
         CSelSocket& socket = Owner(request->handle);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <netinet/tcp.h>
 #include <thread>
@@ -72,6 +73,15 @@ public:
         setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
     void Write(std::string_view bytes) { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    std::string Read(size_t count)
+    {
+        std::string bytes(count, '\0');
+        size_t got = 0;
+        for (ssize_t part = 1; got < count && part > 0; got += static_cast<size_t>(std::max<ssize_t>(part, 0)))
+            part = recv(m_socket, bytes.data() + got, count - got, 0);
+        bytes.resize(got);
+        return bytes;
+    }
     std::string ReadToEnd()
     {
         std::string bytes(256, '\0');
@@ -204,6 +214,31 @@ TEST_F(Transport, DisconnectingSendsWhatWasQueuedAndNothingMore)
     RunUntil("end");
     EXPECT_THAT(m_heard.events, ElementsAre("end"));
     EXPECT_EQ(m_peer.ReadToEnd(), "bye");
+}
+
+TEST_F(Transport, WhatTheSocketCannotTakeAtOnceLeavesWholeAndAheadOfLaterBytes)
+{
+    const SessionHandle session = Open();
+    std::string first(16 << 20, 'a');  // far more than a loopback socket takes at once
+    first.back() = 'z';
+    EXPECT_EQ(m_net.Send(session, first.data(), static_cast<int>(first.size())), 1);
+    EXPECT_EQ(m_net.Send(session, "later", 5), 1);
+    first.assign(first.size(), 'x');  // the caller's bytes are its own again
+    std::atomic<bool> done = false;
+    std::string heard;
+    std::thread reader([&] {
+        heard = m_peer.Read(first.size() + 5);
+        done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done && std::chrono::steady_clock::now() < deadline)
+        m_net.Run(-1);
+    if (!done)
+        m_peer.HangUp();  // a hang, which lets the reader go
+    reader.join();
+    ASSERT_EQ(heard.size(), first.size() + 5);
+    EXPECT_EQ(heard.find_first_not_of('a'), first.size() - 1);
+    EXPECT_EQ(heard.substr(first.size() - 1), "zlater");
 }
 
 TEST_F(Transport, DisconnectingCancelsAConnectionOrLookupUnderWay)

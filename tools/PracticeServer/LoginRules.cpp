@@ -135,7 +135,7 @@ void LoginRules::OnTick(uint32_t now)
 
 void LoginRules::Kick(Account& account)
 {
-    if (const Link* link = m_server.FindLink(account.link))
+    if (Link* link = m_server.FindLink(account.link))
         m_server.Send(*link, MakeMessage<Proto::KickUserNtf>());
     LogOut(account);
 }

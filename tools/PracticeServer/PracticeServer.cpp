@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <utility>
@@ -172,7 +173,9 @@ bool PracticeServer::KeepWorld(bool mayPutOff)
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
-    m_links[session].session = session;
+    Link& link = m_links[session];
+    link.session = session;
+    m_linksByNumber[session.GetNumber()] = &link;
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -185,9 +188,9 @@ void PracticeServer::OnTerminate(SessionHandle session)
                 rules->OnLinkLost(*account.playing);
         }
     }
+    // What waited to leave on it goes with it.
     m_links.erase(session);
-    // A later connection may get the same handle: it must not receive the rest of this one's bytes.
-    std::erase_if(m_outbox, [session](const Outgoing& outgoing) { return outgoing.session == session; });
+    m_linksByNumber.erase(session.GetNumber());
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
@@ -233,7 +236,7 @@ void PracticeServer::Greet(Link& link, std::string_view body)
         m_transport.DisConnect(link.session);
         return;
     }
-    SendBytes(link, m_options.gate.ToPacket());
+    SendBytes(link, m_options.gate.ToPacket(), SystemUtil::getTime());
     if (m_options.gate.result != 0)
         return;
 
@@ -266,27 +269,30 @@ void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
     m_aside = was;
 }
 
-void PracticeServer::Send(const Link& link, const Proto::Message& message)
+void PracticeServer::Send(Link& link, const Proto::Message& message)
 {
-    SendBytes(link, Encode(message));
+    SendBytes(link, Encode(message), SystemUtil::getTime());
 }
 
 void PracticeServer::Send(const Role& role, const Proto::Message& message)
 {
-    const Link* link = FindLink(role.account.link);
+    Link* link = FindLink(role.account.link);
     if (link && role.account.playing == &role)
         Send(*link, message);
 }
 
-void PracticeServer::Send(const std::vector<const Role*>& roles, const Proto::Message& message)
+void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
 {
-    std::vector<const Link*> links;
-    links.reserve(roles.size());
+    // Every connection is found before anything is sent, since a send outside a pump keeps the world at once; a send
+    // from within takes a list of its own.
+    std::vector<Link*> links = std::exchange(m_sendingTo, {});
+    links.clear();
     for (const Role* role : roles) {
-        if (const Link* link = FindLink(role->account.link); link && role->account.playing == role)
+        if (Link* link = FindLink(role->account.link); link && role != except && role->account.playing == role)
             links.push_back(link);
     }
     SendShared(links, [&] { return Encode(message); });
+    m_sendingTo = std::move(links);
 }
 
 std::string PracticeServer::Encode(const Proto::Message& message)
@@ -295,36 +301,27 @@ std::string PracticeServer::Encode(const Proto::Message& message)
     return FramePacket(Proto::EncodeMessage(message));
 }
 
-void PracticeServer::SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes)
+template <class Bytes>
+void PracticeServer::SendShared(std::span<Link* const> links, const Bytes& bytes)
 {
-    std::shared_ptr<const std::string> shared;
-    for (const Link* link : links) {
+    std::optional<std::string> shared;
+    const uint32_t now = SystemUtil::getTime();
+    for (Link* link : links) {
         if (link->silenced)
             continue;
         if (!shared)
-            shared = std::make_shared<const std::string>(bytes());
-        SendBytes(*link, shared);
+            shared = bytes();
+        SendBytes(*link, *shared, now);
     }
 }
 
-void PracticeServer::SendBytes(const Link& link, std::string bytes)
-{
-    SendBytes(link, std::make_shared<const std::string>(std::move(bytes)));
-}
-
-void PracticeServer::SendBytes(const Link& link, std::shared_ptr<const std::string> bytes)
+void PracticeServer::SendBytes(Link& link, std::string_view bytes, uint32_t now)
 {
     if (link.silenced)
         return;
-    Outgoing outgoing{link.session, SystemUtil::getTime(), std::move(bytes), 0, m_aside};
-    if (m_aside) {
-        // Kept answers stand first in the queue, those that wait for the file after them.
-        const auto waiting = std::ranges::find(m_outbox, false, &Outgoing::kept);
-        m_outbox.insert(waiting, std::move(outgoing));
-        return;
-    }
-    m_outbox.push_back(std::move(outgoing));
-    if (!m_pumping)
+    // Kept answers leave first, those that wait for the file after them.
+    link.outbox.Add(bytes, now, m_aside);
+    if (!m_aside && !m_pumping)
         Flush();
 }
 
@@ -332,10 +329,11 @@ void PracticeServer::Flush()
 {
     // Nothing leaves that the world's file does not hold yet; what waits for a file that is lost never will.
     if (Keep()) {
-        for (Outgoing& outgoing : m_outbox)
-            outgoing.kept = true;
+        for (auto& [session, link] : m_links)
+            link.outbox.KeepAll();
     } else if (m_worldLost) {
-        std::erase_if(m_outbox, [](const Outgoing& outgoing) { return !outgoing.kept; });
+        for (auto& [session, link] : m_links)
+            link.outbox.DropWaiting();
     }
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
@@ -343,8 +341,7 @@ void PracticeServer::Flush()
     else
         Release(now);
     for (auto& [session, link] : m_links) {
-        const auto leaving = [&](const Outgoing& outgoing) { return outgoing.session == session && outgoing.kept; };
-        if (link.hangingUp && std::ranges::none_of(m_outbox, leaving)) {
+        if (link.hangingUp && !link.outbox.HasKept()) {
             link.hangingUp = false;
             m_transport.DisConnect(session);
         }
@@ -374,7 +371,10 @@ bool PracticeServer::Keep()
 
 size_t PracticeServer::CountUnkeptMessages() const
 {
-    return static_cast<size_t>(std::ranges::count(m_outbox, false, &Outgoing::kept));
+    size_t count = 0;
+    for (const auto& [session, link] : m_links)
+        count += link.outbox.CountWaiting();
+    return count;
 }
 
 void PracticeServer::Unkept(const Practice::Store::KeepError& error)
@@ -404,53 +404,43 @@ void PracticeServer::TellPlayers(std::string_view line)
 void PracticeServer::Release(uint32_t now)
 {
     // One write to each connection: the bytes of all its messages due, in order.
-    std::map<SessionHandle, std::string> due;
-    while (!m_outbox.empty() && m_outbox.front().kept && now - m_outbox.front().queuedTime >= m_options.replyDelayMs) {
-        const Outgoing& next = m_outbox.front();
-        due[next.session].append(*next.bytes, next.sent);
-        m_outbox.pop_front();
+    for (auto& [session, link] : m_links) {
+        const std::string_view due = link.outbox.Due(now, m_options.replyDelayMs);
+        if (due.empty())
+            continue;
+        m_transport.Send(session, due.data(), static_cast<int>(due.size()));
+        link.outbox.Sent(due.size());
     }
-    for (const auto& [session, bytes] : due)
-        m_transport.Send(session, bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void PracticeServer::Trickle(uint32_t now)
 {
+    // Of each link, some bytes of its first message, in order.
     const uint32_t interval = m_options.byteIntervalMs;
-    std::vector<SessionHandle> served;  // each link's bytes leave in order
-    for (auto next = m_outbox.begin(); next != m_outbox.end();) {
-        Link* link = FindLink(next->session);
-        if (!link || link->silenced) {
-            next = m_outbox.erase(next);
+    for (auto& [session, link] : m_links) {
+        if (link.silenced) {
+            link.outbox.Clear();
             continue;
         }
-        if (std::ranges::count(served, next->session) || !next->kept ||
-            now - next->queuedTime < m_options.replyDelayMs) {
-            served.push_back(next->session);
-            ++next;
+        const std::string_view rest = link.outbox.FirstDue(now, m_options.replyDelayMs);
+        if (rest.empty())
             continue;
-        }
-        served.push_back(next->session);
         // A link that was idle starts with one byte, not with all that it could have sent meanwhile.
-        if (now - link->lastByteTime > 2 * interval)
-            link->lastByteTime = now - interval;
-        const std::string_view rest = std::string_view(*next->bytes).substr(next->sent);
-        const size_t due = std::min<size_t>((now - link->lastByteTime) / interval, rest.size());
-        if (due == 0) {
-            ++next;
+        if (now - link.lastByteTime > 2 * interval)
+            link.lastByteTime = now - interval;
+        const size_t due = std::min<size_t>((now - link.lastByteTime) / interval, rest.size());
+        if (due == 0)
             continue;
-        }
-        link->lastByteTime += static_cast<uint32_t>(due) * interval;
-        m_transport.Send(next->session, rest.data(), static_cast<int>(due));
-        next->sent += due;
-        next = next->sent == next->bytes->size() ? m_outbox.erase(next) : std::next(next);
+        link.lastByteTime += static_cast<uint32_t>(due) * interval;
+        m_transport.Send(session, rest.data(), static_cast<int>(due));
+        link.outbox.Sent(due);
     }
 }
 
 Practice::Link* PracticeServer::FindLink(SessionHandle session)
 {
-    const auto found = m_links.find(session);
-    return found != m_links.end() ? &found->second : nullptr;
+    const auto found = m_linksByNumber.find(session.GetNumber());
+    return found != m_linksByNumber.end() ? found->second : nullptr;
 }
 
 void PracticeServer::Attach(Account& account, Link* link)
@@ -561,14 +551,12 @@ std::vector<Practice::Link*> PracticeServer::GetLinks()
 
 void PracticeServer::SendToAll(const Proto::Message& message)
 {
-    const std::vector<Link*> links = GetLinks();
-    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return Encode(message); });
+    SendShared(GetLinks(), [&] { return Encode(message); });
 }
 
 void PracticeServer::SendBytesToAll(std::string_view bytes)
 {
-    const std::vector<Link*> links = GetLinks();
-    SendShared(std::vector<const Link*>(links.begin(), links.end()), [&] { return std::string(bytes); });
+    SendShared(GetLinks(), [&] { return std::string(bytes); });
 }
 
 void PracticeServer::DropLinks()

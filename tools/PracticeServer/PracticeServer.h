@@ -10,6 +10,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/Outbox.h"
 #include "tools/PracticeServer/Rules.h"
 #include "tools/PracticeServer/Store/Database.h"
 #include "tools/PracticeServer/Web/WebServer.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace Practice {
@@ -32,6 +34,7 @@ struct Link {
     std::string randomKey;
     Account* account = nullptr;  // once logged in
     uint32_t lastByteTime = 0;   // of a trickling link
+    Outbox outbox;
 };
 
 struct Options {
@@ -157,11 +160,11 @@ public:
         OnLink<T>(std::bind_front(handler, owner));
     }
 
-    void Send(const Link& link, const Proto::Message& message);
+    void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
-    /// The same to each of `roles`, encoded once, and one copy of its bytes shared by all.
-    void Send(const std::vector<const Role*>& roles, const Proto::Message& message);
+    /// The same to each of `roles` but `except`, encoded once, and its bytes appended to each connection's.
+    void Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except = nullptr);
     /// How many messages have been encoded since the start: a message sent to many is encoded once.
     uint64_t CountEncoded() const { return m_encoded; }
 
@@ -214,14 +217,6 @@ public:
     }
 
 private:
-    struct Outgoing {
-        SessionHandle session;
-        uint32_t queuedTime;
-        std::shared_ptr<const std::string> bytes;  // one copy for all who hear the same message
-        size_t sent = 0;                           // of its bytes, on a trickling link
-        bool kept = false;                         // what it tells is in the file: it may leave
-    };
-
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
@@ -233,10 +228,10 @@ private:
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
     std::string Encode(const Proto::Message& message);
-    /// One copy of `bytes()`, made only when one of `links` is to have it, for all of them.
-    void SendShared(std::span<const Link* const> links, const std::function<std::string()>& bytes);
-    void SendBytes(const Link& link, std::string bytes);
-    void SendBytes(const Link& link, std::shared_ptr<const std::string> bytes);
+    /// `bytes()` is made once, and only when one of `links` is to have it.
+    template <class Bytes>
+    void SendShared(std::span<Link* const> links, const Bytes& bytes);
+    void SendBytes(Link& link, std::string_view bytes, uint32_t now);
     /// Keeps the world, and sends what is kept and due.
     void Flush();
     bool Keep();
@@ -261,8 +256,10 @@ private:
     uint16_t m_port = 0;
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
+    /// The same, to find one at once: a message to a crowd finds each of its connections.
+    std::unordered_map<uint64_t, Link*> m_linksByNumber;
+    std::vector<Link*> m_sendingTo;       // the list of a send to many, kept for the next
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
-    std::deque<Outgoing> m_outbox;
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;

@@ -114,6 +114,75 @@ TEST_F(PracticeWorld, PlayersSeeEachOtherComeMoveAndGo)
     EXPECT_FALSE(bea.inView.contains(ann.Guid()));
 }
 
+TEST_F(PracticeWorld, APlayerComesIntoViewSixteenStepsAwayAndGoesBeyondEighteen)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bea = Enter("Bea");
+    Run("clear_monsters village");
+    // A row of open ground longer than the view and its slack.
+    constexpr int kRow = 22;
+    const Practice::WorldMap& village = *m_server.GetRules<Practice::World>().FindMap("village");
+    const auto open = [&](Cell start) {
+        for (int x = 0; x <= kRow; ++x) {
+            if (village.IsBlocked(start + Cell{x, 0}))
+                return false;
+        }
+        return true;
+    };
+    Cell start{2, 2};
+    while (!open(start)) {
+        start = start.x + kRow + 2 < village.GetBounds().width ? start + Cell{1, 0} : Cell{2, start.y + 1};
+        ASSERT_LT(start.y, village.GetBounds().height) << "the village has no open row";
+    }
+    Run("place Ann village " + std::to_string(start.x) + " " + std::to_string(start.y));
+    Run("place Bea village " + std::to_string(start.x + 1) + " " + std::to_string(start.y));
+    Settle();
+    ASSERT_TRUE(ann.inView.contains(bea.Guid()));
+
+    struct Stride {
+        int distance;
+        bool run;
+        bool seen;
+    };
+    std::vector<Stride> walk;
+    for (int distance = 2; distance <= 19; ++distance)
+        walk.push_back({distance, false, distance <= 18});
+    walk.insert(walk.end(), {{18, false, false},
+                             {17, false, false},
+                             {16, false, true},
+                             {18, true, true},
+                             {20, true, false},
+                             {18, true, false},
+                             {17, false, false},
+                             {15, true, true},
+                             {17, true, true}});
+    const int appeared = ann.bot.CountReceived("PlayerAppearNtf");
+    const int went = ann.bot.CountReceived("ObjDisappearNtf");
+    int comings = 0;
+    int goings = 0;
+    bool seen = true;
+    for (const Stride& stride : walk) {
+        SCOPED_TRACE(testing::Message() << "to " << stride.distance << (stride.run ? " running" : " walking"));
+        ASSERT_TRUE(Move(bea, start + Cell{stride.distance, 0}, stride.run));
+        ASSERT_EQ(bea.map, "village");
+        // Each one's answer leaves after what Bea's step told it.
+        const int answers = ann.bot.CountReceived("ClientKeepAliveRet") + bea.bot.CountReceived("ClientKeepAliveRet");
+        ann.bot.Send(MakeMessage<Proto::ClientKeepAlive>());
+        bea.bot.Send(MakeMessage<Proto::ClientKeepAlive>());
+        ASSERT_TRUE(SettleUntil([&] {
+            return ann.bot.CountReceived("ClientKeepAliveRet") + bea.bot.CountReceived("ClientKeepAliveRet") ==
+                   answers + 2;
+        }));
+        EXPECT_EQ(ann.inView.contains(bea.Guid()), stride.seen);
+        EXPECT_EQ(bea.inView.contains(ann.Guid()), stride.seen);
+        comings += !seen && stride.seen;
+        goings += seen && !stride.seen;
+        seen = stride.seen;
+    }
+    EXPECT_EQ(ann.bot.CountReceived("PlayerAppearNtf") - appeared, comings);
+    EXPECT_EQ(ann.bot.CountReceived("ObjDisappearNtf") - went, goings);
+}
+
 TEST_F(PracticeWorld, ATurnIsToldToThoseWhoSeeTheRoleButNotToTheRoleThatTurned)
 {
     Visitor& ann = Enter("Ann");

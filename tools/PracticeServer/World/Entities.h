@@ -90,8 +90,8 @@ struct Avatar : Fighter {
     int64_t GetWealth(RoleExtAttr id) const { return wealth[static_cast<size_t>(id)]; }
 };
 
-/// The GUIDs that a player sees. It is asked about at every step of everyone in view, by every player, so it is held
-/// flat and in order: a crowd is a few hundred of them.
+/// The GUIDs that a player sees. It is asked about whenever a step takes one of a pair across the edge of the view, and
+/// by rules that tell its owner alone, so it is held flat and in order: a crowd is a few hundred of them.
 class SeenSet {
 public:
     bool Contains(uint64_t guid) const { return std::ranges::binary_search(m_guids, guid); }
@@ -108,6 +108,8 @@ public:
             m_guids.erase(at);
     }
     void Clear() { m_guids.clear(); }
+    auto begin() const { return m_guids.begin(); }
+    auto end() const { return m_guids.end(); }
 
 private:
     std::vector<uint64_t> m_guids;

@@ -21,6 +21,22 @@ namespace {
 /// What is seen stays so a little further, lest it flicker at the edge.
 constexpr int kViewSlack = 2;
 
+/// Whether one end of a pair moving from `from` to `to`, on the same map, may change whether the pair sees: only a step
+/// across the edge of the view or of its slack can, since the pair was looked at when either end last moved.
+inline bool MayChangeView(Cell from, Cell to, Cell other)
+{
+    const auto band = [other](Cell at) {
+        const int distance = Distance(at, other);
+        return distance <= World::kViewRange ? 0 : distance <= World::kViewRange + kViewSlack ? 1 : 2;
+    };
+    // Most pairs are far inside or far outside: a step changes the distance by its own length at most.
+    const int reach = Distance(from, to);
+    const int now = Distance(to, other);
+    if (now + reach <= World::kViewRange || now - reach > World::kViewRange + kViewSlack)
+        return false;
+    return band(from) != band(to);
+}
+
 }  // namespace
 
 World::World(PracticeServer& server)
@@ -126,17 +142,30 @@ void World::Remove(Entity& entity)
 {
     entity.map = nullptr;
     m_entities.erase(entity.guid);
-    std::erase(m_players, &entity);
+    if (std::erase(m_players, &entity) > 0)
+        StopWatching(static_cast<const Player&>(entity));
     for (Player* viewer : m_players)
         UpdateView(*viewer, entity);
 }
 
 void World::Step(Entity& entity, Cell to, MoveKind kind)
 {
+    const Cell from = entity.cell;
     entity.Face(to);
     entity.cell = to;
-    BroadcastMove(entity, kind, dynamic_cast<Player*>(&entity));
-    UpdateViews(entity);
+    auto* player = dynamic_cast<Player*>(&entity);
+    BroadcastMove(entity, kind, player);
+    // Only the pairs that the step takes across an edge are looked at again; every other stays as it is.
+    for (Player* viewer : m_players) {
+        if (viewer->map == entity.map && MayChangeView(from, to, viewer->cell))
+            UpdateView(*viewer, entity);
+    }
+    if (!player)
+        return;
+    for (const auto& [guid, other] : m_entities) {
+        if (other->map == entity.map && MayChangeView(from, to, other->cell))
+            UpdateView(*player, *other);
+    }
 }
 
 void World::BroadcastMove(const Entity& entity, MoveKind kind, const Player* except)
@@ -158,6 +187,7 @@ void World::ShowMap(Player& player)
     Tell(player, notice);
 
     // Its own appearance empties the client's scene, so it comes first.
+    StopWatching(player);
     player.inView.Clear();
     UpdateView(player, player);
     UpdateViews(player);
@@ -190,11 +220,11 @@ void World::UpdateView(Player& viewer, const Entity& entity)
     if (visible == seen)
         return;
     if (visible) {
-        viewer.inView.Insert(entity.guid);
+        See(viewer, entity.guid);
         SendAppearance(m_server, *viewer.role, entity);
         return;
     }
-    viewer.inView.Erase(entity.guid);
+    Unsee(viewer, entity.guid);
     auto notice = MakeMessage<Proto::ObjDisappearNtf>();
     notice.objectId = entity.guid;
     Tell(viewer, notice);
@@ -230,17 +260,43 @@ void World::TellInBox(const Avatar& avatar, std::string_view text)
 
 void World::Broadcast(const Entity& about, const Proto::Message& message, const Player* except)
 {
-    std::vector<const Role*> viewers;
-    for (const Player* viewer : m_players) {
-        if (viewer != except && viewer->inView.Contains(about.guid))
-            viewers.push_back(viewer->role);
-    }
-    m_server.Send(viewers, message);
+    // The server finds their connections before anything leaves, and a send shows or hides nothing.
+    if (const auto watchers = m_watchers.find(about.guid); watchers != m_watchers.end())
+        m_server.Send(watchers->second, message, except ? except->role : nullptr);
 }
 
 bool World::IsWatched(const Entity& entity) const
 {
-    return std::ranges::any_of(m_players, [&](const Player* viewer) { return viewer->inView.Contains(entity.guid); });
+    return m_watchers.contains(entity.guid);
+}
+
+void World::See(Player& viewer, uint64_t guid)
+{
+    viewer.inView.Insert(guid);
+    m_watchers[guid].push_back(viewer.role);
+}
+
+void World::Unsee(Player& viewer, uint64_t guid)
+{
+    viewer.inView.Erase(guid);
+    const auto watchers = m_watchers.find(guid);
+    if (watchers == m_watchers.end())
+        return;
+    std::erase(watchers->second, viewer.role);
+    if (watchers->second.empty())
+        m_watchers.erase(watchers);
+}
+
+void World::StopWatching(const Player& viewer)
+{
+    for (const uint64_t guid : viewer.inView) {
+        const auto watchers = m_watchers.find(guid);
+        if (watchers == m_watchers.end())
+            continue;
+        std::erase(watchers->second, viewer.role);
+        if (watchers->second.empty())
+            m_watchers.erase(watchers);
+    }
 }
 
 int World::Roll(int low, int high)

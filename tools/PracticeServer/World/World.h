@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <random>
+#include <unordered_map>
 
 namespace Practice {
 
@@ -111,10 +112,17 @@ private:
     void UpdateViews(Entity& moved);
     void UpdateView(Player& viewer, const Entity& entity);
     void BroadcastMove(const Entity& entity, MoveKind kind, const Player* except);
+    /// The viewer's `inView`, and who watches what, change together.
+    void See(Player& viewer, uint64_t guid);
+    void Unsee(Player& viewer, uint64_t guid);
+    /// Leaves its `inView` as it is: nobody asks it while the player is out of the world, and a map shown clears it.
+    void StopWatching(const Player& viewer);
 
     std::map<std::string, WorldMap> m_maps;
     std::map<uint64_t, Entity*> m_entities;
     std::vector<Player*> m_players;
+    /// By GUID, the roles of the players in the world whose `inView` holds it, in no order: who hears of it.
+    std::unordered_map<uint64_t, std::vector<const Role*>> m_watchers;
     std::mt19937 m_random;
     uint64_t m_lastSerial = 0;
     Store::KeptTable& m_keptPlayers;

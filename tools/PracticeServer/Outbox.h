@@ -1,0 +1,55 @@
+// What waits to leave on one connection, in the order in which it is to leave. The bytes of its messages are appended
+// in place, to one piece for what the world's file holds and one for what waits for it, so that a message told to a
+// crowd costs each of them a copy of its bytes and no allocation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Practice {
+
+class Outbox {
+public:
+    /// `kept`: what the message tells is in the world's file already, so it leaves after what is kept before it and
+    /// ahead of what still waits for the file.
+    void Add(std::string_view bytes, uint32_t now, bool kept);
+    /// The file now holds all that waited for it.
+    void KeepAll();
+    /// What waits for a file that will never hold it.
+    void DropWaiting();
+    void Clear();
+
+    /// Messages that wait for the file.
+    size_t CountWaiting() const { return m_waiting.marks.size(); }
+    bool HasKept() const { return m_head < m_kept.marks.size(); }
+
+    /// The bytes of the kept messages that have waited `delayMs` since they were added, up to the first that has not.
+    std::string_view Due(uint32_t now, uint32_t delayMs) const;
+    /// The rest of the first kept message, when it has waited `delayMs`; empty when it has not, or there is none.
+    std::string_view FirstDue(uint32_t now, uint32_t delayMs) const;
+    /// So many of the bytes that Due or FirstDue gave have left.
+    void Sent(size_t count);
+
+private:
+    struct Mark {
+        size_t end;  // of the message in its piece
+        uint32_t queuedTime;
+    };
+    struct Piece {
+        std::string bytes;
+        std::vector<Mark> marks;
+
+        void Clear();
+    };
+
+    bool IsDue(const Mark& mark, uint32_t now, uint32_t delayMs) const { return now - mark.queuedTime >= delayMs; }
+
+    Piece m_kept;
+    Piece m_waiting;
+    size_t m_head = 0;  // the first kept message that has not wholly left
+    size_t m_sent = 0;  // of the kept bytes
+};
+
+}  // namespace Practice

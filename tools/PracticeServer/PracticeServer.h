@@ -46,6 +46,9 @@ struct Options {
     bool timedNotices = true;  // the world's notices on their schedule; "notices on" and "notices off" switch them
     /// The world's file, read once, at construction; by default a world that ends with the server.
     std::string world = std::string(Store::Database::kInMemory);
+    /// After each keep, everything is put again whole and compared with what was written: a difference is a change
+    /// that no mark said, and std::logic_error names its table and row. For the tests; it costs a whole keep.
+    bool auditKeep = false;
 };
 
 }  // namespace Practice
@@ -214,6 +217,11 @@ public:
     }
 
 private:
+    /// Its states and its avatars' kept parts, to be put again whole at the next keep.
+    void MarkWhole(Role& role);
+    /// With `Options::auditKeep`: the roles of the keep just written, every account and every shared state, put again
+    /// whole and compared without writing.
+    void AuditKeep(const std::vector<Role*>& kept);
     struct Outgoing {
         SessionHandle session;
         uint32_t queuedTime;

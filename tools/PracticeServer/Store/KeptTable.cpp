@@ -135,6 +135,10 @@ KeptTable::KeptTable(Database& database, std::string table, std::vector<std::str
                              (m_values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(m_values))),
       m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(m_keys, " = ?", " AND "))
 {
+    // A row that the file holds already is updated by its keys, which costs less than an insert that fails first.
+    if (!m_values.empty())
+        m_update.emplace(database, "UPDATE " + m_table + " SET " + Join(m_values, " = ?", ", ") + " WHERE " +
+                                       Join(m_keys, " = ?", " AND "));
     const std::vector<std::string> columns = Columns(m_keys, m_values);
     if (m_rows.kind == Rows::kOfRole) {
         const auto found = std::ranges::find(columns, m_rows.column);
@@ -336,6 +340,14 @@ void KeptTable::Write()
     }
     for (const auto* row : m_changed) {
         int index = 1;
+        if (m_update && m_written.contains(row->first)) {
+            for (const Value& value : row->second)
+                m_update->Bind(index++, value);
+            for (const Value& value : row->first)
+                m_update->Bind(index++, value);
+            m_update->Run();
+            continue;
+        }
         for (const Value& value : row->first)
             m_upsert.Bind(index++, value);
         for (const Value& value : row->second)

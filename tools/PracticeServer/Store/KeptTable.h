@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/Store/Database.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,6 +101,7 @@ private:
     std::vector<char> m_affinities;  // of each column, as SQLite names them: 'i'nteger, 't'ext, 'b'lob, 'n'umeric
     Statement m_select;
     Statement m_upsert;
+    std::optional<Statement> m_update;  // of the values, where there are any
     Statement m_delete;
     std::unordered_map<Row, Stored, RowHash> m_written;
     std::unordered_map<Value, std::unordered_set<Row, RowHash>, ValueHash> m_keysOf;  // of tables in groups

@@ -285,6 +285,7 @@ void PumpEachTick(benchmark::State& state, Crowd& crowd)
     crowd.TakeLongestServerSyncMs();
     const int64_t syncs = crowd.CountServerSyncs();
     const int64_t putOff = crowd.CountPutOff();
+    const int64_t put = crowd.CountRowsPut();
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Tick();
@@ -304,6 +305,8 @@ void PumpEachTick(benchmark::State& state, Crowd& crowd)
     state.counters["syncs_on_pump"] = static_cast<double>(crowd.CountServerSyncs() - syncs);
     state.counters["longest_sync_on_pump_ms"] = crowd.TakeLongestServerSyncMs();
     state.counters["put_off"] = static_cast<double>(crowd.CountPutOff() - putOff);
+    state.counters["rows_put"] =
+        benchmark::Counter(static_cast<double>(crowd.CountRowsPut() - put), benchmark::Counter::kAvgIterations);
 }
 
 void CrowdTick(benchmark::State& state)
@@ -337,11 +340,8 @@ void CrowdOnAFullDisk(benchmark::State& state)
         Crowd crowd(static_cast<int>(state.range(0)), 0, true);
         crowd.WaitForCheckpoint();
         disk.full = true;
-        const int64_t put = crowd.CountRowsPut();
         const int64_t sought = crowd.CountCarriedRowsSought();
         PumpEachTick(state, crowd);
-        state.counters["rows_put"] =
-            benchmark::Counter(static_cast<double>(crowd.CountRowsPut() - put), benchmark::Counter::kAvgIterations);
         state.counters["carried_rows_sought"] = benchmark::Counter(
             static_cast<double>(crowd.CountCarriedRowsSought() - sought), benchmark::Counter::kAvgIterations);
         disk.full = false;  // for the stop's keep
@@ -405,6 +405,7 @@ void RolesPutAnewAfterAFailedWrite(benchmark::State& state)
     bags.Load();
     const auto putAll = [&](int64_t count) {
         for (int64_t role = 0; role < roles; ++role) {
+            bags.Restate(role);
             for (int64_t row = 0; row < kRowsOfARole; ++row)
                 bags.Put({role * kRowsOfARole + row}, {role, count});
         }

@@ -109,6 +109,7 @@ protected:
     {
         Engine::Clock::Freeze();
         m_server.GetOptions().resourceDir = ContentDir();
+        m_server.GetOptions().auditKeep = true;
         m_server.Start();
     }
     ~PracticeLogin() override { Engine::Clock::Unfreeze(); }

@@ -78,6 +78,23 @@ void Account::MarkChanged()
     m_keeper->m_markedAccounts.push_back(this);
 }
 
+void Role::Mark(std::type_index state)
+{
+    if (!account.m_keeper || account.m_keeper->m_loading)
+        return;
+    if (std::ranges::find(m_changed, state) == m_changed.end())
+        m_changed.push_back(state);
+    MarkChanged();
+}
+
+void Role::MarkWhole()
+{
+    if (!account.m_keeper || account.m_keeper->m_loading)
+        return;
+    m_wholeMarked = true;
+    MarkChanged();
+}
+
 void Role::MarkChanged()
 {
     if (m_marked || !account.m_keeper || account.m_keeper->m_loading)
@@ -147,7 +164,7 @@ Role& Accounts::AddRole(Account& account, std::string_view name, uint8_t job, ui
     Role& role = account.roles.emplace_back(account, brief);
     m_roleOf[role.Guid()] = &role;
     m_roleNamed.try_emplace(std::string(role.GetBrief().roleName.View()), &role);
-    role.MarkChanged();
+    role.MarkWhole();
     account.MarkChanged();
     return role;
 }

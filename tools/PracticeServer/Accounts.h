@@ -5,9 +5,11 @@
 #include "Network/Protocol/Records/RoleRecords.h"
 #include "Network/Transport/ISessionManager.h"
 
+#include <algorithm>
 #include <any>
 #include <deque>
 #include <map>
+#include <ranges>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -32,19 +34,20 @@ inline constexpr SampleAccount kSampleAccounts[] = {
 
 class Accounts;
 
-/// A role of an account. What is taken of it for change marks it, and the world's file keeps again only the marked
-/// roles: what can change it is the non-const `State` and `ChangeBrief`, and the const ones only read.
+/// A role of an account. What is taken of it for change marks it, state by state, and the world's file keeps again
+/// only what is marked: what can change it is the non-const `State` and `ChangeBrief`, and the const ones only read.
 class Role {
 public:
     Role(Account& owner, const Proto::ROLE_BRIEF_INFO& info) : account(owner), m_brief(info) {}
 
     uint64_t Guid() const { return m_brief.roleGuid; }
 
-    /// What one feature keeps about this role, to change. Made on first use, and kept between stays in the world.
+    /// What one feature keeps about this role, to change; it marks that state. Made on first use, and kept between
+    /// stays in the world.
     template <class T>
     T& State()
     {
-        MarkChanged();
+        Mark(typeid(T));
         return Take<T>();
     }
 
@@ -55,17 +58,26 @@ public:
         return const_cast<Role&>(*this).Take<T>();
     }
 
+    /// For `Rules::OnKeep`: whether the state was taken for change since the last keep.
+    template <class T>
+    bool IsChanged() const
+    {
+        return m_wholeMarked || std::ranges::find(m_changed, std::type_index(typeid(T))) != m_changed.end();
+    }
+
     /// As the role list shows it.
     const Proto::ROLE_BRIEF_INFO& GetBrief() const { return m_brief; }
     Proto::ROLE_BRIEF_INFO& ChangeBrief()
     {
+        m_briefChanged = true;
         MarkChanged();
         return m_brief;
     }
+    bool IsBriefChanged() const { return m_briefChanged || m_wholeMarked; }
 
-    /// For what changes a role by other ways than its state: the players in the world, whose avatars are reached
-    /// from the maps.
-    void MarkChanged();
+    /// To be kept again whole, every state of it: when it leaves the world, and for an audit of the marks.
+    void MarkWhole();
+    /// Whether anything of it is marked for the next keep.
     bool IsMarked() const { return m_marked; }
 
     Account& account;
@@ -79,9 +91,14 @@ private:
         std::any& state = m_states[typeid(T)];
         return state.has_value() ? std::any_cast<T&>(state) : state.emplace<T>();
     }
+    void Mark(std::type_index state);
+    void MarkChanged();
 
     Proto::ROLE_BRIEF_INFO m_brief;
     std::map<std::type_index, std::any> m_states;
+    std::vector<std::type_index> m_changed;  // the states taken for change since the last keep; a few
+    bool m_briefChanged = false;
+    bool m_wholeMarked = false;
     bool m_marked = false;
 };
 
@@ -147,15 +164,26 @@ public:
     Role& AddRole(Account& account, std::string_view name, uint8_t job = 1, uint8_t gender = 1);
     Role* FindRole(std::string_view name);
     Role* FindRole(uint64_t guid);
-    /// The roles marked since the last keep, which the features put again in `Rules::OnKeep`: read them as
-    /// `const Role*`, which marks nothing.
+    /// The roles marked since the last keep, whose marked states the features put again in `Rules::OnKeep`: read
+    /// them as `const Role*`, which marks nothing.
     const std::vector<Role*>& MarkedRoles() const { return m_keeping; }
+    /// Those, and the roles in the world, whose avatars are reached from the maps and mark their own kept parts: each
+    /// once.
+    const std::vector<Role*>& PlayingOrMarked() const { return m_present; }
+    /// Of the marked roles, those whose state T was taken for change.
+    template <class T>
+    auto Changed() const
+    {
+        return m_keeping | std::views::filter([](const Role* role) { return role->IsChanged<T>(); });
+    }
 
     /// Takes up what the world's file holds, in place of the sample accounts, and keeps it there from now on.
     void Load(Store::Database& store);
     /// Takes the marks for this keep, and puts the marked accounts and roles into the kept tables. What is marked from
-    /// now on is for the next keep.
-    void Keep();
+    /// now on is for the next keep. `playing` are the roles in the world.
+    void Keep(const std::vector<Role*>& playing);
+    /// For an audit of the marks: every account, marked.
+    void MarkAccounts();
     /// After every feature has put the marked roles: their marks are taken off.
     void Kept();
 
@@ -183,6 +211,7 @@ private:
     std::unordered_map<std::string, Account*> m_named;   // by the name in lower case
     std::vector<Role*> m_markedRoles;
     std::vector<Role*> m_keeping;  // the marked roles of the keep under way
+    std::vector<Role*> m_present;  // those, and the roles in the world
     std::vector<Account*> m_markedAccounts;
     bool m_loading = false;
     uint64_t m_nextRoleGuid = 1001;

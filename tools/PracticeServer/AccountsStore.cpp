@@ -68,10 +68,15 @@ void Accounts::Load(Store::Database& store)
     }
 }
 
-void Accounts::Keep()
+void Accounts::Keep(const std::vector<Role*>& playing)
 {
     m_keeping.insert(m_keeping.end(), m_markedRoles.begin(), m_markedRoles.end());
     m_markedRoles.clear();
+    m_present = m_keeping;
+    for (Role* role : playing) {
+        if (!role->m_marked)
+            m_present.push_back(role);
+    }
     if (!m_keptAccounts)
         return;
     using Store::Bytes;
@@ -81,20 +86,32 @@ void Accounts::Keep()
                              Bytes{account->m_loginTokenDigest}, static_cast<int64_t>(account->m_lastPlayed)});
     }
     for (const Role* role : m_keeping) {
+        if (!role->IsBriefChanged())
+            continue;
         const Proto::ROLE_BRIEF_INFO& brief = role->GetBrief();
         m_keptRoles->Put({static_cast<int64_t>(brief.roleGuid)},
                          {int64_t{role->account.userId}, Bytes{brief.roleName.Str()}, int64_t{brief.level},
                           int64_t{brief.param2}, int64_t{brief.job}, int64_t{brief.gender}});
     }
-    // A new role marks its account, so the counter is put again whenever it can have moved on.
-    if (!m_markedAccounts.empty())
-        m_keptCounters->Put({std::string(kNextRoleGuid)}, {static_cast<int64_t>(m_nextRoleGuid)});
+    // One row, compared in place: a world that lacks it has it from the first keep.
+    m_keptCounters->Put({std::string(kNextRoleGuid)}, {static_cast<int64_t>(m_nextRoleGuid)});
+}
+
+void Accounts::MarkAccounts()
+{
+    for (Account& account : m_accounts)
+        account.MarkChanged();
 }
 
 void Accounts::Kept()
 {
-    for (Role* role : m_keeping)
+    for (Role* role : m_keeping) {
         role->m_marked = false;
+        role->m_briefChanged = false;
+        role->m_wholeMarked = false;
+        role->m_changed.clear();
+    }
+    m_present.clear();
     for (Account* account : m_markedAccounts)
         account->m_marked = false;
     m_keeping.clear();

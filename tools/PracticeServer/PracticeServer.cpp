@@ -155,20 +155,42 @@ int64_t PracticeServer::TakeLongestPump()
 
 bool PracticeServer::KeepWorld(bool mayPutOff)
 {
-    // A player's avatar is reached from the maps as well as through its role, so one in the world is always put; the
-    // store finds by a look-up of each row what of it is as it was written, and writes none of that.
-    for (Role* role : GetPlayers())
-        role->MarkChanged();
-    m_accounts.Keep();
+    // Each feature puts what its marks say changed; the players in the world are named too, whose avatars, reached
+    // from the maps, mark their own kept parts.
+    m_accounts.Keep(GetPlayers());
     for (const auto& rules : m_rules)
         rules->OnKeep();
-    std::vector<int64_t> marked;
-    marked.reserve(m_accounts.MarkedRoles().size());
-    for (const Role* role : m_accounts.MarkedRoles())
-        marked.push_back(Practice::Store::Signed(role->Guid()));
     // The tables hold what was put until it is written, so the marks go whether or not the write succeeds.
+    std::vector<Role*> kept;
+    if (m_options.auditKeep)
+        kept = m_accounts.PlayingOrMarked();
     m_accounts.Kept();
-    return m_store->WriteBack(marked, mayPutOff);
+    if (!m_store->WriteBack(mayPutOff))
+        return false;
+    if (m_options.auditKeep)
+        AuditKeep(kept);
+    return true;
+}
+
+void PracticeServer::MarkWhole(Role& role)
+{
+    role.MarkWhole();
+    Practice::World::PlayerOf(role).MarkKept();
+    role.State<Practice::Hero>().MarkKept();
+}
+
+void PracticeServer::AuditKeep(const std::vector<Role*>& kept)
+{
+    // What was just written is put again whole, as if every mark had been taken, and compared.
+    m_accounts.MarkAccounts();
+    for (Role* role : kept)
+        MarkWhole(*role);
+    m_store->MarkKepts();
+    m_accounts.Keep(GetPlayers());
+    for (const auto& rules : m_rules)
+        rules->OnKeep();
+    m_accounts.Kept();
+    m_store->Audit();
 }
 
 void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
@@ -470,6 +492,9 @@ std::vector<Practice::Role*> PracticeServer::GetPlayers()
 
 void PracticeServer::EnterWorld(Role& role)
 {
+    // Put whole once, with what its features hold of it without having been told, such as a starter quick bar: from
+    // now on its marks say what changes.
+    MarkWhole(role);
     role.account.playing = &role;
     m_playing[role.account.userId] = &role;
     role.account.SetLastPlayed(role.Guid());
@@ -492,7 +517,7 @@ void PracticeServer::LeaveWorld(Account& account)
     for (const auto& rules : m_rules | std::views::reverse)
         rules->OnLeave(*account.playing);
     // What it did in the world, to the last step, is kept once more.
-    account.playing->MarkChanged();
+    MarkWhole(*account.playing);
     account.playing = nullptr;
     m_playing.erase(account.userId);
 }

@@ -49,6 +49,9 @@ struct Options {
     bool timedNotices = true;  // the world's notices on their schedule; "notices on" and "notices off" switch them
     /// The world's file, read once, at construction; by default a world that ends with the server.
     std::string world = std::string(Store::Database::kInMemory);
+    /// After each keep, everything is put again whole and compared with what was written: a difference is a change
+    /// that no mark said, and std::logic_error names its table and row. For the tests; it costs a whole keep.
+    bool auditKeep = false;
 };
 
 }  // namespace Practice
@@ -217,6 +220,11 @@ public:
     }
 
 private:
+    /// Its states and its avatars' kept parts, to be put again whole at the next keep.
+    void MarkWhole(Role& role);
+    /// With `Options::auditKeep`: the roles of the keep just written, every account and every shared state, put again
+    /// whole and compared without writing.
+    void AuditKeep(const std::vector<Role*>& kept);
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;

@@ -41,6 +41,7 @@ protected:
     PracticeServer& Server() { return m_servers.front(); }
     PracticeServer& AddServer(Practice::Options options = {})
     {
+        options.auditKeep = true;
         EXPECT_TRUE(m_servers.emplace_back(options).Start());
         return m_servers.back();
     }

@@ -192,6 +192,7 @@ size_t TestClient::AddServer()
     auto server = std::make_unique<PracticeServer>();
     server->GetOptions().resourceDir = m_options.resourcePath;
     server->GetOptions().timedNotices = false;  // a test that wants them says "notices on"
+    server->GetOptions().auditKeep = true;      // a change that no mark says fails the test
     if (!server->Start())
         throw std::runtime_error("the practice server cannot listen");
     m_servers.push_back(std::move(server));

@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Store/KeptTable.h"
 #include "tools/PracticeServer/Store/Kept.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlite3.h>
@@ -11,7 +12,7 @@ using Practice::Store::Row;
 
 namespace {
 
-/// A world in memory with one table of notes, each of a role, put again whole for each role marked.
+/// A world in memory with one table of notes, each of a role, put again whole for each role restated.
 class KeptNotes : public testing::Test {
 protected:
     KeptNotes() { m_notes.Load(); }
@@ -22,11 +23,24 @@ protected:
         return world.Keep("notes", {"id"}, {"owner", "text"}, Practice::Store::Rows::OfRole("owner"));
     }
 
-    void Note(int64_t id, int64_t owner, std::string text) { m_notes.Put({id}, {owner, std::move(text)}); }
-
-    /// Writes back, and says how many rows it wrote and whether it opened a transaction.
-    std::pair<int, bool> WriteBack(std::vector<int64_t> marked)
+    /// As a feature puts a role's notes: its group restated, then each of them.
+    void Note(int64_t id, int64_t owner, std::string text)
     {
+        m_notes.Restate(owner);
+        m_notes.Put({id}, {owner, std::move(text)});
+    }
+
+    void Restate(const std::vector<int64_t>& roles)
+    {
+        for (const int64_t role : roles)
+            m_notes.Restate(role);
+    }
+
+    /// Writes back with the groups of `marked` restated, and says how many rows it wrote and whether it opened a
+    /// transaction.
+    std::pair<int, bool> WriteBack(const std::vector<int64_t>& marked)
+    {
+        Restate(marked);
         const int before = sqlite3_total_changes(m_world.Handle());
         bool opened = false;
         sqlite3_trace_v2(
@@ -36,7 +50,7 @@ protected:
                 return 0;
             },
             &opened);
-        m_world.WriteBack(marked);
+        m_world.WriteBack();
         sqlite3_trace_v2(m_world.Handle(), 0, nullptr, nullptr);
         return {sqlite3_total_changes(m_world.Handle()) - before, opened};
     }
@@ -95,7 +109,7 @@ TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAg
     m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Note(1, 10, "a2");
     Note(2, 20, "b2");
-    EXPECT_THROW(m_world.WriteBack(std::vector<int64_t>{10, 20}), Practice::Store::KeepError);
+    EXPECT_THROW((Restate({10, 20}), m_world.WriteBack()), Practice::Store::KeepError);
     EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a", "2|20|b"}));
     m_world.Execute("DROP TRIGGER refused");
 
@@ -108,7 +122,7 @@ TEST_F(KeptNotes, WhatAFailedWriteWasGivenIsWrittenAtTheNextUnlessItsRoleIsPutAg
     m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
     Note(1, 10, "a3");
     Note(4, 10, "d");
-    EXPECT_THROW(m_world.WriteBack(std::vector<int64_t>{10}), Practice::Store::KeepError);
+    EXPECT_THROW((Restate({10}), m_world.WriteBack()), Practice::Store::KeepError);
     m_world.Execute("DROP TRIGGER refused");
     Note(1, 30, "a4");
     EXPECT_EQ(WriteBack({10}), std::pair(1, true)) << "the row moved stays put; the one carried for role 10 goes";
@@ -132,7 +146,7 @@ TEST_F(KeptNotes, EveryRolePutAnewAfterAFailedWriteCostsTheRowsCarriedNotRolesTi
     WriteBack(roles);
     m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
     noteAll("b");
-    EXPECT_THROW(m_world.WriteBack(roles), Practice::Store::KeepError);
+    EXPECT_THROW((Restate(roles), m_world.WriteBack()), Practice::Store::KeepError);
 
     // Every role put anew at each pump while the write fails, as the server puts those online.
     for (const std::string text : {"c", "d", "e"}) {
@@ -140,7 +154,7 @@ TEST_F(KeptNotes, EveryRolePutAnewAfterAFailedWriteCostsTheRowsCarriedNotRolesTi
         const int64_t sought = m_world.CountCarriedRowsSought();
         noteAll(text);
         EXPECT_EQ(m_world.CountCarriedRowsSought() - sought, kRoles * kNotesOfARole);
-        EXPECT_THROW(m_world.WriteBack(roles), Practice::Store::KeepError);
+        EXPECT_THROW((Restate(roles), m_world.WriteBack()), Practice::Store::KeepError);
     }
     m_world.Execute("DROP TRIGGER refused");
     EXPECT_EQ(WriteBack({}), std::pair(static_cast<int>(kRoles * kNotesOfARole), true)) << "the last put is carried";
@@ -157,4 +171,63 @@ TEST_F(KeptNotes, OnlySharedTablesCanHoldAKeptState)
     EXPECT_THROW(Notes{&m_notes}, std::logic_error);
     m_world.Execute("CREATE TABLE motd (id INTEGER PRIMARY KEY, text TEXT)");
     EXPECT_NO_THROW(Notes{&m_world.Keep("motd", {"id"}, {"text"}, Practice::Store::Rows::Shared())});
+}
+
+TEST_F(KeptNotes, AGroupIsPutWholeOrARowOnItsOwnAndARemovedRowGoesUnlessPutAgain)
+{
+    Note(1, 10, "a");
+    Note(2, 10, "b");
+    Note(3, 20, "c");
+    WriteBack({10, 20});
+
+    // Into a group that was not restated: it would lose every row not put with it.
+    EXPECT_THROW(m_notes.Put({int64_t{1}}, {int64_t{10}, std::string("a2")}), std::logic_error);
+    EXPECT_EQ(WriteBack({}), std::pair(0, false));
+
+    // A row on its own leaves the rest of its group as it was.
+    m_notes.PutAlone({int64_t{2}}, {int64_t{10}, std::string("b2")});
+    EXPECT_EQ(WriteBack({}), std::pair(1, true));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a", "2|10|b2", "3|20|c"}));
+
+    // Removed and put under another role in the same keep, in either order, it moves; removed alone, it goes.
+    m_notes.Remove({int64_t{1}});
+    m_notes.PutAlone({int64_t{1}}, {int64_t{20}, std::string("a")});
+    m_notes.PutAlone({int64_t{2}}, {int64_t{20}, std::string("b2")});
+    m_notes.Remove({int64_t{2}});
+    m_notes.Remove({int64_t{3}});
+    EXPECT_EQ(WriteBack({}), std::pair(3, true));
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|20|a", "2|20|b2"}));
+
+    // What a failed write left of a row is not written once the row is removed after it.
+    m_world.Execute("CREATE TEMP TRIGGER refused BEFORE UPDATE ON notes BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    m_notes.PutAlone({int64_t{1}}, {int64_t{20}, std::string("a2")});
+    EXPECT_THROW(m_world.WriteBack(), Practice::Store::KeepError);
+    m_world.Execute("DROP TRIGGER refused");
+    m_notes.Remove({int64_t{1}});
+    EXPECT_EQ(WriteBack({}), std::pair(1, true));
+    EXPECT_EQ(Notes(), std::vector<std::string>{"2|20|b2"});
+}
+
+TEST_F(KeptNotes, AnAuditNamesEachRowThatDiffersFromTheFileAndWritesNothing)
+{
+    Note(1, 10, "a");
+    Note(2, 10, "b");
+    WriteBack({10});
+
+    // All of role 10 again, as it stands: nothing differs.
+    Note(1, 10, "a");
+    Note(2, 10, "b");
+    EXPECT_NO_THROW(m_world.Audit());
+
+    // A change that was never written, and a row that is no longer held.
+    Note(1, 10, "a2");
+    try {
+        m_world.Audit();
+        ADD_FAILURE() << "the audit found nothing";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("notes (id 1) is held otherwise than the file has it"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("notes (id 2) is in the file, and no longer held"));
+    }
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"1|10|a", "2|10|b"}));
+    EXPECT_EQ(WriteBack({}), std::pair(0, false)) << "what the audit was given is forgotten";
 }

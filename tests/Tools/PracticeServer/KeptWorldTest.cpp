@@ -19,6 +19,7 @@
 #include "tools/PracticeServer/Store/WorldFile.h"
 #include "tools/PracticeServer/World/World.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -36,6 +37,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using Practice::Store::Database;
@@ -200,6 +202,7 @@ PracticeServer Restart(const std::string& path)
     Practice::Options options;
     options.world = path;
     options.resourceDir = ContentDir();
+    options.auditKeep = true;
     return PracticeServer(options);
 }
 
@@ -378,7 +381,7 @@ TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)
     // A keep of every role, as if each had said what it changed, finds nothing that the file lacks.
     for (Practice::Account& account : m_server.GetAccounts().All()) {
         for (Practice::Role& role : account.roles)
-            role.MarkChanged();
+            role.MarkWhole();
     }
     m_server.KeepWorld();
     EXPECT_EQ(RowsOf(CopyAsCrashed(), tables), kept);
@@ -389,6 +392,27 @@ TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)
     m_server.GetStore().TakeLongestWrite();
     m_server.Pump();
     EXPECT_EQ(m_server.GetStore().TakeLongestWrite(), 0);
+}
+
+TEST_F(KeptWorld, AChangeThatNoMarkSaysFailsTheAuditNamingItsRow)
+{
+    Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    // As a purchase would that changed a stack without taking it for change.
+    const auto& carried = std::as_const(ann.items).All();
+    const Practice::Item& potions = *std::ranges::find(carried, kHealthPotion, &Practice::Item::id);
+    const_cast<Practice::Item&>(potions).count += 1;
+    try {
+        m_server.KeepWorld();
+        ADD_FAILURE() << "the audit found nothing";
+    } catch (const std::logic_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("items (guid " + std::to_string(potions.guid) +
+                                                     ") is held otherwise than the file has it"));
+    }
+    // Taken for change, it is kept.
+    ann.items.Find(potions.guid);
+    EXPECT_NO_THROW(m_server.KeepWorld());
+    EXPECT_EQ(NumberIn(CopyAsCrashed(), "SELECT count FROM items WHERE guid = " + std::to_string(potions.guid)),
+              potions.count);
 }
 
 TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem)
@@ -1219,11 +1243,14 @@ TEST_F(KeptOnATestDisk, APumpOfACrowdOnAFullDiskCostsTheRowsPutAndEveryRoleIsKep
     Database& store = m_server.GetStore();
     for (int pump = 0; pump < 4; ++pump) {
         SCOPED_TRACE(pump);
+        // Every bag is put anew at each pump, as when each player sorts it: each finds its own carried rows, not all
+        // of them.
+        for (const std::string& name : names)
+            Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view(name))).MarkKept();
         const int64_t put = store.CountRowsPut();
         const int64_t sought = store.CountCarriedRowsSought();
         m_server.Pump();
         EXPECT_EQ(m_server.GetUnkeptReason(), "the disk is full");
-        // Every role online is put anew at each pump: each finds its own carried rows, not all of them.
         EXPECT_GT(store.CountCarriedRowsSought() - sought, 0);
         EXPECT_LE(store.CountCarriedRowsSought() - sought, store.CountRowsPut() - put);
     }

@@ -82,6 +82,7 @@ protected:
         Practice::Options options;
         options.world = crashed;
         options.resourceDir = ContentDir();
+        options.auditKeep = true;
         PracticeServer again(options);
         EXPECT_TRUE(again.Start());
         const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));

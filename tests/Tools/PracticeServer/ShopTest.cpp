@@ -83,6 +83,23 @@ TEST_F(PracticeShop, GoodsAreSoldOnlyByTheShopNearbyAndOnlyForTheirPrice)
     EXPECT_EQ(m_ann.CountItems(kHealthPotion), 13) << "away from the merchant";
 }
 
+TEST_F(PracticeShop, APurchasePutsAgainTheStackThatItJoinedAndNotTheBag)
+{
+    Choose(kMerchant, "shop", {18, 9});
+    Settle();
+    const Practice::Store::Database& store = m_server.GetStore();
+    const auto rowsPutBy = [&](const std::function<void()>& act) {
+        const int64_t before = store.CountRowsPut();
+        act();
+        return store.CountRowsPut() - before;
+    };
+    // Its place and wealth are put at every keep, whatever changed.
+    const int64_t idle = rowsPutBy([&] { Settle(); });
+    const int64_t bought = rowsPutBy([&] { Buy(kHealthPotionRow, 1); });
+    ASSERT_EQ(m_ann.CountItems(kHealthPotion), 11);
+    EXPECT_EQ(bought - idle, 1);
+}
+
 TEST_F(PracticeShop, TheWarehouseMovesGoldOnlyInTheDirectionAsked)
 {
     MoveGold<Proto::GoldDeposit>(100);

@@ -141,6 +141,7 @@ Practice::Options OnWorld(const std::string& world)
 {
     Practice::Options options;
     options.world = world;
+    options.auditKeep = true;  // a change that no mark says fails the test
     return options;
 }
 

@@ -28,7 +28,7 @@ RoleAttr PointLine(int line)
 
 int32_t& Fixed(Avatar& avatar, RoleAttr id)
 {
-    return avatar.fixedAttributes[id];
+    return avatar.fixedAttributes.Change()[id];
 }
 
 }  // namespace
@@ -79,9 +79,11 @@ void CharacterRules::OnLoad()
 
 void CharacterRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Standing>()) {
         const Standing& standing = role->State<Standing>();
         const auto guid = static_cast<int64_t>(role->Guid());
+        m_keptPoints.Restate(guid);
+        m_keptTitles.Restate(guid);
         if (standing.started)
             m_keptPoints.Put({guid}, {int64_t{standing.level}});
         for (int64_t place = 0; const uint16_t title : standing.titles)

@@ -74,8 +74,9 @@ void LockRules::OnLoad()
 
 void LockRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Lock>()) {
         const Lock& lock = role->State<Lock>();
+        m_kept.Restate(static_cast<int64_t>(role->Guid()));
         if (!lock.digest.empty())
             m_kept.Put({static_cast<int64_t>(role->Guid())},
                        {Store::Bytes{lock.digest}, int64_t{lock.locked}, int64_t{lock.triesLeft}, lock.triesUsedUpAt});

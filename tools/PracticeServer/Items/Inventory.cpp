@@ -1,10 +1,20 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Practice {
 
 Item* Inventory::Find(uint64_t guid)
+{
+    const auto found = std::ranges::find(m_items, guid, &Item::guid);
+    if (found == m_items.end())
+        return nullptr;
+    MarkItem(guid);
+    return &*found;
+}
+
+const Item* Inventory::Find(uint64_t guid) const
 {
     const auto found = std::ranges::find(m_items, guid, &Item::guid);
     return found != m_items.end() ? &*found : nullptr;
@@ -13,7 +23,40 @@ Item* Inventory::Find(uint64_t guid)
 Item* Inventory::At(int site)
 {
     const auto found = std::ranges::find(m_items, site, &Item::site);
+    if (found == m_items.end())
+        return nullptr;
+    MarkItem(found->guid);
+    return &*found;
+}
+
+const Item* Inventory::At(int site) const
+{
+    const auto found = std::ranges::find(m_items, site, &Item::site);
     return found != m_items.end() ? &*found : nullptr;
+}
+
+Item& Inventory::Add(const Item& item)
+{
+    MarkItem(item.guid);
+    return m_items.emplace_back(item);
+}
+
+void Inventory::Remove(uint64_t guid)
+{
+    MarkItem(guid);
+    m_items.remove_if([guid](const Item& item) { return item.guid == guid; });
+}
+
+Inventory::Changes Inventory::TakeChanges() const
+{
+    Changes changes{std::exchange(m_wholeChanged, false), std::exchange(m_changedItems, {})};
+    if (changes.whole) {
+        changes.items.clear();
+        return changes;
+    }
+    std::ranges::sort(changes.items);
+    changes.items.erase(std::ranges::unique(changes.items).begin(), changes.items.end());
+    return changes;
 }
 
 uint16_t Inventory::GetIdAt(int site) const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <vector>
 
 namespace Practice {
 
@@ -64,13 +65,24 @@ struct Item {
     bool StacksWith(const Item& other) const { return guid != other.guid && id == other.id && bound == other.bound; }
 };
 
-/// Tells no client: changes go through ItemRules. References stay valid until their item is removed.
+/// Tells no client: changes go through ItemRules. References stay valid until their item is removed. What is reached
+/// for change marks what the world's file keeps again: an item found, added or removed marks that item, `ChangeAll`
+/// the whole inventory; reading through the const accessors marks nothing.
 class Inventory {
 public:
-    std::list<Item>& All() { return m_items; }
+    /// To change any of it: marks the whole. Reading is `All`, which marks nothing.
+    std::list<Item>& ChangeAll()
+    {
+        m_wholeChanged = true;
+        return m_items;
+    }
     const std::list<Item>& All() const { return m_items; }
     Item* Find(uint64_t guid);
+    const Item* Find(uint64_t guid) const;
     Item* At(int site);
+    const Item* At(int site) const;
+    Item& Add(const Item& item);
+    void Remove(uint64_t guid);
     /// 0 for an empty site.
     uint16_t GetIdAt(int site) const;
     int CountCarried(uint16_t id) const;
@@ -80,10 +92,27 @@ public:
     /// How many more like `item` the package can hold, in stacks of `stackSize`.
     int GetRoomFor(const Item& item, int stackSize) const;
 
+    /// What was marked since the last keep: the whole, or the GUIDs of the items changed, added or removed, each
+    /// once. The marks are the keep's, and go as they are taken.
+    struct Changes {
+        bool whole = false;
+        std::vector<uint64_t> items;
+    };
+    Changes TakeChanges() const;
+    void MarkWhole() const { m_wholeChanged = true; }
+
     int packageSize = 80;
 
 private:
+    void MarkItem(uint64_t guid) const
+    {
+        if (!m_wholeChanged)
+            m_changedItems.push_back(guid);
+    }
+
     std::list<Item> m_items;
+    mutable bool m_wholeChanged = false;
+    mutable std::vector<uint64_t> m_changedItems;
 };
 
 }  // namespace Practice

@@ -53,7 +53,7 @@ void ItemRules::OnLoad()
             continue;
         item.site = *site;
         if (Role* role = accounts.FindRole(owner))
-            World::PlayerOf(*role).items.All().push_back(item);
+            World::PlayerOf(*role).items.ChangeAll().push_back(item);
         else
             m_unclaimed[owner].push_back(item);
     }
@@ -65,10 +65,13 @@ void ItemRules::OnLoad()
 
 void ItemRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().PlayingOrMarked())
         KeepItems(World::PlayerOf(*role));
+    for (const Role* role : m_server.GetAccounts().Changed<StarterPackage>()) {
+        const auto guid = static_cast<int64_t>(role->Guid());
+        m_keptStarters.Restate(guid);
         if (role->State<StarterPackage>().given)
-            m_keptStarters.Put({static_cast<int64_t>(role->Guid())});
+            m_keptStarters.Put({guid});
     }
 }
 
@@ -83,11 +86,14 @@ Store::KeptTable& ItemRules::KeepItemTable(Store::Database& store)
 }
 
 void ItemRules::PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
-                        int64_t slot)
+                        int64_t slot, bool alone)
 {
     Row values{static_cast<int64_t>(owner), std::string(container), slot};
     PutColumns(item, values);
-    table.Put({static_cast<int64_t>(item.guid)}, std::move(values));
+    if (alone)
+        table.PutAlone({static_cast<int64_t>(item.guid)}, std::move(values));
+    else
+        table.Put({static_cast<int64_t>(item.guid)}, std::move(values));
 }
 
 std::vector<std::string> ItemRules::ItemColumns()
@@ -127,18 +133,31 @@ void ItemRules::ClaimItems(Avatar& avatar)
     const auto kept = m_unclaimed.find(avatar.guid);
     if (kept == m_unclaimed.end())
         return;
-    avatar.items.All().assign(kept->second.begin(), kept->second.end());
+    avatar.items.ChangeAll().assign(kept->second.begin(), kept->second.end());
     m_unclaimed.erase(kept);
 }
 
 void ItemRules::KeepItems(const Avatar& avatar)
 {
-    m_keptItems.Restate(static_cast<int64_t>(avatar.guid));
-    for (const Item& item : avatar.items.All()) {
-        const Container* container = ContainerOf(item.site);
-        if (!container)
-            continue;
-        PutItem(m_keptItems, item, avatar.guid, container->name, item.site - container->begin);
+    const Inventory::Changes changes = avatar.items.TakeChanges();
+    if (changes.whole) {
+        m_keptItems.Restate(static_cast<int64_t>(avatar.guid));
+        for (const Item& item : avatar.items.All()) {
+            const Container* container = ContainerOf(item.site);
+            if (!container)
+                continue;
+            PutItem(m_keptItems, item, avatar.guid, container->name, item.site - container->begin);
+        }
+        return;
+    }
+    // Item by item: one bought changes one stack, not the bag.
+    for (const uint64_t guid : changes.items) {
+        const Item* item = avatar.items.Find(guid);
+        const Container* container = item ? ContainerOf(item->site) : nullptr;
+        if (container)
+            PutItem(m_keptItems, *item, avatar.guid, container->name, item->site - container->begin, true);
+        else
+            m_keptItems.Remove({static_cast<int64_t>(guid)});
     }
 }
 

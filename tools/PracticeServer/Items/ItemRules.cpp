@@ -10,6 +10,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <map>
+#include <utility>
 
 namespace Practice {
 
@@ -207,7 +208,7 @@ bool ItemRules::Receive(Avatar& avatar, const Item& item)
     // It arrives as a stack of its own, which is what the client announces, and only then joins others.
     Item arriving = item;
     arriving.site = avatar.items.FindFreeSite().value_or(0);
-    Item& added = avatar.items.All().emplace_back(arriving);
+    Item& added = avatar.items.Add(arriving);
     SendAdded(avatar, added);
     JoinStacks(avatar, added);
     AttributeRules::Recompute(avatar);
@@ -220,8 +221,10 @@ bool ItemRules::Take(Avatar& avatar, uint16_t id, int count)
     if (count <= 0 || avatar.items.CountCarried(id) < count)
         return false;
     while (count > 0) {
-        Item& stack = *std::ranges::find_if(
-            avatar.items.All(), [&](const Item& item) { return item.id == id && Site::IsCarried(item.site); });
+        const Item& carried = *std::ranges::find_if(std::as_const(avatar.items).All(), [&](const Item& item) {
+            return item.id == id && Site::IsCarried(item.site);
+        });
+        Item& stack = *avatar.items.Find(carried.guid);
         const int taken = std::min<int>(count, stack.count);
         Consume(avatar, stack, taken);
         count -= taken;
@@ -306,8 +309,9 @@ void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
 
 void ItemRules::JoinStacks(Avatar& avatar, Item& arrived)
 {
-    for (Item& stack : avatar.items.All()) {
-        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) && Pour(avatar, arrived, stack))
+    for (const Item& stack : std::as_const(avatar.items).All()) {
+        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) &&
+            Pour(avatar, arrived, *avatar.items.Find(stack.guid)))
             break;
     }
 }
@@ -350,7 +354,7 @@ void ItemRules::OnArrange(Avatar& avatar, const Proto::ItemArrange& request)
         return;
     uint16_t site = kContainers[request.arrangeType];
     std::vector<Item*> items;
-    for (Item& item : avatar.items.All()) {
+    for (Item& item : avatar.items.ChangeAll()) {
         if (item.site >= site && item.site < kContainers[request.arrangeType + 1])
             items.push_back(&item);
     }
@@ -380,7 +384,7 @@ void ItemRules::OnTip(Player& player, const Proto::ItemTip& request)
 
 Item& ItemRules::Add(Avatar& avatar, const Item& item)
 {
-    Item& added = avatar.items.All().emplace_back(item);
+    Item& added = avatar.items.Add(item);
     SendAdded(avatar, added);
     AttributeRules::Recompute(avatar);
     return added;
@@ -396,7 +400,7 @@ void ItemRules::SetCount(Avatar& avatar, Item& item, int count)
     auto notice = MakeMessage<Proto::ItemDestroyAck>();
     notice.itemGuid = item.guid;
     m_world.Tell(avatar, notice);
-    avatar.items.All().remove_if([&](const Item& each) { return each.guid == notice.itemGuid; });
+    avatar.items.Remove(notice.itemGuid);
 }
 
 void ItemRules::SetSite(Avatar& avatar, Item& item, uint16_t site)

@@ -47,8 +47,9 @@ public:
     /// The group of the table's rows that holds the market's items, which the market puts again whole; the other rows
     /// are grouped by their owner.
     static inline const Store::Value kMarketItems{std::string("market")};
+    /// Into its group, restated, or `alone`.
     static void PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
-                        int64_t slot);
+                        int64_t slot, bool alone = false);
     /// The columns of an item, from its template on, and how they are written and read.
     static std::vector<std::string> ItemColumns();
     static void PutColumns(const Item& item, Store::Row& row);

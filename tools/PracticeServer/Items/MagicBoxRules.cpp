@@ -102,7 +102,8 @@ void MagicBoxRules::OnLoad()
 
 void MagicBoxRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Boxes>()) {
+        m_kept.Restate(static_cast<int64_t>(role->Guid()));
         for (const auto& [form, box] : role->State<Boxes>().byForm) {
             if (box.taken.empty() && !box.prize)
                 continue;

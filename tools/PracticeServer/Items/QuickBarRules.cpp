@@ -79,9 +79,11 @@ void QuickBarRules::OnLoad()
 
 void QuickBarRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<QuickBar>()) {
         const QuickBar& bar = role->State<QuickBar>();
         const auto guid = static_cast<int64_t>(role->Guid());
+        m_keptBars.Restate(guid);
+        m_keptSlots.Restate(guid);
         const auto& keys = bar.hotKeys.hotKeys;
         m_keptBars.Put({guid}, {Store::Bytes{std::string(keys.begin(), keys.end())}});
         for (const auto& [slot, entry] : bar.slots) {

@@ -155,7 +155,7 @@ RefineRules::RefineRules(PracticeServer& server) : WorldRules(server)
         auto* player = role ? m_world.Find<Player>(role->Guid()) : nullptr;
         if (!player)
             throw std::runtime_error("usage: setrefine WHO ITEM LEVEL [TYPE]");
-        for (Item& item : player->items.All()) {
+        for (Item& item : player->items.ChangeAll()) {
             const DATA::Item* data = DataOf(item);
             if (!data || TextOf(data->keyName) != words[1])
                 continue;

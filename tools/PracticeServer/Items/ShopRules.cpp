@@ -76,8 +76,8 @@ ShopRules::ShopRules(PracticeServer& server) : WorldRules(server)
 void ShopRules::OnEnter(Role& role)
 {
     Player& player = World::PlayerOf(role);
-    player.fixedAttributes[RoleAttr::WareHouseSize] = kWareHouseCells;
-    player.fixedAttributes[RoleAttr::AdvWareHouseSize] = kAdvWareHouseCells;
+    player.fixedAttributes.Change()[RoleAttr::WareHouseSize] = kWareHouseCells;
+    player.fixedAttributes.Change()[RoleAttr::AdvWareHouseSize] = kAdvWareHouseCells;
     AttributeRules::Recompute(player);
 }
 

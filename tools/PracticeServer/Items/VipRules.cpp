@@ -66,15 +66,17 @@ void VipRules::OnLoad()
 
 void VipRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    // What has run out is kept as it is, over, until the role's VIP state changes again: what is put hangs on that
+    // state alone, not on the clock, and a time that is over reads back as over.
+    for (const Role* role : m_server.GetAccounts().Changed<Vip>()) {
         const Vip& vip = role->State<Vip>();
         const auto guid = static_cast<int64_t>(role->Guid());
-        if (vip.level != 0 && !vip.levelTime.IsOver())
+        m_keptLevels.Restate(guid);
+        m_keptPrivileges.Restate(guid);
+        if (vip.level != 0)
             m_keptLevels.Put({guid}, {int64_t{vip.level}, vip.levelTime.EndsAt()});
-        for (const auto& [privilege, time] : vip.bought) {
-            if (!time.IsOver())
-                m_keptPrivileges.Put({guid, int64_t{privilege}}, {time.EndsAt()});
-        }
+        for (const auto& [privilege, time] : vip.bought)
+            m_keptPrivileges.Put({guid, int64_t{privilege}}, {time.EndsAt()});
     }
 }
 

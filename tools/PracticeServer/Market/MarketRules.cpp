@@ -13,6 +13,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <ctime>
+#include <utility>
 
 namespace Practice {
 
@@ -194,7 +195,8 @@ void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 
 const char* MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& request)
 {
-    Item* item = player.items.Find(request.itemGuid);
+    // Read until the sale is sure: a refusal puts no item again.
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (item && !FindRow<DATA::ItemConfig>(item->id))
         return ItemRules::kUnknownItem;
     if (!item || !player.items.IsInPackage(item->site) || item->bound)
@@ -211,7 +213,7 @@ const char* MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& requ
     SellOrder order{++m_lastId, player.guid,   player.name,
                     *item,      request.price, MarketCurrency::IsIngots(request.ingotPrice),
                     PostedNow()};
-    Get<ItemRules>().Consume(player, *item, item->count);
+    Get<ItemRules>().Consume(player, *player.items.Find(request.itemGuid), item->count);
     m_sell.Change().push_back(std::move(order));
     return nullptr;
 }
@@ -399,7 +401,7 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     const BuyOrder* order = &*found;
     if (order->buyer == player.guid)
         return m_world.TellInBox(player, "That is your own order.");
-    Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
     if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
@@ -412,7 +414,7 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
         delivered = Get<ItemRules>().Make(*FindRow<DATA::ItemConfig>(item->id), static_cast<int>(sold));
         delivered.durability = item->durability;
     }
-    Get<ItemRules>().Consume(player, *item, static_cast<int>(sold));
+    Get<ItemRules>().Consume(player, *player.items.Find(request.itemGuid), static_cast<int>(sold));
     m_escrow[currency] -= total;
     Get<AttributeRules>().AddWealth(player, currency, total);
     const uint64_t buyer = order->buyer;
@@ -463,9 +465,10 @@ void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, c
 
 void MarketRules::DeliverWaiting(Player& player)
 {
-    const auto found = m_waiting.Change().find(player.guid);
-    if (found == m_waiting.Change().end())
+    // Read until something waits: a player with nothing waiting puts no delivery again.
+    if (!m_waiting->contains(player.guid))
         return;
+    const auto found = m_waiting.Change().find(player.guid);
     Delivery& waiting = found->second;
     for (auto& [currency, coins] : waiting.coins) {
         if (coins != 0 && Get<AttributeRules>().AddWealth(player, currency, coins))

@@ -65,7 +65,7 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
         Player& player = find(words[0]);
         const std::string& action = words[1];
         const auto firstOf = [](Player& owner, int64_t id) -> Item* {
-            for (Item& item : owner.items.All()) {
+            for (Item& item : owner.items.ChangeAll()) {
                 if (item.id == id && owner.items.IsInPackage(item.site))
                     return &item;
             }

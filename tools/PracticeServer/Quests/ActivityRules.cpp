@@ -133,9 +133,11 @@ void ActivityRules::OnLoad()
 void ActivityRules::OnKeep()
 {
     m_keptCounters.Put({std::string(kCampaignsOpened)}, {static_cast<int64_t>(m_opened)});
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Honours>()) {
         const Honours& honours = role->State<Honours>();
         const auto guid = static_cast<int64_t>(role->Guid());
+        m_keptGlories.Restate(guid);
+        m_keptJoins.Restate(guid);
         for (const auto& [achievement, state] : honours.glories)
             m_keptGlories.Put({guid, int64_t{achievement}}, {int64_t{state}});
         for (const auto& [campaign, times] : honours.joined) {

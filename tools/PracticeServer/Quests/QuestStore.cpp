@@ -52,9 +52,11 @@ void QuestRules::OnLoad()
 
 void QuestRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
-        const QuestJournal& journal = QuestJournal::Of(World::PlayerOf(*role));
+    for (const Role* role : m_server.GetAccounts().Changed<QuestJournal>()) {
+        const QuestJournal& journal = role->State<QuestJournal>();
         const auto guid = static_cast<int64_t>(role->Guid());
+        for (Store::KeptTable* table : {&m_keptQuests, &m_keptGoals, &m_keptDone})
+            table->Restate(guid);
         for (const auto& [questId, quest] : journal.taken) {
             m_keptQuests.Put({guid, int64_t{questId}}, {int64_t{quest.toldReady}});
             for (int64_t place = 0; const Goal& goal : quest.goals)

@@ -116,6 +116,7 @@ void MailRules::OnLoad()
 
 void MailRules::OnKeep()
 {
+    m_keptCounters.Put({std::string(kLastMailId)}, {static_cast<int64_t>(m_lastId)});
     if (!m_boxes.TakeChanged())
         return;
     for (const auto& [role, box] : *m_boxes) {
@@ -127,7 +128,6 @@ void MailRules::OnKeep()
                 m_keptItems.Put({mailId, place++}, {int64_t{item.itemId}, int64_t{item.count}});
         }
     }
-    m_keptCounters.Put({std::string(kLastMailId)}, {static_cast<int64_t>(m_lastId)});
 }
 
 void MailRules::Send(uint64_t roleGuid, Mail mail)

@@ -75,7 +75,8 @@ void ProposalRules::OnLoad()
 
 void ProposalRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Proposals>()) {
+        m_kept.Restate(static_cast<int64_t>(role->Guid()));
         for (const auto& [bond, partner] : role->State<Proposals>().bonds)
             m_kept.Put({static_cast<int64_t>(role->Guid()), static_cast<int64_t>(bond)}, {Store::Bytes{partner}});
     }

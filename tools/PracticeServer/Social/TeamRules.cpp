@@ -79,7 +79,7 @@ void TeamRules::OnEnter(Role& role)
 {
     // Invitations are welcome until the player says otherwise.
     Player& player = World::PlayerOf(role);
-    const int32_t on = player.fixedAttributes.try_emplace(RoleAttr::TeamSwitch, 1).first->second;
+    const int32_t on = player.fixedAttributes.Change().try_emplace(RoleAttr::TeamSwitch, 1).first->second;
     player.attributes[RoleAttr::TeamSwitch] = on;
 }
 
@@ -122,7 +122,7 @@ void TeamRules::OnSwitch(Player& player, const Proto::PlayerSwitch& request)
     if (request.switchType != kSwitchTeam)
         return;
     const int32_t on = request.switchValue != 0 ? 1 : 0;
-    player.fixedAttributes[RoleAttr::TeamSwitch] = on;
+    player.fixedAttributes.Change()[RoleAttr::TeamSwitch] = on;
     player.attributes[RoleAttr::TeamSwitch] = on;
 }
 

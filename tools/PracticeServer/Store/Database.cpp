@@ -752,14 +752,8 @@ void Database::NoteLogged(int pages)
     m_logEmptied = false;
 }
 
-bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
+bool Database::WriteBack(bool mayPutOff)
 {
-    for (const auto& table : m_kept) {
-        if (!table->IsOfRoles())
-            continue;
-        for (const int64_t role : markedRoles)
-            table->Restate(role);
-    }
     if (m_loading) {
         // What the features loaded and put first is committed with the schema's steps; then the log is taken up.
         for (const auto& table : m_kept)
@@ -829,6 +823,25 @@ bool Database::WriteBack(std::span<const int64_t> markedRoles, bool mayPutOff)
     m_longestWrite = std::max<int64_t>(m_longestWrite, took(start, end));
     m_longestCommit = std::max<int64_t>(m_longestCommit, took(committing, end));
     return true;
+}
+
+void Database::MarkKepts()
+{
+    m_rowsPutBeforeAudit = m_rowsPut;
+    for (const auto& table : m_kept)
+        table->MarkKepts();
+}
+
+void Database::Audit()
+{
+    std::string missed;
+    for (const auto& table : m_kept) {
+        for (const std::string& row : table->Audit())
+            missed += (missed.empty() ? "" : "; ") + row;
+    }
+    m_rowsPut = m_rowsPutBeforeAudit;  // what a keep costs, without the audit's
+    if (!missed.empty())
+        throw std::logic_error("The keep of " + m_path + " missed a change: " + missed);
 }
 
 bool Database::TryBegin()

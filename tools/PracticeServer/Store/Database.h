@@ -9,26 +9,35 @@
 //    again together (`Rows`, which every table names, since there is no default): all of a shared table
 //    (`Rows::Shared`, of what lives in a `Kept`), the rows of each role (`Rows::OfRole`, named by a column of the
 //    role's GUID), or each row on its own (`Rows::EachOnItsOwn`, counters and what is never removed). Of a shared
-//    table, what is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each role marked
-//    (and of each group restated) that are not put. So a table of roles' rows declared as shared would lose every other
+//    table, what is not put at a keep that puts any of it is deleted; of a table of roles, the rows of each group that
+//    its feature restates and does not put. So a table of roles' rows declared as shared would lose every other
 //    role's rows at the first keep. `m_kept = &server.GetStore().Keep("role_skills", {"role", "skill"}, {},
 //    Store::Rows::OfRole("role"));` The schema's declared type of each column is the type of what is put there.
 // 3. In `Rules::OnLoad`, when every feature stands, it reads `m_kept->Load()` back into its own state.
-// 4. In `Rules::OnKeep`, once per pump, it `Put`s all the rows of each role in `Accounts::MarkedRoles`, and all the
-//    rows of a shared state held in a `Kept` that `TakeChanged` says was changed. A role is marked when its state is
-//    taken for change (`Role::State`, `ChangeBrief`), and while it is in the world; a `Kept` when it is taken by
-//    `Change`. What holds, and what the compiler does not hold: reading through the const accessors marks nothing,
-//    and `OnKeep` reads through them; a `Kept` changes through `Change` alone. But a role's state can be reached for
-//    change without a const in the way: `Player::role` is a `Role*` in a `const Player&` (`QuestJournal::Of` takes
-//    the journal so, and marks the role), and the avatar of a player in the world is a plain `Player*` of the maps,
-//    which marks nothing. That is why every player in the world is marked at every keep; a role out of the world
-//    changes through `State` and `ChangeBrief` alone, which mark it. No feature says by hand what it changed. The
-//    store compares what was put with what it wrote last and writes only what differs, in the pump's one transaction,
-//    before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it wrote is held
-//    by the keys of each row, in hash tables, with the group of the row: a row put again as it was costs a look-up and
-//    a comparison, whatever the size of the world, and a group put again whole with all of its rows is found to have
-//    lost none by counting them. A failed write keeps what was put, to be written at the next, unless its group is
-//    put anew before; and so does a pump's write that is put off rather than wait for the disk.
+// 4. In `Rules::OnKeep`, once per pump, it puts what its marks say changed, and says itself which groups of its tables
+//    it puts again whole: `Restate(group)`, then `Put` of every row of the group; a group restated and not wholly put
+//    loses the rows left out, and a `Put` into a group that was not restated is std::logic_error, so that no feature
+//    can half-put a group by mistake. `PutAlone` puts one row and leaves the rest of its group as it was; `Remove`
+//    deletes one, unless it is put in the same keep. A role's state is marked state by state when it is taken for
+//    change (`Role::State<T>` marks T, `ChangeBrief` the brief): `Accounts::Changed<T>()` are the roles to put again
+//    for T. The avatar of a player in the world is reached from the maps as a plain `Player*`, without its role, so
+//    its kept parts mark themselves: an item found, added or removed for change marks that item and `ChangeAll` the
+//    whole inventory, `Marked` members (skills, fixed attributes, a hero's disabled skills) when taken by `Change`;
+//    the one row of its place and wealth, and its hero's, are put at every keep for each of
+//    `Accounts::PlayingOrMarked`, since they change with every step. A role that enters or leaves the world is marked
+//    whole. A shared state held in a `Kept` is marked when taken by `Change`, and its feature puts it whole when
+//    `TakeChanged` says so. No feature says by hand what it changed: taking for change marks, and reading through
+//    the const accessors marks nothing; `OnKeep` reads through them. What the compiler does not hold: `Player::role`
+//    is a `Role*` in a `const Player&`, and the maps hand out plain `Player*`. The audit finds what slips past (the
+//    server's `Options::auditKeep`, on in the tests): after each keep, every feature puts again whole every role of
+//    that keep and every shared state, and the store compares it with what it wrote, without writing; a difference
+//    is a change that no mark said, std::logic_error naming the table and the row.
+//    The store compares what was put with what it wrote last and writes only what differs, in the pump's one
+//    transaction, before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it
+//    wrote is held by the keys of each row, in hash tables, with the group of the row: a row put again as it was
+//    costs a look-up and a comparison, whatever the size of the world, and a group put again whole with all of its
+//    rows is found to have lost none by counting them. A failed write keeps what was put, to be written at the next,
+//    unless its group is put anew before; and so does a pump's write that is put off rather than wait for the disk.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 
@@ -38,7 +47,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -186,12 +194,19 @@ public:
     /// otherwise, std::logic_error.
     KeptTable& Keep(std::string table, std::vector<std::string> keys, std::vector<std::string> values, Rows rows);
     /// Writes what the kept tables were given since the last time and differs from the file, in one transaction: of
-    /// the tables of roles' rows, the rows of `markedRoles` are those given, none if none was. Without anything
+    /// the tables in groups, the rows of each group restated are those given, none if none was. Without anything
     /// given, it does nothing. Throws KeepError when it cannot, and before it writes when the path no longer leads to
     /// the file that was opened, or it cannot be written. With `mayPutOff`, for a pump, it does not wait while the
     /// copy beside it starts the log again, which waits for the disk: it writes nothing then, keeps what was given for
     /// the next write, and says false. Without, it waits for a copy under way first, as a stop does.
-    bool WriteBack(std::span<const int64_t> markedRoles = {}, bool mayPutOff = false);
+    bool WriteBack(bool mayPutOff = false);
+    /// For an audit of the marks, before its puts: every `Kept` is taken for change, so that its feature puts it
+    /// whole. The rows that the audit puts are not counted.
+    void MarkKepts();
+    /// Compares what the kept tables were given since the last write with what they wrote, and writes nothing: after
+    /// a write, with everything put again whole, each difference is a change that was not marked. Throws
+    /// std::logic_error naming the table and the row of each; forgets what was given either way.
+    void Audit();
     /// How many rows the features have put since the start, whether they differed or not: what a keep costs.
     int64_t CountRowsPut() const { return m_rowsPut; }
     void NoteRowPut() { ++m_rowsPut; }
@@ -306,6 +321,7 @@ private:
     int64_t m_longestCheckpointWait = 0;
     int64_t m_putOff = 0;
     int64_t m_rowsPut = 0;
+    int64_t m_rowsPutBeforeAudit = 0;
     int64_t m_carriedRowsSought = 0;
     bool m_loading = false;     // the transaction of the steps and the first write-back is open
     int m_loggedPages = 0;      // in the log since the last copy began

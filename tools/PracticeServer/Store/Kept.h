@@ -24,9 +24,12 @@ public:
             if (!table->IsShared())
                 throw std::logic_error("The kept table " + table->GetName() +
                                        " is not shared, and cannot be in a Kept");
-            table->HeldInKept();
+            table->HeldInKept(&m_changed);
         }
     }
+    // Its tables hold its mark.
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
 
     const T& operator*() const { return m_value; }
     const T* operator->() const { return &m_value; }

@@ -135,6 +135,10 @@ KeptTable::KeptTable(Database& database, std::string table, std::vector<std::str
                              (m_values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(m_values))),
       m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(m_keys, " = ?", " AND "))
 {
+    // A row that the file holds already is updated by its keys, which costs less than an insert that fails first.
+    if (!m_values.empty())
+        m_update.emplace(database, "UPDATE " + m_table + " SET " + Join(m_values, " = ?", ", ") + " WHERE " +
+                                       Join(m_keys, " = ?", " AND "));
     const std::vector<std::string> columns = Columns(m_keys, m_values);
     if (m_rows.kind == Rows::kOfRole) {
         const auto found = std::ranges::find(columns, m_rows.column);
@@ -204,11 +208,48 @@ void KeptTable::Put(Row keys, Row values)
     m_database.NoteRowPut();
     Conform(keys, 0);
     Conform(values, m_keys.size());
-    if (m_rows.kind == Rows::kShared)
+    if (m_rows.kind == Rows::kShared) {
         Restate(int64_t{0});
-    else if (m_rows.kind == Rows::kOfRole)
-        Restate(GroupOf(keys, values));
+    } else if (m_rows.kind == Rows::kOfRole && !m_restatedNow.contains(GroupOf(keys, values))) {
+        // Its group would lose every row that was not put with it.
+        throw std::logic_error("The row of " + m_table + " (" + Describe(keys) +
+                               ") is put into a group that its feature did not restate");
+    }
+    Hold(std::move(keys), std::move(values));
+}
+
+void KeptTable::PutAlone(Row keys, Row values)
+{
+    if (m_rows.kind == Rows::kShared)
+        throw std::logic_error("The shared table " + m_table + " is put whole, not a row on its own");
+    m_database.NoteRowPut();
+    Conform(keys, 0);
+    Conform(values, m_keys.size());
+    Hold(std::move(keys), std::move(values));
+}
+
+void KeptTable::Hold(Row keys, Row values)
+{
+    if (!m_stale.empty())
+        m_stale.erase(keys);
     m_now.insert_or_assign(std::move(keys), std::move(values));
+}
+
+void KeptTable::Remove(Row keys)
+{
+    Conform(keys, 0);
+    // What a failed write left of it is no longer so; what was put in this keep, into another group, stands.
+    if (m_stale.erase(keys))
+        m_now.erase(keys);
+    m_removed.insert(std::move(keys));
+}
+
+void KeptTable::MarkKepts()
+{
+    for (bool* changed : m_keptMarks)
+        *changed = true;
+    if (!m_keptMarks.empty())
+        Restate(int64_t{0});
 }
 
 void KeptTable::Restate(const Value& group)
@@ -232,6 +273,7 @@ void KeptTable::Restate(const Value& group)
         }
     }
     m_restated.insert(group);
+    m_restatedNow.insert(group);
 }
 
 bool KeptTable::Compare()
@@ -240,8 +282,13 @@ bool KeptTable::Compare()
     m_changed.clear();
     if (m_rows.kind == Rows::kShared && !m_heldInKept)
         Restate(int64_t{0});  // its feature puts all of it at every keep
+    m_restatedNow.clear();    // the keep's puts are all in
     if (!HasPuts())
         return false;
+    for (const Row& keys : m_removed) {
+        if (!m_now.contains(keys) && m_written.contains(keys))
+            m_deleted.push_back(keys);
+    }
     if (m_rows.kind == Rows::kShared) {
         for (const auto& [keys, values] : m_written) {
             if (!m_now.contains(keys))
@@ -279,6 +326,7 @@ bool KeptTable::Found()
 {
     // Written in the order of the keys, so that what a write does never hangs on the order of the hash tables.
     std::ranges::sort(m_deleted);
+    m_deleted.erase(std::ranges::unique(m_deleted).begin(), m_deleted.end());  // removed, and left out of its group
     std::ranges::sort(m_changed, {}, [](const auto* row) -> const Row& { return row->first; });
     return !m_deleted.empty() || !m_changed.empty();
 }
@@ -292,6 +340,14 @@ void KeptTable::Write()
     }
     for (const auto* row : m_changed) {
         int index = 1;
+        if (m_update && m_written.contains(row->first)) {
+            for (const Value& value : row->second)
+                m_update->Bind(index++, value);
+            for (const Value& value : row->first)
+                m_update->Bind(index++, value);
+            m_update->Run();
+            continue;
+        }
         for (const Value& value : row->first)
             m_upsert.Bind(index++, value);
         for (const Value& value : row->second)
@@ -300,7 +356,7 @@ void KeptTable::Write()
     }
 }
 
-void KeptTable::Refuse(const Row& row, std::string_view why) const
+std::string KeptTable::Describe(const Row& row) const
 {
     // A key may hold any byte: those that would end or garble the message are shown by their number.
     const auto quoted = [](std::string_view text) {
@@ -325,7 +381,28 @@ void KeptTable::Refuse(const Row& row, std::string_view why) const
             keys += quoted(std::holds_alternative<Bytes>(row[i]) ? std::get<Bytes>(row[i]).bytes
                                                                  : std::get<std::string>(row[i]));
     }
-    m_database.Refuse("its row of " + m_table + " (" + keys + ") " + std::string(why));
+    return keys;
+}
+
+void KeptTable::Refuse(const Row& row, std::string_view why) const
+{
+    m_database.Refuse("its row of " + m_table + " (" + Describe(row) + ") " + std::string(why));
+}
+
+std::vector<std::string> KeptTable::Audit()
+{
+    std::vector<std::string> found;
+    if (Compare()) {
+        for (const Row& keys : m_deleted)
+            found.push_back(m_table + " (" + Describe(keys) + ") is in the file, and no longer held");
+        for (const auto* row : m_changed) {
+            found.push_back(
+                m_table + " (" + Describe(row->first) + ") is held " +
+                (m_written.contains(row->first) ? "otherwise than the file has it" : "and not in the file"));
+        }
+    }
+    Forget();
+    return found;
 }
 
 void KeptTable::Written()
@@ -353,10 +430,18 @@ void KeptTable::Written()
         }
         written->second.values = std::move(row->second);
     }
+    Forget();
+}
+
+void KeptTable::Forget()
+{
     m_now.clear();
     m_restated.clear();
+    m_restatedNow.clear();
     m_fresh.clear();
     m_carriedOf.clear();
+    m_removed.clear();
+    m_stale.clear();
     m_deleted.clear();
     m_changed.clear();
     m_carried = false;
@@ -366,6 +451,10 @@ void KeptTable::Unwritten()
 {
     m_carried = true;
     m_carriedOf.clear();
+    m_restatedNow.clear();
+    m_stale.clear();
+    for (const auto& row : m_now)
+        m_stale.insert(row.first);
     if (m_rows.kind == Rows::kOfRole) {
         for (const auto& [keys, values] : m_now)
             m_carriedOf[GroupOf(keys, values)].push_back(keys);

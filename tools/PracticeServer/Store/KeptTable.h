@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/Store/Database.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -36,18 +37,33 @@ public:
     std::vector<Row> Load();
     /// Refuses the world for a loaded row that holds what this server cannot take, naming the table and the row.
     [[noreturn]] void Refuse(const Row& row, std::string_view why) const;
-    /// One row of what the feature holds now; a key put twice keeps the last values. Its group is put again: of a
-    /// shared table, the whole table; of a role's rows, that role's. Each value takes the type of its column, as the
-    /// file would give it back.
+    /// One row of what the feature holds now; a key put twice keeps the last values. Of a shared table, the whole table
+    /// is put again; of a table in groups, the row's group must have been restated since the last keep, or it is
+    /// std::logic_error: a group is put whole or not at all. Each value takes the type of its column, as the file would
+    /// give it back.
     void Put(Row keys, Row values = {});
-    /// The rows of `group` are those put since the last write, none if none was. A role's rows are put again for every
-    /// marked role without this; it is for rows that belong to something else, such as a hero.
+    /// One row on its own, of a table in groups: the other rows of its group stay as they were written.
+    void PutAlone(Row keys, Row values = {});
+    /// The row of `keys` is no longer held, unless it is put in the same keep, into any group.
+    void Remove(Row keys);
+    /// The rows of `group` are those put since the last keep, none if none is: what its feature holds of it is put
+    /// again whole. For a shared table, the group is 0. A group restated and not wholly put loses the rows left out.
     void Restate(const Value& group);
     /// Finds the rows that were put since the last write and differ from it, and those of the groups put again that
     /// were not put; whether there are any.
     bool Compare();
+    /// What `Compare` found, each row named, without writing it: the rows that the file holds otherwise than they were
+    /// put. Forgets what was put.
+    std::vector<std::string> Audit();
     /// Its rows are held in a `Kept`, which says when they changed; else a shared table is compared at every keep.
-    void HeldInKept() { m_heldInKept = true; }
+    /// `changed` is the Kept's mark, which an audit sets.
+    void HeldInKept(bool* changed)
+    {
+        m_heldInKept = true;
+        m_keptMarks.push_back(changed);
+    }
+    /// For an audit: the Kepts that hold it are taken for change.
+    void MarkKepts();
     /// Writes and deletes what `Compare` found; they count as written once the transaction is committed.
     void Write();
     /// The transaction of the last `Write` is committed.
@@ -62,7 +78,11 @@ private:
     /// The column of `keys` + `values` that names a row's group.
     Value GroupOf(const Row& keys, const Row& values) const;
     void Conform(Row& row, size_t firstColumn) const;
-    bool HasPuts() const { return !m_now.empty() || !m_restated.empty(); }
+    bool HasPuts() const { return !m_now.empty() || !m_restated.empty() || !m_removed.empty(); }
+    /// Forgets what was put since the last write, and the marks of this keep.
+    void Forget();
+    void Hold(Row keys, Row values);
+    std::string Describe(const Row& keys) const;
     /// Puts what `Compare` found in order; whether there is any.
     bool Found();
 
@@ -81,6 +101,7 @@ private:
     std::vector<char> m_affinities;  // of each column, as SQLite names them: 'i'nteger, 't'ext, 'b'lob, 'n'umeric
     Statement m_select;
     Statement m_upsert;
+    std::optional<Statement> m_update;  // of the values, where there are any
     Statement m_delete;
     std::unordered_map<Row, Stored, RowHash> m_written;
     std::unordered_map<Value, std::unordered_set<Row, RowHash>, ValueHash> m_keysOf;  // of tables in groups
@@ -88,6 +109,11 @@ private:
     std::unordered_set<Value, ValueHash> m_restated;  // groups put again since the last write; a whole table is 0
     std::unordered_set<Value, ValueHash> m_fresh;     // of those, the ones put again since the last failed write
     std::unordered_map<Value, std::vector<Row>, ValueHash> m_carriedOf;  // the keys left from it, by group
+    std::unordered_set<Value, ValueHash>
+        m_restatedNow;                           // of the groups put again, those restated in the keep under way
+    std::unordered_set<Row, RowHash> m_removed;  // keys of rows removed on their own
+    std::unordered_set<Row, RowHash> m_stale;    // keys of rows carried from a failed write, not put since
+    std::vector<bool*> m_keptMarks;
     std::unordered_map<Value, size_t, ValueHash> m_stayed;  // of `Compare`, kept between keeps for its room
     std::vector<Row> m_deleted;                             // found by the last `Compare`
     std::vector<std::pair<const Row, Row>*> m_changed;

@@ -188,7 +188,7 @@ void AttributeRules::Recompute(Avatar& avatar)
         attributes.values[id] = std::clamp(cellsLeft, 0, kPageSize);
         cellsLeft -= kPageSize;
     }
-    for (const auto& [id, value] : avatar.fixedAttributes)
+    for (const auto& [id, value] : *avatar.fixedAttributes)
         attributes[id] = value;
     attributes[Hp] = std::min(attributes[Hp], attributes[MaxHp]);
     attributes[Mp] = std::min(attributes[Mp], attributes[MaxMp]);
@@ -259,9 +259,9 @@ bool AttributeRules::AddWealth(Avatar& avatar, RoleExtAttr kind, int64_t amount)
 
 void AttributeRules::SendSkills(Avatar& avatar)
 {
-    if (!avatar.skills.empty()) {
+    if (!avatar.skills->empty()) {
         auto notice = MakeMessage<Proto::SkillAddAck>();
-        for (const uint16_t id : avatar.skills)
+        for (const uint16_t id : *avatar.skills)
             notice.skills.Append(notice.skillCount, {id, 0, Get<ProficiencyRules>().Of(avatar, id),
                                                      static_cast<int32_t>(avatar.coolDowns[id].Left())});
         m_world.Tell(avatar, notice);
@@ -273,7 +273,7 @@ void AttributeRules::LearnSkills(Avatar& avatar)
 {
     for (const DATA::Skill* skill : AllRows<DATA::SkillConfig>()) {
         const bool suits = skill->job == 0 ? skill->commonAttack != 0 : skill->job == avatar.attributes[Job];
-        if (!suits || skill->roleLevel > avatar.attributes[Level] || !avatar.skills.insert(skill->id).second)
+        if (!suits || skill->roleLevel > avatar.attributes[Level] || !avatar.skills.Change().insert(skill->id).second)
             continue;
         auto notice = MakeMessage<Proto::SkillAddAck>();
         notice.skills.Append(notice.skillCount)->skillId = skill->id;

@@ -83,8 +83,8 @@ void CombatRules::OnSpellGrid(Player& player, const Proto::SpellGrid& request)
         request.skillId == kPlainAttackId ? GetCommonAttack() : FindRow<DATA::SkillConfig>(request.skillId);
     Fighter* target = FindEnemy(player, request.targetId, {request.x, request.y});
     const Cell cell = target ? target->cell : Cell{request.x, request.y};
-    const char* refusal = skill && player.skills.contains(skill->id) ? WhyNotCast(player, *skill, target, cell)
-                                                                     : "You have not learnt that skill.";
+    const char* refusal = skill && player.skills->contains(skill->id) ? WhyNotCast(player, *skill, target, cell)
+                                                                      : "You have not learnt that skill.";
     // The player named someone who is no enemy: say why, rather than that nobody was named; nor is a blow at them taken
     // into the air, which would leave the attacker swinging on.
     const bool namedNoEnemy = refusal == kNoTarget || (!refusal && skill->commonAttack && !target);

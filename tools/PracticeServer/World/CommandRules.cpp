@@ -212,7 +212,7 @@ void CommandRules::SetAttribute(Fighter& fighter, RoleAttr id, int value)
     }
     fighter.attributes[id] = value;
     if (avatar && id != RoleAttr::Hp && id != RoleAttr::Mp)
-        avatar->fixedAttributes[id] = value;
+        avatar->fixedAttributes.Change()[id] = value;
 }
 
 }  // namespace Practice

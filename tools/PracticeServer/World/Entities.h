@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Practice {
@@ -51,6 +52,30 @@ struct Entity {
     uint8_t direction = 4;
 };
 
+/// A part of an avatar that the world's file keeps, which the avatar may be reached for without its role: taken for
+/// change, it is put again at the next keep. Reading it marks nothing.
+template <class T>
+class Marked {
+public:
+    const T& operator*() const { return m_value; }
+    const T* operator->() const { return &m_value; }
+    T& Change()
+    {
+        m_changed = true;
+        return m_value;
+    }
+
+    /// For the keep: whether it was taken for change since the last one. The mark is the keep's, not a part of what
+    /// is kept, and goes as it is read.
+    bool TakeChanged() const { return std::exchange(m_changed, false); }
+    /// To be put again whole, as when its avatar leaves the world.
+    void Mark() const { m_changed = true; }
+
+private:
+    T m_value{};
+    mutable bool m_changed = false;
+};
+
 struct Attributes {
     int32_t& operator[](RoleAttr id) { return values.at(static_cast<size_t>(id)); }
     int32_t operator[](RoleAttr id) const { return values.at(static_cast<size_t>(id)); }
@@ -80,14 +105,21 @@ struct Fighter : Entity {
 struct Avatar : Fighter {
     Player* owner = nullptr;  // whose client hears of its items and skills; a player is its own
     Inventory items;
-    std::set<uint16_t> skills;
-    std::array<int64_t, kRoleExtAttrCount> wealth{};  // by RoleExtAttr
-    std::map<RoleAttr, int32_t> fixedAttributes;      // these hold over the tables
+    Marked<std::set<uint16_t>> skills;
+    std::array<int64_t, kRoleExtAttrCount> wealth{};      // by RoleExtAttr
+    Marked<std::map<RoleAttr, int32_t>> fixedAttributes;  // these hold over the tables
     Timer regeneration;
     bool mounted = false;
     std::string familyName, familyTitle, castleName;  // GBK, as its head shows them
 
     int64_t GetWealth(RoleExtAttr id) const { return wealth[static_cast<size_t>(id)]; }
+    /// Its kept parts are to be put again whole at the next keep.
+    void MarkKept() const
+    {
+        items.MarkWhole();
+        skills.Mark();
+        fixedAttributes.Mark();
+    }
 };
 
 /// The GUIDs that a player sees. It is asked about whenever a step takes one of a pair across the edge of the view, and
@@ -130,7 +162,7 @@ struct Hero : Avatar {
     State state = kAttack;
     Cell post;  // what it guards
     uint64_t enemy = 0;
-    std::set<uint16_t> disabledSkills;
+    Marked<std::set<uint16_t>> disabledSkills;
     bool dressed = false;
     Timer rest;
 };

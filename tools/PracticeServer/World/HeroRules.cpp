@@ -30,9 +30,9 @@ Cell GetPost(const Hero& hero)
 const DATA::Skill* ChooseSkill(Hero& hero, const Fighter& enemy)
 {
     const DATA::Skill* best = nullptr;
-    for (const uint16_t id : hero.skills) {
+    for (const uint16_t id : *hero.skills) {
         const DATA::Skill* skill = FindRow<DATA::SkillConfig>(id);
-        if (!skill || hero.disabledSkills.contains(id) || skill->damageCoff <= (best ? best->damageCoff : 0))
+        if (!skill || hero.disabledSkills->contains(id) || skill->damageCoff <= (best ? best->damageCoff : 0))
             continue;
         if (Distance(hero.cell, enemy.cell) <= std::max<int>(skill->maxCastDistance, 1) &&
             !CombatRules::WhyNotCast(hero, *skill, &enemy, enemy.cell))
@@ -96,24 +96,28 @@ void HeroRules::OnLoad()
     for (const Store::Row& row : m_keptDisabled.Load()) {
         Store::RowReader read(row);
         if (const auto hero = byGuid.find(read.As<uint64_t>()); hero != byGuid.end())
-            hero->second->disabledSkills.insert(read.As<uint16_t>());
+            hero->second->disabledSkills.Change().insert(read.As<uint16_t>());
     }
 }
 
 void HeroRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    // A hero is reached from the maps as well as through its role: the one row of each is put at every keep, and the
+    // rest as its marks say.
+    for (const Role* role : m_server.GetAccounts().PlayingOrMarked()) {
         const Hero& hero = role->State<Hero>();
         if (!hero.owner)
             continue;
         const auto guid = static_cast<int64_t>(hero.guid);
-        m_keptDisabled.Restate(guid);
-        m_keptHeroes.Put({static_cast<int64_t>(role->Guid())},
-                         {guid, int64_t{hero.attributes[RoleAttr::Level]}, int64_t{hero.attributes[RoleAttr::Hp]},
-                          int64_t{hero.attributes[RoleAttr::Mp]}, hero.GetWealth(RoleExtAttr::Exp), int64_t{hero.state},
-                          int64_t{hero.dressed}});
-        for (const uint16_t skill : hero.disabledSkills)
-            m_keptDisabled.Put({guid, int64_t{skill}});
+        m_keptHeroes.PutAlone({static_cast<int64_t>(role->Guid())},
+                              {guid, int64_t{hero.attributes[RoleAttr::Level]}, int64_t{hero.attributes[RoleAttr::Hp]},
+                               int64_t{hero.attributes[RoleAttr::Mp]}, hero.GetWealth(RoleExtAttr::Exp),
+                               int64_t{hero.state}, int64_t{hero.dressed}});
+        if (hero.disabledSkills.TakeChanged()) {
+            m_keptDisabled.Restate(guid);
+            for (const uint16_t skill : *hero.disabledSkills)
+                m_keptDisabled.Put({guid, int64_t{skill}});
+        }
         m_world.KeepAvatar(hero);
         Get<ItemRules>().KeepItems(hero);
     }
@@ -211,9 +215,9 @@ void HeroRules::OnSwitchSkill(Player& player, const Proto::HeroSkillSwitchReq& r
 {
     Hero& hero = HeroOf(player);
     if (request.enabled)
-        hero.disabledSkills.erase(request.skillId);
-    else if (hero.skills.contains(request.skillId))
-        hero.disabledSkills.insert(request.skillId);
+        hero.disabledSkills.Change().erase(request.skillId);
+    else if (hero.skills->contains(request.skillId))
+        hero.disabledSkills.Change().insert(request.skillId);
     SendSkillSwitches(hero);
 }
 
@@ -221,8 +225,8 @@ void HeroRules::SendSkillSwitches(const Hero& hero)
 {
     auto notice = MakeMessage<Proto::HeroSkillSwitchAck>();
     notice.heroId = hero.guid;
-    for (const uint16_t id : hero.skills) {
-        if (const DATA::Skill* skill = FindRow<DATA::SkillConfig>(id); skill && !hero.disabledSkills.contains(id))
+    for (const uint16_t id : *hero.skills) {
+        if (const DATA::Skill* skill = FindRow<DATA::SkillConfig>(id); skill && !hero.disabledSkills->contains(id))
             notice.skillIds.Append(notice.skillCount, skill->linkage);
     }
     m_world.Tell(*hero.owner, notice);

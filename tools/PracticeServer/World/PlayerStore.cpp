@@ -78,13 +78,13 @@ void World::OnLoad()
             m_keptAttributes.Refuse(row, "names an attribute that this server does not know");
         if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
             m_keptAttributes.Refuse(row, "holds a value that no attribute can hold");
-        avatar.fixedAttributes[static_cast<RoleAttr>(id)] = static_cast<int32_t>(value);
+        avatar.fixedAttributes.Change()[static_cast<RoleAttr>(id)] = static_cast<int32_t>(value);
     }
     for (const Row& row : m_keptSkills.Load()) {
         RowReader read(row);
         const auto owner = read.As<uint64_t>();
         Role* role = accounts.FindRole(owner);
-        (role ? PlayerOf(*role) : m_unclaimed[owner]).skills.insert(read.As<uint16_t>());
+        (role ? PlayerOf(*role) : m_unclaimed[owner]).skills.Change().insert(read.As<uint16_t>());
     }
     for (const Row& row : m_keptCounters.Load()) {
         RowReader read(row);
@@ -95,7 +95,9 @@ void World::OnLoad()
 
 void World::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    // A player's avatar is reached from the maps as well as through its role: the one row of each in the world is put
+    // at every keep, since it changes with every step, and the rest as its marks say.
+    for (const Role* role : m_server.GetAccounts().PlayingOrMarked()) {
         const Player& player = PlayerOf(*role);
         // While it plays, where it stands; else where it left, or the place of other content that it has not left.
         if (player.map)
@@ -115,7 +117,7 @@ void World::OnKeep()
             values.push_back(player.wealth[i]);
         values.push_back(Of(player.items.packageSize));
         values.push_back(Of(player.mounted));
-        m_keptPlayers.Put({Of(static_cast<int64_t>(player.guid))}, std::move(values));
+        m_keptPlayers.PutAlone({Of(static_cast<int64_t>(player.guid))}, std::move(values));
         KeepAvatar(player);
     }
     m_keptCounters.Put({std::string(kLastSerial)}, {static_cast<int64_t>(m_lastSerial)});
@@ -134,13 +136,17 @@ void World::ClaimAvatar(Avatar& avatar)
 void World::KeepAvatar(const Avatar& avatar)
 {
     const auto owner = static_cast<int64_t>(avatar.guid);
-    // All of its rows are put, none when it has none.
-    m_keptAttributes.Restate(owner);
-    m_keptSkills.Restate(owner);
-    for (const auto& [id, value] : avatar.fixedAttributes)
-        m_keptAttributes.Put({owner, Of(static_cast<int64_t>(id))}, {Of(value)});
-    for (const uint16_t skill : avatar.skills)
-        m_keptSkills.Put({owner, Of(skill)});
+    // All of the rows of what changed are put, none when it holds none.
+    if (avatar.fixedAttributes.TakeChanged()) {
+        m_keptAttributes.Restate(owner);
+        for (const auto& [id, value] : *avatar.fixedAttributes)
+            m_keptAttributes.Put({owner, Of(static_cast<int64_t>(id))}, {Of(value)});
+    }
+    if (avatar.skills.TakeChanged()) {
+        m_keptSkills.Restate(owner);
+        for (const uint16_t skill : *avatar.skills)
+            m_keptSkills.Put({owner, Of(skill)});
+    }
 }
 
 }  // namespace Practice

@@ -38,8 +38,9 @@ void ProficiencyRules::OnLoad()
 
 void ProficiencyRules::OnKeep()
 {
-    for (const Role* role : m_server.GetAccounts().MarkedRoles()) {
+    for (const Role* role : m_server.GetAccounts().Changed<Proficiencies>()) {
         const auto guid = static_cast<int64_t>(role->Guid());
+        m_kept.Restate(guid);
         for (const auto& [skill, points] : role->State<Proficiencies>().points)
             m_kept.Put({guid, int64_t{skill}}, {int64_t{points}});
     }

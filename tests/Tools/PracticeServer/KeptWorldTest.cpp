@@ -1924,6 +1924,23 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
     EXPECT_EQ(ServerRefusalOf(backup), "");
 }
 
+TEST(WorldFile, TwoWorldsMadeAlikeBeginLogsThatTellThemApart)
+{
+    // A world's next log is known by the first salt of its header, one past the one that the file records: worlds
+    // whose logs counted that salt up from the same start would take each other's logs for their own.
+    TempDir folder;
+    std::set<uint32_t> firstSalts;
+    for (const char* name : {"one.sqlite", "two.sqlite"}) {
+        const std::string path = folder.Path(name);
+        PracticeServer server = Restart(path);
+        server.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        const std::string log = ReadWholeFile(path + "-wal");
+        ASSERT_GE(log.size(), LogLayout::kHeader);
+        firstSalts.insert(BigEndianAt(log, 16));
+    }
+    EXPECT_EQ(firstSalts.size(), 2u);
+}
+
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
 {
     // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.

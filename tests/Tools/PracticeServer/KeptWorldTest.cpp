@@ -10,6 +10,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Platform/Engine/Clock.h"
+#include "tests/Support/TestChild.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -125,6 +126,29 @@ std::string RefusalOf(const std::string& path)
         return error.what();
     }
     return {};
+}
+
+/// In a start of the test program made for it: what opening the world answers, once `prepare` has set the process
+/// up, handed back in a file beside the world. Gives no answer back when `prepare` fails.
+void TellRefusal(const std::function<bool()>& prepare)
+{
+    const bool prepared = prepare();
+    const std::string refusal = prepared ? RefusalOf(TestChild::Value("world")) : "";
+    // The refusal may have been made with no room at all to write: the room comes back first.
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::ofstream(TestChild::Value("answer"), std::ios::binary) << refusal;
+    std::_Exit(prepared ? 0 : 1);
+}
+
+/// What opening the world at `path` answers in a process of its own that plays `role`, whose temporary files go
+/// into the world's folder.
+std::string RefusalInAProcessOfItsOwn(std::string_view role, const TempDir& folder, const std::string& path)
+{
+    const std::string answer = folder.Path("refusal");
+    const int status = TestChild::Wait(TestChild::Start(role, {{"world", path}, {"answer", answer}}, folder.Path("")));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the process could not be set up, " << status;
+    return ReadWholeFile(answer);
 }
 
 /// The same world in a new file that holds its text in UTF-16, as SQLite itself copies it row by row.
@@ -1689,6 +1713,10 @@ TEST(WorldFile, ALinkAPipeOrAnotherUsersFileIsRefusedByNameAndAWorldIsTheOwnersA
 
 TEST(WorldFile, AFileThatCannotBeWrittenIsRefusedSayingSo)
 {
+    // Root writes on any file: the owner of the file tries, in a process of its own.
+    constexpr uid_t kOwner = 12345;
+    if (TestChild::Role() == "owner")
+        TellRefusal([] { return ::setuid(kOwner) == 0; });
     TempDir folder;
     const std::string path = folder.Path("world.sqlite");
     {
@@ -1699,25 +1727,9 @@ TEST(WorldFile, AFileThatCannotBeWrittenIsRefusedSayingSo)
     if (::geteuid() != 0) {
         EXPECT_THAT(RefusalOf(path), testing::HasSubstr("cannot be written"));
     } else {
-        // Root writes on any file: the owner of the file tries, in a process of its own.
-        constexpr uid_t kOwner = 12345;
         ASSERT_CALL(::chown(folder.Path("").c_str(), kOwner, kOwner));
         ASSERT_CALL(::chown(path.c_str(), kOwner, kOwner));
-        int said[2];
-        ASSERT_CALL(::pipe(said));
-        const pid_t owner = ::fork();
-        if (owner == 0) {
-            const std::string refusal = ::setuid(kOwner) == 0 ? RefusalOf(path) : "setuid failed";
-            (void)!::write(said[1], refusal.data(), refusal.size());
-            ::_exit(0);
-        }
-        ::close(said[1]);
-        std::string refusal;
-        char buffer[512];
-        for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;)
-            refusal.append(buffer, static_cast<size_t>(got));
-        ::close(said[0]);
-        ::waitpid(owner, nullptr, 0);
+        const std::string refusal = RefusalInAProcessOfItsOwn("owner", folder, path);
         EXPECT_THAT(refusal, testing::HasSubstr(path));
         EXPECT_THAT(refusal, testing::HasSubstr("cannot be written"));
     }
@@ -1912,6 +1924,23 @@ TEST_F(KeptWorld, ALogWrittenForAnotherFileIsRefusedNamingBoth)
     EXPECT_EQ(ServerRefusalOf(backup), "");
 }
 
+TEST(WorldFile, TwoWorldsMadeAlikeBeginLogsThatTellThemApart)
+{
+    // A world's next log is known by the first salt of its header, one past the one that the file records: worlds
+    // whose logs counted that salt up from the same start would take each other's logs for their own.
+    TempDir folder;
+    std::set<uint32_t> firstSalts;
+    for (const char* name : {"one.sqlite", "two.sqlite"}) {
+        const std::string path = folder.Path(name);
+        PracticeServer server = Restart(path);
+        server.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        const std::string log = ReadWholeFile(path + "-wal");
+        ASSERT_GE(log.size(), LogLayout::kHeader);
+        firstSalts.insert(BigEndianAt(log, 16));
+    }
+    EXPECT_EQ(firstSalts.size(), 2u);
+}
+
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
 {
     // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.
@@ -2100,29 +2129,18 @@ TEST_F(KeptOnATestDisk, ACopyThatFailsDuringPlaySaysWhyAndIsTriedAgain)
 
 TEST(WorldFile, AStartOnAFullDiskSaysSoAndLeavesNothingBehind)
 {
+    if (TestChild::Role() == "full-disk")
+        TellRefusal([] {
+            // Not a byte more in any file, as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{0, RLIM_INFINITY};
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        });
     TempDir folder;
     const std::string path = folder.Path("world.sqlite");
     Database(path).WriteBack();
     const std::string before = ReadWholeFile(path);
-    int said[2];
-    ASSERT_CALL(::pipe(said));
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Not a byte more in any file, as on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{0, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string refusal = RefusalOf(path);
-        (void)!::write(said[1], refusal.data(), refusal.size());
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string refusal;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;)
-        refusal.append(buffer, static_cast<size_t>(got));
-    ::close(said[0]);
-    ::waitpid(child, nullptr, 0);
+    const std::string refusal = RefusalInAProcessOfItsOwn("full-disk", folder, path);
     EXPECT_THAT(refusal, testing::HasSubstr(path + " cannot be used: the disk is full"));
     EXPECT_TRUE(ReadWholeFile(path) == before);
     EXPECT_FALSE(fs::exists(path + "-wal"));

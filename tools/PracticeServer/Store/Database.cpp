@@ -968,6 +968,14 @@ void Database::Checkpoint()
     // written to it would leave the file's record behind.
     if (m_logEmptied)
         return;
+    // Nor is a log that no commit has begun: emptied, SQLite would begin it with the first salt counted up from none,
+    // as in every other world, where one that it begins itself has salts drawn at random. A world's next log is told
+    // from another world's by that first salt.
+    struct stat log {};
+    if (::stat((m_openedPath + "-wal").c_str(), &log) != 0 || log.st_size == 0) {
+        m_logEmptied = true;
+        return;
+    }
     // The log that this copy takes into the file is recorded in it first: the copy begins the log again.
     m_recordDue = true;
     RecordLog();

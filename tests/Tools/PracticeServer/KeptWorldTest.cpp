@@ -1943,7 +1943,7 @@ TEST(WorldFile, TwoWorldsMadeAlikeBeginLogsThatTellThemApart)
 
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
 {
-    // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.
+    // A world stopped as the server stops: its log copied into it and gone. And backups of it, put back alone.
     const std::string stopped = folder.Path("stopped.sqlite");
     {
         PracticeServer first = Restart(stopped);
@@ -1954,7 +1954,11 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
     ASSERT_FALSE(fs::exists(stopped + "-wal"));
     const std::string backup = folder.Path("backup.sqlite");
     Database::BackUp(stopped, backup);
-    for (const std::string& path : {stopped, backup}) {
+    // One that an earlier server made, which recorded the log that the world stood in the midst of, followed by none.
+    const std::string olderBackup = folder.Path("older-backup.sqlite");
+    fs::copy_file(backup, olderBackup);
+    RunSql(olderBackup, "UPDATE world_log SET followed_by_next = 0; PRAGMA user_version = 9");
+    for (const std::string& path : {stopped, backup, olderBackup}) {
         SCOPED_TRACE(path);
         // Something that the start puts anew, as it does for content or a server that changed: its counter of GUIDs.
         RunSql(path, "DELETE FROM counters WHERE name = 'world_serial'");

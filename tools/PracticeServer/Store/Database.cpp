@@ -455,7 +455,7 @@ void Database::OpenFile()
     const auto byte = [&](size_t at) { return static_cast<uint8_t>(head[at]); };
     const uint32_t pageSize = byte(16) << 8 | byte(17);
     const bool writtenByLog = byte(18) == 2 && byte(19) == 2;
-    if (committed == 0 && writtenByLog && m_record && m_record->followedByNext)
+    if (committed == 0 && writtenByLog && m_record)
         BeginLog(log, pageSize == 1 ? 65536 : pageSize, status.st_mode & 0777);
 }
 
@@ -463,25 +463,35 @@ void Database::BeginLog(const std::string& log, uint32_t pageSize, unsigned mode
 {
     // After a stop the log is gone or empty, and SQLite would begin it at the first commit with salts of its own, which
     // the file records only once a copy has taken that commit into it: a crash in between would leave a log of whole
-    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as the one
-    // that follows the log that the file records; what a crash left in a log without a whole commit, which SQLite
-    // would leave out, is kept as it was for the cut.
-    uint32_t salt2 = 0;
-    sqlite3_randomness(sizeof salt2, &salt2);
-    const std::string bytes = BegunLog(pageSize, {m_record->salts[0] + 1, salt2});
+    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as one that
+    // the file takes for its own; what a crash left in a log without a whole commit, which SQLite would leave out, is
+    // kept as it was for the cut.
     if (m_hadLog)
         m_logAsFound = ReadFileOf(log);
-    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (m_hadLog ? O_TRUNC : O_CREAT | O_EXCL);
+    if (const int error = WriteBegunLog(log, pageSize, mode, m_hadLog); error != 0) {
+        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
+        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
+    }
+}
+
+int Database::WriteBegunLog(const std::string& log, uint32_t pageSize, unsigned mode, bool replace) const
+{
+    // The log that follows the one recorded; a backup of an earlier server's records one followed by none, and takes
+    // only that one.
+    LogSalts salts = m_record->salts;
+    if (m_record->followedByNext) {
+        ++salts[0];
+        sqlite3_randomness(sizeof salts[1], &salts[1]);
+    }
+    const std::string bytes = BegunLog(pageSize, salts);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (replace ? O_TRUNC : O_CREAT | O_EXCL);
     const int descriptor = ::open(log.c_str(), flags, mode);
     const bool written = descriptor >= 0 && ::fchmod(descriptor, mode) == 0 &&
                          ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    if (!written) {
-        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
-        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
-    }
+    return written ? 0 : error;
 }
 
 int Database::CheckLog(const std::string& log)

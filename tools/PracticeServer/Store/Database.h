@@ -269,6 +269,8 @@ private:
     /// Refuses a log that cannot be used; how many frames of it SQLite takes.
     int CheckLog(const std::string& log);
     void BeginLog(const std::string& log, uint32_t pageSize, unsigned mode);
+    /// Writes the log that the file's record takes for its own, begun and empty; the system's error, else 0.
+    int WriteBegunLog(const std::string& log, uint32_t pageSize, unsigned mode, bool replace) const;
     /// Closes a world that is not taken, leaving its files as they were; `removeFile` for one made for it.
     void LetGo(bool removeFile);
     void MakeCut();

@@ -306,6 +306,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path)), 
         Execute("BEGIN EXCLUSIVE");
         m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
+        m_drawRecord = !IsInMemory() && RecordsNoLog();
     } catch (...) {
         // No destructor runs for a world that is refused, and a file made for it goes too.
         LetGo(m_madeFile);
@@ -621,8 +622,10 @@ void Database::CheckIdentity()
 
 void Database::TakeLock()
 {
-    if (!IsInMemory())
+    if (!IsInMemory()) {
+        KeyLog();
         Execute("PRAGMA journal_mode = WAL");
+    }
     // A commit in WAL mode reaches the log at once; the log reaches the file in the background of later commits.
     Execute("PRAGMA synchronous = NORMAL");
     // The log is copied into the file by CheckpointIfDue, after a pump's answers have left, not within a commit.
@@ -645,6 +648,57 @@ void Database::TakeLock()
         m_indexIdentity = {status.st_dev, status.st_ino};
     m_recordDue = true;
     RecordLog();
+}
+
+std::string Database::JournalMode()
+{
+    Statement mode(*this, "PRAGMA journal_mode");
+    return mode.Step() ? mode.Text(0) : std::string();
+}
+
+void Database::KeyLog()
+{
+    // A world that records no log (a new one, or one whose record the steps dropped) would take any log beside it for
+    // its own. It is given a record drawn at random, in the file itself, with the log taken wholly into the file and
+    // gone first: a record committed into a log would reach the file only with a copy of that log. And a file that has
+    // no log, whichever its record, has it begun as one that the record names, before SQLite begins one of its own,
+    // whose salts it would record only after its first commit there.
+    if (m_drawRecord)
+        m_record.reset();
+    if (JournalMode() == "wal") {
+        if (!m_drawRecord)
+            return;  // its log is one that the record names: begun so at the start, or recorded
+        // SQLite leaves the log once it has copied all of it into the file. Should another connection read the world,
+        // as a backup does, the log stays, and its salts are recorded after the next commit, as they always were.
+        if (sqlite3_exec(m_handle, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            JournalMode() != "delete")
+            return;
+    }
+    if (m_drawRecord) {
+        LogSalts drawn{};
+        sqlite3_randomness(sizeof drawn, drawn.data());
+        try {
+            auto record = Prepare("INSERT OR REPLACE INTO world_log VALUES (1, ?, ?, 1)");
+            record.Bind(1, int64_t{drawn[0]}).Bind(2, int64_t{drawn[1]}).Run();
+        } catch (const StoreError&) {
+            return;  // SQLite begins the log, whose salts are recorded after its first commit
+        }
+        m_record = LogRecord{drawn, true};
+        m_drawRecord = false;
+    }
+    if (!m_record)
+        return;
+    Statement pageSize(*this, "PRAGMA page_size");
+    pageSize.Step();
+    struct stat status {};
+    ::fstat(m_file, &status);
+    const std::string log = m_openedPath + "-wal";
+    struct stat logStatus {};
+    const bool exists = ::lstat(log.c_str(), &logStatus) == 0;
+    if (exists && logStatus.st_size > 0)
+        return;
+    // Should it fail, SQLite begins the log, whose salts are recorded after its first commit.
+    WriteBegunLog(log, static_cast<uint32_t>(pageSize.Int(0)), status.st_mode & 0777, exists);
 }
 
 void Database::RecordLog()
@@ -714,6 +768,17 @@ sqlite3* Database::OpenBeside()
         Refuse(why + ", while opening it to copy its log");
     }
     return beside;
+}
+
+bool Database::RecordsNoLog()
+{
+    // A world of a schema before the record has none to draw.
+    sqlite3_stmt* count = nullptr;
+    const bool none =
+        sqlite3_prepare_v2(m_handle, "SELECT count(*) FROM world_log", -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
+    sqlite3_finalize(count);
+    return none;
 }
 
 int Database::GetSchemaVersion()

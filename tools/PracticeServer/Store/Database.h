@@ -271,6 +271,12 @@ private:
     void BeginLog(const std::string& log, uint32_t pageSize, unsigned mode);
     /// Writes the log that the file's record takes for its own, begun and empty; the system's error, else 0.
     int WriteBegunLog(const std::string& log, uint32_t pageSize, unsigned mode, bool replace) const;
+    /// Whether the world, as loaded, records no log: it has a record drawn once the world is taken.
+    bool RecordsNoLog();
+    /// Gives a world that records no log a record of its own, and begins the log that follows a record, when the file
+    /// has none of it: before the store takes up the log as the server's own.
+    void KeyLog();
+    std::string JournalMode();
     /// Closes a world that is not taken, leaving its files as they were; `removeFile` for one made for it.
     void LetGo(bool removeFile);
     void MakeCut();
@@ -304,6 +310,7 @@ private:
     std::string m_logNote;
     // The log's salts that the file records: the file's own log has them, or has begun again after them.
     std::optional<LogRecord> m_record;
+    bool m_drawRecord = false;    // the world as loaded records none
     bool m_recordDue = false;     // a commit may have begun the log again since they were recorded
     bool m_recordFailed = false;  // recording them did
     struct Identity {

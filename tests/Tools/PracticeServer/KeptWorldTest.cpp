@@ -2053,7 +2053,12 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
     const std::string olderBackup = folder.Path("older-backup.sqlite");
     fs::copy_file(backup, olderBackup);
     RunSql(olderBackup, "UPDATE world_log SET followed_by_next = 0; PRAGMA user_version = 9");
-    for (const std::string& path : {stopped, backup, olderBackup}) {
+    // And the world as an earlier server left it, its first salt counted up from none, whose first start by this
+    // server takes its log into the file and records salts of its own.
+    const std::string olderWorld = folder.Path("older-world.sqlite");
+    fs::copy_file(stopped, olderWorld);
+    RunSql(olderWorld, "UPDATE world_log SET salt1 = 2; PRAGMA user_version = 9");
+    for (const std::string& path : {stopped, backup, olderBackup, olderWorld}) {
         SCOPED_TRACE(path);
         // Something that the start puts anew, as it does for content or a server that changed: its counter of GUIDs.
         RunSql(path, "DELETE FROM counters WHERE name = 'world_serial'");

@@ -171,8 +171,9 @@ public:
     /// it cannot be written, is not a world of this server, is damaged or has a damaged log or another file's, was
     /// made by a newer server or is held by another server (the file is locked while the database lives). The schema's
     /// steps, and all that the features load and put first, reach the file with the first `WriteBack`: a world that
-    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked.
-    /// `schemaUpTo` is for the tests of older worlds.
+    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked. A
+    /// world that records no log of its own, new or older, is given a record in the file by that `WriteBack`, with its
+    /// log copied into the file first. `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
     Database(const Database&) = delete;

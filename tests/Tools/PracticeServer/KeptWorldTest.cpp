@@ -2075,6 +2075,17 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
         EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 3);
         EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM roles"), 1);
     }
+    // A new world, which is given a record of its own before its log is begun.
+    {
+        const std::string made = folder.Path("new.sqlite");
+        const std::string crashed = folder.Path("crashed-new.sqlite");
+        CopyAtTheNextSyncOfALog(made, crashed);
+        {
+            PracticeServer first = Restart(made);
+        }
+        ASSERT_GT(Practice::Store::ReadLog(crashed + "-wal").committed, 0) << "no log was synced";
+        EXPECT_EQ(ServerRefusalOf(crashed), "");
+    }
     // A start that is refused leaves no log that it began, and an empty one empty.
     RunSql(stopped, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));
     for (const bool empty : {false, true}) {

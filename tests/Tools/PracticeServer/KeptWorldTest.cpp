@@ -1941,9 +1941,104 @@ TEST(WorldFile, TwoWorldsMadeAlikeBeginLogsThatTellThemApart)
     EXPECT_EQ(firstSalts.size(), 2u);
 }
 
+/// A log that holds a commit as the server left it: taken while it lives.
+std::string LogWithACommit(PracticeServer& server, const std::string& path)
+{
+    server.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "9"});
+    EXPECT_GT(Practice::Store::ReadLog(path + "-wal").committed, 0);
+    return ReadWholeFile(path + "-wal");
+}
+
+/// Whether the world at `path` refuses the log `log` put beside it, naming both, and leaves both as they were.
+void ExpectRefusedBeside(const std::string& path, const std::string& log)
+{
+    for (const char* part : {"-wal", "-shm"})
+        fs::remove(path + part);
+    WriteBytes(path + "-wal", log);
+    const std::string file = ReadWholeFile(path);
+    EXPECT_THAT(ServerRefusalOf(path), testing::HasSubstr("its log " + path + "-wal was not written for " + path));
+    EXPECT_TRUE(ReadWholeFile(path) == file);
+    EXPECT_TRUE(ReadWholeFile(path + "-wal") == log);
+}
+
+TEST(WorldFile, AWorldStartedAndStoppedWithoutAChangeTellsItsOwnLogFromAnyOther)
+{
+    TempDir folder;
+    const std::string path = folder.Path("world.sqlite");
+    for (int start = 0; start < 2; ++start) {
+        PracticeServer unchanged = Restart(path);
+    }
+    // A copy made while no server runs, which a later run's log does not follow: two runs on.
+    const std::string copy = folder.Path("copy.sqlite");
+    fs::copy_file(path, copy);
+    std::string laterLog;
+    for (int start = 0; start < 2; ++start) {
+        PracticeServer later = Restart(path);
+        if (start == 0)
+            later.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        else
+            laterLog = LogWithACommit(later, path);
+    }
+    std::string otherLog;
+    {
+        const std::string other = folder.Path("other.sqlite");
+        PracticeServer elsewhere = Restart(other);
+        elsewhere.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        otherLog = LogWithACommit(elsewhere, other);
+    }
+    {
+        SCOPED_TRACE("another world's log");
+        const std::string unchanged = folder.Path("unchanged.sqlite");
+        fs::copy_file(copy, unchanged);
+        ExpectRefusedBeside(unchanged, otherLog);
+    }
+    {
+        SCOPED_TRACE("a later run's log beside a copy put back");
+        ExpectRefusedBeside(copy, laterLog);
+    }
+}
+
+TEST(WorldFile, OlderWorldsWhoseLogsCountedTheirSaltsUpTakeTheirLogAndThenOnlyTheirOwnLogs)
+{
+    // Servers of that schema began a world's first log with its first salt counted up from none, and each log after
+    // it with the next, in every world alike: a world took the logs of another some runs behind or ahead for its own.
+    constexpr int kCountingSchema = 9;
+    TempDir folder;
+    const std::string one = folder.Path("one.sqlite");
+    const std::string two = folder.Path("two.sqlite");
+    for (const std::string& path : {one, two}) {
+        {
+            PracticeServer made = Restart(path);
+            made.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+            made.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "0"});
+        }
+        // A run apart.
+        const uint32_t counted = path == one ? 2 : 3;
+        RunSql(path, "UPDATE world_log SET salt1 = " + std::to_string(counted) +
+                         ", salt2 = 7, followed_by_next = 1; PRAGMA user_version = " + std::to_string(kCountingSchema));
+        // A commit in its log that its file lacks, as a crash of such a server leaves it; then its first start by
+        // this server, and its stop.
+        WriteBytes(path + "-wal", Practice::Store::BegunLog(4096, {counted + 1, 11}));
+        RunSqlInLog(path, "INSERT INTO mail (role, sent_at, sender, text, gold, flags) "
+                          "SELECT role, sent_at, sender, text, gold, flags FROM mail");
+        {
+            PracticeServer first = Restart(path);
+        }
+        EXPECT_EQ(NumberIn(path, "SELECT count(*) FROM mail"), 2) << "what its log held";
+        EXPECT_EQ(NumberIn(path, "PRAGMA user_version"), Practice::Store::Schema::Version());
+    }
+    // From now on, the logs of the one are not the other's.
+    std::string log;
+    {
+        PracticeServer again = Restart(one);
+        log = LogWithACommit(again, one);
+    }
+    ExpectRefusedBeside(two, log);
+}
+
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)
 {
-    // A world stopped as the server stops: its log copied into it and gone. And a backup of it, put back alone.
+    // A world stopped as the server stops: its log copied into it and gone. And backups of it, put back alone.
     const std::string stopped = folder.Path("stopped.sqlite");
     {
         PracticeServer first = Restart(stopped);
@@ -1954,7 +2049,16 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
     ASSERT_FALSE(fs::exists(stopped + "-wal"));
     const std::string backup = folder.Path("backup.sqlite");
     Database::BackUp(stopped, backup);
-    for (const std::string& path : {stopped, backup}) {
+    // One that an earlier server made, which recorded the log that the world stood in the midst of, followed by none.
+    const std::string olderBackup = folder.Path("older-backup.sqlite");
+    fs::copy_file(backup, olderBackup);
+    RunSql(olderBackup, "UPDATE world_log SET followed_by_next = 0; PRAGMA user_version = 9");
+    // And the world as an earlier server left it, its first salt counted up from none, whose first start by this
+    // server takes its log into the file and records salts of its own.
+    const std::string olderWorld = folder.Path("older-world.sqlite");
+    fs::copy_file(stopped, olderWorld);
+    RunSql(olderWorld, "UPDATE world_log SET salt1 = 2; PRAGMA user_version = 9");
+    for (const std::string& path : {stopped, backup, olderBackup, olderWorld}) {
         SCOPED_TRACE(path);
         // Something that the start puts anew, as it does for content or a server that changed: its counter of GUIDs.
         RunSql(path, "DELETE FROM counters WHERE name = 'world_serial'");
@@ -1970,6 +2074,17 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
         EXPECT_EQ(ServerRefusalOf(crashed), "");
         EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM mail"), 3);
         EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM roles"), 1);
+    }
+    // A new world, which is given a record of its own before its log is begun.
+    {
+        const std::string made = folder.Path("new.sqlite");
+        const std::string crashed = folder.Path("crashed-new.sqlite");
+        CopyAtTheNextSyncOfALog(made, crashed);
+        {
+            PracticeServer first = Restart(made);
+        }
+        ASSERT_GT(Practice::Store::ReadLog(crashed + "-wal").committed, 0) << "no log was synced";
+        EXPECT_EQ(ServerRefusalOf(crashed), "");
     }
     // A start that is refused leaves no log that it began, and an empty one empty.
     RunSql(stopped, "PRAGMA user_version = " + std::to_string(Practice::Store::Schema::Version() + 1));

@@ -306,6 +306,7 @@ Database::Database(std::string path, int schemaUpTo) : m_path(std::move(path)), 
         Execute("BEGIN EXCLUSIVE");
         m_loading = true;
         Schema::Migrate(*this, schemaUpTo < 0 ? Schema::Version() : schemaUpTo);
+        m_drawRecord = !IsInMemory() && RecordsNoLog();
     } catch (...) {
         // No destructor runs for a world that is refused, and a file made for it goes too.
         LetGo(m_madeFile);
@@ -455,7 +456,7 @@ void Database::OpenFile()
     const auto byte = [&](size_t at) { return static_cast<uint8_t>(head[at]); };
     const uint32_t pageSize = byte(16) << 8 | byte(17);
     const bool writtenByLog = byte(18) == 2 && byte(19) == 2;
-    if (committed == 0 && writtenByLog && m_record && m_record->followedByNext)
+    if (committed == 0 && writtenByLog && m_record)
         BeginLog(log, pageSize == 1 ? 65536 : pageSize, status.st_mode & 0777);
 }
 
@@ -463,25 +464,35 @@ void Database::BeginLog(const std::string& log, uint32_t pageSize, unsigned mode
 {
     // After a stop the log is gone or empty, and SQLite would begin it at the first commit with salts of its own, which
     // the file records only once a copy has taken that commit into it: a crash in between would leave a log of whole
-    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as the one
-    // that follows the log that the file records; what a crash left in a log without a whole commit, which SQLite
-    // would leave out, is kept as it was for the cut.
-    uint32_t salt2 = 0;
-    sqlite3_randomness(sizeof salt2, &salt2);
-    const std::string bytes = BegunLog(pageSize, {m_record->salts[0] + 1, salt2});
+    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as one that
+    // the file takes for its own; what a crash left in a log without a whole commit, which SQLite would leave out, is
+    // kept as it was for the cut.
     if (m_hadLog)
         m_logAsFound = ReadFileOf(log);
-    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (m_hadLog ? O_TRUNC : O_CREAT | O_EXCL);
+    if (const int error = WriteBegunLog(log, pageSize, mode, m_hadLog); error != 0) {
+        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
+        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
+    }
+}
+
+int Database::WriteBegunLog(const std::string& log, uint32_t pageSize, unsigned mode, bool replace) const
+{
+    // The log that follows the one recorded; a backup of an earlier server's records one followed by none, and takes
+    // only that one.
+    LogSalts salts = m_record->salts;
+    if (m_record->followedByNext) {
+        ++salts[0];
+        sqlite3_randomness(sizeof salts[1], &salts[1]);
+    }
+    const std::string bytes = BegunLog(pageSize, salts);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_CLOEXEC | (replace ? O_TRUNC : O_CREAT | O_EXCL);
     const int descriptor = ::open(log.c_str(), flags, mode);
     const bool written = descriptor >= 0 && ::fchmod(descriptor, mode) == 0 &&
                          ::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     const int error = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    if (!written) {
-        const bool full = error == ENOSPC || error == EFBIG || error == EDQUOT;
-        Refuse(full ? std::string(kDiskFull) : "its log " + log + " cannot be begun: " + std::strerror(error));
-    }
+    return written ? 0 : error;
 }
 
 int Database::CheckLog(const std::string& log)
@@ -611,8 +622,10 @@ void Database::CheckIdentity()
 
 void Database::TakeLock()
 {
-    if (!IsInMemory())
+    if (!IsInMemory()) {
+        KeyLog();
         Execute("PRAGMA journal_mode = WAL");
+    }
     // A commit in WAL mode reaches the log at once; the log reaches the file in the background of later commits.
     Execute("PRAGMA synchronous = NORMAL");
     // The log is copied into the file by CheckpointIfDue, after a pump's answers have left, not within a commit.
@@ -635,6 +648,57 @@ void Database::TakeLock()
         m_indexIdentity = {status.st_dev, status.st_ino};
     m_recordDue = true;
     RecordLog();
+}
+
+std::string Database::JournalMode()
+{
+    Statement mode(*this, "PRAGMA journal_mode");
+    return mode.Step() ? mode.Text(0) : std::string();
+}
+
+void Database::KeyLog()
+{
+    // A world that records no log (a new one, or one whose record the steps dropped) would take any log beside it for
+    // its own. It is given a record drawn at random, in the file itself, with the log taken wholly into the file and
+    // gone first: a record committed into a log would reach the file only with a copy of that log. And a file that has
+    // no log, whichever its record, has it begun as one that the record names, before SQLite begins one of its own,
+    // whose salts it would record only after its first commit there.
+    if (m_drawRecord)
+        m_record.reset();
+    if (JournalMode() == "wal") {
+        if (!m_drawRecord)
+            return;  // its log is one that the record names: begun so at the start, or recorded
+        // SQLite leaves the log once it has copied all of it into the file. Should another connection read the world,
+        // as a backup does, the log stays, and its salts are recorded after the next commit, as they always were.
+        if (sqlite3_exec(m_handle, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            JournalMode() != "delete")
+            return;
+    }
+    if (m_drawRecord) {
+        LogSalts drawn{};
+        sqlite3_randomness(sizeof drawn, drawn.data());
+        try {
+            auto record = Prepare("INSERT OR REPLACE INTO world_log VALUES (1, ?, ?, 1)");
+            record.Bind(1, int64_t{drawn[0]}).Bind(2, int64_t{drawn[1]}).Run();
+        } catch (const StoreError&) {
+            return;  // SQLite begins the log, whose salts are recorded after its first commit
+        }
+        m_record = LogRecord{drawn, true};
+        m_drawRecord = false;
+    }
+    if (!m_record)
+        return;
+    Statement pageSize(*this, "PRAGMA page_size");
+    pageSize.Step();
+    struct stat status {};
+    ::fstat(m_file, &status);
+    const std::string log = m_openedPath + "-wal";
+    struct stat logStatus {};
+    const bool exists = ::lstat(log.c_str(), &logStatus) == 0;
+    if (exists && logStatus.st_size > 0)
+        return;
+    // Should it fail, SQLite begins the log, whose salts are recorded after its first commit.
+    WriteBegunLog(log, static_cast<uint32_t>(pageSize.Int(0)), status.st_mode & 0777, exists);
 }
 
 void Database::RecordLog()
@@ -704,6 +768,17 @@ sqlite3* Database::OpenBeside()
         Refuse(why + ", while opening it to copy its log");
     }
     return beside;
+}
+
+bool Database::RecordsNoLog()
+{
+    // A world of a schema before the record has none to draw.
+    sqlite3_stmt* count = nullptr;
+    const bool none =
+        sqlite3_prepare_v2(m_handle, "SELECT count(*) FROM world_log", -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int64(count, 0) == 0;
+    sqlite3_finalize(count);
+    return none;
 }
 
 int Database::GetSchemaVersion()

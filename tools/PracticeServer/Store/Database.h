@@ -171,8 +171,9 @@ public:
     /// it cannot be written, is not a world of this server, is damaged or has a damaged log or another file's, was
     /// made by a newer server or is held by another server (the file is locked while the database lives). The schema's
     /// steps, and all that the features load and put first, reach the file with the first `WriteBack`: a world that
-    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked.
-    /// `schemaUpTo` is for the tests of older worlds.
+    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked. A
+    /// world that records no log of its own, new or older, is given a record in the file by that `WriteBack`, with its
+    /// log copied into the file first. `schemaUpTo` is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
     Database(const Database&) = delete;
@@ -269,6 +270,14 @@ private:
     /// Refuses a log that cannot be used; how many frames of it SQLite takes.
     int CheckLog(const std::string& log);
     void BeginLog(const std::string& log, uint32_t pageSize, unsigned mode);
+    /// Writes the log that the file's record takes for its own, begun and empty; the system's error, else 0.
+    int WriteBegunLog(const std::string& log, uint32_t pageSize, unsigned mode, bool replace) const;
+    /// Whether the world, as loaded, records no log: it has a record drawn once the world is taken.
+    bool RecordsNoLog();
+    /// Gives a world that records no log a record of its own, and begins the log that follows a record, when the file
+    /// has none of it: before the store takes up the log as the server's own.
+    void KeyLog();
+    std::string JournalMode();
     /// Closes a world that is not taken, leaving its files as they were; `removeFile` for one made for it.
     void LetGo(bool removeFile);
     void MakeCut();
@@ -302,6 +311,7 @@ private:
     std::string m_logNote;
     // The log's salts that the file records: the file's own log has them, or has begun again after them.
     std::optional<LogRecord> m_record;
+    bool m_drawRecord = false;    // the world as loaded records none
     bool m_recordDue = false;     // a commit may have begun the log again since they were recorded
     bool m_recordFailed = false;  // recording them did
     struct Identity {

@@ -386,6 +386,11 @@ constexpr const char* kSteps[] = {
         followed_by_next INTEGER NOT NULL   -- 1: a log begun again after it follows on from the file; 0 in a backup
     );
     )",
+    // 10: the log recorded until now may have had its first salt counted up from none, as in every other world, so that
+    // worlds took each other's logs for their own: the start draws the world a record of its own instead.
+    R"(
+    DELETE FROM world_log;
+    )",
 };
 
 #undef ITEM_VALUES

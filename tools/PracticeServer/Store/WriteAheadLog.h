@@ -28,7 +28,7 @@ struct LogReading {
 /// What a world's file records of its log: the salts of the log that it was last written with, and whether a log
 /// begun again after that one follows on from the file, as it does for the file that the server writes. A backup
 /// records salts that no log of the world has, which its own next log follows; one of an earlier server records the
-/// log that it stood in the midst of, which no log begun again follows.
+/// log that it stood in the midst of, which no log begun again follows, and which a start begins when it has no log.
 struct LogRecord {
     LogSalts salts{};
     bool followedByNext = true;

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+#include <random>
+
 using Practice::Cell;
 using enum RoleAttr;
 
@@ -181,6 +185,57 @@ TEST_F(PracticeWorld, APlayerComesIntoViewSixteenStepsAwayAndGoesBeyondEighteen)
     }
     EXPECT_EQ(ann.bot.CountReceived("PlayerAppearNtf") - appeared, comings);
     EXPECT_EQ(ann.bot.CountReceived("ObjDisappearNtf") - went, goings);
+}
+
+TEST_F(PracticeWorld, ACrowdPacingAcrossTheVillageSeesEachOtherAsTheirDistancesSay)
+{
+    Run("clear_monsters village");
+    const Practice::WorldMap& village = *m_server.GetRules<Practice::World>().FindMap("village");
+    const Practice::Area bounds = village.GetBounds();
+    const std::string names[] = {"Ann", "Bea", "Cid", "Dan", "Eve", "Fay"};
+    std::vector<Visitor*> crowd;
+    for (const std::string& name : names)
+        crowd.push_back(&Enter(name));
+    // Spread along the middle, so that some pairs stand beyond the view, some in its slack and some well within.
+    std::mt19937 random(7);
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        Cell cell{bounds.width / 2 - 15 + static_cast<int>(i) * 6, bounds.height / 2};
+        while (village.IsBlocked(cell) || std::ranges::find(cells, cell) != cells.end())
+            cell = cell + Cell{1, 0};
+        cells.push_back(cell);
+        Run("place " + names[i] + " village " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+    }
+    Settle();
+    std::map<std::pair<size_t, size_t>, bool> seen;
+    // What is seen stays so two steps further.
+    const auto look = [&](size_t a, size_t b) {
+        bool& together = seen[{std::min(a, b), std::max(a, b)}];
+        together = Practice::Distance(cells[a], cells[b]) <= Practice::World::kViewRange + (together ? 2 : 0);
+    };
+    for (size_t a = 0; a < crowd.size(); ++a) {
+        for (size_t b = a + 1; b < crowd.size(); ++b)
+            seen[{a, b}] = Practice::Distance(cells[a], cells[b]) <= Practice::World::kViewRange;
+    }
+    for (int turn = 0; turn < 60; ++turn) {
+        const size_t mover = random() % crowd.size();
+        const bool run = random() % 2 == 0;
+        const Cell step = Practice::kSteps[random() % Practice::kDirectionCount];
+        const Cell to = cells[mover] + (run ? step + step : step);
+        if (!Move(*crowd[mover], to, run))
+            continue;
+        cells[mover] = to;
+        for (size_t other = 0; other < crowd.size(); ++other) {
+            if (other != mover)
+                look(mover, other);
+        }
+        Settle();
+        for (const auto& [pair, together] : seen) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << ", " << pair.first << " and " << pair.second);
+            EXPECT_EQ(crowd[pair.first]->inView.contains(crowd[pair.second]->Guid()), together);
+            EXPECT_EQ(crowd[pair.second]->inView.contains(crowd[pair.first]->Guid()), together);
+        }
+    }
 }
 
 TEST_F(PracticeWorld, ATurnIsToldToThoseWhoSeeTheRoleButNotToTheRoleThatTurned)
@@ -514,6 +569,69 @@ TEST(PracticeMap, AStepLeadsRoundAWallAndNotIntoAPen)
     EXPECT_EQ(map.FindStep({1, 1}, {4, 0}, {}), (Cell{2, 2}));
     EXPECT_EQ(map.FindStep({1, 1}, {4, 0}, {{2, 2}, {2, 3}}), std::nullopt);
     EXPECT_EQ(map.FindStep({0, 0}, {4, 4}, {}), std::nullopt);
+}
+
+TEST(PracticeMap, WhatLooksAroundACellFindsAllThatStandsAtTheDistancesAskedEvenOffTheGround)
+{
+    MapData ground;
+    ground.width = 50;
+    ground.height = 37;
+    ground.blocked.assign(ground.CellCount(), 0);
+    Practice::WorldMap map("field", ground);
+    // One on every cell, and a few beyond each edge.
+    std::deque<Practice::Entity> standing;
+    for (int y = -3; y < ground.height + 3; ++y) {
+        for (int x = -3; x < ground.width + 3; ++x) {
+            Practice::Entity& entity = standing.emplace_back();
+            entity.cell = {x, y};
+            map.Enter(entity);
+        }
+    }
+    const struct {
+        Cell centre;
+        int nearest;
+        int farthest;
+        bool passesOverSome;  // the squares wholly nearer
+    } cases[] = {
+        {{25, 18}, 15, 20, true}, {{25, 18}, 17, 18, true}, {{24, 17}, 14, 20, true}, {{3, 3}, 15, 20, true},
+        {{49, 36}, 16, 19, true}, {{-2, 40}, 0, 4, false},  {{25, 18}, 0, 0, false},  {{25, 18}, 1, 60, false},
+        {{31, 9}, 12, 12, true},  {{40, 30}, 16, 70, true},
+    };
+    const auto check = [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "around " << c.centre.x << "," << c.centre.y << " from " << c.nearest
+                                            << " to " << c.farthest);
+            std::map<const Practice::Entity*, int> visits;
+            map.VisitAround(c.centre, c.nearest, c.farthest, [&](Practice::Entity& entity) { ++visits[&entity]; });
+            int missed = 0;
+            int inMap = 0;
+            for (const Practice::Entity& entity : standing) {
+                const int distance = Practice::Distance(entity.cell, c.centre);
+                missed += distance >= c.nearest && distance <= c.farthest && !visits.contains(&entity);
+                inMap += entity.cell.x > -100;
+            }
+            EXPECT_EQ(missed, 0);
+            EXPECT_TRUE(std::ranges::all_of(visits, [](const auto& each) { return each.second == 1; }));
+            EXPECT_LE(static_cast<int>(visits.size()), inMap);
+            if (c.passesOverSome) {
+                EXPECT_LT(static_cast<int>(visits.size()), inMap);
+            }
+        }
+    };
+    check();
+
+    // Moved, each is found where it is now, and no more where it was.
+    for (size_t i = 0; i < standing.size(); i += 7) {
+        Practice::Entity& entity = standing[i];
+        const Cell from = entity.cell;
+        entity.cell = {(from.x * 13 + 5) % 56 - 3, (from.y * 11 + 2) % 43 - 3};
+        map.Shift(entity, from);
+    }
+    for (size_t i = 0; i < standing.size(); i += 11)
+        map.Leave(standing[i]);
+    for (size_t i = 0; i < standing.size(); i += 11)
+        standing[i].cell = {-100, -100};  // gone: found nowhere near
+    check();
 }
 
 TEST_F(PracticeWorld, WhatOnlyItsOwnerShowsOfAPlayerGoesToItsOwnerAloneAndTheRestToEveryViewer)

@@ -5,6 +5,8 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "tools/PracticeServer/Accounts.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -48,10 +50,10 @@ void PlayTimeRules::OnTick(uint32_t)
 {
     const uint32_t now = SystemUtil::getTime();
     for (Role* role : m_server.GetPlayers()) {
-        Stay& stay = role->State<Stay>();
+        const Stay& stay = std::as_const(*role).State<Stay>();
         if (now - stay.start < stay.nextReminder)
             continue;
-        stay.nextReminder += kRemindEveryMs;
+        role->State<Stay>().nextReminder += kRemindEveryMs;
         auto form = MakeMessage<Proto::ShowFormNtf>();
         form.formName = StringHelper::convertUTF8ToGBK("防沉迷表单");
         m_server.Send(*role, form);

@@ -9,6 +9,8 @@
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -31,10 +33,11 @@ GatherRules::GatherRules(PracticeServer& server) : WorldRules(server)
 
 void GatherRules::Begin(Player& player)
 {
-    Gathering& gathering = player.role->State<Gathering>();
-    if (gathering.place.map)
+    if (std::as_const(*player.role).State<Gathering>().place.map)
         return;
+    Gathering& gathering = player.role->State<Gathering>();
     gathering = {PlaceOf(player), {}};
+    m_gathering[player.role->account.userId] = player.role;
     gathering.time.Start(kGatherMs);
 
     auto bar = MakeMessage<Proto::ProgressStartNtf>();
@@ -46,7 +49,7 @@ void GatherRules::Begin(Player& player)
 
 void GatherRules::End(Player& player)
 {
-    player.role->State<Gathering>() = {};
+    Stop(*player.role);
     auto bar = MakeMessage<Proto::ProgressCancelNtf>();
     bar.roleId = player.guid;
     m_world.Tell(player, bar);
@@ -54,11 +57,14 @@ void GatherRules::End(Player& player)
 
 void GatherRules::OnTick(uint32_t)
 {
-    for (Role* role : m_server.GetPlayers()) {
+    // A snapshot, since the end of a gathering leaves the list.
+    std::vector<Role*> gatherers;
+    gatherers.reserve(m_gathering.size());
+    for (const auto& [userId, role] : m_gathering)
+        gatherers.push_back(role);
+    for (Role* role : gatherers) {
         Player& player = World::PlayerOf(*role);
-        const Gathering& gathering = role->State<Gathering>();
-        if (!gathering.place.map)
-            continue;
+        const Gathering& gathering = std::as_const(*role).State<Gathering>();
         if (player.map != gathering.place.map || player.cell != gathering.place.cell || !player.IsAlive()) {
             End(player);
             m_world.TellError(player, "The dew runs off the leaves: you stopped gathering.");
@@ -77,7 +83,14 @@ void GatherRules::OnTick(uint32_t)
 
 void GatherRules::OnLeave(Role& role)
 {
-    role.State<Gathering>() = {};
+    Stop(role);
+}
+
+void GatherRules::Stop(Role& role)
+{
+    if (std::as_const(role).State<Gathering>().place.map)
+        role.State<Gathering>() = {};
+    m_gathering.erase(role.account.userId);
 }
 
 }  // namespace Practice

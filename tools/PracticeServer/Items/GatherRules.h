@@ -4,6 +4,8 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <map>
+
 namespace Practice {
 
 class GatherRules final : public WorldRules {
@@ -19,6 +21,11 @@ private:
     void Begin(Player& player);
     /// Closes the player's bar.
     void End(Player& player);
+    /// Its gathering is over.
+    void Stop(Role& role);
+
+    /// The roles that are gathering, by user id, as the tick has always taken them.
+    std::map<uint32_t, Role*> m_gathering;
 };
 
 }  // namespace Practice

@@ -28,6 +28,11 @@ const DATA::Role* FindLevel(const Avatar& avatar, int level)
     return FindRow<DATA::RoleConfig>(key, job);
 }
 
+bool IsAvatar(const Fighter& fighter)
+{
+    return fighter.GetKind() == Kind::Player || fighter.GetKind() == Kind::Hero;
+}
+
 /// Levels and items name these alike.
 template <class Row>
 void AddCombatValues(Attributes& sum, const Row& row)
@@ -99,9 +104,11 @@ void AddBuffs(Attributes& sum, const Avatar& avatar)
 
 void Regenerate(Avatar& avatar)
 {
+    if (!avatar.IsAlive() || !avatar.regeneration.IsOver())
+        return;
     Attributes& attributes = avatar.attributes;
     const DATA::Role* level = FindLevel(avatar, attributes[Level]);
-    if (!level || !avatar.IsAlive() || !avatar.regeneration.IsOver())
+    if (!level)
         return;
     avatar.regeneration.Start(level->interval);
     for (const auto& [value, maximum, recovery] : {std::array{Hp, MaxHp, HpRecover}, {Mp, MaxMp, MpRecover}}) {
@@ -110,7 +117,6 @@ void Regenerate(Avatar& avatar)
     }
 }
 
-/// Passes `send` as many notices as it takes to tell the values that differ from `known`.
 /// What only an avatar's owner shows of it: its loads, its points still to spend and the sizes of its bag and
 /// warehouses. Another player's view of it shows none of them.
 constexpr bool IsOwnersOnly(uint16_t id)
@@ -122,12 +128,39 @@ constexpr bool IsOwnersOnly(uint16_t id)
            within(FirstPackageSlotCount, AdvWareHouseSize);
 }
 
-void DescribeChanges(const Fighter& fighter, const Attributes& known, auto send, auto include)
+/// The attributes whose values differ between two sets, in the order of their ids.
+class Changes {
+public:
+    Changes(const Attributes& now, const Attributes& known)
+    {
+        // Most values stay as they were: a run of them is passed over whole.
+        constexpr size_t kRun = 16;
+        for (size_t first = 0; first < now.values.size(); first += kRun) {
+            const size_t end = std::min(first + kRun, now.values.size());
+            if (std::equal(now.values.begin() + first, now.values.begin() + end, known.values.begin() + first))
+                continue;
+            for (size_t id = first; id < end; ++id) {
+                if (now.values[id] != known.values[id])
+                    m_ids[m_count++] = static_cast<uint16_t>(id);
+            }
+        }
+    }
+
+    auto begin() const { return m_ids.begin(); }
+    auto end() const { return m_ids.begin() + m_count; }
+
+private:
+    std::array<uint16_t, kRoleAttrCount> m_ids;
+    size_t m_count = 0;
+};
+
+/// Passes `send` as many notices as it takes to tell the changes that `include` takes.
+void DescribeChanges(const Fighter& fighter, const Changes& changes, auto send, auto include)
 {
     auto notice = MakeMessage<Proto::RoleAttrNtf>();
     notice.roleId = fighter.guid;
-    for (uint16_t id = 0; id < kRoleAttrCount; ++id) {
-        if (fighter.attributes.values[id] == known.values[id] || !include(id))
+    for (const uint16_t id : changes) {
+        if (!include(id))
             continue;
         notice.attrIds[notice.attrCount] = id;
         notice.attrValues[notice.attrCount] = static_cast<uint32_t>(fighter.attributes.values[id]);
@@ -158,10 +191,12 @@ void AttributeRules::OnEnter(Role& role)
 
 void AttributeRules::OnTick(uint32_t)
 {
-    for (Avatar* avatar : m_world.All<Avatar>())
-        Regenerate(*avatar);
-    for (Fighter* fighter : m_world.All<Fighter>())
+    // What an avatar regains is its own, and is published with the rest of its changes.
+    for (Fighter* fighter : m_world.All<Fighter>()) {
+        if (IsAvatar(*fighter))
+            Regenerate(static_cast<Avatar&>(*fighter));
         Publish(*fighter);
+    }
 }
 
 void AttributeRules::Recompute(Avatar& avatar)
@@ -288,7 +323,8 @@ void AttributeRules::SendAllNumbers(Avatar& avatar)
     Attributes known;
     known[Mp] = -1;
     DescribeChanges(
-        avatar, known, [&](const auto& notice) { m_world.Tell(*avatar.owner, notice); }, [](uint16_t) { return true; });
+        avatar, Changes(avatar.attributes, known), [&](const auto& notice) { m_world.Tell(*avatar.owner, notice); },
+        [](uint16_t) { return true; });
     SendWealth(avatar);
 }
 
@@ -308,19 +344,19 @@ void AttributeRules::Publish(Fighter& fighter)
 {
     if (fighter.attributes == fighter.published)
         return;
-    const bool isAvatar = fighter.GetKind() == Kind::Player || fighter.GetKind() == Kind::Hero;
-    const Player* owner = isAvatar ? static_cast<const Avatar&>(fighter).owner : nullptr;
+    const Changes changes(fighter.attributes, fighter.published);
+    const Player* owner = IsAvatar(fighter) ? static_cast<const Avatar&>(fighter).owner : nullptr;
     if (!owner) {
         DescribeChanges(
-            fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
+            fighter, changes, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
             [](uint16_t) { return true; });
     } else {
         DescribeChanges(
-            fighter, fighter.published, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
+            fighter, changes, [&](const auto& notice) { m_world.Broadcast(fighter, notice); },
             [](uint16_t id) { return !IsOwnersOnly(id); });
         if (owner->inView.Contains(fighter.guid))
             DescribeChanges(
-                fighter, fighter.published, [&](const auto& notice) { m_world.Tell(*owner, notice); }, IsOwnersOnly);
+                fighter, changes, [&](const auto& notice) { m_world.Tell(*owner, notice); }, IsOwnersOnly);
     }
     fighter.published = fighter.attributes;
 }

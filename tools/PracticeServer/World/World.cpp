@@ -121,7 +121,8 @@ Place World::FindFreePlace(const Place& wanted) const
 void World::Put(Entity& entity, const Place& place)
 {
     if (entity.map == place.map) {
-        entity.cell = place.cell;
+        const Cell from = std::exchange(entity.cell, place.cell);
+        entity.map->Shift(entity, from);
         BroadcastMove(entity, kPlaced, nullptr);
         UpdateViews(entity);
         return;
@@ -130,6 +131,7 @@ void World::Put(Entity& entity, const Place& place)
     Remove(entity);
     entity.map = place.map;
     entity.cell = place.cell;
+    entity.map->Enter(entity);
     m_entities[entity.guid] = &entity;
     if (auto* player = dynamic_cast<Player*>(&entity)) {
         m_players.push_back(player);
@@ -140,6 +142,8 @@ void World::Put(Entity& entity, const Place& place)
 
 void World::Remove(Entity& entity)
 {
+    if (entity.map)
+        entity.map->Leave(entity);
     entity.map = nullptr;
     m_entities.erase(entity.guid);
     if (std::erase(m_players, &entity) > 0)
@@ -155,17 +159,32 @@ void World::Step(Entity& entity, Cell to, MoveKind kind)
     entity.cell = to;
     auto* player = dynamic_cast<Player*>(&entity);
     BroadcastMove(entity, kind, player);
-    // Only the pairs that the step takes across an edge are looked at again; every other stays as it is.
-    for (Player* viewer : m_players) {
-        if (viewer->map == entity.map && MayChangeView(from, to, viewer->cell))
+    if (!entity.map)
+        return;
+    entity.map->Shift(entity, from);
+
+    // Only the pairs that the step takes across an edge are looked at again; every other stays as it is. Their other
+    // ends stand within the step's length of the edges, so only the squares around that band are looked through. The
+    // list is the world's, kept for the next step, and this step's alone while it is in use.
+    std::vector<Entity*> across = std::exchange(m_crossing, {});
+    across.clear();
+    const int reach = Distance(from, to);
+    entity.map->VisitAround(to, kViewRange + 1 - reach, kViewRange + kViewSlack + reach, [&](Entity& other) {
+        if (MayChangeView(from, to, other.cell))
+            across.push_back(&other);
+    });
+    // Each viewer hears of the entity alone, so the viewers may take their turns in any order.
+    for (Entity* other : across) {
+        if (auto* viewer = other->GetKind() == Kind::Player ? dynamic_cast<Player*>(other) : nullptr)
             UpdateView(*viewer, entity);
     }
-    if (!player)
-        return;
-    for (const auto& [guid, other] : m_entities) {
-        if (other->map == entity.map && MayChangeView(from, to, other->cell))
+    if (player) {
+        // Its own client hears of the others in the order of their GUIDs.
+        std::ranges::sort(across, {}, &Entity::guid);
+        for (const Entity* other : across)
             UpdateView(*player, *other);
     }
+    m_crossing = std::move(across);
 }
 
 void World::BroadcastMove(const Entity& entity, MoveKind kind, const Player* except)
@@ -279,24 +298,23 @@ void World::See(Player& viewer, uint64_t guid)
 void World::Unsee(Player& viewer, uint64_t guid)
 {
     viewer.inView.Erase(guid);
+    StopHearing(viewer, guid);
+}
+
+void World::StopWatching(const Player& viewer)
+{
+    for (const uint64_t guid : viewer.inView)
+        StopHearing(viewer, guid);
+}
+
+void World::StopHearing(const Player& viewer, uint64_t guid)
+{
     const auto watchers = m_watchers.find(guid);
     if (watchers == m_watchers.end())
         return;
     std::erase(watchers->second, viewer.role);
     if (watchers->second.empty())
         m_watchers.erase(watchers);
-}
-
-void World::StopWatching(const Player& viewer)
-{
-    for (const uint64_t guid : viewer.inView) {
-        const auto watchers = m_watchers.find(guid);
-        if (watchers == m_watchers.end())
-            continue;
-        std::erase(watchers->second, viewer.role);
-        if (watchers->second.empty())
-            m_watchers.erase(watchers);
-    }
 }
 
 int World::Roll(int low, int high)

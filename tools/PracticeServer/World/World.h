@@ -117,10 +117,13 @@ private:
     void Unsee(Player& viewer, uint64_t guid);
     /// Leaves its `inView` as it is: nobody asks it while the player is out of the world, and a map shown clears it.
     void StopWatching(const Player& viewer);
+    /// Of `m_watchers` alone.
+    void StopHearing(const Player& viewer, uint64_t guid);
 
     std::map<std::string, WorldMap> m_maps;
     std::map<uint64_t, Entity*> m_entities;
     std::vector<Player*> m_players;
+    std::vector<Entity*> m_crossing;  // of a step: the entities that it may take across the edge of a view
     /// By GUID, the roles of the players in the world whose `inView` holds it, in no order: who hears of it.
     std::unordered_map<uint64_t, std::vector<const Role*>> m_watchers;
     std::mt19937 m_random;

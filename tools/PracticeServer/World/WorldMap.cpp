@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/World/WorldMap.h"
 
 #include "GameData/Tables/RegionConfig.h"
+#include "tools/PracticeServer/World/Entities.h"
 #include "tools/PracticeServer/World/Tables.h"
 
 namespace Practice {
@@ -22,6 +23,33 @@ std::optional<Area> FindRegion(const std::string& mapKey, Cell cell)
 }
 
 }  // namespace
+
+WorldMap::WorldMap(std::string key, MapData ground)
+    : m_key(std::move(key)), m_ground(std::move(ground)),
+      m_columns(std::max(1, (m_ground.width + kSquareSize - 1) / kSquareSize)),
+      m_rows(std::max(1, (m_ground.height + kSquareSize - 1) / kSquareSize)),
+      m_squares(static_cast<size_t>(m_columns * m_rows))
+{}
+
+void WorldMap::Enter(Entity& entity)
+{
+    SquareOf(entity.cell).push_back(&entity);
+}
+
+void WorldMap::Leave(const Entity& entity)
+{
+    std::erase(SquareOf(entity.cell), &entity);
+}
+
+void WorldMap::Shift(Entity& entity, Cell from)
+{
+    std::vector<Entity*>& before = SquareOf(from);
+    std::vector<Entity*>& after = SquareOf(entity.cell);
+    if (&before == &after)
+        return;
+    std::erase(before, &entity);
+    after.push_back(&entity);
+}
 
 bool WorldMap::IsSafe(Cell cell) const
 {

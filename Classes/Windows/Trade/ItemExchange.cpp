@@ -92,6 +92,7 @@ ItemExchange::ItemExchange(const std::string& name)
     OnTap("ExchangeOk", [this] { ConfirmTrade(); });
     OnTap("SelfLock", [this] { ToggleLock(); });
     OnTap(kMoneyOk, [this] { OfferGold(); });
+    Bind(kMoneyEdit, WndEvent::EditKeyEnter, [this] { OfferGold(); });
     IgnoreTouches("TargetLock");
     SetChildEnable("TargetLock", false);
     // The partner's lock is lit while it is enabled, that is while the partner has locked.

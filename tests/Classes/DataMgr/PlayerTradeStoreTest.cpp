@@ -355,6 +355,18 @@ TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
     EXPECT_TRUE(m_client.WaitUntil([&] { return FindText(std::to_string(carried)).has_value(); }));
 }
 
+TEST_F(PlayerTrade, EnterInTheMoneyPanelOffersTheTypedGoldAsItsButtonDoes)
+{
+    OpenTrade();
+    m_client.Tap("ItemExchange/InputMoneyBtn");
+    m_client.Tap("ItemExchange/InputMoneyWnd/WndInputMoney");
+    m_client.Type("25");
+    m_client.Press(Engine::Key::Enter);
+    ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);
+    EXPECT_EQ(m_client.Server().LastReceived<Proto::TradeP2PGold>()->gold, 25);
+    EXPECT_FALSE(IsShown(Window()->Child("InputMoneyWnd")));
+}
+
 TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels)
 {
     OpenTrade();

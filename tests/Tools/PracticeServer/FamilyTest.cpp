@@ -67,6 +67,32 @@ TEST_F(PracticeFamily, AMemberIsTakenInOnlyByAnAcceptedApplication)
     EXPECT_THROW(Run("family_id Elm"), std::runtime_error);
 }
 
+TEST_F(PracticeFamily, TheInviterHearsThatTheInvitationWentAndWhetherItWasDeclined)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    auto create = MakeMessage<Proto::FamilyNameInputAck>();
+    create.familyName = "Oak";
+    Send(ann, create);
+    auto invite = MakeMessage<Proto::FamilyInviteReq>();
+    invite.roleName = "Bob";
+    auto answer = MakeMessage<Proto::FamilyInviteAck>();
+    answer.familyGuid = ann.Guid();
+
+    Send(ann, invite);
+    EXPECT_EQ(LastLine(ann), "You have invited Bob to the family.");
+    answer.accept = 0;
+    Send(bob, answer);
+    EXPECT_EQ(LastLine(ann), "Bob does not join the family.");
+    EXPECT_EQ(Run("family_of Bob"), "");
+
+    Send(ann, invite);
+    answer.accept = 1;
+    Send(bob, answer);
+    EXPECT_EQ(Run("family_of Bob"), "Oak");
+    EXPECT_EQ(LastLine(ann), "You have invited Bob to the family.") << "the family's news tells who joined";
+}
+
 TEST_F(PracticeFamily, ACastAtAPlayerWhoIsNoEnemySaysWhatBindsThem)
 {
     constexpr uint16_t kFireball = 201;

@@ -355,4 +355,7 @@ TEST_F(PracticeSocial, EachRefusedFriendRequestAnswersWhyAndChangesNoList)
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->friend_.roleName.View(), "Bob");
     EXPECT_EQ(moved->friend_.param1, Practice::FriendRules::kBlackList);
+    const auto* told = ann.bot.LastReceived<Proto::CSSysMsgNtf>();
+    ASSERT_NE(told, nullptr) << "the player hears of it";
+    EXPECT_EQ(told->text.Str(), "Bob is on your list of enemies now.");
 }

@@ -317,6 +317,7 @@ void FamilyRules::OnInvite(Player& player, const Proto::FamilyInviteReq& request
     notice.familyGuid = player.guid;
     notice.familyName = family->name;
     m_world.Tell(*invitee, notice);
+    TellLine(player, "You have invited " + invitee->name + " to the family.");
 }
 
 void FamilyRules::OnAnswerInvitation(Player& player, const Proto::FamilyInviteAck& request)
@@ -327,7 +328,15 @@ void FamilyRules::OnAnswerInvitation(Player& player, const Proto::FamilyInviteAc
         return;
     m_invitedBy.erase(invited);
     Family* family = FamilyOf(request.familyGuid);
-    if (!family || request.accept == 0 || FamilyOf(player.guid) || family->members.size() >= kMaxMembers)
+    if (!family || FamilyOf(player.guid))
+        return;
+    // The inviter hears the answer; one who joins is told to the members by the family's news.
+    if (request.accept == 0) {
+        if (const Player* inviter = FindOnline(request.familyGuid))
+            TellLine(*inviter, player.name + " does not join the family.");
+        return;
+    }
+    if (family->members.size() >= kMaxMembers)
         return;
     Join(*family, player, kMemberTitle);
 }

@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Social/FriendRules.h"
 
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "tools/PracticeServer/Social/TeamRules.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using Change = Proto::FriendListChg;
 using Answer = Proto::FriendAddReqAck;
+constexpr uint8_t kSystemChatLine = 11;
 
 }  // namespace
 
@@ -182,6 +184,11 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     entry.relation = kBlackList;
     m_lists.Change()[player.guid][entry.guid] = entry;
     TellChange(player, Change::kAdded, Describe(entry));
+    // The list changes without a window to show it, and a friend leaves the friends for it.
+    auto line = MakeMessage<Proto::CSSysMsgNtf>();
+    line.param1 = kSystemChatLine;
+    line.text = entry.name + " is on your list of enemies now.";
+    m_world.Tell(player, line);
 }
 
 void FriendRules::OnDetail(Player& player, const Proto::FriendDetailReq& request)

@@ -15,6 +15,11 @@
 // crowd while every write fails as on a full disk: each pump puts every role anew after its failed write, and looks
 // through the rows carried from it for those of each role ("carried_rows_sought", a pump, beside "rows_put"): those
 // are about as many as it puts, and its pump costs about what the crowd's does with room on the disk.
+//
+// A crowd's bags fill as it plays, a potion bought a tick, so `CrowdTick` with "stacks" starts each player where some
+// forty seconds of a real run leave it: that many full stacks of the potion that it buys, ahead of the one that its
+// purchases fill, and the gold that it would have left. Its ticks cost what the steady state of a long run costs;
+// the cases without start from empty bags.
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "Network/Protocol/Messages/FriendMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -44,6 +49,11 @@ constexpr int kRolesPerAccount = 3;
 constexpr uint16_t kMerchant = 2;
 constexpr uint16_t kFirstShop = 1;
 constexpr uint16_t kPotionRow = 1;
+/// What that row sells, as the item table names it, and what one costs there.
+constexpr const char* kPotion = "health_potion_s";
+constexpr int kPotionPrice = 10;
+constexpr int kPotionStack = 99;
+constexpr int kStartingGold = 1000000;
 /// Around the merchant, within the distance of its service.
 constexpr Practice::Cell kCentre{18, 9};
 constexpr int kTradeStages = 5;
@@ -71,7 +81,8 @@ void AddRolesAway(PracticeServer& server, int count)
 
 class Crowd {
 public:
-    Crowd(int players, int away, bool kept) : m_players(players)
+    /// `stacks` full stacks of the potion in each player's package, bought before the first tick.
+    Crowd(int players, int away, bool kept, int stacks = 0) : m_players(players)
     {
         m_server = std::make_unique<PracticeServer>(
             OptionsFor(kept ? m_folder.Path("world.sqlite") : std::string(Practice::Store::Database::kInMemory)));
@@ -91,7 +102,11 @@ public:
         for (int i = 0; i < m_players; ++i) {
             const std::string name = "Crowd" + std::to_string(i);
             Place(name, {kCentre.x - 10 + i % 20, kCentre.y - 5 + i / 20});
-            m_server->RunCommand("gold", std::vector<std::string>{name, "1000000"});
+            const int bought = stacks * kPotionStack;
+            m_server->RunCommand("gold",
+                                 std::vector<std::string>{name, std::to_string(kStartingGold - bought * kPotionPrice)});
+            if (bought > 0)
+                m_server->RunCommand("give", std::vector<std::string>{name, kPotion, std::to_string(bought)});
         }
         for (int i = 0; i < m_players; ++i) {
             const Practice::Role& role = *accounts.FindRole(std::string_view("Crowd" + std::to_string(i)));
@@ -312,7 +327,8 @@ void PumpEachTick(benchmark::State& state, Crowd& crowd)
 void CrowdTick(benchmark::State& state)
 {
     Engine::Clock::Freeze();
-    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    Crowd crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0,
+                static_cast<int>(state.range(3)));
     PumpEachTick(state, crowd);
     Engine::Clock::Unfreeze();
 }
@@ -370,20 +386,23 @@ void IdleWorld(benchmark::State& state)
         server.Pump(kTickMs);
 }
 
-// Kept 0: in memory only; 1: in a file. A purchase fills the package, so the run is bounded.
+// Kept 0: in memory only; 1: in a file. Stacks: full stacks of the potion in each package at the start, twenty of
+// its 80 cells as about forty seconds of a run leave them. A purchase fills the package, so the run is bounded.
 BENCHMARK(CrowdTick)
-    ->ArgNames({"players", "away", "kept"})
-    ->Args({10, 0, 1})
-    ->Args({10, 10000, 1})
-    ->Args({25, 0, 1})
-    ->Args({50, 0, 1})
-    ->Args({100, 0, 0})
-    ->Args({100, 0, 1})
-    ->Args({150, 0, 1})
-    ->Args({200, 0, 0})
-    ->Args({200, 0, 1})
-    ->Args({100, 10000, 1})
-    ->Args({200, 10000, 1})
+    ->ArgNames({"players", "away", "kept", "stacks"})
+    ->Args({10, 0, 1, 0})
+    ->Args({10, 10000, 1, 0})
+    ->Args({25, 0, 1, 0})
+    ->Args({50, 0, 1, 0})
+    ->Args({100, 0, 0, 0})
+    ->Args({100, 0, 1, 0})
+    ->Args({100, 0, 1, 20})
+    ->Args({150, 0, 1, 0})
+    ->Args({200, 0, 0, 0})
+    ->Args({200, 0, 1, 0})
+    ->Args({200, 0, 1, 20})
+    ->Args({100, 10000, 1, 0})
+    ->Args({200, 10000, 1, 0})
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdOnAFullDisk)->ArgName("players")->Arg(100)->Arg(200)->Iterations(100)->Unit(benchmark::kMillisecond);

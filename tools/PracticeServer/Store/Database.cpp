@@ -363,9 +363,9 @@ void Database::LetGo(bool removeFile)
             }
         }
         const std::string index = m_openedPath + "-shm";
-        if (!m_index) {
+        if (!m_hadIndex) {
             ::unlink(index.c_str());
-        } else if (ReadFileOf(index) != *m_index) {
+        } else if (m_index && ReadFileOf(index) != *m_index) {
             // Its index as it was: SQLite rebuilds one from the log at every start.
             const int descriptor = ::open(index.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
             if (descriptor >= 0) {
@@ -435,7 +435,8 @@ void Database::OpenFile()
     // The index of the log that SQLite shares between connections; made with the world's mode.
     const std::string index = m_path + "-shm";
     struct stat indexStatus {};
-    if (::lstat(index.c_str(), &indexStatus) == 0) {
+    m_hadIndex = ::lstat(index.c_str(), &indexStatus) == 0;
+    if (m_hadIndex) {
         if (const std::string why = WhyNotOurs(indexStatus); !why.empty())
             Refuse("the index of its log " + index + " cannot be used: " + why);
         m_index = ReadFileOf(index);

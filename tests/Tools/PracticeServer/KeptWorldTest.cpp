@@ -2225,6 +2225,9 @@ TEST(WorldFile, AWorldUnderALinkedFolderIsTakenAndOnlyItsOwnFilesMustNotBeLinks)
     }
     EXPECT_EQ(RefusalOf(path), "");
     EXPECT_EQ(NumberIn(folder.Path("real/world.sqlite"), "SELECT count(*) FROM mail"), 1);
+    // A backup into the linked folder too, as `--backup ~/FILE` makes one in a home reached through a link.
+    EXPECT_NO_THROW(Database::BackUp(path, folder.Path("linked/backup.sqlite")));
+    EXPECT_EQ(NumberIn(folder.Path("real/backup.sqlite"), "SELECT count(*) FROM mail"), 1);
     fs::create_symlink(folder.Path("elsewhere"), path + "-wal");
     EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it is a symbolic link"));
 }

@@ -30,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -1675,6 +1676,21 @@ TEST(WorldFile, ALinkAPipeOrAnotherUsersFileIsRefusedByNameAndAWorldIsTheOwnersA
              fs::create_symlink(beside, path + "-shm");
          },
          "-shm cannot be used: it is a symbolic link"},
+        {"the index of its log, a named pipe",
+         [](const std::string& path, const std::string&) {
+             Database(path).WriteBack();
+             ASSERT_CALL(::mkfifo((path + "-shm").c_str(), 0600));
+         },
+         "-shm cannot be used: it is not a regular file"},
+        {"the index of its log, another user's file",
+         [](const std::string& path, const std::string&) {
+             Database(path).WriteBack();
+             WriteBytes(path + "-shm", "");
+             if (::geteuid() == 0) {
+                 ASSERT_CALL(::chown((path + "-shm").c_str(), 12345, 12345));
+             }
+         },
+         "-shm cannot be used: it belongs to another user"},
         {"another user's file",
          [](const std::string& path, const std::string&) {
              WriteBytes(path, "");
@@ -1686,16 +1702,24 @@ TEST(WorldFile, ALinkAPipeOrAnotherUsersFileIsRefusedByNameAndAWorldIsTheOwnersA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (std::string_view(c.name) == "another user's file" && ::geteuid() != 0)
+        if (std::string_view(c.name).ends_with("another user's file") && ::geteuid() != 0)
             continue;  // only root can give a file away
         TempDir folder;
         const std::string path = folder.Path("world.sqlite");
         const std::string beside = folder.Path("elsewhere");
         c.make(path, beside);
+        const auto entries = [&] {
+            std::map<std::string, fs::file_type> found;
+            for (const auto& entry : fs::directory_iterator(folder.Path("")))
+                found[entry.path().filename()] = entry.symlink_status().type();
+            return found;
+        };
+        const auto before = entries();
         const std::string refusal = RefusalOf(path);
         EXPECT_THAT(refusal, testing::HasSubstr(path));
         EXPECT_THAT(refusal, testing::HasSubstr(c.why));
         EXPECT_EQ(fs::exists(beside) ? fs::file_size(beside) : 0, 0u) << "nothing made or written where it leads";
+        EXPECT_EQ(entries(), before) << "what lies beside the world is left there";
     }
 
     // An empty file is a new world, made private whatever it was.
@@ -2201,6 +2225,9 @@ TEST(WorldFile, AWorldUnderALinkedFolderIsTakenAndOnlyItsOwnFilesMustNotBeLinks)
     }
     EXPECT_EQ(RefusalOf(path), "");
     EXPECT_EQ(NumberIn(folder.Path("real/world.sqlite"), "SELECT count(*) FROM mail"), 1);
+    // A backup into the linked folder too, as `--backup ~/FILE` makes one in a home reached through a link.
+    EXPECT_NO_THROW(Database::BackUp(path, folder.Path("linked/backup.sqlite")));
+    EXPECT_EQ(NumberIn(folder.Path("real/backup.sqlite"), "SELECT count(*) FROM mail"), 1);
     fs::create_symlink(folder.Path("elsewhere"), path + "-wal");
     EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it is a symbolic link"));
 }

@@ -363,9 +363,9 @@ void Database::LetGo(bool removeFile)
             }
         }
         const std::string index = m_openedPath + "-shm";
-        if (!m_index) {
+        if (!m_hadIndex) {
             ::unlink(index.c_str());
-        } else if (ReadFileOf(index) != *m_index) {
+        } else if (m_index && ReadFileOf(index) != *m_index) {
             // Its index as it was: SQLite rebuilds one from the log at every start.
             const int descriptor = ::open(index.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
             if (descriptor >= 0) {
@@ -435,7 +435,8 @@ void Database::OpenFile()
     // The index of the log that SQLite shares between connections; made with the world's mode.
     const std::string index = m_path + "-shm";
     struct stat indexStatus {};
-    if (::lstat(index.c_str(), &indexStatus) == 0) {
+    m_hadIndex = ::lstat(index.c_str(), &indexStatus) == 0;
+    if (m_hadIndex) {
         if (const std::string why = WhyNotOurs(indexStatus); !why.empty())
             Refuse("the index of its log " + index + " cannot be used: " + why);
         m_index = ReadFileOf(index);
@@ -1075,12 +1076,18 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         refuse(why);
     if (status.st_size == 0)
         refuse("it holds no world yet");
-    const fs::path given(path);
-    char* folder = ::realpath(given.has_parent_path() ? given.parent_path().c_str() : ".", nullptr);
-    if (!folder)
-        refuse(std::string("its folder cannot be found: ") + std::strerror(errno));
-    const std::string opened = (fs::path(folder) / given.filename()).string();
-    std::free(folder);
+    // The folders on the way to either file may be links, which SQLite refuses: it is given the paths they lead to.
+    const auto resolved = [&](const std::string& file, const char* whose) {
+        const fs::path given(file);
+        char* folder = ::realpath(given.has_parent_path() ? given.parent_path().c_str() : ".", nullptr);
+        if (!folder)
+            refuse(std::string(whose) + " folder cannot be found: " + std::strerror(errno));
+        const std::string opened = (fs::path(folder) / given.filename()).string();
+        std::free(folder);
+        return opened;
+    };
+    const std::string opened = resolved(path, "its");
+    const std::string backupOpened = resolved(backup, "the backup's");
     // While no server runs, the world's log is read as a start reads it, and what SQLite makes beside the file for
     // the backup's reading is removed after it; the world's lock, held meanwhile, keeps a server from starting.
     // While one runs, it owns them, and the backup reads beside it as a second connection.
@@ -1105,7 +1112,7 @@ void Database::BackUp(const std::string& path, const std::string& backup)
                 refuse("its log " + path + "-wal was not written for it");
         }
         const int descriptor =
-            ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+            ::open(backupOpened.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
         if (descriptor < 0)
             refuse(errno == EEXIST ? "the backup's file exists already; name a new one" : std::strerror(errno));
         ::close(descriptor);
@@ -1114,7 +1121,8 @@ void Database::BackUp(const std::string& path, const std::string& backup)
             refuse(from ? sqlite3_errmsg(from) : "it cannot be opened");
         sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(from, kBusyMilliseconds);
-        if (sqlite3_open_v2(backup.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(backupOpened.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+            SQLITE_OK)
             refuse(into ? sqlite3_errmsg(into) : "it cannot be opened");
         // One moment of the world: the backup copies within this read.
         if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -1151,7 +1159,7 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         sqlite3_close_v2(from);
         if (made) {
             for (const char* part : {"", "-wal", "-shm", "-journal"})
-                ::unlink((backup + part).c_str());
+                ::unlink((backupOpened + part).c_str());
         }
         if (alone && !hadLog)
             ::unlink(log.c_str());

@@ -304,7 +304,8 @@ private:
     bool m_locked = false;  // by this server, which may then put back what is beside the file
     bool m_madeFile = false;
     bool m_hadLog = false;
-    std::optional<std::string> m_index;       // the index of the log, its bytes
+    bool m_hadIndex = false;                  // whatever it is: one that is refused stays too
+    std::optional<std::string> m_index;       // the index of the log, its bytes, when it is a file of the world's
     std::optional<std::string> m_logAsFound;  // the log's bytes, once the start has begun it again
     std::string m_cut;                        // the copy of a log whose tail is left out, once made
     int m_leftOut = 0;                        // frames of the log after its last whole commit

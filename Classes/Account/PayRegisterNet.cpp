@@ -14,6 +14,7 @@
 #include <charconv>
 #include <json/json.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr int kTextUnreadableReply = 10500;
 constexpr int kTextNoAnswer = 10501;
 constexpr uint16_t kCheckCodeMark = 0;
 constexpr char kReplyTimer[] = "pay_reply_limit";
+constexpr char kQueuedTimer[] = "pay_queued_request";
 constexpr int kCheckCodeOffset = 6;
 
 bool HoldsZero(const std::string& text)
@@ -79,8 +81,14 @@ void PayRegisterNet::init()
 
 bool PayRegisterNet::SendNetData(bool showFailure)
 {
-    if (m_session)
+    if (m_session) {
+        // Once this connection's request has gone, the text waits for the next one, which opens when this one ends.
+        if (!m_awaitingCheckCode) {
+            m_queued = true;
+            m_queuedShowsFailure = showFailure;
+        }
         return true;
+    }
     CNetMgr& net = *CNetMgr::GetInstance();
     if (net.GetPayNetStatus() != CNetMgr::kPayGateChosen)
         return true;
@@ -145,6 +153,7 @@ void PayRegisterNet::OnTerminate(SessionHandle session)
     Engine::Scheduler::Get().Cancel(this, kReplyTimer);
     if (!m_answered)
         OnLost(true);
+    SendQueued();
 }
 
 void PayRegisterNet::OnError(SessionHandle session, int code, int)
@@ -156,6 +165,17 @@ void PayRegisterNet::OnError(SessionHandle session, int code, int)
     // A gate that was chosen but is gone by now, or a reply that broke off.
     if (!m_answered)
         OnLost(code != kNetConnectFailed);
+    // Owners close their connection after an error: the next one opens in the next frame, out of their reach.
+    if (m_queued)
+        Engine::Scheduler::Get().After(this, kQueuedTimer, 0.0f, [this] { SendQueued(); });
+}
+
+void PayRegisterNet::SendQueued()
+{
+    if (!std::exchange(m_queued, false))
+        return;
+    Engine::Scheduler::Get().Cancel(this, kQueuedTimer);
+    SendNetData(m_queuedShowsFailure);
 }
 
 void PayRegisterNet::closeSocket()
@@ -168,6 +188,7 @@ void PayRegisterNet::closeSocket()
 void PayRegisterNet::Abandon()
 {
     m_showFailure = false;
+    m_queued = false;
     closeSocket();
 }
 

@@ -30,7 +30,8 @@ public:
     /// Forgets the last reply's state, message and data. Owners call it before a request and after reading a reply.
     void init();
     /// Starts the request in m_requestText, unless a connection is open already: then the text that is pending when
-    /// its check code arrives goes out. Without a chosen gate nothing starts; the text stays pending.
+    /// its check code arrives goes out, or, once its request has gone, the text goes out on a connection of its own
+    /// when that one has ended. Without a chosen gate nothing starts; the text stays pending.
     bool SendNetData(bool showFailure);
 
     void OnEstablish(SessionHandle session) { SetConnectSession(session); }
@@ -81,6 +82,8 @@ private:
     bool ReadReply(std::string_view json);
     /// The connection ended, or gave up, before a reply came; tells the player when the request asked for that.
     void OnLost(bool connected);
+    /// Starts the request that waited for the last connection to end.
+    void SendQueued();
 
     /// Longer than the waits of the owners that give up by themselves, and tell the player so.
     static constexpr float kReplyLimitSeconds = 15.0f;
@@ -90,6 +93,8 @@ private:
     bool m_awaitingCheckCode = false;
     bool m_showFailure = true;
     bool m_answered = false;  // the held connection has brought its reply
+    bool m_queued = false;    // a request waits for the held connection to end
+    bool m_queuedShowsFailure = true;
     std::string m_checkCode;
     int m_frameLength = 0;
 };

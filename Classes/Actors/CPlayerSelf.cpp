@@ -28,7 +28,7 @@ void CPlayerSelf::OnPlayerDisAppear()
 void CPlayerSelf::OnServerPlace(TerrainPoint cell)
 {
     CPlayerSelf::StopActing();
-    m_requests.DropPending();
+    DropPendingRequests();
     SetRoleAlive(true);
     PlaceAt(cell);
 }
@@ -36,7 +36,7 @@ void CPlayerSelf::OnServerPlace(TerrainPoint cell)
 void CPlayerSelf::OnRoleDie()
 {
     StopActing();
-    m_requests.DropPending();
+    DropPendingRequests();
     m_preparedSkill = kNoSkill;
     CPlayer::OnRoleDie();
 }
@@ -70,15 +70,22 @@ bool CPlayerSelf::Act()
     return ContinueCast() || ContinueWalk() || ContinueAttack() || Follow();
 }
 
-void CPlayerSelf::Request(const RequestQueue::Request& request, int delay)
+void CPlayerSelf::Request(const RequestQueue::Request& request, int delay, uint32_t ticket)
 {
-    m_requests.Add(request, delay);
+    m_requests.Add(request, delay, ticket);
     SendDueRequest();
+}
+
+void CPlayerSelf::DropPendingRequests()
+{
+    for (const uint32_t ticket : m_requests.DropPending())
+        OnCastAnswered(ticket, false);
 }
 
 void CPlayerSelf::DropRequests()
 {
-    m_requests.Clear();
+    for (const uint32_t ticket : m_requests.Clear())
+        OnCastAnswered(ticket, false);
     m_awaitsRush = false;
 }
 

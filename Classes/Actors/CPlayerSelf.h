@@ -94,10 +94,10 @@ public:
     void SetPlayerRestData(int duration) { m_rest.Extend(duration); }
 
     void OnRoleSpellAck(int skillId, int value);
-    /// The magic of a cast of that skill shows now, if it has not yet (see HoldReleaseForAnswer).
+    /// The magic of the cast that the answer is for shows now, if it has not yet (see HoldReleaseForAnswer).
     void OnSpellAccepted(int skillId);
-    /// The cast of that skill shows no magic. After a few refusals in a row, the role gives its target up; at once
-    /// when the server says that the target is no enemy.
+    /// The cast that the answer is for shows no magic. After a few refusals in a row, the role gives its target up; at
+    /// once when the server says that the target is no enemy.
     void OnSpellError(int skillId, bool notAnEnemy);
     /// The server has made the role cast a skill by itself.
     void OnSkillNtf(int skillId);
@@ -191,8 +191,11 @@ private:
     };
 
     bool IsFree() const;
-    void Request(const RequestQueue::Request& request, int delay);
+    /// A cast carries the ticket of the magic that waits for its answer.
+    void Request(const RequestQueue::Request& request, int delay, uint32_t ticket = 0);
     void SendDueRequest();
+    /// Drops what waits to be sent; the magic of a cast that never went is never shown.
+    void DropPendingRequests();
 
     bool ContinueWalk();
     bool Follow();

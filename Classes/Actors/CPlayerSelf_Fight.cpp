@@ -129,19 +129,21 @@ void CPlayerSelf::PerformCast(const DATA::Skill& skill, const Cast& cast)
     const auto role = GameSence::GetInstance()->GetRoleByID(cast.targetId);
     m_cooldowns.OnRequested(skill);
     // The others are shown when the server reports them; these begin at once, and their magic waits for the answer.
+    uint32_t ticket = 0;
     if (skill.initiative) {
         StartSpell(skill, {RoleOrPoint(skill.skillOnGrid ? nullptr : role, cast.cell)});
-        HoldReleaseForAnswer(skill.id);
+        ticket = HoldReleaseForAnswer();
     }
     SetWaitRush(skill.linkage == kLinkageRush);
     m_rest.Extend(skill.clientStiffCD);
 
     if (!role || !skill.needTarget || skill.skillOnGrid)
-        return Request(MakeSpellGrid(skill.id, cast.cell, cast.targetId), 0);
+        return Request(MakeSpellGrid(skill.id, cast.cell, cast.targetId), 0, ticket);
     auto request = MakeMessage<Proto::SpellTarget>();
     request.skillId = skill.id;
     request.targetId = cast.targetId;
     SendPkg(request);
+    m_requests.OnCastSent(skill.id, ticket);
 }
 
 void CPlayerSelf::SetIsUsingSkill(bool inUse)
@@ -193,13 +195,14 @@ void CPlayerSelf::Strike(TerrainPoint cell, const RDSmartPtr<RoleCL>& target)
     if (!plain || m_skillInUse.IsRunning() || !CanCastNow(*plain))
         return;
     m_cooldowns.OnRequested(*plain);
+    uint32_t ticket = 0;
     if (const DATA::Skill* look = ChooseBlowSkill()) {
         StartSpell(*look, {RoleOrPoint(target, cell)});
-        HoldReleaseForAnswer(plain->id);
+        ticket = HoldReleaseForAnswer();
     } else {
         StartAttack(RoleOrPoint(target, cell));
     }
-    Request(MakeSpellGrid(plain->id, cell, target ? target->GetID() : 0), 0);
+    Request(MakeSpellGrid(plain->id, cell, target ? target->GetID() : 0), 0, ticket);
 }
 
 /// The server adds charges and switched-on skills to a plain blow by itself; the client only shows them.
@@ -232,12 +235,12 @@ void CPlayerSelf::OnRoleSpellAck(int /*skillId*/, int /*value*/)
 void CPlayerSelf::OnSpellAccepted(int skillId)
 {
     m_refusals = 0;
-    OnCastAnswered(skillId, true);
+    OnCastAnswered(m_requests.TakeAnsweredCast(skillId), true);
 }
 
 void CPlayerSelf::OnSpellError(int skillId, bool notAnEnemy)
 {
-    OnCastAnswered(skillId, false);
+    OnCastAnswered(m_requests.TakeAnsweredCast(skillId), false);
     m_awaitsRush = false;
     m_rest.Extend(kRestAfterError);
     // A target that comes nearer, or a skill that cools down, may be accepted next time; one who is no enemy never is.

@@ -199,7 +199,7 @@ void CPlayerSelf::OnMoveAckNtf(int x, int y, bool run, bool heroView)
     // A report of the cell that is confirmed already only echoes an own step.
     if (TerrainPoint{x, y} == GetServerPos())
         return;
-    m_requests.DropPending();
+    DropPendingRequests();
     ForgetTrack();
     CPlayer::OnMoveAckNtf(x, y, run, heroView);
 }

@@ -285,21 +285,24 @@ void RoleCL::ReleasePendingSkill()
         ReleaseSkill(templateId, targets);
 }
 
-void RoleCL::HoldReleaseForAnswer(int requestedSkillId)
+uint32_t RoleCL::HoldReleaseForAnswer()
 {
     if (m_pendingTemplateId == 0)
-        return;
+        return 0;
     // Answers that never came are forgotten.
     if (m_heldReleases.size() >= kMaxHeldReleases)
         m_heldReleases.pop_front();
+    if (++m_lastHoldTicket == 0)
+        ++m_lastHoldTicket;
     m_heldReleases.push_back(
-        {requestedSkillId, std::exchange(m_pendingTemplateId, 0), std::exchange(m_pendingTargets, {}), false});
+        {m_lastHoldTicket, std::exchange(m_pendingTemplateId, 0), std::exchange(m_pendingTargets, {}), false});
+    return m_lastHoldTicket;
 }
 
-void RoleCL::OnCastAnswered(int requestedSkillId, bool accepted)
+void RoleCL::OnCastAnswered(uint32_t ticket, bool accepted)
 {
-    const auto found = std::ranges::find(m_heldReleases, requestedSkillId, &HeldRelease::requestedSkillId);
-    if (found == m_heldReleases.end())
+    const auto found = std::ranges::find(m_heldReleases, ticket, &HeldRelease::ticket);
+    if (ticket == 0 || found == m_heldReleases.end())
         return;
     HeldRelease held = std::move(*found);
     m_heldReleases.erase(found);

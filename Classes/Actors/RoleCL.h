@@ -116,10 +116,12 @@ public:
     /// Plays the skill's action and releases it half-way; a skill with a server delay is held for the server's word.
     void StartSpell(const DATA::Skill& skill, TargetList targets);
     /// The magic of the cast just started waits, past its moment if need be, for the server to answer the caster's own
-    /// request of that skill, so that a refused cast shows none.
-    void HoldReleaseForAnswer(int requestedSkillId);
-    /// The answers come in the order of the requests. A cast taken is released at once if its moment has passed.
-    void OnCastAnswered(int requestedSkillId, bool accepted);
+    /// request, so that a refused cast shows none. The ticket, which the request carries, names it to the answer; 0
+    /// when the cast has no magic to hold.
+    uint32_t HoldReleaseForAnswer();
+    /// The answer to the request that carried the ticket. A cast taken is released at once if its moment has passed;
+    /// one refused, or whose request was never sent, is forgotten.
+    void OnCastAnswered(uint32_t ticket, bool accepted);
     /// Queues a cast, to start no sooner than in `delay` milliseconds.
     void ReadyToSpellSkill(int skillId, const TargetList& targets, uint32_t delay = 0);
     /// Runs a skill template's magic.
@@ -252,12 +254,13 @@ private:
     int m_pendingTemplateId = 0;  ///< of the cast under way, until its release
     TargetList m_pendingTargets;
     struct HeldRelease {
-        int requestedSkillId;
+        uint32_t ticket;
         int templateId;
         TargetList targets;
         bool due;  ///< its moment has passed
     };
     std::deque<HeldRelease> m_heldReleases;  ///< oldest first
+    uint32_t m_lastHoldTicket = 0;
 
     bool m_awaitsServerHit = false;
 

@@ -4,6 +4,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/ResourceInstaller.h"
 #include "Classes/App/SceneLoadingDb.h"
+#include "Classes/Windows/Hud/GuideDlg.h"
 #include "Foundation/Core/FileBaseCL.h"
 #include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Core/TickCount.h"
@@ -203,6 +204,8 @@ GameApp::~GameApp()
 {
     // The scene goes first, and the loading worker with it; the windows go while all that they sign off from is there.
     Engine::MainLoop::Get().Reset();
+    // The guides that wait for their turn are the game's, as the windows are: the next game begins without them.
+    GuideDlg::DelAllGuideDlg();
     if (RDUIManagerCL::PeekInstance())
         RDDestroyGUI();
     ResetSingletons();

@@ -2,6 +2,7 @@
 
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Serialize/Xml.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
 #include <stdexcept>
@@ -37,8 +38,20 @@ bool TableFile::ReadRows(const std::string& path, const std::function<void(const
         return Fail(faults.missing, path + "   Failed to open file");
     }
 
+    // Looked at before the file is read, and again once it is, in case it has grown since.
+    const auto tooLarge = [&] {
+        const std::string why = "it is larger than " + std::to_string(kMostBytes) + " bytes";
+        LogError("table file %s cannot be read: %s", path.c_str(), why.c_str());
+        return Fail(faults.malformed, path + "   " + why);
+    };
+    if (const auto version = Engine::FileSystem::GetFileVersion(path); version && version->size > kMostBytes)
+        return tooLarge();
+    const std::string bytes = FileBase::GetInstance()->GetStringFromFile(path);
+    if (bytes.size() > kMostBytes)
+        return tooLarge();
+
     TiXmlDocument document;
-    ParseXml(document, FileBase::GetInstance()->GetStringFromFile(path));
+    ParseXml(document, bytes);
     if (document.Error()) {
         const std::string description = path + "   " + document.ErrorDesc();
         LogError("xml parse error: %s", description.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,10 @@ inline constexpr FaultPolicy kExplainsEveryFault{OnFault::ThrowDescription, OnFa
                                                  OnFault::ThrowRootIsNull};
 
 struct TableFile {
+    /// No table is larger: the content's largest is some tens of kilobytes, and one read whole and parsed at the start
+    /// must not hold it up for ever. As large as the texts may be.
+    static constexpr size_t kMostBytes = size_t{4} << 20;
+
     const char* name;  // without ".xml"
     FaultPolicy faults;
     const char* root = "root";
@@ -38,7 +43,8 @@ struct TableFile {
     const char* row = "content";              // the first row, or null for any; all its later siblings are rows too
     const char* requiredAttribute = nullptr;  // rows without it are skipped
 
-    /// Hands over each row of the file at `path`. False, or an exception, when it cannot be read: see `faults`.
+    /// Hands over each row of the file at `path`. False, or an exception, when it cannot be read: see `faults`. A file
+    /// larger than kMostBytes is refused as a malformed one is.
     bool ReadRows(const std::string& path, const std::function<void(const TiXmlElement&)>& onRow) const;
 };
 

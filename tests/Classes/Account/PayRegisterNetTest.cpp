@@ -223,6 +223,27 @@ TEST_F(PaySocket, SendsTheTextThatIsPendingWhenTheCheckCodeArrives)
     EXPECT_TRUE(Server().GetAccounts().Find("second"));
 }
 
+TEST_F(PaySocket, ARequestMadeWhileTheLastRepliesConnectionClosesGoesOutOnceItHasEnded)
+{
+    Owner<Register> owner;
+    Register& request = owner.request;
+    request.initData("first", "", "", "first123", "first123");
+    request.sendData(Register::kAccount);
+    ASSERT_TRUE(SettleUntil([&] { return request.m_replyReceived; }));
+    const SessionHandle answered = request.GetSession();
+    ASSERT_TRUE(answered) << "the client has not yet heard it end";
+
+    request.init();
+    request.initData("second", "", "", "second123", "second123");
+    request.sendData(Register::kAccount);
+    ASSERT_TRUE(SettleUntil([&] { return request.GetSession() != answered; }));
+    ASSERT_TRUE(request.GetSession()) << "a connection of its own";
+    ASSERT_TRUE(SettleUntil([&] { return request.m_replyReceived; }));
+    EXPECT_EQ(request.m_state, PayRegisterNet::kStateSuccess);
+    EXPECT_TRUE(Server().GetAccounts().Find("first"));
+    EXPECT_TRUE(Server().GetAccounts().Find("second"));
+}
+
 TEST_F(PaySocket, AGateThatStaysSilentIsLeftAfterItsTime)
 {
     Gate().SetMode(Practice::PayGateRules::Mode::Silent);

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <unistd.h>
 
 namespace {
@@ -380,6 +381,49 @@ TEST_F(Mage, ShowsItsFireballOnlyOnceTheServerHasTakenTheCast)
     Wait(1500);  // till it cools down
     Tap("Skill1");
     EXPECT_TRUE(WaitUntil(fireShown, 1000));
+}
+
+TEST_F(Mage, AFireballWhoseRequestNeverWentShowsNoneAndAnAcceptanceReleasesTheCastThatItAnswers)
+{
+    constexpr int kFireball = 201, kFireballFlies = 2010, kFireballBursts = 2011;
+    Place({30, 30});
+    const RDSmartPtr<CMonster> slime = Spawn({30, 33});
+    ASSERT_TRUE(slime);
+    // Where each fireball that has shown was aimed: at a role, or at a cell.
+    std::set<const RoleCL*> aims;
+    const auto look = [&] {
+        for (const auto& [id, magic] : CMagicManagerCL::GetInstance()->GetActiveMagics()) {
+            const int shown = magic->GetInfo().templateId;
+            if (shown == kFireballFlies || shown == kFireballBursts)
+                aims.insert(magic->GetInfo().target.role.get());
+        }
+    };
+    const auto stepFor = [&](int milliseconds) {
+        for (const int64_t end = Engine::Clock::Milliseconds() + milliseconds; Engine::Clock::Milliseconds() < end;) {
+            Step();
+            look();
+        }
+    };
+
+    // A cast at the cell ahead waits behind the step that is out, and is dropped when the server moves her itself.
+    Server().GetOptions().replyDelayMs = 1500;
+    Self().WalkTo({34, 30}, false);
+    ASSERT_TRUE(WaitUntil([] { return Self().IsBusy(); }, 1000)) << "on its first step";
+    ASSERT_TRUE(Self().UseSkill(kFireball, false, MakeSmart<AttacAbleObject>(RoleTrackCL::CellCenter({30, 26}))));
+    ASSERT_TRUE(WaitUntil([] { return Self().GetCurStatus() == kStatusSpell; }, 2000));
+    const TerrainPoint at = Self().GetServerPos();
+    Receive(&NetDataGS::OnRecv_MoveNtf,
+            {{}, m_guid, kWalk, static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y + 1)});
+    stepFor(3000);
+    EXPECT_EQ(Server().CountReceived<Proto::SpellGrid>(), 0) << "never sent";
+
+    Server().GetOptions().replyDelayMs = 0;
+    ASSERT_TRUE(WaitUntil([] { return !Self().IsBusy() && !Self().IsWalking(); }, 5000));
+    Scene().SetCurSelect(slime);
+    ASSERT_TRUE(Self().UseSkill(kFireball, false, slime));
+    stepFor(3000);
+    EXPECT_EQ(Server().CountReceived<Proto::SpellTarget>(), 1);
+    EXPECT_EQ(aims, std::set<const RoleCL*>{slime.get()});
 }
 
 TEST_F(PlayerSelf, TheAttackButtonAtAPlayerWhoIsNoEnemyStrikesOnceAndSaysWhyOnce)

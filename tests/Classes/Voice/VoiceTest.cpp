@@ -451,6 +451,41 @@ TEST_F(Voice, TwoTapsOnAClipFetchItOnceAndPlayItOnce)
     EXPECT_EQ(Count("played"), 1) << "one report of one fetch";
 }
 
+TEST_F(Voice, AFetchWhileAClipPlaysIsToldAndPlayedOnceThatClipHasEnded)
+{
+    Practice::WebServer& web = m_client.Server().GetWeb();
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "after a cached clip" : "after a fetched clip");
+        const std::string first = cached ? "1-31" : "1-32", second = cached ? "1-33" : "1-34";
+        web.AddClip(first, Clip(50));  // a second
+        web.AddClip(second, Clip(50));
+        if (cached) {
+            ASSERT_TRUE(Engine::FileSystem::WriteFile(Record().GetRecordDirectory() + first, Clip(50)));
+        }
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('" + first + "', 'Played')").As<bool>());
+        ListenForTheFetch();
+        ASSERT_TRUE(AwaitVoice([&] { return Record().IsPlayRecording(); }));
+
+        ClearHeard();
+        ASSERT_TRUE(m_client.Eval("return CL:PlayRecord('" + second + "', 'Played')").As<bool>());
+        EXPECT_EQ(Heard("played"), "1|true|nil");
+        ListenForTheFetch();
+        ASSERT_TRUE(AwaitVoice([&] { return !Record().IsTransferring(); }));
+        m_client.Wait(400);
+        EXPECT_EQ(Heard("played"), "") << "it waits for the clip that plays";
+
+        // The speaker plays only as far as it is listened to.
+        for (int piece = 0; piece < 40 && Heard("played").empty(); ++piece) {
+            m_speaker.Render(4096);
+            m_client.Wait(100);
+        }
+        EXPECT_EQ(Heard("played"), "2|true|nil");
+        EXPECT_EQ(m_client.Eval("return Voice.lastFinished").As<std::string>(), first);
+        EXPECT_TRUE(Record().IsPlayRecording()) << "the fetched clip plays";
+        Record().StopPlayRecord();
+    }
+}
+
 TEST_F(Voice, QuittingDuringATransferDoesNotWaitForIt)
 {
     Practice::WebServer& web = m_client.Server().GetWeb();

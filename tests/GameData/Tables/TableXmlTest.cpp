@@ -179,4 +179,28 @@ TEST_F(TableXml, EachTableMeetsABadFileInItsOwnWayAndLogsItsName)
                  CastleConfig, MapiconConfig, NpcQuestBindingConfig>(m_folder, "false", "xml parse error", "false");
 }
 
+TEST_F(TableXml, ATableLargerThanAnyContentNeedsIsRefusedNamingItsFileAndWhy)
+{
+    // Well formed as far as it goes, and sparse, so that the test writes a few bytes only.
+    const std::string path = m_folder.Write("large.xml", R"(<root><content Id="9"/>)");
+    std::filesystem::resize_file(path, TableFile::kMostBytes + 1);
+    const std::string why = "it is larger than 4194304 bytes";
+    {
+        const ExpectedErrors errors("table file " + path + " cannot be read: " + why);
+        EXPECT_EQ(Outcome<ItemConfig>(path), "xml parse error");
+        EXPECT_EQ(Outcome<MonsInfoConfig>(path), "false");
+        try {
+            FashionConfig::RecreateInstance().Load(path);
+            ADD_FAILURE() << "taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), path + "   " + why);
+        }
+    }
+    std::string atTheLimit = R"(<root><content Id="9"/>)";
+    atTheLimit.resize(TableFile::kMostBytes - std::string_view("</root>").size(), ' ');
+    ItemConfig& items = ItemConfig::RecreateInstance();
+    ASSERT_TRUE(items.Load(m_folder.Write("large.xml", atTheLimit + "</root>"))) << "a file as large as may be";
+    EXPECT_EQ(items.records.size(), 1u);
+}
+
 }  // namespace

@@ -21,6 +21,29 @@ protected:
         return window;
     }
 
+    /// Opens a dialog at the corner whose button, from 10 to 40, closes it, and clicks that at (20, 20). What was
+    /// heard.
+    std::string ClickTheButtonThatClosesADialog()
+    {
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        auto* accept = Watched("accept", {10, 10}, {30, 30}, dialog);
+        accept->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
+        Update();
+        log.Take();
+        TouchDown({20, 20});
+        TouchUp({20, 20});
+        return log.Take();
+    }
+
+    /// A click that moves a little on its way, `gapMs` after the last.
+    void QuickClick(RDPoint at, int gapMs)
+    {
+        Frame(1, gapMs);
+        TouchDown(at);
+        TouchMove(at);
+        TouchUp(at);
+    }
+
     EventLog log;
 };
 
@@ -289,20 +312,9 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
     Watched("under", {0, 0}, {200, 100});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
-        auto* accept = Watched("accept", {10, 10}, {30, 30}, dialog);
-        accept->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
-        Update();
-        log.Take();
-        TouchDown({20, 20});
-        TouchUp({20, 20});
-        ASSERT_EQ(log.Take(), "accept:1001 accept:1003");
-        for (int click = 0; click < 2; ++click) {
-            Frame(1, c.gap);
-            TouchDown(c.at);
-            TouchMove(c.at);
-            TouchUp(c.at);
-        }
+        ASSERT_EQ(ClickTheButtonThatClosesADialog(), "accept:1001 accept:1003");
+        for (int click = 0; click < 2; ++click)
+            QuickClick(c.at, c.gap);
         // A third click comes within a double click's time of the second, and goes where that went.
         const std::string heard = c.heard;
         EXPECT_EQ(log.Take(), heard.empty() ? heard : heard + " " + heard);
@@ -313,21 +325,10 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
 TEST_F(RoutingTest, ATapElsewhereAfterTheClickThatClosedAWindowEndsItsGuard)
 {
     Watched("under", {0, 0}, {200, 100});
-    auto* dialog = Watched("dialog", {0, 0}, {100, 100});
-    auto* accept = Watched("accept", {10, 10}, {30, 30}, dialog);
-    accept->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
-    Update();
-    log.Take();
-    TouchDown({20, 20});
-    TouchUp({20, 20});
-    ASSERT_EQ(log.Take(), "accept:1001 accept:1003");
+    ASSERT_EQ(ClickTheButtonThatClosesADialog(), "accept:1001 accept:1003");
     // Quick taps, as a player's or a script's, elsewhere and then where the dialog's button was.
-    for (const RDPoint at : {RDPoint{150, 20}, RDPoint{20, 20}}) {
-        Frame(1, 40);
-        TouchDown(at);
-        TouchMove(at);
-        TouchUp(at);
-    }
+    for (const RDPoint at : {RDPoint{150, 20}, RDPoint{20, 20}})
+        QuickClick(at, 40);
     EXPECT_EQ(log.Take(), "under:1001 under:1003 under:1002 under:1001 under:1003 under:1002");
 }
 

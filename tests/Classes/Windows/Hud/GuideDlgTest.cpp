@@ -19,6 +19,14 @@ protected:
         // queue from these.
         m_client.Eval("LuaGlobal.NewPlayerGuides = false");
         m_client.EnterWorld();
+        ListenForGuides();
+    }
+    void TearDown() override { GuideDlg::DelAllGuideDlg(); }
+
+    /// Guides by number: 3 has no window, 4 a window that is not there, 5 a malformed place; the rest go on the
+    /// desktop.
+    void ListenForGuides()
+    {
         m_client.Eval(R"(
             local info = { [3] = "", [4] = "Guide|Nowhere", [5] = "a|b|c", [7] = " Guide | GameMainInterface " }
             function GetGuideInfo(id) return info[id] or "Guide" end
@@ -29,7 +37,6 @@ protected:
                 Widgets.Wrap(Temporary):Label { "Words", text = "Here", w = 80 }
             end))");
     }
-    void TearDown() override { GuideDlg::DelAllGuideDlg(); }
 
     TestClient m_client;
 };
@@ -51,6 +58,18 @@ TEST_F(Guides, TakeTurnsAndThoseWithoutAPlaceAreSkipped)
     GuideHelp::OnMonsterDeadBodyRemove(77);
     EXPECT_FALSE(GuideDlg::GetCurrent());
     EXPECT_EQ(m_client.Eval("Shown .. MonsterDeadGUID"), CLuaValue("2710"));
+}
+
+TEST_F(Guides, ThoseWaitingWhenTheGameEndsAreGoneFromTheNextGame)
+{
+    m_client.Eval("UI:Lua_GuideAdd(8) UI:Lua_GuideAdd(9)");
+    ASSERT_EQ(m_client.Eval("Shown"), CLuaValue("8"));
+    m_client.Restart();
+    m_client.EnterWorld();
+    ListenForGuides();
+    m_client.Eval("UI:Lua_GuideAdd(2) UI:Lua_GuideClose()");
+    EXPECT_EQ(m_client.Eval("Shown"), CLuaValue("2"));
+    EXPECT_FALSE(GuideDlg::GetCurrent());
 }
 
 TEST_F(Guides, FollowACellAndKeepTheirPlaceAmongTheWindows)

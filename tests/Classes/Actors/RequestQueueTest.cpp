@@ -1,0 +1,44 @@
+// The local player's requests on their way, and which cast each answer of the server is for.
+#include "Classes/Actors/RequestQueue.h"
+
+#include "Platform/Engine/Clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kPlainBlow = 25;
+constexpr int kFireball = 201;
+
+Proto::SpellGrid Cast(int skillId)
+{
+    auto request = MakeMessage<Proto::SpellGrid>();
+    request.skillId = static_cast<uint16_t>(skillId);
+    return request;
+}
+
+TEST(RequestQueue, AnAnswerIsForTheOldestCastOfItsSkillThatWentAndACastDroppedUnsentIsNeverAnswered)
+{
+    Engine::Clock::Freeze();
+    RequestQueue queue;
+    queue.Add(Cast(kPlainBlow), 0);     // a blow that holds no magic
+    queue.Add(Cast(kPlainBlow), 0, 7);  // and one that does
+    ASSERT_TRUE(queue.TakeDue());
+    queue.OnCastSent(kFireball, 8);  // past the queue
+    EXPECT_EQ(queue.TakeAnsweredCast(kFireball), 8u);
+    EXPECT_EQ(queue.TakeAnsweredCast(kFireball), 0u) << "answered already";
+    EXPECT_EQ(queue.TakeAnsweredCast(kPlainBlow), 0u) << "the first blow, which holds nothing";
+    queue.OnSpellAnswered();
+
+    queue.Add(Cast(kFireball), 0, 9);
+    EXPECT_EQ(queue.DropPending(), (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(queue.TakeAnsweredCast(kPlainBlow), 0u) << "it never went";
+
+    queue.OnCastSent(kFireball, 10);
+    queue.Add(Cast(kPlainBlow), 0, 11);
+    EXPECT_EQ(queue.Clear(), (std::vector<uint32_t>{11, 10})) << "no answer will come to either";
+    EXPECT_EQ(queue.TakeAnsweredCast(kFireball), 0u);
+    Engine::Clock::Unfreeze();
+}
+
+}  // namespace

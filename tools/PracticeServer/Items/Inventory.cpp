@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 namespace Practice {
@@ -75,13 +76,53 @@ int Inventory::CountCarried(uint16_t id) const
     return count;
 }
 
+template <class Free>
+void Inventory::ForEachFreeSite(Free free) const
+{
+    // The package's sites in one walk over the items: what GetIdAt finds at a site is the first item there.
+    constexpr int kMostCells = Site::kWarehouse - Site::kPackage;
+    if (packageSize > kMostCells) {
+        for (uint16_t site = Site::kPackage; IsInPackage(site); ++site) {
+            if (GetIdAt(site) == 0 && !free(site))
+                return;
+        }
+        return;
+    }
+    std::bitset<kMostCells> seen;
+    std::bitset<kMostCells> taken;
+    for (const Item& item : m_items) {
+        if (!IsInPackage(item.site))
+            continue;
+        const size_t cell = item.site - Site::kPackage;
+        if (!seen.test(cell)) {
+            seen.set(cell);
+            taken.set(cell, item.id != 0);
+        }
+    }
+    for (int cell = 0; cell < packageSize; ++cell) {
+        if (!taken.test(static_cast<size_t>(cell)) && !free(static_cast<uint16_t>(Site::kPackage + cell)))
+            return;
+    }
+}
+
 std::optional<uint16_t> Inventory::FindFreeSite() const
 {
-    for (uint16_t site = Site::kPackage; IsInPackage(site); ++site) {
-        if (GetIdAt(site) == 0)
-            return site;
-    }
-    return std::nullopt;
+    std::optional<uint16_t> found;
+    ForEachFreeSite([&](uint16_t site) {
+        found = site;
+        return false;
+    });
+    return found;
+}
+
+int Inventory::CountFreeSites() const
+{
+    int free = 0;
+    ForEachFreeSite([&](uint16_t) {
+        ++free;
+        return true;
+    });
+    return free;
 }
 
 int Inventory::GetRoomFor(const Item& item, int stackSize) const

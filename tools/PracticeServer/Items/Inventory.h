@@ -119,10 +119,6 @@ private:
             m_changedItems.push_back(guid);
     }
 
-    /// Calls `free(site)` for each site of the package at which GetIdAt finds nothing, in order, until it says false.
-    template <class Free>
-    void ForEachFreeSite(Free free) const;
-
     std::list<Item> m_items;
     mutable bool m_wholeChanged = false;
     mutable std::vector<uint64_t> m_changedItems;

@@ -6,9 +6,12 @@
 
 #include <concepts>
 #include <deque>
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 // What all config classes share. Each derives from one of the templates here, by the kind of index that it needs, and
@@ -120,6 +123,12 @@ std::string KeyOfField(char (Record::*)[N]);
 template <auto kField>
 using KeyOf = decltype(KeyOfField(kField));
 
+/// Hashes a text as a view of it, so that a look-up by a view makes no string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 /// Indexed by one field, and by `keyName` where the record has one.
 template <class Config, class Record, auto kKey>
 class KeyedTable : public Table<Config, Record> {
@@ -127,7 +136,8 @@ public:
     using Key = KeyOf<kKey>;
 
     std::map<Key, Record*> byId;
-    std::map<std::string, Record*, std::less<>> byKeyName;
+    /// Hashed: a server looks a row up by its key name at every request that names one, as a purchase names its goods.
+    std::unordered_map<std::string, Record*, TextHash, std::equal_to<>> byKeyName;
 
     Record* Get(const Key& key) const { return this->Find(byId, key); }
     bool Has(const Key& key) const { return byId.contains(key); }

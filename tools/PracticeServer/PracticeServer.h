@@ -15,6 +15,8 @@
 #include "tools/PracticeServer/Store/Database.h"
 #include "tools/PracticeServer/Web/WebServer.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -120,13 +122,24 @@ public:
         m_rules.push_back(std::make_unique<T>(*this));
     }
 
-    /// Another feature; from a constructor, only one that is earlier in the list.
+    /// Another feature; from a constructor, only one that is earlier in the list. Handlers ask for one at every
+    /// message, so where each kind was found is remembered: the list only grows, but for its end.
     template <class T>
     T& GetRules() const
     {
-        for (const auto& rules : m_rules) {
-            if (auto* wanted = dynamic_cast<T*>(rules.get()))
+        const size_t kind = RulesKind<T>();
+        if (kind < m_rulesFound.size()) {
+            const size_t at = m_rulesFound[kind];
+            if (at < m_rules.size() && m_rules[at])
+                return static_cast<T&>(*m_rules[at]);
+        }
+        for (size_t at = 0; at < m_rules.size(); ++at) {
+            if (auto* wanted = dynamic_cast<T*>(m_rules[at].get())) {
+                if (kind >= m_rulesFound.size())
+                    m_rulesFound.resize(kind + 1, SIZE_MAX);
+                m_rulesFound[kind] = at;
                 return *wanted;
+            }
         }
         throw std::logic_error(std::string("The practice server has no ") + typeid(T).name());
     }
@@ -220,6 +233,19 @@ public:
     }
 
 private:
+    /// A number for each kind of rules that is asked for, from 0 up: its place in `m_rulesFound`.
+    static size_t NextRulesKind()
+    {
+        static std::atomic<size_t> next{0};
+        return next++;
+    }
+    template <class T>
+    static size_t RulesKind()
+    {
+        static const size_t kind = NextRulesKind();
+        return kind;
+    }
+
     /// Its states and its avatars' kept parts, to be put again whole at the next keep.
     void MarkWhole(Role& role);
     /// With `Options::auditKeep`: the roles of the keep just written, every account and every shared state, put again
@@ -274,5 +300,6 @@ private:
     std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
     std::map<std::string, Command> m_commands;
     std::vector<std::unique_ptr<Practice::Rules>> m_rules;
+    mutable std::vector<size_t> m_rulesFound;  // by RulesKind: where in m_rules it is, or SIZE_MAX
     std::unique_ptr<Practice::WebServer> m_web;
 };

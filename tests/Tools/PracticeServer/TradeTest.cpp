@@ -1,6 +1,8 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
+#include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -98,4 +100,48 @@ TEST_F(PracticeTrade, EachRefusedStepTellsThePlayerWhyAndMovesNothing)
     EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], annGold);
     EXPECT_EQ(m_bob.wealth[RoleExtAttr::Gold], bobGold);
     EXPECT_NE(m_ann.FindItem(kHealthPotion), 0u);
+}
+
+TEST_F(PracticeTrade, ATradeMovesItemsOnlyIntoFreeCellsOfThePackage)
+{
+    constexpr uint16_t kManaPotion = 4;
+    constexpr uint16_t kTownScroll = 8;
+    int used = 0;
+    for (const auto& [guid, held] : m_bob.items)
+        used += held.site >= Practice::Site::kPackage && held.site < Practice::Site::kPackage + 80 ? 1 : 0;
+    Run("give Bob iron_sword " + std::to_string(80 - used - 2));
+    Settle();
+    auto lock = MakeMessage<Proto::TradeP2PLock>();
+    lock.lockState = 1;
+    const auto offer = [&](std::initializer_list<uint16_t> ids) {
+        Send(m_ann, Asking(m_bob));
+        Send(m_bob, Answering(m_ann, true));
+        for (const uint16_t id : ids) {
+            auto put = MakeMessage<Proto::TradeP2PArrange>();
+            put.arrangeType = Proto::TradeP2PArrange::kPutIn;
+            put.itemGuid = m_ann.FindItem(id);
+            Send(m_ann, put);
+        }
+        Send(m_ann, lock);
+        Send(m_bob, lock);
+        Send(m_ann, MakeMessage<Proto::TradeP2PConfirme>());
+    };
+
+    // Each item offered needs a free cell of its own, even one that would join a stack of the partner's.
+    EXPECT_EQ(ToldAfter(m_bob,
+                        [&] {
+                            offer({kHealthPotion, kManaPotion, kTownScroll});
+                            Send(m_bob, MakeMessage<Proto::TradeP2PConfirme>());
+                        }),
+              Practice::ItemRules::kPackageFull);
+    EXPECT_EQ(m_ann.CountItems(kTownScroll), 3);
+    EXPECT_EQ(m_bob.CountItems(kTownScroll), 3);
+
+    offer({kHealthPotion, kManaPotion});
+    Send(m_bob, MakeMessage<Proto::TradeP2PConfirme>());
+    Settle();
+    EXPECT_EQ(m_ann.CountItems(kHealthPotion), 0);
+    EXPECT_EQ(m_ann.CountItems(kManaPotion), 0);
+    EXPECT_EQ(m_bob.CountItems(kHealthPotion), 20);
+    EXPECT_EQ(m_bob.CountItems(kManaPotion), 20);
 }

@@ -1,9 +1,35 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 namespace Practice {
+
+namespace {
+
+/// The package's cells in the site range that can hold one; a larger package is walked site by site.
+constexpr int kMostCells = Site::kWarehouse - Site::kPackage;
+
+/// The cells of the package at which GetIdAt finds an item, in one walk over the items: what it finds at a site is
+/// the first item there.
+std::bitset<kMostCells> TakenCells(const Inventory& inventory)
+{
+    std::bitset<kMostCells> seen;
+    std::bitset<kMostCells> taken;
+    for (const Item& item : inventory.All()) {
+        if (!inventory.IsInPackage(item.site))
+            continue;
+        const auto cell = static_cast<size_t>(item.site - Site::kPackage);
+        if (!seen.test(cell)) {
+            seen.set(cell);
+            taken.set(cell, item.id != 0);
+        }
+    }
+    return taken;
+}
+
+}  // namespace
 
 Item* Inventory::Find(uint64_t guid)
 {
@@ -77,11 +103,30 @@ int Inventory::CountCarried(uint16_t id) const
 
 std::optional<uint16_t> Inventory::FindFreeSite() const
 {
-    for (uint16_t site = Site::kPackage; IsInPackage(site); ++site) {
-        if (GetIdAt(site) == 0)
-            return site;
+    if (packageSize > kMostCells) {
+        for (uint16_t site = Site::kPackage; IsInPackage(site); ++site) {
+            if (GetIdAt(site) == 0)
+                return site;
+        }
+        return std::nullopt;
+    }
+    const std::bitset<kMostCells> taken = TakenCells(*this);
+    for (int cell = 0; cell < packageSize; ++cell) {
+        if (!taken.test(static_cast<size_t>(cell)))
+            return static_cast<uint16_t>(Site::kPackage + cell);
     }
     return std::nullopt;
+}
+
+int Inventory::CountFreeSites() const
+{
+    if (packageSize > kMostCells) {
+        int free = 0;
+        for (uint16_t site = Site::kPackage; IsInPackage(site); ++site)
+            free += GetIdAt(site) == 0 ? 1 : 0;
+        return free;
+    }
+    return std::max(packageSize, 0) - static_cast<int>(TakenCells(*this).count());
 }
 
 int Inventory::GetRoomFor(const Item& item, int stackSize) const

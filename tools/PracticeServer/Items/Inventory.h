@@ -79,6 +79,12 @@ public:
     const std::list<Item>& All() const { return m_items; }
     Item* Find(uint64_t guid);
     const Item* Find(uint64_t guid) const;
+    /// An item of `All`, reached for change without looking for it again; marks it as Find does.
+    Item& Change(const Item& held)
+    {
+        MarkItem(held.guid);
+        return const_cast<Item&>(held);
+    }
     Item* At(int site);
     const Item* At(int site) const;
     Item& Add(const Item& item);
@@ -88,7 +94,10 @@ public:
     int CountCarried(uint16_t id) const;
 
     bool IsInPackage(int site) const { return site >= Site::kPackage && site < Site::kPackage + packageSize; }
+    /// The first site of the package at which GetIdAt finds nothing.
     std::optional<uint16_t> FindFreeSite() const;
+    /// How many sites of the package GetIdAt finds nothing at.
+    int CountFreeSites() const;
     /// How many more like `item` the package can hold, in stacks of `stackSize`.
     int GetRoomFor(const Item& item, int stackSize) const;
 

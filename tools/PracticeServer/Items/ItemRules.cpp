@@ -58,12 +58,17 @@ const char* WhyNotPut(const Avatar& avatar, const Item& item, uint16_t site)
     return open ? nullptr : "That slot is locked.";
 }
 
+/// As GetStackSize, of the row that the item's id finds.
+int StackSizeOf(const DATA::Item* data)
+{
+    return data ? std::max<int>(data->stack, 1) : 1;
+}
+
 }  // namespace
 
 int GetStackSize(uint16_t id)
 {
-    const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
-    return data ? std::max<int>(data->stack, 1) : 1;
+    return StackSizeOf(FindRow<DATA::ItemConfig>(id));
 }
 
 ItemRules::ItemRules(PracticeServer& server)
@@ -132,6 +137,11 @@ std::string ItemRules::NameOf(uint16_t id, int count)
 
 void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record)
 {
+    Describe(item, FindRow<DATA::ItemConfig>(item.id), owner, record);
+}
+
+void ItemRules::Describe(const Item& item, const DATA::Item* data, uint64_t owner, Proto::ITEM_INFO& record)
+{
     record.itemGuid = item.guid;
     record.itemId = item.id;
     record.param1 = owner;
@@ -155,7 +165,7 @@ void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& rec
         record.ext.data()[kRefineLevel] = item.refineLevel;
         record.ext.data()[kRefineType] = item.refineType;
     }
-    if (const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id)) {
+    if (data) {
         record.itemName = data->name;
         record.maxDurability = data->durability;
         record.useCount = data->useCount;
@@ -165,13 +175,16 @@ void ItemRules::Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& rec
 bool ItemRules::Give(Avatar& avatar, uint16_t id, int count, bool bound)
 {
     const DATA::Item* data = FindRow<DATA::ItemConfig>(id);
-    const int stackSize = GetStackSize(id);
-    if (!data || count <= 0 || avatar.items.GetRoomFor({.id = id, .bound = bound}, stackSize) < count)
+    if (!data || count <= 0)
         return false;
+    const int stackSize = StackSizeOf(data);
+    if (avatar.items.GetRoomFor({.id = id, .bound = bound}, stackSize) < count)
+        return false;
+    // The room for all of them is room for each stack in turn: what joins other stacks leaves as much less.
     for (; count > 0; count -= stackSize) {
         Item item = Make(*data, std::min(count, stackSize));
         item.bound = bound;
-        Receive(avatar, item);
+        Arrive(avatar, item, data, stackSize);
     }
     return true;
 }
@@ -203,17 +216,24 @@ bool ItemRules::CanGiveAll(const Avatar& avatar, const std::vector<std::pair<uin
 
 bool ItemRules::Receive(Avatar& avatar, const Item& item)
 {
-    if (avatar.items.GetRoomFor(item, GetStackSize(item.id)) < item.count)
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id);
+    const int stackSize = StackSizeOf(data);
+    if (avatar.items.GetRoomFor(item, stackSize) < item.count)
         return false;
+    Arrive(avatar, item, data, stackSize);
+    return true;
+}
+
+void ItemRules::Arrive(Avatar& avatar, const Item& item, const DATA::Item* data, int stackSize)
+{
     // It arrives as a stack of its own, which is what the client announces, and only then joins others.
     Item arriving = item;
     arriving.site = avatar.items.FindFreeSite().value_or(0);
     Item& added = avatar.items.Add(arriving);
-    SendAdded(avatar, added);
-    JoinStacks(avatar, added);
+    SendAdded(avatar, added, data);
+    JoinStacks(avatar, added, stackSize);
     AttributeRules::Recompute(avatar);
     onCountChanged(avatar, arriving.id);
-    return true;
 }
 
 bool ItemRules::Take(Avatar& avatar, uint16_t id, int count)
@@ -274,7 +294,7 @@ void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
 
     const uint16_t otherId = other ? other->id : uint16_t{0};
     if (other && other->StacksWith(item) && other->count < GetStackSize(item.id)) {
-        Pour(avatar, item, *other);
+        Pour(avatar, item, *other, GetStackSize(other->id));
     } else {
         if (other)
             SetSite(avatar, *other, before.site);
@@ -303,15 +323,15 @@ void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
     Item& added = Add(to, handed);
     // A trade puts it where it fits; a chosen cell keeps it.
     if (site == 0)
-        JoinStacks(to, added);
+        JoinStacks(to, added, GetStackSize(added.id));
     onCountChanged(to, handed.id);
 }
 
-void ItemRules::JoinStacks(Avatar& avatar, Item& arrived)
+void ItemRules::JoinStacks(Avatar& avatar, Item& arrived, int stackSize)
 {
     for (const Item& stack : std::as_const(avatar.items).All()) {
         if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) &&
-            Pour(avatar, arrived, *avatar.items.Find(stack.guid)))
+            Pour(avatar, arrived, avatar.items.Change(stack), stackSize))
             break;
     }
 }
@@ -363,7 +383,7 @@ void ItemRules::OnArrange(Avatar& avatar, const Proto::ItemArrange& request)
 
     Item* previous = nullptr;
     for (Item* item : items) {
-        if (previous && previous->StacksWith(*item) && Pour(avatar, *item, *previous))
+        if (previous && previous->StacksWith(*item) && Pour(avatar, *item, *previous, GetStackSize(previous->id)))
             continue;
         if (item->site != site)
             SetSite(avatar, *item, site);
@@ -409,9 +429,9 @@ void ItemRules::SetSite(Avatar& avatar, Item& item, uint16_t site)
     SendProperty(avatar, item, kSiteProperty, site);
 }
 
-bool ItemRules::Pour(Avatar& avatar, Item& from, Item& into)
+bool ItemRules::Pour(Avatar& avatar, Item& from, Item& into, int stackSize)
 {
-    const int moved = std::min<int>(from.count, GetStackSize(into.id) - into.count);
+    const int moved = std::min<int>(from.count, stackSize - into.count);
     if (moved <= 0)
         return false;
     const int left = from.count - moved;
@@ -428,8 +448,13 @@ void ItemRules::SendAll(const Avatar& avatar)
 
 void ItemRules::SendAdded(const Avatar& avatar, const Item& item)
 {
+    SendAdded(avatar, item, FindRow<DATA::ItemConfig>(item.id));
+}
+
+void ItemRules::SendAdded(const Avatar& avatar, const Item& item, const DATA::Item* data)
+{
     auto notice = MakeMessage<Proto::ItemAddAck>();
-    Describe(item, avatar.guid, notice->item);
+    Describe(item, data, avatar.guid, notice->item);
     m_world.Tell(avatar, notice);
 }
 

@@ -58,6 +58,8 @@ public:
     /// A new item that nobody holds yet.
     Item Make(const DATA::Item& data, int count = 1);
     static void Describe(const Item& item, uint64_t owner, Proto::ITEM_INFO& record);
+    /// The same with the row that the item's id finds, or null.
+    static void Describe(const Item& item, const DATA::Item* data, uint64_t owner, Proto::ITEM_INFO& record);
     /// "Leather Cap", or "Small Health Potion (2)" for more than one; GBK.
     static std::string NameOf(uint16_t id, int count);
 
@@ -100,13 +102,16 @@ private:
 
     void GiveStarterPackage(Player& player);
     Item& Add(Avatar& avatar, const Item& item);
+    /// Receive once the package is known to have the room; `data` is the row of the item's id, or null.
+    void Arrive(Avatar& avatar, const Item& item, const DATA::Item* data, int stackSize);
     /// Pours a newly arrived stack into the package's stacks of the same kind, as far as they hold more.
-    void JoinStacks(Avatar& avatar, Item& arrived);
+    void JoinStacks(Avatar& avatar, Item& arrived, int stackSize);
     void SetCount(Avatar& avatar, Item& item, int count);
     void SetSite(Avatar& avatar, Item& item, uint16_t site);
-    /// Moves as many as fit; true when that was all, and `from` is gone.
-    bool Pour(Avatar& avatar, Item& from, Item& into);
+    /// Moves as many as fit in stacks of `stackSize`, that of their kind; true when that was all, and `from` is gone.
+    bool Pour(Avatar& avatar, Item& from, Item& into, int stackSize);
     void SendAdded(const Avatar& avatar, const Item& item);
+    void SendAdded(const Avatar& avatar, const Item& item, const DATA::Item* data);
     void SendProperty(const Avatar& avatar, const Item& item, uint32_t property, int value);
     void ShowEquipment(Avatar& avatar);
 

@@ -15,6 +15,8 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -36,6 +38,14 @@ const DATA::ShopConfig* Shops()
 const DATA::Item* DataOf(const Item& item)
 {
     return FindRow<DATA::ItemConfig>(item.id);
+}
+
+/// Whether the character who offered the service is near the player.
+bool IsNear(const World& world, const Player& player, const Services& services, int service)
+{
+    const auto offered = services.npcs.find(service);
+    const Entity* npc = offered != services.npcs.end() ? world.Find(offered->second) : nullptr;
+    return npc && npc->map == player.map && Distance(npc->cell, player.cell) <= ShopRules::kDistance;
 }
 
 }  // namespace
@@ -104,10 +114,7 @@ void ShopRules::AddService(const std::string& npcKey, const std::string& line, c
 
 bool ShopRules::IsServed(const Player& player, Service service) const
 {
-    const Services& services = player.role->State<Services>();
-    const auto offered = services.npcs.find(static_cast<int>(service));
-    const Entity* npc = offered != services.npcs.end() ? m_world.Find(offered->second) : nullptr;
-    return npc && npc->map == player.map && Distance(npc->cell, player.cell) <= kDistance;
+    return IsNear(m_world, player, std::as_const(*player.role).State<Services>(), static_cast<int>(service));
 }
 
 void ShopRules::OpenShop(Player& player, uint16_t shopId)
@@ -139,11 +146,12 @@ void ShopRules::OpenForm(Player& player, const char* formName)
 
 void ShopRules::OnBuy(Player& player, const Proto::TradeNpcBuy& request)
 {
-    const Services& services = player.role->State<Services>();
+    // Read, not taken for change: a purchase leaves the services as they are.
+    const Services& services = std::as_const(*player.role).State<Services>();
     const DATA::Shop* row = FindRow<DATA::ShopConfig>(request.shopId, static_cast<uint8_t>(request.itemId));
     const DATA::Item* item = row ? FindRowByKey<DATA::ItemConfig>(TextOf(row->itemKeyName)) : nullptr;
-    if (!item || row->notSell || request.shopId != services.shopId || !IsServed(player, Service::kShop) ||
-        request.count == 0)
+    if (!item || row->notSell || request.shopId != services.shopId ||
+        !IsNear(m_world, player, services, static_cast<int>(Service::kShop)) || request.count == 0)
         return;
 
     const RoleExtAttr purse =

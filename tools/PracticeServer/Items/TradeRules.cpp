@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -14,14 +15,6 @@ namespace {
 int64_t GoldOf(const Avatar& avatar)
 {
     return avatar.GetWealth(RoleExtAttr::Gold);
-}
-
-int FreeSites(const Inventory& items)
-{
-    int free = 0;
-    for (int site = Site::kPackage; site < Site::kPackage + items.packageSize; ++site)
-        free += items.GetIdAt(site) == 0 ? 1 : 0;
-    return free;
 }
 
 int64_t Number(const std::string& text)
@@ -97,7 +90,7 @@ void TradeRules::OnLeave(Role& role)
     End(guid);
     m_asked.erase(guid);
     for (auto& [asked, askers] : m_asked)
-        askers.erase(guid);
+        std::erase(askers, guid);
 }
 
 void TradeRules::OnRequest(Player& player, const Proto::TradeP2PRequest& request)
@@ -107,7 +100,8 @@ void TradeRules::OnRequest(Player& player, const Proto::TradeP2PRequest& request
         return m_world.TellError(player, "That player is not near enough to trade.");
     if (TradeOf(player.guid) || TradeOf(target->guid))
         return m_world.TellError(player, "One of you is trading already.");
-    m_asked[target->guid].insert(player.guid);
+    if (std::vector<uint64_t>& askers = m_asked[target->guid]; std::ranges::find(askers, player.guid) == askers.end())
+        askers.push_back(player.guid);
     auto notice = MakeMessage<Proto::TradeP2PRequestNtf>();
     notice.requesterId = player.guid;
     notice.requesterName = player.name;
@@ -118,7 +112,7 @@ void TradeRules::OnResponse(Player& player, const Proto::TradeP2PResponse& reque
 {
     // Only an answer to a request that this player has had counts.
     auto asked = m_asked.find(player.guid);
-    if (asked == m_asked.end() || asked->second.erase(request.requesterId) == 0)
+    if (asked == m_asked.end() || std::erase(asked->second, request.requesterId) == 0)
         return;
     Player* requester = m_world.Find<Player>(request.requesterId);
     if (!requester)
@@ -128,7 +122,7 @@ void TradeRules::OnResponse(Player& player, const Proto::TradeP2PResponse& reque
     if (!AreNear(player, *requester) || TradeOf(player.guid) || TradeOf(requester->guid))
         return m_world.TellError(player, "The trade cannot begin now.");
 
-    auto trade = std::make_shared<Trade>();
+    Trade* trade = &(m_open[requester->guid] = Trade{});
     trade->sides[0].player = requester->guid;
     trade->sides[1].player = player.guid;
     m_trades[requester->guid] = trade;
@@ -285,7 +279,7 @@ bool TradeRules::Complete(Trade& trade)
         }
     }
     for (int index = 0; index < 2; ++index) {
-        if (FreeSites(players[index]->items) < static_cast<int>(offered[1 - index].size())) {
+        if (players[index]->items.CountFreeSites() < static_cast<int>(offered[1 - index].size())) {
             m_world.TellError(*players[index], ItemRules::kPackageFull);
             return false;
         }
@@ -320,7 +314,7 @@ bool TradeRules::AreNear(const Player& one, const Player& other) const
 TradeRules::Trade* TradeRules::TradeOf(uint64_t player)
 {
     const auto found = m_trades.find(player);
-    return found != m_trades.end() ? found->second.get() : nullptr;
+    return found != m_trades.end() ? found->second : nullptr;
 }
 
 TradeRules::Side& TradeRules::SideOf(Trade& trade, uint64_t player)
@@ -346,12 +340,14 @@ void TradeRules::End(uint64_t player)
     const auto found = m_trades.find(player);
     if (found == m_trades.end())
         return;
-    const std::shared_ptr<Trade> trade = found->second;
-    for (const Side& side : trade->sides)
+    const auto open = m_open.find(found->second->sides[0].player);
+    const Trade trade = std::move(open->second);
+    m_open.erase(open);
+    for (const Side& side : trade.sides)
         m_trades.erase(side.player);
     auto notice = MakeMessage<Proto::TradeP2PCloseNtf>();
     notice.playerId = player;
-    TellBoth(*trade, notice);
+    TellBoth(trade, notice);
 }
 
 }  // namespace Practice

@@ -7,8 +7,8 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace Proto {
 struct TradeP2PArrange;
@@ -62,8 +62,9 @@ private:
     void TellBoth(const Trade& trade, const Proto::Message& message);
     void End(uint64_t player);
 
-    std::map<uint64_t, std::set<uint64_t>> m_asked;       // asked player -> who asked
-    std::map<uint64_t, std::shared_ptr<Trade>> m_trades;  // both sides share one
+    std::unordered_map<uint64_t, std::vector<uint64_t>> m_asked;  // asked player -> who asked, each once
+    std::unordered_map<uint64_t, Trade> m_open;                   // by the player who asked for it
+    std::unordered_map<uint64_t, Trade*> m_trades;                // by either side: the one of m_open
 };
 
 }  // namespace Practice

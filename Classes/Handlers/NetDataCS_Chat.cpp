@@ -12,8 +12,6 @@
 
 namespace {
 
-enum SystemLineKind : uint8_t { kToMessageWindow = 8, kToChat = 11 };
-
 void CutLine(Proto::Text<256>& text)
 {
     text = std::string(Tools::CutMarkup(text.View(), CChatRecord::kMaxReceivedBytes));
@@ -25,9 +23,9 @@ void SysMsgHandler(const Proto::CSSysMsgNtf& message)
 {
     if (!GUIFormManager::GetInstance()->Find("GameMainInterface"))
         return;
-    if (message.param1 == kToMessageWindow) {
+    if (message.param1 == Proto::kSystemLineToMessageWindow) {
         Tools::ShowTypeMessage(Tools::kMessageSystemWindow, message.text.Str());
-    } else if (message.param1 == kToChat) {
+    } else if (message.param1 == Proto::kSystemLineToChat) {
         const GameBasicSetting* setting = GameSettingParse::GetInstance()->GetGameBasicSetting();
         if (!setting || setting->IsOn(GameBasicSetting::kSystemChatLines))
             Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(message.text.View(), true));

@@ -13,6 +13,9 @@ struct CHAT_MSG {
     bool Fields(auto& wire) { return wire(senderName, text); }
 };
 
+/// The kind of a system line (`CSSysMsgNtf::param1`): where the client shows it.
+enum SystemLineKind : uint8_t { kSystemLineToMessageWindow = 8, kSystemLineToChat = 11 };
+
 /// A chat ban.
 struct ROLE_FORBIDTALK_INFO {
     Text<32> roleName;

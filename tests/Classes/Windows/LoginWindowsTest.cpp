@@ -7,6 +7,7 @@
 #include "Classes/Windows/Login/CreateRole.h"
 #include "Classes/Windows/Login/LoginGUI.h"
 #include "Classes/Windows/Login/RegisterAccountWnd.h"
+#include "Classes/Windows/Login/RegisterPhoneWnd.h"
 #include "Classes/Windows/Login/SelectRole.h"
 #include "Classes/Windows/Login/ServerSelect.h"
 #include "Classes/Windows/Login/WebViewWnd.h"
@@ -19,6 +20,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Platform/Engine/Log.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/ExpectedErrors.h"
@@ -266,6 +268,33 @@ TEST_F(LoginWindows, TabMovesThroughTheFieldsOfTheNewAccountWindow)
     EXPECT_EQ(FindWindow("RegisterAccountWnd/Account")->GetTextM(), "newbie");
     EXPECT_EQ(FindWindow("RegisterAccountWnd/Password")->GetTextM(), "secret1");
     EXPECT_EQ(FindWindow("RegisterAccountWnd/Password2")->GetTextM(), "secret2");
+}
+
+TEST_F(LoginWindows, TheLinksBetweenTheTwoRegistrationFormsAreDrawnAsLinksAndLeadToTheOther)
+{
+    constexpr RDColor kLinkColor = 0xFF73CFFF;  // the content's colour of a link
+    const struct {
+        void (*show)();
+        const char* link;
+        const char* other;
+    } cases[] = {
+        {[] { ShowWnd<RegisterAccountWnd>(); }, "RegisterAccountWnd/PhoneRegister", "RegisterPhoneWnd/Phone"},
+        {[] { ShowWnd<RegisterPhoneWnd>(); }, "RegisterPhoneWnd/Register", "RegisterAccountWnd/Account"},
+    };
+    OpenForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        c.show();
+        ASSERT_TRUE(Reaches(c.link));
+        const auto* link = dynamic_cast<RDWnd2DRichEditCL*>(FindWindow(c.link));
+        ASSERT_TRUE(link);
+        ASSERT_GT(link->GetTextItemCount(), 0);
+        for (int item = 0; item < link->GetTextItemCount(); ++item)
+            EXPECT_EQ(link->GetTextItemColor(item), kLinkColor) << link->GetTextItemByIdx(item);
+        m_client.Tap(c.link);
+        EXPECT_TRUE(Reaches(c.other));
+        GUIFormManager::GetInstance()->CloseAllSenceGUI();
+    }
 }
 
 TEST_F(LoginWindows, ANoticeStandsOverTheLoginFormWhichShowsAroundIt)

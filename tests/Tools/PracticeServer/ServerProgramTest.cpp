@@ -47,7 +47,11 @@ public:
         for (std::string& word : words)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+        pid_t started = 0;
+        if (const int error = posix_spawn(&started, program.c_str(), &actions, nullptr, arguments.data(), environ))
+            ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+        else
+            m_pid = started;
         posix_spawn_file_actions_destroy(&actions);
         for (const int descriptor : {output[1], errors[1]})
             ::close(descriptor);
@@ -92,9 +96,11 @@ public:
         const size_t from = std::exchange(m_heard, std::min(found(), m_complaints.size()) + wanted.size());
         return m_complaints.substr(from, m_heard - from);
     }
-    /// Its exit status, after `signal`.
+    /// Its exit status, after `signal`; -1 when it never started, since a signal to pid 0 goes to our own group.
     int Stop(int signal = SIGTERM)
     {
+        if (m_pid <= 0)
+            return -1;
         ::kill(m_pid, signal);
         int status = 0;
         ::waitpid(std::exchange(m_pid, 0), &status, 0);
@@ -102,6 +108,7 @@ public:
         return status;
     }
     const std::string& Complaints() const { return m_complaints; }
+    bool Started() const { return m_pid > 0; }
     pid_t Pid() const { return m_pid; }
     int Input() const { return m_input; }
 
@@ -130,7 +137,10 @@ int RunProgram(std::vector<std::string> words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+        return -1;
+    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
@@ -154,6 +164,8 @@ int64_t NumberInFileAlone(const std::string& path, const std::string& sql)
 /// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
 void LimitFileSize(pid_t pid, rlim_t bytes)
 {
+    // prlimit on pid 0 would limit the test program itself, and every test after this one would die of it.
+    ASSERT_GT(pid, 0) << "no server runs to limit";
     const rlimit limit{bytes, RLIM_INFINITY};
     ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limit, nullptr), 0);
 }
@@ -161,10 +173,11 @@ void LimitFileSize(pid_t pid, rlim_t bytes)
 /// The server on a world in a file, with a role to mail.
 class WorldProgram : public testing::Test {
 protected:
-    WorldProgram()
+    void SetUp() override
     {
+        ASSERT_TRUE(m_server.Started()) << "the test needs tarnix-server, built beside it";
         m_server.Command("add_role\ttester\tZed\t1\t1");
-        EXPECT_THAT(m_server.Answer(), testing::StartsWith("ok "));
+        ASSERT_THAT(m_server.Answer(), testing::StartsWith("ok "));
     }
 
     TempDir m_folder;
@@ -178,6 +191,7 @@ TEST(ServerProgram, LeavesItsCommandInputAsItFoundItWhenItStops)
 {
     // The server's standard input shares its flags with the starter's, as a terminal does with its shell.
     ServerProgram server(":memory:");
+    ASSERT_TRUE(server.Started());
     // Its answer to a command shows that it reads them.
     server.Command("no_such_command");
     ASSERT_THAT(server.Answer(), testing::StartsWith("error"));
@@ -272,6 +286,7 @@ TEST(ServerProgram, AClosedTerminalOrAQuitStopsItWithTheWholeWorldInTheFile)
         TempDir folder;
         const std::string world = folder.Path("world.sqlite");
         ServerProgram server(world);
+        ASSERT_TRUE(server.Started());
         server.Command("add_role\ttester\tZed\t1\t1");
         ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
         for (int mail = 1; mail <= 20; ++mail) {

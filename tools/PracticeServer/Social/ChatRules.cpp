@@ -9,7 +9,6 @@ namespace Practice {
 namespace {
 
 enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
-constexpr uint8_t kSystemChatLine = 11;
 
 std::string SenderOf(const Player& player)
 {
@@ -113,7 +112,7 @@ void ChatRules::TellOwnGain(const Avatar& avatar, std::string_view text)
 void ChatRules::TellSystemLine(const Player& player, std::string_view text)
 {
     auto notice = MakeMessage<Proto::CSSysMsgNtf>();
-    notice.param1 = kSystemChatLine;
+    notice.param1 = Proto::kSystemLineToChat;
     notice.text = text;
     m_world.Tell(player, notice);
 }

@@ -12,7 +12,6 @@
 namespace Practice {
 namespace {
 
-constexpr uint8_t kSystemChatLine = 11;
 constexpr uint32_t kPageSize = 10;
 constexpr size_t kMaxMessageBytes = 12000;
 constexpr char kCastleName[] = "Stone Keep";
@@ -850,7 +849,7 @@ void FamilyRules::TellChange(const Family& family, uint32_t flags)
 void FamilyRules::TellLine(const Player& player, const std::string& text)
 {
     auto notice = MakeMessage<Proto::CSSysMsgNtf>();
-    notice.param1 = kSystemChatLine;
+    notice.param1 = Proto::kSystemLineToChat;
     notice.text = text;
     m_world.Tell(player, notice);
 }

@@ -9,7 +9,6 @@ namespace {
 
 using Change = Proto::FriendListChg;
 using Answer = Proto::FriendAddReqAck;
-constexpr uint8_t kSystemChatLine = 11;
 
 }  // namespace
 
@@ -186,7 +185,7 @@ void FriendRules::OnDelete(Player& player, const Proto::FriendDelReq& request)
     TellChange(player, Change::kAdded, Describe(entry));
     // The list changes without a window to show it, and a friend leaves the friends for it.
     auto line = MakeMessage<Proto::CSSysMsgNtf>();
-    line.param1 = kSystemChatLine;
+    line.param1 = Proto::kSystemLineToChat;
     line.text = entry.name + " is on your list of enemies now.";
     m_world.Tell(player, line);
 }

@@ -10,7 +10,6 @@ namespace Practice {
 namespace {
 
 constexpr uint8_t kSwitchTeam = 1;
-constexpr uint8_t kSystemChatLine = 11;
 enum Operation : uint8_t { kCreate = 1, kDismiss = 2, kHandOver = 4 };
 
 bool WelcomesInvitations(const Player& player)
@@ -286,7 +285,7 @@ void TeamRules::SendTeam(const Team& team)
 void TeamRules::TellLine(const Player& player, const std::string& text)
 {
     auto notice = MakeMessage<Proto::CSSysMsgNtf>();
-    notice.param1 = kSystemChatLine;
+    notice.param1 = Proto::kSystemLineToChat;
     notice.text = text;
     m_world.Tell(player, notice);
 }

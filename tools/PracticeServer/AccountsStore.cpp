@@ -109,7 +109,8 @@ void Accounts::Kept()
         role->m_marked = false;
         role->m_briefChanged = false;
         role->m_wholeMarked = false;
-        role->m_changed.clear();
+        for (Role::Slot& slot : role->m_states)
+            slot.changed = false;
     }
     m_present.clear();
     for (Account* account : m_markedAccounts)

@@ -80,6 +80,8 @@ public:
     void MarkWhole();
     /// Whether anything of it is marked for the next keep.
     bool IsMarked() const { return m_marked; }
+    /// Whether all of it is, as a role made, entering or leaving the world.
+    bool IsMarkedWhole() const { return m_wholeMarked; }
 
     Account& account;
 

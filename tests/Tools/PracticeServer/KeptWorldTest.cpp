@@ -334,8 +334,9 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     store.itemGuid = m_ann.FindItem(kHealthPotion);
     store.position = Practice::Site::kWarehouse;
     Send(m_ann, store);
-    // What the warehouse's rules do with a deposit; this test is about what lasts of it.
+    // What the warehouse's rules do with a deposit, marking the row as they would; this test is about what lasts of it.
     ann.wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
+    ann.MarkRow();
     Settle();
     ASSERT_GT(m_ann.Attribute(RoleAttr::Level), 1);
     Found told = Found::Of(m_server);

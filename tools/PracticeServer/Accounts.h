@@ -133,6 +133,7 @@ private:
     bool m_briefChanged = false;
     bool m_wholeMarked = false;
     bool m_marked = false;
+    bool m_keptSinceStart = false;
 };
 
 /// What the world's file keeps of it changes only through its setters, which mark it to be kept again.
@@ -203,6 +204,9 @@ public:
     /// Those, and the roles in the world, whose avatars are reached from the maps and mark their own kept parts: each
     /// once.
     const std::vector<Role*>& PlayingOrMarked() const { return m_present; }
+    /// Every role that a keep has put since the start, marked or in the world: those that an audit of the marks puts
+    /// again, since a change that nothing marks can come to any of them later.
+    const std::vector<Role*>& KeptSinceStart() const { return m_keptSinceStart; }
     /// Of the marked roles, those whose state T was taken for change.
     template <class T>
     auto Changed() const
@@ -245,6 +249,7 @@ private:
     std::vector<Role*> m_markedRoles;
     std::vector<Role*> m_keeping;  // the marked roles of the keep under way
     std::vector<Role*> m_present;  // those, and the roles in the world
+    std::vector<Role*> m_keptSinceStart;
     std::vector<Account*> m_markedAccounts;
     bool m_loading = false;
     uint64_t m_nextRoleGuid = 1001;

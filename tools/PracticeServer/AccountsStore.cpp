@@ -77,6 +77,10 @@ void Accounts::Keep(const std::vector<Role*>& playing)
         if (!role->m_marked)
             m_present.push_back(role);
     }
+    for (Role* role : m_present) {
+        if (!std::exchange(role->m_keptSinceStart, true))
+            m_keptSinceStart.push_back(role);
+    }
     if (!m_keptAccounts)
         return;
     using Store::Bytes;

@@ -31,14 +31,15 @@
 //    marks nothing; `OnKeep` reads through them. What the compiler does not hold: `Player::role` is a `Role*` in a
 //    `const Player&`, the maps hand out plain `Player*`, and a row's mark is set by hand wherever its columns change.
 //    The audit finds what slips past (the server's `Options::auditKeep`, on in the tests): after each keep, every
-//    feature puts again whole every role of that keep and every shared state, and the store compares it with what it
-//    wrote, without writing; a difference is a change that no mark said, std::logic_error naming the table and the row.
-//    The store compares what was put with what it wrote last and writes only what differs, in the pump's one
-//    transaction, before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it
-//    wrote is held by the keys of each row, in hash tables, with the group of the row: a row put again as it was costs
-//    a look-up and a comparison, whatever the size of the world, and a group put again whole with all of its rows is
-//    found to have lost none by counting them. A failed write keeps what was put, to be written at the next, unless its
-//    group is put anew before; and so does a pump's write that is put off rather than wait for the disk.
+//    feature puts again whole every role that a keep has put since the start and every shared state, and the store
+//    compares it with what it wrote, without writing; a difference is a change that no mark said, std::logic_error
+//    naming the table and the row. The store compares what was put with what it wrote last and writes only what
+//    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new opens
+//    no transaction. What it wrote is held by the keys of each row, in hash tables, with the group of the row: a row
+//    put again as it was costs a look-up and a comparison, whatever the size of the world, and a group put again whole
+//    with all of its rows is found to have lost none by counting them. A failed write keeps what was put, to be written
+//    at the next, unless its group is put anew before; and so does a pump's write that is put off rather than wait for
+//    the disk.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 

@@ -135,10 +135,6 @@ KeptTable::KeptTable(Database& database, std::string table, std::vector<std::str
                              (m_values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(m_values))),
       m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(m_keys, " = ?", " AND "))
 {
-    // A row that the file holds already is updated by its keys, which costs less than an insert that fails first.
-    if (!m_values.empty())
-        m_update.emplace(database, "UPDATE " + m_table + " SET " + Join(m_values, " = ?", ", ") + " WHERE " +
-                                       Join(m_keys, " = ?", " AND "));
     const std::vector<std::string> columns = Columns(m_keys, m_values);
     if (m_rows.kind == Rows::kOfRole) {
         const auto found = std::ranges::find(columns, m_rows.column);
@@ -340,12 +336,26 @@ void KeptTable::Write()
     }
     for (const auto* row : m_changed) {
         int index = 1;
-        if (m_update && m_written.contains(row->first)) {
-            for (const Value& value : row->second)
-                m_update->Bind(index++, value);
+        // A row that the file holds already is updated by its keys, which costs less than an insert that fails first;
+        // and only in the columns that differ.
+        if (const auto written = m_written.find(row->first); written != m_written.end() && !m_values.empty()) {
+            const Row& was = written->second.values;
+            const Row& now = row->second;
+            uint64_t changed = 0;
+            if (was.size() == now.size() && now.size() <= kMostColumnsUpdatedApart) {
+                for (size_t i = 0; i < now.size(); ++i)
+                    changed |= uint64_t{was[i] != now[i]} << i;
+            } else {
+                changed = ~uint64_t{0};
+            }
+            Statement& update = UpdateOf(changed);
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (i >= kMostColumnsUpdatedApart || (changed >> i & 1) != 0)
+                    update.Bind(index++, now[i]);
+            }
             for (const Value& value : row->first)
-                m_update->Bind(index++, value);
-            m_update->Run();
+                update.Bind(index++, value);
+            update.Run();
             continue;
         }
         for (const Value& value : row->first)
@@ -354,6 +364,26 @@ void KeptTable::Write()
             m_upsert.Bind(index++, value);
         m_upsert.Run();
     }
+}
+
+Statement& KeptTable::UpdateOf(uint64_t& changed)
+{
+    if (const auto found = m_updates.find(changed); found != m_updates.end())
+        return found->second;
+    if (m_updates.size() >= kMostUpdates && changed != ~uint64_t{0}) {
+        changed = ~uint64_t{0};
+        return UpdateOf(changed);
+    }
+    std::vector<std::string> columns;
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (i >= kMostColumnsUpdatedApart || (changed >> i & 1) != 0)
+            columns.push_back(m_values[i]);
+    }
+    return m_updates
+        .try_emplace(changed, m_database,
+                     "UPDATE " + m_table + " SET " + Join(columns, " = ?", ", ") + " WHERE " +
+                         Join(m_keys, " = ?", " AND "))
+        .first->second;
 }
 
 std::string KeptTable::Describe(const Row& row) const

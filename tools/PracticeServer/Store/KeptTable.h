@@ -123,7 +123,13 @@ private:
     std::vector<bool*> m_keptMarks;
     std::unordered_map<Value, size_t, ValueHash> m_stayed;  // of `Compare`, kept between keeps for its room
     std::vector<Row> m_deleted;                             // found by the last `Compare`
-    std::vector<std::pair<const Row, Row>*> m_changed;
+    /// A row that `Compare` found to differ, with what the file holds of it, if anything: found once, for the write and
+    /// for what counts as written.
+    struct Changed {
+        std::pair<const Row, Row>* row;
+        Stored* written;
+    };
+    std::vector<Changed> m_changed;
     bool m_carried = false;  // what is put is left from a failed write
     bool m_heldInKept = false;
 };

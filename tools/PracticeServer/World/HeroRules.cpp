@@ -103,6 +103,7 @@ void HeroRules::OnLoad()
 void HeroRules::OnKeep()
 {
     // A hero is reached from the maps as well as through its role, so its kept parts mark themselves, its one row too.
+    ItemRules& items = Get<ItemRules>();  // found once: a feature is looked for among all of them
     for (const Role* role : m_server.GetAccounts().PlayingOrMarked()) {
         const Hero& hero = role->State<Hero>();
         if (!hero.owner)
@@ -119,7 +120,7 @@ void HeroRules::OnKeep()
                 m_keptDisabled.Put({guid, int64_t{skill}});
         }
         m_world.KeepAvatar(hero);
-        Get<ItemRules>().KeepItems(hero);
+        items.KeepItems(hero);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/StringHelper.h"
 
+#include <atomic>
 #include <regex>
 
 namespace Practice {
@@ -78,12 +79,17 @@ void Account::MarkChanged()
     m_keeper->m_markedAccounts.push_back(this);
 }
 
-void Role::Mark(std::type_index state)
+size_t Role::NextStateIndex()
+{
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Role::Mark(Slot& slot)
 {
     if (!account.m_keeper || account.m_keeper->m_loading)
         return;
-    if (std::ranges::find(m_changed, state) == m_changed.end())
-        m_changed.push_back(state);
+    slot.changed = true;
     MarkChanged();
 }
 

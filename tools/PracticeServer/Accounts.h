@@ -6,12 +6,10 @@
 #include "Network/Transport/ISessionManager.h"
 
 #include <algorithm>
-#include <any>
 #include <deque>
-#include <map>
+#include <memory>
 #include <ranges>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -47,22 +45,25 @@ public:
     template <class T>
     T& State()
     {
-        Mark(typeid(T));
-        return Take<T>();
+        Slot& slot = SlotOf<T>();
+        Mark(slot);
+        return Take<T>(slot);
     }
 
     /// The same to read; it marks nothing.
     template <class T>
     const T& State() const
     {
-        return const_cast<Role&>(*this).Take<T>();
+        Role& role = const_cast<Role&>(*this);
+        return role.Take<T>(role.SlotOf<T>());
     }
 
     /// For `Rules::OnKeep`: whether the state was taken for change since the last keep.
     template <class T>
     bool IsChanged() const
     {
-        return m_wholeMarked || std::ranges::find(m_changed, std::type_index(typeid(T))) != m_changed.end();
+        const size_t index = StateIndex<T>();
+        return m_wholeMarked || (index < m_states.size() && m_states[index].changed);
     }
 
     /// As the role list shows it.
@@ -79,27 +80,60 @@ public:
     void MarkWhole();
     /// Whether anything of it is marked for the next keep.
     bool IsMarked() const { return m_marked; }
+    /// Whether all of it is, as a role made, entering or leaving the world.
+    bool IsMarkedWhole() const { return m_wholeMarked; }
 
     Account& account;
 
 private:
     friend class Accounts;
 
+    /// A state of one kind, where it stays while the role lives.
+    struct Box {
+        virtual ~Box() = default;
+    };
     template <class T>
-    T& Take()
+    struct BoxOf final : Box {
+        T value{};
+    };
+    struct Slot {
+        std::unique_ptr<Box> state;
+        bool changed = false;  // taken for change since the last keep
+    };
+
+    /// Every kind of state has its place in every role, counted from 0 in the order of their first use: the keep asks
+    /// each role for several of them, and a look-up by type costs more than the rest of its work.
+    static size_t NextStateIndex();
+    template <class T>
+    static size_t StateIndex()
     {
-        std::any& state = m_states[typeid(T)];
-        return state.has_value() ? std::any_cast<T&>(state) : state.emplace<T>();
+        static const size_t index = NextStateIndex();
+        return index;
     }
-    void Mark(std::type_index state);
+    template <class T>
+    Slot& SlotOf()
+    {
+        const size_t index = StateIndex<T>();
+        if (index >= m_states.size())
+            m_states.resize(index + 1);
+        return m_states[index];
+    }
+    template <class T>
+    T& Take(Slot& slot)
+    {
+        if (!slot.state)
+            slot.state = std::make_unique<BoxOf<T>>();
+        return static_cast<BoxOf<T>&>(*slot.state).value;
+    }
+    void Mark(Slot& slot);
     void MarkChanged();
 
     Proto::ROLE_BRIEF_INFO m_brief;
-    std::map<std::type_index, std::any> m_states;
-    std::vector<std::type_index> m_changed;  // the states taken for change since the last keep; a few
+    std::vector<Slot> m_states;  // by the index of their kind
     bool m_briefChanged = false;
     bool m_wholeMarked = false;
     bool m_marked = false;
+    bool m_keptSinceStart = false;
 };
 
 /// What the world's file keeps of it changes only through its setters, which mark it to be kept again.
@@ -170,6 +204,9 @@ public:
     /// Those, and the roles in the world, whose avatars are reached from the maps and mark their own kept parts: each
     /// once.
     const std::vector<Role*>& PlayingOrMarked() const { return m_present; }
+    /// Every role that a keep has put since the start, marked or in the world: those that an audit of the marks puts
+    /// again, since a change that nothing marks can come to any of them later.
+    const std::vector<Role*>& KeptSinceStart() const { return m_keptSinceStart; }
     /// Of the marked roles, those whose state T was taken for change.
     template <class T>
     auto Changed() const
@@ -212,6 +249,7 @@ private:
     std::vector<Role*> m_markedRoles;
     std::vector<Role*> m_keeping;  // the marked roles of the keep under way
     std::vector<Role*> m_present;  // those, and the roles in the world
+    std::vector<Role*> m_keptSinceStart;
     std::vector<Account*> m_markedAccounts;
     bool m_loading = false;
     uint64_t m_nextRoleGuid = 1001;

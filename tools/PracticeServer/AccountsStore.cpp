@@ -77,6 +77,10 @@ void Accounts::Keep(const std::vector<Role*>& playing)
         if (!role->m_marked)
             m_present.push_back(role);
     }
+    for (Role* role : m_present) {
+        if (!std::exchange(role->m_keptSinceStart, true))
+            m_keptSinceStart.push_back(role);
+    }
     if (!m_keptAccounts)
         return;
     using Store::Bytes;
@@ -109,7 +113,8 @@ void Accounts::Kept()
         role->m_marked = false;
         role->m_briefChanged = false;
         role->m_wholeMarked = false;
-        role->m_changed.clear();
+        for (Role::Slot& slot : role->m_states)
+            slot.changed = false;
     }
     m_present.clear();
     for (Account* account : m_markedAccounts)

@@ -161,14 +161,11 @@ bool PracticeServer::KeepWorld(bool mayPutOff)
     for (const auto& rules : m_rules)
         rules->OnKeep();
     // The tables hold what was put until it is written, so the marks go whether or not the write succeeds.
-    std::vector<Role*> kept;
-    if (m_options.auditKeep)
-        kept = m_accounts.PlayingOrMarked();
     m_accounts.Kept();
     if (!m_store->WriteBack(mayPutOff))
         return false;
     if (m_options.auditKeep)
-        AuditKeep(kept);
+        AuditKeep();
     return true;
 }
 
@@ -179,11 +176,12 @@ void PracticeServer::MarkWhole(Role& role)
     role.State<Practice::Hero>().MarkKept();
 }
 
-void PracticeServer::AuditKeep(const std::vector<Role*>& kept)
+void PracticeServer::AuditKeep()
 {
     // What was just written is put again whole, as if every mark had been taken, and compared.
     m_accounts.MarkAccounts();
-    for (Role* role : kept)
+    // A snapshot: the keep below adds none, since every role that it puts was put already.
+    for (Role* role : std::vector<Role*>(m_accounts.KeptSinceStart()))
         MarkWhole(*role);
     m_store->MarkKepts();
     m_accounts.Keep(GetPlayers());

@@ -248,9 +248,10 @@ private:
 
     /// Its states and its avatars' kept parts, to be put again whole at the next keep.
     void MarkWhole(Role& role);
-    /// With `Options::auditKeep`: the roles of the keep just written, every account and every shared state, put again
-    /// whole and compared without writing.
-    void AuditKeep(const std::vector<Role*>& kept);
+    /// With `Options::auditKeep`, after a keep: every account, every shared state and every role kept since the start,
+    /// not only those of this keep, put again whole and compared without writing: a change that nothing marked is found
+    /// at the first keep after it, also in a role that has left the world since.
+    void AuditKeep();
     static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;

@@ -334,8 +334,9 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     store.itemGuid = m_ann.FindItem(kHealthPotion);
     store.position = Practice::Site::kWarehouse;
     Send(m_ann, store);
-    // What the warehouse's rules do with a deposit; this test is about what lasts of it.
+    // What the warehouse's rules do with a deposit, marking the row as they would; this test is about what lasts of it.
     ann.wealth[static_cast<size_t>(RoleExtAttr::WareHouseGold)] = 50;
+    ann.MarkRow();
     Settle();
     ASSERT_GT(m_ann.Attribute(RoleAttr::Level), 1);
     Found told = Found::Of(m_server);
@@ -720,10 +721,14 @@ TEST(WorldFile, AccountsAndTheNumbersOfRolesLastFromOneRunToTheNext)
 TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
 {
     StarterTables tables;
-    // A map that the content does not have, or a cell that the map has not.
-    for (const char* place : {"CAST('atlantis' AS BLOB), x = 7, y = 8", "CAST('village' AS BLOB), x = 100000, y = 8",
-                              "CAST('village' AS BLOB), x = 4294967301, y = 8"}) {
-        SCOPED_TRACE(place);
+    // A map that the content does not have, or a cell that the map has not; where she was, or her home.
+    constexpr const char* kHome = "home_map = CAST('village' AS BLOB), home_x = 30, home_y = 31";
+    for (const auto& [place, home] :
+         {std::pair{"CAST('atlantis' AS BLOB), x = 7, y = 8", kHome},
+          {"CAST('village' AS BLOB), x = 100000, y = 8", kHome},
+          {"CAST('village' AS BLOB), x = 4294967301, y = 8", kHome},
+          {"CAST('village' AS BLOB), x = 30, y = 31", "home_map = CAST('atlantis' AS BLOB), home_x = 7, home_y = 8"}}) {
+        SCOPED_TRACE(std::string(place) + ", " + home);
         WorldFolder files;
         std::string guid;
         {
@@ -731,8 +736,7 @@ TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
             guid = std::to_string(
                 server.GetAccounts().AddRole(server.GetAccounts().Add("carol", "carol123"), "Carol").Guid());
         }
-        RunSql(files.world, std::string("UPDATE players SET map = ") + place +
-                                ", home_map = CAST('village' AS BLOB), home_x = 30, home_y = 31 WHERE guid = " + guid +
+        RunSql(files.world, std::string("UPDATE players SET map = ") + place + ", " + home + " WHERE guid = " + guid +
                                 "; INSERT INTO quests VALUES (" + guid +
                                 ", 9999, 1); INSERT INTO quest_goals VALUES (" + guid + ", 9999, 0, 3);");
         const std::vector<std::string> kept{"players", "quests", "quest_goals"};
@@ -740,12 +744,15 @@ TEST(WorldFile, QuestsAndPlacesThatTheContentDoesNotHaveStayInTheFile)
         {
             PracticeServer server = Restart(files.world);
             Practice::Role& carol = *server.GetAccounts().FindRole(std::string_view("Carol"));
-            // Put again, as a change of hers would.
             const Practice::Player& player = Practice::World::PlayerOf(carol);
-            ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home";
+            ASSERT_NE(player.lastSeen.map, nullptr) << "she stands at her home, or where she was";
             EXPECT_EQ(player.lastSeen.map->GetKey(), "village");
             EXPECT_EQ(player.lastSeen.cell, (Practice::Cell{30, 31}));
-            server.KeepWorld();
+            // Put again, as changes of hers would, at two keeps.
+            for (int keep = 0; keep < 2; ++keep) {
+                Practice::World::PlayerOf(carol).MarkRow();
+                server.KeepWorld();
+            }
         }
         EXPECT_EQ(RowsOf(files.world, kept), before);
     }

@@ -1,5 +1,6 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
@@ -93,11 +94,16 @@ TEST_F(PracticeShop, APurchasePutsAgainTheStackThatItJoinedAndNotTheBag)
         act();
         return store.CountRowsPut() - before;
     };
-    // Its place and wealth are put at every keep, whatever changed.
+    // Its row of place and wealth is put when either changes: a step puts it, a purchase it and the stack.
     const int64_t idle = rowsPutBy([&] { Settle(); });
+    auto step = MakeMessage<Proto::MoveReq>();
+    step.moveFlag = 1;
+    Practice::SetCell(step, {19, 9});
+    const int64_t stepped = rowsPutBy([&] { Send(m_ann, step); });
     const int64_t bought = rowsPutBy([&] { Buy(kHealthPotionRow, 1); });
     ASSERT_EQ(m_ann.CountItems(kHealthPotion), 11);
-    EXPECT_EQ(bought - idle, 1);
+    EXPECT_EQ(stepped - idle, 1);
+    EXPECT_EQ(bought - idle, 2);
 }
 
 TEST_F(PracticeShop, TheWarehouseMovesGoldOnlyInTheDirectionAsked)

@@ -27,6 +27,8 @@ const Container* ContainerOf(uint16_t site)
     return found != std::end(kContainers) ? found : nullptr;
 }
 
+constexpr size_t kItemColumns = 15;  // past its key
+
 std::optional<uint16_t> SiteOf(std::string_view container, int64_t slot)
 {
     const auto found = std::ranges::find(kContainers, container, &Container::name);
@@ -88,7 +90,11 @@ Store::KeptTable& ItemRules::KeepItemTable(Store::Database& store)
 void ItemRules::PutItem(Store::KeptTable& table, const Item& item, uint64_t owner, std::string_view container,
                         int64_t slot, bool alone)
 {
-    Row values{static_cast<int64_t>(owner), std::string(container), slot};
+    Row values;
+    values.reserve(kItemColumns);
+    values.emplace_back(static_cast<int64_t>(owner));
+    values.emplace_back(std::string(container));
+    values.emplace_back(slot);
     PutColumns(item, values);
     if (alone)
         table.PutAlone({static_cast<int64_t>(item.guid)}, std::move(values));

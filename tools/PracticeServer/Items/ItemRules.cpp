@@ -105,6 +105,7 @@ void ItemRules::GiveStarterPackage(Player& player)
             Give(player, data->id, count);
     }
     player.wealth[static_cast<size_t>(RoleExtAttr::Gold)] += kStarterGold;
+    player.MarkRow();
 }
 
 void ItemRules::Dress(Avatar& avatar)

@@ -62,6 +62,7 @@ bool UseRules::TakeEffect(Avatar& avatar, const DATA::Item& data)
     case kPotion:
         Get<CombatRules>().Hurt(avatar, -data.hp);
         attributes[RoleAttr::Mp] += std::min(data.mp, attributes[RoleAttr::MaxMp] - attributes[RoleAttr::Mp]);
+        avatar.MarkRow();
         return true;
     case kScroll:
         if (avatar.GetKind() != Kind::Player)

@@ -23,21 +23,23 @@
 //    for T. The avatar of a player in the world is reached from the maps as a plain `Player*`, without its role, so
 //    its kept parts mark themselves: an item found, added or removed for change marks that item and `ChangeAll` the
 //    whole inventory, `Marked` members (skills, fixed attributes, a hero's disabled skills) when taken by `Change`;
-//    the one row of its place and wealth, and its hero's, are put at every keep for each of
-//    `Accounts::PlayingOrMarked`, since they change with every step. A role that enters or leaves the world is marked
-//    whole. A shared state held in a `Kept` is marked when taken by `Change`, and its feature puts it whole when
-//    `TakeChanged` says so. No feature says by hand what it changed: taking for change marks, and reading through
-//    the const accessors marks nothing; `OnKeep` reads through them. What the compiler does not hold: `Player::role`
-//    is a `Role*` in a `const Player&`, and the maps hand out plain `Player*`. The audit finds what slips past (the
-//    server's `Options::auditKeep`, on in the tests): after each keep, every feature puts again whole every role of
-//    that keep and every shared state, and the store compares it with what it wrote, without writing; a difference
-//    is a change that no mark said, std::logic_error naming the table and the row.
-//    The store compares what was put with what it wrote last and writes only what differs, in the pump's one
-//    transaction, before the answers of that pump leave; a pump that puts nothing new opens no transaction. What it
-//    wrote is held by the keys of each row, in hash tables, with the group of the row: a row put again as it was
-//    costs a look-up and a comparison, whatever the size of the world, and a group put again whole with all of its
-//    rows is found to have lost none by counting them. A failed write keeps what was put, to be written at the next,
-//    unless its group is put anew before; and so does a pump's write that is put off rather than wait for the disk.
+//    the one row of its place, numbers and wealth, and its hero's, whose columns are plain members, when whatever
+//    changes one of them marks it (`Entity::MarkRow`: a step its place, a purchase its wealth). The features look for
+//    those marks in each of `Accounts::PlayingOrMarked`. A role that enters or leaves the world is marked whole. A
+//    shared state held in a `Kept` is marked when taken by `Change`, and its feature puts it whole when `TakeChanged`
+//    says so. No feature says by hand what it changed: taking for change marks, and reading through the const accessors
+//    marks nothing; `OnKeep` reads through them. What the compiler does not hold: `Player::role` is a `Role*` in a
+//    `const Player&`, the maps hand out plain `Player*`, and a row's mark is set by hand wherever its columns change.
+//    The audit finds what slips past (the server's `Options::auditKeep`, on in the tests): after each keep, every
+//    feature puts again whole every role that a keep has put since the start and every shared state, and the store
+//    compares it with what it wrote, without writing; a difference is a change that no mark said, std::logic_error
+//    naming the table and the row. The store compares what was put with what it wrote last and writes only what
+//    differs, in the pump's one transaction, before the answers of that pump leave; a pump that puts nothing new opens
+//    no transaction. What it wrote is held by the keys of each row, in hash tables, with the group of the row: a row
+//    put again as it was costs a look-up and a comparison, whatever the size of the world, and a group put again whole
+//    with all of its rows is found to have lost none by counting them. A failed write keeps what was put, to be written
+//    at the next, unless its group is put anew before; and so does a pump's write that is put off rather than wait for
+//    the disk.
 // Values are bound as parameters, never written into SQL; the names of tables and columns are the code's own.
 #pragma once
 

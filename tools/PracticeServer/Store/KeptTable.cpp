@@ -135,10 +135,6 @@ KeptTable::KeptTable(Database& database, std::string table, std::vector<std::str
                              (m_values.empty() ? std::string("DO NOTHING") : "DO UPDATE SET " + Assignments(m_values))),
       m_delete(database, "DELETE FROM " + m_table + " WHERE " + Join(m_keys, " = ?", " AND "))
 {
-    // A row that the file holds already is updated by its keys, which costs less than an insert that fails first.
-    if (!m_values.empty())
-        m_update.emplace(database, "UPDATE " + m_table + " SET " + Join(m_values, " = ?", ", ") + " WHERE " +
-                                       Join(m_keys, " = ?", " AND "));
     const std::vector<std::string> columns = Columns(m_keys, m_values);
     if (m_rows.kind == Rows::kOfRole) {
         const auto found = std::ranges::find(columns, m_rows.column);
@@ -299,9 +295,12 @@ bool KeptTable::Compare()
     m_stayed.clear();
     for (auto& row : m_now) {
         const auto written = m_written.find(row.first);
-        if (written == m_written.end() || written->second.values != row.second)
-            m_changed.push_back(&row);
-        if (m_rows.kind == Rows::kOfRole && written != m_written.end()) {
+        if (written == m_written.end())
+            m_changed.push_back({&row, nullptr});
+        else if (written->second.values != row.second)
+            m_changed.push_back({&row, &written->second});
+        // Only a group put again whole can have lost rows.
+        if (m_rows.kind == Rows::kOfRole && written != m_written.end() && !m_restated.empty()) {
             if (Value group = GroupOf(row.first, row.second); group == written->second.group)
                 ++m_stayed[std::move(group)];
         }
@@ -327,7 +326,7 @@ bool KeptTable::Found()
     // Written in the order of the keys, so that what a write does never hangs on the order of the hash tables.
     std::ranges::sort(m_deleted);
     m_deleted.erase(std::ranges::unique(m_deleted).begin(), m_deleted.end());  // removed, and left out of its group
-    std::ranges::sort(m_changed, {}, [](const auto* row) -> const Row& { return row->first; });
+    std::ranges::sort(m_changed, {}, [](const Changed& changed) -> const Row& { return changed.row->first; });
     return !m_deleted.empty() || !m_changed.empty();
 }
 
@@ -338,14 +337,28 @@ void KeptTable::Write()
             m_delete.Bind(static_cast<int>(i + 1), keys[i]);
         m_delete.Run();
     }
-    for (const auto* row : m_changed) {
+    for (const auto& [row, written] : m_changed) {
         int index = 1;
-        if (m_update && m_written.contains(row->first)) {
-            for (const Value& value : row->second)
-                m_update->Bind(index++, value);
+        // A row that the file holds already is updated by its keys, which costs less than an insert that fails first;
+        // and only in the columns that differ.
+        if (written && !m_values.empty()) {
+            const Row& was = written->values;
+            const Row& now = row->second;
+            uint64_t changed = 0;
+            if (was.size() == now.size() && now.size() <= kMostColumnsUpdatedApart) {
+                for (size_t i = 0; i < now.size(); ++i)
+                    changed |= uint64_t{was[i] != now[i]} << i;
+            } else {
+                changed = ~uint64_t{0};
+            }
+            Statement& update = UpdateOf(changed);
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (i >= kMostColumnsUpdatedApart || (changed >> i & 1) != 0)
+                    update.Bind(index++, now[i]);
+            }
             for (const Value& value : row->first)
-                m_update->Bind(index++, value);
-            m_update->Run();
+                update.Bind(index++, value);
+            update.Run();
             continue;
         }
         for (const Value& value : row->first)
@@ -354,6 +367,26 @@ void KeptTable::Write()
             m_upsert.Bind(index++, value);
         m_upsert.Run();
     }
+}
+
+Statement& KeptTable::UpdateOf(uint64_t& changed)
+{
+    if (const auto found = m_updates.find(changed); found != m_updates.end())
+        return found->second;
+    if (m_updates.size() >= kMostUpdates && changed != ~uint64_t{0}) {
+        changed = ~uint64_t{0};
+        return UpdateOf(changed);
+    }
+    std::vector<std::string> columns;
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        if (i >= kMostColumnsUpdatedApart || (changed >> i & 1) != 0)
+            columns.push_back(m_values[i]);
+    }
+    return m_updates
+        .try_emplace(changed, m_database,
+                     "UPDATE " + m_table + " SET " + Join(columns, " = ?", ", ") + " WHERE " +
+                         Join(m_keys, " = ?", " AND "))
+        .first->second;
 }
 
 std::string KeptTable::Describe(const Row& row) const
@@ -395,10 +428,9 @@ std::vector<std::string> KeptTable::Audit()
     if (Compare()) {
         for (const Row& keys : m_deleted)
             found.push_back(m_table + " (" + Describe(keys) + ") is in the file, and no longer held");
-        for (const auto* row : m_changed) {
-            found.push_back(
-                m_table + " (" + Describe(row->first) + ") is held " +
-                (m_written.contains(row->first) ? "otherwise than the file has it" : "and not in the file"));
+        for (const auto& [row, written] : m_changed) {
+            found.push_back(m_table + " (" + Describe(row->first) + ") is held " +
+                            (written ? "otherwise than the file has it" : "and not in the file"));
         }
     }
     Forget();
@@ -416,19 +448,20 @@ void KeptTable::Written()
         m_written.erase(written);
     }
     // What was put and not changed is written already, in its group. What was put is not needed after this.
-    for (auto* row : m_changed) {
+    for (const auto& [row, stored] : m_changed) {
         const Row& keys = row->first;
-        const auto [written, added] = m_written.try_emplace(keys);
+        const bool added = stored == nullptr;
+        Stored& written = added ? m_written.try_emplace(keys).first->second : *stored;
         if (m_groupColumn != kWholeTable) {
             Value group = GroupOf(keys, row->second);
-            if (added || written->second.group != group) {
+            if (added || written.group != group) {
                 if (!added)
-                    m_keysOf[written->second.group].erase(keys);
+                    m_keysOf[written.group].erase(keys);
                 m_keysOf[group].insert(keys);
-                written->second.group = std::move(group);
+                written.group = std::move(group);
             }
         }
-        written->second.values = std::move(row->second);
+        written.values = std::move(row->second);
     }
     Forget();
 }

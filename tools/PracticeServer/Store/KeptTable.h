@@ -5,7 +5,6 @@
 #include "tools/PracticeServer/Store/Database.h"
 
 #include <map>
-#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -74,6 +73,9 @@ public:
 
 private:
     static constexpr int kWholeTable = -1;
+    /// Of more value columns than this, those past it are updated with every change.
+    static constexpr size_t kMostColumnsUpdatedApart = 64;
+    static constexpr size_t kMostUpdates = 256;
 
     /// The column of `keys` + `values` that names a row's group.
     Value GroupOf(const Row& keys, const Row& values) const;
@@ -85,6 +87,9 @@ private:
     std::string Describe(const Row& keys) const;
     /// Puts what `Compare` found in order; whether there is any.
     bool Found();
+    /// The update of the columns of `changed`, a bit for each value column; of all of them, in `changed` too, once the
+    /// table has as many updates as it keeps.
+    Statement& UpdateOf(uint64_t& changed);
 
     /// What the file holds of a row, past its keys.
     struct Stored {
@@ -101,7 +106,9 @@ private:
     std::vector<char> m_affinities;  // of each column, as SQLite names them: 'i'nteger, 't'ext, 'b'lob, 'n'umeric
     Statement m_select;
     Statement m_upsert;
-    std::optional<Statement> m_update;  // of the values, where there are any
+    /// An update in place of those values of a row that differ from what the file holds, by the bits of their columns:
+    /// a step changes three of a player's seventeen, and an index whose columns are left out is not touched.
+    std::unordered_map<uint64_t, Statement> m_updates;
     Statement m_delete;
     std::unordered_map<Row, Stored, RowHash> m_written;
     std::unordered_map<Value, std::unordered_set<Row, RowHash>, ValueHash> m_keysOf;  // of tables in groups
@@ -116,7 +123,13 @@ private:
     std::vector<bool*> m_keptMarks;
     std::unordered_map<Value, size_t, ValueHash> m_stayed;  // of `Compare`, kept between keeps for its room
     std::vector<Row> m_deleted;                             // found by the last `Compare`
-    std::vector<std::pair<const Row, Row>*> m_changed;
+    /// A row that `Compare` found to differ, with what the file holds of it, if anything: found once, for the write and
+    /// for what counts as written.
+    struct Changed {
+        std::pair<const Row, Row>* row;
+        Stored* written;
+    };
+    std::vector<Changed> m_changed;
     bool m_carried = false;  // what is put is left from a failed write
     bool m_heldInKept = false;
 };

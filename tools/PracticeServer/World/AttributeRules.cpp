@@ -113,7 +113,10 @@ void Regenerate(Avatar& avatar)
     avatar.regeneration.Start(level->interval);
     for (const auto& [value, maximum, recovery] : {std::array{Hp, MaxHp, HpRecover}, {Mp, MaxMp, MpRecover}}) {
         const int64_t gain = attributes[recovery] + int64_t{attributes[maximum]} * kRegenerationPercent / 100;
+        const int32_t was = attributes[value];
         attributes[value] = static_cast<int32_t>(std::min<int64_t>(attributes[value] + gain, attributes[maximum]));
+        if (attributes[value] != was)
+            avatar.MarkRow();
     }
 }
 
@@ -223,16 +226,21 @@ void AttributeRules::Recompute(Avatar& avatar)
         attributes.values[id] = std::clamp(cellsLeft, 0, kPageSize);
         cellsLeft -= kPageSize;
     }
+    const int32_t hp = attributes[Hp];
+    const int32_t mp = attributes[Mp];
     for (const auto& [id, value] : *avatar.fixedAttributes)
         attributes[id] = value;
     attributes[Hp] = std::min(attributes[Hp], attributes[MaxHp]);
     attributes[Mp] = std::min(attributes[Mp], attributes[MaxMp]);
+    if (attributes[Hp] != hp || attributes[Mp] != mp)
+        avatar.MarkRow();
 }
 
 void AttributeRules::Refresh(Avatar& avatar)
 {
     avatar.attributes[Hp] = avatar.attributes[MaxHp];
     avatar.attributes[Mp] = avatar.attributes[MaxMp];
+    avatar.MarkRow();
 }
 
 void AttributeRules::GiveExperience(Avatar& avatar, int64_t amount)
@@ -251,6 +259,7 @@ void AttributeRules::GiveExperience(Avatar& avatar, int64_t amount)
         experience -= needed;
         ++level;
     }
+    avatar.MarkRow();
     if (level != before)
         SetLevel(avatar, level);
     SendWealth(avatar);
@@ -261,6 +270,7 @@ bool AttributeRules::SetLevel(Avatar& avatar, int level)
     if (!FindLevel(avatar, level))
         return false;
     avatar.attributes[Level] = level;
+    avatar.MarkRow();
     if (avatar.GetKind() == Kind::Player)
         avatar.owner->role->ChangeBrief().level = static_cast<uint32_t>(level);
     Recompute(avatar);
@@ -283,6 +293,7 @@ bool AttributeRules::AddWealth(Avatar& avatar, RoleExtAttr kind, int64_t amount)
     if (amount < -held || amount > std::numeric_limits<int64_t>::max() - held)
         return false;
     held += amount;
+    avatar.MarkRow();
     SendWealth(avatar);
 
     auto notice = MakeMessage<Proto::RoleAttrExtRefNtf>();

@@ -169,6 +169,7 @@ void CombatRules::Cast(Fighter& caster, const DATA::Skill& skill, Fighter* targe
         cell = caster.cell;
     caster.Face(cell);
     caster.attributes[Mp] -= GetManaCost(skill);
+    caster.MarkRow();
     caster.coolDowns[skill.id].Start(skill.cd);
     const std::vector<Fighter*> victims = FindVictims(caster, skill, target, cell);
 
@@ -247,6 +248,7 @@ void CombatRules::Hurt(Fighter& victim, int damage, Fighter* attacker, uint16_t 
         return;
     int32_t& health = victim.attributes[Hp];
     health = static_cast<int32_t>(std::clamp<int64_t>(int64_t{health} - damage, 0, victim.attributes[MaxHp]));
+    victim.MarkRow();
     // The notice below carries the new health, which clients show when the blow is seen to land.
     victim.published[Hp] = health;
 

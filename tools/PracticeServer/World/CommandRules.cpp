@@ -211,6 +211,7 @@ void CommandRules::SetAttribute(Fighter& fighter, RoleAttr id, int value)
         return;
     }
     fighter.attributes[id] = value;
+    fighter.MarkRow();
     if (avatar && id != RoleAttr::Hp && id != RoleAttr::Mp)
         avatar->fixedAttributes.Change()[id] = value;
 }

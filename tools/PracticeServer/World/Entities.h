@@ -40,9 +40,20 @@ struct Entity {
     /// Stays as it is when `target` is its own cell.
     void Face(Cell target)
     {
-        if (target != cell)
-            direction = static_cast<uint8_t>(std::ranges::find(kSteps, StraightStep(cell, target)) - kSteps);
+        if (target == cell)
+            return;
+        const auto facing = static_cast<uint8_t>(std::ranges::find(kSteps, StraightStep(cell, target)) - kSteps);
+        if (std::exchange(direction, facing) != facing)
+            MarkRow();
     }
+
+    /// What the world's file keeps in the one row of a player or a hero (its place and facing, life and mana, wealth
+    /// and mount, a hero's level and state) is plain members, which play changes in many places and reaches from the
+    /// maps: whatever changes one of them marks the row, to be put again at the next keep. A monster's mark is never
+    /// read.
+    void MarkRow() const { m_rowChanged = true; }
+    /// For the keep: whether the row was marked since the last one. The mark goes as it is read.
+    bool TakeRowChanged() const { return std::exchange(m_rowChanged, false); }
 
     uint64_t guid = 0;
     uint16_t templateId = 0;  // of a monster, character or item
@@ -50,6 +61,9 @@ struct Entity {
     WorldMap* map = nullptr;  // null while it is not in the world
     Cell cell;
     uint8_t direction = 4;
+
+private:
+    mutable bool m_rowChanged = false;
 };
 
 /// A part of an avatar that the world's file keeps, which the avatar may be reached for without its role: taken for
@@ -116,6 +130,7 @@ struct Avatar : Fighter {
     /// Its kept parts are to be put again whole at the next keep.
     void MarkKept() const
     {
+        MarkRow();
         items.MarkWhole();
         skills.Mark();
         fixedAttributes.Mark();

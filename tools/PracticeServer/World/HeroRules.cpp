@@ -102,24 +102,25 @@ void HeroRules::OnLoad()
 
 void HeroRules::OnKeep()
 {
-    // A hero is reached from the maps as well as through its role: the one row of each is put at every keep, and the
-    // rest as its marks say.
+    // A hero is reached from the maps as well as through its role, so its kept parts mark themselves, its one row too.
+    ItemRules& items = Get<ItemRules>();  // found once: a feature is looked for among all of them
     for (const Role* role : m_server.GetAccounts().PlayingOrMarked()) {
         const Hero& hero = role->State<Hero>();
         if (!hero.owner)
             continue;
         const auto guid = static_cast<int64_t>(hero.guid);
-        m_keptHeroes.PutAlone({static_cast<int64_t>(role->Guid())},
-                              {guid, int64_t{hero.attributes[RoleAttr::Level]}, int64_t{hero.attributes[RoleAttr::Hp]},
-                               int64_t{hero.attributes[RoleAttr::Mp]}, hero.GetWealth(RoleExtAttr::Exp),
-                               int64_t{hero.state}, int64_t{hero.dressed}});
+        if (const bool changed = hero.TakeRowChanged(); changed || role->IsMarkedWhole())
+            m_keptHeroes.PutAlone({static_cast<int64_t>(role->Guid())},
+                                  {guid, int64_t{hero.attributes[RoleAttr::Level]},
+                                   int64_t{hero.attributes[RoleAttr::Hp]}, int64_t{hero.attributes[RoleAttr::Mp]},
+                                   hero.GetWealth(RoleExtAttr::Exp), int64_t{hero.state}, int64_t{hero.dressed}});
         if (hero.disabledSkills.TakeChanged()) {
             m_keptDisabled.Restate(guid);
             for (const uint16_t skill : *hero.disabledSkills)
                 m_keptDisabled.Put({guid, int64_t{skill}});
         }
         m_world.KeepAvatar(hero);
-        Get<ItemRules>().KeepItems(hero);
+        items.KeepItems(hero);
     }
 }
 
@@ -134,6 +135,7 @@ Hero& HeroRules::HeroOf(Player& player)
         hero.attributes[RoleAttr::Level] = 1;
         hero.attributes[RoleAttr::Job] = player.attributes[RoleAttr::Job];
         hero.attributes[RoleAttr::Sex] = player.attributes[RoleAttr::Sex] == kSexMan ? kSexWoman : kSexMan;
+        hero.MarkRow();
     }
     return hero;
 }
@@ -153,6 +155,7 @@ Hero& HeroRules::Summon(Player& player)
     AttributeRules::Recompute(hero);
     AttributeRules::Refresh(hero);
     hero.state = Hero::kAttack;
+    hero.MarkRow();
     Join(hero);
     Get<AttributeRules>().SendSkills(hero);
     SendSkillSwitches(hero);
@@ -201,6 +204,7 @@ void HeroRules::OnSwitchState(Player& player, const Proto::DummyStateSwitchReq& 
     if (accepted) {
         const Cell asked{request.gridX, request.gridY};
         hero.state = static_cast<Hero::State>(request.heroState);
+        hero.MarkRow();
         hero.post = Distance(asked, player.cell) <= kLeash && !hero.map->IsBlocked(asked) ? asked : hero.cell;
         hero.enemy = 0;
     }

@@ -44,8 +44,10 @@ void MoveRules::OnEnter(Role& role)
 {
     Player& player = World::PlayerOf(role);
     player.inLobby = false;  // until its client shows that it is there
-    if (!player.home.map)
+    if (!player.home.map) {
         player.home = player.lastSeen = m_world.GetBirthplace();
+        player.MarkRow();
+    }
     if (player.lastSeen.map)
         m_world.Put(player, m_world.FindFreePlace(player.lastSeen));
 }
@@ -75,7 +77,7 @@ void MoveRules::StepOut(Player& player)
     if (!player.map)
         return;
     player.lastSeen = player.IsAlive() ? PlaceOf(player) : player.home;
-    m_world.Remove(player);
+    m_world.Remove(player);  // which marks its row
 }
 
 void MoveRules::OnMove(Player& player, const Proto::MoveReq& request)
@@ -112,6 +114,7 @@ void MoveRules::TakeJumpPoint(Player& player)
 void MoveRules::OnTurn(Player& player, const Proto::TurnReq& request)
 {
     player.direction = request.direction % kDirectionCount;
+    player.MarkRow();
     auto notice = MakeMessage<Proto::TurnNtf>();
     notice.objectId = player.guid;
     notice.direction = player.direction;
@@ -126,6 +129,7 @@ void MoveRules::OnRide(Player& player, const Proto::RideReq& request)
 void MoveRules::SetMounted(Avatar& avatar, bool mounted)
 {
     avatar.mounted = mounted && avatar.IsAlive() && avatar.items.At(Site::kMount);
+    avatar.MarkRow();
     AttributeRules::Recompute(avatar);
     m_world.Broadcast(avatar, DescribeLooks(avatar));
     auto notice = MakeMessage<Proto::RideNtf>();
@@ -135,8 +139,10 @@ void MoveRules::SetMounted(Avatar& avatar, bool mounted)
 
 void MoveRules::OnRelivePoint(Player& player, const Proto::SetRelivePT&)
 {
-    if (const auto region = player.map->GetReliveRegionAt(player.cell))
+    if (const auto region = player.map->GetReliveRegionAt(player.cell)) {
         player.home = {player.map, region->Centre()};
+        player.MarkRow();
+    }
 }
 
 void MoveRules::AddCharacters(WorldMap& map)

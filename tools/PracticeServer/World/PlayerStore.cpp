@@ -14,15 +14,23 @@ using Store::RowReader;
 
 constexpr const char* kLastSerial = "world_serial";
 constexpr size_t kKeptWealth = static_cast<size_t>(RoleExtAttr::BoundGold) + 1;
+constexpr size_t kPlayerColumns = 17;  // past its key
 
 int64_t Of(int64_t value)
 {
     return value;
 }
 
-Row DescribePlace(const Place& place)
+/// Its map, x and y; or those that the file holds of it, where its map has left the content.
+void PutPlace(Row& values, const Place& place, const Row* stored)
 {
-    return {Bytes{place.map ? place.map->GetKey() : std::string()}, Of(place.cell.x), Of(place.cell.y)};
+    if (stored) {
+        values.insert(values.end(), stored->begin(), stored->end());
+        return;
+    }
+    values.emplace_back(Bytes{place.map ? place.map->GetKey() : std::string()});
+    values.emplace_back(Of(place.cell.x));
+    values.emplace_back(Of(place.cell.y));
 }
 
 }  // namespace
@@ -95,32 +103,40 @@ void World::OnLoad()
 
 void World::OnKeep()
 {
-    // A player's avatar is reached from the maps as well as through its role: the one row of each in the world is put
-    // at every keep, since it changes with every step, and the rest as its marks say.
+    // A player's avatar is reached from the maps as well as through its role, so its kept parts mark themselves, its
+    // one row too: a step marks its place, a purchase its wealth.
     for (const Role* role : m_server.GetAccounts().PlayingOrMarked()) {
         const Player& player = PlayerOf(*role);
-        // While it plays, where it stands; else where it left, or the place of other content that it has not left.
-        if (player.map)
-            m_storedPlaces.erase(player.guid);
-        if (player.home.map)
-            m_storedHomes.erase(player.guid);
-        const auto stored = m_storedPlaces.find(player.guid);
-        Row values = stored != m_storedPlaces.end() ? stored->second
-                                                    : DescribePlace(player.map ? PlaceOf(player) : player.lastSeen);
-        values.push_back(Of(player.direction));
-        const auto storedHome = m_storedHomes.find(player.guid);
-        for (Store::Value& value : storedHome != m_storedHomes.end() ? storedHome->second : DescribePlace(player.home))
-            values.push_back(std::move(value));
-        values.push_back(Of(player.attributes[RoleAttr::Hp]));
-        values.push_back(Of(player.attributes[RoleAttr::Mp]));
-        for (size_t i = 0; i < kKeptWealth; ++i)
-            values.push_back(player.wealth[i]);
-        values.push_back(Of(player.items.packageSize));
-        values.push_back(Of(player.mounted));
-        m_keptPlayers.PutAlone({Of(static_cast<int64_t>(player.guid))}, std::move(values));
+        if (const bool changed = player.TakeRowChanged(); changed || role->IsMarkedWhole())
+            KeepRow(player);
         KeepAvatar(player);
     }
     m_keptCounters.Put({std::string(kLastSerial)}, {static_cast<int64_t>(m_lastSerial)});
+}
+
+void World::KeepRow(const Player& player)
+{
+    // While it plays, where it stands; else where it left, or the place of other content that it has not left.
+    if (player.map)
+        m_storedPlaces.erase(player.guid);
+    if (player.home.map)
+        m_storedHomes.erase(player.guid);
+    const auto found = [&](std::map<uint64_t, Row>& stored) {
+        const auto row = stored.empty() ? stored.end() : stored.find(player.guid);
+        return row != stored.end() ? &row->second : nullptr;
+    };
+    Row values;
+    values.reserve(kPlayerColumns);
+    PutPlace(values, player.map ? PlaceOf(player) : player.lastSeen, found(m_storedPlaces));
+    values.push_back(Of(player.direction));
+    PutPlace(values, player.home, found(m_storedHomes));
+    values.push_back(Of(player.attributes[RoleAttr::Hp]));
+    values.push_back(Of(player.attributes[RoleAttr::Mp]));
+    for (size_t i = 0; i < kKeptWealth; ++i)
+        values.push_back(player.wealth[i]);
+    values.push_back(Of(player.items.packageSize));
+    values.push_back(Of(player.mounted));
+    m_keptPlayers.PutAlone({Of(static_cast<int64_t>(player.guid))}, std::move(values));
 }
 
 void World::ClaimAvatar(Avatar& avatar)

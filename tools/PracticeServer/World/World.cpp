@@ -120,6 +120,7 @@ Place World::FindFreePlace(const Place& wanted) const
 
 void World::Put(Entity& entity, const Place& place)
 {
+    entity.MarkRow();
     if (entity.map == place.map) {
         const Cell from = std::exchange(entity.cell, place.cell);
         entity.map->Shift(entity, from);
@@ -145,6 +146,7 @@ void World::Remove(Entity& entity)
     if (entity.map)
         entity.map->Leave(entity);
     entity.map = nullptr;
+    entity.MarkRow();
     m_entities.erase(entity.guid);
     if (std::erase(m_players, &entity) > 0)
         StopWatching(static_cast<const Player&>(entity));
@@ -157,6 +159,7 @@ void World::Step(Entity& entity, Cell to, MoveKind kind)
     const Cell from = entity.cell;
     entity.Face(to);
     entity.cell = to;
+    entity.MarkRow();
     auto* player = dynamic_cast<Player*>(&entity);
     BroadcastMove(entity, kind, player);
     if (!entity.map)

@@ -25,6 +25,8 @@ public:
     // World/PlayerStore.cpp
     void OnLoad() override;
     void OnKeep() override;
+    /// Puts the one row of a player: where it is, its numbers and its wealth.
+    void KeepRow(const Player& player);
     /// Puts the attributes and skills of a player or hero into their tables.
     void KeepAvatar(const Avatar& avatar);
     /// Takes up the kept attributes and skills of an avatar that is not a player, such as a hero.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,10 +39,25 @@ private:
         size_t end;  // of the message in its piece
         uint32_t queuedTime;
     };
+    /// Bytes appended at the end and cut off the front: a message costs a copy, and an allocation only while the
+    /// piece grows.
     struct Piece {
-        std::string bytes;
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
         std::vector<Mark> marks;
 
+        std::string_view Bytes() const { return {data.get(), size}; }
+        void Append(std::string_view bytes)
+        {
+            if (capacity - size < bytes.size())
+                Grow(size + bytes.size());
+            if (!bytes.empty())
+                std::memcpy(data.get() + size, bytes.data(), bytes.size());
+            size += bytes.size();
+        }
+        void Grow(size_t needed);
+        void CutFront(size_t count);
         void Clear();
     };
 

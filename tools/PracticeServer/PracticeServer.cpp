@@ -305,36 +305,52 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
 {
-    // Every connection is found before anything is sent, since a send outside a pump keeps the world at once; a send
-    // from within takes a list of its own.
-    std::vector<Link*> links = std::exchange(m_sendingTo, {});
-    links.clear();
-    for (const Role* role : roles) {
-        if (Link* link = FindLink(role->account.link); link && role != except && role->account.playing == role)
-            links.push_back(link);
-    }
-    SendShared(links, [&] { return Encode(message); });
-    m_sendingTo = std::move(links);
+    SendShared(
+        [&](const auto& add) {
+            for (const Role* role : roles) {
+                if (role == except || role->account.playing != role)
+                    continue;
+                if (Link* link = FindLink(role->account.link))
+                    add(*link);
+            }
+        },
+        [&] { return Encode(message); });
 }
 
-std::string PracticeServer::Encode(const Proto::Message& message)
+std::string_view PracticeServer::Encode(const Proto::Message& message)
 {
     ++m_encoded;
-    return FramePacket(Proto::EncodeMessage(message));
+    // Written where it is framed; a message that cannot be encoded leaves as a packet without a body, as it always has.
+    char* packet = m_packetArea.Get();
+    const int length =
+        Proto::EncodeMessage(message, packet + kPacketHeaderSize, static_cast<int>(Proto::kMaxMessageSize));
+    return FramePacketInPlace(packet, static_cast<size_t>(std::max(length, 0)));
 }
 
-template <class Bytes>
-void PracticeServer::SendShared(std::span<Link* const> links, const Bytes& bytes)
+template <class EachLink, class Bytes>
+void PracticeServer::SendShared(const EachLink& eachLink, const Bytes& bytes)
 {
-    std::optional<std::string> shared;
+    std::string_view shared;
+    bool made = false;
+    bool wasHolding = false;
     const uint32_t now = SystemUtil::getTime();
-    for (Link* link : links) {
-        if (link->silenced)
-            continue;
-        if (!shared)
-            shared = bytes();
-        SendBytes(*link, *shared, now);
+    {
+        // Nothing leaves, and nothing is kept or encoded, until every connection has its copy: a keep outside a pump
+        // could send, and so encode, in the middle of them.
+        const HoldingSends holding(m_pumping);
+        wasHolding = holding.WasHolding();
+        eachLink([&](Link& link) {
+            if (link.silenced)
+                return;
+            if (!made) {
+                shared = bytes();
+                made = true;
+            }
+            link.outbox.Add(shared, now, m_aside);
+        });
     }
+    if (made && !wasHolding && !m_aside)
+        Flush();
 }
 
 void PracticeServer::SendBytes(Link& link, std::string_view bytes, uint32_t now)
@@ -564,6 +580,16 @@ void PracticeServer::PrintLine(std::string_view line)
     std::fflush(stdout);
 }
 
+auto PracticeServer::EachGreeted()
+{
+    return [this](const auto& add) {
+        for (auto& [session, link] : m_links) {
+            if (link.greeted)
+                add(link);
+        }
+    };
+}
+
 std::vector<Practice::Link*> PracticeServer::GetLinks()
 {
     std::vector<Link*> links;
@@ -576,12 +602,12 @@ std::vector<Practice::Link*> PracticeServer::GetLinks()
 
 void PracticeServer::SendToAll(const Proto::Message& message)
 {
-    SendShared(GetLinks(), [&] { return Encode(message); });
+    SendShared(EachGreeted(), [&] { return Encode(message); });
 }
 
 void PracticeServer::SendBytesToAll(std::string_view bytes)
 {
-    SendShared(GetLinks(), [&] { return std::string(bytes); });
+    SendShared(EachGreeted(), [&] { return bytes; });
 }
 
 void PracticeServer::DropLinks()

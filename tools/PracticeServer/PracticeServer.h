@@ -261,10 +261,14 @@ private:
     void Greet(Link& link, std::string_view body);
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
-    std::string Encode(const Proto::Message& message);
-    /// `bytes()` is made once, and only when one of `links` is to have it.
-    template <class Bytes>
-    void SendShared(std::span<Link* const> links, const Bytes& bytes);
+    /// The message's packet, valid until the next one is encoded.
+    std::string_view Encode(const Proto::Message& message);
+    /// To each connection that `eachLink(add)` hands to `add`: `bytes()` is made once, and only when one of them is to
+    /// have it, and stays as it is until the last has its copy.
+    template <class EachLink, class Bytes>
+    void SendShared(const EachLink& eachLink, const Bytes& bytes);
+    /// For SendShared: the connections whose handshake is over.
+    auto EachGreeted();
     void SendBytes(Link& link, std::string_view bytes, uint32_t now);
     /// Keeps the world, and sends what is kept and due.
     void Flush();
@@ -292,11 +296,11 @@ private:
     std::map<SessionHandle, Link> m_links;
     /// The same, to find one at once: a message to a crowd finds each of its connections.
     std::unordered_map<uint64_t, Link*> m_linksByNumber;
-    std::vector<Link*> m_sendingTo;       // the list of a send to many, kept for the next
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;
+    Proto::RecordMemory m_packetArea{kPacketHeaderSize + Proto::kMaxMessageSize};
     std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
     std::map<std::string, Command> m_commands;
     std::vector<std::unique_ptr<Practice::Rules>> m_rules;

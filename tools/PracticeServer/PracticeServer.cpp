@@ -247,8 +247,26 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
         return TurnAway(*link, *message);
     if (m_options.keepReceived)
         m_received.emplace_back(body);
-    if (const auto handler = m_handlers.find(KeyOf(*message)); handler != m_handlers.end())
-        handler->second(*link, *message);
+    if (const Handler* handler = FindHandler(*message))
+        (*handler)(*link, *message);
+}
+
+PracticeServer::Handler& PracticeServer::HandlerOf(const Proto::Message& header)
+{
+    if (header.moduleId >= m_handlers.size())
+        m_handlers.resize(header.moduleId + 1);
+    std::vector<Handler>& module = m_handlers[header.moduleId];
+    if (header.msgId >= module.size())
+        module.resize(header.msgId + 1);
+    return module[header.msgId];
+}
+
+const PracticeServer::Handler* PracticeServer::FindHandler(const Proto::Message& header) const
+{
+    if (header.moduleId >= m_handlers.size() || header.msgId >= m_handlers[header.moduleId].size())
+        return nullptr;
+    const Handler& handler = m_handlers[header.moduleId][header.msgId];
+    return handler ? &handler : nullptr;
 }
 
 void PracticeServer::Greet(Link& link, std::string_view body)

@@ -148,7 +148,7 @@ public:
     template <class T, class Handler>
     void OnLink(Handler handler)
     {
-        m_handlers[KeyOf(Proto::IdOf<T>::kHeader)] = [handler](Link& link, const Proto::Message& message) {
+        HandlerOf(Proto::IdOf<T>::kHeader) = [handler](Link& link, const Proto::Message& message) {
             handler(link, static_cast<const T&>(message));
         };
     }
@@ -251,7 +251,11 @@ private:
     /// With `Options::auditKeep`: the roles of the keep just written, every account and every shared state, put again
     /// whole and compared without writing.
     void AuditKeep(const std::vector<Role*>& kept);
-    static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
+    using Handler = std::function<void(Link&, const Proto::Message&)>;
+    /// The place of the handler of a message with this header, empty until one is set.
+    Handler& HandlerOf(const Proto::Message& header);
+    /// Null when none is set.
+    const Handler* FindHandler(const Proto::Message& header) const;
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
     void OnTerminate(SessionHandle session) override;
@@ -301,7 +305,7 @@ private:
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;
     Proto::RecordMemory m_packetArea{kPacketHeaderSize + Proto::kMaxMessageSize};
-    std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
+    std::vector<std::vector<Handler>> m_handlers;  // by module id, then message id
     std::map<std::string, Command> m_commands;
     std::vector<std::unique_ptr<Practice::Rules>> m_rules;
     mutable std::vector<size_t> m_rulesFound;  // by RulesKind: where in m_rules it is, or SIZE_MAX

@@ -197,7 +197,7 @@ void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
     Link& link = m_links[session];
     link.session = session;
-    m_linksByNumber[session.GetNumber()] = &link;
+    m_linksByNumber.Put(session.GetNumber(), &link);
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -212,7 +212,7 @@ void PracticeServer::OnTerminate(SessionHandle session)
     }
     // What waited to leave on it goes with it.
     m_links.erase(session);
-    m_linksByNumber.erase(session.GetNumber());
+    m_linksByNumber.Erase(session.GetNumber());
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
@@ -495,8 +495,7 @@ void PracticeServer::Trickle(uint32_t now)
 
 Practice::Link* PracticeServer::FindLink(SessionHandle session)
 {
-    const auto found = m_linksByNumber.find(session.GetNumber());
-    return found != m_linksByNumber.end() ? found->second : nullptr;
+    return m_linksByNumber.Find(session.GetNumber());
 }
 
 void PracticeServer::Attach(Account& account, Link* link)

@@ -10,6 +10,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/NumberIndex.h"
 #include "tools/PracticeServer/Outbox.h"
 #include "tools/PracticeServer/Rules.h"
 #include "tools/PracticeServer/Store/Database.h"
@@ -21,7 +22,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 namespace Practice {
@@ -299,7 +299,7 @@ private:
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
     /// The same, to find one at once: a message to a crowd finds each of its connections.
-    std::unordered_map<uint64_t, Link*> m_linksByNumber;
+    Practice::NumberIndex<Link> m_linksByNumber;
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;

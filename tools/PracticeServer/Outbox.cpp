@@ -41,13 +41,6 @@ void Outbox::Piece::Clear()
     }
 }
 
-void Outbox::Add(std::string_view bytes, uint32_t now, bool kept)
-{
-    Piece& piece = kept ? m_kept : m_waiting;
-    piece.Append(bytes);
-    piece.marks.push_back({piece.size, now});
-}
-
 void Outbox::KeepAll()
 {
     if (m_waiting.marks.empty())
@@ -99,6 +92,8 @@ std::string_view Outbox::FirstDue(uint32_t now, uint32_t delayMs) const
 void Outbox::Sent(size_t count)
 {
     m_sent += count;
+    if (m_sent == m_kept.size)
+        m_head = m_kept.marks.size();
     while (HasKept() && m_kept.marks[m_head].end <= m_sent)
         ++m_head;
     if (!HasKept()) {

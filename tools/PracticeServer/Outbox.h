@@ -16,7 +16,12 @@ class Outbox {
 public:
     /// `kept`: what the message tells is in the world's file already, so it leaves after what is kept before it and
     /// ahead of what still waits for the file.
-    void Add(std::string_view bytes, uint32_t now, bool kept);
+    void Add(std::string_view bytes, uint32_t now, bool kept)
+    {
+        Piece& piece = kept ? m_kept : m_waiting;
+        piece.Append(bytes);
+        piece.marks.push_back({piece.size, now});
+    }
     /// The file now holds all that waited for it.
     void KeepAll();
     /// What waits for a file that will never hold it.

@@ -11,8 +11,10 @@
 namespace Proto {
 namespace {
 
-/// Up to this size a released record is cleared whole, which costs less than asking which of its pages were touched.
-constexpr size_t kClearedWhole = 64 * 1024;
+/// Up to this size a released record is cleared whole, which costs less than asking which of its pages are in memory
+/// and dropping the others: about 1.2 microseconds against 3 for 68 KB (an item's answer, or a player's appearance),
+/// where a fresh mapping cost 13 and more, a few for each page touched.
+constexpr size_t kClearedWhole = 128 * 1024;
 /// What a thread keeps: a few records of each size, and not more than a handful of the largest.
 constexpr size_t kSparesOfASize = 4;
 constexpr size_t kSpareBytes = 4 * kMaxMessageSize;
@@ -107,18 +109,21 @@ public:
         return nullptr;
     }
 
-    /// False when there is no room for it, or it cannot be cleared: then it is the caller's still.
+    /// False when it is too large to keep or cannot be cleared: then it is the caller's still. To make room, the oldest
+    /// spares of its size, and the oldest of all, go back to the system, so that what is kept follows what is in use.
     bool Keep(char* pages, size_t size)
     {
-        if (size > kMaxMessageSize || m_bytes + size > kSpareBytes)
-            return false;
-        size_t ofTheSize = 0;
-        for (const Spare& spare : m_spares)
-            ofTheSize += spare.size == size;
-        if (ofTheSize >= kSparesOfASize || !Clear(pages, size))
+        if (size > kMaxMessageSize || !Clear(pages, size))
             return false;
         m_spares.push_back({pages, size});
         m_bytes += size;
+        size_t ofTheSize = 0;
+        for (size_t i = m_spares.size(); i-- > 0;) {
+            if (m_spares[i].size == size && ++ofTheSize > kSparesOfASize)
+                Drop(i);
+        }
+        while (m_bytes > kSpareBytes)
+            Drop(0);
         return true;
     }
 
@@ -127,6 +132,13 @@ private:
         char* pages;
         size_t size;
     };
+
+    void Drop(size_t index)
+    {
+        munmap(m_spares[index].pages, m_spares[index].size);
+        m_bytes -= m_spares[index].size;
+        m_spares.erase(m_spares.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 
     // Plain, so that it can still be read once the thread's other objects are gone.
     static thread_local bool t_gone;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
 #include <thread>
+#include <vector>
 
 using namespace Proto;
 
@@ -15,6 +17,12 @@ namespace {
 bool IsZero(const char* bytes, size_t size)
 {
     return std::all_of(bytes, bytes + size, [](char byte) { return byte == 0; });
+}
+
+bool IsInMemory(const char* page)
+{
+    unsigned char resident = 0;
+    return mincore(const_cast<char*>(page), 1, &resident) == 0 && (resident & 1) != 0;
 }
 
 }  // namespace
@@ -81,4 +89,26 @@ TEST(RecordMemory, RecordsHeldAtOnceAreApartAndEachThreadHasItsOwn)
         otherThread = record.Get();
     }).join();
     EXPECT_NE(otherThread, released);
+}
+
+TEST(RecordMemory, TheLargestReleasedInABurstLeaveRoomForWhatIsReleasedAfter)
+{
+    // On a thread of its own, which starts with nothing kept.
+    std::thread([] {
+        {
+            std::vector<RecordMemory> areas;
+            for (int i = 0; i < 6; ++i)
+                areas.emplace_back();
+        }
+        const char* released = nullptr;
+        {
+            const RecordMemory record(80 * 1024);
+            record.Get()[0] = 1;
+            released = record.Get();
+        }
+        // A fresh mapping would have no page in memory yet.
+        const RecordMemory again(80 * 1024);
+        EXPECT_EQ(again.Get(), released);
+        EXPECT_TRUE(IsInMemory(again.Get())) << "the record's memory went back to the system";
+    }).join();
 }

@@ -72,14 +72,20 @@ const MessageCodec* FindMessage(const Message& header)
     return nullptr;
 }
 
+int EncodeMessage(const Message& message, char* buffer, int size)
+{
+    for (const ModuleCodec* module : AllModules()) {
+        if (const int length = module->Encode(message, buffer, size); length >= 0)
+            return length;
+    }
+    return -1;
+}
+
 std::string EncodeMessage(const Message& message)
 {
     thread_local const RecordMemory buffer;
-    for (const ModuleCodec* module : AllModules()) {
-        if (const int length = module->Encode(message, buffer.Get(), kMaxMessageSize); length >= 0)
-            return std::string(buffer.Get(), length);
-    }
-    return {};
+    const int length = EncodeMessage(message, buffer.Get(), kMaxMessageSize);
+    return length >= 0 ? std::string(buffer.Get(), length) : std::string();
 }
 
 Message* DecodeMessage(std::string_view body, RecordMemory& area)

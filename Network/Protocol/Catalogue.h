@@ -59,6 +59,8 @@ const MessageCodec* FindMessage(const Message& header);
 
 /// The body of a message of any module, in either direction; empty when it cannot be encoded.
 std::string EncodeMessage(const Message& message);
+/// The same, written to `buffer`: its length, or -1 when it cannot be encoded or does not fit into `size` bytes.
+int EncodeMessage(const Message& message, char* buffer, int size);
 
 /// Decodes a body of any module into `area`, which must have the default size. Null when it is unknown or malformed.
 Message* DecodeMessage(std::string_view body, RecordMemory& area);

@@ -58,9 +58,7 @@ CSelSocket::Endpoint QueryEndpoint(const uv_tcp_t& tcp, int (*query)(const uv_tc
 CSelSocket::CSelSocket(CSelectNetManager& manager, int receiveLimit, int secondSize, IPacketParser& parser)
     : m_session(NextSession()), m_manager(manager), m_parser(parser), m_receiveLimit(std::max(receiveLimit, 0)),
       m_secondSize(secondSize)
-{
-    m_received.reserve(m_receiveLimit);
-}
+{}
 
 bool CSelSocket::Open(uv_loop_t* loop)
 {
@@ -140,8 +138,11 @@ bool CSelSocket::Accept(uv_stream_t* listener)
 
 void CSelSocket::Start()
 {
+    // libuv reads into the block and hands it back at once, one socket at a time, so the manager's one block serves
+    // all.
     const auto lendBlock = [](uv_handle_t* handle, size_t, uv_buf_t* buffer) noexcept {
-        *buffer = uv_buf_init(Owner(handle).m_readBlock.data(), kReadBlockSize);
+        const std::span<char> block = Owner(handle).m_manager.GetReadBlock();
+        *buffer = uv_buf_init(block.data(), static_cast<unsigned>(block.size()));
     };
     const auto onRead = [](uv_stream_t* stream, ssize_t count, const uv_buf_t* buffer) noexcept {
         CSelSocket& socket = Owner(stream);
@@ -156,8 +157,13 @@ void CSelSocket::Start()
 
 void CSelSocket::Recv(const char* data, size_t length)
 {
-    m_received.append(data, length);
-    std::string_view waiting = m_received;
+    // The packets are cut where they were read, unless the front of one was left from an earlier read.
+    std::string_view waiting(data, length);
+    const bool joined = !m_received.empty();
+    if (joined) {
+        m_received.append(data, length);
+        waiting = m_received;
+    }
     // A handler that disconnects hears nothing of the packets behind its own.
     while (!m_closing) {
         const int packetLength = m_parser.ParsePacket(waiting.data(), static_cast<int>(waiting.size()));
@@ -170,7 +176,10 @@ void CSelSocket::Recv(const char* data, size_t length)
         m_manager.OnSocketRecv(this, waiting.data(), packetLength);
         waiting.remove_prefix(packetLength);
     }
-    m_received.erase(0, m_received.size() - waiting.size());
+    if (joined)
+        m_received.erase(0, m_received.size() - waiting.size());
+    else
+        m_received.assign(waiting);
 }
 
 bool CSelSocket::Send(const void* data, int length)

@@ -1,10 +1,9 @@
-// One TCP connection of a CSelectNetManager: its libuv handle, its requests and its receive buffer.
+// One TCP connection of a CSelectNetManager: its libuv handle, its requests and what it has received of a packet.
 // Private to the transport; everyone else knows it only as a SessionHandle.
 #pragma once
 
 #include "Network/Transport/ISessionManager.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <uv.h>
@@ -45,8 +44,6 @@ public:
     void SetUserData(void* data) { m_userData = data; }
 
 private:
-    static constexpr size_t kReadBlockSize = 64 * 1024;
-
     uv_stream_t* Stream() { return reinterpret_cast<uv_stream_t*>(&m_tcp); }
     bool Configure();
     bool Resolve(const std::string& host, uint16_t port);
@@ -67,8 +64,7 @@ private:
     uv_getaddrinfo_t* m_lookup = nullptr;  // frees itself: a lookup under way can outlast the socket
     Endpoint m_local;
     Endpoint m_peer;
-    std::string m_received;
-    std::array<char, kReadBlockSize> m_readBlock;
+    std::string m_received;  // the front of a packet that has not wholly arrived
     bool m_closing = false;
 };
 

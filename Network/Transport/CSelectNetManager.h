@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 
 class CSelSocket;
 struct uv_loop_s;
@@ -52,6 +53,10 @@ protected:
 private:
     friend class CSelSocket;
 
+    static constexpr size_t kReadBlockSize = 64 * 1024;
+
+    /// Where a socket reads to, as long as it takes to hand on what it read.
+    std::span<char> GetReadBlock() { return {m_readBlock.get(), kReadBlockSize}; }
     void OnSocketEstablish(CSelSocket* socket);
     void OnSocketRecv(CSelSocket* socket, const char* data, int length);
     void OnSocketError(CSelSocket* socket, int code, int status);
@@ -70,4 +75,5 @@ private:
     std::set<SessionHandle> m_connecting;
     std::set<SessionHandle> m_closing;  // these stay in one of the other two sets until they terminate
     bool m_pumping = false;
+    std::unique_ptr<char[]> m_readBlock = std::make_unique_for_overwrite<char[]>(kReadBlockSize);
 };

@@ -320,3 +320,44 @@ TEST_F(Transport, AListenerEchoesAPacketOfManyReads)
 }
 
 }  // namespace
+
+TEST_F(Transport, PacketsCutOnManyConnectionsAtOnceComeWholeToEach)
+{
+    Recorder heard;
+    CListenNetManager server;
+    server.Init(&heard);
+    ASSERT_EQ(server.Listen(kLoopback, 0, kReceiveLimit, 0, &m_parser), 1);
+    const auto serveUntil = [&](size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (heard.events.size() < count && std::chrono::steady_clock::now() < deadline)
+            server.RunWaiting(1);
+    };
+    const std::vector<std::string> bodies = {"the first", "a second one", "3"};
+    std::vector<int> sockets;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        sockets.push_back(socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(server.GetListenPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    serveUntil(bodies.size());
+    heard.events.clear();
+
+    // Each read of one connection's front comes between those of the others.
+    for (size_t cut = 1; cut < 5; ++cut) {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const std::string packet = FramePacket(bodies[i]);
+            send(sockets[i], packet.data(), cut, MSG_NOSIGNAL);
+            server.RunWaiting(0);
+        }
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const std::string packet = FramePacket(bodies[i]);
+            send(sockets[i], packet.data() + cut, packet.size() - cut, MSG_NOSIGNAL);
+        }
+        serveUntil(bodies.size());
+        EXPECT_THAT(heard.events, testing::UnorderedElementsAreArray(bodies)) << "cut at " << cut;
+        heard.events.clear();
+    }
+    for (const int socket : sockets)
+        close(socket);
+}

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,12 @@ class Outbox {
 public:
     /// `kept`: what the message tells is in the world's file already, so it leaves after what is kept before it and
     /// ahead of what still waits for the file.
-    void Add(std::string_view bytes, uint32_t now, bool kept);
+    void Add(std::string_view bytes, uint32_t now, bool kept)
+    {
+        Piece& piece = kept ? m_kept : m_waiting;
+        piece.Append(bytes);
+        piece.marks.push_back({piece.size, now});
+    }
     /// The file now holds all that waited for it.
     void KeepAll();
     /// What waits for a file that will never hold it.
@@ -37,10 +44,25 @@ private:
         size_t end;  // of the message in its piece
         uint32_t queuedTime;
     };
+    /// Bytes appended at the end and cut off the front: a message costs a copy, and an allocation only while the
+    /// piece grows.
     struct Piece {
-        std::string bytes;
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
         std::vector<Mark> marks;
 
+        std::string_view Bytes() const { return {data.get(), size}; }
+        void Append(std::string_view bytes)
+        {
+            if (capacity - size < bytes.size())
+                Grow(size + bytes.size());
+            if (!bytes.empty())
+                std::memcpy(data.get() + size, bytes.data(), bytes.size());
+            size += bytes.size();
+        }
+        void Grow(size_t needed);
+        void CutFront(size_t count);
         void Clear();
     };
 

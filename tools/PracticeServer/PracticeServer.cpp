@@ -195,7 +195,7 @@ void PracticeServer::OnEstablish(SessionHandle session, SessionHandle)
 {
     Link& link = m_links[session];
     link.session = session;
-    m_linksByNumber[session.GetNumber()] = &link;
+    m_linksByNumber.Put(session.GetNumber(), &link);
 }
 
 void PracticeServer::OnTerminate(SessionHandle session)
@@ -210,7 +210,7 @@ void PracticeServer::OnTerminate(SessionHandle session)
     }
     // What waited to leave on it goes with it.
     m_links.erase(session);
-    m_linksByNumber.erase(session.GetNumber());
+    m_linksByNumber.Erase(session.GetNumber());
 }
 
 void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
@@ -245,8 +245,26 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
         return TurnAway(*link, *message);
     if (m_options.keepReceived)
         m_received.emplace_back(body);
-    if (const auto handler = m_handlers.find(KeyOf(*message)); handler != m_handlers.end())
-        handler->second(*link, *message);
+    if (const Handler* handler = FindHandler(*message))
+        (*handler)(*link, *message);
+}
+
+PracticeServer::Handler& PracticeServer::HandlerOf(const Proto::Message& header)
+{
+    if (header.moduleId >= m_handlers.size())
+        m_handlers.resize(header.moduleId + 1);
+    std::vector<Handler>& module = m_handlers[header.moduleId];
+    if (header.msgId >= module.size())
+        module.resize(header.msgId + 1);
+    return module[header.msgId];
+}
+
+const PracticeServer::Handler* PracticeServer::FindHandler(const Proto::Message& header) const
+{
+    if (header.moduleId >= m_handlers.size() || header.msgId >= m_handlers[header.moduleId].size())
+        return nullptr;
+    const Handler& handler = m_handlers[header.moduleId][header.msgId];
+    return handler ? &handler : nullptr;
 }
 
 void PracticeServer::Greet(Link& link, std::string_view body)
@@ -303,36 +321,52 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
 {
-    // Every connection is found before anything is sent, since a send outside a pump keeps the world at once; a send
-    // from within takes a list of its own.
-    std::vector<Link*> links = std::exchange(m_sendingTo, {});
-    links.clear();
-    for (const Role* role : roles) {
-        if (Link* link = FindLink(role->account.link); link && role != except && role->account.playing == role)
-            links.push_back(link);
-    }
-    SendShared(links, [&] { return Encode(message); });
-    m_sendingTo = std::move(links);
+    SendShared(
+        [&](const auto& add) {
+            for (const Role* role : roles) {
+                if (role == except || role->account.playing != role)
+                    continue;
+                if (Link* link = FindLink(role->account.link))
+                    add(*link);
+            }
+        },
+        [&] { return Encode(message); });
 }
 
-std::string PracticeServer::Encode(const Proto::Message& message)
+std::string_view PracticeServer::Encode(const Proto::Message& message)
 {
     ++m_encoded;
-    return FramePacket(Proto::EncodeMessage(message));
+    // Written where it is framed; a message that cannot be encoded leaves as a packet without a body, as it always has.
+    char* packet = m_packetArea.Get();
+    const int length =
+        Proto::EncodeMessage(message, packet + kPacketHeaderSize, static_cast<int>(Proto::kMaxMessageSize));
+    return FramePacketInPlace(packet, static_cast<size_t>(std::max(length, 0)));
 }
 
-template <class Bytes>
-void PracticeServer::SendShared(std::span<Link* const> links, const Bytes& bytes)
+template <class EachLink, class Bytes>
+void PracticeServer::SendShared(const EachLink& eachLink, const Bytes& bytes)
 {
-    std::optional<std::string> shared;
+    std::string_view shared;
+    bool made = false;
+    bool wasHolding = false;
     const uint32_t now = SystemUtil::getTime();
-    for (Link* link : links) {
-        if (link->silenced)
-            continue;
-        if (!shared)
-            shared = bytes();
-        SendBytes(*link, *shared, now);
+    {
+        // Nothing leaves, and nothing is kept or encoded, until every connection has its copy: a keep outside a pump
+        // could send, and so encode, in the middle of them.
+        const HoldingSends holding(m_pumping);
+        wasHolding = holding.WasHolding();
+        eachLink([&](Link& link) {
+            if (link.silenced)
+                return;
+            if (!made) {
+                shared = bytes();
+                made = true;
+            }
+            link.outbox.Add(shared, now, m_aside);
+        });
     }
+    if (made && !wasHolding && !m_aside)
+        Flush();
 }
 
 void PracticeServer::SendBytes(Link& link, std::string_view bytes, uint32_t now)
@@ -459,8 +493,7 @@ void PracticeServer::Trickle(uint32_t now)
 
 Practice::Link* PracticeServer::FindLink(SessionHandle session)
 {
-    const auto found = m_linksByNumber.find(session.GetNumber());
-    return found != m_linksByNumber.end() ? found->second : nullptr;
+    return m_linksByNumber.Find(session.GetNumber());
 }
 
 void PracticeServer::Attach(Account& account, Link* link)
@@ -562,6 +595,16 @@ void PracticeServer::PrintLine(std::string_view line)
     std::fflush(stdout);
 }
 
+auto PracticeServer::EachGreeted()
+{
+    return [this](const auto& add) {
+        for (auto& [session, link] : m_links) {
+            if (link.greeted)
+                add(link);
+        }
+    };
+}
+
 std::vector<Practice::Link*> PracticeServer::GetLinks()
 {
     std::vector<Link*> links;
@@ -574,12 +617,12 @@ std::vector<Practice::Link*> PracticeServer::GetLinks()
 
 void PracticeServer::SendToAll(const Proto::Message& message)
 {
-    SendShared(GetLinks(), [&] { return Encode(message); });
+    SendShared(EachGreeted(), [&] { return Encode(message); });
 }
 
 void PracticeServer::SendBytesToAll(std::string_view bytes)
 {
-    SendShared(GetLinks(), [&] { return std::string(bytes); });
+    SendShared(EachGreeted(), [&] { return bytes; });
 }
 
 void PracticeServer::DropLinks()

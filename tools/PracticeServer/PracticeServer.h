@@ -10,6 +10,7 @@
 #include "Network/Transport/CPacketParser.h"
 #include "Network/Transport/Handshake.h"
 #include "tools/PracticeServer/Accounts.h"
+#include "tools/PracticeServer/NumberIndex.h"
 #include "tools/PracticeServer/Outbox.h"
 #include "tools/PracticeServer/Rules.h"
 #include "tools/PracticeServer/Store/Database.h"
@@ -21,7 +22,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 namespace Practice {
@@ -148,7 +148,7 @@ public:
     template <class T, class Handler>
     void OnLink(Handler handler)
     {
-        m_handlers[KeyOf(Proto::IdOf<T>::kHeader)] = [handler](Link& link, const Proto::Message& message) {
+        HandlerOf(Proto::IdOf<T>::kHeader) = [handler](Link& link, const Proto::Message& message) {
             handler(link, static_cast<const T&>(message));
         };
     }
@@ -252,7 +252,11 @@ private:
     /// not only those of this keep, put again whole and compared without writing: a change that nothing marked is found
     /// at the first keep after it, also in a role that has left the world since.
     void AuditKeep();
-    static uint32_t KeyOf(const Proto::Message& header) { return uint32_t{header.moduleId} << 16 | header.msgId; }
+    using Handler = std::function<void(Link&, const Proto::Message&)>;
+    /// The place of the handler of a message with this header, empty until one is set.
+    Handler& HandlerOf(const Proto::Message& header);
+    /// Null when none is set.
+    const Handler* FindHandler(const Proto::Message& header) const;
 
     void OnEstablish(SessionHandle session, SessionHandle netHandle) override;
     void OnTerminate(SessionHandle session) override;
@@ -262,10 +266,14 @@ private:
     void Greet(Link& link, std::string_view body);
     void TurnAway(Link& link, const Proto::Message& message);
     void Unkept(const Practice::Store::KeepError& error);
-    std::string Encode(const Proto::Message& message);
-    /// `bytes()` is made once, and only when one of `links` is to have it.
-    template <class Bytes>
-    void SendShared(std::span<Link* const> links, const Bytes& bytes);
+    /// The message's packet, valid until the next one is encoded.
+    std::string_view Encode(const Proto::Message& message);
+    /// To each connection that `eachLink(add)` hands to `add`: `bytes()` is made once, and only when one of them is to
+    /// have it, and stays as it is until the last has its copy.
+    template <class EachLink, class Bytes>
+    void SendShared(const EachLink& eachLink, const Bytes& bytes);
+    /// For SendShared: the connections whose handshake is over.
+    auto EachGreeted();
     void SendBytes(Link& link, std::string_view bytes, uint32_t now);
     /// Keeps the world, and sends what is kept and due.
     void Flush();
@@ -292,13 +300,13 @@ private:
     uint16_t m_payPort = 0;
     std::map<SessionHandle, Link> m_links;
     /// The same, to find one at once: a message to a crowd finds each of its connections.
-    std::unordered_map<uint64_t, Link*> m_linksByNumber;
-    std::vector<Link*> m_sendingTo;       // the list of a send to many, kept for the next
+    Practice::NumberIndex<Link> m_linksByNumber;
     std::map<uint32_t, Role*> m_playing;  // by user id, as the accounts come
     std::vector<std::string> m_received;
     Proto::RecordMemory m_decodeArea;
     Proto::RecordMemory m_inspectArea;
-    std::map<uint32_t, std::function<void(Link&, const Proto::Message&)>> m_handlers;
+    Proto::RecordMemory m_packetArea{kPacketHeaderSize + Proto::kMaxMessageSize};
+    std::vector<std::vector<Handler>> m_handlers;  // by module id, then message id
     std::map<std::string, Command> m_commands;
     std::vector<std::unique_ptr<Practice::Rules>> m_rules;
     mutable std::vector<size_t> m_rulesFound;  // by RulesKind: where in m_rules it is, or SIZE_MAX

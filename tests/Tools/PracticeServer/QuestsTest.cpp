@@ -216,6 +216,30 @@ TEST_F(ServerQuests, AQuestsItemFallsOnlyWhileAQuestUnderWayStillWantsIt)
     EXPECT_FALSE(moonleafFalls()) << "after the quest";
 }
 
+TEST_F(ServerQuests, ARequestThatChangesNoHonourPutsNoneOfTheRolesHonours)
+{
+    Visitor& ann = Enter("Ann");
+    Run("hurt " + Run("spawn slime village 60 80") + " 10000 Ann");
+    ASSERT_EQ(ann.bot.CountReceived("GloryFinishNtf"), 1) << "the honour of a slime, a row to put again";
+    const Practice::Store::Database& store = m_server.GetStore();
+    const auto rowsPutBy = [&](const std::function<void()>& act) {
+        Settle();
+        const int64_t before = store.CountRowsPut();
+        act();
+        Settle();
+        return store.CountRowsPut() - before;
+    };
+    auto join = MakeMessage<Proto::CampaignJoinNtf>();
+    join.campaignId = 999;  // no campaign
+    // A request that reads nothing of Ann's costs what each request's keep costs.
+    auto noGlory = MakeMessage<Proto::GloryAwardGet>();
+    noGlory.gloryId = 999;
+    const int64_t idle = rowsPutBy([&] { Send(ann, noGlory); });
+    EXPECT_EQ(rowsPutBy([&] { Send(ann, MakeMessage<Proto::GloryStateQuery>()); }), idle) << "a look at the honours";
+    EXPECT_EQ(rowsPutBy([&] { Send(ann, join); }), idle) << "a refused join";
+    EXPECT_EQ(ann.bot.CountReceived("GloryStateAck"), 1);
+}
+
 TEST_F(ServerQuests, AnEventPutsTheJournalsRowsAgainOnlyWhenAQuestCountsIt)
 {
     // Twins but for the moonleaf quest, which Ann has taken: its row, its two goals' and the two quests done.

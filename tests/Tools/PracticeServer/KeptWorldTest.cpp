@@ -327,7 +327,7 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     QuestTemplate::CreateInstance();
     ASSERT_TRUE(QuestTemplate::sm_poInstance->parse(ContentDir() + "task/MainLine.xml"));
     Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
-    Practice::QuestJournal& journal = Practice::QuestJournal::Of(ann);
+    Practice::QuestJournal& journal = Practice::QuestJournal::Change(ann);
     journal.completed.insert(1);
     journal.taken.try_emplace(2, *Practice::QuestJournal::FindTemplate(2)).first->second.goals.at(0).current = 1;
     auto store = MakeMessage<Proto::ItemMove>();

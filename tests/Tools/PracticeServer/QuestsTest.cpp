@@ -216,6 +216,75 @@ TEST_F(ServerQuests, AQuestsItemFallsOnlyWhileAQuestUnderWayStillWantsIt)
     EXPECT_FALSE(moonleafFalls()) << "after the quest";
 }
 
+TEST_F(ServerQuests, ARequestThatChangesNoHonourPutsNoneOfTheRolesHonours)
+{
+    Visitor& ann = Enter("Ann");
+    Run("hurt " + Run("spawn slime village 60 80") + " 10000 Ann");
+    ASSERT_EQ(ann.bot.CountReceived("GloryFinishNtf"), 1) << "the honour of a slime, a row to put again";
+    const Practice::Store::Database& store = m_server.GetStore();
+    const auto rowsPutBy = [&](const std::function<void()>& act) {
+        Settle();
+        const int64_t before = store.CountRowsPut();
+        act();
+        Settle();
+        return store.CountRowsPut() - before;
+    };
+    auto join = MakeMessage<Proto::CampaignJoinNtf>();
+    join.campaignId = 999;  // no campaign
+    // A request that reads nothing of Ann's costs what each request's keep costs.
+    auto noGlory = MakeMessage<Proto::GloryAwardGet>();
+    noGlory.gloryId = 999;
+    const int64_t idle = rowsPutBy([&] { Send(ann, noGlory); });
+    EXPECT_EQ(rowsPutBy([&] { Send(ann, MakeMessage<Proto::GloryStateQuery>()); }), idle) << "a look at the honours";
+    EXPECT_EQ(rowsPutBy([&] { Send(ann, join); }), idle) << "a refused join";
+    EXPECT_EQ(ann.bot.CountReceived("GloryStateAck"), 1);
+}
+
+TEST_F(ServerQuests, AnEventPutsTheJournalsRowsAgainOnlyWhenAQuestCountsIt)
+{
+    // Twins but for the moonleaf quest, which Ann has taken: its row, its two goals' and the two quests done.
+    constexpr int kAnnsJournalRows = 5;
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    for (auto [visitor, name] : {std::pair{&ann, "Ann"}, std::pair{&bob, "Bob"}}) {
+        ASSERT_TRUE(Accept(*visitor, 1) && HandIn(*visitor, 1) && Accept(*visitor, 2));
+        for (int i = 0; i < 3; ++i)
+            Run("hurt " + Run("spawn slime village 60 80") + " 10000 " + name);
+        ASSERT_TRUE(HandIn(*visitor, 2));
+    }
+    ASSERT_TRUE(Accept(ann, 3));
+    Settle();
+    const Practice::Store::Database& store = m_server.GetStore();
+    const auto rowsPutBy = [&](const std::string& name, const std::function<void(const std::string&)>& act) {
+        const int64_t before = store.CountRowsPut();
+        act(name);
+        Settle();
+        return store.CountRowsPut() - before;
+    };
+    const auto give = [&](const char* item) {
+        return [=, this](const std::string& name) { Run("give " + name + " " + item + " 1"); };
+    };
+    const auto kill = [&](const char* monster) {
+        return [=, this](const std::string& name) {
+            Run("hurt " + Run("spawn " + std::string(monster) + " village 60 80") + " 10000 " + name);
+        };
+    };
+    const struct {
+        const char* event;
+        std::function<void(const std::string&)> act;
+        int journalRows;  // that Ann puts more than Bob
+    } cases[] = {
+        {"a potion", give("health_potion_s"), 0},
+        {"a slime", kill("slime"), 0},
+        {"a moonleaf", give("moonleaf"), kAnnsJournalRows},
+        {"a spider", kill("spider"), kAnnsJournalRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(rowsPutBy("Ann", c.act) - rowsPutBy("Bob", c.act), c.journalRows);
+    }
+}
+
 }  // namespace
 
 TEST_F(ServerQuests, TheFortuneTellerOffersBothWheels)

@@ -14,6 +14,7 @@
 #include <array>
 #include <ctime>
 #include <map>
+#include <utility>
 
 namespace Practice {
 
@@ -57,7 +58,14 @@ struct Honours {
     std::map<uint32_t, uint8_t> joined;   // campaign -> times
 };
 
-Honours& HonoursOf(const Player& player)
+/// To read; it marks nothing, as a kill or a level that earns no honour changes none.
+const Honours& HonoursOf(const Player& player)
+{
+    return std::as_const(*player.role).State<Honours>();
+}
+
+/// To change: the keep puts the role's honours again.
+Honours& ChangeHonours(Player& player)
 {
     return player.role->State<Honours>();
 }
@@ -181,7 +189,7 @@ void ActivityRules::Finish(Player& player, uint16_t achieveId)
 {
     if (StateOf(player, achieveId) != kNotFinished)
         return;
-    HonoursOf(player).glories[achieveId] = kFinished;
+    ChangeHonours(player).glories[achieveId] = kFinished;
     auto notice = MakeMessage<Proto::GloryFinishNtf>();
     notice.glory = {achieveId, kFinished};
     m_world.Tell(player, notice);
@@ -195,7 +203,7 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
     if (player.attributes[RoleAttr::Level] < achievement->awardLevel)
         return Get<ChatRules>().TellSystemLine(player, "Your level is too low for this reward.");
 
-    HonoursOf(player).glories[request.gloryId] = kClaimed;
+    ChangeHonours(player).glories[request.gloryId] = kClaimed;
     Get<AttributeRules>().GiveExperience(player, achievement->expAward);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, achievement->goldAward);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::BoundGold, achievement->bindGoldAward);
@@ -290,12 +298,14 @@ void ActivityRules::OnCampaignJoin(Player& player, const Proto::CampaignJoinNtf&
 {
     const CampaignPlan* plan = FindCampaign(request.campaignId);
     const auto level = static_cast<uint32_t>(player.attributes[RoleAttr::Level]);
-    uint8_t& joined = HonoursOf(player).joined[request.campaignId];
+    const auto& times = HonoursOf(player).joined;
+    const auto found = times.find(request.campaignId);
+    const uint8_t joined = found == times.end() ? 0 : found->second;
     const bool open = plan && StateNow(*plan) == kRunning && plan->lowestLevel <= level &&
                       level <= plan->highestLevel && (plan->mostTimes == 0 || joined < plan->mostTimes);
     if (!open)
         return Get<ChatRules>().TellSystemLine(player, "This activity cannot be joined now.");
-    ++joined;
+    ++ChangeHonours(player).joined[request.campaignId];
     Get<ChatRules>().TellSystemLine(player, std::string("You have joined ") + plan->name + ".");
     SendCampaigns(player);
 }

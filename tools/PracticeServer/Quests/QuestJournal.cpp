@@ -5,6 +5,7 @@
 #include "tools/PracticeServer/World/Entities.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Practice {
 
@@ -28,29 +29,44 @@ bool TakenQuest::IsReady() const
     return std::ranges::all_of(goals, &Goal::IsMet);
 }
 
+namespace {
+
+bool CountsKill(const Goal& goal, uint16_t monsterId, int level)
+{
+    const bool wanted = goal.kind == Goal::kHuntLevel ? level >= goal.minLevel && level <= goal.maxLevel
+                                                      : !goal.CountsItems() && goal.ids.contains(monsterId);
+    return wanted && !goal.IsMet();
+}
+
+}  // namespace
+
+bool TakenQuest::Counts(uint16_t monsterId, int level) const
+{
+    return std::ranges::any_of(goals, [&](const Goal& goal) { return CountsKill(goal, monsterId, level); });
+}
+
 void TakenQuest::CountKill(uint16_t monsterId, int level)
 {
     for (Goal& goal : goals) {
-        const bool wanted = goal.kind == Goal::kHuntLevel ? level >= goal.minLevel && level <= goal.maxLevel
-                                                          : !goal.CountsItems() && goal.ids.contains(monsterId);
-        if (wanted && !goal.IsMet())
+        if (CountsKill(goal, monsterId, level))
             ++goal.current;
     }
 }
 
-void TakenQuest::CountItems(const Player& player)
+int TakenQuest::CarriedFor(const Goal& goal, const Player& player)
 {
-    for (Goal& goal : goals) {
-        if (!goal.CountsItems())
-            continue;
-        int carried = 0;
-        for (const uint16_t id : goal.ids)
-            carried += player.items.CountCarried(id);
-        goal.current = std::min(carried, goal.total);
-    }
+    int carried = 0;
+    for (const uint16_t id : goal.ids)
+        carried += player.items.CountCarried(id);
+    return std::min(carried, goal.total);
 }
 
-QuestJournal& QuestJournal::Of(const Player& player)
+const QuestJournal& QuestJournal::Of(const Player& player)
+{
+    return std::as_const(*player.role).State<QuestJournal>();
+}
+
+QuestJournal& QuestJournal::Change(Player& player)
 {
     return player.role->State<QuestJournal>();
 }

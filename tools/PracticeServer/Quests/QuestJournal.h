@@ -24,22 +24,29 @@ struct Goal {
     int minLevel = 0;
     int maxLevel = 0;
     int current = 0;
-    int told = 0;  // what the client has for `current`
+    /// What the client has for `current`. The file does not keep it, so that telling the client changes no kept state.
+    mutable int told = 0;
 };
 
 struct TakenQuest {
     explicit TakenQuest(const QuestHolder& quest);
 
     bool IsReady() const;
+    /// Whether a goal of it still counts that kill; `CountKill` then counts it.
+    bool Counts(uint16_t monsterId, int level) const;
     void CountKill(uint16_t monsterId, int level);
-    void CountItems(const Player& player);
+    /// What the player carries of a goal's items, as far as the goal counts them.
+    static int CarriedFor(const Goal& goal, const Player& player);
 
     std::vector<Goal> goals;
     bool toldReady = false;
 };
 
 struct QuestJournal {
-    static QuestJournal& Of(const Player& player);
+    /// To read; it marks nothing.
+    static const QuestJournal& Of(const Player& player);
+    /// To change: it marks the journal, and the keep puts its rows again.
+    static QuestJournal& Change(Player& player);
     /// Do not keep them: a client in this process may load them anew.
     static const std::map<uint16_t, QuestHolder>& Templates();
     static const QuestHolder* FindTemplate(uint16_t questId);

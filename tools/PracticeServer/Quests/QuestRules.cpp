@@ -92,13 +92,13 @@ std::vector<QuestRules::Entry> QuestRules::ListAt(Player& player, uint16_t npcTe
 /// From anywhere, since the client offers the next quest of a chain where the last one was handed in.
 void QuestRules::OnAccept(Player& player, const Proto::QuestAccept& request)
 {
-    QuestJournal& journal = QuestJournal::Of(player);
+    const QuestJournal& journal = QuestJournal::Of(player);
     if (journal.taken.contains(request.questId))
         return;
     const QuestHolder* quest = QuestJournal::FindTemplate(request.questId);
     if (!quest || !journal.MayTake(player, *quest))
         return m_world.TellError(player, "You cannot take that quest.");
-    journal.taken.emplace(quest->id, *quest);
+    QuestJournal::Change(player).taken.emplace(quest->id, *quest);
     SendQuest(player, *quest);
     SendProgress(player);
     SendMarks(player);
@@ -106,7 +106,7 @@ void QuestRules::OnAccept(Player& player, const Proto::QuestAccept& request)
 
 void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& request)
 {
-    QuestJournal& journal = QuestJournal::Of(player);
+    const QuestJournal& journal = QuestJournal::Of(player);
     const QuestHolder* quest = QuestJournal::FindTemplate(request.questId);
     const auto taken = journal.taken.find(request.questId);
     if (!quest || taken == journal.taken.end() || !taken->second.IsReady())
@@ -126,8 +126,9 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
     if (!ItemRules::CanGiveAll(player, pieces))
         return m_world.TellError(player, ItemRules::kPackageFull);
 
-    TakeItems(player, journal.taken.extract(taken).mapped());
-    journal.completed.insert(quest->id);
+    QuestJournal& changed = QuestJournal::Change(player);
+    TakeItems(player, changed.taken.extract(quest->id).mapped());
+    changed.completed.insert(quest->id);
     for (const QuestIdValuePair& award : awards)
         Get<ItemRules>().Give(player, award.id, award.count);
     PayAmounts(player, *quest);
@@ -143,14 +144,19 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
 /// The client asks for the offers by itself afterwards.
 void QuestRules::OnDrop(Player& player, const Proto::QuestDrop& request)
 {
-    if (QuestJournal::Of(player).taken.erase(request.questId))
-        m_world.Tell(player, About<Proto::QuestDropNtf>(request.questId));
+    if (!QuestJournal::Of(player).taken.contains(request.questId))
+        return;
+    QuestJournal::Change(player).taken.erase(request.questId);
+    m_world.Tell(player, About<Proto::QuestDropNtf>(request.questId));
 }
 
 void QuestRules::OnKilled(Player& player, const Monster& monster)
 {
-    for (auto& [questId, quest] : QuestJournal::Of(player).taken)
-        quest.CountKill(monster.templateId, monster.attributes[RoleAttr::Level]);
+    const int level = monster.attributes[RoleAttr::Level];
+    for (const auto& [questId, quest] : QuestJournal::Of(player).taken) {
+        if (quest.Counts(monster.templateId, level))
+            QuestJournal::Change(player).taken.at(questId).CountKill(monster.templateId, level);
+    }
     SendProgress(player);
 }
 
@@ -205,8 +211,9 @@ void QuestRules::SendAll(Player& player)
 {
     if (QuestJournal::Templates().empty())
         return;
-    for (auto& [questId, taken] : QuestJournal::Of(player).taken) {
-        taken.toldReady = false;
+    for (const auto& [questId, taken] : QuestJournal::Of(player).taken) {
+        if (taken.toldReady)
+            QuestJournal::Change(player).taken.at(questId).toldReady = false;
         if (const QuestHolder* quest = QuestJournal::FindTemplate(questId))
             SendQuest(player, *quest);
     }
@@ -219,24 +226,32 @@ void QuestRules::SendQuest(Player& player, const QuestHolder& quest)
     auto notice = About<Proto::QuestAddNtf>(quest.id);
     notice.questName = quest.name;
     notice.traceFlag = 1;
-    for (Goal& goal : QuestJournal::Of(player).taken.at(quest.id).goals) {
+    for (const Goal& goal : QuestJournal::Of(player).taken.at(quest.id).goals) {
         Describe(goal, notice);
         goal.told = 0;  // a client that knows the quest already ignores these counts
     }
     m_world.Tell(player, notice);
 }
 
-/// Tells whatever has changed.
+/// Tells whatever has changed. Most changes of what a player carries concern no quest: the journal is taken for change
+/// only where a goal's count moves or a quest is first told ready.
 void QuestRules::SendProgress(Player& player)
 {
-    for (auto& [questId, quest] : QuestJournal::Of(player).taken) {
-        quest.CountItems(player);
+    for (const auto& [questId, quest] : QuestJournal::Of(player).taken) {
+        for (size_t place = 0; place < quest.goals.size(); ++place) {
+            const Goal& goal = quest.goals[place];
+            if (!goal.CountsItems())
+                continue;
+            if (const int carried = TakenQuest::CarriedFor(goal, player); carried != goal.current)
+                QuestJournal::Change(player).taken.at(questId).goals[place].current = carried;
+        }
         // Before the counts, since only those make the client's log redraw.
-        if (quest.IsReady() && !std::exchange(quest.toldReady, true)) {
+        if (quest.IsReady() && !quest.toldReady) {
+            QuestJournal::Change(player).taken.at(questId).toldReady = true;
             m_world.Tell(player, About<Proto::QuestReadyNtf>(questId));
             SendMarks(player);
         }
-        for (Goal& goal : quest.goals) {
+        for (const Goal& goal : quest.goals) {
             if (std::exchange(goal.told, goal.current) == goal.current)
                 continue;
             auto notice = About<Proto::QuestUpdateNtf>(questId);

@@ -12,7 +12,7 @@ void QuestRules::OnLoad()
     Accounts& accounts = m_server.GetAccounts();
     const auto journalOf = [&accounts](RowReader& read) -> QuestJournal* {
         Role* role = accounts.FindRole(read.As<uint64_t>());
-        return role ? &QuestJournal::Of(World::PlayerOf(*role)) : nullptr;
+        return role ? &QuestJournal::Change(World::PlayerOf(*role)) : nullptr;
     };
     // A quest that the content does not have stays in the file as it is, for content that has it again.
     const auto keepUnknown = [](auto& unknown, const Row& row, size_t keyCount) {

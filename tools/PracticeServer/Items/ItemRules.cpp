@@ -330,8 +330,9 @@ void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
 
 void ItemRules::JoinStacks(Avatar& avatar, Item& arrived, int stackSize)
 {
+    // Only the stack poured into is taken for change: a full one is passed over as it is read.
     for (const Item& stack : std::as_const(avatar.items).All()) {
-        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) &&
+        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) && stack.count < stackSize &&
             Pour(avatar, arrived, avatar.items.Change(stack), stackSize))
             break;
     }

@@ -233,13 +233,21 @@ TEST_F(PracticeShop, EachRefusedRequestTellsThePlayerWhyAndTakesNothing)
          },
          [&] { Send(m_ann, repair); }, "You cannot afford the repair."},
     };
+    // The keep puts no more than in pumps where nothing happens: a refusal takes nothing of the bag for change.
+    const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         c.prepare();
         Settle();
+        const int64_t idleFrom = rowsPut();
+        Settle();
+        Settle();
+        const int64_t idle = rowsPut() - idleFrom;
         const int64_t gold = Gold();
+        const int64_t puts = rowsPut();
         EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
         EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(rowsPut() - puts, idle);
     }
     EXPECT_EQ(m_ann.items.at(bound->first).count, 1);
 }

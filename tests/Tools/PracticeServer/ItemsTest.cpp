@@ -75,16 +75,24 @@ protected:
         std::function<void()> request;
         std::string told;
     };
-    /// Each request tells Ann why, and leaves what she holds as it was.
+    /// Each request tells Ann why, and leaves what she holds as it was, in the world's file too: the keep puts no more
+    /// than in as many pumps where nothing happens, so nothing of her bag was taken for change.
     void ExpectEachRefused(std::span<const Refused> cases)
     {
+        const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
         for (const Refused& c : cases) {
             SCOPED_TRACE(c.what);
             c.prepare();
             Settle();
+            const int64_t idleFrom = rowsPut();
+            Settle();
+            Settle();
+            const int64_t idle = rowsPut() - idleFrom;
             const std::string before = Holdings();
+            const int64_t puts = rowsPut();
             EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
             EXPECT_EQ(Holdings(), before);
+            EXPECT_EQ(rowsPut() - puts, idle);
         }
     }
 

@@ -113,7 +113,18 @@ TEST_F(PracticeMail, CommandsRefuseWordsThatAreNoNumbers)
         EXPECT_THROW(Run(line), std::runtime_error);
     }
     EXPECT_EQ(Run("mails Ann"), "0");
-    EXPECT_EQ(Run("mails Nobody"), "0");
+}
+
+TEST_F(PracticeMail, TheMailboxOfARoleThatDoesNotExistIsRefusedAsAMailToItIs)
+{
+    Enter("Ann");
+    // A line that ends in a carriage return names a role with it.
+    for (const char* who : {"Nobody", "Ann\r", "ann"}) {
+        SCOPED_TRACE(who);
+        EXPECT_THROW(m_server.RunCommand("mail", std::vector<std::string>{who, "Hi"}), std::runtime_error);
+        EXPECT_THROW(m_server.RunCommand("mails", std::vector<std::string>{who}), std::runtime_error);
+    }
+    EXPECT_EQ(Run("mails Ann"), "0");
 }
 
 TEST_F(PracticeMail, CommandsKeepEveryByteOfTheirTextOrRefuseIt)

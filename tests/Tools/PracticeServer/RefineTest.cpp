@@ -130,11 +130,19 @@ TEST_F(PracticeRefine, RefusesWhatIsNotTheOwnRightItemInItsSiteAndTakesNothing)
         {"a type that swords do not take", [&] { Refine(kGuard); }},
         {"a name sent as GBK", [&] { Refine(kMight, Gbk("精炼表单")); }},
     };
+    // The keep puts no more than in pumps where nothing happens: a refusal takes nothing of the bag for change.
+    const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const int64_t idleFrom = rowsPut();
+        Settle();
+        Settle();
+        const int64_t idle = rowsPut() - idleFrom;
         const int updates = m_ann.bot.CountReceived("ItemUpdateNtf");
+        const int64_t puts = rowsPut();
         c.ask();
         Settle();
+        EXPECT_EQ(rowsPut() - puts, idle);
         EXPECT_EQ(m_ann.bot.CountReceived("ItemUpdateNtf"), updates);
         EXPECT_EQ(Gold(), gold);
         EXPECT_EQ(Held(kSword).refineLevel, 0);

@@ -94,16 +94,31 @@ TEST_F(PracticeShop, APurchasePutsAgainTheStackThatItJoinedAndNotTheBag)
         act();
         return store.CountRowsPut() - before;
     };
-    // Its row of place and wealth is put when either changes: a step puts it, a purchase it and the stack.
+    // Its row of place and wealth is put when either changes: a step puts it, a purchase it and the stack that it
+    // joined. Full stacks of the potion ahead of the open one take nothing of the purchase, so nothing of them is put.
     const int64_t idle = rowsPutBy([&] { Settle(); });
     auto step = MakeMessage<Proto::MoveReq>();
     step.moveFlag = 1;
     Practice::SetCell(step, {19, 9});
     const int64_t stepped = rowsPutBy([&] { Send(m_ann, step); });
-    const int64_t bought = rowsPutBy([&] { Buy(kHealthPotionRow, 1); });
-    ASSERT_EQ(m_ann.CountItems(kHealthPotion), 11);
     EXPECT_EQ(stepped - idle, 1);
-    EXPECT_EQ(bought - idle, 2);
+    constexpr int kPotionStack = 99;
+    const struct {
+        int fullStacksGiven;
+        int held;
+    } cases[] = {
+        {0, 11},
+        {2, 11 + 2 * kPotionStack + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fullStacksGiven);
+        if (c.fullStacksGiven > 0)
+            Run("give Ann health_potion_s " + std::to_string(c.fullStacksGiven * kPotionStack));
+        Settle();
+        const int64_t bought = rowsPutBy([&] { Buy(kHealthPotionRow, 1); });
+        ASSERT_EQ(m_ann.CountItems(kHealthPotion), c.held);
+        EXPECT_EQ(bought - idle, 2);
+    }
 }
 
 TEST_F(PracticeShop, TheWarehouseMovesGoldOnlyInTheDirectionAsked)
@@ -218,13 +233,21 @@ TEST_F(PracticeShop, EachRefusedRequestTellsThePlayerWhyAndTakesNothing)
          },
          [&] { Send(m_ann, repair); }, "You cannot afford the repair."},
     };
+    // The keep puts no more than in pumps where nothing happens: a refusal takes nothing of the bag for change.
+    const auto rowsPut = [this] { return m_server.GetStore().CountRowsPut(); };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.what);
         c.prepare();
         Settle();
+        const int64_t idleFrom = rowsPut();
+        Settle();
+        Settle();
+        const int64_t idle = rowsPut() - idleFrom;
         const int64_t gold = Gold();
+        const int64_t puts = rowsPut();
         EXPECT_EQ(ToldAfter(m_ann, c.request), c.told);
         EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(rowsPut() - puts, idle);
     }
     EXPECT_EQ(m_ann.items.at(bound->first).count, 1);
 }

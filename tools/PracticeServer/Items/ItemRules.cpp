@@ -273,25 +273,27 @@ bool ItemRules::RefusesUnknown(const Avatar& avatar, const Item* item)
 
 void ItemRules::OnMove(Avatar& avatar, const Proto::ItemMove& request)
 {
-    Item* item = avatar.items.Find(request.itemGuid);
+    const Item* item = std::as_const(avatar.items).Find(request.itemGuid);
     if (RefusesUnknown(avatar, item))
-        return SetSite(avatar, *item, item->site);  // makes the client draw it again where it was
+        return SendProperty(avatar, *item, kSiteProperty, item->site);  // makes the client draw it again where it was
     if (item)
         Move(avatar, *item, request.position);
 }
 
-void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
+void ItemRules::Move(Avatar& avatar, const Item& moved, uint16_t site)
 {
-    const Item before = item;
-    Item* other = avatar.items.At(site);
-    const char* refusal = WhyNotPut(avatar, item, site);
-    if (!refusal && other)
-        refusal = WhyNotPut(avatar, *other, before.site);
+    const Item before = moved;
+    const Item* standing = std::as_const(avatar.items).At(site);
+    const char* refusal = WhyNotPut(avatar, moved, site);
+    if (!refusal && standing)
+        refusal = WhyNotPut(avatar, *standing, before.site);
     if (refusal) {
         m_world.TellError(avatar, refusal);
-        SetSite(avatar, item, before.site);  // makes the client draw it again where it was
+        SendProperty(avatar, moved, kSiteProperty, before.site);  // makes the client draw it again where it was
         return;
     }
+    Item& item = avatar.items.Change(moved);
+    Item* other = standing ? &avatar.items.Change(*standing) : nullptr;
 
     const uint16_t otherId = other ? other->id : uint16_t{0};
     if (other && other->StacksWith(item) && other->count < GetStackSize(item.id)) {
@@ -311,16 +313,16 @@ void ItemRules::Move(Avatar& avatar, Item& item, uint16_t site)
         onCountChanged(avatar, otherId);
 }
 
-void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
+void ItemRules::HandOver(Avatar& from, const Item& item, Avatar& to, uint16_t site)
 {
-    const auto free = to.items.IsInPackage(site) && !to.items.At(site) ? site : to.items.FindFreeSite();
+    const auto free = to.items.IsInPackage(site) && !std::as_const(to.items).At(site) ? site : to.items.FindFreeSite();
     if (!free || !Site::IsCarried(item.site)) {
         m_world.TellError(from, "That cannot be handed over now.");
         return;
     }
     Item handed = item;
     handed.site = *free;
-    Consume(from, item, item.count);
+    Consume(from, from.items.Change(item), handed.count);
     Item& added = Add(to, handed);
     // A trade puts it where it fits; a chosen cell keeps it.
     if (site == 0)
@@ -330,8 +332,9 @@ void ItemRules::HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site)
 
 void ItemRules::JoinStacks(Avatar& avatar, Item& arrived, int stackSize)
 {
+    // Only the stack poured into is taken for change: a full one is passed over as it is read.
     for (const Item& stack : std::as_const(avatar.items).All()) {
-        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) &&
+        if (avatar.items.IsInPackage(stack.site) && stack.StacksWith(arrived) && stack.count < stackSize &&
             Pour(avatar, arrived, avatar.items.Change(stack), stackSize))
             break;
     }
@@ -339,12 +342,12 @@ void ItemRules::JoinStacks(Avatar& avatar, Item& arrived, int stackSize)
 
 void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
 {
-    Item* stack = avatar.items.Find(request.itemGuid);
-    if (RefusesUnknown(avatar, stack))
+    const Item* held = std::as_const(avatar.items).Find(request.itemGuid);
+    if (RefusesUnknown(avatar, held))
         return;
-    if (!stack || !Site::IsCarried(stack->site))
+    if (!held || !Site::IsCarried(held->site))
         return;
-    if (request.amount == 0 || request.amount >= stack->count) {
+    if (request.amount == 0 || request.amount >= held->count) {
         m_world.TellError(avatar, "Split off at least one, and less than the whole stack.");
         return;
     }
@@ -353,13 +356,14 @@ void ItemRules::OnSplit(Avatar& avatar, const Proto::ItemSplit& request)
         m_world.TellError(avatar, kPackageFull);
         return;
     }
-    stack->count -= request.amount;
+    Item& stack = avatar.items.Change(*held);
+    stack.count -= request.amount;
     Proto::ItemSplit answer = request;
-    answer.amount = stack->count;
-    answer.position = stack->site;
+    answer.amount = stack.count;
+    answer.position = stack.site;
     m_world.Tell(avatar, answer);
 
-    Item part = *stack;
+    Item part = stack;
     part.guid = m_world.MakeGuid(Kind::Item);
     part.site = *site;
     part.count = request.amount;
@@ -396,7 +400,7 @@ void ItemRules::OnArrange(Avatar& avatar, const Proto::ItemArrange& request)
 void ItemRules::OnTip(Player& player, const Proto::ItemTip& request)
 {
     auto* owner = m_world.Find<Avatar>(request.ownerId);
-    if (const Item* item = owner ? owner->items.Find(request.itemGuid) : nullptr) {
+    if (const Item* item = owner ? std::as_const(owner->items).Find(request.itemGuid) : nullptr) {
         auto answer = MakeMessage<Proto::ItemTipNtf>();
         Describe(*item, owner->guid, answer->item);
         m_world.Tell(player, answer);
@@ -477,7 +481,7 @@ void ItemRules::SendProperty(const Avatar& avatar, const Item& item, uint32_t pr
 
 void ItemRules::ShowEquipment(Avatar& avatar)
 {
-    if (avatar.mounted && !avatar.items.At(Site::kMount))
+    if (avatar.mounted && !std::as_const(avatar.items).At(Site::kMount))
         Get<MoveRules>().SetMounted(avatar, false);
     else
         m_world.Broadcast(avatar, DescribeLooks(avatar));

@@ -75,10 +75,10 @@ public:
     /// Takes from one stack, which is destroyed when that empties it.
     void Consume(Avatar& avatar, Item& item, int count = 1);
     /// Joins or swaps with what is at `site`. Tells the player why, when it cannot be done.
-    void Move(Avatar& avatar, Item& item, uint16_t site);
+    void Move(Avatar& avatar, const Item& moved, uint16_t site);
     /// From one package to another: into `site` when that is a free cell, else a free one. A trade asks for site 0,
     /// and the item then joins the stacks of its kind.
-    void HandOver(Avatar& from, Item& item, Avatar& to, uint16_t site);
+    void HandOver(Avatar& from, const Item& item, Avatar& to, uint16_t site);
 
     /// Tells the owner all of an item that has changed in place, such as its refine.
     void SendUpdate(const Avatar& avatar, const Item& item);

@@ -11,6 +11,8 @@
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -124,7 +126,7 @@ void LootRules::OnPickUp(Player& player, const Proto::ItemPickUp&)
 
 void LootRules::OnDrop(Player& player, const Proto::ItemDrop& request)
 {
-    Item* held = player.items.Find(request.itemGuid);
+    const Item* held = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, held))
         return;
     const DATA::Item* data = held ? FindRow<DATA::ItemConfig>(held->id) : nullptr;
@@ -135,7 +137,7 @@ void LootRules::OnDrop(Player& player, const Proto::ItemDrop& request)
         return;
     }
     const Item item = *held;
-    Get<ItemRules>().Consume(player, *held, item.count);
+    Get<ItemRules>().Consume(player, player.items.Change(*held), item.count);
     if (!item.bound)
         Drop(item, PlaceOf(player));
 }

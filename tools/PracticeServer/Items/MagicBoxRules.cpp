@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <array>
+#include <utility>
 
 namespace Practice {
 
@@ -127,25 +128,31 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
     const auto params = form.params.View(form.paramCount);
     if (params.size() != 1 || params[0].paramType != 1 || params[0].paramValue.Str().size() != 1)
         return;
-    Box& box = player.role->State<Boxes>().byForm[formName];
+    // Read until the turn is sure: a refusal takes no wheel for change.
+    const Boxes& boxes = std::as_const(*player.role).State<Boxes>();
+    const auto found = boxes.byForm.find(formName);
+    const Box unturned{};
+    const Box& seen = found != boxes.byForm.end() ? found->second : unturned;
+    const auto turned = [&]() -> Box& { return player.role->State<Boxes>().byForm[formName]; };
     switch (static_cast<uint8_t>(params[0].paramValue.Str()[0])) {
     case kSpin: {
-        if (box.prize)
+        if (seen.prize)
             return m_world.TellError(player, "Take your prize first.");
         std::vector<int> free;
         for (int slot = 1; slot <= kSlots; ++slot) {
-            if (std::ranges::find(box.taken, slot) == box.taken.end())
+            if (std::ranges::find(seen.taken, slot) == seen.taken.end())
                 free.push_back(slot);
         }
         if (free.empty())
             return m_world.TellError(player, "Every prize is won. Start the next lap.");
+        Box& box = turned();
         box.prize = free[static_cast<size_t>(m_world.Roll(0, static_cast<int>(free.size()) - 1))];
         return Describe(player, formName, box, true);
     }
     case kTake: {
-        if (!box.prize)
+        if (!seen.prize)
             return;
-        const Prize& prize = PrizesOf(formName)[*box.prize - 1];
+        const Prize& prize = PrizesOf(formName)[*seen.prize - 1];
         // The prize waits on the wheel until the package has room for it.
         const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(prize.keyName);
         if (item && !ItemRules::CanGiveAll(player, {{item->id, prize.count}}))
@@ -153,15 +160,18 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
         // The wheel takes the prize out of the centre by itself, so the chat says where it went.
         if (item && Get<ItemRules>().Give(player, item->id, prize.count))
             Get<ChatRules>().TellSystemLine(player, "You receive " + ItemRules::NameOf(item->id, prize.count) + ".");
+        Box& box = turned();
         box.taken.push_back(*box.prize);
         box.prize.reset();
         return;
     }
-    case kNextLap:
-        if (box.prize)
+    case kNextLap: {
+        if (seen.prize)
             return m_world.TellError(player, "Take your prize first.");
+        Box& box = turned();
         box = {};
         return Describe(player, formName, box, false);
+    }
     default:
         return;
     }

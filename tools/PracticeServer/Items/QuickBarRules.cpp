@@ -7,6 +7,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Practice {
 
@@ -116,14 +117,17 @@ void QuickBarRules::OfferSkill(Avatar& avatar, uint16_t skillId)
     const DATA::Skill* skill = FindRow<DATA::SkillConfig>(skillId);
     if (avatar.GetKind() != Kind::Player || !skill || skill->commonAttack || skill->site >= kSlotCount)
         return;
+    // A slot that the player filled keeps its entry, and the bar is not taken for change.
+    if (std::as_const(*avatar.owner->role).State<QuickBar>().slots.contains(skill->site))
+        return;
     const Proto::QUICK_BAR_INFO entry{kSkillEntry, skill->site, skillId, 0};
-    if (avatar.owner->role->State<QuickBar>().slots.try_emplace(skill->site, entry).second)
-        m_world.Tell(avatar, DescribeSlot(entry));
+    avatar.owner->role->State<QuickBar>().slots.emplace(skill->site, entry);
+    m_world.Tell(avatar, DescribeSlot(entry));
 }
 
 void QuickBarRules::SendAll(Role& role)
 {
-    const QuickBar& bar = role.State<QuickBar>();
+    const QuickBar& bar = std::as_const(role).State<QuickBar>();
     auto notice = MakeMessage<Proto::QuickBarSetNtf>();
     for (const auto& [slot, entry] : bar.slots)
         notice.entries.Append(notice.entryCount, entry);

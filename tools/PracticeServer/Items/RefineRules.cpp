@@ -12,6 +12,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <charconv>
+#include <utility>
 
 namespace Practice {
 
@@ -182,7 +183,7 @@ bool RefineRules::AtTheSmith(const Player& player) const
     return npc && npc->map == player.map && Distance(npc->cell, player.cell) <= kDistance;
 }
 
-Item* RefineRules::Carried(Player& player, const Proto::SubmitForm& form, size_t param)
+const Item* RefineRules::Carried(const Player& player, const Proto::SubmitForm& form, size_t param)
 {
     const std::string text = ParamOf(form, param);
     int site = 0;
@@ -192,7 +193,7 @@ Item* RefineRules::Carried(Player& player, const Proto::SubmitForm& form, size_t
     return player.items.At(site);
 }
 
-const Item* RefineRules::UnknownAmong(Player& player, const Proto::SubmitForm& form,
+const Item* RefineRules::UnknownAmong(const Player& player, const Proto::SubmitForm& form,
                                       std::initializer_list<size_t> params)
 {
     for (const size_t param : params) {
@@ -203,9 +204,9 @@ const Item* RefineRules::UnknownAmong(Player& player, const Proto::SubmitForm& f
     return nullptr;
 }
 
-Item* RefineRules::ItemAt(Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const
+const Item* RefineRules::ItemAt(const Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const
 {
-    Item* item = Carried(player, form, param);
+    const Item* item = Carried(player, form, param);
     const DATA::Item* data = item ? DataOf(*item) : nullptr;
     if (!data)
         return nullptr;
@@ -287,8 +288,8 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
     if (Get<ItemRules>().RefusesUnknown(player, fine ? UnknownAmong(player, form, {0, 1, 2})
                                                      : UnknownAmong(player, form, {0, 1})))
         return;
-    Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
-    Item* stones = ItemAt(player, form, 1, Kind::kStones);
+    const Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
+    const Item* stones = ItemAt(player, form, 1, Kind::kStones);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
     if (!data || !stones)
         return m_world.TellError(player, "Bring the equipment and the refine stones in your package.");
@@ -301,7 +302,7 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
     std::from_chars(typeText.data(), typeText.data() + typeText.size(), type);
     if (!Suits(*data, type))
         return m_world.TellError(player, "That refine type does not suit this equipment.");
-    Item* luck = nullptr;
+    const Item* luck = nullptr;
     if (fine && !ParamOf(form, 2).empty() && !(luck = ItemAt(player, form, 2, Kind::kLuckStone)))
         return m_world.TellError(player, "That is not a luck stone.");
     const Step step = (fine ? kFineSteps : kSteps)[equipment->refineLevel];
@@ -310,16 +311,17 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
     if (!Pay(player, step.gold))
         return m_world.TellError(player, kNotEnoughGold);
 
-    Get<ItemRules>().Consume(player, *stones, step.stones);
+    Get<ItemRules>().Consume(player, player.items.Change(*stones), step.stones);
     if (luck)
-        Get<ItemRules>().Consume(player, *luck);
+        Get<ItemRules>().Consume(player, player.items.Change(*luck));
+    Item& refined = player.items.Change(*equipment);
     if (Roll(step.chance + (luck ? kLuckBonus : 0))) {
-        ++equipment->refineLevel;
-        equipment->refineType = static_cast<uint8_t>(type);
-    } else if (equipment->refineLevel > kSafeLevel) {
-        --equipment->refineLevel;
+        ++refined.refineLevel;
+        refined.refineType = static_cast<uint8_t>(type);
+    } else if (refined.refineLevel > kSafeLevel) {
+        --refined.refineLevel;
     }
-    Get<ItemRules>().SendUpdate(player, *equipment);
+    Get<ItemRules>().SendUpdate(player, refined);
 }
 
 void RefineRules::OnIdentify(Player& player, const Proto::SubmitForm& form)
@@ -328,16 +330,17 @@ void RefineRules::OnIdentify(Player& player, const Proto::SubmitForm& form)
         return m_world.TellError(player, kTooFar);
     if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1})))
         return;
-    Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
-    Item* scroll = ItemAt(player, form, 1, Kind::kScroll);
+    const Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
+    const Item* scroll = ItemAt(player, form, 1, Kind::kScroll);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
     if (!data || !scroll || !data->identify)
         return m_world.TellError(player, "Bring equipment that can be identified, and a scroll.");
     if (!Pay(player, kIdentifyGold))
         return m_world.TellError(player, kNotEnoughGold);
-    Get<ItemRules>().Consume(player, *scroll);
-    Identify(*equipment);
-    Get<ItemRules>().SendUpdate(player, *equipment);
+    Get<ItemRules>().Consume(player, player.items.Change(*scroll));
+    Item& identified = player.items.Change(*equipment);
+    Identify(identified);
+    Get<ItemRules>().SendUpdate(player, identified);
 }
 
 void RefineRules::OnChange(Player& player, const Proto::SubmitForm& form)
@@ -347,8 +350,8 @@ void RefineRules::OnChange(Player& player, const Proto::SubmitForm& form)
         return Answer(player, kForm, kTooFar);
     if (UnknownAmong(player, form, {0, 1}))
         return Answer(player, kForm, ItemRules::kUnknownItem);
-    Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
-    Item* essence = ItemAt(player, form, 1, Kind::kEssence);
+    const Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
+    const Item* essence = ItemAt(player, form, 1, Kind::kEssence);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
     if (!data || !essence || equipment->refineLevel == 0)
         return Answer(player, kForm, "Bring refined equipment and a change essence.");
@@ -361,9 +364,10 @@ void RefineRules::OnChange(Player& player, const Proto::SubmitForm& form)
         return Answer(player, kForm, "The essence is too weak for this refine.");
     if (!Pay(player, kChangeGold))
         return Answer(player, kForm, kNotEnoughGold);
-    Get<ItemRules>().Consume(player, *essence);
-    equipment->refineType = static_cast<uint8_t>(type);
-    Get<ItemRules>().SendUpdate(player, *equipment);
+    Get<ItemRules>().Consume(player, player.items.Change(*essence));
+    Item& changed = player.items.Change(*equipment);
+    changed.refineType = static_cast<uint8_t>(type);
+    Get<ItemRules>().SendUpdate(player, changed);
     Answer(player, kForm, "");
 }
 
@@ -373,9 +377,9 @@ void RefineRules::OnTransfer(Player& player, const Proto::SubmitForm& form)
         return m_world.TellError(player, kTooFar);
     if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1, 2})))
         return;
-    Item* source = ItemAt(player, form, 0, Kind::kEquipment);
-    Item* stone = ItemAt(player, form, 1, Kind::kTransferStone);
-    Item* destination = ItemAt(player, form, 2, Kind::kEquipment);
+    const Item* source = ItemAt(player, form, 0, Kind::kEquipment);
+    const Item* stone = ItemAt(player, form, 1, Kind::kTransferStone);
+    const Item* destination = ItemAt(player, form, 2, Kind::kEquipment);
     if (!source || !stone || !destination || source == destination)
         return m_world.TellError(player, "Bring two pieces of equipment and a transfer stone.");
     const DATA::Item& from = *DataOf(*source);
@@ -388,11 +392,13 @@ void RefineRules::OnTransfer(Player& player, const Proto::SubmitForm& form)
         return m_world.TellError(player, "The stone is too weak for this refine.");
     if (!Pay(player, kTransferGold))
         return m_world.TellError(player, kNotEnoughGold);
-    Get<ItemRules>().Consume(player, *stone);
-    destination->refineLevel = std::exchange(source->refineLevel, 0);
-    destination->refineType = std::exchange(source->refineType, 0);
-    Get<ItemRules>().SendUpdate(player, *source);
-    Get<ItemRules>().SendUpdate(player, *destination);
+    Get<ItemRules>().Consume(player, player.items.Change(*stone));
+    Item& emptied = player.items.Change(*source);
+    Item& filled = player.items.Change(*destination);
+    filled.refineLevel = std::exchange(emptied.refineLevel, 0);
+    filled.refineType = std::exchange(emptied.refineType, 0);
+    Get<ItemRules>().SendUpdate(player, emptied);
+    Get<ItemRules>().SendUpdate(player, filled);
 }
 
 void RefineRules::OnMountIdentify(Player& player, const Proto::SubmitForm& form)
@@ -402,17 +408,18 @@ void RefineRules::OnMountIdentify(Player& player, const Proto::SubmitForm& form)
         return Answer(player, kForm, kTooFar);
     if (UnknownAmong(player, form, {0, 1}))
         return Answer(player, kForm, ItemRules::kUnknownItem);
-    Item* mount = ItemAt(player, form, 0, Kind::kMount);
-    Item* scroll = ItemAt(player, form, 1, Kind::kMountScroll);
+    const Item* mount = ItemAt(player, form, 0, Kind::kMount);
+    const Item* scroll = ItemAt(player, form, 1, Kind::kMountScroll);
     // A mount worn as equipment comes only through the second step, which the client confirms.
     const bool worn = mount && DataOf(*mount)->type == kEquipmentType;
     if (!mount || !scroll || worn != (form.functionName.Str() == "main2"))
         return Answer(player, kForm, "Bring a mount and a mount scroll.");
     if (!Pay(player, kMountIdentifyGold))
         return Answer(player, kForm, kNotEnoughGold);
-    Get<ItemRules>().Consume(player, *scroll);
-    Identify(*mount);
-    Get<ItemRules>().SendUpdate(player, *mount);
+    Get<ItemRules>().Consume(player, player.items.Change(*scroll));
+    Item& identified = player.items.Change(*mount);
+    Identify(identified);
+    Get<ItemRules>().SendUpdate(player, identified);
     Answer(player, kForm, "");
     if (worn) {
         auto done = MakeMessage<Proto::ShowFormNtf>();
@@ -428,17 +435,18 @@ void RefineRules::OnMountRestore(Player& player, const Proto::SubmitForm& form)
         return m_world.TellError(player, kTooFar);
     if (Get<ItemRules>().RefusesUnknown(player, UnknownAmong(player, form, {0, 1})))
         return;
-    Item* mount = ItemAt(player, form, 0, Kind::kMount);
-    Item* pill = ItemAt(player, form, 1, Kind::kPill);
+    const Item* mount = ItemAt(player, form, 0, Kind::kMount);
+    const Item* pill = ItemAt(player, form, 1, Kind::kPill);
     if (!mount || DataOf(*mount)->type != kEquipmentType || !pill)
         return m_world.TellError(player, "Bring a worn mount and a restoration pill.");
     if (!Pay(player, kMountRestoreGold))
         return m_world.TellError(player, kNotEnoughGold);
-    Get<ItemRules>().Consume(player, *pill);
-    mount->identified = {};
-    mount->refineLevel = 0;
-    mount->refineType = 0;
-    Get<ItemRules>().SendUpdate(player, *mount);
+    Get<ItemRules>().Consume(player, player.items.Change(*pill));
+    Item& restored = player.items.Change(*mount);
+    restored.identified = {};
+    restored.refineLevel = 0;
+    restored.refineType = 0;
+    Get<ItemRules>().SendUpdate(player, restored);
 }
 
 }  // namespace Practice

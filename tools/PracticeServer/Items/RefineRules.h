@@ -77,12 +77,12 @@ private:
     enum class Kind { kEquipment, kStones, kLuckStone, kScroll, kTransferStone, kEssence, kMount, kMountScroll, kPill };
 
     /// The player's own item in the package at the site that a parameter names, of whatever kind.
-    static Item* Carried(Player& player, const Proto::SubmitForm& form, size_t param);
+    static const Item* Carried(const Player& player, const Proto::SubmitForm& form, size_t param);
     /// The first of the items at the sites that the parameters name whose template has left the content.
-    static const Item* UnknownAmong(Player& player, const Proto::SubmitForm& form,
+    static const Item* UnknownAmong(const Player& player, const Proto::SubmitForm& form,
                                     std::initializer_list<size_t> params);
     /// The player's own item at the site that a parameter names, if it is of that kind.
-    Item* ItemAt(Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const;
+    const Item* ItemAt(const Player& player, const Proto::SubmitForm& form, size_t param, Kind kind) const;
     /// Whether the player stands by the smith.
     bool AtTheSmith(const Player& player) const;
     bool Pay(Player& player, int64_t gold);

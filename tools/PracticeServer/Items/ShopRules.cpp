@@ -182,7 +182,7 @@ int64_t ShopRules::RepairCost(const Item& item)
 
 void ShopRules::OnValue(Player& player, const Proto::TradeNpcValueReq& request)
 {
-    const Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (!item || !IsServed(player, Service::kSale))
         return;
     auto answer = MakeMessage<Proto::TradeNpcValueAck>();
@@ -194,7 +194,7 @@ void ShopRules::OnValue(Player& player, const Proto::TradeNpcValueReq& request)
 
 void ShopRules::OnSell(Player& player, const Proto::TradeNpcSell& request)
 {
-    Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
     const DATA::Item* data = item ? DataOf(*item) : nullptr;
@@ -204,14 +204,14 @@ void ShopRules::OnSell(Player& player, const Proto::TradeNpcSell& request)
         return m_world.TellError(player, "The merchant will not buy that.");
     const int64_t value = SaleValue(*item);
     const std::string sold = ItemRules::NameOf(item->id, item->count);
-    Get<ItemRules>().Consume(player, *item, item->count);
+    Get<ItemRules>().Consume(player, player.items.Change(*item), item->count);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, value);
     Get<ChatRules>().TellSystemLine(player, "You sell " + sold + " for " + std::to_string(value) + " gold.");
 }
 
 void ShopRules::OnRepairQuery(Player& player, const Proto::ItemRepairQuery& request)
 {
-    const Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (!item || !IsServed(player, Service::kRepair))
         return;
     auto answer = MakeMessage<Proto::ItemRepairQueryNtf>();
@@ -221,7 +221,7 @@ void ShopRules::OnRepairQuery(Player& player, const Proto::ItemRepairQuery& requ
 
 void ShopRules::OnRepair(Player& player, const Proto::ItemRepair& request)
 {
-    Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (!item || !IsServed(player, Service::kRepair) || Get<ItemRules>().RefusesUnknown(player, item))
         return;
     const int64_t cost = RepairCost(*item);
@@ -229,7 +229,7 @@ void ShopRules::OnRepair(Player& player, const Proto::ItemRepair& request)
         return;
     if (!Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, -cost))
         return m_world.TellError(player, "You cannot afford the repair.");
-    SetDurability(player, *item, DataOf(*item)->durability);
+    SetDurability(player, player.items.Change(*item), DataOf(*item)->durability);
 }
 
 void ShopRules::SetDurability(Player& player, Item& item, int durability)

@@ -144,7 +144,7 @@ void TradeRules::OnArrange(Player& player, const Proto::TradeP2PArrange& request
     Side& other = OtherSide(*trade, player.guid);
     if (side.locked)
         return m_world.TellError(player, "Unlock your offer to change it.");
-    const Item* item = player.items.Find(request.itemGuid);
+    const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
     const auto offered = std::ranges::find(side.items, request.itemGuid);
@@ -261,7 +261,7 @@ bool TradeRules::Complete(Trade& trade)
     Player* players[2] = {m_world.Find<Player>(trade.sides[0].player), m_world.Find<Player>(trade.sides[1].player)};
     if (!players[0] || !players[1] || !AreNear(*players[0], *players[1]))
         return false;
-    std::vector<Item*> offered[2];
+    std::vector<const Item*> offered[2];
     for (int index = 0; index < 2; ++index) {
         const Side& side = trade.sides[index];
         Player& owner = *players[index];
@@ -270,7 +270,7 @@ bool TradeRules::Complete(Trade& trade)
             return false;
         }
         for (const uint64_t guid : side.items) {
-            Item* item = owner.items.Find(guid);
+            const Item* item = std::as_const(owner.items).Find(guid);
             if (!item || !owner.items.IsInPackage(item->site)) {
                 m_world.TellError(owner, "You no longer have an item that you offered.");
                 return false;
@@ -290,7 +290,7 @@ bool TradeRules::Complete(Trade& trade)
     numbers.AddWealth(*players[1], RoleExtAttr::Gold, trade.sides[0].gold - trade.sides[1].gold);
     ItemRules& items = Get<ItemRules>();
     for (int index = 0; index < 2; ++index) {
-        for (Item* item : offered[index])
+        for (const Item* item : offered[index])
             items.HandOver(*players[index], *item, *players[1 - index], 0);
     }
     return true;

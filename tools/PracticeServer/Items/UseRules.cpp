@@ -8,6 +8,8 @@
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -27,7 +29,7 @@ UseRules::UseRules(PracticeServer& server) : WorldRules(server)
 
 void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
 {
-    Item* item = avatar.items.Find(request.itemGuid);
+    const Item* item = std::as_const(avatar.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(avatar, item))
         return;
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
@@ -41,7 +43,7 @@ void UseRules::OnApply(Avatar& avatar, const Proto::ItemApply& request)
     if (data->type == kEquipment) {
         Get<ItemRules>().Move(avatar, *item, WornSiteOf(avatar, *data));
     } else if (data->type == kConsumable && TakeEffect(avatar, *data)) {
-        Get<ItemRules>().Consume(avatar, *item);
+        Get<ItemRules>().Consume(avatar, avatar.items.Change(*item));
         onUsed(avatar, data->id);
     } else {
         m_world.TellError(avatar, "That cannot be used.");

@@ -11,6 +11,7 @@
 #include "tools/PracticeServer/World/Tables.h"
 
 #include <charconv>
+#include <utility>
 
 namespace Practice {
 
@@ -64,8 +65,8 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
         };
         Player& player = find(words[0]);
         const std::string& action = words[1];
-        const auto firstOf = [](Player& owner, int64_t id) -> Item* {
-            for (Item& item : owner.items.ChangeAll()) {
+        const auto firstOf = [](const Player& owner, int64_t id) -> const Item* {
+            for (const Item& item : owner.items.All()) {
                 if (item.id == id && owner.items.IsInPackage(item.site))
                     return &item;
             }
@@ -77,7 +78,7 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
             Proto::TradeStall& request = message;
             request.stallName = StringHelper::convertUTF8ToGBK(words[2]);
             for (size_t at = 3; at + 1 < words.size() && request.itemCount < kSlots; at += 3) {
-                Item* item = firstOf(player, Number(words[at]));
+                const Item* item = firstOf(player, Number(words[at]));
                 if (!item)
                     throw std::runtime_error(words[0] + " carries no " + words[at]);
                 request.itemGuids[request.itemCount] = item->guid;
@@ -89,7 +90,7 @@ StallRules::StallRules(PracticeServer& server) : WorldRules(server)
             OnStall(player, request);
         } else if (action == "buy" && words.size() == 5) {
             Player& owner = find(words[2]);
-            Item* item = firstOf(owner, Number(words[3]));
+            const Item* item = firstOf(owner, Number(words[3]));
             auto request = MakeMessage<Proto::TradeStallBuy>();
             request.playerId = owner.guid;
             request.itemGuid = item ? item->guid : 0;
@@ -159,7 +160,7 @@ void StallRules::OnStall(Player& player, const Proto::TradeStall& request)
         return m_world.TellInBox(player, "Put at least one item on the stall.");
     std::vector<Goods> goods;
     for (size_t index = 0; index < count; ++index) {
-        const Item* item = player.items.Find(request.itemGuids[index]);
+        const Item* item = std::as_const(player.items).Find(request.itemGuids[index]);
         if (Get<ItemRules>().RefusesUnknown(player, item))
             return;
         if (!item || !player.items.IsInPackage(item->site) || item->bound)
@@ -190,7 +191,8 @@ void StallRules::OnArrange(Player& player, const Proto::TradeStallArrange&)
     if (found == m_stalls.end() || !found->second.open)
         return;
     // What sold out or left the package is off the stall.
-    std::erase_if(found->second.goods, [&](const Goods& goods) { return !player.items.Find(goods.item); });
+    std::erase_if(found->second.goods,
+                  [&](const Goods& goods) { return !std::as_const(player.items).Find(goods.item); });
     auto notice = MakeMessage<Proto::TradeStallNtf>();
     notice.playerId = player.guid;
     notice.stallName = found->second.name;
@@ -208,7 +210,7 @@ void StallRules::OnQuery(Player& player, const Proto::TradeStallQuery& request)
     notice.playerId = owner->guid;
     notice.stallName = stall->name;
     for (const Goods& goods : stall->goods) {
-        const Item* item = owner->items.Find(goods.item);
+        const Item* item = std::as_const(owner->items).Find(goods.item);
         if (!item || notice.itemCount >= kSlots)
             continue;
         const uint16_t index = notice.itemCount;
@@ -227,7 +229,7 @@ void StallRules::OnBuy(Player& player, const Proto::TradeStallBuy& request)
         return m_world.TellInBox(player, "There is no stall here.");
     Stall& stall = found->second;
     const auto goods = std::ranges::find(stall.goods, request.itemGuid, &Goods::item);
-    Item* item = goods != stall.goods.end() ? owner->items.Find(request.itemGuid) : nullptr;
+    const Item* item = goods != stall.goods.end() ? std::as_const(owner->items).Find(request.itemGuid) : nullptr;
     if (!item)
         return m_world.TellInBox(player, "That item has sold out.");
     if (Get<ItemRules>().RefusesUnknown(player, item))
@@ -262,7 +264,7 @@ void StallRules::OnBuy(Player& player, const Proto::TradeStallBuy& request)
         bought.bound = held.bound;
         bought.durability = held.durability;
     }
-    items.Consume(*owner, *item, request.count);
+    items.Consume(*owner, owner->items.Change(*item), request.count);
     items.Receive(player, bought);
     if (whole)
         stall.goods.erase(goods);

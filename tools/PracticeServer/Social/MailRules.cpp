@@ -75,7 +75,9 @@ MailRules::MailRules(PracticeServer& server)
         if (words.size() != 1)
             throw std::runtime_error("usage: mails WHO");
         const Role* role = m_server.GetAccounts().FindRole(StringHelper::convertUTF8ToGBK(words[0]));
-        const auto box = role ? m_boxes->find(role->Guid()) : m_boxes->end();
+        if (!role)
+            throw std::runtime_error("no such role");
+        const auto box = m_boxes->find(role->Guid());
         return std::to_string(box != m_boxes->end() ? box->second.size() : 0);
     });
 }

@@ -10,6 +10,8 @@
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -248,7 +250,7 @@ void HeroRules::OnHandOver(Player& player, const Proto::DummyItemMove& request)
     Avatar* to = &hero;
     if (request.fromRoleId == hero.guid)
         std::swap(from, to);
-    Item* item = from->items.Find(request.itemId);
+    const Item* item = std::as_const(from->items).Find(request.itemId);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
     if (item && hero.map)

@@ -9,6 +9,8 @@
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
+#include <utility>
+
 namespace Practice {
 
 namespace {
@@ -128,7 +130,7 @@ void MoveRules::OnRide(Player& player, const Proto::RideReq& request)
 
 void MoveRules::SetMounted(Avatar& avatar, bool mounted)
 {
-    avatar.mounted = mounted && avatar.IsAlive() && avatar.items.At(Site::kMount);
+    avatar.mounted = mounted && avatar.IsAlive() && std::as_const(avatar.items).At(Site::kMount);
     avatar.MarkRow();
     AttributeRules::Recompute(avatar);
     m_world.Broadcast(avatar, DescribeLooks(avatar));

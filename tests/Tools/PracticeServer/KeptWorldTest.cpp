@@ -901,11 +901,49 @@ TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
     ASSERT_EQ(Run("family_of Bob"), "Oak");
     const std::string ann = std::to_string(GuidOf("Ann"));
     const std::string bobGuid = std::to_string(bob.Guid());
+    const uint32_t bobUser = m_server.GetAccounts().FindRole(std::string_view("Bob"))->account.userId;
+    constexpr int64_t kPast32Bits = int64_t{1} << 32;
+    const std::string stray =
+        std::to_string(uint64_t{static_cast<uint8_t>(Practice::Kind::Item)} << Practice::kKindShift | 123456);
+    // An item of Ann's, in a container and slot; the rest as a potion of the file has it.
+    const auto item = [&](const std::string& container, int slot) {
+        return "INSERT INTO items VALUES (" + stray + ", " + ann + ", '" + container + "', " + std::to_string(slot) +
+               ", " + std::to_string(kHealthPotion) + ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+    };
 
     const struct {
         std::string sql;
         std::string named;
     } cases[] = {
+        // Entering puts the bag again whole, without what no container holds.
+        {item("package", 200), "items (guid " + stray + ") holds a slot"},
+        {item("package", -1), "items (guid " + stray + ") holds a slot"},
+        {item("warehouse", 999), "items (guid " + stray + ") holds a slot"},
+        {item("large_warehouse", 999), "items (guid " + stray + ") holds a slot"},
+        {item("equipment", 60), "items (guid " + stray + ") holds a slot"},
+        {item("nowhere", 0), "items (guid " + stray + ") is in no container"},
+        // A number is read whole, or not at all: a user id cut to 32 bits would name another account.
+        {"UPDATE accounts SET user_id = user_id + " + std::to_string(kPast32Bits) +
+             " WHERE user_id = " + std::to_string(bobUser),
+         "accounts (user_id " + std::to_string(bobUser + kPast32Bits) + ") holds " +
+             std::to_string(bobUser + kPast32Bits) + " in its column user_id"},
+        {"UPDATE roles SET user_id = " + std::to_string(kPast32Bits + 1) + " WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds " + std::to_string(kPast32Bits + 1) + " in its column user_id"},
+        {"UPDATE roles SET level = " + std::to_string(kPast32Bits + 1) + " WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds " + std::to_string(kPast32Bits + 1) + " in its column level"},
+        {"UPDATE roles SET job = 257 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds 257 in its column job"},
+        {"UPDATE roles SET gender = -1 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds -1 in its column gender"},
+        // The times reckoned from a time that no clock reaches would overflow.
+        {"UPDATE counters SET value = 9223372036854774007 WHERE name = 'campaigns_opened'",
+         "counters (name 'campaigns_opened') holds 9223372036854774007 in its column value, a time that no clock"},
+        {"UPDATE counters SET value = -1 WHERE name = 'campaigns_opened'",
+         "counters (name 'campaigns_opened') holds -1 in its column value, a time"},
+        {"INSERT INTO vip VALUES (" + ann + ", 1, -9223372036854775808)",
+         "vip (role " + ann + ") holds -9223372036854775808 in its column level_ends, a time"},
+        {"INSERT INTO second_passwords VALUES (" + ann + ", x'00', 1, 0, 9223372036854775807)",
+         "second_passwords (role " + ann + ") holds 9223372036854775807 in its column tries_used_up_at, a time"},
         // Every member shows a title of its family on its head as it enters.
         {"UPDATE family_titles SET family = 9223372036854775807", "families (id " + family + ") has no title 0"},
         {"DELETE FROM family_titles WHERE title = 2", "families (id " + family + ") has no title 2"},

@@ -10,6 +10,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Platform/Engine/Clock.h"
+#include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestChild.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -423,22 +424,73 @@ TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)
 TEST_F(KeptWorld, AChangeThatNoMarkSaysFailsTheAuditNamingItsRow)
 {
     Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
-    // As a purchase would that changed a stack without taking it for change.
+    const std::string guid = std::to_string(ann.guid);
     const auto& carried = std::as_const(ann.items).All();
     const Practice::Item& potions = *std::ranges::find(carried, kHealthPotion, &Practice::Item::id);
-    const_cast<Practice::Item&>(potions).count += 1;
-    try {
-        m_server.KeepWorld();
-        ADD_FAILURE() << "the audit found nothing";
-    } catch (const std::logic_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("items (guid " + std::to_string(potions.guid) +
-                                                     ") is held otherwise than the file has it"));
+    constexpr uint16_t kQuest = 3;
+    // Each as a rule would that changed what it read without taking it for change, and then as it should have.
+    const struct {
+        const char* what;
+        std::function<void()> unmarked, marked;
+        std::string named;
+    } cases[] = {
+        {"a stack", [&] { const_cast<Practice::Item&>(potions).count += 1; }, [&] { ann.items.Find(potions.guid); },
+         "items (guid " + std::to_string(potions.guid) + ") is held otherwise than the file has it"},
+        {"a state of the role",
+         [&] { const_cast<Practice::QuestJournal&>(Practice::QuestJournal::Of(ann)).completed.insert(kQuest); },
+         [&] { Practice::QuestJournal::Change(ann); },
+         "done_quests (role " + guid + ", quest " + std::to_string(kQuest) + ") is held and not in the file"},
+        {"the player's row", [&] { ann.attributes[RoleAttr::Mp] -= 1; }, [&] { ann.MarkRow(); },
+         "players (guid " + guid + ") is held otherwise than the file has it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.unmarked();
+        try {
+            m_server.KeepWorld();
+            ADD_FAILURE() << "the audit found nothing";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        // Taken for change, it is kept.
+        c.marked();
+        EXPECT_NO_THROW(m_server.KeepWorld());
     }
-    // Taken for change, it is kept.
-    ann.items.Find(potions.guid);
-    EXPECT_NO_THROW(m_server.KeepWorld());
-    EXPECT_EQ(NumberIn(CopyAsCrashed(), "SELECT count FROM items WHERE guid = " + std::to_string(potions.guid)),
-              potions.count);
+    const std::string kept = CopyAsCrashed();
+    EXPECT_EQ(NumberIn(kept, "SELECT count FROM items WHERE guid = " + std::to_string(potions.guid)), potions.count);
+    EXPECT_EQ(NumberIn(kept, "SELECT count(*) FROM done_quests WHERE quest = " + std::to_string(kQuest)), 1);
+    EXPECT_EQ(NumberIn(kept, "SELECT mp FROM players WHERE guid = " + guid), ann.attributes[RoleAttr::Mp]);
+}
+
+TEST_F(KeptWorld, AChangeThatNoMarkSaysFoundAtTheStopIsLoggedAndEndsNothingElse)
+{
+    const ExpectedErrors told("missed a change: players (guid " + std::to_string(m_ann.Guid()) + ")");
+    PracticeServer again = Restart(CopyAsCrashed());
+    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+    role.ChangeBrief();
+    again.KeepWorld();
+    // The stop keeps what a command changed after the last pump, and audits it.
+    Practice::World::PlayerOf(role).attributes[RoleAttr::Mp] -= 1;
+}
+
+TEST_F(KeptWorld, ALifeOrManaThatALowerMostCutsIsKeptAsCut)
+{
+    const std::string guid = std::to_string(m_ann.Guid());
+    // Each alone, then anything that reckons the numbers again holds them to their most: here a blessing.
+    const struct {
+        RoleAttr value, most;
+        const char *column, *buff;
+    } cases[] = {{RoleAttr::Hp, RoleAttr::MaxHp, "hp", "might"}, {RoleAttr::Mp, RoleAttr::MaxMp, "mp", "magic_shield"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const int lower = m_ann.Attribute(c.value) / 2;
+        ASSERT_GT(lower, 0);
+        Run("set Ann " + std::to_string(static_cast<int>(c.most)) + " " + std::to_string(lower));
+        Run(std::string("buff Ann ") + c.buff + " 60000");
+        EXPECT_EQ(m_ann.Attribute(c.value), lower);
+        EXPECT_EQ(NumberIn(CopyAsCrashed(), std::string("SELECT ") + c.column + " FROM players WHERE guid = " + guid),
+                  lower);
+    }
 }
 
 TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem)

@@ -987,6 +987,11 @@ TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
          "roles (guid " + bobGuid + ") holds 257 in its column job"},
         {"UPDATE roles SET gender = -1 WHERE guid = " + bobGuid,
          "roles (guid " + bobGuid + ") holds -1 in its column gender"},
+        // Text is text, and a name's bytes are bytes.
+        {"UPDATE accounts SET name = CAST(name AS BLOB) WHERE user_id = " + std::to_string(bobUser),
+         "accounts (user_id " + std::to_string(bobUser) + ") holds bytes in its column name"},
+        {"UPDATE roles SET name = 7 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds a number in its column name"},
         // The times reckoned from a time that no clock reaches would overflow.
         {"UPDATE counters SET value = 9223372036854774007 WHERE name = 'campaigns_opened'",
          "counters (name 'campaigns_opened') holds 9223372036854774007 in its column value, a time that no clock"},

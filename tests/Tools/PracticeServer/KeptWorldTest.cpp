@@ -232,6 +232,41 @@ PracticeServer Restart(const std::string& path)
     return PracticeServer(options);
 }
 
+/// A server started again on a world's file, and a client of one of its roles, which it lets in once asked.
+struct Restarted {
+    Restarted(const std::string& path, std::string_view name)
+        : server(Restart(path)), role(Started(server, name)), bot(server.GetPort(), role.account, role.Guid())
+    {}
+
+    /// Pumps the server and the client until `done` holds; false only after a minute.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        return PassUntil(done, [&] {
+            server.Pump(1);
+            bot.Pump();
+        });
+    }
+    bool Enter()
+    {
+        return PumpUntil([&] { return bot.IsInWorld(); });
+    }
+
+    PracticeServer server;
+    Practice::Role& role;
+    PracticeBot bot;
+
+private:
+    static Practice::Role& Started(PracticeServer& server, std::string_view name)
+    {
+        if (!server.Start())
+            throw std::runtime_error("the server started again cannot listen");
+        Practice::Role* role = server.GetAccounts().FindRole(name);
+        if (!role)
+            throw std::runtime_error(std::string(name) + " is gone");
+        return *role;
+    }
+};
+
 struct WorldFolder {
     TempDir folder;
     std::string world = folder.Path("world.sqlite");
@@ -348,20 +383,13 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
 
     const std::string crashed = CopyAsCrashed();
     {
-        PracticeServer again = Restart(crashed);
-        EXPECT_EQ(Found::Of(again), told);
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        EXPECT_TRUE(role.account.HasPassword(kPassword));
+        Restarted again(crashed, "Ann");
+        EXPECT_EQ(Found::Of(again.server), told);
+        EXPECT_TRUE(again.role.account.HasPassword(kPassword));
         // Entering again gives nothing anew and takes nothing away.
-        ASSERT_TRUE(again.Start());
-        PracticeBot bot(again.GetPort(), role.account, role.Guid());
-        const auto pump = [&] {
-            again.Pump(1);
-            bot.Pump();
-        };
-        ASSERT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
+        ASSERT_TRUE(again.Enter());
         // On the nearest free cell, should a monster have come to stand on its own.
-        Found entered = Found::Of(again);
+        Found entered = Found::Of(again.server);
         EXPECT_LE(Practice::Distance(entered.cell, told.cell), 2);
         told.cell = entered.cell;
         EXPECT_EQ(entered, told);
@@ -542,23 +570,16 @@ TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem
     EXPECT_EQ(told.at("mail_items").size(), 1u);
     {
         // What a server takes up of the file, it writes back as it found it.
-        PracticeServer again = Restart(crashed);
-        ASSERT_TRUE(again.Start());
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        const auto pump = [&] {
-            again.Pump(1);
-            ann.Pump();
-        };
-        ASSERT_TRUE(PassUntil([&] { return ann.IsInWorld(); }, pump));
-        const auto* friends = ann.LastReceived<Proto::FriendList>();
+        Restarted again(crashed, "Ann");
+        ASSERT_TRUE(again.Enter());
+        const auto* friends = again.bot.LastReceived<Proto::FriendList>();
         ASSERT_NE(friends, nullptr);
         ASSERT_EQ(friends->list.friendCount, 1);
         EXPECT_EQ(friends->list.friends[0].roleGuid, bob.Guid());
-        EXPECT_EQ(again.RunCommand("family_of", std::vector<std::string>{"Ann"}), "Oak");
-        EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
+        EXPECT_EQ(again.server.RunCommand("family_of", std::vector<std::string>{"Ann"}), "Oak");
+        EXPECT_EQ(again.server.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
         // New numbers follow the kept ones.
-        EXPECT_EQ(again.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
+        EXPECT_EQ(again.server.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
     }
     auto after = RowsOf(crashed, tables);
     ASSERT_EQ(after.at("mail").size(), 2u);
@@ -592,22 +613,12 @@ TEST_F(KeptWorld, ACampaignsTimesStandWithTheWorldAndWithWhoJoinedThem)
     const std::string crashed = CopyAsCrashed();
     // The server starts again some minutes later, while the hunt still runs.
     Engine::Clock::Advance(20 * 60 * 1000);
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-    PracticeBot ann(again.GetPort(), role.account, role.Guid());
-    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    ASSERT_TRUE(ann.IsInWorld());
-    const int lists = ann.CountReceived("CampaignListAck");
-    ann.Send(MakeMessage<Proto::CampaignListReq>());
-    for (int pass = 0; pass < 200 && ann.CountReceived("CampaignListAck") == lists; ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    EXPECT_EQ(treantHunt(ann), told);
+    Restarted again(crashed, "Ann");
+    ASSERT_TRUE(again.Enter());
+    const int lists = again.bot.CountReceived("CampaignListAck");
+    again.bot.Send(MakeMessage<Proto::CampaignListReq>());
+    ASSERT_TRUE(again.PumpUntil([&] { return again.bot.CountReceived("CampaignListAck") > lists; }));
+    EXPECT_EQ(treantHunt(again.bot), told);
 }
 
 TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
@@ -658,33 +669,24 @@ TEST_F(KeptWorld, PartOfABoundLotIsBoughtBoundAndTheRestStaysBound)
     const int64_t lot = NumberIn(crashed, "SELECT count FROM items WHERE container = 'market'");
     ASSERT_GT(lot, 1);
 
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Bob"));
-    const Practice::Player& bob = Practice::World::PlayerOf(role);
+    Restarted again(crashed, "Bob");
+    const Practice::Player& bob = Practice::World::PlayerOf(std::as_const(again.role));
     const auto scrolls = [&](bool bound) {
         int count = 0;
         for (const Practice::Item& item : bob.items.All())
             count += item.id == kTownScroll && item.bound == bound ? item.count : 0;
         return count;
     };
-    PracticeBot buyer(again.GetPort(), role.account, role.Guid());
-    const auto pumpUntil = [&](const std::function<bool()>& done) {
-        return PassUntil(done, [&] {
-            again.Pump(1);
-            buyer.Pump();
-        });
-    };
-    ASSERT_TRUE(pumpUntil([&] { return buyer.IsInWorld(); }));
+    ASSERT_TRUE(again.Enter());
     const int own = scrolls(false);
     auto buy = MakeMessage<Proto::MarketBuyCmd>();
     buy.entryId = static_cast<uint64_t>(order);
     buy.count = 1;
-    buyer.Send(buy);
-    ASSERT_TRUE(pumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
+    again.bot.Send(buy);
+    ASSERT_TRUE(again.PumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
     EXPECT_EQ(scrolls(true), 1) << "the piece bought is bound, and kept apart from Bob's own";
     EXPECT_EQ(scrolls(false), own);
-    again.KeepWorld();
+    again.server.KeepWorld();
     EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM items WHERE container = 'market' AND bound = 1 AND count = " +
                                     std::to_string(lot - 1)),
               1)
@@ -1058,16 +1060,9 @@ TEST_F(KeptWorld, AMemberOfAFamilyAtWarWithMoreFamiliesThanANoticeHoldsEntersAnd
                         ", id, 2 FROM families WHERE id > 1000;"
                         "INSERT INTO family_relations SELECT id, " +
                         oak + ", 2 FROM families WHERE id > 1000;");
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-    PracticeBot ann(again.GetPort(), role.account, role.Guid());
-    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    ASSERT_TRUE(ann.IsInWorld());
-    const auto* wars = ann.LastReceived<Proto::RunningFamilyWarNtf>();
+    Restarted again(crashed, "Ann");
+    ASSERT_TRUE(again.Enter());
+    const auto* wars = again.bot.LastReceived<Proto::RunningFamilyWarNtf>();
     ASSERT_NE(wars, nullptr);
     EXPECT_EQ(wars->warCount, static_cast<int>(decltype(wars->wars)::kCapacity));
 }
@@ -1088,16 +1083,9 @@ TEST_F(KeptWorld, AWorldWithoutItsCounterOfGuidsMakesNewOnesAfterThoseThatItHold
     };
     const int64_t before = count("1"), ore = count("template = " + std::to_string(kOre));
     {
-        PracticeServer again = Restart(crashed);
-        ASSERT_TRUE(again.Start());
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-            again.Pump(1);
-            ann.Pump();
-        }
-        ASSERT_TRUE(ann.IsInWorld());
-        again.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
+        Restarted again(crashed, "Ann");
+        ASSERT_TRUE(again.Enter());
+        again.server.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
     }
     // A new row, not one written over.
     EXPECT_EQ(count("1"), before + 1);

@@ -28,7 +28,7 @@ void Accounts::Load(Store::Database& store)
     }
     // User ids count up from 1 without a gap, and the rows come by user id.
     for (const Store::Row& row : accounts) {
-        Store::RowReader read(row);
+        Store::RowReader read(*m_keptAccounts, row);
         Account& account = Emplace(read.As<uint32_t>());
         account.name = read.Text();
         m_named.try_emplace(account.name, &account);
@@ -41,7 +41,7 @@ void Accounts::Load(Store::Database& store)
                                     account.name);
     }
     for (const Store::Row& row : m_keptRoles->Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(*m_keptRoles, row);
         Proto::ROLE_BRIEF_INFO brief{};
         brief.roleGuid = read.As<uint64_t>();
         Account* account = Find(read.As<uint32_t>());
@@ -62,7 +62,7 @@ void Accounts::Load(Store::Database& store)
         m_nextRoleGuid = std::max(m_nextRoleGuid, brief.roleGuid + 1);
     }
     for (const Store::Row& row : m_keptCounters->Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(*m_keptCounters, row);
         if (read.Text() == kNextRoleGuid)
             m_nextRoleGuid = std::max(m_nextRoleGuid, read.As<uint64_t>());
     }

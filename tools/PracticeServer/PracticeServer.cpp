@@ -6,6 +6,7 @@
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "Platform/Engine/Log.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
 #include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/World.h"
@@ -85,6 +86,10 @@ PracticeServer::~PracticeServer()
             KeepWorld();
     } catch (const Practice::Store::StoreError& error) {
         std::fprintf(stderr, "%s\n", error.what());
+    } catch (const std::exception& error) {
+        // A fault of the server's own, such as a change that the audit found no mark for: said, where a destructor
+        // cannot throw it on.
+        LogError("%s", error.what());
     }
     // Later rules stand on earlier ones.
     while (!m_rules.empty())

@@ -10,6 +10,7 @@
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Platform/Engine/Clock.h"
+#include "tests/Support/ExpectedErrors.h"
 #include "tests/Support/TestChild.h"
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -231,6 +232,41 @@ PracticeServer Restart(const std::string& path)
     return PracticeServer(options);
 }
 
+/// A server started again on a world's file, and a client of one of its roles, which it lets in once asked.
+struct Restarted {
+    Restarted(const std::string& path, std::string_view name)
+        : server(Restart(path)), role(Started(server, name)), bot(server.GetPort(), role.account, role.Guid())
+    {}
+
+    /// Pumps the server and the client until `done` holds; false only after a minute.
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        return PassUntil(done, [&] {
+            server.Pump(1);
+            bot.Pump();
+        });
+    }
+    bool Enter()
+    {
+        return PumpUntil([&] { return bot.IsInWorld(); });
+    }
+
+    PracticeServer server;
+    Practice::Role& role;
+    PracticeBot bot;
+
+private:
+    static Practice::Role& Started(PracticeServer& server, std::string_view name)
+    {
+        if (!server.Start())
+            throw std::runtime_error("the server started again cannot listen");
+        Practice::Role* role = server.GetAccounts().FindRole(name);
+        if (!role)
+            throw std::runtime_error(std::string(name) + " is gone");
+        return *role;
+    }
+};
+
 struct WorldFolder {
     TempDir folder;
     std::string world = folder.Path("world.sqlite");
@@ -347,20 +383,13 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
 
     const std::string crashed = CopyAsCrashed();
     {
-        PracticeServer again = Restart(crashed);
-        EXPECT_EQ(Found::Of(again), told);
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        EXPECT_TRUE(role.account.HasPassword(kPassword));
+        Restarted again(crashed, "Ann");
+        EXPECT_EQ(Found::Of(again.server), told);
+        EXPECT_TRUE(again.role.account.HasPassword(kPassword));
         // Entering again gives nothing anew and takes nothing away.
-        ASSERT_TRUE(again.Start());
-        PracticeBot bot(again.GetPort(), role.account, role.Guid());
-        const auto pump = [&] {
-            again.Pump(1);
-            bot.Pump();
-        };
-        ASSERT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
+        ASSERT_TRUE(again.Enter());
         // On the nearest free cell, should a monster have come to stand on its own.
-        Found entered = Found::Of(again);
+        Found entered = Found::Of(again.server);
         EXPECT_LE(Practice::Distance(entered.cell, told.cell), 2);
         told.cell = entered.cell;
         EXPECT_EQ(entered, told);
@@ -423,22 +452,73 @@ TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)
 TEST_F(KeptWorld, AChangeThatNoMarkSaysFailsTheAuditNamingItsRow)
 {
     Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
-    // As a purchase would that changed a stack without taking it for change.
+    const std::string guid = std::to_string(ann.guid);
     const auto& carried = std::as_const(ann.items).All();
     const Practice::Item& potions = *std::ranges::find(carried, kHealthPotion, &Practice::Item::id);
-    const_cast<Practice::Item&>(potions).count += 1;
-    try {
-        m_server.KeepWorld();
-        ADD_FAILURE() << "the audit found nothing";
-    } catch (const std::logic_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("items (guid " + std::to_string(potions.guid) +
-                                                     ") is held otherwise than the file has it"));
+    constexpr uint16_t kQuest = 3;
+    // Each as a rule would that changed what it read without taking it for change, and then as it should have.
+    const struct {
+        const char* what;
+        std::function<void()> unmarked, marked;
+        std::string named;
+    } cases[] = {
+        {"a stack", [&] { const_cast<Practice::Item&>(potions).count += 1; }, [&] { ann.items.Find(potions.guid); },
+         "items (guid " + std::to_string(potions.guid) + ") is held otherwise than the file has it"},
+        {"a state of the role",
+         [&] { const_cast<Practice::QuestJournal&>(Practice::QuestJournal::Of(ann)).completed.insert(kQuest); },
+         [&] { Practice::QuestJournal::Change(ann); },
+         "done_quests (role " + guid + ", quest " + std::to_string(kQuest) + ") is held and not in the file"},
+        {"the player's row", [&] { ann.attributes[RoleAttr::Mp] -= 1; }, [&] { ann.MarkRow(); },
+         "players (guid " + guid + ") is held otherwise than the file has it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.unmarked();
+        try {
+            m_server.KeepWorld();
+            ADD_FAILURE() << "the audit found nothing";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.named));
+        }
+        // Taken for change, it is kept.
+        c.marked();
+        EXPECT_NO_THROW(m_server.KeepWorld());
     }
-    // Taken for change, it is kept.
-    ann.items.Find(potions.guid);
-    EXPECT_NO_THROW(m_server.KeepWorld());
-    EXPECT_EQ(NumberIn(CopyAsCrashed(), "SELECT count FROM items WHERE guid = " + std::to_string(potions.guid)),
-              potions.count);
+    const std::string kept = CopyAsCrashed();
+    EXPECT_EQ(NumberIn(kept, "SELECT count FROM items WHERE guid = " + std::to_string(potions.guid)), potions.count);
+    EXPECT_EQ(NumberIn(kept, "SELECT count(*) FROM done_quests WHERE quest = " + std::to_string(kQuest)), 1);
+    EXPECT_EQ(NumberIn(kept, "SELECT mp FROM players WHERE guid = " + guid), ann.attributes[RoleAttr::Mp]);
+}
+
+TEST_F(KeptWorld, AChangeThatNoMarkSaysFoundAtTheStopIsLoggedAndEndsNothingElse)
+{
+    const ExpectedErrors told("missed a change: players (guid " + std::to_string(m_ann.Guid()) + ")");
+    PracticeServer again = Restart(CopyAsCrashed());
+    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
+    role.ChangeBrief();
+    again.KeepWorld();
+    // The stop keeps what a command changed after the last pump, and audits it.
+    Practice::World::PlayerOf(role).attributes[RoleAttr::Mp] -= 1;
+}
+
+TEST_F(KeptWorld, ALifeOrManaThatALowerMostCutsIsKeptAsCut)
+{
+    const std::string guid = std::to_string(m_ann.Guid());
+    // Each alone, then anything that reckons the numbers again holds them to their most: here a blessing.
+    const struct {
+        RoleAttr value, most;
+        const char *column, *buff;
+    } cases[] = {{RoleAttr::Hp, RoleAttr::MaxHp, "hp", "might"}, {RoleAttr::Mp, RoleAttr::MaxMp, "mp", "magic_shield"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const int lower = m_ann.Attribute(c.value) / 2;
+        ASSERT_GT(lower, 0);
+        Run("set Ann " + std::to_string(static_cast<int>(c.most)) + " " + std::to_string(lower));
+        Run(std::string("buff Ann ") + c.buff + " 60000");
+        EXPECT_EQ(m_ann.Attribute(c.value), lower);
+        EXPECT_EQ(NumberIn(CopyAsCrashed(), std::string("SELECT ") + c.column + " FROM players WHERE guid = " + guid),
+                  lower);
+    }
 }
 
 TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem)
@@ -490,23 +570,16 @@ TEST_F(KeptWorld, FriendsFamiliesTheMarketAndMailAreFoundAsTheServerLastToldThem
     EXPECT_EQ(told.at("mail_items").size(), 1u);
     {
         // What a server takes up of the file, it writes back as it found it.
-        PracticeServer again = Restart(crashed);
-        ASSERT_TRUE(again.Start());
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        const auto pump = [&] {
-            again.Pump(1);
-            ann.Pump();
-        };
-        ASSERT_TRUE(PassUntil([&] { return ann.IsInWorld(); }, pump));
-        const auto* friends = ann.LastReceived<Proto::FriendList>();
+        Restarted again(crashed, "Ann");
+        ASSERT_TRUE(again.Enter());
+        const auto* friends = again.bot.LastReceived<Proto::FriendList>();
         ASSERT_NE(friends, nullptr);
         ASSERT_EQ(friends->list.friendCount, 1);
         EXPECT_EQ(friends->list.friends[0].roleGuid, bob.Guid());
-        EXPECT_EQ(again.RunCommand("family_of", std::vector<std::string>{"Ann"}), "Oak");
-        EXPECT_EQ(again.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
+        EXPECT_EQ(again.server.RunCommand("family_of", std::vector<std::string>{"Ann"}), "Oak");
+        EXPECT_EQ(again.server.RunCommand("mails", std::vector<std::string>{"Ann"}), "1");
         // New numbers follow the kept ones.
-        EXPECT_EQ(again.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
+        EXPECT_EQ(again.server.RunCommand("mail", std::vector<std::string>{"Ann", "Again", "0"}), "2");
     }
     auto after = RowsOf(crashed, tables);
     ASSERT_EQ(after.at("mail").size(), 2u);
@@ -540,22 +613,12 @@ TEST_F(KeptWorld, ACampaignsTimesStandWithTheWorldAndWithWhoJoinedThem)
     const std::string crashed = CopyAsCrashed();
     // The server starts again some minutes later, while the hunt still runs.
     Engine::Clock::Advance(20 * 60 * 1000);
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-    PracticeBot ann(again.GetPort(), role.account, role.Guid());
-    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    ASSERT_TRUE(ann.IsInWorld());
-    const int lists = ann.CountReceived("CampaignListAck");
-    ann.Send(MakeMessage<Proto::CampaignListReq>());
-    for (int pass = 0; pass < 200 && ann.CountReceived("CampaignListAck") == lists; ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    EXPECT_EQ(treantHunt(ann), told);
+    Restarted again(crashed, "Ann");
+    ASSERT_TRUE(again.Enter());
+    const int lists = again.bot.CountReceived("CampaignListAck");
+    again.bot.Send(MakeMessage<Proto::CampaignListReq>());
+    ASSERT_TRUE(again.PumpUntil([&] { return again.bot.CountReceived("CampaignListAck") > lists; }));
+    EXPECT_EQ(treantHunt(again.bot), told);
 }
 
 TEST_F(KeptWorld, AMarketFillIsWholeOnBothSidesOrNotAtAll)
@@ -606,33 +669,24 @@ TEST_F(KeptWorld, PartOfABoundLotIsBoughtBoundAndTheRestStaysBound)
     const int64_t lot = NumberIn(crashed, "SELECT count FROM items WHERE container = 'market'");
     ASSERT_GT(lot, 1);
 
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    const Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Bob"));
-    const Practice::Player& bob = Practice::World::PlayerOf(role);
+    Restarted again(crashed, "Bob");
+    const Practice::Player& bob = Practice::World::PlayerOf(std::as_const(again.role));
     const auto scrolls = [&](bool bound) {
         int count = 0;
         for (const Practice::Item& item : bob.items.All())
             count += item.id == kTownScroll && item.bound == bound ? item.count : 0;
         return count;
     };
-    PracticeBot buyer(again.GetPort(), role.account, role.Guid());
-    const auto pumpUntil = [&](const std::function<bool()>& done) {
-        return PassUntil(done, [&] {
-            again.Pump(1);
-            buyer.Pump();
-        });
-    };
-    ASSERT_TRUE(pumpUntil([&] { return buyer.IsInWorld(); }));
+    ASSERT_TRUE(again.Enter());
     const int own = scrolls(false);
     auto buy = MakeMessage<Proto::MarketBuyCmd>();
     buy.entryId = static_cast<uint64_t>(order);
     buy.count = 1;
-    buyer.Send(buy);
-    ASSERT_TRUE(pumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
+    again.bot.Send(buy);
+    ASSERT_TRUE(again.PumpUntil([&] { return scrolls(false) + scrolls(true) == own + 1; })) << "nothing bought";
     EXPECT_EQ(scrolls(true), 1) << "the piece bought is bound, and kept apart from Bob's own";
     EXPECT_EQ(scrolls(false), own);
-    again.KeepWorld();
+    again.server.KeepWorld();
     EXPECT_EQ(NumberIn(crashed, "SELECT count(*) FROM items WHERE container = 'market' AND bound = 1 AND count = " +
                                     std::to_string(lot - 1)),
               1)
@@ -901,11 +955,54 @@ TEST_F(KeptWorld, ARowThatEnteringOrPlayCannotTakeRefusesTheWorldNamingItsRow)
     ASSERT_EQ(Run("family_of Bob"), "Oak");
     const std::string ann = std::to_string(GuidOf("Ann"));
     const std::string bobGuid = std::to_string(bob.Guid());
+    const uint32_t bobUser = m_server.GetAccounts().FindRole(std::string_view("Bob"))->account.userId;
+    constexpr int64_t kPast32Bits = int64_t{1} << 32;
+    const std::string stray =
+        std::to_string(uint64_t{static_cast<uint8_t>(Practice::Kind::Item)} << Practice::kKindShift | 123456);
+    // An item of Ann's, in a container and slot; the rest as a potion of the file has it.
+    const auto item = [&](const std::string& container, int slot) {
+        return "INSERT INTO items VALUES (" + stray + ", " + ann + ", '" + container + "', " + std::to_string(slot) +
+               ", " + std::to_string(kHealthPotion) + ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)";
+    };
 
     const struct {
         std::string sql;
         std::string named;
     } cases[] = {
+        // Entering puts the bag again whole, without what no container holds.
+        {item("package", 200), "items (guid " + stray + ") holds a slot"},
+        {item("package", -1), "items (guid " + stray + ") holds a slot"},
+        {item("warehouse", 999), "items (guid " + stray + ") holds a slot"},
+        {item("large_warehouse", 999), "items (guid " + stray + ") holds a slot"},
+        {item("equipment", 60), "items (guid " + stray + ") holds a slot"},
+        {item("nowhere", 0), "items (guid " + stray + ") is in no container"},
+        // A number is read whole, or not at all: a user id cut to 32 bits would name another account.
+        {"UPDATE accounts SET user_id = user_id + " + std::to_string(kPast32Bits) +
+             " WHERE user_id = " + std::to_string(bobUser),
+         "accounts (user_id " + std::to_string(bobUser + kPast32Bits) + ") holds " +
+             std::to_string(bobUser + kPast32Bits) + " in its column user_id"},
+        {"UPDATE roles SET user_id = " + std::to_string(kPast32Bits + 1) + " WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds " + std::to_string(kPast32Bits + 1) + " in its column user_id"},
+        {"UPDATE roles SET level = " + std::to_string(kPast32Bits + 1) + " WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds " + std::to_string(kPast32Bits + 1) + " in its column level"},
+        {"UPDATE roles SET job = 257 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds 257 in its column job"},
+        {"UPDATE roles SET gender = -1 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds -1 in its column gender"},
+        // Text is text, and a name's bytes are bytes.
+        {"UPDATE accounts SET name = CAST(name AS BLOB) WHERE user_id = " + std::to_string(bobUser),
+         "accounts (user_id " + std::to_string(bobUser) + ") holds bytes in its column name"},
+        {"UPDATE roles SET name = 7 WHERE guid = " + bobGuid,
+         "roles (guid " + bobGuid + ") holds a number in its column name"},
+        // The times reckoned from a time that no clock reaches would overflow.
+        {"UPDATE counters SET value = 9223372036854774007 WHERE name = 'campaigns_opened'",
+         "counters (name 'campaigns_opened') holds 9223372036854774007 in its column value, a time that no clock"},
+        {"UPDATE counters SET value = -1 WHERE name = 'campaigns_opened'",
+         "counters (name 'campaigns_opened') holds -1 in its column value, a time"},
+        {"INSERT INTO vip VALUES (" + ann + ", 1, -9223372036854775808)",
+         "vip (role " + ann + ") holds -9223372036854775808 in its column level_ends, a time"},
+        {"INSERT INTO second_passwords VALUES (" + ann + ", x'00', 1, 0, 9223372036854775807)",
+         "second_passwords (role " + ann + ") holds 9223372036854775807 in its column tries_used_up_at, a time"},
         // Every member shows a title of its family on its head as it enters.
         {"UPDATE family_titles SET family = 9223372036854775807", "families (id " + family + ") has no title 0"},
         {"DELETE FROM family_titles WHERE title = 2", "families (id " + family + ") has no title 2"},
@@ -963,16 +1060,9 @@ TEST_F(KeptWorld, AMemberOfAFamilyAtWarWithMoreFamiliesThanANoticeHoldsEntersAnd
                         ", id, 2 FROM families WHERE id > 1000;"
                         "INSERT INTO family_relations SELECT id, " +
                         oak + ", 2 FROM families WHERE id > 1000;");
-    PracticeServer again = Restart(crashed);
-    ASSERT_TRUE(again.Start());
-    Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-    PracticeBot ann(again.GetPort(), role.account, role.Guid());
-    for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-        again.Pump(1);
-        ann.Pump();
-    }
-    ASSERT_TRUE(ann.IsInWorld());
-    const auto* wars = ann.LastReceived<Proto::RunningFamilyWarNtf>();
+    Restarted again(crashed, "Ann");
+    ASSERT_TRUE(again.Enter());
+    const auto* wars = again.bot.LastReceived<Proto::RunningFamilyWarNtf>();
     ASSERT_NE(wars, nullptr);
     EXPECT_EQ(wars->warCount, static_cast<int>(decltype(wars->wars)::kCapacity));
 }
@@ -993,16 +1083,9 @@ TEST_F(KeptWorld, AWorldWithoutItsCounterOfGuidsMakesNewOnesAfterThoseThatItHold
     };
     const int64_t before = count("1"), ore = count("template = " + std::to_string(kOre));
     {
-        PracticeServer again = Restart(crashed);
-        ASSERT_TRUE(again.Start());
-        Practice::Role& role = *again.GetAccounts().FindRole(std::string_view("Ann"));
-        PracticeBot ann(again.GetPort(), role.account, role.Guid());
-        for (int pass = 0; pass < 200 && !ann.IsInWorld(); ++pass) {
-            again.Pump(1);
-            ann.Pump();
-        }
-        ASSERT_TRUE(ann.IsInWorld());
-        again.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
+        Restarted again(crashed, "Ann");
+        ASSERT_TRUE(again.Enter());
+        again.server.RunCommand("give", std::vector<std::string>{"Ann", std::to_string(kSword)});
     }
     // A new row, not one written over.
     EXPECT_EQ(count("1"), before + 1);

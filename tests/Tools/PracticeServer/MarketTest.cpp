@@ -285,6 +285,35 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     EXPECT_EQ(m_ann.LastBox(), "That order has been filled already.");
 }
 
+TEST_F(PracticeMarket, AnOwnerHearsOfHisOrdersFilledLatelyWhileHeStaysInTheWorld)
+{
+    constexpr uint16_t kArmour = 201;  // one to a cell
+    std::vector<uint64_t> filled;
+    for (int order = 0; order < 6; ++order) {
+        Run("give Ann " + std::to_string(kArmour));
+        Run("market Ann sell " + std::to_string(kArmour) + " 10");
+        const Proto::DelegateSellListAck* found = Search(m_bob, "Leather");
+        ASSERT_TRUE(found && found->itemCount == 1);
+        filled.push_back(found->items[0].param1);
+        Run("market Bob buy Leather 1");
+    }
+    const auto cancel = [&](Visitor& owner, uint64_t order) {
+        return ToldAfter(owner, [&] {
+            auto request = MakeMessage<Proto::DelegateCancel>();
+            request.entryId = order;
+            owner.bot.Send(request);
+        });
+    };
+    // As many as he can hold at once, and his page can show.
+    EXPECT_EQ(cancel(m_ann, filled.back()), "That order has been filled already.");
+    EXPECT_EQ(cancel(m_ann, filled[1]), "That order has been filled already.");
+    EXPECT_EQ(cancel(m_ann, filled.front()), "You have no such order.");
+    // His page leaves with him.
+    Run("kick bot_Ann");
+    Visitor& back = Enter("Ann");
+    EXPECT_EQ(cancel(back, filled.back()), "You have no such order.");
+}
+
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
 {
     AskFor(m_ann, kHealthPotion, 2, 3);

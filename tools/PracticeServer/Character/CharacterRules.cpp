@@ -63,13 +63,13 @@ void CharacterRules::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
     for (const Store::Row& row : m_keptPoints.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptPoints, row);
         if (Role* role = accounts.FindRole(read.As<uint64_t>()))
             role->State<Standing>() = {true, read.As<int>(), {}};
     }
     // By role and place, so in the order in which they were given.
     for (const Store::Row& row : m_keptTitles.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptTitles, row);
         Role* role = accounts.FindRole(read.As<uint64_t>());
         read.Int();
         if (role)

@@ -66,9 +66,10 @@ void LockRules::OnEnter(Role& role)
 void LockRules::OnLoad()
 {
     for (const Store::Row& row : m_kept.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_kept, row);
         if (Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>()))
-            role->State<Lock>() = {read.Blob(), read.Int() != 0, read.As<int>(), read.Int()};
+            role->State<Lock>() = {read.Blob(), read.Int() != 0, read.As<int>(),
+                                   read.Time<std::chrono::milliseconds>()};
     }
 }
 

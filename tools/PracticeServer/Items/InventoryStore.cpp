@@ -29,12 +29,10 @@ const Container* ContainerOf(uint16_t site)
 
 constexpr size_t kItemColumns = 15;  // past its key
 
-std::optional<uint16_t> SiteOf(std::string_view container, int64_t slot)
+const Container* ContainerNamed(std::string_view name)
 {
-    const auto found = std::ranges::find(kContainers, container, &Container::name);
-    if (found == std::end(kContainers) || slot < 0 || slot >= found->end - found->begin)
-        return std::nullopt;
-    return static_cast<uint16_t>(found->begin + slot);
+    const auto found = std::ranges::find(kContainers, name, &Container::name);
+    return found != std::end(kContainers) ? found : nullptr;
 }
 
 }  // namespace
@@ -43,24 +41,30 @@ void ItemRules::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
     for (const Row& row : m_keptItems.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptItems, row);
         Item item;
         item.guid = read.As<uint64_t>();
         const auto owner = read.As<uint64_t>();
-        const std::string container = read.Text();
-        const std::optional<uint16_t> site = SiteOf(container, read.Int());
+        const std::string name = read.Text();
+        const int64_t slot = read.Int();
         ReadColumns(read, item);
         m_world.TakeGuid(item.guid);  // of the market's items too
-        if (!site)
-            continue;
-        item.site = *site;
+        if (name == kForSale || name == kWaiting)
+            continue;  // the market's, which it reads itself
+        // Entering would put the bag again without it.
+        const Container* container = ContainerNamed(name);
+        if (!container)
+            m_keptItems.Refuse(row, "is in no container that holds items");
+        if (slot < 0 || slot >= container->end - container->begin)
+            m_keptItems.Refuse(row, "holds a slot that its container does not have");
+        item.site = static_cast<uint16_t>(container->begin + slot);
         if (Role* role = accounts.FindRole(owner))
             World::PlayerOf(*role).items.ChangeAll().push_back(item);
         else
             m_unclaimed[owner].push_back(item);
     }
     for (const Row& row : m_keptStarters.Load()) {
-        if (Role* role = accounts.FindRole(RowReader(row).As<uint64_t>()))
+        if (Role* role = accounts.FindRole(RowReader(m_keptStarters, row).As<uint64_t>()))
             role->State<StarterPackage>().given = true;
     }
 }

@@ -84,7 +84,7 @@ void MagicBoxRules::OnLoad()
 {
     const auto isSlot = [](int slot) { return slot >= 1 && slot <= kSlots; };
     for (const Store::Row& row : m_kept.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_kept, row);
         Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
         const std::string form = read.Blob();
         const std::string taken = read.Blob();

@@ -56,7 +56,7 @@ void QuickBarRules::OnLoad()
     Accounts& accounts = m_server.GetAccounts();
     // A kept bar is as the player left it, even without its starter potions.
     for (const Store::Row& row : m_keptBars.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptBars, row);
         Role* role = accounts.FindRole(read.As<uint64_t>());
         const std::string keys = read.Blob();
         if (!role)
@@ -66,7 +66,7 @@ void QuickBarRules::OnLoad()
         std::memcpy(bar.hotKeys.hotKeys.data(), keys.data(), std::min(keys.size(), bar.hotKeys.hotKeys.size()));
     }
     for (const Store::Row& row : m_keptSlots.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptSlots, row);
         Role* role = accounts.FindRole(read.As<uint64_t>());
         Proto::QUICK_BAR_INFO entry{};
         entry.param2 = read.As<uint8_t>();

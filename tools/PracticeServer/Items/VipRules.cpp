@@ -48,19 +48,19 @@ void VipRules::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
     for (const Store::Row& row : m_keptLevels.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptLevels, row);
         if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
             Vip& vip = role->State<Vip>();
             vip.level = read.As<int>();
-            vip.levelTime.EndAt(read.Int());
+            vip.levelTime.EndAt(read.Time<std::chrono::milliseconds>());
         }
     }
     for (const Store::Row& row : m_keptPrivileges.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptPrivileges, row);
         Role* role = accounts.FindRole(read.As<uint64_t>());
         const auto privilege = read.As<uint16_t>();
         if (role)
-            role->State<Vip>().bought[privilege].EndAt(read.Int());
+            role->State<Vip>().bought[privilege].EndAt(read.Time<std::chrono::milliseconds>());
     }
 }
 

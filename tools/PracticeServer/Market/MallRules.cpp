@@ -42,12 +42,12 @@ MallRules::MallRules(PracticeServer& server)
 void MallRules::OnLoad()
 {
     for (const Store::Row& row : m_keptStock.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptStock, row);
         const auto goods = read.As<uint32_t>();
         m_stock[goods] = read.As<int>();
     }
     for (const Store::Row& row : m_keptTill.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptTill, row);
         if (read.Text() == kTill) {
             const auto currency = read.As<RoleExtAttr>();
             m_till[currency] = read.Int();

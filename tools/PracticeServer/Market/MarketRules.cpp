@@ -387,7 +387,7 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     const auto changed = orders.begin() + (found - m_sell->begin());
     changed->item.count = static_cast<uint16_t>(changed->item.count - request.count);
     if (changed->item.count == 0) {
-        m_filled[changed->id] = seller;
+        NoteFilled(seller, changed->id);
         orders.erase(changed);
     }
     Deliver(seller, currency, total);
@@ -422,7 +422,7 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     const auto changed = orders.begin() + (found - m_buy->begin());
     changed->wanted -= sold;
     if (changed->wanted == 0) {
-        m_filled[changed->id] = buyer;
+        NoteFilled(buyer, changed->id);
         orders.erase(changed);
     }
     Deliver(buyer, currency, 0, &delivered);
@@ -447,9 +447,21 @@ void MarketRules::OnCancel(Player& player, const Proto::DelegateCancel& request)
         return Deliver(player.guid, currency, worth);
     }
     // An order that has just been filled may still be on the owner's page.
-    const auto filled = m_filled.find(request.entryId);
-    const bool own = filled != m_filled.end() && filled->second == player.guid;
+    const auto filled = m_filled.find(player.guid);
+    const bool own =
+        filled != m_filled.end() && std::ranges::find(filled->second, request.entryId) != filled->second.end();
     m_world.TellInBox(player, own ? "That order has been filled already." : "You have no such order.");
+}
+
+void MarketRules::NoteFilled(uint64_t owner, uint64_t order)
+{
+    // An owner who is away has no page to cancel from.
+    if (!m_world.Find<Player>(owner))
+        return;
+    std::deque<uint64_t>& filled = m_filled[owner];
+    filled.push_back(order);
+    if (filled.size() > kOrdersEach)
+        filled.pop_front();
 }
 
 void MarketRules::Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item)

@@ -10,6 +10,7 @@
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <deque>
 #include <map>
 
 namespace Proto {
@@ -63,6 +64,7 @@ public:
 
     void OnEnter(Role& role) override;
     void OnResume(Role& role) override { OnEnter(role); }
+    void OnLeave(Role& role) override { m_filled.erase(role.Guid()); }
     // Market/MarketStore.cpp
     void OnLoad() override;
     void OnKeep() override;
@@ -88,12 +90,16 @@ private:
     /// Hands coins and items to their owner now when he is in the world, else when he enters it.
     void Deliver(uint64_t owner, RoleExtAttr currency, int64_t coins, const Item* item = nullptr);
     void DeliverWaiting(Player& player);
+    void NoteFilled(uint64_t owner, uint64_t order);
     template <class Order, class Request>
     std::vector<const Order*> Matching(const std::vector<Order>& orders, const Request& request) const;
 
     std::map<RoleExtAttr, int64_t> m_escrow;  // the coins of the buy orders
-    std::map<uint64_t, uint64_t> m_filled;    // the owner of each order that has been filled, by its id
-    int64_t m_fees = 0;                       // gold
+    /// Of each owner in the world, the ids of his orders filled last, so that a cancel from his page hears why the
+    /// order is gone. He holds no more than kOrdersEach at once, and his page shows as many: those are remembered,
+    /// until he leaves, and his page with him.
+    std::map<uint64_t, std::deque<uint64_t>> m_filled;
+    int64_t m_fees = 0;  // gold
     uint64_t m_lastId = 0;
 
     struct KeptTables {

@@ -39,7 +39,7 @@ void MarketRules::OnLoad()
     std::map<uint64_t, Item> forSale;
     std::map<std::pair<uint64_t, int64_t>, Item> waiting;  // by owner and place
     for (const Row& row : m_kept.items.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.items, row);
         Item item;
         item.guid = read.As<uint64_t>();
         const auto owner = read.As<uint64_t>();
@@ -53,7 +53,7 @@ void MarketRules::OnLoad()
     }
     // By id, so oldest first.
     for (const Row& row : m_kept.sell.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.sell, row);
         SellOrder order;
         order.id = read.As<uint64_t>();
         order.seller = read.As<uint64_t>();
@@ -69,7 +69,7 @@ void MarketRules::OnLoad()
         }
     }
     for (const Row& row : m_kept.buy.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.buy, row);
         BuyOrder& order = m_buy.Change().emplace_back();
         order.id = read.As<uint64_t>();
         order.buyer = read.As<uint64_t>();
@@ -83,7 +83,7 @@ void MarketRules::OnLoad()
         m_lastId = std::max(m_lastId, order.id);
     }
     for (const Row& row : m_kept.coins.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.coins, row);
         const auto owner = read.As<uint64_t>();
         const int64_t currency = read.Int();
         // They are paid into the player's purse as it enters.
@@ -94,12 +94,12 @@ void MarketRules::OnLoad()
     for (const auto& [at, item] : waiting)
         m_waiting.Change()[at.first].items.push_back(item);
     for (const Row& row : m_kept.tills.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.tills, row);
         if (read.Text() == kTill && read.As<RoleExtAttr>() == RoleExtAttr::Gold)
             m_fees = read.Int();
     }
     for (const Row& row : m_kept.counters.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.counters, row);
         if (read.Text() == kLastOrderId)
             m_lastId = std::max(m_lastId, read.As<uint64_t>());
     }

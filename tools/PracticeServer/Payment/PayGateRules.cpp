@@ -160,9 +160,9 @@ bool PayGateRules::Listen(uint16_t port)
 void PayGateRules::OnLoad()
 {
     for (const Store::Row& row : m_keptPayments.Load())
-        m_payments.Change()[Store::RowReader(row).Text()] = Store::Row(row.begin() + 1, row.end());
+        m_payments.Change()[Store::RowReader(m_keptPayments, row).Text()] = Store::Row(row.begin() + 1, row.end());
     for (const Store::Row& row : m_keptCounters.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptCounters, row);
         if (read.Text() == kNextOrder)
             m_nextOrder = std::max(m_nextOrder, read.As<uint32_t>());
     }

@@ -118,23 +118,23 @@ void ActivityRules::OnLoad()
 {
     Accounts& accounts = m_server.GetAccounts();
     for (const Store::Row& row : m_keptGlories.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptGlories, row);
         if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
             const auto achievement = read.As<uint16_t>();
             role->State<Honours>().glories[achievement] = read.As<uint8_t>();
         }
     }
     for (const Store::Row& row : m_keptJoins.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptJoins, row);
         if (Role* role = accounts.FindRole(read.As<uint64_t>())) {
             const auto campaign = read.As<uint32_t>();
             role->State<Honours>().joined[campaign] = read.As<uint8_t>();
         }
     }
     for (const Store::Row& row : m_keptCounters.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptCounters, row);
         if (read.Text() == kCampaignsOpened)
-            m_opened = read.As<std::time_t>();
+            m_opened = read.Time<std::chrono::seconds>();
     }
 }
 

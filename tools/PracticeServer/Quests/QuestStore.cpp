@@ -21,7 +21,7 @@ void QuestRules::OnLoad()
                                                                                     Row(split, row.end()));
     };
     for (const Row& row : m_keptQuests.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptQuests, row);
         QuestJournal* journal = journalOf(read);
         const auto questId = read.As<uint16_t>();
         const QuestHolder* quest = QuestJournal::FindTemplate(questId);
@@ -31,7 +31,7 @@ void QuestRules::OnLoad()
             keepUnknown(m_unknownQuests, row, 2);
     }
     for (const Row& row : m_keptGoals.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptGoals, row);
         QuestJournal* journal = journalOf(read);
         const auto questId = read.As<uint16_t>();
         const auto taken = journal ? journal->taken.find(questId) : decltype(journal->taken.end()){};
@@ -44,7 +44,7 @@ void QuestRules::OnLoad()
             taken->second.goals[goal].current = taken->second.goals[goal].told = read.As<int>();
     }
     for (const Row& row : m_keptDone.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptDone, row);
         if (QuestJournal* journal = journalOf(read))
             journal->completed.insert(read.As<uint16_t>());
     }

@@ -31,7 +31,7 @@ FamilyRules::KeptTables FamilyRules::KeepTables(Store::Database& store)
 void FamilyRules::OnLoad()
 {
     for (const Row& row : m_kept.families.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.families, row);
         const auto id = read.As<uint64_t>();
         Family& family = m_families.Change()[id];
         family.id = id;
@@ -42,7 +42,7 @@ void FamilyRules::OnLoad()
         m_lastFamilyId = std::max(m_lastFamilyId, id);
     }
     for (const Row& row : m_kept.titles.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.titles, row);
         if (Family* family = FindFamily(read.As<uint64_t>())) {
             const int64_t title = read.Int();
             if (title < 0 || title >= kTitleCount)
@@ -59,7 +59,7 @@ void FamilyRules::OnLoad()
         }
     }
     for (const Row& row : m_kept.members.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.members, row);
         const auto guid = read.As<uint64_t>();
         Family* family = FindFamily(read.As<uint64_t>());
         if (!family)
@@ -78,12 +78,12 @@ void FamilyRules::OnLoad()
         m_familyOf[guid] = family->id;
     }
     for (const Row& row : m_kept.applicants.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.applicants, row);
         if (Family* family = FindFamily(read.As<uint64_t>()))
             family->applicants.insert(read.As<uint64_t>());
     }
     for (const Row& row : m_kept.relations.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.relations, row);
         Family* family = FindFamily(read.As<uint64_t>());
         const auto other = read.As<uint64_t>();
         if (!family || !FindFamily(other))
@@ -91,7 +91,7 @@ void FamilyRules::OnLoad()
         (read.Int() == kAlly ? family->allies : family->enemies).insert(other);
     }
     for (const Row& row : m_kept.counters.Load()) {
-        RowReader read(row);
+        RowReader read(m_kept.counters, row);
         const std::string name = read.Text();
         if (name == kLastFamilyId)
             m_lastFamilyId = std::max(m_lastFamilyId, read.As<uint64_t>());

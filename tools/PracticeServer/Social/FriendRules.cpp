@@ -42,7 +42,7 @@ void FriendRules::OnLeave(Role& role)
 void FriendRules::OnLoad()
 {
     for (const Store::Row& row : m_kept.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_kept, row);
         const auto owner = read.As<uint64_t>();
         Entry entry;
         entry.guid = read.As<uint64_t>();

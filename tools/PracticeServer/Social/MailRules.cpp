@@ -86,7 +86,7 @@ void MailRules::OnLoad()
 {
     std::map<uint64_t, Mail*> byId;
     for (const Store::Row& row : m_keptMail.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptMail, row);
         Mail mail;
         mail.id = read.As<uint64_t>();
         const auto role = read.As<uint64_t>();
@@ -101,7 +101,7 @@ void MailRules::OnLoad()
     }
     // By mail and place, so in the order in which they were attached.
     for (const Store::Row& row : m_keptItems.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptItems, row);
         const auto mail = byId.find(read.As<uint64_t>());
         read.Int();  // the place
         const auto itemId = read.As<uint16_t>();
@@ -110,7 +110,7 @@ void MailRules::OnLoad()
             mail->second->items.push_back({itemId, count});
     }
     for (const Store::Row& row : m_keptCounters.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptCounters, row);
         if (read.Text() == kLastMailId)
             m_lastId = std::max(m_lastId, read.As<uint64_t>());
     }

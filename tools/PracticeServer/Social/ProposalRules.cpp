@@ -65,7 +65,7 @@ ProposalRules::ProposalRules(PracticeServer& server)
 void ProposalRules::OnLoad()
 {
     for (const Store::Row& row : m_kept.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_kept, row);
         Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
         const auto bond = read.As<Bond>();
         if (role && (bond == Bond::kMaster || bond == Bond::kMarriage))

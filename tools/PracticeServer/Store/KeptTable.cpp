@@ -497,6 +497,11 @@ void KeptTable::Unwritten()
     m_changed.clear();
 }
 
+const std::string& KeptTable::ColumnName(size_t column) const
+{
+    return column < m_keys.size() ? m_keys.at(column) : m_values.at(column - m_keys.size());
+}
+
 const Value& RowReader::Next()
 {
     if (m_next >= m_row.size())
@@ -504,12 +509,18 @@ const Value& RowReader::Next()
     return m_row[m_next++];
 }
 
+void RowReader::RefuseLast(std::string_view held, std::string_view why) const
+{
+    m_table.Refuse(m_row, "holds " + std::string(held) + " in its column " + m_table.ColumnName(m_next - 1) + ", " +
+                              std::string(why));
+}
+
 int64_t RowReader::Int()
 {
     const Value& value = Next();
     if (const auto* number = std::get_if<int64_t>(&value))
         return *number;
-    throw StoreError("a stored column holds no number where one belongs");
+    RefuseLast(std::holds_alternative<Bytes>(value) ? "bytes" : "text", "where a number belongs");
 }
 
 std::string RowReader::Text()
@@ -517,14 +528,19 @@ std::string RowReader::Text()
     const Value& value = Next();
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
-    if (const auto* bytes = std::get_if<Bytes>(&value))
-        return bytes->bytes;
-    return std::to_string(std::get<int64_t>(value));
+    if (const auto* number = std::get_if<int64_t>(&value))
+        return std::to_string(*number);
+    RefuseLast("bytes", "where text belongs");
 }
 
 std::string RowReader::Blob()
 {
-    return Text();
+    const Value& value = Next();
+    if (const auto* bytes = std::get_if<Bytes>(&value))
+        return bytes->bytes;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    RefuseLast("a number", "where bytes belong");
 }
 
 }  // namespace Practice::Store

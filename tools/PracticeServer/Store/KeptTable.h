@@ -4,10 +4,13 @@
 
 #include "tools/PracticeServer/Store/Database.h"
 
+#include <chrono>
 #include <map>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace Practice::Store {
 
@@ -30,12 +33,13 @@ public:
     const std::string& GetName() const { return m_table; }
     bool IsDeclaredAs(const std::vector<std::string>& keys, const std::vector<std::string>& values,
                       const Rows& rows) const;
-    bool IsOfRoles() const { return m_rows.kind == Rows::kOfRole; }
     bool IsShared() const { return m_rows.kind == Rows::kShared; }
     /// Every row of the file, its keys and then its values; they count as written.
     std::vector<Row> Load();
     /// Refuses the world for a loaded row that holds what this server cannot take, naming the table and the row.
     [[noreturn]] void Refuse(const Row& row, std::string_view why) const;
+    /// The name of a column of its rows, counted from its first key.
+    const std::string& ColumnName(size_t column) const;
     /// One row of what the feature holds now; a key put twice keeps the last values. Of a shared table, the whole table
     /// is put again; of a table in groups, the row's group must have been restated since the last keep, or it is
     /// std::logic_error: a group is put whole or not at all. Each value takes the type of its column, as the file would
@@ -137,23 +141,58 @@ private:
 /// The names of `first`'s columns and then `then`'s, for tables that share some columns.
 std::vector<std::string> Columns(std::vector<std::string> first, const std::vector<std::string>& then);
 
-/// The columns of a loaded row, read in order: `Reader read(row); read.Int()`.
+/// The columns of a loaded row, read in order: `RowReader read(table, row); read.Int()`. What a column holds that its
+/// reader cannot take refuses the world, naming the table and the row.
 class RowReader {
 public:
-    explicit RowReader(const Row& row) : m_row(row) {}
+    RowReader(const KeptTable& table, const Row& row) : m_table(table), m_row(row) {}
 
     int64_t Int();
+    /// Of a column of text: its text, or a number as its digits, as a column declared TEXT keeps one.
     std::string Text();
+    /// Of a column of bytes (a GBK name, a digest): the bytes of a blob, or of text, as they are stored.
     std::string Blob();
+    /// A whole number that T holds. GUIDs and ids are stored by their bits (`Signed`), so a uint64_t takes every
+    /// number; an enumeration takes what its underlying type holds.
     template <class T>
     T As()
     {
-        return static_cast<T>(Int());
+        const int64_t value = Int();
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(Within<std::underlying_type_t<T>>(value));
+        } else if constexpr (std::is_same_v<T, uint64_t>) {
+            return static_cast<uint64_t>(value);
+        } else {
+            return Within<T>(value);
+        }
+    }
+    /// An instant on the wall clock, counted in `Unit`s from 1970: one that no clock reaches, before 1970 or past the
+    /// year 9999, refuses the world, as the times reckoned from it would overflow.
+    template <class Unit>
+    int64_t Time()
+    {
+        const int64_t value = Int();
+        if (value < 0 || value > std::chrono::duration_cast<Unit>(kLatestTime).count())
+            RefuseLast(std::to_string(value), "a time that no clock reaches");
+        return value;
     }
 
 private:
-    const Value& Next();
+    /// The last second of the year 9999.
+    static constexpr std::chrono::seconds kLatestTime{253402300799};
 
+    const Value& Next();
+    template <class T>
+    T Within(int64_t value)
+    {
+        if (!std::in_range<T>(value))
+            RefuseLast(std::to_string(value), "out of its range");
+        return static_cast<T>(value);
+    }
+    /// Refuses the world for what the column read last holds: `held`, and `why` it cannot be taken.
+    [[noreturn]] void RefuseLast(std::string_view held, std::string_view why) const;
+
+    const KeptTable& m_table;
     const Row& m_row;
     size_t m_next = 0;
 };

@@ -78,7 +78,7 @@ void HeroRules::OnLoad()
 {
     std::map<uint64_t, Hero*> byGuid;
     for (const Store::Row& row : m_keptHeroes.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptHeroes, row);
         Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>());
         if (!role)
             continue;
@@ -96,7 +96,7 @@ void HeroRules::OnLoad()
         byGuid[hero.guid] = &hero;
     }
     for (const Store::Row& row : m_keptDisabled.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_keptDisabled, row);
         if (const auto hero = byGuid.find(read.As<uint64_t>()); hero != byGuid.end())
             hero->second->disabledSkills.Change().insert(read.As<uint16_t>());
     }

@@ -52,7 +52,7 @@ void World::OnLoad()
         return inside ? Place{map, {static_cast<int>(x), static_cast<int>(y)}} : Place{};
     };
     for (const Row& row : m_keptPlayers.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptPlayers, row);
         const auto guid = read.As<uint64_t>();
         Role* role = accounts.FindRole(guid);
         if (!role)
@@ -76,7 +76,7 @@ void World::OnLoad()
         player.mounted = read.Int() != 0;
     }
     for (const Row& row : m_keptAttributes.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptAttributes, row);
         const auto owner = read.As<uint64_t>();
         Role* role = accounts.FindRole(owner);
         Avatar& avatar = role ? PlayerOf(*role) : m_unclaimed[owner];
@@ -89,13 +89,13 @@ void World::OnLoad()
         avatar.fixedAttributes.Change()[static_cast<RoleAttr>(id)] = static_cast<int32_t>(value);
     }
     for (const Row& row : m_keptSkills.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptSkills, row);
         const auto owner = read.As<uint64_t>();
         Role* role = accounts.FindRole(owner);
         (role ? PlayerOf(*role) : m_unclaimed[owner]).skills.Change().insert(read.As<uint16_t>());
     }
     for (const Row& row : m_keptCounters.Load()) {
-        RowReader read(row);
+        RowReader read(m_keptCounters, row);
         if (read.Text() == kLastSerial)
             m_lastSerial = std::max(m_lastSerial, read.As<uint64_t>());
     }

@@ -28,7 +28,7 @@ ProficiencyRules::ProficiencyRules(PracticeServer& server)
 void ProficiencyRules::OnLoad()
 {
     for (const Store::Row& row : m_kept.Load()) {
-        Store::RowReader read(row);
+        Store::RowReader read(m_kept, row);
         if (Role* role = m_server.GetAccounts().FindRole(read.As<uint64_t>())) {
             const auto skill = read.As<uint16_t>();
             role->State<Proficiencies>().points[skill] = read.As<uint16_t>();

@@ -23,11 +23,24 @@ std::string WriteItems(const TableFolder& folder)
     return folder.WriteTable("item", rows);
 }
 
+/// Why `load` did not give every item: empty when it did. A refusal is reported, never left to end the run.
+std::string Refusal(const std::function<bool()>& load)
+{
+    try {
+        if (!load())
+            return "the items were not loaded";
+    } catch (const std::exception& error) {
+        return std::string("the items were refused: ") + error.what();
+    }
+    const size_t loaded = ItemConfig::sm_poInstance->byId.size();
+    return loaded == kItemCount ? "" : "only " + std::to_string(loaded) + " items were loaded";
+}
+
 void Measure(benchmark::State& state, const std::function<bool()>& load)
 {
     for (auto _ : state) {
-        if (!load() || ItemConfig::sm_poInstance->byId.size() != kItemCount) {
-            state.SkipWithError("the items were not loaded");
+        if (const std::string refusal = Refusal(load); !refusal.empty()) {
+            state.SkipWithError(refusal.c_str());
             break;
         }
     }
@@ -46,7 +59,10 @@ void FromCache(benchmark::State& state)
     const TableFolder folder;
     WriteItems(folder);
     const LoadXMLData<ItemConfig> loader(folder.Path("res/DB/"));
-    loader.LoadDataFromXML(false);
+    if (const std::string refusal = Refusal([&] { return loader.LoadDataFromXML(false); }); !refusal.empty()) {
+        state.SkipWithError(refusal.c_str());
+        return;
+    }
     Measure(state, [&] { return loader.LoadDataFromCache(); });
 }
 

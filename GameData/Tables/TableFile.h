@@ -32,9 +32,9 @@ inline constexpr FaultPolicy kExplainsEveryFault{OnFault::ThrowDescription, OnFa
                                                  OnFault::ThrowRootIsNull};
 
 struct TableFile {
-    /// No table is larger: the content's largest is some tens of kilobytes, and one read whole and parsed at the start
-    /// must not hold it up for ever. As large as the texts may be.
-    static constexpr size_t kMostBytes = size_t{4} << 20;
+    /// No table is larger. A full game's item table, every item with every attribute, is some 35 MB; a file many
+    /// times that is not content, and one read whole and parsed at the start must not hold it up for ever.
+    static constexpr size_t kMostBytes = size_t{128} << 20;
 
     const char* name;  // without ".xml"
     FaultPolicy faults;

@@ -57,7 +57,7 @@ protected:
 
     // The controls.
 
-    /// See SetControlText.
+    /// Sets a child's text from GBK or from UTF-8, as SetControlGbk and SetControlUtf8 do.
     void SetChildGbk(std::string_view path, std::string_view gbk) const { SetControlGbk(Child(path), gbk); }
     void SetChildUtf8(std::string_view path, std::string_view utf8) const { SetControlUtf8(Child(path), utf8); }
     /// GBK.

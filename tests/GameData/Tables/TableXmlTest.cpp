@@ -184,7 +184,7 @@ TEST_F(TableXml, ATableLargerThanAnyContentNeedsIsRefusedNamingItsFileAndWhy)
     // Well formed as far as it goes, and sparse, so that the test writes a few bytes only.
     const std::string path = m_folder.Write("large.xml", R"(<root><content Id="9"/>)");
     std::filesystem::resize_file(path, TableFile::kMostBytes + 1);
-    const std::string why = "it is larger than 4194304 bytes";
+    const std::string why = "it is larger than 134217728 bytes";
     {
         const ExpectedErrors errors("table file " + path + " cannot be read: " + why);
         EXPECT_EQ(Outcome<ItemConfig>(path), "xml parse error");

@@ -8,6 +8,7 @@
 #include "tools/PracticeServer/Store/WorldFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -38,7 +39,9 @@ constexpr const char* kUsage =
 constexpr int kExitUsage = 2;
 constexpr uint32_t kTickMs = 20;
 
-volatile std::sig_atomic_t g_stopRequested = 0;
+// Set by a signal's handler, which may run on any of the server's threads.
+std::atomic<bool> g_stopRequested = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "set by a signal's handler");
 
 struct CommandLine {
     uint16_t port = 7400;
@@ -266,6 +269,13 @@ int main(int argc, char** argv)
     }
 
     if (!line->backup.empty()) {
+        // A stop leaves nothing of a backup that is not whole yet, and then ends the program as it would have.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+            std::signal(signal, [](int signal) {
+                Practice::Store::Database::RemoveUnfinishedBackup();
+                std::signal(signal, SIG_DFL);
+                std::raise(signal);
+            });
         try {
             const std::string world = line->world.empty() ? Practice::Store::DefaultWorldPath() : line->world;
             Practice::Store::Database::BackUp(world, line->backup);
@@ -278,7 +288,7 @@ int main(int argc, char** argv)
     }
     // A closed terminal, and a quit from the keyboard, stop it as a polite stop does: with the last copy of its log.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
-        std::signal(signal, [](int) { g_stopRequested = 1; });
+        std::signal(signal, [](int) { g_stopRequested = true; });
     // A world's file that reaches the user's file size limit is as a full disk: the server holds its answers, as for
     // any write that fails, rather than end.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -27,6 +27,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@
 #include <optional>
 #include <set>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -2148,6 +2150,192 @@ TEST(WorldFile, OlderWorldsWhoseLogsCountedTheirSaltsUpTakeTheirLogAndThenOnlyTh
         log = LogWithACommit(again, one);
     }
     ExpectRefusedBeside(two, log);
+}
+
+/// A world with a role and two mails, as a stop leaves it: its log copied into the file and gone.
+std::string StoppedWorldWithMail(const TempDir& folder, const std::string& name = "world.sqlite")
+{
+    const std::string path = folder.Path(name);
+    PracticeServer server = Restart(path);
+    server.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+    for (int mail = 0; mail < 2; ++mail)
+        server.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", std::to_string(mail)});
+    return path;
+}
+
+/// What lies in the folder, and each file's size and a digest of its bytes, short enough to read in a failure.
+std::map<std::string, std::string> FilesIn(const TempDir& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path(""))) {
+        const std::string bytes = ReadWholeFile(entry.path());
+        files[entry.path().filename()] =
+            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
+    }
+    return files;
+}
+
+/// What backing the world at `path` up into `backup` answers; empty when it is backed up.
+std::string BackUpRefusalOf(const std::string& path, const std::string& backup)
+{
+    try {
+        Database::BackUp(path, backup);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing)
+{
+    TempDir folder;
+    const std::string path = StoppedWorldWithMail(folder);
+    fs::create_directory(folder.Path("sub"));
+    const auto before = FilesIn(folder);
+    const struct {
+        std::string backup;
+        const char* why;
+    } cases[] = {
+        {path + "-wal", "that is the name of its log, not a backup's"},
+        {path + "-shm", "that is the name of its log's index, not a backup's"},
+        {path + "-journal", "that is the name of its journal, not a backup's"},
+        {folder.Path("sub/../world.sqlite-wal"), "that is the name of its log, not a backup's"},
+        {folder.Path("backup.sqlite") + std::string(".unfinished"), "is a backup's until it is whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.backup);
+        EXPECT_THAT(BackUpRefusalOf(path, c.backup), testing::HasSubstr(c.why));
+        EXPECT_EQ(FilesIn(folder), before);
+    }
+    EXPECT_EQ(ServerRefusalOf(path), "");
+    EXPECT_EQ(NumberIn(path, "SELECT count(*) FROM mail"), 2);
+}
+
+TEST(WorldFile, WhatABackupThatWasKilledLeftIsNoWorldAndTheNextBackupIntoItsNameTakesItOver)
+{
+    TempDir folder;
+    const std::string path = StoppedWorldWithMail(folder);
+    const std::string backup = folder.Path("backup.sqlite");
+    const std::string unfinished = backup + std::string(".unfinished");
+    // A whole copy of the world without the backup's mark, and beside it what SQLite was writing when it was killed:
+    // a journal that would roll the next copy back, were it taken for that copy's.
+    fs::copy_file(path, unfinished);
+    WriteBytes(unfinished + "-journal", std::string(4096, 'j'));
+    WriteBytes(unfinished + "-wal", std::string(100, 'w'));
+    EXPECT_THAT(RefusalOf(unfinished), testing::HasSubstr("it is a backup that was cut short before it was whole"));
+    EXPECT_THAT(ServerRefusalOf(unfinished), testing::HasSubstr("cut short"));
+    {
+        // Held by a backup under way, it is left to it.
+        const int held = ::open(unfinished.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_CALL(::flock(held, LOCK_EX));
+        const auto before = FilesIn(folder);
+        EXPECT_THAT(BackUpRefusalOf(path, backup), testing::HasSubstr("another backup into it is under way"));
+        EXPECT_EQ(FilesIn(folder), before);
+        ::close(held);
+    }
+    EXPECT_EQ(BackUpRefusalOf(path, backup), "");
+    for (const char* part : {"", "-journal", "-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(unfinished + part)) << part;
+    EXPECT_FALSE(fs::exists(backup + "-wal"));
+    EXPECT_EQ(NumberIn(backup, "SELECT count(*) FROM mail"), 2);
+    EXPECT_EQ(ServerRefusalOf(backup), "");
+}
+
+TEST(WorldFile, ABackupOfAStoppedWorldRefusesADamagedOrForeignLogAndLeavesItsFilesAsTheyAre)
+{
+    TempDir folder;
+    const std::string path = StoppedWorldWithMail(folder);
+    std::string foreign;
+    {
+        PracticeServer elsewhere = Restart(folder.Path("other.sqlite"));
+        elsewhere.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        foreign = LogWithACommit(elsewhere, folder.Path("other.sqlite"));
+    }
+    std::string damaged;
+    {
+        // The world's own log, of commits that a killed server left, with a byte of its first frame changed: every
+        // whole commit after it would be dropped.
+        PracticeServer again = Restart(path);
+        for (int mail = 0; mail < 4; ++mail)
+            again.RunCommand("mail", std::vector<std::string>{"Zed", "Later", std::to_string(mail)});
+        again.GetStore().WaitForCheckpoint();
+        damaged = ReadWholeFile(path + "-wal");
+        const LogLayout layout(damaged);
+        EXPECT_GT(layout.frames.size(), 2u);
+        const size_t at = layout.frames[0] + LogLayout::kFrameHeader + 100;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+    }
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    const struct {
+        const char* name;
+        std::string log;
+        const char* why;
+    } cases[] = {
+        {"another world's log", foreign, "-wal was not written for it"},
+        {"its own log, damaged", damaged, "-wal is damaged (the frame at byte 32 is damaged)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path + "-wal", c.log);
+        const auto before = FilesIn(folder);
+        EXPECT_THAT(BackUpRefusalOf(path, folder.Path("backup.sqlite")), testing::HasSubstr(c.why));
+        EXPECT_EQ(FilesIn(folder), before);
+        fs::remove(path + "-wal");
+    }
+}
+
+TEST(WorldFile, ABackupPutBackTakesNotEvenTheVeryNextLogOfItsWorld)
+{
+    // A backup records salts of its own: the world's record, copied, would take the log that the world had at the
+    // backup's moment, or the one begun after it, for the backup's.
+    TempDir folder;
+    const std::string path = StoppedWorldWithMail(folder);
+    const std::string ofTheStopped = folder.Path("of-the-stopped.sqlite");
+    Database::BackUp(path, ofTheStopped);
+    std::string nextLog, sameLog, laterLog, ofTheRunning = folder.Path("of-the-running.sqlite");
+    {
+        PracticeServer again = Restart(path);
+        nextLog = LogWithACommit(again, path);
+        // While it runs, in the midst of a log, which goes on after the backup.
+        Database::BackUp(path, ofTheRunning);
+        sameLog = LogWithACommit(again, path);
+        again.GetStore().Checkpoint();
+        laterLog = LogWithACommit(again, path);
+    }
+    const struct {
+        const char* name;
+        std::string backup, log;
+    } cases[] = {
+        {"of the stopped world, the log begun at its next start", ofTheStopped, nextLog},
+        {"of the running world, the log that it was in the midst of", ofTheRunning, sameLog},
+        {"of the running world, the log begun after that one", ofTheRunning, laterLog},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string restored = folder.Path("restored.sqlite");
+        fs::remove(restored);
+        fs::copy_file(c.backup, restored);
+        ExpectRefusedBeside(restored, c.log);
+    }
+    // Alone, each is the world of its moment.
+    EXPECT_EQ(ServerRefusalOf(ofTheStopped), "");
+    EXPECT_EQ(NumberIn(ofTheStopped, "SELECT count(*) FROM mail"), 2);
+    EXPECT_EQ(ServerRefusalOf(ofTheRunning), "");
+    EXPECT_EQ(NumberIn(ofTheRunning, "SELECT count(*) FROM mail"), 3);
+}
+
+TEST(WorldFile, AWorldRefusedForAnotherUsersLogKeepsTheIndexBesideIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    TempDir folder;
+    const std::string path = StoppedWorldWithMail(folder);
+    WriteBytes(path + "-wal", "");
+    ASSERT_CALL(::chown((path + "-wal").c_str(), 12345, 12345));
+    WriteBytes(path + "-shm", std::string(32768, 'i'));
+    const auto before = FilesIn(folder);
+    EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it belongs to another user"));
+    EXPECT_EQ(FilesIn(folder), before);
 }
 
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)

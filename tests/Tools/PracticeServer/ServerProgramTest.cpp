@@ -1,17 +1,25 @@
 // The practice server as a program of its own, as a player who plays from a clone starts it.
 #include "tests/Support/TestFiles.h"
+#include "tools/PracticeServer/Store/WriteAheadLog.h"
 
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
+#include <map>
+#include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -159,6 +167,131 @@ int64_t NumberInFileAlone(const std::string& path, const std::string& sql)
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     return number;
+}
+
+/// tarnix-server with `words`, started with its output going nowhere; its process id, or 0 when it did not start.
+pid_t StartQuietly(std::vector<std::string> words)
+{
+    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
+    words.insert(words.begin(), program);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ)) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+        pid = 0;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+/// The changes made to the files of a folder whose names begin with a prefix, counted as they are made: moments of
+/// a program's work that a test picks by number, however fast the machine is.
+class FolderWatch {
+public:
+    FolderWatch(const std::string& folder, std::string prefix)
+        : m_watch(::inotify_init1(IN_CLOEXEC)), m_prefix(std::move(prefix))
+    {
+        EXPECT_GE(::inotify_add_watch(m_watch, folder.c_str(),
+                                      IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE),
+                  0)
+            << std::strerror(errno);
+    }
+    ~FolderWatch() { ::close(m_watch); }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+
+    /// Waits until `count` changes have been made, or the process `pid` has ended; whether it still runs.
+    bool AwaitChanges(pid_t pid, int count)
+    {
+        const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        EXPECT_GE(ended, 0) << std::strerror(errno);
+        bool running = true;
+        for (int seen = 0; seen < count && running;) {
+            pollfd waits[] = {{m_watch, POLLIN, 0}, {ended, POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0 && errno == EINTR)
+                continue;
+            if (waits[0].revents & POLLIN) {
+                alignas(inotify_event) char buffer[4096];
+                const ssize_t got = ::read(m_watch, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < got;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    if (event->len > 0 && std::string_view(event->name).starts_with(m_prefix))
+                        ++seen;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+                continue;
+            }
+            running = (waits[1].revents & POLLIN) == 0;
+        }
+        ::close(ended);
+        return running;
+    }
+
+private:
+    int m_watch;
+    std::string m_prefix;
+};
+
+/// The names in `folder` that begin with `prefix`.
+std::set<std::string> NamesIn(const std::string& folder, std::string_view prefix)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (std::string name = entry.path().filename(); name.starts_with(prefix))
+            names.insert(std::move(name));
+    }
+    return names;
+}
+
+/// The files of the world in `folder`, each with its size and a digest of its bytes.
+std::map<std::string, std::string> WorldFilesOf(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const std::string& name : NamesIn(folder, "world.sqlite")) {
+        const std::string bytes = ReadWholeFile(folder + name);
+        files[name] = std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
+    }
+    return files;
+}
+
+/// The one text that `sql` answers in the file alone.
+std::string TextInFileAlone(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return text;
+}
+
+/// Whether the backup at `backup` is whole by itself with `mails`, and marked as one: its record names salts that no
+/// log of the world near its own has, neither the world's log now nor the one that the world's file records.
+void ExpectWholeMarkedBackup(const std::string& backup, const std::string& world, int64_t mails)
+{
+    EXPECT_FALSE(std::filesystem::exists(backup + "-wal"));
+    EXPECT_EQ(TextInFileAlone(backup, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(NumberInFileAlone(backup, "SELECT count(*) FROM mail"), mails);
+    const int64_t mark = NumberInFileAlone(backup, "SELECT salt1 FROM world_log");
+    std::vector<int64_t> near;
+    if (const auto salts = Practice::Store::ReadLogSalts(world + "-wal"))
+        near.push_back((*salts)[0]);
+    if (!std::filesystem::exists(world + "-wal"))
+        near.push_back(NumberInFileAlone(world, "SELECT salt1 FROM world_log"));
+    for (const int64_t salt : near)
+        EXPECT_GT(std::abs(mark - salt), 2) << "the backup records the world's own log";
 }
 
 /// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
@@ -329,4 +462,137 @@ TEST_F(WorldProgram, ABackupMadeWhileTheServerRunsIsWholeByItself)
     const int again = RunProgram({"--world", m_world, "--backup", backup});
     EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 1) << again;
     EXPECT_EQ(NumberInFileAlone(backup, "SELECT count(*) FROM mail"), 30);
+}
+
+TEST_F(WorldProgram, ABackupStoppedAtAnyMomentLeavesNothingOrAWholeMarkedBackup)
+{
+    constexpr int kMails = 200;
+    for (int mail = 1; mail <= kMails; ++mail)
+        m_server.Command("mail\tZed\tHello\t0");
+    for (int mail = 1; mail <= kMails; ++mail)
+        ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mail));
+    const std::string backup = m_folder.Path("backup.sqlite");
+    const std::string unfinished = "backup.sqlite.unfinished";
+    // After so many changes to the backup's files; past the last one, it has ended.
+    const int moments[] = {0, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 1000};
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "beside a running server" : "with no server running");
+        if (!running) {
+            const int stopped = m_server.Stop();
+            ASSERT_TRUE(WIFEXITED(stopped) && WEXITSTATUS(stopped) == 0) << stopped;
+        }
+        const auto world = WorldFilesOf(m_folder.Path(""));
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
+            for (const int moment : moments) {
+                SCOPED_TRACE(std::string(strsignal(signal)) + " after " + std::to_string(moment) + " changes");
+                FolderWatch watch(m_folder.Path(""), "backup.sqlite");
+                const pid_t pid = StartQuietly({"--world", m_world, "--backup", backup});
+                ASSERT_GT(pid, 0);
+                if (watch.AwaitChanges(pid, moment))
+                    ::kill(pid, signal);
+                int status = 0;
+                ::waitpid(pid, &status, 0);
+                const bool whole = std::filesystem::exists(backup);
+                if (whole) {
+                    ExpectWholeMarkedBackup(backup, m_world, kMails);
+                } else {
+                    EXPECT_TRUE(WIFSIGNALED(status)) << "it failed without a signal: " << status;
+                }
+                for (const std::string& name : NamesIn(m_folder.Path(""), "backup.sqlite"))
+                    EXPECT_TRUE(name == "backup.sqlite" || (signal == SIGKILL && name.starts_with(unfinished))) << name;
+                if (!running) {
+                    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), world) << "the world's files are changed";
+                }
+                // What a kill left is taken over by the next backup into that name.
+                if (!whole) {
+                    const int again = RunProgram({"--world", m_world, "--backup", backup});
+                    EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) == 0) << again;
+                    ExpectWholeMarkedBackup(backup, m_world, kMails);
+                }
+                EXPECT_EQ(NamesIn(m_folder.Path(""), "backup.sqlite"), std::set<std::string>{"backup.sqlite"});
+                std::filesystem::remove(backup);
+            }
+        }
+    }
+}
+
+TEST(ServerProgram, AServerKilledAtAnyMomentOfABackupBesideItStartsWithEveryCommit)
+{
+    TempDir folder;
+    const std::string world = folder.Path("world.sqlite");
+    const std::string backup = folder.Path("backup.sqlite");
+    const int moments[] = {0, 1, 2, 4, 8, 16, 32, 1000};
+    int mails = 0;
+    for (const int moment : moments) {
+        SCOPED_TRACE("killed after " + std::to_string(moment) + " changes to the backup's files");
+        ServerProgram server(world);
+        ASSERT_TRUE(server.Started());
+        if (mails == 0) {
+            server.Command("add_role\ttester\tZed\t1\t1");
+            ASSERT_THAT(server.Answer(), testing::StartsWith("ok "));
+        }
+        server.Command("mails\tZed");
+        ASSERT_EQ(server.Answer(), "ok " + std::to_string(mails)) << "a commit before the kill is lost";
+        for (int mail = 0; mail < 20; ++mail) {
+            server.Command("mail\tZed\tHello\t0");
+            ASSERT_EQ(server.Answer(), "ok " + std::to_string(++mails));
+        }
+        server.Command("mails\tZed");
+        ASSERT_EQ(server.Answer(), "ok " + std::to_string(mails));
+        FolderWatch watch(folder.Path(""), "backup.sqlite");
+        const pid_t pid = StartQuietly({"--world", world, "--backup", backup});
+        ASSERT_GT(pid, 0);
+        watch.AwaitChanges(pid, moment);
+        server.Stop(SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (std::filesystem::exists(backup))
+            ExpectWholeMarkedBackup(backup, world, mails);
+        EXPECT_EQ(NamesIn(folder.Path(""), "backup.sqlite"),
+                  std::filesystem::exists(backup) ? std::set<std::string>{"backup.sqlite"} : std::set<std::string>{})
+            << "a backup that was not killed leaves nothing but itself";
+        std::filesystem::remove(backup);
+    }
+    ServerProgram server(world);
+    server.Command("mails\tZed");
+    EXPECT_EQ(server.Answer(), "ok " + std::to_string(mails));
+}
+
+TEST_F(WorldProgram, ABackupOfTheWorldThatAKilledServerLeftChangesNoneOfItsFiles)
+{
+    for (int mail = 1; mail <= 10; ++mail) {
+        m_server.Command("mail\tZed\tHello\t0");
+        ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mail));
+    }
+    m_server.Stop(SIGKILL);
+    const auto before = WorldFilesOf(m_folder.Path(""));
+    ASSERT_TRUE(before.contains("world.sqlite-wal") && before.contains("world.sqlite-shm"));
+    const std::string backup = m_folder.Path("backup.sqlite");
+    const int status = RunProgram({"--world", m_world, "--backup", backup});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), before);
+    // With every whole commit of the log that it left, as a start takes them.
+    TempDir copy;
+    for (const char* part : {"", "-wal"})
+        std::filesystem::copy_file(m_world + part, copy.Path("world.sqlite") + part);
+    ServerProgram again(copy.Path("world.sqlite"));
+    again.Command("mails\tZed");
+    const std::string mails = again.Answer();
+    ASSERT_THAT(mails, testing::StartsWith("ok "));
+    ExpectWholeMarkedBackup(backup, m_world, std::stoi(mails.substr(3)));
+}
+
+TEST(ServerProgram, AStartOnAnEmptyFileSaysThatItIsEmptyAndLeavesIt)
+{
+    TempDir folder;
+    const std::string world = folder.Path("world.sqlite");
+    std::ofstream(world, std::ios::binary).flush();
+    ServerProgram server(world);
+    server.Command("mails\tZed");
+    EXPECT_EQ(server.Answer(), "") << "it serves";
+    const int status = server.Stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_THAT(server.Complaints(), testing::HasSubstr(world + " cannot be used: it is an empty file"));
+    EXPECT_EQ(NamesIn(folder.Path(""), "world.sqlite"), std::set<std::string>{"world.sqlite"});
+    EXPECT_EQ(std::filesystem::file_size(world), 0u);
 }

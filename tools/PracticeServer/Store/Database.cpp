@@ -7,9 +7,13 @@
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -384,6 +388,10 @@ void Database::LetGo(bool removeFile)
 
 void Database::OpenFile()
 {
+    // What a backup cut short left is no world, though it may hold one that lacks its backup's mark.
+    if (std::string_view(m_path).ends_with(kUnfinishedBackup))
+        Refuse("it is a backup that was cut short before it was whole, under the name that a backup has until then; "
+               "back the world up again");
     // Neither followed as a link nor waited on as a pipe; a missing file is made private before SQLite sees it.
     struct stat status {};
     if (::lstat(m_path.c_str(), &status) == 0) {
@@ -425,17 +433,18 @@ void Database::OpenFile()
     m_openedPath = (fs::path(folder) / given.filename()).string();
     std::free(folder);
 
+    // Both are looked at before either is refused: what was there stays there.
     const std::string log = m_path + "-wal";
     struct stat logStatus {};
     m_hadLog = ::lstat(log.c_str(), &logStatus) == 0;
-    if (m_hadLog) {
-        if (const std::string why = WhyNotOurs(logStatus); !why.empty())
-            Refuse("its log " + log + " cannot be used: " + why);
-    }
     // The index of the log that SQLite shares between connections; made with the world's mode.
     const std::string index = m_path + "-shm";
     struct stat indexStatus {};
     m_hadIndex = ::lstat(index.c_str(), &indexStatus) == 0;
+    if (m_hadLog) {
+        if (const std::string why = WhyNotOurs(logStatus); !why.empty())
+            Refuse("its log " + log + " cannot be used: " + why);
+    }
     if (m_hadIndex) {
         if (const std::string why = WhyNotOurs(indexStatus); !why.empty())
             Refuse("the index of its log " + index + " cannot be used: " + why);
@@ -1064,6 +1073,208 @@ void Database::Checkpoint()
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 
+namespace {
+
+/// The files that SQLite makes beside a database, and what each is.
+constexpr std::pair<const char*, const char*> kBesideParts[] = {
+    {"-wal", "log"}, {"-shm", "log's index"}, {"-journal", "journal"}};
+
+/// The files of the backup under way in this process, for a signal's handler: the paths are written before it is
+/// armed, and read only while it is.
+struct UnfinishedPaths {
+    static constexpr size_t kLongest = PATH_MAX + 16;
+    std::atomic<bool> armed{false};
+    char paths[1 + std::size(kBesideParts)][kLongest]{};
+};
+static_assert(std::atomic<bool>::is_always_lock_free, "read by a signal's handler");
+UnfinishedPaths g_unfinished;
+
+/// The signals that stop a program politely, held back while it is in a step that they must not cut in two.
+class StopSignalsHeld {
+public:
+    StopSignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_before);
+    }
+    ~StopSignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
+    StopSignalsHeld(const StopSignalsHeld&) = delete;
+    StopSignalsHeld& operator=(const StopSignalsHeld&) = delete;
+
+private:
+    sigset_t m_before{};
+};
+
+/// Writes all of `bytes` at `at`; the system's error, else 0.
+int WriteAllAt(int descriptor, std::string_view bytes, off_t at)
+{
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::pwrite(descriptor, bytes.data(), bytes.size(), at);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return wrote < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<size_t>(wrote));
+        at += wrote;
+    }
+    return 0;
+}
+
+/// Copies the whole of one open file into another, from their beginnings; the system's error, else 0.
+int CopyWhole(int from, int to)
+{
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(from, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : 0;
+        if (const int error = WriteAllAt(to, std::string_view(buffer, static_cast<size_t>(got)), at); error != 0)
+            return error;
+        at += got;
+    }
+}
+
+/// A backup until it is whole: written under a name of its own beside the backup's, locked meanwhile, and removed
+/// unless it is given the backup's name, by a signal's handler too. What a backup that was killed left under that
+/// name, the next backup into the same file takes over.
+class UnfinishedBackup {
+public:
+    explicit UnfinishedBackup(std::string backup)
+        : m_backup(std::move(backup)), m_path(m_backup + std::string(Database::kUnfinishedBackup))
+    {}
+    ~UnfinishedBackup() { Remove(); }
+    UnfinishedBackup(const UnfinishedBackup&) = delete;
+    UnfinishedBackup& operator=(const UnfinishedBackup&) = delete;
+
+    const std::string& GetPath() const { return m_path; }
+    int GetDescriptor() const { return m_file; }
+
+    /// Makes its file empty and its own; why it cannot, else empty.
+    std::string Take()
+    {
+        if (m_path.size() + 16 >= UnfinishedPaths::kLongest)
+            return "its name is too long";
+        // Armed before the file is made, and no signal between: a stop leaves nothing of it.
+        const StopSignalsHeld held;
+        std::strcpy(g_unfinished.paths[0], m_path.c_str());
+        for (size_t part = 0; part < std::size(kBesideParts); ++part)
+            std::strcpy(g_unfinished.paths[part + 1], (m_path + kBesideParts[part].first).c_str());
+        g_unfinished.armed = true;
+        const std::string why = Open();
+        if (!why.empty())
+            g_unfinished.armed = false;  // what lies under its name is not this backup's
+        return why;
+    }
+
+    /// Gives it the backup's name, which must still be free, once it is on the disk; why it cannot, else empty.
+    std::string Place()
+    {
+        if (::fsync(m_file) != 0)
+            return std::string("it cannot be synced: ") + std::strerror(errno);
+        {
+            // A stop once it has the name leaves it there: whole.
+            const StopSignalsHeld held;
+            if (::renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, m_backup.c_str(), RENAME_NOREPLACE) != 0) {
+                if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                    return errno == EEXIST ? "the backup's file exists already; name a new one" : std::strerror(errno);
+                // A file system without it: the second name, which is never written over, then the first one gone.
+                if (::link(m_path.c_str(), m_backup.c_str()) != 0)
+                    return errno == EEXIST ? "the backup's file exists already; name a new one" : std::strerror(errno);
+                ::unlink(m_path.c_str());
+            }
+            g_unfinished.armed = false;
+            m_placed = true;
+        }
+        const fs::path given(m_backup);
+        const int folder = ::open(given.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+        ::close(std::exchange(m_file, -1));
+        return synced ? std::string() : "its folder cannot be synced: " + std::string(std::strerror(errno));
+    }
+
+    /// Removes what SQLite left beside it; why one that holds something cannot be, else empty.
+    std::string RemoveBeside() const
+    {
+        for (const auto& [part, what] : kBesideParts) {
+            const std::string beside = m_path + part;
+            struct stat status {};
+            if (::lstat(beside.c_str(), &status) != 0)
+                continue;
+            if (std::string_view(part) == "-wal" && status.st_size > 0)
+                return std::string("the copy's ") + what + " could not be taken into it";
+            ::unlink(beside.c_str());
+        }
+        return {};
+    }
+
+private:
+    std::string Open()
+    {
+        m_file = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kPrivateFile);
+        if (m_file < 0)
+            return m_path + " cannot be made: " + std::strerror(errno);
+        struct stat opened {};
+        if (::fstat(m_file, &opened) != 0)
+            return Close(std::strerror(errno));
+        if (const std::string why = WhyNotOurs(opened); !why.empty())
+            return Close(m_path + " cannot be written: " + why);
+        if (::flock(m_file, LOCK_EX | LOCK_NB) != 0)
+            return Close(errno == EWOULDBLOCK ? "another backup into it is under way" : std::strerror(errno));
+        // Another backup may have taken this file over, and placed it, between the open and the lock.
+        struct stat named {};
+        if (::stat(m_path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+            return Close("another backup into it is under way");
+        // This backup's now: what one that was killed left in it and beside it goes.
+        m_taken = true;
+        if (::ftruncate(m_file, 0) != 0 || ::fchmod(m_file, kPrivateFile) != 0)
+            return std::strerror(errno);
+        for (const auto& [part, what] : kBesideParts)
+            ::unlink((m_path + part).c_str());
+        return {};
+    }
+
+    std::string Close(std::string why)
+    {
+        ::close(std::exchange(m_file, -1));
+        return why;
+    }
+
+    void Remove()
+    {
+        if (m_taken && !m_placed) {
+            g_unfinished.armed = false;
+            ::unlink(m_path.c_str());
+            for (const auto& [part, what] : kBesideParts)
+                ::unlink((m_path + part).c_str());
+        }
+        if (m_file >= 0)
+            ::close(std::exchange(m_file, -1));
+    }
+
+    std::string m_backup;
+    std::string m_path;
+    int m_file = -1;
+    bool m_taken = false;   // its file is this backup's
+    bool m_placed = false;  // and has the backup's name
+};
+
+}  // namespace
+
+void Database::RemoveUnfinishedBackup()
+{
+    if (!g_unfinished.armed.exchange(false))
+        return;
+    for (const char* path : g_unfinished.paths)
+        ::unlink(path);
+}
+
 void Database::BackUp(const std::string& path, const std::string& backup)
 {
     const auto refuse = [&](const std::string& why) {
@@ -1088,55 +1299,89 @@ void Database::BackUp(const std::string& path, const std::string& backup)
     };
     const std::string opened = resolved(path, "its");
     const std::string backupOpened = resolved(backup, "the backup's");
-    // While no server runs, the world's log is read as a start reads it, and what SQLite makes beside the file for
-    // the backup's reading is removed after it; the world's lock, held meanwhile, keeps a server from starting.
-    // While one runs, it owns them, and the backup reads beside it as a second connection.
+    // Under the name of a file beside the world, a backup would be taken for it, or removed with it.
+    for (const auto& [part, what] : kBesideParts) {
+        if (backupOpened == opened + part)
+            refuse(std::string("that is the name of its ") + what + ", not a backup's; name a new file");
+    }
+    if (backupOpened.ends_with(kUnfinishedBackup))
+        refuse("a name that ends in " + std::string(kUnfinishedBackup) +
+               " is a backup's until it is whole; name another");
+    struct stat existing {};
+    if (::lstat(backupOpened.c_str(), &existing) == 0)
+        refuse("the backup's file exists already; name a new one");
+    if (errno != ENOENT)
+        refuse(std::strerror(errno));
+    // While no server runs, the world's lock, held meanwhile, keeps one from starting: its file and the log's whole
+    // commits are copied as they are, and SQLite reads the copies, so that nothing of the world's files is changed or
+    // made, not even by a backup that is killed. While one runs, it owns them, and the backup reads beside it as a
+    // second connection.
     const int world = ::open(opened.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (world < 0)
         refuse(std::strerror(errno));
     const bool alone = ::flock(world, LOCK_SH | LOCK_NB) == 0;
     const std::string log = opened + "-wal";
-    const std::string index = opened + "-shm";
-    const bool hadLog = ::access(log.c_str(), F_OK) == 0;
-    const bool hadIndex = ::access(index.c_str(), F_OK) == 0;
+    UnfinishedBackup unfinished(backupOpened);
     sqlite3* from = nullptr;
     sqlite3* into = nullptr;
-    bool made = false;
     try {
-        if (alone && hadLog) {
+        bool takeLog = false;
+        struct stat logStatus {};
+        if (alone && ::lstat(log.c_str(), &logStatus) == 0) {
+            if (const std::string why = WhyNotOurs(logStatus); !why.empty())
+                refuse("its log " + path + "-wal cannot be used: " + why);
             const LogReading reading = ReadLog(log);
             const std::optional<LogRecord> record = RecordOf(opened);
             if (!reading.damage.empty())
                 refuse("its log " + path + "-wal is damaged (" + reading.damage + ")");
             if (reading.committed > 0 && record && reading.salts && !IsOwnLog(*reading.salts, *record))
                 refuse("its log " + path + "-wal was not written for it");
+            takeLog = reading.committed > 0;
         }
-        const int descriptor =
-            ::open(backupOpened.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
-        if (descriptor < 0)
-            refuse(errno == EEXIST ? "the backup's file exists already; name a new one" : std::strerror(errno));
-        ::close(descriptor);
-        made = true;
-        if (sqlite3_open_v2(opened.c_str(), &from, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
-            refuse(from ? sqlite3_errmsg(from) : "it cannot be opened");
-        sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(from, kBusyMilliseconds);
-        if (sqlite3_open_v2(backupOpened.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
-            SQLITE_OK)
+        if (const std::string why = unfinished.Take(); !why.empty())
+            refuse(why);
+        const std::string copy = unfinished.GetPath();
+        if (alone) {
+            if (const int error = CopyWhole(world, unfinished.GetDescriptor()); error != 0)
+                refuse(std::string("it cannot be copied: ") + std::strerror(error));
+            if (takeLog) {
+                const int source = ::open(log.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                const int target =
+                    ::open((copy + "-wal").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+                const int error = source < 0 || target < 0 ? errno : CopyWhole(source, target);
+                for (const int descriptor : {source, target}) {
+                    if (descriptor >= 0)
+                        ::close(descriptor);
+                }
+                if (error != 0)
+                    refuse("its log " + path + "-wal cannot be copied: " + std::strerror(error));
+            }
+        } else {
+            if (sqlite3_open_v2(opened.c_str(), &from, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+                SQLITE_OK)
+                refuse(from ? sqlite3_errmsg(from) : "it cannot be opened");
+            sqlite3_db_config(from, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_busy_timeout(from, kBusyMilliseconds);
+        }
+        if (sqlite3_open_v2(copy.c_str(), &into, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK)
             refuse(into ? sqlite3_errmsg(into) : "it cannot be opened");
-        // One moment of the world: the backup copies within this read.
-        if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-            refuse(sqlite3_errmsg(from));
-        sqlite3_backup* job = sqlite3_backup_init(into, "main", from, "main");
-        if (!job)
-            refuse(sqlite3_errmsg(into));
-        int result = SQLITE_OK;
-        while ((result = sqlite3_backup_step(job, -1)) == SQLITE_OK || IsBusy(result))
-            sqlite3_sleep(kBusyMilliseconds / 10);
-        sqlite3_backup_finish(job);
-        if (result != SQLITE_DONE)
-            refuse(ReasonOf(result, LastSystemError(into), sqlite3_errstr(result)));
-        sqlite3_exec(from, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(into, kBusyMilliseconds);
+        if (from) {
+            // One moment of the world: the backup copies within this read.
+            if (sqlite3_exec(from, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+                refuse(sqlite3_errmsg(from));
+            sqlite3_backup* job = sqlite3_backup_init(into, "main", from, "main");
+            if (!job)
+                refuse(sqlite3_errmsg(into));
+            int result = SQLITE_OK;
+            while ((result = sqlite3_backup_step(job, -1)) == SQLITE_OK || IsBusy(result))
+                sqlite3_sleep(kBusyMilliseconds / 10);
+            sqlite3_backup_finish(job);
+            if (result != SQLITE_DONE)
+                refuse(ReasonOf(result, LastSystemError(into), sqlite3_errstr(result)));
+            sqlite3_exec(from, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(std::exchange(from, nullptr));
+        }
         // Put back, the backup takes no log that the world wrote, which went on from a moment in its midst: it records
         // salts that none of them has, and its own first log, which a start begins, follows them.
         LogSalts mark{};
@@ -1146,6 +1391,12 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         if (sqlite3_exec(into, "SELECT 1 FROM world_log", nullptr, nullptr, nullptr) == SQLITE_OK &&
             sqlite3_exec(into, record.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             refuse(ReasonOf(sqlite3_extended_errcode(into), LastSystemError(into), sqlite3_errmsg(into)));
+        // Whole by itself: what its own log holds, the world's log that it took and the mark, is copied into it.
+        int logged = 0;
+        int copied = 0;
+        const int taken = sqlite3_wal_checkpoint_v2(into, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+        if (taken != SQLITE_OK || logged != copied)
+            refuse(ReasonOf(sqlite3_extended_errcode(into), LastSystemError(into), sqlite3_errmsg(into)));
         sqlite3_stmt* check = nullptr;
         std::string verdict = "it cannot be read";
         if (sqlite3_prepare_v2(into, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
@@ -1154,26 +1405,17 @@ void Database::BackUp(const std::string& path, const std::string& backup)
         sqlite3_finalize(check);
         if (verdict != "ok")
             refuse("the copy is damaged (" + verdict + ")");
+        sqlite3_close_v2(std::exchange(into, nullptr));
+        if (const std::string why = unfinished.RemoveBeside(); !why.empty())
+            refuse(why);
+        if (const std::string why = unfinished.Place(); !why.empty())
+            refuse(why);
     } catch (...) {
         sqlite3_close_v2(into);
         sqlite3_close_v2(from);
-        if (made) {
-            for (const char* part : {"", "-wal", "-shm", "-journal"})
-                ::unlink((backupOpened + part).c_str());
-        }
-        if (alone && !hadLog)
-            ::unlink(log.c_str());
-        if (alone && !hadIndex)
-            ::unlink(index.c_str());
         ::close(world);
         throw;
     }
-    sqlite3_close_v2(into);
-    sqlite3_close_v2(from);
-    if (alone && !hadLog)
-        ::unlink(log.c_str());
-    if (alone && !hadIndex)
-        ::unlink(index.c_str());
     ::close(world);
 }
 

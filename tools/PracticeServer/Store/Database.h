@@ -171,11 +171,12 @@ public:
     /// Opens the world at `path`, or makes a new one (0600) where there is no file or an empty one. Throws StoreError
     /// naming the file when it, its log or the log's index is not a regular file of the user's own (a link, a pipe),
     /// it cannot be written, is not a world of this server, is damaged or has a damaged log or another file's, was
-    /// made by a newer server or is held by another server (the file is locked while the database lives). The schema's
-    /// steps, and all that the features load and put first, reach the file with the first `WriteBack`: a world that
-    /// is refused, or let go before that, is left as it was, its file, log and index byte for byte, and unlocked. A
-    /// world that records no log of its own, new or older, is given a record in the file by that `WriteBack`, with its
-    /// log copied into the file first. `schemaUpTo` is for the tests of older worlds.
+    /// made by a newer server, is held by another server (the file is locked while the database lives) or is named
+    /// as a backup that is not whole yet (kUnfinishedBackup). The schema's steps, and all that the features load and
+    /// put first, reach the file with the first `WriteBack`: a world that is refused, or let go before that, is left
+    /// as it was, its file, log and index byte for byte, and unlocked. A world that records no log of its own, new or
+    /// older, is given a record in the file by that `WriteBack`, with its log copied into the file first. `schemaUpTo`
+    /// is for the tests of older worlds.
     explicit Database(std::string path, int schemaUpTo = -1);
     ~Database();
     Database(const Database&) = delete;
@@ -253,10 +254,18 @@ public:
     void CheckFile() const;
 
     /// Copies the world at `path` into the new file `backup`, whole by itself, as it stands at one moment: safe while
-    /// a server runs on it, whose lock it does not take, and changing nothing of the world's files when none does.
-    /// The backup, put back, takes no log that the world wrote, but those that begin after it. Throws StoreError naming
-    /// the file that failed; a backup that failed is removed.
+    /// a server runs on it, whose lock it does not take, and changing nothing of the world's files when none does,
+    /// nor making any beside them. The backup, put back, takes no log that the world wrote, but those that begin after
+    /// it. It is written under the name `backup` + kUnfinishedBackup, and given its own name only once it is whole,
+    /// checked and marked; until then no start takes it, and the next backup into `backup` writes over what one cut
+    /// short left there. Throws StoreError naming the file that failed, for a name of the world's own files too; a
+    /// backup that failed is removed.
     static void BackUp(const std::string& path, const std::string& backup);
+    /// What a backup's name ends in until it is whole.
+    static constexpr std::string_view kUnfinishedBackup = ".unfinished";
+    /// For a signal's handler: removes the files of the backup under way in this process, unless it is whole and has
+    /// its name already. Async-signal-safe.
+    static void RemoveUnfinishedBackup();
 
 private:
     /// What a copy of the log into the file did.

@@ -50,6 +50,14 @@ bool PrepareWorldFile(const std::string& path)
     }
     if (errno != EEXIST)
         throw std::runtime_error("cannot create the world " + path + ": " + std::strerror(errno));
+    // An empty file is no world, whatever put it there: a backup cut short, or a copy that failed. Taken for a new
+    // world, the world that should have been there would be lost without a word.
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0)
+        throw std::runtime_error("The world " + path +
+                                 " cannot be used: it is an empty file, which holds no world. A new world is made only "
+                                 "where there is no file: remove this one to begin one there, or put a backup in its "
+                                 "place. It is left as it is.");
     return false;
 }
 

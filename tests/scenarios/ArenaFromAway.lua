@@ -1,5 +1,5 @@
 -- A player who stood in the streets of another map than the village when choosing the arena comes to the lobby all
--- the same, not to that map's streets without a way out, and waits in the village from then on.
+-- the same, not to that map's streets without a way out, and waits in the village while it stays in the arena.
 
 quick_enter()
 place("Hero", "forest", 20, 20)

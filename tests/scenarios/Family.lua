@@ -91,6 +91,9 @@ wait_until(function() return not find_text("Barth", "FamilyApplierWnd/ApplierLB"
 wait_until(function() return find_text("Ann", "FamilyApplierWnd/ApplierLB") end, nil, "Ann still listed")
 tap("FamilyApplierWnd/AcceptBtn_0")
 wait_server("family_of", "Ann", "Oak")
+-- The leader hears in the family's chat who joins, as in its news.
+wait_until(function() return shows("ChatWindow/ChatContentRE", "[Family]Ann has joined the family.") end, nil,
+    "the leader to hear of Ann")
 wait_server("family_of", LONG_NAME, "Oak")
 tap("FamilyApplierWnd/CloseBtn")
 wait_gone("FamilyApplierWnd")
@@ -217,6 +220,8 @@ bot_family("Ann", "quit", "Farewell, all")
 wait_server("family_of", "Ann", "")
 wait_until(function() return text_of("FamilyMember/MemberNumEdit") == "2" end, nil, "two members left")
 wait_until(function() return bot_received("Ann", "CSSysMsgNtf") == lines + 1 end, nil, "Ann to be told")
+wait_until(function() return shows("ChatWindow/ChatContentRE", "[Family]Ann has left the family: Farewell, all") end,
+    nil, "the leader to hear that Ann left")
 bot_family(LONG_NAME, "quit", "")
 wait_server("family_of", LONG_NAME, "")
 wait_until(function() return text_of("FamilyMember/MemberNumEdit") == "1" end, nil, "the leader alone")

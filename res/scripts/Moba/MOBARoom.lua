@@ -90,8 +90,13 @@ function MOBARoom.EnterRoomUpdate()
         end
     end
     local waiting = {}
+    local ownName = CL:GetMOBAPlayerSelfInfo() and LuaRet[4]
+    local ownReady = false
     for _, member in ipairs(LuaParam[1] or {}) do
         local camp = member[F.camp]
+        if member[F.name] == ownName and member[F.ready] ~= 0 then
+            ownReady = true
+        end
         if member[F.seated] == 0 then
             waiting[#waiting + 1] = member[F.name]
         end
@@ -103,7 +108,8 @@ function MOBARoom.EnterRoomUpdate()
     end
     waitingLine:SetText(#waiting > 0 and ("Without a seat: " .. table.concat(waiting, ", ")) or "")
     ownCamp = LuaParam[2] and 1 or LuaParam[3] and 2 or nil
-    ready:Enable(ownCamp ~= nil)
+    -- Ready waits for a seat, and is grey while we are ready: after a match everyone gets ready again.
+    ready:Enable(ownCamp ~= nil and not ownReady)
     if ownCamp then
         status:SetText("You sit in the " .. (LuaParam[2] and MOBALobby.Camps[1] or MOBALobby.Camps[2]) .. ".")
     end
@@ -118,6 +124,7 @@ function MOBARoom.UpdateReadyState()
     end
     local camp = MOBALobby.Camps[LuaParam[1]]
     if LuaParam[1] == 3 then
+        ready:Enable(false)
         status:SetText("Ready. The match starts when everyone is.")
     elseif camp and LuaParam[2] == 1 then
         status:SetText("The " .. camp:lower() .. " is ready.")

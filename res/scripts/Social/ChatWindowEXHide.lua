@@ -17,7 +17,8 @@ local content = wnd:RichText { "ChatContentRE", x = 8, right = 8, y = 6, bottom 
 GUI:WndAddFlags(content.handle, CLIP_CHILDREN)
 GUI:WndSetUserData(content.handle, 1, 0) -- compact
 GUI:WndSetUserData(content.handle, SKY_BLUE, 1)
-CL:SetPrivateChatSenderPrefix(wnd.handle, "To ")
+-- An own private line names its partner as the chat window does.
+CL:SetPrivateChatSenderPrefix(wnd.handle, "=>")
 
 function SetChatWindowExChannelParam()
     GUI:RichEditSetCurFont(content.handle, "small")

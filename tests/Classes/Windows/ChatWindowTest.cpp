@@ -274,6 +274,14 @@ TEST_F(Chat, TheAccessLockOpensOnlyToAConfiguredDigest)
     EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), 1);
 }
 
+TEST_F(Chat, AnOwnPrivateLineNamesItsPartnerAlikeInTheChatAndInTheSummary)
+{
+    Window().SetVisibleM(true);
+    Enter("/Bob hello", kChannelPrivate);
+    EXPECT_NE(Content().GetShowText().find("[Private]=>Bob hello"), std::string::npos);
+    EXPECT_NE(ChatWindowEXHide::Find()->GetContent()->GetShowText().find("[Private]=>Bob: hello"), std::string::npos);
+}
+
 TEST_F(Chat, TheSummaryFramesThePartnerWithItsPrefix)
 {
     ChatWindowEXHide& summary = *ChatWindowEXHide::Find();

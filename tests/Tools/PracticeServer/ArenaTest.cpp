@@ -136,7 +136,7 @@ TEST_F(PracticeArena, AMatchSendsItsFightersBackWhereTheyStoodBeforeIt)
     EXPECT_EQ(Run("where Bob"), "village 10 18");
 }
 
-TEST_F(PracticeArena, ALobbyOpenedAwayFromTheBirthplacesMapBringsItsPlayerThereForGood)
+TEST_F(PracticeArena, ALobbyOpenedAwayFromTheBirthplacesMapKeepsItsPlayersPlaceInTheStreetsForItsReturn)
 {
     Run("place Ann forest 20 20");
     Run("place Bob village 10 18");
@@ -147,6 +147,23 @@ TEST_F(PracticeArena, ALobbyOpenedAwayFromTheBirthplacesMapBringsItsPlayerThereF
     const std::string lobby = Run("where Ann");
     PlayAMatch();
     EXPECT_EQ(Run("where Ann"), lobby);
+
+    // Back in the world, each stands where it stood before the lobby; again after a visit without a match.
+    const auto leaveAndEnter = [this](const std::string& name) {
+        m_server.LeaveWorld(m_server.GetAccounts().FindRole(std::string_view(name))->account);
+        Settle();
+        return &Enter(name);
+    };
+    Send(ann, MakeMessage<Proto::GetMobaRoomListReq>());
+    Visitor& annAgain = *leaveAndEnter("Ann");
+    EXPECT_EQ(Run("where Ann"), "forest 20 20");
+    leaveAndEnter("Bob");
+    EXPECT_EQ(Run("where Bob"), "village 10 18");
+    Run("place Ann forest 20 22");
+    Send(annAgain, MakeMessage<Proto::GetMobaRoomListReq>());
+    EXPECT_TRUE(Run("where Ann").starts_with("village"));
+    leaveAndEnter("Ann");
+    EXPECT_EQ(Run("where Ann"), "forest 20 22");
 }
 
 TEST_F(PracticeArena, AFighterLeadsItsCharacterInTheCampsModeAndIsItselfAgainAfterwards)

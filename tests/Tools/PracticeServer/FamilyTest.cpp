@@ -282,6 +282,44 @@ TEST_F(PracticeFamily, TheNewcomerAndTheTitledHearOfItAndTheLeaderToo)
     EXPECT_EQ(LastLine(ann), "There is no such family.");
 }
 
+TEST_F(PracticeFamily, TheMembersHearInTheFamilyChatWhoJoinsAndWhoLeaves)
+{
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    // The news line in the family's channel, without a sender.
+    const auto heard = [](Visitor& member) {
+        const auto* line = member.bot.LastReceived<Proto::RelationChatAck>();
+        return line && line->channel == 3 && line->msg.senderName.Str().empty() ? line->msg.text.Str() : "<none>";
+    };
+    FoundWithMember(ann, bob);
+    EXPECT_EQ(heard(ann), "Bob has joined the family.");
+    EXPECT_EQ(heard(bob), "<none>") << "he is told in a line of his own";
+    ApplyToOak(cy);
+    auto accept = MakeMessage<Proto::FamilyJoinAck>();
+    accept.roleGuid = cy.Guid();
+    accept.accept = 1;
+    Send(ann, accept);
+    EXPECT_EQ(heard(bob), "Cy has joined the family.");
+
+    auto quit = MakeMessage<Proto::FamilyLeaveOrLastMsgReq>();
+    quit.text = "Farewell";
+    Send(bob, quit);
+    for (Visitor* member : {&ann, &cy})
+        EXPECT_EQ(heard(*member), "Bob has left the family: Farewell");
+    auto expel = MakeMessage<Proto::FamilyExpellReq>();
+    expel.roleGuid = cy.Guid();
+    Send(ann, expel);
+    EXPECT_EQ(heard(ann), "Cy has been removed by Ann.");
+    // The news holds each line once: the line that the chat adds to it is replaced by the news that follows.
+    const auto* news = ann.bot.LastReceived<Proto::FamilyMsgAck>();
+    ASSERT_NE(news, nullptr);
+    const std::string_view told = news->messages.Chars(news->messageLength);
+    EXPECT_EQ(told.substr(0, told.find('\0')),
+              "Ann has founded the family.\nBob has joined the family.\nCy has joined the family.\n"
+              "Bob has left the family: Farewell\nCy has been removed by Ann.\n");
+}
+
 TEST_F(PracticeFamily, TheApplicantsWithoutAPageAreTheFirstPage)
 {
     Visitor& ann = Enter("Ann");

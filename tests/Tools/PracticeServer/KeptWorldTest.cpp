@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
+#include "Network/Protocol/Messages/MobaMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -399,6 +400,18 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     // The same after a normal stop, with the role in the world at that moment.
     PracticeServer stopped = Restart(crashed);
     EXPECT_EQ(Found::Of(stopped), told);
+}
+
+TEST_F(KeptWorld, APlayerInTheArenaLobbyIsKeptWhereItStoodInTheStreets)
+{
+    Run("place Ann forest 20 20");
+    Send(m_ann, MakeMessage<Proto::GetMobaRoomListReq>());
+    ASSERT_TRUE(Run("where Ann").starts_with("village"));
+    PracticeServer again = Restart(CopyAsCrashed());
+    const Practice::Player& ann = Practice::World::PlayerOf(*again.GetAccounts().FindRole(std::string_view("Ann")));
+    ASSERT_TRUE(ann.lastSeen.map);
+    EXPECT_EQ(ann.lastSeen.map->GetKey(), "forest");
+    EXPECT_EQ(ann.lastSeen.cell, (Practice::Cell{20, 20}));
 }
 
 TEST_F(KeptWorld, WhatTheRulesChangeIsInTheFileWithoutAnyFeatureSayingSo)

@@ -428,6 +428,10 @@ void MobaRules::StartIfReady(Room& room)
 
 void MobaRules::BringToLobby(Player& player)
 {
+    if (!player.street) {
+        player.street = player.IsAlive() ? PlaceOf(player) : player.home;
+        player.MarkRow();
+    }
     const Place birthplace = m_world.GetBirthplace();
     if (birthplace.map && player.map != birthplace.map)
         m_world.Put(player, m_world.FindFreePlace(birthplace));

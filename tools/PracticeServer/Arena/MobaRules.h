@@ -101,7 +101,8 @@ private:
     /// Whether a fighter of the camp is still standing in the room's match.
     bool CampStands(const Room& room, uint8_t camp) const;
     /// The lobby stands on the birthplace's map: a player who opens it elsewhere, as one who stood in the streets of
-    /// another map when it chose the arena, is brought there, and so comes back there after each match.
+    /// another map when it chose the arena, is brought there, and so comes back there after each match. Its place in
+    /// the streets stays its own: it is kept, and the player stands there again when it comes back to the world.
     void BringToLobby(Player& player);
     /// Makes a fighter what it was before the match, back in the lobby.
     void SendHome(Player& fighter, Member& member);

@@ -13,6 +13,7 @@ namespace Practice {
 namespace {
 
 constexpr uint32_t kPageSize = 10;
+constexpr uint8_t kFamilyChannel = 3;  // of a chat line
 constexpr size_t kMaxMessageBytes = 12000;
 constexpr char kCastleName[] = "Stone Keep";
 constexpr char kCastleMaps[2][12] = {"castle", "castle_in"};
@@ -350,7 +351,7 @@ void FamilyRules::OnQuit(Player& player, const Proto::FamilyLeaveOrLastMsgReq& r
     const std::string words(request.text.View());
     Remove(*family, player.guid);
     TellLine(player, "You have left the family " + family->name + ".");
-    AddNews(*family, player.name + " has left the family" + (words.empty() ? "." : ": " + words));
+    AddNewsToChat(*family, player.name + " has left the family" + (words.empty() ? "." : ": " + words));
 }
 
 void FamilyRules::OnExpel(Player& player, const Proto::FamilyExpellReq& request)
@@ -372,7 +373,7 @@ void FamilyRules::OnExpel(Player& player, const Proto::FamilyExpellReq& request)
         notice.familyName = family->name;
         m_world.Tell(*expelled, notice);
     }
-    AddNews(*family, name + " has been removed by " + player.name + ".");
+    AddNewsToChat(*family, name + " has been removed by " + player.name + ".");
 }
 
 void FamilyRules::OnDismiss(Player& player, const Proto::FamilyDestroyReq&)
@@ -579,7 +580,7 @@ void FamilyRules::Join(Family& family, const Player& player, uint8_t title)
     TellChange(family, Proto::kFamilyInfoTitles);
     if (title == kLeaderTitle)
         return;
-    AddNews(family, player.name + " has joined the family.");
+    AddNewsToChat(family, player.name + " has joined the family.", player.guid);
     // The newcomer's open list learns that it has a family now, as the founder's does; the others, how many they are.
     SendBaseToMembers(family);
     SendList(player, 0, kPageSize);
@@ -863,6 +864,20 @@ void FamilyRules::AddNews(Family& family, const std::string& line)
         if (const Player* each = FindOnline(guid))
             SendMessages(*each, family);
     }
+}
+
+void FamilyRules::AddNewsToChat(Family& family, const std::string& line, uint64_t subject)
+{
+    // Without a sender: the client adds it to the news as well, which the news that follows then replaces.
+    auto heard = MakeMessage<Proto::RelationChatAck>();
+    heard.channel = kFamilyChannel;
+    heard.msg.text = line;
+    for (const auto& [guid, member] : family.members) {
+        const Player* each = guid != subject ? FindOnline(guid) : nullptr;
+        if (each)
+            m_world.Tell(*each, heard);
+    }
+    AddNews(family, line);
 }
 
 }  // namespace Practice

@@ -122,6 +122,9 @@ private:
     void TellChange(const Family& family, uint32_t flags);
     void TellLine(const Player& player, const std::string& text);
     void AddNews(Family& family, const std::string& line);
+    /// A line of news that the members online also hear in the family's chat, but the one that it tells of, who is told
+    /// in a line of its own.
+    void AddNewsToChat(Family& family, const std::string& line, uint64_t subject = 0);
 
     std::map<uint64_t, uint64_t> m_familyOf;    // player -> family id
     std::map<uint64_t, uint64_t> m_invitedBy;   // invitee -> inviter

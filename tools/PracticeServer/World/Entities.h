@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -165,8 +166,11 @@ private:
 struct Player : Avatar {
     Role* role = nullptr;
     SeenSet inView;
-    Place home;             // where it is revived
-    Place lastSeen;         // where it left the world
+    Place home;      // where it is revived
+    Place lastSeen;  // where it left the world
+    // While it waits in the arena lobby or fights in its matches: where it stood in the streets before, which is kept
+    // as its place and where it comes back when it enters the world again.
+    std::optional<Place> street;
     std::string stallName;  // GBK; not empty while its stall is open
     bool inLobby = false;   // waits in the arena lobby: on its map, but seen by nobody else
 };

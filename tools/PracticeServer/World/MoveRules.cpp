@@ -78,7 +78,10 @@ void MoveRules::StepOut(Player& player)
 {
     if (!player.map)
         return;
-    player.lastSeen = player.IsAlive() ? PlaceOf(player) : player.home;
+    if (player.street)
+        player.lastSeen = *std::exchange(player.street, std::nullopt);
+    else
+        player.lastSeen = player.IsAlive() ? PlaceOf(player) : player.home;
     m_world.Remove(player);  // which marks its row
 }
 

@@ -116,7 +116,8 @@ void World::OnKeep()
 
 void World::KeepRow(const Player& player)
 {
-    // While it plays, where it stands; else where it left, or the place of other content that it has not left.
+    // While it plays, where it stands, or in the arena where it stood in the streets; else where it left, or the place
+    // of other content that it has not left.
     if (player.map)
         m_storedPlaces.erase(player.guid);
     if (player.home.map)
@@ -127,7 +128,11 @@ void World::KeepRow(const Player& player)
     };
     Row values;
     values.reserve(kPlayerColumns);
-    PutPlace(values, player.map ? PlaceOf(player) : player.lastSeen, found(m_storedPlaces));
+    PutPlace(values,
+             player.street ? *player.street
+             : player.map  ? PlaceOf(player)
+                           : player.lastSeen,
+             found(m_storedPlaces));
     values.push_back(Of(player.direction));
     PutPlace(values, player.home, found(m_storedHomes));
     values.push_back(Of(player.attributes[RoleAttr::Hp]));

@@ -2401,6 +2401,36 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
     }
 }
 
+TEST_F(KeptOnATestDisk, TheFirstCommitAfterAStopTornByACrashIsLeftOutAndItsLogKeptAsItWasFound)
+{
+    const std::string stopped = folder.Path("stopped.sqlite");
+    {
+        PracticeServer first = Restart(stopped);
+        first.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        first.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "0"});
+    }
+    ASSERT_FALSE(fs::exists(stopped + "-wal"));
+    RunSql(stopped, "DELETE FROM counters WHERE name = 'world_serial'");  // for the start to put anew
+    const std::string crashed = folder.Path("crashed.sqlite");
+    CopyAtTheNextSyncOfALog(stopped, crashed);
+    {
+        PracticeServer again = Restart(stopped);
+    }
+    const std::string log = ReadWholeFile(crashed + "-wal");
+    const LogLayout layout(log);
+    ASSERT_FALSE(layout.frames.empty()) << "no log was synced";
+    // Its first frame half written, as a kill -9 in the midst of the start's first commit leaves it: no commit is whole.
+    const std::string torn = log.substr(0, layout.frames[0] + layout.frameSize / 2);
+    WriteBytes(crashed + "-wal", torn);
+    fs::remove(crashed + "-shm");
+    {
+        PracticeServer taken = Restart(crashed);
+        EXPECT_THAT(taken.GetStore().GetLogNote(), testing::HasSubstr("1 frame after its last whole commit"));
+        EXPECT_EQ(taken.RunCommand("mails", std::vector<std::string>{"Zed"}), "1");
+    }
+    EXPECT_TRUE(ReadWholeFile(crashed + "-wal.cut") == torn) << "the log as the crash left it, not as the start began it";
+}
+
 TEST_F(KeptWorld, ALogThatAnotherProgramLeftWhileWritingTheWorldIsRefusedSayingHowToTakeIt)
 {
     const std::string path = CopyAsCrashed();

@@ -1433,12 +1433,9 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
 TEST_F(KeptWorld, NoCommitOfTheServerWaitsForTheDiskWhileItsLogIsCopiedAndStartedAgain)
 {
     Practice::Store::Database& store = m_server.GetStore();
-    int64_t syncs = 0;
+    const int64_t syncs = store.CountServerSyncs();
     int64_t gold = 0;
     for (int round = 0; round < 4; ++round) {
-        // From the second on: the first commit after the start begins the log that the start emptied.
-        if (round == 1)
-            syncs = store.CountServerSyncs();
         gold = std::stoll(Run("gold Ann 100"));
         Send(m_ann, MakeMessage<Proto::MoveReq>());
         store.WaitForCheckpoint();
@@ -1449,6 +1446,39 @@ TEST_F(KeptWorld, NoCommitOfTheServerWaitsForTheDiskWhileItsLogIsCopiedAndStarte
     const std::string backup = folder.Path("backup.sqlite");
     fs::copy_file(world, backup);
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+}
+
+TEST(WorldFile, NoCommitOfTheServerWaitsForTheDiskFromTheFirstChangeAfterAStart)
+{
+    WorldFolder files;
+    const auto run = [](PracticeServer& server, const std::vector<std::string>& words) {
+        return server.RunCommand(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+    };
+    // A new world; the same after a stop, its log gone; and after a crash, beside its log.
+    for (const char* start : {"a new world", "after a stop", "after a crash"}) {
+        SCOPED_TRACE(start);
+        std::string path = files.world;
+        if (std::string_view(start) == "after a crash") {
+            PracticeServer running = Restart(files.world);
+            run(running, {"mail", "Zed", "Before", "0"});
+            running.GetStore().WaitForCheckpoint();
+            path = files.CopyAsCrashed();
+            ASSERT_GT(Practice::Store::ReadLog(path + "-wal").committed, 0);
+        }
+        PracticeServer server = Restart(path);
+        Database& store = server.GetStore();
+        const int64_t syncs = store.CountServerSyncs();
+        if (std::string_view(start) == "a new world")
+            run(server, {"add_role", "tester", "Zed", "1", "1"});
+        for (int round = 0; round < 3; ++round) {
+            run(server, {"mail", "Zed", "Hello", std::to_string(round)});
+            server.Pump();
+            store.WaitForCheckpoint();
+            server.Pump();  // one in which nothing arrives: a copy takes all of the log, and starts it again
+            store.WaitForCheckpoint();
+        }
+        EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+    }
 }
 
 namespace {

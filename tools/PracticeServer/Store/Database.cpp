@@ -1073,6 +1073,16 @@ void Database::Checkpoint()
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
 }
 
+void Database::CheckpointAndBegin()
+{
+    Checkpoint();
+    if (IsInMemory())
+        return;
+    // A write of the file's own application id, as it stands, as the copy begins a log that it has wholly copied.
+    Execute("PRAGMA application_id = " + std::to_string(Schema::kApplicationId));
+    RecordLog();
+}
+
 namespace {
 
 /// The files that SQLite makes beside a database, and what each is.

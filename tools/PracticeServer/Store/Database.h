@@ -237,6 +237,9 @@ public:
     void CheckpointIfDue(bool idle);
     /// Copies the log into the file now, and empties it, as at a stop.
     void Checkpoint();
+    /// Copies the log into the file now, and begins it again at once, as at a start: the sync of the new log's header
+    /// is the start's, and the commits of the pumps after it only add to the log.
+    void CheckpointAndBegin();
     /// Waits for a copy that runs beside the server: before the log is emptied, and before the files are copied.
     void WaitForCheckpoint();
     /// The longest copy of the log into the file, in microseconds, since the last call.

@@ -41,6 +41,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -1254,6 +1255,10 @@ public:
     }
 
     std::atomic<bool> m_full = false;
+    /// From now on, each sync of a world's file or its log takes half a second, as on a disk that others keep busy.
+    void SlowSyncs() { m_slow = true; }
+    /// The syncs made slow so far.
+    int CountSlowSyncs() const { return m_slowSyncs; }
 
 protected:
     int Write(File& file, const void* from, int size, sqlite3_int64 at) override
@@ -1283,11 +1288,19 @@ protected:
             m_copyFrom.clear();
         }
         lock.unlock();
+        if (m_slow && (file.IsWorld() || file.IsLog())) {
+            std::this_thread::sleep_for(kSlowSync);
+            ++m_slowSyncs;
+        }
         return file.Sync(flags);
     }
 
 private:
     static constexpr auto kHangingGuard = std::chrono::minutes(1);
+    static constexpr auto kSlowSync = std::chrono::milliseconds(500);
+
+    std::atomic<bool> m_slow = false;
+    std::atomic<int> m_slowSyncs = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -1611,6 +1624,46 @@ TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
     };
     EXPECT_TRUE(SettleUntil(copied));
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+}
+
+TEST_F(KeptOnATestDisk, OnADiskWhoseEverySyncIsSlowNoPumpWaitsForTheCopyBesideIt)
+{
+    Database& store = m_server.GetStore();
+    Settle();
+    store.WaitForCheckpoint();
+    SlowSyncs();
+    const int64_t syncs = store.CountServerSyncs();
+    const int64_t sleeps = store.CountServerSleeps();
+    const int64_t putOff = store.CountPutOff();
+    // A change in every pump, through copies of the log that wait a second for the disk each.
+    constexpr int kSlowSyncsSeen = 8;
+    constexpr int kHangGuard = 1'000'000;
+    int64_t gold = 0;
+    int begunAgain = 0;  // times that a copy began the log again, holding its write lock through the new header's sync
+    std::optional<Practice::Store::LogSalts> salts = Practice::Store::ReadLogSalts(world + "-wal");
+    for (int pump = 0; pump < kHangGuard && CountSlowSyncs() < kSlowSyncsSeen; ++pump) {
+        gold = std::stoll(m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"}));
+        m_server.Pump();
+        if (const auto now = Practice::Store::ReadLogSalts(world + "-wal"); now != salts) {
+            salts = now;
+            ++begunAgain;
+        }
+    }
+    ASSERT_GE(CountSlowSyncs(), kSlowSyncsSeen);
+    EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+    EXPECT_EQ(store.CountServerSleeps(), sleeps) << "the server's own thread waited for the copy";
+    EXPECT_LE(store.CountPutOff() - putOff, begunAgain) << "a copy that could not begin the log again held it up";
+
+    // The file alone holds the last change within a copy or two of it.
+    const std::string alone = folder.Path("alone.sqlite");
+    const auto fileHoldsGold = [&] {
+        m_server.Pump();
+        store.WaitForCheckpoint();
+        fs::remove(alone);
+        fs::copy_file(world, alone);
+        return GoldIn(alone, m_ann.Guid()) == gold;
+    };
+    EXPECT_TRUE(fileHoldsGold() || fileHoldsGold() || fileHoldsGold());
 }
 
 TEST_F(KeptOnATestDisk, NoCommitOfTheServerBeginsTheLogAgainAfterACopyOfALongLogThatTheServerAddedTo)
@@ -2449,7 +2502,7 @@ TEST_F(KeptOnATestDisk, TheFirstCommitAfterAStopTornByACrashIsLeftOutAndItsLogKe
     const std::string log = ReadWholeFile(crashed + "-wal");
     const LogLayout layout(log);
     ASSERT_FALSE(layout.frames.empty()) << "no log was synced";
-    // Its first frame half written, as a kill -9 in the midst of the start's first commit leaves it: no commit is whole.
+    // Its first frame half written, as a kill -9 amid the start's first commit leaves it: no commit is whole.
     const std::string torn = log.substr(0, layout.frames[0] + layout.frameSize / 2);
     WriteBytes(crashed + "-wal", torn);
     fs::remove(crashed + "-shm");
@@ -2458,7 +2511,7 @@ TEST_F(KeptOnATestDisk, TheFirstCommitAfterAStopTornByACrashIsLeftOutAndItsLogKe
         EXPECT_THAT(taken.GetStore().GetLogNote(), testing::HasSubstr("1 frame after its last whole commit"));
         EXPECT_EQ(taken.RunCommand("mails", std::vector<std::string>{"Zed"}), "1");
     }
-    EXPECT_TRUE(ReadWholeFile(crashed + "-wal.cut") == torn) << "the log as the crash left it, not as the start began it";
+    EXPECT_TRUE(ReadWholeFile(crashed + "-wal.cut") == torn) << "as the crash left the log, not as the start began it";
 }
 
 TEST_F(KeptWorld, ALogThatAnotherProgramLeftWhileWritingTheWorldIsRefusedSayingHowToTakeIt)

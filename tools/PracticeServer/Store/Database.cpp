@@ -25,6 +25,42 @@
 #include <unistd.h>
 #include <utility>
 
+// The log's states
+// ----------------
+// The file records one log by its salts (`world_log`, mirrored in `m_record`), and takes for its own a log with those
+// salts or those of the log begun again after it, whose first salt is the next number; any other log with a whole
+// commit in it is refused. So a crash at any instant leaves a log that the next start takes, when no state below lasts
+// beyond the one that the record names, or its next. A comment of the code that moves the log on names the state
+// that it leaves and the one that it reaches. The world's log and its record:
+//
+//   state         beside the file                              the file records    a kill -9 here: the next start
+//   ------------  -------------------------------------------  ------------------  --------------------------------
+//   emptied       no log, or an empty one: as a stop leaves    the last log        begins the log: begun
+//   begun         a header of the record's next salts, no      the log before it   takes the header (or leaves out a
+//                 commit                                                          torn first commit, kept as .cut)
+//   written       whole commits of the log begun               the log before it   takes them
+//   recorded      whole commits, not all in the file yet       this log            takes them
+//   copied        all of them in the file                      this log            takes them (the file holds them)
+//   begun again   the copy's one page, in a log of new salts   the log before it   takes it
+//   marked        (a backup) no log of the world's             salts of no log     begins the mark's next: begun
+//
+// The events, from state to state:
+//   start         emptied or marked -> begun (`BeginLog`; a world that records no log is given a record first,
+//                 `KeyLog`); a log with whole commits stays as it is: recorded, or written. After its first write-back
+//                 the start copies the log and begins it again itself (`CheckpointAndBegin`): the sync of a new log's
+//                 header is the start's, and no pump's.
+//   commit        begun -> written; the pumps' and commands' commits only add to a log, and never begin one.
+//   record        written or begun again -> recorded (`RecordLog`): after the commit that follows a copy, and always
+//                 before a copy begins, so that no copy takes into the file a log that it does not record.
+//   copy          recorded -> copied, beside the server (`CheckpointIfDue`); a reader holds the log as the copy began,
+//                 so that what the server commits meanwhile only adds to it (recorded again, not copied).
+//   begin again   copied -> begun again: the copy's own write, with the sync of the new header its own, and only when
+//                 the server added nothing during the copy; else the log stays recorded, for a later copy.
+//   put off       a pump that meets the copy's write lock (begin again) writes nothing and keeps what was put for the
+//                 next pump, with its answers: it does not wait (`WriteBack` with `mayPutOff`, `CountPutOff`).
+//   stop          recorded -> emptied: the last record, then the copy of all of the log and its end (`Checkpoint`).
+//   backup        a new file, marked with salts drawn at random that follow on (`BackUp`).
+
 namespace Practice::Store {
 
 namespace fs = std::filesystem;

@@ -1051,9 +1051,11 @@ void Database::CheckpointIfDue(bool idle)
     const auto copy = [copier = m_copier, holder = m_holder, commits = &m_serverCommits] {
         Copy done;
         const int64_t start = Microseconds();
-        const int64_t committed = commits->load();
         bool holding =
             sqlite3_exec(holder, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+        // Counted once the reader holds the log: what the server committed before is the copy's to take, and a log
+        // that it took wholly must be begun again by the copy, not by the server's next commit.
+        const int64_t committed = commits->load();
         done.result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &done.logged, &done.copied);
         if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0 && commits->load() == committed &&
             sqlite3_exec(copier, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {

@@ -69,7 +69,7 @@ PracticeServer::PracticeServer(Practice::Options options)
             rules->OnLoad();
     }
     KeepWorld();
-    m_store->Checkpoint();
+    m_store->CheckpointAndBegin();
     AddCommand("pump_figures", [this](Arguments) {
         const Practice::Store::Database& store = *m_store;
         return Format("longest_pump_ms %.3f syncs_on_pump %d longest_sync_on_pump_ms %.3f put_off %d",

@@ -42,6 +42,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -1267,6 +1268,10 @@ public:
     }
 
     std::atomic<bool> m_full = false;
+    /// From now on, each sync of a world's file or its log takes half a second, as on a disk that others keep busy.
+    void SlowSyncs() { m_slow = true; }
+    /// The syncs made slow so far.
+    int CountSlowSyncs() const { return m_slowSyncs; }
 
 protected:
     int Write(File& file, const void* from, int size, sqlite3_int64 at) override
@@ -1296,11 +1301,19 @@ protected:
             m_copyFrom.clear();
         }
         lock.unlock();
+        if (m_slow && (file.IsWorld() || file.IsLog())) {
+            std::this_thread::sleep_for(kSlowSync);
+            ++m_slowSyncs;
+        }
         return file.Sync(flags);
     }
 
 private:
     static constexpr auto kHangingGuard = std::chrono::minutes(1);
+    static constexpr auto kSlowSync = std::chrono::milliseconds(500);
+
+    std::atomic<bool> m_slow = false;
+    std::atomic<int> m_slowSyncs = 0;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -1446,12 +1459,9 @@ TEST_F(KeptWorld, TheFileAloneHoldsTheWorldSoonAfterAChange)
 TEST_F(KeptWorld, NoCommitOfTheServerWaitsForTheDiskWhileItsLogIsCopiedAndStartedAgain)
 {
     Practice::Store::Database& store = m_server.GetStore();
-    int64_t syncs = 0;
+    const int64_t syncs = store.CountServerSyncs();
     int64_t gold = 0;
     for (int round = 0; round < 4; ++round) {
-        // From the second on: the first commit after the start begins the log that the start emptied.
-        if (round == 1)
-            syncs = store.CountServerSyncs();
         gold = std::stoll(Run("gold Ann 100"));
         Send(m_ann, MakeMessage<Proto::MoveReq>());
         store.WaitForCheckpoint();
@@ -1462,6 +1472,39 @@ TEST_F(KeptWorld, NoCommitOfTheServerWaitsForTheDiskWhileItsLogIsCopiedAndStarte
     const std::string backup = folder.Path("backup.sqlite");
     fs::copy_file(world, backup);
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+}
+
+TEST(WorldFile, NoCommitOfTheServerWaitsForTheDiskFromTheFirstChangeAfterAStart)
+{
+    WorldFolder files;
+    const auto run = [](PracticeServer& server, const std::vector<std::string>& words) {
+        return server.RunCommand(words[0], std::vector<std::string>(words.begin() + 1, words.end()));
+    };
+    // A new world; the same after a stop, its log gone; and after a crash, beside its log.
+    for (const char* start : {"a new world", "after a stop", "after a crash"}) {
+        SCOPED_TRACE(start);
+        std::string path = files.world;
+        if (std::string_view(start) == "after a crash") {
+            PracticeServer running = Restart(files.world);
+            run(running, {"mail", "Zed", "Before", "0"});
+            running.GetStore().WaitForCheckpoint();
+            path = files.CopyAsCrashed();
+            ASSERT_GT(Practice::Store::ReadLog(path + "-wal").committed, 0);
+        }
+        PracticeServer server = Restart(path);
+        Database& store = server.GetStore();
+        const int64_t syncs = store.CountServerSyncs();
+        if (std::string_view(start) == "a new world")
+            run(server, {"add_role", "tester", "Zed", "1", "1"});
+        for (int round = 0; round < 3; ++round) {
+            run(server, {"mail", "Zed", "Hello", std::to_string(round)});
+            server.Pump();
+            store.WaitForCheckpoint();
+            server.Pump();  // one in which nothing arrives: a copy takes all of the log, and starts it again
+            store.WaitForCheckpoint();
+        }
+        EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+    }
 }
 
 namespace {
@@ -1594,6 +1637,46 @@ TEST_F(KeptOnATestDisk, ACommitGoesThroughWhileTheLogIsCopiedIntoTheFile)
     };
     EXPECT_TRUE(SettleUntil(copied));
     EXPECT_EQ(GoldIn(backup, m_ann.Guid()), gold);
+}
+
+TEST_F(KeptOnATestDisk, OnADiskWhoseEverySyncIsSlowNoPumpWaitsForTheCopyBesideIt)
+{
+    Database& store = m_server.GetStore();
+    Settle();
+    store.WaitForCheckpoint();
+    SlowSyncs();
+    const int64_t syncs = store.CountServerSyncs();
+    const int64_t sleeps = store.CountServerSleeps();
+    const int64_t putOff = store.CountPutOff();
+    // A change in every pump, through copies of the log that wait a second for the disk each.
+    constexpr int kSlowSyncsSeen = 8;
+    constexpr int kHangGuard = 1'000'000;
+    int64_t gold = 0;
+    int begunAgain = 0;  // times that a copy began the log again, holding its write lock through the new header's sync
+    std::optional<Practice::Store::LogSalts> salts = Practice::Store::ReadLogSalts(world + "-wal");
+    for (int pump = 0; pump < kHangGuard && CountSlowSyncs() < kSlowSyncsSeen; ++pump) {
+        gold = std::stoll(m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"}));
+        m_server.Pump();
+        if (const auto now = Practice::Store::ReadLogSalts(world + "-wal"); now != salts) {
+            salts = now;
+            ++begunAgain;
+        }
+    }
+    ASSERT_GE(CountSlowSyncs(), kSlowSyncsSeen);
+    EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
+    EXPECT_EQ(store.CountServerSleeps(), sleeps) << "the server's own thread waited for the copy";
+    EXPECT_LE(store.CountPutOff() - putOff, begunAgain) << "a copy that could not begin the log again held it up";
+
+    // The file alone holds the last change within a copy or two of it.
+    const std::string alone = folder.Path("alone.sqlite");
+    const auto fileHoldsGold = [&] {
+        m_server.Pump();
+        store.WaitForCheckpoint();
+        fs::remove(alone);
+        fs::copy_file(world, alone);
+        return GoldIn(alone, m_ann.Guid()) == gold;
+    };
+    EXPECT_TRUE(fileHoldsGold() || fileHoldsGold() || fileHoldsGold());
 }
 
 TEST_F(KeptOnATestDisk, NoCommitOfTheServerBeginsTheLogAgainAfterACopyOfALongLogThatTheServerAddedTo)
@@ -2412,6 +2495,36 @@ TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithE
         EXPECT_EQ(empty ? fs::file_size(stopped + "-wal") : 0, 0u);
         EXPECT_FALSE(fs::exists(stopped + "-shm"));
     }
+}
+
+TEST_F(KeptOnATestDisk, TheFirstCommitAfterAStopTornByACrashIsLeftOutAndItsLogKeptAsItWasFound)
+{
+    const std::string stopped = folder.Path("stopped.sqlite");
+    {
+        PracticeServer first = Restart(stopped);
+        first.RunCommand("add_role", std::vector<std::string>{"tester", "Zed", "1", "1"});
+        first.RunCommand("mail", std::vector<std::string>{"Zed", "Hello", "0"});
+    }
+    ASSERT_FALSE(fs::exists(stopped + "-wal"));
+    RunSql(stopped, "DELETE FROM counters WHERE name = 'world_serial'");  // for the start to put anew
+    const std::string crashed = folder.Path("crashed.sqlite");
+    CopyAtTheNextSyncOfALog(stopped, crashed);
+    {
+        PracticeServer again = Restart(stopped);
+    }
+    const std::string log = ReadWholeFile(crashed + "-wal");
+    const LogLayout layout(log);
+    ASSERT_FALSE(layout.frames.empty()) << "no log was synced";
+    // Its first frame half written, as a kill -9 amid the start's first commit leaves it: no commit is whole.
+    const std::string torn = log.substr(0, layout.frames[0] + layout.frameSize / 2);
+    WriteBytes(crashed + "-wal", torn);
+    fs::remove(crashed + "-shm");
+    {
+        PracticeServer taken = Restart(crashed);
+        EXPECT_THAT(taken.GetStore().GetLogNote(), testing::HasSubstr("1 frame after its last whole commit"));
+        EXPECT_EQ(taken.RunCommand("mails", std::vector<std::string>{"Zed"}), "1");
+    }
+    EXPECT_TRUE(ReadWholeFile(crashed + "-wal.cut") == torn) << "as the crash left the log, not as the start began it";
 }
 
 TEST_F(KeptWorld, ALogThatAnotherProgramLeftWhileWritingTheWorldIsRefusedSayingHowToTakeIt)

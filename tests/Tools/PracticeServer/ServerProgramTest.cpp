@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <poll.h>
+#include <random>
 #include <set>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -95,6 +97,29 @@ public:
         std::string answer = m_said.substr(start + 1, end - start - 1);
         m_said.erase(0, end + 1);
         return answer;
+    }
+    /// The answers that it gives within `milliseconds`, however many.
+    std::vector<std::string> AnswersWithin(int milliseconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            pollfd output{m_output, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            if (::poll(&output, 1, static_cast<int>(left)) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = ::read(m_output, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            m_said.append(buffer, static_cast<size_t>(got));
+        }
+        std::vector<std::string> answers;
+        for (size_t start, end; (start = m_said.find('\x1e')) != std::string::npos &&
+                                (end = m_said.find('\n', start)) != std::string::npos;) {
+            answers.push_back(m_said.substr(start + 1, end - start - 1));
+            m_said.erase(0, end + 1);
+        }
+        return answers;
     }
     /// What it has said on its standard error since the last call, up to and with `wanted`.
     std::string NextErrorsUpTo(const std::string& wanted)
@@ -595,4 +620,48 @@ TEST(ServerProgram, AStartOnAnEmptyFileSaysThatItIsEmptyAndLeavesIt)
     EXPECT_THAT(server.Complaints(), testing::HasSubstr(world + " cannot be used: it is an empty file"));
     EXPECT_EQ(NamesIn(folder.Path(""), "world.sqlite"), std::set<std::string>{"world.sqlite"});
     EXPECT_EQ(std::filesystem::file_size(world), 0u);
+}
+
+TEST(ServerProgram, AKillAtAnyInstantOfTheFirstSecondsAfterACleanStartLeavesTheWorldWithEveryAnsweredChange)
+{
+    TempDir folder;
+    const std::string world = folder.Path("world.sqlite");
+    {
+        ServerProgram first(world);
+        ASSERT_TRUE(first.Started());
+        first.Command("add_role\ttester\tZed\t1\t1");
+        ASSERT_THAT(first.Answer(), testing::StartsWith("ok "));
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // From before the world is opened to past its first copies, on a busy machine too.
+    std::uniform_int_distribution<int> instant(0, 2500);
+    constexpr int kRounds = 12;
+    constexpr int kMails = 20;
+    int64_t told = 0;  // mails that the world holds, as the answers said
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            // Started after a clean stop, with commands waiting from its first moment.
+            ServerProgram server(world);
+            ASSERT_TRUE(server.Started());
+            for (int mail = 0; mail < kMails; ++mail)
+                server.Command("mail\tZed\tHello\t0");
+            for (const std::string& answer : server.AnswersWithin(instant(random))) {
+                ASSERT_THAT(answer, testing::StartsWith("ok "));
+                told = std::max<int64_t>(told, std::stoll(answer.substr(3)));
+            }
+            server.Stop(SIGKILL);
+        }
+        // The next start takes the world with every mail answered, and stops cleanly for the next round.
+        ServerProgram next(world);
+        next.Command("mails\tZed");
+        const std::string held = next.Answer();
+        const int status = next.Stop();
+        ASSERT_THAT(held, testing::StartsWith("ok ")) << next.Complaints();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << next.Complaints();
+        EXPECT_GE(std::stoll(held.substr(3)), told);
+        told = std::stoll(held.substr(3));
+    }
 }

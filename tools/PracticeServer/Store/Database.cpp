@@ -25,6 +25,42 @@
 #include <unistd.h>
 #include <utility>
 
+// The log's states
+// ----------------
+// The file records one log by its salts (`world_log`, mirrored in `m_record`), and takes for its own a log with those
+// salts or those of the log begun again after it, whose first salt is the next number; any other log with a whole
+// commit in it is refused. So a crash at any instant leaves a log that the next start takes, when no state below lasts
+// beyond the one that the record names, or its next. A comment of the code that moves the log on names the state
+// that it leaves and the one that it reaches. The world's log and its record:
+//
+//   state         beside the file                              the file records    a kill -9 here: the next start
+//   ------------  -------------------------------------------  ------------------  --------------------------------
+//   emptied       no log, or an empty one: as a stop leaves    the last log        begins the log: begun
+//   begun         a header of the record's next salts, no      the log before it   takes the header (or leaves out a
+//                 commit                                                          torn first commit, kept as .cut)
+//   written       whole commits of the log begun               the log before it   takes them
+//   recorded      whole commits, not all in the file yet       this log            takes them
+//   copied        all of them in the file                      this log            takes them (the file holds them)
+//   begun again   the copy's one page, in a log of new salts   the log before it   takes it
+//   marked        (a backup) no log of the world's             salts of no log     begins the mark's next: begun
+//
+// The events, from state to state:
+//   start         emptied or marked -> begun (`BeginLog`; a world that records no log is given a record first,
+//                 `KeyLog`); a log with whole commits stays as it is: recorded, or written. After its first write-back
+//                 the start copies the log and begins it again itself (`CheckpointAndBegin`): the sync of a new log's
+//                 header is the start's, and no pump's.
+//   commit        begun -> written; the pumps' and commands' commits only add to a log, and never begin one.
+//   record        written or begun again -> recorded (`RecordLog`): after the commit that follows a copy, and always
+//                 before a copy begins, so that no copy takes into the file a log that it does not record.
+//   copy          recorded -> copied, beside the server (`CheckpointIfDue`); a reader holds the log as the copy began,
+//                 so that what the server commits meanwhile only adds to it (recorded again, not copied).
+//   begin again   copied -> begun again: the copy's own write, with the sync of the new header its own, and only when
+//                 the server added nothing during the copy; else the log stays recorded, for a later copy.
+//   put off       a pump that meets the copy's write lock (begin again) writes nothing and keeps what was put for the
+//                 next pump, with its answers: it does not wait (`WriteBack` with `mayPutOff`, `CountPutOff`).
+//   stop          recorded -> emptied: the last record, then the copy of all of the log and its end (`Checkpoint`).
+//   backup        a new file, marked with salts drawn at random that follow on (`BackUp`).
+
 namespace Practice::Store {
 
 namespace fs = std::filesystem;
@@ -167,6 +203,7 @@ public:
 
     int64_t CountServerSyncs() const { return m_serverSyncs; }
     int64_t TakeLongestServerSync() { return std::exchange(m_longestServerSync, 0); }
+    int64_t CountServerSleeps() const { return m_serverSleeps; }
 
 protected:
     int Sync(File& file, int flags) override
@@ -182,9 +219,17 @@ protected:
         return result;
     }
 
+    int Sleep(int microseconds) override
+    {
+        if (std::this_thread::get_id() == m_serverThread)
+            ++m_serverSleeps;
+        return ForwardingDisk::Sleep(microseconds);
+    }
+
 private:
     std::thread::id m_serverThread;
     int64_t m_serverSyncs = 0;  // written on the server's thread alone
+    int64_t m_serverSleeps = 0;
     int64_t m_longestServerSync = 0;
 };
 
@@ -472,11 +517,9 @@ void Database::OpenFile()
 
 void Database::BeginLog(const std::string& log, uint32_t pageSize, unsigned mode)
 {
-    // After a stop the log is gone or empty, and SQLite would begin it at the first commit with salts of its own, which
-    // the file records only once a copy has taken that commit into it: a crash in between would leave a log of whole
-    // commits that the file names as none of its own. So the log is begun here, before SQLite reads it, as one that
-    // the file takes for its own; what a crash left in a log without a whole commit, which SQLite would leave out, is
-    // kept as it was for the cut.
+    // Emptied -> begun (the log's states, above): SQLite would begin the log at the first commit with salts of its
+    // own, which a crash before their record would leave unnamed. What a crash left in a log without a whole commit,
+    // which SQLite would leave out, is kept as it was found, for the cut.
     if (m_hadLog)
         m_logAsFound = ReadFileOf(log);
     if (const int error = WriteBegunLog(log, pageSize, mode, m_hadLog); error != 0) {
@@ -668,11 +711,12 @@ std::string Database::JournalMode()
 
 void Database::KeyLog()
 {
-    // A world that records no log (a new one, or one whose record the steps dropped) would take any log beside it for
-    // its own. It is given a record drawn at random, in the file itself, with the log taken wholly into the file and
-    // gone first: a record committed into a log would reach the file only with a copy of that log. And a file that has
-    // no log, whichever its record, has it begun as one that the record names, before SQLite begins one of its own,
-    // whose salts it would record only after its first commit there.
+    // To begun (the log's states, above), for a world that is in none of them yet. A world that records no log (a new
+    // one, or one whose record the steps dropped) would take any log beside it for its own. It is given a record drawn
+    // at random, in the file itself, with the log taken wholly into the file and gone first: a record committed into a
+    // log would reach the file only with a copy of that log. And a file that has no log, whichever its record, has it
+    // begun as one that the record names, before SQLite begins one of its own, whose salts it would record only after
+    // its first commit there.
     if (m_drawRecord)
         m_record.reset();
     if (JournalMode() == "wal") {
@@ -715,17 +759,27 @@ void Database::RecordLog()
 {
     if (!m_recordDue || IsInMemory())
         return;
-    // The first commit after a copy that took all of the log begins it again, with salts of its own. They are
-    // recorded at once, before a copy can take that commit into the file: so the file records the log beside it, or
-    // the one before, which this one then follows.
+    // Written or begun again -> recorded (the log's states, above): before a copy can take the log into the file, so
+    // that the file records the log beside it, or the one before, which this one then follows.
     const std::optional<LogSalts> salts = ReadLogSalts(m_openedPath + "-wal");
     if (!salts)
         return;  // not begun yet
     if (!m_record || m_record->salts != *salts) {
+        // Beside a copy, which holds the log's write lock through the sync of the log that it begins again, a pump
+        // does not wait for it: the record is tried again after the next commit, and before the next copy.
+        const bool beside = m_checkpoint.valid();
+        if (beside)
+            sqlite3_busy_timeout(m_handle, 0);
+        bool recorded = true;
         try {
             auto record = Prepare("INSERT OR REPLACE INTO world_log VALUES (1, ?, ?, 1)");
             record.Bind(1, int64_t{(*salts)[0]}).Bind(2, int64_t{(*salts)[1]}).Run();
         } catch (const StoreError&) {
+            recorded = false;
+        }
+        if (beside)
+            sqlite3_busy_timeout(m_handle, kBusyMilliseconds);
+        if (!recorded) {
             m_recordFailed = true;  // tried again before the next copy, which waits for it
             return;
         }
@@ -831,6 +885,7 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
 
 void Database::NoteLogged(int pages)
 {
+    ++m_serverCommits;
     if (m_loggedPages == 0)
         m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;
@@ -945,6 +1000,11 @@ int64_t Database::CountServerSyncs() const
     return m_disk ? m_disk->CountServerSyncs() : 0;
 }
 
+int64_t Database::CountServerSleeps() const
+{
+    return m_disk ? m_disk->CountServerSleeps() : 0;
+}
+
 int64_t Database::TakeLongestServerSync()
 {
     return m_disk ? m_disk->TakeLongestServerSync() : 0;
@@ -970,9 +1030,7 @@ void Database::CheckpointIfDue(bool idle)
     if (!idle && m_loggedPages < kCheckpointPages &&
         Engine::Clock::Milliseconds() - m_logSince < kLongestLogMilliseconds)
         return;
-    // The log that the copy takes into the file is recorded in it first, whoever began it (the copy before, which
-    // begins it again, or a commit): so the file records the log beside it, or the one before, which this one then
-    // follows, and never one two beginnings behind.
+    // Recorded first, whoever began the log: never one two beginnings behind (the log's states, above).
     m_recordDue = true;
     RecordLog();
     if (m_recordFailed)
@@ -980,20 +1038,26 @@ void Database::CheckpointIfDue(bool idle)
     m_loggedPages = 0;
     m_recordDue = true;  // the copy begins the log again once it has taken all of it
     m_checkpointStart = Engine::Clock::Milliseconds();
-    // The copy waits for the disk, twice, which a tick would feel: it runs on a thread of its own, with a connection
-    // of its own, and copies what the log held as it began without holding up the server's commits, which WAL lets go
-    // on beside it. A log wholly copied would be started again by the server's next commit, which would then wait for
-    // the new log's header to reach the disk: the copy starts it again itself, by a write of the file's own
-    // application id, as it stands, and its sync is the copy's.
-    // Until then a reader beside it holds the log as it was when the copy began, so that a commit of the server's
-    // in between adds to the log instead of starting it again.
-    const auto copy = [copier = m_copier, holder = m_holder] {
+    // Recorded -> copied -> begun again (the log's states, above). The copy waits for the disk, twice, which a tick
+    // would feel: it runs on a thread of its own, with a connection of its own, and copies what the log held as it
+    // began without holding up the server's commits, which WAL lets go on beside it. A log wholly copied would be
+    // begun again by the server's next commit, which would then wait for the new log's header to reach the disk: the
+    // copy begins it again itself, by a write of the file's own application id, as it stands, and its sync is the
+    // copy's. Until then a reader beside it holds the log as it was when the copy began, so that a commit of the
+    // server's in between adds to the log instead of beginning it again. A server that committed during the copy has
+    // added to the log after what the copy took, so that it cannot be begun again: the copy's write would only add a
+    // page, holding the log's write lock meanwhile, and put the pumps' writes off for nothing; it is left out, and a
+    // later copy, beside which the server adds nothing, begins the log again.
+    const auto copy = [copier = m_copier, holder = m_holder, commits = &m_serverCommits] {
         Copy done;
         const int64_t start = Microseconds();
         bool holding =
             sqlite3_exec(holder, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK;
+        // Counted once the reader holds the log: what the server committed before is the copy's to take, and a log
+        // that it took wholly must be begun again by the copy, not by the server's next commit.
+        const int64_t committed = commits->load();
         done.result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &done.logged, &done.copied);
-        if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0 &&
+        if (done.result == SQLITE_OK && done.copied >= done.logged && done.logged > 0 && commits->load() == committed &&
             sqlite3_exec(copier, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
             // The server cannot commit now; should it have added to the log meanwhile, this adds a page, which the
             // next copy takes.
@@ -1061,7 +1125,8 @@ void Database::Checkpoint()
         m_logEmptied = true;
         return;
     }
-    // The log that this copy takes into the file is recorded in it first: the copy begins the log again.
+    // Recorded -> emptied (the log's states, above): the log that this copy takes into the file is recorded in it
+    // first.
     m_recordDue = true;
     RecordLog();
     const int64_t start = Microseconds();
@@ -1071,6 +1136,16 @@ void Database::Checkpoint()
     m_checkpointFailure.clear();
     m_loggedPages = 0;
     m_longestCheckpoint = std::max(m_longestCheckpoint, Microseconds() - start);
+}
+
+void Database::CheckpointAndBegin()
+{
+    Checkpoint();
+    if (IsInMemory())
+        return;
+    // A write of the file's own application id, as it stands, as the copy begins a log that it has wholly copied.
+    Execute("PRAGMA application_id = " + std::to_string(Schema::kApplicationId));
+    RecordLog();
 }
 
 namespace {

@@ -45,6 +45,7 @@
 
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
 
+#include <atomic>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -224,6 +225,9 @@ public:
     /// those waits, in microseconds, since the last call. A pump should never.
     int64_t CountServerSyncs() const;
     int64_t TakeLongestServerSync();
+    /// How many times the server's own thread has waited for a lock that the copy beside it holds, since the start.
+    /// A pump should never: it puts its write off instead.
+    int64_t CountServerSleeps() const;
     /// The longest that one write-back has taken, in microseconds, since the last call: comparing and writing.
     int64_t TakeLongestWrite();
     /// Of that, the longest wait for the file: the commit, in microseconds, since the last call.
@@ -231,12 +235,16 @@ public:
     /// Starts copying the log into the file when the server is `idle`, or once the log is a second old or has grown
     /// long: so the file alone holds the world within seconds of a change. For after a pump's answers have left. The
     /// copy runs beside the server, on a connection of its own, and the server goes on committing meanwhile: what it
-    /// commits during the copy is copied by a later one. A log wholly copied is started again by the copy, with a
-    /// write of its own whose sync is its own too, and cut to that one page: the server's commits only add to a log,
-    /// and never wait for the disk. Throws StoreError for a copy that failed, whose log still holds all of it.
+    /// commits during the copy is copied by a later one. A log wholly copied, beside which the server committed
+    /// nothing, is started again by the copy, with a write of its own whose sync is its own too, and cut to that one
+    /// page: the server's commits only add to a log, and never wait for the disk. The log's states are set down at the
+    /// head of Database.cpp. Throws StoreError for a copy that failed, whose log still holds all of it.
     void CheckpointIfDue(bool idle);
     /// Copies the log into the file now, and empties it, as at a stop.
     void Checkpoint();
+    /// Copies the log into the file now, and begins it again at once, as at a start: the sync of the new log's header
+    /// is the start's, and the commits of the pumps after it only add to the log.
+    void CheckpointAndBegin();
     /// Waits for a copy that runs beside the server: before the log is emptied, and before the files are copied.
     void WaitForCheckpoint();
     /// The longest copy of the log into the file, in microseconds, since the last call.
@@ -349,6 +357,8 @@ private:
     int m_loggedPages = 0;      // in the log since the last copy began
     int64_t m_logSince = 0;     // milliseconds of the engine's clock, when the first of them was written
     bool m_logEmptied = false;  // by the last stop's copy, and written to by no commit since
+    // Counted on the server's thread, read by the copy's.
+    std::atomic<int64_t> m_serverCommits = 0;
     static constexpr int kCheckpointPages = 1000;
     static constexpr int64_t kLongestLogMilliseconds = 1000;
     // A moment's contention with the copy is waited out, not taken for another server.

@@ -37,6 +37,9 @@ public:
         m_vfs.szOsFile = static_cast<int>(sizeof(File)) + m_below->szOsFile;
         m_vfs.pAppData = this;
         m_vfs.xOpen = &Open;
+        m_vfs.xSleep = [](sqlite3_vfs* vfs, int microseconds) {
+            return static_cast<ForwardingDisk*>(vfs->pAppData)->Sleep(microseconds);
+        };
         sqlite3_vfs_register(&m_vfs, asDefault ? 1 : 0);
     }
     virtual ~ForwardingDisk()
@@ -53,6 +56,8 @@ public:
 protected:
     virtual int Write(File& file, const void* from, int size, sqlite3_int64 at) { return file.Write(from, size, at); }
     virtual int Sync(File& file, int flags) { return file.Sync(flags); }
+    /// SQLite's wait for a lock that another connection holds, and between its tries to read the log's index.
+    virtual int Sleep(int microseconds) { return m_below->xSleep(m_below, microseconds); }
 
 private:
     static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }

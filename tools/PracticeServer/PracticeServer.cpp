@@ -386,8 +386,10 @@ void PracticeServer::SendBytes(Link& link, std::string_view bytes, uint32_t now)
 
 void PracticeServer::Flush()
 {
-    // Nothing leaves that the world's file does not hold yet; what waits for a file that is lost never will.
-    if (Keep()) {
+    // Nothing leaves that the world's file does not hold yet, whether its write failed or was put off; what waits for
+    // a file that is lost never will.
+    m_allKept = Keep();
+    if (m_allKept) {
         for (auto& [session, link] : m_links)
             link.outbox.KeepAll();
     } else if (m_worldLost) {

@@ -225,8 +225,9 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
         return;
     const std::string_view body = PacketBody(data, length);
     if (!link->greeted) {
-        // A handshake tells nothing of the world: it leaves even when the world's file is lost.
-        const bool was = std::exchange(m_aside, m_aside || m_worldLost);
+        // A handshake tells nothing of the world: it leaves even while the world's file cannot be written, or is lost,
+        // so that a player who connects again meanwhile is told why the answers wait.
+        const bool was = std::exchange(m_aside, true);
         Greet(*link, body);
         m_aside = was;
         return;
@@ -322,6 +323,20 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
     Link* link = FindLink(role.account.link);
     if (link && role.account.playing == &role)
         Send(*link, message);
+}
+
+void PracticeServer::SendAside(Link& link, const Proto::Message& message)
+{
+    const bool was = std::exchange(m_aside, true);
+    Send(link, message);
+    m_aside = was;
+}
+
+void PracticeServer::SendAside(const Role& role, const Proto::Message& message)
+{
+    const bool was = std::exchange(m_aside, true);
+    Send(role, message);
+    m_aside = was;
 }
 
 void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)

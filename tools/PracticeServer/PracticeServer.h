@@ -182,6 +182,11 @@ public:
     void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
+    /// A message that tells nothing of the world, as the answer to the link's keep-alive: it leaves with the pump's
+    /// answers even while the world's file cannot be written, ahead of those that wait for it, so that a client that
+    /// gives up on a silent server stays.
+    void SendAside(Link& link, const Proto::Message& message);
+    void SendAside(const Role& role, const Proto::Message& message);
     /// The same to each of `roles` but `except`, encoded once, and its bytes appended to each connection's.
     void Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except = nullptr);
     /// How many messages have been encoded since the start: a message sent to many is encoded once.

@@ -303,3 +303,25 @@ TEST_F(GameSessionOnAFullDisk, StaysConnectedThroughAMinuteOfFullDiskAndGetsTheH
     EXPECT_TRUE(IsLinked());
     EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
 }
+
+TEST_F(GameSessionOnAFullDisk, ALinkLostMeanwhileIsMadeAgainAndItsReloginIsAnsweredOnceThereIsRoom)
+{
+    Play();
+    m_disk.full = true;
+    Server().RunCommand("mail", std::vector<std::string>{"Ann", "Hello", "0"});
+    ASSERT_EQ(Server().GetUnkeptReason(), "the disk is full");
+    // The handshake tells nothing of the world: the client links again, and its relogin waits with the rest.
+    Server().DropLinks();
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::ReLoginReq>() == 1; }));
+    EXPECT_TRUE(IsLinked());
+    EXPECT_TRUE(Net().IsReloginSent());
+    Wait(60'000, 1000);
+    EXPECT_TRUE(IsLinked());
+    EXPECT_TRUE(Net().IsReloginSent()) << "its answer is held while it cannot be kept";
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1) << "the client waited for the answer";
+
+    m_disk.full = false;
+    ASSERT_TRUE(Answered());
+    EXPECT_FALSE(Net().IsReloginSent());
+    EXPECT_EQ(Server().GetAccounts().Find("tester")->link, Server().GetLinks().at(0)->session);
+}

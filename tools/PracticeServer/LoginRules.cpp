@@ -15,10 +15,12 @@ LoginRules::LoginRules(PracticeServer& server) : Rules(server)
     server.On(this, &LoginRules::OnPlatformLogin);
     server.On(this, &LoginRules::OnRelogin);
     server.On(this, &LoginRules::OnLogout);
+    // The link's keep-alives change nothing and tell nothing of the world: answered even while the world's file cannot
+    // be written, so that the client, which gives up on a server silent for some seconds, stays connected meanwhile.
     server.OnLink<Proto::HeartBeatReq>(
-        [&server](Link& link, const auto&) { server.Send(link, MakeMessage<Proto::HeartBeatAck>()); });
+        [&server](Link& link, const auto&) { server.SendAside(link, MakeMessage<Proto::HeartBeatAck>()); });
     server.On<Proto::ClientKeepAlive>(
-        [&server](Role& role, const auto&) { server.Send(role, MakeMessage<Proto::ClientKeepAliveRet>()); });
+        [&server](Role& role, const auto&) { server.SendAside(role, MakeMessage<Proto::ClientKeepAliveRet>()); });
 
     server.AddCommand("kick", [this](PracticeServer::Arguments arguments) {
         Account* account = arguments.empty() ? nullptr : m_server.GetAccounts().Find(arguments[0]);

@@ -225,8 +225,9 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
         return;
     const std::string_view body = PacketBody(data, length);
     if (!link->greeted) {
-        // A handshake tells nothing of the world: it leaves even when the world's file is lost.
-        const bool was = std::exchange(m_aside, m_aside || m_worldLost);
+        // A handshake tells nothing of the world: it leaves even while the world's file cannot be written, or is lost,
+        // so that a player who connects again meanwhile is told why the answers wait.
+        const bool was = std::exchange(m_aside, true);
         Greet(*link, body);
         m_aside = was;
         return;
@@ -324,6 +325,20 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
         Send(*link, message);
 }
 
+void PracticeServer::SendAside(Link& link, const Proto::Message& message)
+{
+    const bool was = std::exchange(m_aside, true);
+    Send(link, message);
+    m_aside = was;
+}
+
+void PracticeServer::SendAside(const Role& role, const Proto::Message& message)
+{
+    const bool was = std::exchange(m_aside, true);
+    Send(role, message);
+    m_aside = was;
+}
+
 void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
 {
     SendShared(
@@ -386,8 +401,10 @@ void PracticeServer::SendBytes(Link& link, std::string_view bytes, uint32_t now)
 
 void PracticeServer::Flush()
 {
-    // Nothing leaves that the world's file does not hold yet; what waits for a file that is lost never will.
-    if (Keep()) {
+    // Nothing leaves that the world's file does not hold yet, whether its write failed or was put off; what waits for
+    // a file that is lost never will.
+    m_allKept = Keep();
+    if (m_allKept) {
         for (auto& [session, link] : m_links)
             link.outbox.KeepAll();
     } else if (m_worldLost) {

@@ -105,8 +105,11 @@ public:
     /// the next pump rather than wait for the disk, and says false; without, it waits for the copy of the log.
     bool KeepWorld(bool mayPutOff = false);
     /// Why what changed since the last write is not in the file yet, such as "the disk is full"; empty while all of it
-    /// is. Meanwhile the answers wait, and are sent once a pump has written it.
+    /// is, or while a write was only put off. Meanwhile the answers wait, and are sent once a pump has written it.
     const std::string& GetUnkeptReason() const { return m_unkeptReason; }
+    /// Whether the world's file held every change when the last pump or command wrote, or put off, what it changed:
+    /// the one rule of every answer, a player's and a command's, which leaves only then, those after it after it.
+    bool IsAllKept() const { return m_allKept; }
     /// The path no longer leads to the world's file that was opened: the server takes no more changes, since none of
     /// them could be kept, and drops the messages that waited for the file, once the players are told.
     bool IsWorldLost() const { return m_worldLost; }
@@ -179,6 +182,11 @@ public:
     void Send(Link& link, const Proto::Message& message);
     /// Lost while the role's connection is.
     void Send(const Role& role, const Proto::Message& message);
+    /// A message that tells nothing of the world, as the answer to the link's keep-alive: it leaves with the pump's
+    /// answers even while the world's file cannot be written, ahead of those that wait for it, so that a client that
+    /// gives up on a silent server stays.
+    void SendAside(Link& link, const Proto::Message& message);
+    void SendAside(const Role& role, const Proto::Message& message);
     /// The same to each of `roles` but `except`, encoded once, and its bytes appended to each connection's.
     void Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except = nullptr);
     /// How many messages have been encoded since the start: a message sent to many is encoded once.
@@ -196,8 +204,8 @@ public:
     /// Something that scenarios can ask for by name.
     void AddCommand(const std::string& name, Command command);
     /// Throws std::runtime_error for an unknown command or a failed one, and for any once the world is lost. What it
-    /// changed is kept, in one transaction, before what it tells leaves; when that write fails, the answer is given,
-    /// and must wait as the messages do, until GetUnkeptReason is empty again.
+    /// changed is kept, in one transaction, before what it tells leaves; when that write fails or is put off, the
+    /// answer is given, and must wait as the messages do, until IsAllKept says so again.
     std::string RunCommand(const std::string& name, Arguments arguments = {});
     /// A line for whoever runs the server, on its standard output: written through at once, since a pipe would
     /// otherwise hold it until the server ends.
@@ -290,6 +298,7 @@ private:
     bool m_pumping = false;  // what is sent meanwhile waits for the pump's write-back
     bool m_aside = false;    // what is sent meanwhile tells of the file, and needs no write
     std::string m_unkeptReason;
+    bool m_allKept = true;  // as the last write found it
     bool m_worldLost = false;
     int m_arrived = 0;  // messages in this pump
     uint64_t m_encoded = 0;

@@ -129,10 +129,11 @@ public:
     }
 
 private:
-    /// An answer leaves once what the command changed is in the file, as a player's does; those after it, after it.
+    /// An answer leaves once what the command changed is in the file, by the rule of a player's; those after it, after
+    /// it. A write that failed and one put off for the copy of the log alike hold it.
     void Release(const PracticeServer& server)
     {
-        if (!server.GetUnkeptReason().empty() && !server.IsWorldLost())
+        if (!server.IsAllKept() && !server.IsWorldLost())
             return;
         Finish(server.IsWorldLost() ? server.GetUnkeptReason() : std::string());
     }

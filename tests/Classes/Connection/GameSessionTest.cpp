@@ -2,16 +2,22 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/MailMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
 #include "Network/Protocol/Messages/NoticeMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Platform/Engine/Log.h"
 #include "tests/Classes/Connection/NetFixture.h"
 #include "tests/Support/TestBytes.h"
+#include "tests/Support/TestFiles.h"
+#include "tools/PracticeServer/Store/ForwardingDisk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gmock/gmock.h>
 #include <random>
+#include <string>
+#include <vector>
 
 using GameSession = NetFixture;
 
@@ -232,4 +238,90 @@ TEST_F(GameSession, OutlivesRandomBytes)
         Server().DropLinks();
         ASSERT_TRUE(SettleUntil([&] { return Ends() > ends; }));
     }
+}
+
+namespace {
+
+/// The client in the game with a practice server whose world's file is on a disk that the test can make full: every
+/// write then fails, as on a full disk.
+class GameSessionOnAFullDisk : public NetFixture {
+protected:
+    GameSessionOnAFullDisk()
+    {
+        m_servers.clear();
+        Practice::Options options;
+        options.world = m_folder.Path("world.sqlite");
+        ListGates({&AddServer(options)});
+    }
+    // The servers go before the disk that their files were opened on.
+    ~GameSessionOnAFullDisk() override { m_servers.clear(); }
+
+    class Disk : public Practice::Store::ForwardingDisk {
+    public:
+        Disk() : ForwardingDisk("full-disk", true) {}
+        std::atomic<bool> full = false;
+
+    protected:
+        int Write(File& file, const void* from, int size, sqlite3_int64 at) override
+        {
+            return full ? SQLITE_FULL : file.Write(from, size, at);
+        }
+    };
+
+    TempDir m_folder;
+    Disk m_disk;
+};
+
+}  // namespace
+
+TEST_F(GameSessionOnAFullDisk, StaysConnectedThroughAMinuteOfFullDiskAndGetsTheHeldAnswersOnceThereIsRoom)
+{
+    const Practice::Role& ann = Play();
+    m_disk.full = true;
+    Server().RunCommand("mail", std::vector<std::string>{"Ann", "Hello", "0"});
+    ASSERT_EQ(Server().GetUnkeptReason(), "the disk is full");
+    // Its notice, as the mail's rules tell a player in the world, waits for the file.
+    Server().Send(ann, MakeMessage<Proto::NewMailNtf>());
+    const size_t held = Server().CountUnkeptMessages();
+    ASSERT_EQ(held, 1u);
+    // A minute on the clock that the client's give-up counts, with a keep-alive every three seconds as its timer sends.
+    for (int beat = 0; beat < 20; ++beat) {
+        Net().SendKeepAlive();
+        ASSERT_TRUE(SettleUntil([&] { return Net().GetLastReceiveTime() == SystemUtil::getTime(); }))
+            << "the keep-alive of beat " << beat << " is answered while the changes wait";
+        Wait(3000, 1000);
+        ASSERT_TRUE(IsLinked()) << "beat " << beat;
+    }
+    EXPECT_EQ(Server().GetUnkeptReason(), "the disk is full");
+    EXPECT_EQ(Server().CountUnkeptMessages(), held) << "what changed is held still";
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
+
+    m_disk.full = false;
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(Server().GetUnkeptReason(), "");
+    EXPECT_EQ(Server().CountUnkeptMessages(), 0u);
+    EXPECT_TRUE(IsLinked());
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 0);
+}
+
+TEST_F(GameSessionOnAFullDisk, ALinkLostMeanwhileIsMadeAgainAndItsReloginIsAnsweredOnceThereIsRoom)
+{
+    Play();
+    m_disk.full = true;
+    Server().RunCommand("mail", std::vector<std::string>{"Ann", "Hello", "0"});
+    ASSERT_EQ(Server().GetUnkeptReason(), "the disk is full");
+    // The handshake tells nothing of the world: the client links again, and its relogin waits with the rest.
+    Server().DropLinks();
+    ASSERT_TRUE(SettleUntil([this] { return Server().CountReceived<Proto::ReLoginReq>() == 1; }));
+    EXPECT_TRUE(IsLinked());
+    EXPECT_TRUE(Net().IsReloginSent());
+    Wait(60'000, 1000);
+    EXPECT_TRUE(IsLinked());
+    EXPECT_TRUE(Net().IsReloginSent()) << "its answer is held while it cannot be kept";
+    EXPECT_EQ(Server().CountReceived<Proto::ReLoginReq>(), 1) << "the client waited for the answer";
+
+    m_disk.full = false;
+    ASSERT_TRUE(Answered());
+    EXPECT_FALSE(Net().IsReloginSent());
+    EXPECT_EQ(Server().GetAccounts().Find("tester")->link, Server().GetLinks().at(0)->session);
 }

@@ -24,6 +24,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -318,6 +319,48 @@ void ExpectWholeMarkedBackup(const std::string& backup, const std::string& world
     for (const int64_t salt : near)
         EXPECT_GT(std::abs(mark - salt), 2) << "the backup records the world's own log";
 }
+
+/// The one number that `sql` answers in the world as another program reads it, with its log, while the server runs.
+int64_t NumberInWorld(const std::string& path, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(handle, 60'000);  // beside the server's copy of the log as it begins the log again
+    EXPECT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+    const int64_t number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return number;
+}
+
+/// Another program's write transaction on the world, which holds the log's write lock while it lives, as the copy of
+/// the log beside the server does while it begins the log again.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        // The server's commit, or its copy of the log, may hold the lock for a moment.
+        sqlite3_busy_timeout(m_handle, 60'000);
+        EXPECT_EQ(sqlite3_exec(m_handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(m_handle);
+    }
+    ~WriteLock() { Release(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    void Release()
+    {
+        if (!m_handle)
+            return;
+        sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(std::exchange(m_handle, nullptr));
+    }
+
+private:
+    sqlite3* m_handle = nullptr;
+};
 
 /// The world's file may grow only so far: writes beyond fail with "File too large", as on a full disk.
 void LimitFileSize(pid_t pid, rlim_t bytes)
@@ -663,5 +706,28 @@ TEST(ServerProgram, AKillAtAnyInstantOfTheFirstSecondsAfterACleanStartLeavesTheW
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << next.Complaints();
         EXPECT_GE(std::stoll(held.substr(3)), told);
         told = std::stoll(held.substr(3));
+    }
+}
+
+TEST_F(WorldProgram, ACommandsAnswerLeavesOnlyOnceTheFileHoldsWhatItChanged)
+{
+    // Read as each answer comes, while the copy of the log beside the server puts off some of its writes.
+    int mails = 0;
+    for (; mails < 100; ++mails) {
+        m_server.Command("mail\tZed\tHello\t0");
+        ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mails + 1));
+        ASSERT_EQ(NumberInWorld(m_world, "SELECT count(*) FROM mail"), mails + 1) << "answered before it was kept";
+    }
+    // While another holds the log's write lock, each write is put off: the answer waits, and those after it.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        WriteLock lock(m_world);
+        m_server.Command("mail\tZed\tHeld\t0");
+        m_server.Command("mails\tZed");
+        EXPECT_THAT(m_server.AnswersWithin(500), testing::IsEmpty()) << "answered while nothing could be written";
+        lock.Release();
+        EXPECT_EQ(m_server.Answer(), "ok " + std::to_string(++mails));
+        EXPECT_EQ(NumberInWorld(m_world, "SELECT count(*) FROM mail"), mails);
+        EXPECT_EQ(m_server.Answer(), "ok " + std::to_string(mails));
     }
 }

@@ -1,6 +1,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -215,6 +216,44 @@ TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)
         EXPECT_EQ(Practice::QuestJournal::Of(player).taken.contains(2), !c.handedIn);
         EXPECT_EQ(ann.CountItems(kPotion), c.handedIn ? potions + 10 : potions);
         EXPECT_EQ(ann.CountItems(kRing), c.handedIn ? 2 : 0);
+    }
+}
+
+TEST_F(ServerQuests, AClaimedAchievementSaysInTheChatWhatItGaveAndWaitsForRoomInThePackage)
+{
+    constexpr uint16_t kSlimeSquasher = 3;  // 100 gold, 50 experience and two potions
+    const auto lastLine = [](Visitor& visitor) {
+        const auto* line = visitor.bot.LastReceived<Proto::CSSysMsgNtf>();
+        return line ? line->text.Str() : std::string();
+    };
+    auto claim = MakeMessage<Proto::GloryAwardGet>();
+    claim.gloryId = kSlimeSquasher;
+    for (const bool bagFull : {true, false}) {
+        SCOPED_TRACE(bagFull ? "a full package" : "room in the package");
+        const std::string name = bagFull ? "Bob" : "Ann";
+        Visitor& visitor = Enter(name);
+        Run("hurt " + Run("spawn slime village 60 80") + " 10000 " + name);
+        Settle();
+        if (bagFull) {
+            const Practice::Player& player =
+                Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view(name)));
+            int used = 0;
+            for (const Practice::Item& item : player.items.All())
+                used += player.items.IsInPackage(item.site) ? 1 : 0;
+            Run("give " + name + " iron_sword " + std::to_string(player.items.packageSize - used));
+            Settle();
+        }
+        const int64_t gold = visitor.wealth[RoleExtAttr::Gold];
+        Send(visitor, claim);
+        Settle();
+        if (bagFull) {
+            EXPECT_EQ(lastLine(visitor), "Your package is full.");
+            EXPECT_EQ(visitor.wealth[RoleExtAttr::Gold], gold);
+            EXPECT_EQ(visitor.bot.CountReceived("GloryFinishNtf"), 1) << "finished, not claimed";
+        } else {
+            EXPECT_EQ(lastLine(visitor), "You receive 50 experience, 100 gold and Health Potion (2).");
+            EXPECT_EQ(visitor.wealth[RoleExtAttr::Gold], gold + 100);
+        }
     }
 }
 

@@ -89,7 +89,8 @@ list = wnd:List {
                 end,
             }
         elseif entry[9] == RUNNING and joinedAll then
-            row:Label { "State", text = "Joined", color = Color.good, right = 8, y = 12, w = 90, h = 32, align = "center" }
+            row:Label { "State", text = "Joined", color = Color.good, right = 8, y = 12, w = 90, h = 32,
+                align = "center" }
         else
             row:Label { "State", text = refusal or STATES[entry[9]] or "", color = Color.muted, right = 8, y = 12, w = 90, h = 32, align = "center" }
         end

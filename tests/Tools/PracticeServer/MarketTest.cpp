@@ -14,8 +14,8 @@
 #include "tools/PracticeServer/World/World.h"
 
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <span>
 #include <string>

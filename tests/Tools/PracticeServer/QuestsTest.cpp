@@ -18,8 +18,8 @@
 #include "tools/PracticeServer/World/World.h"
 
 #include <functional>
-#include <set>
 #include <gmock/gmock.h>
+#include <set>
 #include <zlib.h>
 
 namespace {
@@ -157,7 +157,8 @@ TEST_F(ServerQuests, TheSmithRefusesARefineWithoutStonesSayingWhereTheyComeFrom)
     Run("give Ann iron_sword");
     Run("place Ann village 18 15");
     Settle();
-    const auto smith = std::ranges::find(ann.inView, uint16_t{3}, [](const auto& seen) { return seen.second.templateId; });
+    const auto smith =
+        std::ranges::find(ann.inView, uint16_t{3}, [](const auto& seen) { return seen.second.templateId; });
     const auto sword = std::ranges::find(ann.items, kSword, [](const auto& held) { return held.second.id; });
     ASSERT_NE(smith, ann.inView.end());
     ASSERT_NE(sword, ann.items.end());

@@ -38,7 +38,8 @@ constexpr int kMostProperties = 3;
 constexpr char kTooFar[] = "Borin is too far away to work for you.";
 constexpr char kNotEnoughGold[] = "You do not have enough gold.";
 /// A new player learns from the refusal where the stones are to be had.
-constexpr char kStonesComeFrom[] = " Old Nessa's Wheel of Heaven in the village square gives them, and the mall sells them.";
+constexpr char kStonesComeFrom[] =
+    " Old Nessa's Wheel of Heaven in the village square gives them, and the mall sells them.";
 
 /// The smith who last offered the player a workbench.
 struct Smith {

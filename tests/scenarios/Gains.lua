@@ -51,7 +51,7 @@ tap("TaskWindow/singleBtn1")
 wait_for("TaskOperationDlg/Finish", 30000)
 tap("TaskOperationDlg/Finish")
 says("Quest done: A Word with the Smith.")
-says("You receive 200 experience, 100 gold and Bronze Helmet.")
+says("You receive 200 experience, 100 gold, Bronze Helmet and Refine Stone.")
 screenshot("quest")
 
 tap("AttackMode")

@@ -32,6 +32,7 @@ wait_for("GodsMagicBox/Item8")
 wait_until(function() return cell_item("GodsMagicBox/Item1") ~= 0 end, 2000, "the prizes")
 expect_equal(text_of("GodsMagicBox/Title"), "Wheel of Heaven")
 expect(not control("GodsMagicBox/GetItem").enabled, "nothing to take before a spin")
+expect(text_of("GodsMagicBox/SpinCost"):find("costs nothing", 1, true), "what a spin costs")
 screenshot("gods")
 local heaven = {}
 for index = 1, 8 do

@@ -25,7 +25,7 @@ wait_until(function() return text_of("GameMall/PageEdit") == "1 / 2" end, nil, "
 
 -- Prices name their currencies in the content's language, and nothing on the screen mixes in another.
 wait_for_text("8 gold")
-expect(find_text("5 ingots"), "an ingot price")
+expect(find_text("50 ingots"), "an ingot price")
 for _, text in ipairs(visible_texts()) do
     expect(not text:find("[\228-\233][\128-\191][\128-\191]"), '"' .. text .. '" in another language')
 end
@@ -61,7 +61,8 @@ tap("MessageBox/MessageBox_OK")
 wait_until(function() return count("health_potion_s") == potions + 5 end, nil, "five potions bought")
 expect_equal(gold(), startGold - 50, "their price")
 
-buy(6, 1)
+buy(6, 2)
+expect(find_text("Spend 600 gold?"), "two elixirs at the offer's price")
 tap("MessageBox/MessageBox_OK")
 wait_for("SeverReqMessageBox")
 wait_until(function() return find_text("You cannot afford that.") end, nil, "the refusal in a box")

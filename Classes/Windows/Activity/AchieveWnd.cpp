@@ -86,6 +86,7 @@ AchieveWnd::AchieveWnd(const std::string& name) : GameWnd(name)
         SetChildGbk(award, "0");
     }
     MakeLabel("TypeNameED");
+    MakeLabel("AchieveNameED");
     MakeReadOnly("TypeDesc");
     MakeReadOnly("AchieveDesc");
     MakeLabel("AllTypeProcRto", RDWnd2DEditCL::kCenterHorizontally);
@@ -264,6 +265,8 @@ void AchieveWnd::ShowAwards()
         SetChildVisible(award, record != nullptr);
         SetChildVisible(award + "Caption", record != nullptr);
     }
+    // The goal and the rewards name their achievement, which the category's texts above do not.
+    SetChildGbk("AchieveNameED", record ? std::string(record->name) : std::string());
     if (!record) {
         SetChildUtf8("AchieveDesc", Text(kTextChooseAchievement));
         for (int k = 0; k < kItemAwards; ++k)

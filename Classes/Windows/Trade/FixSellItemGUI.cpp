@@ -1,5 +1,6 @@
 #include "Classes/Windows/Trade/FixSellItemGUI.h"
 
+#include "Classes/Actors/CPlayer.h"
 #include "Classes/App/Tools.h"
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/GUIDataManager.h"
@@ -9,6 +10,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
@@ -62,6 +64,7 @@ bool IsForSale(const Proto::ITEM_INFO& record)
 
 FixSellItemGUI::FixSellItemGUI(const std::string& name) : GameWnd(name)
 {
+    GameDataObsever::GetInstance()->RegisterRolePropertyObs(this);
     BuildScript();
     m_sellTitle = GetChildText("Title");
     OnTap("OK", &FixSellItemGUI::OK_OnLButtonUp);
@@ -73,6 +76,8 @@ FixSellItemGUI::FixSellItemGUI(const std::string& name) : GameWnd(name)
     SetChildGbk("Edit", "");
     MakeLabel("name");
     MakeReadOnly("info");
+    MakeLabel("Gold");
+    UpdataRoleProperty();
     if (auto* item = Child<RDItemCtrlCL>("Item")) {
         item->SetRBtnUse(false);
         item->SetDBLBtnUse(false);
@@ -87,6 +92,13 @@ FixSellItemGUI::~FixSellItemGUI()
 {
     if (GUIFormManager* windows = GUIFormManager::PeekInstance())
         windows->CloseItemWindow(kItemWndFixSell);
+}
+
+void FixSellItemGUI::UpdataRoleProperty()
+{
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (player)
+        SetChildGbk("Gold", Format("%lld", static_cast<long long>(player->GetRoleProperty()[RoleExtAttr::Gold])));
 }
 
 std::string FixSellItemGUI::InList(const char* format, int row) const

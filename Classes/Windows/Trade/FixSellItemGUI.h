@@ -2,10 +2,11 @@
 // the price that the server quotes, and confirms. It takes the package's items as the item window of kind 3.
 #pragma once
 
+#include "Classes/DataMgr/GameDataObsever.h"
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
 
-class FixSellItemGUI : public GameWnd {
+class FixSellItemGUI : public GameWnd, public RolePropertyObsever {
 public:
     enum Mode : int { kSell = 0, kRepair = 1, kSpecialRepair = 2 };
 
@@ -23,6 +24,8 @@ public:
     void UpdateDataTOGUI();
 
     void UpDatedataM() override;
+    /// The player's gold, which a sale or a repair changes.
+    void UpdataRoleProperty() override;
     int OnActiveM(bool active) override;
 
     void OK_OnLButtonUp();

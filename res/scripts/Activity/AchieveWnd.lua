@@ -17,7 +17,9 @@ wnd:RichText { "TypeDesc", x = RIGHT + 16, y = Widgets.Top + 50, right = 40, h =
 
 wnd:Frame { x = RIGHT, right = 24, y = Widgets.Top + 162, bottom = 84 }
 wnd:Heading { text = "Goal", x = RIGHT + 16, y = Widgets.Top + 172, w = 300 }
-wnd:RichText { "AchieveDesc", x = RIGHT + 16, y = Widgets.Top + 210, right = 40, h = 64 }
+-- The achievement that the goal and the rewards belong to, over its goal.
+wnd:Label { "AchieveNameED", color = Color.heading, x = RIGHT + 16, y = Widgets.Top + 208, right = 40, h = 30 }
+wnd:RichText { "AchieveDesc", x = RIGHT + 16, y = Widgets.Top + 240, right = 40, h = 40 }
 
 wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 282, w = 300 }
 -- The amounts and the item slots share one grid of columns: each amount stands over a slot, within its share.

@@ -24,6 +24,7 @@ wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 252, w = 330 }
 local rewards = wnd:RichText { "CampaignAwardRE", x = RIGHT + 16, y = Widgets.Top + 292, right = 40, h = 120 }
 
 local STATES = { [0] = "Soon", [1] = "Later", [2] = "Open", [3] = "Ended" }
+local RUNNING = 2
 local ATTR_LEVEL = 0
 
 --- The server refuses a join outside the campaign's level range, so the row offers none there.
@@ -57,6 +58,15 @@ function CampaignWindow.OnDetail()
     ShowDetail(LuaParam[2], LuaParam[3], LuaParam[4])
 end
 
+-- The activity whose details the right side shows, kept over the lists that the server sends anew.
+local shownId
+
+local function ShowCampaign(entry)
+    shownId = entry[1]
+    ShowDetail()
+    CL:GetCampaignDetail(entry[1], "Campaign", "CampaignWindow.OnDetail")
+end
+
 local list
 list = wnd:List {
     "CampaignList", x = 30, y = Widgets.Top + 90, w = LIST_W - 12, bottom = 92, rowHeight = 56,
@@ -65,28 +75,40 @@ list = wnd:List {
         row:Label { "Time", text = Clock(entry[3]) .. "-" .. Clock(entry[4]), font = "small", x = 206, y = 14, w = 116, h = 28 }
         row:Label { "Level", text = entry[5] .. "-" .. entry[6], font = "small", x = 322, y = 14, w = 80, h = 28 }
         row:Label { "Times", text = Times(entry), font = "small", x = 406, y = 14, w = 80, h = 28 }
-        local running = entry[9] == 2 and (entry[8] == 0 or entry[7] < entry[8])
+        local joinedAll = entry[8] ~= 0 and entry[7] >= entry[8]
+        local running = entry[9] == RUNNING and not joinedAll
         local refusal = running and LevelState(entry)
         if running and not refusal then
             row:Button {
                 "Join", text = "Join", size = "small", style = "green", right = 8, y = 8,
                 onTap = function()
+                    -- The side shows what was joined, not the activity looked at before.
+                    list:Select(index)
+                    ShowCampaign(entry)
                     CL:CampaignJoin(entry[1])
                 end,
             }
+        elseif entry[9] == RUNNING and joinedAll then
+            row:Label { "State", text = "Joined", color = Color.good, right = 8, y = 12, w = 90, h = 32,
+                align = "center" }
         else
             row:Label { "State", text = refusal or STATES[entry[9]] or "", color = Color.muted, right = 8, y = 12, w = 90, h = 32, align = "center" }
         end
     end,
     onSelect = function(entry)
-        ShowDetail()
-        CL:GetCampaignDetail(entry[1], "Campaign", "CampaignWindow.OnDetail")
+        ShowCampaign(entry)
     end,
 }
 
 GameEvent.On("CampaignList", "CampaignWindow", function(campaigns)
-    if list:IsOpen() then
-        list:SetRows(campaigns)
+    if not list:IsOpen() then
+        return
+    end
+    list:SetRows(campaigns)
+    for index, entry in ipairs(campaigns) do
+        if entry[1] == shownId then
+            list:Select(index)
+        end
     end
 end)
 

@@ -4,6 +4,8 @@
 local wnd = Widgets.Window { title = "Lucky Wheel", w = 560, h = 600, nativeClose = true }
 wnd:Group { "TitleRect", x = 0, y = 0, right = 0, h = 70 }
 wnd:Frame { x = 28, right = 28, y = 76, h = 400 }
+wnd:Label { "SpinCost", text = "A spin costs nothing. Each lap gives all eight prizes, one a spin.", font = "small",
+    color = Widgets.Color.muted, align = "center", x = 36, right = 36, y = 82, h = 26 }
 
 -- Clockwise from the top left, as the light runs.
 local RING = { { -1, -1 }, { 0, -1 }, { 1, -1 }, { 1, 0 }, { 1, 1 }, { 0, 1 }, { -1, 1 }, { -1, 0 } }

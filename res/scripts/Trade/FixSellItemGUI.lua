@@ -21,4 +21,6 @@ wnd:Slot { "Item", x = 508, y = 100 }
 wnd:Label { "name", x = 596, y = 112, w = 260, color = Color.heading }
 wnd:RichText { "info", x = 508, y = 190, right = 48, h = 150 }
 wnd:Label { "Edit", x = 508, y = 366, right = 48, color = Color.gold }
+-- What the player holds, beside what the merchant offers.
+wnd:Money { "Gold", x = 508, y = 420, w = 220 }
 wnd:Button { "OK", text = "Sell", x = 610, bottom = 52 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <span>
 #include <string>
@@ -614,4 +615,48 @@ TEST_F(PracticeMarket, AnItemThatTwoTabsSellHasOneStockOnBoth)
     buy.mallItemId = kFashionGown;
     Send(m_ann, buy);
     EXPECT_EQ(left(kPopularTab, kPopularGown), Practice::MallRules::kStock - 4);
+}
+
+TEST_F(PracticeMarket, EveryTabAndTheFeaturedGoodsShowAnItemWithOneStockAndOnePrice)
+{
+    Run("wealth Ann ingots 500");
+    auto buy = MakeMessage<Proto::TradeMallBuy>();
+    buy.mallItemId = 2;  // a gown, which two tabs sell
+    buy.count = 1;
+    Send(m_ann, buy);
+
+    struct Shown {
+        uint16_t left;
+        uint8_t currency;
+        uint32_t listPrice, price;
+        std::string where;
+    };
+    std::map<uint16_t, Shown> firstSeen;  // by item
+    const auto compare = [&](const Proto::MALL_ITEM_INFO& info, const std::string& where) {
+        const Shown shown{info.param4, info.param5, info.param6, info.param7, where};
+        const auto [first, isNew] = firstSeen.try_emplace(info.param2, shown);
+        if (isNew)
+            return;
+        SCOPED_TRACE("item " + std::to_string(info.param2) + " on " + where + " and " + first->second.where);
+        EXPECT_EQ(shown.left, first->second.left);
+        EXPECT_EQ(shown.currency, first->second.currency);
+        EXPECT_EQ(shown.listPrice, first->second.listPrice);
+        EXPECT_EQ(shown.price, first->second.price);
+    };
+    constexpr uint8_t kTabs = 7;
+    for (uint8_t tab = 0; tab < kTabs; ++tab) {
+        auto request = MakeMessage<Proto::TradeMallListReq>();
+        request.page = tab;
+        Send(m_ann, request);
+        const auto* list = m_ann.bot.LastReceived<Proto::TradeMallListAck>();
+        ASSERT_NE(list, nullptr);
+        for (const Proto::MALL_ITEM_INFO& info : list->items.View(list->itemCount))
+            compare(info, "tab " + std::to_string(tab));
+    }
+    Send(m_ann, MakeMessage<Proto::TradeMallChartsReq>());
+    const auto* chart = m_ann.bot.LastReceived<Proto::TradeMallChartsAck>();
+    ASSERT_NE(chart, nullptr);
+    for (const Proto::MALL_ITEM_INFO& info : chart->items.View(chart->itemCount))
+        compare(info, "the featured goods");
+    EXPECT_EQ(firstSeen.at(204).left, Practice::MallRules::kStock - 1) << "the gown bought";
 }

@@ -1,6 +1,9 @@
 #include "Foundation/Text/StringHelper.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/QuestTemplate.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
@@ -9,18 +12,21 @@
 #include "tests/Support/TestFiles.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Items/RefineRules.h"
 #include "tools/PracticeServer/Quests/QuestJournal.h"
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <set>
 #include <zlib.h>
 
 namespace {
 
 constexpr uint16_t kEmberStaff = 112;
 constexpr uint16_t kMoonleaf = 501;
+constexpr uint16_t kRefineStone = 411;
 
 class ServerQuests : public WorldFixture {
 protected:
@@ -88,6 +94,90 @@ TEST_F(ServerQuests, TheChainGoesInOrderAndPaysOnce)
     EXPECT_EQ(ann.CountItems(kMoonleaf), 1);
 }
 
+TEST_F(ServerQuests, TheFirstQuestLeavesANewRoleAtTheSmithWithWhatItsFirstRefineTakes)
+{
+    constexpr uint16_t kSmith = 3;
+    Visitor& ann = Enter("Ann", kJobMage);
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1));
+    Settle();
+
+    // Whatever gear the role began with, and only what the quest paid.
+    const auto gear = std::ranges::find_if(ann.items, [](const auto& held) {
+        const DATA::Item* data = DATA::ItemConfig::sm_poInstance->Get(held.second.id);
+        return data && data->type == 1 && data->canRefine && !Practice::RefineRules::TypesFor(data->subType).empty();
+    });
+    ASSERT_NE(gear, ann.items.end());
+    const uint16_t gearId = gear->second.id;
+    const DATA::Item& data = *DATA::ItemConfig::sm_poInstance->Get(gearId);
+    // The smith works on what the package holds, so the role takes off what it wears.
+    if (gear->second.site < Practice::Site::kPackage) {
+        std::set<uint16_t> used;
+        for (const auto& [guid, held] : ann.items)
+            used.insert(held.site);
+        uint16_t free = Practice::Site::kPackage;
+        while (used.contains(free))
+            ++free;
+        auto takeOff = MakeMessage<Proto::ItemMove>();
+        takeOff.itemGuid = gear->first;
+        takeOff.position = free;
+        Send(ann, takeOff);
+        Settle();
+        ASSERT_EQ(gear->second.site, free);
+    }
+    const auto stones = std::ranges::find(ann.items, kRefineStone, [](const auto& held) { return held.second.id; });
+    ASSERT_NE(stones, ann.items.end()) << "the first quest gives a refine stone";
+
+    const auto smith = std::ranges::find(ann.inView, kSmith, [](const auto& seen) { return seen.second.templateId; });
+    ASSERT_NE(smith, ann.inView.end()) << "the quest is handed in at the smith";
+    auto talk = MakeMessage<Proto::NpcTalkReq>();
+    talk.npcId = smith->first;
+    talk.link = "refine";
+    Send(ann, talk);
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = std::string_view("精炼表单");
+    form->functionName = std::string_view("main");
+    for (const std::string& text : {std::to_string(gear->second.site), std::to_string(stones->second.site),
+                                    std::to_string(Practice::RefineRules::TypesFor(data.subType).front())}) {
+        Proto::PARAM_INFO param{};
+        param.paramType = 9;
+        param.paramValue = text;
+        form->params.Append(form->paramCount, param);
+    }
+    Send(ann, *form);
+    Settle();
+    const auto refined = std::ranges::find(ann.items, gearId, [](const auto& held) { return held.second.id; });
+    ASSERT_NE(refined, ann.items.end());
+    EXPECT_EQ(refined->second.refineLevel, 1) << ann.LastError();
+}
+
+TEST_F(ServerQuests, TheSmithRefusesARefineWithoutStonesSayingWhereTheyComeFrom)
+{
+    constexpr uint16_t kSword = 101;
+    Visitor& ann = Enter("Ann");
+    Run("give Ann iron_sword");
+    Run("place Ann village 18 15");
+    Settle();
+    const auto smith =
+        std::ranges::find(ann.inView, uint16_t{3}, [](const auto& seen) { return seen.second.templateId; });
+    const auto sword = std::ranges::find(ann.items, kSword, [](const auto& held) { return held.second.id; });
+    ASSERT_NE(smith, ann.inView.end());
+    ASSERT_NE(sword, ann.items.end());
+    auto talk = MakeMessage<Proto::NpcTalkReq>();
+    talk.npcId = smith->first;
+    talk.link = "refine";
+    Send(ann, talk);
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = std::string_view("精炼表单");
+    form->functionName = std::string_view("main");
+    for (const std::string& text : {std::to_string(sword->second.site), std::string(), std::string("1")}) {
+        Proto::PARAM_INFO param{};
+        param.paramType = 9;
+        param.paramValue = text;
+        form->params.Append(form->paramCount, param);
+    }
+    EXPECT_THAT(ToldAfter(ann, [&] { Send(ann, *form); }), testing::HasSubstr("Wheel of Heaven"));
+}
+
 TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)
 {
     // The charcoal burner's pay, with rings that take a cell each.
@@ -127,6 +217,44 @@ TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)
         EXPECT_EQ(Practice::QuestJournal::Of(player).taken.contains(2), !c.handedIn);
         EXPECT_EQ(ann.CountItems(kPotion), c.handedIn ? potions + 10 : potions);
         EXPECT_EQ(ann.CountItems(kRing), c.handedIn ? 2 : 0);
+    }
+}
+
+TEST_F(ServerQuests, AClaimedAchievementSaysInTheChatWhatItGaveAndWaitsForRoomInThePackage)
+{
+    constexpr uint16_t kSlimeSquasher = 3;  // 100 gold, 50 experience and two potions
+    const auto lastLine = [](Visitor& visitor) {
+        const auto* line = visitor.bot.LastReceived<Proto::CSSysMsgNtf>();
+        return line ? line->text.Str() : std::string();
+    };
+    auto claim = MakeMessage<Proto::GloryAwardGet>();
+    claim.gloryId = kSlimeSquasher;
+    for (const bool bagFull : {true, false}) {
+        SCOPED_TRACE(bagFull ? "a full package" : "room in the package");
+        const std::string name = bagFull ? "Bob" : "Ann";
+        Visitor& visitor = Enter(name);
+        Run("hurt " + Run("spawn slime village 60 80") + " 10000 " + name);
+        Settle();
+        if (bagFull) {
+            const Practice::Player& player =
+                Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view(name)));
+            int used = 0;
+            for (const Practice::Item& item : player.items.All())
+                used += player.items.IsInPackage(item.site) ? 1 : 0;
+            Run("give " + name + " iron_sword " + std::to_string(player.items.packageSize - used));
+            Settle();
+        }
+        const int64_t gold = visitor.wealth[RoleExtAttr::Gold];
+        Send(visitor, claim);
+        Settle();
+        if (bagFull) {
+            EXPECT_EQ(lastLine(visitor), "Your package is full.");
+            EXPECT_EQ(visitor.wealth[RoleExtAttr::Gold], gold);
+            EXPECT_EQ(visitor.bot.CountReceived("GloryFinishNtf"), 1) << "finished, not claimed";
+        } else {
+            EXPECT_EQ(lastLine(visitor), "You receive 50 experience, 100 gold and Health Potion (2).");
+            EXPECT_EQ(visitor.wealth[RoleExtAttr::Gold], gold + 100);
+        }
     }
 }
 

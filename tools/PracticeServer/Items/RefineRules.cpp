@@ -37,6 +37,9 @@ constexpr int kMostProperties = 3;
 
 constexpr char kTooFar[] = "Borin is too far away to work for you.";
 constexpr char kNotEnoughGold[] = "You do not have enough gold.";
+/// A new player learns from the refusal where the stones are to be had.
+constexpr char kStonesComeFrom[] =
+    " Old Nessa's Wheel of Heaven in the village square gives them, and the mall sells them.";
 
 /// The smith who last offered the player a workbench.
 struct Smith {
@@ -291,8 +294,10 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
     const Item* equipment = ItemAt(player, form, 0, Kind::kEquipment);
     const Item* stones = ItemAt(player, form, 1, Kind::kStones);
     const DATA::Item* data = equipment ? DataOf(*equipment) : nullptr;
-    if (!data || !stones)
-        return m_world.TellError(player, "Bring the equipment and the refine stones in your package.");
+    if (!data)
+        return m_world.TellError(player, "Bring the equipment in your package: take off a piece that you wear first.");
+    if (!stones)
+        return m_world.TellError(player, std::string("Bring the refine stones in your package.") + kStonesComeFrom);
     if (!data->canRefine)
         return m_world.TellError(player, "That equipment cannot be refined.");
     if (equipment->refineLevel >= kTopLevel)
@@ -307,7 +312,7 @@ void RefineRules::OnRefine(Player& player, const Proto::SubmitForm& form, bool f
         return m_world.TellError(player, "That is not a luck stone.");
     const Step step = (fine ? kFineSteps : kSteps)[equipment->refineLevel];
     if (stones->count < step.stones)
-        return m_world.TellError(player, "You do not have enough refine stones.");
+        return m_world.TellError(player, std::string("You do not have enough refine stones.") + kStonesComeFrom);
     if (!Pay(player, step.gold))
         return m_world.TellError(player, kNotEnoughGold);
 

@@ -202,20 +202,45 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
         return Get<ChatRules>().TellSystemLine(player, "There is no reward to claim.");
     if (player.attributes[RoleAttr::Level] < achievement->awardLevel)
         return Get<ChatRules>().TellSystemLine(player, "Your level is too low for this reward.");
+    const std::pair<const char*, int> awards[] = {{achievement->itemAward1, achievement->itemAward1Num},
+                                                  {achievement->itemAward2, achievement->itemAward2Num},
+                                                  {achievement->itemAward3, achievement->itemAward3Num},
+                                                  {achievement->itemAward4, achievement->itemAward4Num}};
+    const uint8_t bound[] = {achievement->bind1, achievement->bind2, achievement->bind3, achievement->bind4};
+    std::vector<std::pair<uint16_t, int>> pieces;
+    std::vector<bool> piecesBound;
+    for (size_t k = 0; k < std::size(awards); ++k) {
+        const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(awards[k].first);
+        if (item && awards[k].second > 0) {
+            pieces.emplace_back(item->id, awards[k].second);
+            piecesBound.push_back(bound[k] != 0);
+        }
+    }
+    // Claimed, a reward cannot be claimed again: it waits until the package has room for all of it.
+    if (!ItemRules::CanGiveAll(player, pieces))
+        return Get<ChatRules>().TellSystemLine(player, ItemRules::kPackageFull);
 
     ChangeHonours(player).glories[request.gloryId] = kClaimed;
     Get<AttributeRules>().GiveExperience(player, achievement->expAward);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::Gold, achievement->goldAward);
     Get<AttributeRules>().AddWealth(player, RoleExtAttr::BoundGold, achievement->bindGoldAward);
-    const std::pair<const char*, int> items[] = {{achievement->itemAward1, achievement->itemAward1Num},
-                                                 {achievement->itemAward2, achievement->itemAward2Num},
-                                                 {achievement->itemAward3, achievement->itemAward3Num},
-                                                 {achievement->itemAward4, achievement->itemAward4Num}};
-    const uint8_t bound[] = {achievement->bind1, achievement->bind2, achievement->bind3, achievement->bind4};
-    for (size_t k = 0; k < std::size(items); ++k) {
-        const DATA::Item* item = FindRowByKey<DATA::ItemConfig>(items[k].first);
-        if (item && items[k].second > 0)
-            Get<ItemRules>().Give(player, item->id, items[k].second, bound[k] != 0);
+    // The chat says what the reward brought, as it does for a quest's.
+    std::vector<std::string> received;
+    if (achievement->expAward > 0)
+        received.push_back(std::to_string(achievement->expAward) + " experience");
+    if (achievement->goldAward > 0)
+        received.push_back(std::to_string(achievement->goldAward) + " gold");
+    if (achievement->bindGoldAward > 0)
+        received.push_back(std::to_string(achievement->bindGoldAward) + " bound gold");
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (Get<ItemRules>().Give(player, pieces[k].first, pieces[k].second, piecesBound[k]))
+            received.push_back(ItemRules::NameOf(pieces[k].first, pieces[k].second));
+    }
+    if (!received.empty()) {
+        std::string list;
+        for (size_t i = 0; i < received.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == received.size() ? " and " : ", ") + received[i];
+        Get<ChatRules>().TellSystemLine(player, "You receive " + list + ".");
     }
     auto notice = MakeMessage<Proto::GloryFinishNtf>();
     notice.glory = {request.gloryId, kClaimed};

@@ -21,9 +21,11 @@ constexpr char kCannotTravel[] = "You cannot travel there.";
 const std::map<std::string, std::string> kGreetings = {
     {"elder", "Welcome to Willow Village, traveller. What can an old man do for you?"},
     {"merchant", "Potions and scrolls! Nobody leaves for the forest without them twice."},
-    {"smith", "Mind the sparks. Good steel takes a hot fire and a patient arm."},
+    {"smith", "Mind the sparks. Bring me your gear, a refine stone and some gold, and I make it stronger. Stones come "
+              "from Old Nessa's Wheel of Heaven, or the mall."},
     {"ranger", "Keep to the road, and keep your voice down. The trees here listen."},
-    {"fortune", "The wheels know what the stars hold for you, traveller. Will you give one a turn?"},
+    {"fortune", "The wheels know what the stars hold for you, traveller, and a turn costs you nothing. The Wheel of "
+                "Heaven holds refine stones for Borin's forge. Will you give one a turn?"},
 };
 
 constexpr char kVillagePage[] = "Inside the square nobody can harm you. Mira sells potions and Borin arms. Slimes and "

@@ -38,7 +38,8 @@ RDWndBaseCL* EnterConfirms::Pressed(const WndMsg& msg, RDWndBaseCL* box, const R
         return nullptr;
     if (std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
         return nullptr;
-    if (receiver && receiver != box && WndQueries::IsWithin(receiver, box) && HasOwnEnter(*receiver))
+    // The field that the player types in keeps its own Enter, as the chat's line does.
+    if (receiver && receiver != box && HasOwnEnter(*receiver))
         return nullptr;
     if (HasOwnEnter(*box))
         return nullptr;

@@ -463,6 +463,12 @@ RDWndBaseCL* RDUIManagerCL::KeyBoxOf(RDWndBaseCL* receiver) const
         if (const RDWnd2DBaseCL* window2D = window->As2D(); window2D && window2D->AsksForText())
             return IsVisible(window) ? window : nullptr;
     }
+    // Else the window on top, when it has a default button: a question that a script raised over the others.
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    for (RDWndBaseCL* window : desktop ? desktop->TouchOrder() : RDWndBaseCL::WndList()) {
+        if (IsVisible(window) && window->IsCanRevMsg() && window->As2D() && window->As2D()->GetSizeM().width > 0)
+            return EnterConfirms::DefaultButtonOf(*window) ? window : nullptr;
+    }
     return nullptr;
 }
 

@@ -592,7 +592,7 @@ TEST_F(RoutingTest, ADialogThatAsksForTextGivesItsFirstFieldTheKeysWhenItComesOn
 
 TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheFieldTakesEnterItself)
 {
-    enum Box { kModal, kAsksForText, kPlainWindow };
+    enum Box { kModal, kAsksForText, kOnTop, kCovered };
     const struct {
         const char* what;
         Box box;
@@ -603,7 +603,8 @@ TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheField
     } cases[] = {
         {"a modal dialog", kModal, false, false, false, "ok:1002"},
         {"a panel that asks for text", kAsksForText, false, false, false, "ok:1002"},
-        {"a window that is no box", kPlainWindow, false, false, false, ""},
+        {"the window on top", kOnTop, false, false, false, "ok:1002"},
+        {"a window beneath another", kCovered, false, false, false, ""},
         {"a field with an Enter of its own", kModal, true, false, false, "field:1500 field:1500"},
         {"a field of several lines", kModal, false, true, false, ""},
         {"a disabled default button", kModal, false, false, true, ""},
@@ -623,6 +624,7 @@ TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheField
             Manager().PushPopUpDialogM(box);
         if (c.box == kAsksForText)
             box->SetAsksForText(true);
+        RDWnd2DBaseCL* cover = c.box == kCovered ? MakePanel("cover", {0, 0}, {100, 100}) : nullptr;
         Update();
 
         // The system repeats the key while it is held: the press counts once.
@@ -632,6 +634,8 @@ TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheField
         EXPECT_EQ(log.Take(), c.heard);
         EXPECT_EQ(field->GetTextM().find('\n') != std::string::npos, c.severalLines) << "a new line";
         box->CloseM();
+        if (cover)
+            cover->CloseM();
         Update();
     }
 }

@@ -36,7 +36,8 @@ RDWndBaseCL* EnterConfirms::Pressed(const WndMsg& msg, RDWndBaseCL* box, const R
     const bool fresh = !std::exchange(m_held, true);
     if (!fresh || !box || !IsVisible(box) || IsClosed(box))
         return nullptr;
-    if (std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
+    // A notice, which Escape dismisses as well, may go; a question waits for a tap.
+    if (!box->GetIsESCClose() && std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
         return nullptr;
     // The field that the player types in keeps its own Enter, as the chat's line does.
     if (receiver && receiver != box && HasOwnEnter(*receiver))

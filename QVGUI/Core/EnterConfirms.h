@@ -12,7 +12,8 @@ public:
     static bool IsEnter(int key) { return key == kKeyEnter || key == kKeyKeypadEnter; }
 
     /// A modal dialog has opened. `uninvited`: it came by itself (a server's message, a timer) while the player was
-    /// typing in a field elsewhere, so the Enter that he meant for that field must not answer it.
+    /// typing in a field elsewhere, so the Enter that he meant for that field must not answer it, unless it is a notice
+    /// that Escape closes too, which Enter only dismisses.
     void OnDialogOpened(const RDWndBaseCL* dialog, bool uninvited);
     /// A key message, before it is routed: the button that it presses, or null for a message that goes its usual
     /// way. `box` holds the window that the key goes to, `receiver`. Only a press that begins while the box is on show

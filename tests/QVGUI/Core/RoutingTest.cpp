@@ -678,6 +678,9 @@ TEST_F(RoutingTest, EnterAnswersNoBoxThatOpenedDuringThePressOrByItselfWhileTheP
     Update();
     Press(kKeyEnter);
     EXPECT_EQ(log.Take(), "");
+    uninvited->SetIsESCClose(true);  // a notice, which Enter only dismisses
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "uninvitedOk:1002");
     uninvited->CloseM();
     Update();
     Manager().SetActiveWndM(nullptr);

@@ -37,8 +37,10 @@ public:
     bool GetIsActivePageBtn() const { return m_bIsActivePageBtn; }
     void SetIsShowDisableBtn(bool show) { m_bIsShowDisableBtn = show; }
     bool GetIsShowDisableBtn() const { return m_bIsShowDisableBtn; }
+    /// The active button is its box's default: Enter presses it.
     void SetIsActiveBtn(bool active) { m_bIsActiveBtn = active; }
     bool GetIsActiveBtn() const { return m_bIsActiveBtn; }
+    bool IsDefaultButtonM() const override { return m_bIsActiveBtn; }
 
     void SetDrawPostTexture(uint32_t imageId) { m_nDrawPostTexture = imageId; }
     uint32_t GetDrawPostTexture() const { return m_nDrawPostTexture; }

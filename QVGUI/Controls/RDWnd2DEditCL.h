@@ -122,6 +122,8 @@ public:
 private:
     bool IsEditable() const { return m_bInputEnable && m_bCanEdit; }
     bool TakesTypingM() const override { return IsEditable(); }
+    /// A field of several lines takes Enter as a new line; one that hands its keys to scripts leaves it to them.
+    bool TakesEnterM() const override { return m_bUseOnChar || (m_bIsMultipleLine && IsEditable()); }
     int GetLength() const { return m_Text.GetLength(); }
     /// The characters from one position up to another, as far as they exist.
     std::string_view Slice(int from, int to) const;

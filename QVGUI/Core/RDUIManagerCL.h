@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/Core/T_Singleton.h"
+#include "QVGUI/Core/EnterConfirms.h"
 #include "QVGUI/Core/OpenedWindowPlacement.h"
 #include "QVGUI/Core/OpeningFocus.h"
 #include "QVGUI/Core/RDIMECtrlCL.h"
@@ -116,9 +117,11 @@ public:
     // What lies over the other windows.
 
     /// The last of these modal dialogs swallows every touch while it is visible. When the player was typing in the
-    /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes.
+    /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes. Enter
+    /// presses its default button, unless it came by itself while the player was typing elsewhere (EnterConfirms).
     void PushPopUpDialogM(RDWndBaseCL* window);
-    /// A window that asks for text has come on show: its first field takes the keys, as a modal dialog's does.
+    /// A window that asks for text has come on show: its first field takes the keys, as a modal dialog's does, and
+    /// Enter presses its default button (EnterConfirms).
     void OnAskingForText(const RDWndBaseCL* window) { m_openingFocus.OnOpened(window); }
     bool PopPopUpDialogM(const RDWndBaseCL* window);
     /// The last of them that has not been deleted.
@@ -231,6 +234,11 @@ private:
     void HandBackKeys(const RDWndBaseCL* dialog);
     /// The field of a dialog that has just come on show takes the keys (OpeningFocus).
     void GiveOpeningFocus();
+    /// The window that a key goes to first: the key focus, else the active window.
+    RDWndBaseCL* KeyReceiver() const;
+    /// The box that the key answers: the shown modal dialog, else the window that asks for text and holds `receiver`,
+    /// else the window on top when it has a default button.
+    RDWndBaseCL* KeyBoxOf(RDWndBaseCL* receiver) const;
     void ShowTappedTip(RDPoint point);
 
     RDWnd2DBaseCL* m_pDeskTop;  // owned
@@ -257,6 +265,7 @@ private:
     ResumedTyping m_resumedTyping;
     OpenedWindowPlacement m_placement;
     OpeningFocus m_openingFocus;
+    EnterConfirms m_enterConfirms;
     int m_nMouseX = 0;
     int m_nMouseY = 0;
     RDPoint m_ptLastTouch;

@@ -1,6 +1,7 @@
 // The order in which windows are offered a message, and the rules that the manager applies around it. Each rule keeps
 // its own state: stray presses (StrayPresses), tap tips (TapTip), resumed typing (ResumedTyping), the placing of a
-// window that opens (OpenedWindowPlacement) and the field that takes the keys when a dialog opens (OpeningFocus).
+// window that opens (OpenedWindowPlacement), the field that takes the keys when a dialog opens (OpeningFocus) and the
+// button that Enter presses in a box (EnterConfirms).
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include "Foundation/Core/TickCount.h"
@@ -242,6 +243,13 @@ int RDUIManagerCL::RouteKey(const WndMsg& msg)
     if (msg.id == WndMessage::KeyDown && m_bInEditMode)
         NudgeActiveWnd(msg.wparam);
     ClosePopups();
+    if (EnterConfirms::IsEnter(msg.wparam)) {
+        RDWndBaseCL* receiver = KeyReceiver();
+        if (RDWndBaseCL* button = m_enterConfirms.Pressed(msg, KeyBoxOf(receiver), receiver)) {
+            EnterConfirms::Press(*button);
+            return kMsgConsumed;
+        }
+    }
     if (msg.id == WndMessage::KeyUp && msg.wparam == kKeyEscape)
         CloseWindowByESC();
     if (msg.id == WndMessage::KeyUp && msg.wparam == kKeyNextWindow && ActivateNextSibling())
@@ -436,8 +444,32 @@ void RDUIManagerCL::PushPopUpDialogM(RDWndBaseCL* window)
     if (!window || !window->IsLiveM() || std::ranges::find(m_vPopUpDialog, WndHandle<>(window)) != m_vPopUpDialog.end())
         return;
     m_vPopUpDialog.emplace_back(window);
-    m_resumedTyping.OnDialogOpened(window, m_activeWnd.Get(), m_activeEditWnd.Get());
+    const bool interrupts = m_resumedTyping.OnDialogOpened(window, m_activeWnd.Get(), m_activeEditWnd.Get());
+    m_enterConfirms.OnDialogOpened(window, interrupts && !m_bInPlayerInput);
     m_openingFocus.OnOpened(window);
+}
+
+RDWndBaseCL* RDUIManagerCL::KeyReceiver() const
+{
+    RDWndBaseCL* focus = m_keyFocusWnd.Get();
+    return focus && !IsClosed(focus) ? focus : m_activeWnd.Get();
+}
+
+RDWndBaseCL* RDUIManagerCL::KeyBoxOf(RDWndBaseCL* receiver) const
+{
+    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog))
+        return dialog;
+    for (RDWndBaseCL* window = receiver; window && !IsDeskTop(window); window = window->GetParentM()) {
+        if (const RDWnd2DBaseCL* window2D = window->As2D(); window2D && window2D->AsksForText())
+            return IsVisible(window) ? window : nullptr;
+    }
+    // Else the window on top, when it has a default button: a question that a script raised over the others.
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    for (RDWndBaseCL* window : desktop ? desktop->TouchOrder() : RDWndBaseCL::WndList()) {
+        if (IsVisible(window) && window->IsCanRevMsg() && window->As2D() && window->As2D()->GetSizeM().width > 0)
+            return EnterConfirms::DefaultButtonOf(*window) ? window : nullptr;
+    }
+    return nullptr;
 }
 
 void RDUIManagerCL::GiveOpeningFocus()

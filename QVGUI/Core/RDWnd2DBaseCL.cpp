@@ -242,3 +242,10 @@ void RDWnd2DBaseCL::DoDialogClose()
 {
     GameGUIDataBridge::GetInstance()->Play2D(kCloseSound, GameGUIDataBridge::kInterfaceSound);
 }
+
+void RDWnd2DBaseCL::SetAsksForText(bool asks)
+{
+    m_bAsksForText = asks;
+    if (asks)
+        RDGetUIManager()->OnAskingForText(this);
+}

@@ -125,7 +125,8 @@ public:
     bool GuardsPlaceWhenGone() const { return m_bGuardsPlaceWhenGone; }
     /// For a panel that asks for text without being a modal dialog: each time it is shown, its first field takes
     /// the keys, as a modal dialog's does.
-    void SetAsksForText(bool asks) { m_bAsksForText = asks; }
+    /// Its first field takes the keys as soon as it is on show, and each time it comes on show again.
+    void SetAsksForText(bool asks);
     bool AsksForText() const { return m_bAsksForText; }
     bool IsEffectDone() const { return m_bEffectDone; }
     bool IsMagicUIOngoing() const { return m_nMagicUIType != 0 && !m_bEffectDone; }

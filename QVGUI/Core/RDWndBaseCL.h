@@ -290,6 +290,10 @@ public:
     virtual void ResumeTypingM() {}
     /// A field that the player types into: it takes the keys when its dialog opens.
     virtual bool TakesTypingM() const { return false; }
+    /// Enter does something of its own here, as a new line in a field of several lines.
+    virtual bool TakesEnterM() const { return false; }
+    /// The button that Enter presses in its box (EnterConfirms).
+    virtual bool IsDefaultButtonM() const { return false; }
     virtual int OnWindowMoveM() { return 0; }
     /// False leaves the child, which may still be under construction, out of the lists.
     virtual bool OnAddChildM(RDWndBaseCL*) { return true; }

@@ -6,11 +6,13 @@
 
 using WndQueries::IsWithin;
 
-void ResumedTyping::OnDialogOpened(const RDWndBaseCL* dialog, RDWndBaseCL* active, const RDWndBaseCL* activeEdit)
+bool ResumedTyping::OnDialogOpened(const RDWndBaseCL* dialog, RDWndBaseCL* active, const RDWndBaseCL* activeEdit)
 {
     const RDWndBaseCL* field = active && active == activeEdit ? active : m_keysTakenFrom.Get();
-    if (field && WndQueries::IsVisible(field) && !IsWithin(field, dialog))
-        m_interrupted.push_back({WndHandle<>(dialog), WndHandle<>(field)});
+    if (!field || !WndQueries::IsVisible(field) || IsWithin(field, dialog))
+        return false;
+    m_interrupted.push_back({WndHandle<>(dialog), WndHandle<>(field)});
+    return true;
 }
 
 std::optional<WndHandle<>> ResumedTyping::TakeField(const RDWndBaseCL* dialog)

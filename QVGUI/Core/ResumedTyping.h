@@ -11,8 +11,8 @@ class ResumedTyping {
 public:
     /// The dialog opens while `active` is the active window and `activeEdit` the edit window that takes text. The
     /// player was typing when the field has the key focus, or when the window that opened the dialog, such as the
-    /// button tapped after typing, has just taken it from the field.
-    void OnDialogOpened(const RDWndBaseCL* dialog, RDWndBaseCL* active, const RDWndBaseCL* activeEdit);
+    /// button tapped after typing, has just taken it from the field. True when it interrupted typing.
+    bool OnDialogOpened(const RDWndBaseCL* dialog, RDWndBaseCL* active, const RDWndBaseCL* activeEdit);
     /// The dialog has gone or closed: the field whose typing it interrupted, which is forgotten; none when it
     /// interrupted nothing.
     std::optional<WndHandle<>> TakeField(const RDWndBaseCL* dialog);

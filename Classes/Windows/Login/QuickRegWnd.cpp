@@ -56,6 +56,7 @@ QuickRegWnd::QuickRegWnd(const std::string& name) : AccountWnd(name, "QuickReg",
     });
     SetChildVisible(done, false);
     SetChildVisible(form, true);
+    SetIsESCClose(true);
     Propose();
 }
 

@@ -13,6 +13,8 @@ public:
     explicit QuickRegWnd(const std::string& name);
 
     void Login_OnLButtonUp();
+    /// Back to the login, as Back does; after the registration the login holds the new account.
+    void CloseByEscapeM() override { BackToLogin_OnLButtonUp(); }
     /// "qv", six digits of the minute and three random ones.
     std::string GetRandAccount(int64_t unixSeconds);
     /// Four digits and two lower-case letters, without "l" and "o".

@@ -40,6 +40,8 @@ void ImageSizedDialog::PrepareDialog()
     Tools::ModifyWndProperty(this, Tools::kWndEscCloses | Tools::kWndDraggable);
     AddFlagsM(kWndTopOnActivate);
     IgnoreTouches("GUI_2");
+    // Its first field takes the digits at once, and Enter presses its default button.
+    SetAsksForText(true);
 }
 
 void ImageSizedDialog::ShowPackageBeside()

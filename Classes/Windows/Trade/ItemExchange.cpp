@@ -22,6 +22,8 @@
 #include "QVGUI/Controls/RDWndView.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kPromptNoGold = 1503;
@@ -123,6 +125,8 @@ ItemExchange::ItemExchange(const std::string& name)
     OnActivePage(0);
     UpdateDataTOGUI();
     SetChildEnable("ExchangeOk", false);
+    // It ends by itself when the partner confirms last: the taps that the player still sends to it go nowhere.
+    SetGuardsPlaceWhenGone(true);
     // The package, when the player opens it too, hands its tapped items on to this window.
     GUIFormManager::GetInstance()->OpenItemWindow(kItemWndItemExchange);
 }
@@ -301,6 +305,7 @@ void ItemExchange::Lock(uint64_t role, bool locked)
 {
     if (IsSelf(role)) {
         m_selfLocked = locked;
+        m_lockAsked = false;
         SetChildUtf8("SelfLock", Text(locked ? kTextUnlock : kTextLock));
         return;
     }
@@ -415,6 +420,9 @@ void ItemExchange::CloseByEscapeM()
 
 void ItemExchange::ToggleLock()
 {
+    // A tap while the answer to the last one is on its way would undo, unseen, what the player has not yet seen done.
+    if (std::exchange(m_lockAsked, true))
+        return;
     CTradeP2PDataMgr::SendLock(m_selfLocked ? 0 : 1);
 }
 

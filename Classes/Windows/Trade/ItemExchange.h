@@ -72,6 +72,7 @@ private:
 
     uint64_t m_partner = 0;
     bool m_selfLocked = false;
+    bool m_lockAsked = false;  // a lock or an unlock is on its way, and the lock button waits for its answer
     std::vector<uint64_t> m_tempItems;
 
     int m_curPage = -1;

@@ -8,4 +8,4 @@ for index = 0, 6 do
     wnd:Label { "Edit" .. index, font = "small", align = "center", x = x, y = 210, w = 72 }
 end
 wnd:Button { "BtnCancel", text = "Cancel", style = "secondary", x = 130, bottom = 26 }
-wnd:Button { "BtnOk", text = "Buy", right = 130, bottom = 26 }
+wnd:Button { "BtnOk", text = "Buy", right = 130, bottom = 26, default = true }

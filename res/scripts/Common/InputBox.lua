@@ -6,7 +6,7 @@ if GUI:WndGetIDM(LuaGlobal.AttachPartent) == "InputBox" then
     wnd:Image { image = Skin.Divider, x = "center", y = 66 }
     wnd:Edit { "TextEdit", x = 56, right = 56, y = 104, h = 48 }
     wnd:Button { "CancelBtn", text = "Cancel", style = "secondary", x = 110, bottom = 32 }
-    wnd:Button { "ConfirmBtn", text = "OK", right = 110, bottom = 32 }
+    wnd:Button { "ConfirmBtn", text = "OK", default = true, right = 110, bottom = 32 }
 else
     local wnd = Widgets.Window { w = 460, h = 150, dim = true, close = false, escape = false }
     wnd:Image { image = Glyph.clock, x = 40, y = "center" }

@@ -7,14 +7,6 @@ local wnd = Widgets.Window {
 wnd:Frame { x = 28, right = 28, y = 72, h = 176 }
 wnd:RichText { "MessageText", x = 48, right = 48, y = 90, h = 108 }
 wnd:Check { "GUICheck", x = 46, y = 204, visible = false }
-local cancel = wnd:Button { "MessageBox_Cancle", text = "Cancel", style = "secondary", x = 110, bottom = 26 }
-local ok = wnd:Button { "MessageBox_OK", right = 110, bottom = 26 }
-
--- Enter only dismisses a notice. A question may pop up while the player types, and must not be answered by accident.
-wnd:OnKeys {
-    Enter = function()
-        if not GUI:WndGetVisible(cancel.handle) then
-            ok:Tap()
-        end
-    end,
-}
+wnd:Button { "MessageBox_Cancle", text = "Cancel", style = "secondary", x = 110, bottom = 26 }
+-- The class marks the default button, which Enter presses.
+wnd:Button { "MessageBox_OK", right = 110, bottom = 26 }

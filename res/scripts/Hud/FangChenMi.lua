@@ -24,7 +24,7 @@ wnd:Button {
     end,
 }
 wnd:Button {
-    "PlayOn", text = "Play on", right = 70, bottom = 28,
+    "PlayOn", text = "Play on", right = 70, bottom = 28, default = true,
     onTap = function()
         wnd:Close()
     end,

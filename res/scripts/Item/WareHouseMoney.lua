@@ -8,4 +8,4 @@ wnd:Label { "Info1", x = 44, y = 166, w = 170, h = 42 }
 wnd:Edit { "Edit2", number = true, x = 220, y = 166, w = 160 }
 wnd:Button { "Max", text = "All", style = "secondary", size = "small", x = 392, y = 167 }
 wnd:Button { "Cancel", text = "Cancel", style = "secondary", x = 80, bottom = 32 }
-wnd:Button { "Ok", text = "OK", right = 80, bottom = 32 }
+wnd:Button { "Ok", text = "OK", default = true, right = 80, bottom = 32 }

@@ -133,6 +133,10 @@ function Widget:Button(spec)
     if spec.icon then
         GUI:ButtonSetDrawPostTexture(handle, spec.icon)
     end
+    if spec.default then
+        -- The box's default button: Enter presses it.
+        GUI:ButtonSetIsActiveBtn(handle, true)
+    end
     local button = self:Adopt(handle, spec)
     function button:SetText(text)
         -- A window holds its text in GBK, and a button's own text is stored as it is given.

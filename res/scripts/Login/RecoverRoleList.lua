@@ -13,4 +13,4 @@ for row = 0, ROWS - 1 do
 end
 
 wnd:Button { "Cancel", text = "Cancel", style = "secondary", x = 60, bottom = 26 }
-wnd:Button { "Recover", text = "Recover", right = 60, bottom = 26 }
+wnd:Button { "Recover", text = "Recover", right = 60, bottom = 26, default = true }

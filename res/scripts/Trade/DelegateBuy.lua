@@ -14,4 +14,4 @@ wnd:Edit { "EDT_TOTAL_PRICE", x = 204, y = 318, w = 200 }
 wnd:Check { "RADIO_GOLD", text = "Gold", x = 44, y = 380 }
 wnd:Check { "RADIO_YB", text = "Ingots", x = 244, y = 380 }
 wnd:Button { "CANCEL", text = "Cancel", style = "secondary", x = 60, bottom = 28 }
-wnd:Button { "OK", text = "Post", right = 60, bottom = 28 }
+wnd:Button { "OK", text = "Post", default = true, right = 60, bottom = 28 }

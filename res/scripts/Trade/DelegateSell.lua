@@ -12,4 +12,4 @@ wnd:Edit { "EDT_PRICE", number = true, max = 8, x = 204, y = 262, w = 200 }
 wnd:Check { "RADIO_GOLD", text = "Gold", x = 44, y = 326 }
 wnd:Check { "RADIO_YB", text = "Ingots", x = 244, y = 326 }
 wnd:Button { "CANCEL", text = "Cancel", style = "secondary", x = 60, bottom = 28 }
-wnd:Button { "OK", text = "Post", right = 60, bottom = 28 }
+wnd:Button { "OK", text = "Post", default = true, right = 60, bottom = 28 }

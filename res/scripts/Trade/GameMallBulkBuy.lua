@@ -11,4 +11,4 @@ wnd:Edit { "BulkCount", number = true, max = 4, x = 180, y = 228, w = 180 }
 wnd:Label { text = "Total", x = 44, y = 292, w = 120 }
 wnd:Label { "BulkPrice", x = 180, y = 292, w = 320 }
 wnd:Button { "Close0", text = "Cancel", style = "secondary", x = 80, bottom = 32 }
-wnd:Button { "Purchase", text = "Buy", right = 80, bottom = 32 }
+wnd:Button { "Purchase", text = "Buy", default = true, right = 80, bottom = 32 }

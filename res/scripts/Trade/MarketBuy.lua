@@ -10,4 +10,4 @@ wnd:Edit { "COUNT", number = true, max = 3, x = 176, y = 206, w = 160 }
 wnd:Label { text = "Total", x = 44, y = 266, w = 120 }
 wnd:Label { "TOTAL_VALUE", x = 176, y = 266, w = 300, color = Widgets.Color.gold }
 wnd:Button { "CANCEL", text = "Cancel", style = "secondary", x = 60, bottom = 28 }
-wnd:Button { "OK", text = "Buy", right = 60, bottom = 28 }
+wnd:Button { "OK", text = "Buy", default = true, right = 60, bottom = 28 }

@@ -8,4 +8,4 @@ wnd:Label { "VALUE", x = 132, y = 132, w = 340, color = Widgets.Color.gold }
 wnd:Label { text = "Total", x = 44, y = 226, w = 120 }
 wnd:Label { "TOTAL_VALUE", x = 176, y = 226, w = 300, color = Widgets.Color.gold }
 wnd:Button { "CANCEL", text = "Cancel", style = "secondary", x = 60, bottom = 28 }
-wnd:Button { "OK", text = "Sell", right = 60, bottom = 28 }
+wnd:Button { "OK", text = "Sell", default = true, right = 60, bottom = 28 }

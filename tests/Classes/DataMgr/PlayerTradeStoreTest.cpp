@@ -7,6 +7,7 @@
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
@@ -394,3 +395,22 @@ TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels
 }
 
 }  // namespace
+
+TEST_F(PlayerTrade, QuickTapsOnLockWaitForTheAnswerSoThatBothSidesShowWhatThePlayerSaw)
+{
+    OpenTrade();
+    auto* window = Window();
+    auto* lock = window->Child("SelfLock");
+    ASSERT_NE(lock, nullptr);
+    // Three taps before the answer to the first can come: the first locks, and the others undo nothing unseen.
+    for (int tap = 0; tap < 3; ++tap)
+        lock->RaiseEventM(WndEvent::LButtonUp);
+    ASSERT_TRUE(m_client.WaitUntil([window] { return window->IsSelfLocked(); }));
+    EXPECT_EQ(Sent<Proto::TradeP2PLock>(), 1);
+    EXPECT_TRUE(window->IsSelfLocked()) << "the player saw the lock";
+    EXPECT_EQ(StringHelper::convertGBKToUTF8(lock->GetTextM()), "Unlock");
+
+    lock->RaiseEventM(WndEvent::LButtonUp);
+    ASSERT_TRUE(m_client.WaitUntil([window] { return !window->IsSelfLocked(); })) << "once answered, a tap unlocks";
+    EXPECT_EQ(Sent<Proto::TradeP2PLock>(), 2);
+}

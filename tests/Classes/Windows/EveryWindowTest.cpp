@@ -40,7 +40,10 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Label.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
+#include "QVGUI/Core/EnterConfirms.h"
+#include "QVGUI/Core/OpeningFocus.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/Core/WndQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -225,6 +228,20 @@ int ExpectNoChinese(const Engine::Node& node)
     return labels;
 }
 
+/// A box that asks for text confirms on Enter: a modal dialog or a window that asks for text, with a field on show, has
+/// a default button on show.
+void ExpectEnterConfirms(RDWnd2DBaseCL& window)
+{
+    RDWndBaseCL* dialog = RDGetUIManager()->GetCurPopUpDialogM();
+    RDWndBaseCL* box = dialog && WndQueries::IsWithin(dialog, &window) ? dialog
+                       : window.AsksForText()                          ? &window
+                                                                       : nullptr;
+    if (!box || !OpeningFocus::FirstField(*box))
+        return;
+    EXPECT_NE(EnterConfirms::DefaultButtonOf(*box), nullptr)
+        << box->GetIDM() << " asks for text but Enter presses nothing";
+}
+
 class EveryWindow : public testing::TestWithParam<WindowCase> {};
 
 void PrintTo(const WindowCase& window, std::ostream* out)
@@ -262,6 +279,7 @@ TEST_P(EveryWindow, OpensDrawsAndCloses)
     ExpectTextUnscaled(*window.Get()->GetNode());
     ExpectHouseSpelling(*window.Get()->GetNode());
     ExpectNoChinese(*window.Get()->GetNode());
+    ExpectEnterConfirms(*window.Get());
     if (const char* folder = std::getenv("TARNIX_SHOTS"))
         client.Capture().Save(std::string(folder) + "/" + GetParam().name + ".png");
 

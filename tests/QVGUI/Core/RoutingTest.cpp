@@ -1,3 +1,4 @@
+#include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 
@@ -587,6 +588,106 @@ TEST_F(RoutingTest, ADialogThatAsksForTextGivesItsFirstFieldTheKeysWhenItComesOn
         EXPECT_TRUE(typedInto(panelFirst)) << "each time it comes on show";
         panelSecond->SetActiveM(true);
     }
+}
+
+TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheFieldTakesEnterItself)
+{
+    enum Box { kModal, kAsksForText, kOnTop, kCovered };
+    const struct {
+        const char* what;
+        Box box;
+        bool fieldHasEnter;
+        bool severalLines;
+        bool buttonDisabled;
+        const char* heard;
+    } cases[] = {
+        {"a modal dialog", kModal, false, false, false, "ok:1002"},
+        {"a panel that asks for text", kAsksForText, false, false, false, "ok:1002"},
+        {"the window on top", kOnTop, false, false, false, "ok:1002"},
+        {"a window beneath another", kCovered, false, false, false, ""},
+        {"a field with an Enter of its own", kModal, true, false, false, "field:1500 field:1500"},
+        {"a field of several lines", kModal, false, true, false, ""},
+        {"a disabled default button", kModal, false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RDWnd2DBaseCL* box = MakePanel("box", {300, 200}, {400, 300});
+        auto* field = Make<RDWnd2DEditCL>("field", box, 20, 20, 300, 40);
+        field->SetIsMultipleLine(c.severalLines);
+        auto* ok = Make<RDWnd2DButtonCL>("ok", box, 0, 250, 200, 100, 40);
+        ok->SetIsActiveBtn(true);
+        ok->SetEnableM(!c.buttonDisabled);
+        log.Watch(ok, {LButtonUp});
+        if (c.fieldHasEnter)
+            log.Watch(field, {EditKeyEnter});
+        if (c.box == kModal)
+            Manager().PushPopUpDialogM(box);
+        if (c.box == kAsksForText)
+            box->SetAsksForText(true);
+        RDWnd2DBaseCL* cover = c.box == kCovered ? MakePanel("cover", {0, 0}, {100, 100}) : nullptr;
+        Update();
+
+        // The system repeats the key while it is held: the press counts once.
+        GuiFixture::KeyDown(kKeyEnter);
+        GuiFixture::KeyDown(kKeyEnter);
+        GuiFixture::KeyUp(kKeyEnter);
+        EXPECT_EQ(log.Take(), c.heard);
+        EXPECT_EQ(field->GetTextM().find('\n') != std::string::npos, c.severalLines) << "a new line";
+        box->CloseM();
+        if (cover)
+            cover->CloseM();
+        Update();
+    }
+}
+
+TEST_F(RoutingTest, EnterAnswersNoBoxThatOpenedDuringThePressOrByItselfWhileThePlayerTypedElsewhere)
+{
+    RDWnd2DBaseCL* chat = MakePanel("chat", {0, 600}, {400, 40});
+    auto* chatLine = Make<RDWnd2DEditCL>("line", chat, 0, 0, 400, 40);
+    const auto question = [&](const std::string& name) {
+        RDWnd2DBaseCL* box = MakePanel(name, {300, 200}, {400, 300});
+        auto* ok = Make<RDWnd2DButtonCL>(name + "Ok", box, 0, 250, 200, 100, 40);
+        ok->SetIsActiveBtn(true);
+        log.Watch(ok, {LButtonUp});
+        return box;
+    };
+    Update();
+
+    // Enter in the first box opens the second, as Buy opens the question of the price.
+    RDWnd2DBaseCL* first = question("first");
+    RDWnd2DBaseCL* second = nullptr;
+    Manager().PushPopUpDialogM(first);
+    first->FindChildM("firstOk")->SetEventM(LButtonUp, [&](EventDataD&) {
+        first->CloseM();
+        Manager().PushPopUpDialogM(second = question("second"));
+    });
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "") << "the first box opened the second";
+    GuiFixture::KeyDown(kKeyEnter);
+    GuiFixture::KeyDown(kKeyEnter);
+    EXPECT_EQ(log.Take(), "secondOk:1002") << "a new press answers it, once";
+    GuiFixture::KeyUp(kKeyEnter);
+    second->CloseM();
+    Update();
+
+    // A question that a server's message brings while the player types in the chat waits for a tap.
+    chatLine->SetActiveM(true);
+    RDWnd2DBaseCL* uninvited = question("uninvited");
+    Manager().PushPopUpDialogM(uninvited);
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "");
+    uninvited->SetIsESCClose(true);  // a notice, which Enter only dismisses
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "uninvitedOk:1002");
+    uninvited->CloseM();
+    Update();
+    Manager().SetActiveWndM(nullptr);
+    Manager().PushPopUpDialogM(question("untyped"));
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "untypedOk:1002") << "while the player types nowhere";
 }
 
 TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)

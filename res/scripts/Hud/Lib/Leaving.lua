@@ -25,7 +25,7 @@ function OnQuiteGame(destination)
         end,
     }
     wnd:Button {
-        "Confirm", text = "Leave", right = 70, bottom = 28,
+        "Confirm", text = "Leave", right = 70, bottom = 28, default = true,
         onTap = function()
             wnd:Close()
             if destination == TO_LOGIN then

@@ -16,6 +16,6 @@ function Lock.Dialog(title, rows)
         wnd:Edit { row[2], password = true, max = 20, x = 250, right = 48, y = y }
     end
     wnd:Button { "Cancel", text = "Cancel", style = "secondary", x = 110, bottom = 26 }
-    wnd:Button { "Ok", text = "OK", right = 110, bottom = 26 }
+    wnd:Button { "Ok", text = "OK", right = 110, bottom = 26, default = true }
     return wnd
 end

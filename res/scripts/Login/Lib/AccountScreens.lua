@@ -72,6 +72,8 @@ function AccountScreens.Buttons(panel, buttons)
     for index, spec in ipairs(buttons) do
         spec.x = math.floor(spacing * index - 70)
         spec.bottom = spec.bottom or 26
+        -- The last one answers the form, and Enter presses it.
+        spec.default = index == #buttons and spec.style ~= "secondary"
         panel:Button(spec)
     end
 end

@@ -389,6 +389,34 @@ TEST_F(MarketWindows, TheBulkDialogBuysTheGoodsItWasOpenedForAfterANewList)
     EXPECT_EQ(sent->count, 2);
 }
 
+TEST_F(MarketWindows, TheBuyAndBulkDialogsTakeTheTypedCountAtOnceAndEnterAnswersThemAndTheirQuestion)
+{
+    auto* buy = ShowWnd<MarketBuy>();
+    ASSERT_TRUE(buy);
+    buy->UpdateUI(SellOrder(8, Guid(8)));
+    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("");
+    client.Type("3");
+    EXPECT_EQ(TextOf(*buy, "COUNT"), "3") << "no tap on the field first";
+    client.Press(Engine::Key::Enter);
+    const auto bought = TakeSent<Proto::MarketBuyCmd>();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->count, 3u);
+
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    FillMall(3, 500);
+    mall->BuyMallItemUseBulkWnd(1);
+    client.Type("2");
+    client.Press(Engine::Key::Enter);
+    EXPECT_FALSE(TakeSent<Proto::TradeMallBuy>()) << "the price is asked first";
+    ASSERT_TRUE(MessageBoxCL::Find("MessageBox"));
+    client.Press(Engine::Key::Enter);
+    const auto sent = TakeSent<Proto::TradeMallBuy>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->mallItemId, 501u);
+    EXPECT_EQ(sent->count, 2) << "the typed count takes the place of the 1 shown";
+}
+
 TEST_F(MarketWindows, AnItemGoesToTheHeroByItsWholeGuid)
 {
     SummonHero();

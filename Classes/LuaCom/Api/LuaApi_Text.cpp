@@ -79,7 +79,7 @@ LUA_TOPIC(LuaApi_Text)
     LUA_BIND(ui, Lua_GetFontStrWidth);
     LUA_BIND(ui, Lua_CutString);
 
-    cl.Def("GBK2UTF8", [](std::string_view text) { return StringHelper::convertGBKToUTF8(text); });
-    cl.Def("UTF82GBK", [](std::string_view text) { return StringHelper::convertUTF8ToGBK(text); });
+    cl.Def("GBK2UTF8", [](std::string_view text) { return StringHelper::convertGBKToUTF8(text, true); });
+    cl.Def("UTF82GBK", [](std::string_view text) { return StringHelper::convertUTF8ToGBK(text, true); });
     LUA_BIND(cl, CutString);
 }

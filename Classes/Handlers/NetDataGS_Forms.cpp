@@ -276,6 +276,8 @@ void NetDataGS::OnRecv_ShowFormNtf(Proto::ShowFormNtf& message)
             return;
         payload.resize(std::min(payload.size(), payload.find('\0')));
     }
+    // Most forms come in GBK, but those that a client names by the bytes of its UTF-8 come back in UTF-8, so these are
+    // converted only when they are not UTF-8 already.
     if (!RunForm(kForms, message.formName, payload)) {
         OnGameLuaEvent(LuaEvent::ServerForm, StringHelper::convertGBKToUTF8(message.formName),
                        StringHelper::convertGBKToUTF8(payload));

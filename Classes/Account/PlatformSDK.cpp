@@ -295,7 +295,7 @@ void PlatformSDK::wifiPay(const std::vector<std::string>& texts) const
 {
     auto arguments = Values(texts, 8);
     const GameStartSetting* start = GameSettingParse::GetInstance()->GetGameStartSetting();
-    const std::string product = start ? StringHelper::convertGBKToUTF8(start->m_ProductName) : std::string();
+    const std::string product = start ? StringHelper::convertGBKToUTF8(start->m_ProductName, true) : std::string();
     arguments.insert(arguments.begin() + 7, product);
     Call("wifiPay", Strings(9).c_str(), arguments, "%s wifiPay not found");
 }

@@ -251,7 +251,7 @@ const std::string& UnionApi()
 
 std::string Utf8(const std::string& gbk)
 {
-    return StringHelper::convertGBKToUTF8(gbk);
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 const Json::Value& Member(const Json::Value& value, const char* key)

@@ -279,7 +279,7 @@ void SceneLoadingDb::Update()
 void SceneLoadingDb::UpdateLoadingBarPercent(int percent)
 {
     if (MOBAManager::IsOn()) {
-        const std::string text = StringHelper::convertGBKToUTF8(MOBAManager::GetInstance()->m_configText);
+        const std::string text = StringHelper::convertGBKToUTF8(MOBAManager::GetInstance()->m_configText, true);
         m_canvas->DrawMOBAProgerssInterFace(percent, Format("%s %d %% ...", text, percent), m_screen);
     } else {
         m_canvas->DrawProgerssInterFace(percent, Text(kTextLoadingConfiguration), m_screen);

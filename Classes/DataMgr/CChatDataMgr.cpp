@@ -99,7 +99,7 @@ void CChatDataMgr::AddChatRecord(CChatRecord& record, bool fresh)
         return;
     }
     if (record.kind == kLineSystem && GameStatus::GetInstance()->m_inGame && LuaAux::FunctionExist(kSystemLineHook)) {
-        CallLua(kSystemLineHook, StringHelper::convertGBKToUTF8(record.text),
+        CallLua(kSystemLineHook, StringHelper::convertGBKToUTF8(record.text, true),
                 StringHelper::convertGBKToUTF8(record.sender, true));
     }
     if (const std::string ownName = Tools::GetPlayerSelfName(); fresh && !ownName.empty())

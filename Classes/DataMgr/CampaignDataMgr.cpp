@@ -177,5 +177,5 @@ void CampaignDataMgr::OnRecv_CampaignDetailAck(const Proto::CampaignDetailAck& m
         panel->UpdateUI_Campaign(message);
     CLuaScriptCallBack::GetInstance()->Call(
         LuaScriptCallbackTag::CampaignDetail, message.campaignId, StringHelper::convertGBKToUTF8(message.text1, true),
-        StringHelper::convertGBKToUTF8(message.text2), StringHelper::convertGBKToUTF8(message.text3));
+        StringHelper::convertGBKToUTF8(message.text2, true), StringHelper::convertGBKToUTF8(message.text3, true));
 }

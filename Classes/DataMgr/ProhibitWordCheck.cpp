@@ -98,7 +98,7 @@ void ProhibitWordCheck::AddRegexList(const std::string& word)
 {
     if (word.size() == 1 && kIgnoredAlone.find(word.front()) != kIgnoredAlone.npos)
         return;
-    const std::string gbkWord = StringHelper::convertUTF8ToGBK(word);
+    const std::string gbkWord = StringHelper::convertUTF8ToGBK(word, true);
     std::string pattern;
     for (const std::string_view character : KeptCharacters(gbkWord))
         pattern.append(pattern.empty() ? "" : kAnything).append(character);

@@ -43,7 +43,7 @@ struct RoleValues {
 
 std::string Utf8(std::string_view gbk)
 {
-    return StringHelper::convertGBKToUTF8(gbk);
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 std::string GenderText(int gender)

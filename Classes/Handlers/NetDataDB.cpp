@@ -97,7 +97,7 @@ void OnTypedLoginFailed(const LoginAck& answer)
 
 void OnAutomaticLoginFailed(const LoginAck& answer)
 {
-    const std::string text = StringHelper::convertGBKToUTF8(answer.errMsg);
+    const std::string text = StringHelper::convertGBKToUTF8(answer.errMsg, true);
     RDLog("not normal error hint pstProtocol.errmsg = %s", text);
     Engine::ShowMessageBox(answer.result == LoginAck::kWrongPassword ? Wording("账号验证失败，请退出后重新登录") : text,
                            "");

@@ -155,7 +155,7 @@ void NetDataDB::OnRecv_DeleteRoleAck(Proto::DeleteRoleAck& message)
     else if (SelectRole* selection = ShowWnd<SelectRole>())
         selection->DeleteRole(message.roleGuid);
     CLuaScriptCallBack::GetInstance()->Call(LuaScriptCallbackTag::DeleteRole, message.roleGuid, message.result,
-                                            StringHelper::convertGBKToUTF8(message.errMsg));
+                                            StringHelper::convertGBKToUTF8(message.errMsg, true));
 }
 
 void NetDataDB::OnRecv_RecoverRoleAck(Proto::RecoverRoleAck& message)

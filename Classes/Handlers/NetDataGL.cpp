@@ -71,7 +71,7 @@ void ShowItemRefusal(const Proto::ErrorAck& error)
     if (error.errorCode == kBagFull) {
         const bool aboutPlayer = error.objectId == GameSence::GetInstance()->GetPlayerSelfID();
         extraText =
-            Text(aboutPlayer ? kTextPlayersBag : kTextHerosBag) + StringHelper::convertGBKToUTF8(error.errorText);
+            Text(aboutPlayer ? kTextPlayersBag : kTextHerosBag) + StringHelper::convertGBKToUTF8(error.errorText, true);
     }
     ShowPrompt(error.errorCode, extraText);
     // So that the cells stop waiting for the request.

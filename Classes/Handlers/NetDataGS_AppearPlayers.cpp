@@ -117,7 +117,8 @@ void ApplyStall(CPlayer& player, const Proto::PlayerAppearNtf& message)
     player.SetInStallState(true);
     player.StartToStall();
     std::string name = StringHelper::convertGBKToUTF8(message.stallName, true);
-    player.SetStallName(StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(name)));
+    player.SetStallName(
+        StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(name), true));
 }
 
 void PlaceSelf(const Proto::PlayerAppearNtf& message, const SRoleProp& prop, const CCustomMap& custom, Version version)

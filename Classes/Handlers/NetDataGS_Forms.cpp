@@ -206,7 +206,7 @@ uint32_t NpcOfLink(const std::string& markup)
 {
     RichEditScripData link;
     GUIStringParse::ParseControlCode(markup, link);
-    const std::string keyName = StringHelper::convertUTF8ToGBK(GUIPublicApi::GetInstance()->GetNPCLinkKeyName(&link));
+    const std::string keyName = GUIPublicApi::GetInstance()->GetNPCLinkKeyName(&link);
     const DATA::NpcConfig* table = DBManager::GetInstance()->GetNPCConfig();
     const DATA::Npc* npc = table && !keyName.empty() ? table->GetByKeyName(keyName) : nullptr;
     return npc ? npc->id : 0;
@@ -256,8 +256,7 @@ constexpr ServerForm kAnswers[] = {
 /// False when the GBK name is not among them.
 bool RunForm(std::span<const ServerForm> forms, std::string_view name, const std::string& text)
 {
-    const auto form = std::ranges::find_if(
-        forms, [name](const ServerForm& row) { return StringHelper::convertUTF8ToGBK(row.name) == name; });
+    const auto form = std::ranges::find_if(forms, [name](const ServerForm& row) { return Gbk(row.name) == name; });
     if (form == forms.end())
         return false;
     GUIFormManager::GetInstance()->ShowWndByClassName(form->window);
@@ -277,6 +276,8 @@ void NetDataGS::OnRecv_ShowFormNtf(Proto::ShowFormNtf& message)
             return;
         payload.resize(std::min(payload.size(), payload.find('\0')));
     }
+    // Most forms come in GBK, but those that a client names by the bytes of its UTF-8 come back in UTF-8, so these are
+    // converted only when they are not UTF-8 already.
     if (!RunForm(kForms, message.formName, payload)) {
         OnGameLuaEvent(LuaEvent::ServerForm, StringHelper::convertGBKToUTF8(message.formName),
                        StringHelper::convertGBKToUTF8(payload));

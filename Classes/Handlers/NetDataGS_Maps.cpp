@@ -109,7 +109,7 @@ void NetDataGS::OnRecv_EnterMapNtf(Proto::EnterMapNtf& message)
     LeaveLastMap(message);
     if (const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig()) {
         m_mapKeyName = message.mapName.Str();
-        if (const DATA::Map* map = maps->GetByKeyName(StringHelper::convertUTF8ToGBK(m_mapKeyName))) {
+        if (const DATA::Map* map = maps->GetByKeyName(StringHelper::convertUTF8ToGBK(m_mapKeyName, true))) {
             // Only the start of a match leads into it: outside one, whatever map the player stands on, the MOBA mode
             // shows its lobby, whose room list brings the player to the lobby's map.
             if (MOBAManager::IsOn() && (IsLobbyMap(*map) || !GameStatus::GetInstance()->m_inMobaMatch))

@@ -45,13 +45,13 @@ void RunWithLobbyFunction(Tag tag, const char* function, const auto&... argument
 
 CLuaValue DescribeRoom(const Proto::MOBA_ROOM_INFO& room)
 {
-    return LuaList(room.param1, StringHelper::convertGBKToUTF8(room.text1), room.param2, room.param3, room.param4,
+    return LuaList(room.param1, StringHelper::convertGBKToUTF8(room.text1, true), room.param2, room.param3, room.param4,
                    room.param5, room.param6, room.param7);
 }
 
 CLuaValue DescribeMember(const Proto::MOBA_ROOM_MEMBER_INFO& member)
 {
-    return LuaList(StringHelper::convertGBKToUTF8(member.text1), member.param2, member.param3, member.param4,
+    return LuaList(StringHelper::convertGBKToUTF8(member.text1, true), member.param2, member.param3, member.param4,
                    member.param5, member.param1, member.param6);
 }
 
@@ -159,7 +159,8 @@ void NetDataGS::OnRecv_MobaRoomUpdateNameAndPasswordAck(Proto::MobaRoomUpdateNam
 
 void NetDataGS::OnRecv_MobaRoomNameUpdateNtf(Proto::MobaRoomNameUpdateNtf& message)
 {
-    RunWithLobbyFunction(Tag::MobaRoomInfo, kAfterChangeRoomInfo, StringHelper::convertGBKToUTF8(message.roomName));
+    RunWithLobbyFunction(Tag::MobaRoomInfo, kAfterChangeRoomInfo,
+                         StringHelper::convertGBKToUTF8(message.roomName, true));
 }
 
 void NetDataGS::OnRecv_MobaRoomChangeCampAndPosAck(Proto::MobaRoomChangeCampAndPosAck& message)

@@ -51,8 +51,8 @@ void NameThePlayer(uint64_t roleId)
         name = listed->second;
         GameSence::GetInstance()->GetSelfRole()->SetName(name);
     }
-    CrashReport::setUserId(StringHelper::convertGBKToUTF8(GameStatus::GetInstance()->m_lastLoginName) + "-" +
-                           StringHelper::convertGBKToUTF8(name));
+    CrashReport::setUserId(StringHelper::convertGBKToUTF8(GameStatus::GetInstance()->m_lastLoginName, true) + "-" +
+                           StringHelper::convertGBKToUTF8(name, true));
 }
 
 void ApplyRoleSettings()

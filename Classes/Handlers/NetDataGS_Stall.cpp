@@ -28,8 +28,8 @@ constexpr int kTextSoldForIngots = 494;
 /// GBK in, GBK out.
 std::string FilteredName(std::string_view name)
 {
-    std::string utf8 = StringHelper::convertGBKToUTF8(std::string(name));
-    return StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(utf8));
+    std::string utf8 = StringHelper::convertGBKToUTF8(name, true);
+    return StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(utf8), true);
 }
 
 bool IsSelf(uint64_t player)
@@ -134,8 +134,9 @@ void NetDataGS::OnRecv_TradeStallBuyNtf(Proto::TradeStallBuyNtf& message)
     if (!IsSelf(message.sellerId) || !config)
         return;
     const auto buyer = GameSence::GetInstance()->GetOtherPlayer(message.buyerId);
-    const std::string buyerName = buyer ? StringHelper::convertGBKToUTF8(buyer->GetPlayerName()) : Text(kTextSomebody);
-    const std::string itemName = StringHelper::convertGBKToUTF8(std::string(TextOf(config->name)));
+    const std::string buyerName =
+        buyer ? StringHelper::convertGBKToUTF8(buyer->GetPlayerName(), true) : Text(kTextSomebody);
+    const std::string itemName = StringHelper::convertGBKToUTF8(TextOf(config->name), true);
     const int64_t total = SaleTotal(message.count, message.price);
     const int format = message.priceType == Proto::StallPriceType::kIngot ? kTextSoldForIngots : kTextSoldForGold;
     GameStallLog::GetInstance()->AddStallLog(Text(format, buyerName, message.count, itemName, total));

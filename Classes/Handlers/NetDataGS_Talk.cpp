@@ -85,7 +85,7 @@ bool ShowTalk(const Proto::NpcTalkAck& message, const GameStatus::CheckBlock& ch
     }
     if (const DATA::Npc* npc = NpcTalk::FindTemplate(message.npcId)) {
         OnGameLuaEvent(LuaEvent::NpcTalkShown, StringHelper::convertGBKToUTF8(npc->keyName, true), message.npcId,
-                       StringHelper::convertGBKToUTF8(*text));
+                       StringHelper::convertGBKToUTF8(*text, true));
     }
     return true;
 }

@@ -22,7 +22,7 @@ void Add(Fields& fields, const auto&... values)
 
 std::string Utf8(const auto& gbkField)
 {
-    return StringHelper::convertGBKToUTF8(TextOf(gbkField));
+    return StringHelper::convertGBKToUTF8(TextOf(gbkField), true);
 }
 
 Fields ListFields(const DATA::Buff& buff)

@@ -4,7 +4,6 @@
 #include "Classes/LuaCom/GUILayoutManager.h"
 #include "Classes/LuaCom/GUIScriptManager.h"
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 
@@ -124,7 +123,6 @@ bool CLuaEngine::LoadLuaScripts(const std::string& name, bool force, bool fromLa
 
     const bool succeeded = RunLuaString(text, file);
     const std::string fullPath = Engine::FileSystem::FullPath(file);
-    LogInfo("[LUAFILE] LoadLuaScripts : fullname = %s, GUILayout.zip",
-            StringHelper::convertGBKToUTF8(fullPath.empty() ? file : fullPath).c_str());
+    LogInfo("[LUAFILE] LoadLuaScripts : fullname = %s, GUILayout.zip", (fullPath.empty() ? file : fullPath).c_str());
     return succeeded;
 }

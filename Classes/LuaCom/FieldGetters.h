@@ -43,7 +43,7 @@ CLuaValue Flag(const auto& record)
 template <auto kField>
 CLuaValue Utf8(const auto& record)
 {
-    return CLuaValue(StringHelper::convertGBKToUTF8(CLuaValue(record.*kField).GetString()));
+    return CLuaValue(StringHelper::convertGBKToUTF8(CLuaValue(record.*kField).GetString(), true));
 }
 
 /// Nothing without a record, or for an index outside the table.

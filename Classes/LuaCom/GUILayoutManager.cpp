@@ -1,7 +1,6 @@
 #include "Classes/LuaCom/GUILayoutManager.h"
 
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/Log.h"
 
 std::string GUILayoutManager::getGUILayoutStringFromFile(const std::string& path)
@@ -16,8 +15,7 @@ std::string GUILayoutManager::getGUILayoutStringFromFile(const std::string& path
     }
     if (m_base) {
         LogInfo("[LUAFILE] : GUILayoutManager fullname = %s, GUILayout.zip, %s",
-                StringHelper::convertGBKToUTF8(FileBase::GetInstance()->GetCurWorkPath()).c_str(),
-                StringHelper::convertGBKToUTF8(entry).c_str());
+                FileBase::GetInstance()->GetCurWorkPath().c_str(), entry.c_str());
     }
     return {};
 }

@@ -2,7 +2,6 @@
 
 #include "Classes/App/GameStatus.h"
 #include "Foundation/Core/FileBase.h"
-#include "Foundation/Text/StringHelper.h"
 #include "Platform/Engine/Log.h"
 
 std::string GUIScriptManager::getGUIScriptData(const std::string& name)
@@ -26,7 +25,6 @@ std::string GUIScriptManager::GetDefaultLuaScriptString(const std::string& name)
 
 std::string GUIScriptManager::Remember(const std::string& name, const std::string& text, const std::string& folder)
 {
-    LogInfo("[LUAFILE] : fullname = %s, GUIScript.zip, %s", StringHelper::convertGBKToUTF8(folder).c_str(),
-            StringHelper::convertGBKToUTF8(name).c_str());
+    LogInfo("[LUAFILE] : fullname = %s, GUIScript.zip, %s", folder.c_str(), name.c_str());
     return m_cache[name] = text;
 }

@@ -137,8 +137,8 @@ RDColor GameBaseBridgeCL::GetItemLinkColorByItemID(int itemId)
 
 void GameBaseBridgeCL::OnBadKeyWord(std::string& text)
 {
-    std::string utf8 = StringHelper::convertGBKToUTF8(text);
-    text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(utf8));
+    std::string utf8 = StringHelper::convertGBKToUTF8(text, true);
+    text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(utf8), true);
 }
 
 uint32_t GameBaseBridgeCL::GetChatFaceImageID(std::string_view text, int& length)

@@ -24,7 +24,8 @@ public:
     /// Opens a form by its name, which may be followed by a parameter.
     static bool Lua_GenForm(const std::string& text);
 
-    /// Runs a function of a server's form with the '#'-separated parameters. False without a form or a function.
+    /// Runs a function of a server's form with the '#'-separated parameters, all UTF-8 as a script holds them. False
+    /// without a form or a function.
     static bool Lua_SubmitForm(const std::string& form, const std::string& function, const std::string& params);
 
     static bool Lua_AddDelayTask(const std::string& script, uint32_t elapse, int count);

@@ -32,8 +32,7 @@ std::optional<uint64_t> LocalRoleId()
 
 std::string FlagFilePath(uint64_t roleId)
 {
-    return StringHelper::convertGBKToUTF8(GameStatus::GetInstance()->GetExteraDataPath() + "/Config/" +
-                                          std::to_string(roleId) + "/GameEventFlag.Dat");
+    return GameStatus::GetInstance()->GetExteraDataPath() + "/Config/" + std::to_string(roleId) + "/GameEventFlag.Dat";
 }
 
 bool IsText(const CLuaValue& value)
@@ -213,7 +212,7 @@ bool LuaHelp::GetEnhanceTypeStr(std::vector<EnhanceType>& types)
             LogLuaBridgeFailure("GetEnhanceTypeStr");
             break;
         }
-        types.push_back({StringHelper::convertUTF8ToGBK(row[1].GetString()), row[2].GetInt()});
+        types.push_back({StringHelper::convertUTF8ToGBK(row[1].GetString(), true), row[2].GetInt()});
     }
     return true;
 }
@@ -254,7 +253,7 @@ void LuaHelp::GetItemGUIDByLuaFunc(int windowKind, const std::string& function, 
 
 uint32_t LuaHelp::GetColorByName(const std::string& name)
 {
-    const std::string utf8Name = StringHelper::convertGBKToUTF8(name);
+    const std::string utf8Name = StringHelper::convertGBKToUTF8(name, true);
     for (const auto& [side, color] : kWarSideColors) {
         if (side == utf8Name)
             return color;

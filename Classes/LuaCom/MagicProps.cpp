@@ -56,7 +56,7 @@ int TemplateHandleByID(int templateId)
 
 int TemplateHandleByName(const std::string& utf8Name)
 {
-    const std::string name = StringHelper::convertUTF8ToGBK(utf8Name);
+    const std::string name = StringHelper::convertUTF8ToGBK(utf8Name, true);
     return LuaHelp::ConverPointerToID(CMagicTemplateManagerCL::GetInstance()->GetTemplateByName(name).get());
 }
 

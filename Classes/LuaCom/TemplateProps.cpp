@@ -311,7 +311,7 @@ constexpr Getter<Skill> kSkillFields[] = {
 
 int HandleByKeyName(const auto* table, std::string_view utf8Name)
 {
-    return table ? LuaHelp::ConverPointerToID(table->GetByKeyName(StringHelper::convertUTF8ToGBK(utf8Name))) : 0;
+    return table ? LuaHelp::ConverPointerToID(table->GetByKeyName(StringHelper::convertUTF8ToGBK(utf8Name, true))) : 0;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 
+#include "Foundation/Drawing/IRDFont.h"
+#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/Core/CanvasTransform.h"
 #include "QVGUI/Core/FontKeeper.h"
 #include "QVGUI/Core/GUIAPI.h"
@@ -167,7 +169,7 @@ void RDWnd2DButtonCL::DrawTitle(ICanvas* canvas)
 void RDWnd2DButtonCL::DrawTitleAcross(ICanvas* canvas, const IRDFont& font)
 {
     const int pressShift = m_bButtonDownTextPosChange && m_nBtnState == kDown ? 1 : 0;
-    const int left = m_nWndTextOffsetX + (m_nWidth - m_titleMeasure.Width(m_strText, font)) / 2;
+    const int left = m_nWndTextOffsetX + (m_nWidth - font.MeasureGbk(m_strText)) / 2;
     const int top = m_nWndTextOffsetY + (m_nHeight + m_nTextOffsetY - canvas->GetTextHeight()) / 2;
     const int x = std::max(left, 0) + pressShift;
     const int y = std::max(top, 0) + pressShift;

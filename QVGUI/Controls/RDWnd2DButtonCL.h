@@ -1,7 +1,8 @@
 #pragma once
 
-#include "QVGUI/Controls/TitleMeasure.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
+
+struct IRDFont;
 
 /// A push button: one of four state images, a title, and an optional image over both.
 /// It raises no event of its own; bind LButtonUp or LButtonClick.
@@ -102,6 +103,5 @@ private:
     std::string m_strButtonFontName = kSystemFont;
     Engine::Vec2 m_scale{1, 1};
     RDSize m_SelectRange{-1, -1};
-    TitleMeasure m_titleMeasure;
     int m_titleRowsShown = 0;
 };

@@ -1,6 +1,7 @@
 #include "QVGUI/Controls/RDWnd2DCheckCL.h"
 
 #include "Foundation/Drawing/ICanvas.h"
+#include "Foundation/Drawing/IRDFont.h"
 #include "QVGUI/Core/GUIAPI.h"
 #include "QVGUI/Core/UIWndProperty.h"
 
@@ -60,7 +61,7 @@ void RDWnd2DCheckCL::CalculateSize()
     RDSize size = GUIAPI::GetImageSize(GetScreenCanvas(), m_nUnCheckImage).value_or(kBoxWithoutTexture);
     if (const IRDFont* font = m_strText.empty() ? nullptr : GetFontM()) {
         m_nTextPosX = size.width + m_nTextSpace;
-        size.width = m_nTextPosX + m_titleMeasure.Width(m_strText, *font);
+        size.width = m_nTextPosX + font->MeasureGbk(m_strText);
     }
     SetSizeM(size.width, size.height);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QVGUI/Controls/TitleMeasure.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
 
 /// A check box with its title to the right. It sizes itself, and raises CheckChange on every release inside.
@@ -52,5 +51,4 @@ private:
     uint32_t m_nCheckImage = 0;
     int m_nTextPosX = 0;
     int m_nTextSpace = 5;
-    TitleMeasure m_titleMeasure;
 };

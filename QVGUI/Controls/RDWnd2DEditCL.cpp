@@ -230,7 +230,8 @@ void RDWnd2DEditCL::TakeCharacters(std::string_view utf8)
         const bool wide = character.size() > 1 && StringHelper::isUTF8(character);
         if (character.size() == 1 && !printable)
             continue;  // a control key, no typing
-        const std::string gbk = printable || (wide && !m_bIsPassWord) ? StringHelper::convertUTF8ToGBK(character) : "";
+        const std::string gbk =
+            printable || (wide && !m_bIsPassWord) ? StringHelper::convertUTF8ToGBK(character, true) : "";
         if (gbk.empty()) {
             refused = m_bRefusedLast = true;
             continue;

@@ -93,7 +93,7 @@ void RDWnd2DPopupMenuCL::AddButton(int id, const std::string& text, uint32_t ico
     button->AttachNode();
     button->SetMenuID(id);
     button->SetOnLButtonDown([this](EventDataD& event) { OnClick(event); });
-    button->SetTextM(std::string(GbkPrefix(StringHelper::convertUTF8ToGBK(text), kMaxTextBytes)));
+    button->SetTextM(std::string(GbkPrefix(StringHelper::convertUTF8ToGBK(text, true), kMaxTextBytes)));
     button->SetItemImg(itemImage);
     button->SetItemMid(m_nMidImage);
     // The new button has closed that of an earlier item with its id.

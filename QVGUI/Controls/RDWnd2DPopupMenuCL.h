@@ -18,7 +18,7 @@ public:
     /// Starts hidden. A menu without a parent belongs to its maker, who hangs its node anywhere on the screen.
     RDWnd2DPopupMenuCL(std::string name, RDWndBaseCL* parent);
 
-    /// The text is UTF-8, or else GBK. The item joins the sub-menu of the item `parentId`, if there is one.
+    /// The text is UTF-8. The item joins the sub-menu of the item `parentId`, if there is one.
     void AddItem(int id, const std::string& text, uint32_t icon, int parentId, uint32_t itemImage);
     /// Every item with that id, in the sub-menus too.
     void DelItem(int id);

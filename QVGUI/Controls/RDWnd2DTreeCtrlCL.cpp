@@ -63,7 +63,7 @@ std::string RDWnd2DTreeCtrlCL::GetCurSelectItemID() const
 bool RDWnd2DTreeCtrlCL::ReadFromFile(const std::string& path)
 {
     MakeRoot();
-    m_pRoot->m_strTitle = StringHelper::convertUTF8ToGBK(GameGUIDataBridge::GetInstance()->GetWording("帮助"));
+    m_pRoot->m_strTitle = StringHelper::convertUTF8ToGBK(GameGUIDataBridge::GetInstance()->GetWording("帮助"), true);
     m_pRoot->SetStatus(Item::kUnfolded);
     ItemList items;
     if (!ReadItemLst(path, items))

@@ -57,6 +57,8 @@ public:
     void AppendString(std::string_view markup, float scale = 1);
     /// Takes GBK, whatever its bytes look like.
     void AppendGbkString(std::string_view markup, float scale = 1);
+    /// Takes UTF-8 (a script's text, a literal of the source), whatever its bytes look like.
+    void AppendUtf8String(std::string_view markup, float scale = 1);
     void AnalyseStr(std::string_view markup, float scale = 1);
     /// Adds the plain text that the analysis has collected.
     void FlushAnalyseString();
@@ -91,16 +93,17 @@ public:
     /// One piece of plain text at a given place.
     TextItem* AddString(std::string_view text, int x, int y, int width, int height, int id, RDColor color,
                         bool selectable, int itemType, RichItemParam param);
-    /// A text (UTF-8 or GBK) that can be clicked and is never broken.
+    /// A GBK text that can be clicked and is never broken.
     TextItem* AddLinkStrItem(std::string_view text, int itemType, RichItemParam param, RDColor color,
                              uint32_t dataType = kLinkNone, std::span<const int> autoColors = {});
     void AddDelLineStrItem(std::string_view text, int itemType, RichItemParam param, RDColor color);
     ImageItem* AddImage(uint32_t imageId, RichItemParam param = {}, bool clickable = false, float scale = 1,
                         int offsetX = 0, int offsetY = 0);
-    /// A button in the flow of the text. A size of 0 by 0 is the image's.
+    /// A button in the flow of the text, with a GBK caption. A size of 0 by 0 is the image's.
     ButtonItem* AddButtonItem(std::string_view text, RichItemParam param, int64_t imageId, int imageX, int imageY,
                               int width, int height);
-    /// A button that lies over the text, relative to the write position, and reports its clicks itself.
+    /// A button with a GBK caption that lies over the text, relative to the write position, and reports its clicks
+    /// itself.
     ButtonItem* AddButton(std::string_view text, int x, int y, int width, int height,
                           std::function<void(ButtonItem*)> onClick, int64_t imageId);
     BubbleItem* AddBubble(std::string_view text, int64_t imageSet, RichItemParam param, bool voice,

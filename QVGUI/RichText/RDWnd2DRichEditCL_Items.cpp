@@ -4,7 +4,6 @@
 #include "Foundation/Drawing/ICanvas.h"
 #include "Foundation/Resources/PackFormat.h"
 #include "Foundation/Text/Format.h"
-#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/RichText/AutoColorTextItem.h"
 #include "QVGUI/RichText/BubbleItem.h"
 #include "QVGUI/RichText/ButtonItem.h"
@@ -208,7 +207,7 @@ RichEditScripData RDWnd2DRichEditCL::TakeMarkedLink()
 TextItem* RDWnd2DRichEditCL::AddLinkStrItem(std::string_view text, int itemType, RichItemParam param, RDColor color,
                                             uint32_t dataType, std::span<const int> autoColors)
 {
-    return AddLink(StringHelper::convertUTF8ToGBK(text), itemType, std::move(param), color, dataType, autoColors);
+    return AddLink(text, itemType, std::move(param), color, dataType, autoColors);
 }
 
 TextItem* RDWnd2DRichEditCL::AddLink(std::string_view text, int itemType, RichItemParam param, RDColor color,
@@ -246,7 +245,7 @@ ImageItem* RDWnd2DRichEditCL::AddImage(uint32_t imageId, RichItemParam param, bo
 ButtonItem* RDWnd2DRichEditCL::AddButtonItem(std::string_view text, RichItemParam param, int64_t imageId, int imageX,
                                              int imageY, int width, int height)
 {
-    ButtonItem::Look look{.text = StringHelper::convertUTF8ToGBK(text),
+    ButtonItem::Look look{.text = std::string(text),
                           .textColor = m_LinkColor[kPositionLinkColor],
                           .imageId = imageId,
                           .imageOffset = {imageX, imageY},
@@ -266,7 +265,7 @@ ButtonItem* RDWnd2DRichEditCL::AddButton(std::string_view text, int x, int y, in
                                          std::function<void(ButtonItem*)> onClick, int64_t imageId)
 {
     TrimIfFull();
-    ButtonItem::Look look{.text = StringHelper::convertUTF8ToGBK(text),
+    ButtonItem::Look look{.text = std::string(text),
                           .textColor = m_LinkColor[kPositionLinkColor],
                           .imageId = imageId,
                           .size = {width, height}};

@@ -150,6 +150,11 @@ void RDWnd2DRichEditCL::AppendString(std::string_view markup, float scale)
     AppendGbkString(StringHelper::convertUTF8ToGBK(markup), scale);
 }
 
+void RDWnd2DRichEditCL::AppendUtf8String(std::string_view markup, float scale)
+{
+    AppendGbkString(StringHelper::convertUTF8ToGBK(markup, true), scale);
+}
+
 void RDWnd2DRichEditCL::AppendGbkString(std::string_view markup, float scale)
 {
     AnalyseStr(markup, scale);

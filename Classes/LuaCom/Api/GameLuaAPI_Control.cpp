@@ -139,7 +139,7 @@ bool SkillBarSetDataByPos(int position, int kind, uint16_t id)
 void SetPlayerCustomData(const std::string& key, int value)
 {
     if (const auto player = Scene().GetPlayerSelf())
-        player->GetSelfCustomData().SetINTData(StringHelper::convertUTF8ToGBK(key), value);
+        player->GetSelfCustomData().SetINTData(StringHelper::convertUTF8ToGBK(key, true), value);
 }
 
 void SavePlayerCustomData()

@@ -20,7 +20,7 @@ constexpr uint32_t kFullPage = 100;
 
 std::string Gbk(Text utf8)
 {
-    return StringHelper::convertUTF8ToGBK(utf8);
+    return StringHelper::convertUTF8ToGBK(utf8, true);
 }
 
 uint64_t Id(Text decimal)

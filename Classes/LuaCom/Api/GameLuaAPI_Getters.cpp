@@ -154,7 +154,7 @@ int GetFontStrWidth(Arg fontName, Arg text)
     const IRDFont* font = canvas->GetCurFont();
     int width = 0;
     if (font) {
-        const std::string gbk = StringHelper::convertUTF8ToGBK(text);
+        const std::string gbk = StringHelper::convertUTF8ToGBK(text, true);
         int single = 0;
         int wide = 0;
         for (size_t at = 0; at < gbk.size(); ++at) {
@@ -263,7 +263,7 @@ std::string GetPlayerSelfDefaultStallName()
 const DATA::Map* MapByKeyName(std::string_view utf8KeyName)
 {
     const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig();
-    return maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(utf8KeyName)) : nullptr;
+    return maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(utf8KeyName, true)) : nullptr;
 }
 
 const DATA::Map* MapById(int id)

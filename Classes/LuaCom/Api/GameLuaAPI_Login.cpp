@@ -27,7 +27,7 @@ int GetTestServerNameList(int)
 {
     const std::vector<std::string>& names = AutoLoginHandle::GetInstance()->GetSeverList();
     if (!names.empty())
-        SetLuaRet(LuaListOf(names, [](Text name) { return StringHelper::convertGBKToUTF8(name); }));
+        SetLuaRet(LuaListOf(names, [](Text name) { return StringHelper::convertGBKToUTF8(name, true); }));
     return static_cast<int>(names.size());
 }
 
@@ -85,7 +85,7 @@ bool EnterGame(Text name)
     SelectRole* selection = GetWnd<SelectRole>();
     if (!selection)
         return false;
-    const std::string gbkName = StringHelper::convertUTF8ToGBK(name);
+    const std::string gbkName = StringHelper::convertUTF8ToGBK(name, true);
     for (const SelectRole::Role& role : selection->GetSelectRoleList()) {
         if (role.roleName == gbkName) {
             selection->SetSelectRoleGUID(role.roleGuid);
@@ -101,7 +101,7 @@ bool RecoverRole(Text name, Text key, Text function)
     const SelectRole* selection = GetWnd<SelectRole>();
     if (!selection)
         return false;
-    const std::string gbkName = StringHelper::convertUTF8ToGBK(name);
+    const std::string gbkName = StringHelper::convertUTF8ToGBK(name, true);
     for (const SelectRole::Role& role : selection->GetRecoverRoleList()) {
         if (role.roleName == gbkName && role.roleGuid != 0) {
             CLuaScriptCallBack::GetInstance()->RegisterScript(LuaScriptCallbackTag::RecoverRole, key, function);

@@ -63,7 +63,7 @@ void CloseStall()
 
 bool InStallRegion(const std::string& mapKey, int x, int y)
 {
-    return SetLuaRet(GameSence::GetInstance()->InStallRegion(StringHelper::convertUTF8ToGBK(mapKey), x, y));
+    return SetLuaRet(GameSence::GetInstance()->InStallRegion(StringHelper::convertUTF8ToGBK(mapKey, true), x, y));
 }
 
 void BuyMallItemByIndex(int index, int count, bool confirm)

@@ -42,7 +42,7 @@ enum LoadingText : int { kDownloadText = 1 };
 
 std::string Gbk(Utf8 utf8)
 {
-    return StringHelper::convertUTF8ToGBK(utf8);
+    return StringHelper::convertUTF8ToGBK(utf8, true);
 }
 
 MOBAManager& Moba()
@@ -77,7 +77,7 @@ std::optional<std::string> CheckedRoomName(Utf8 utf8)
     std::string name = Gbk(utf8);
     StringHelper::trim(name, " ");
     const ProhibitWordCheck& filter = *ProhibitWordCheck::GetInstance();
-    if (name.empty() || filter.IsBanChatWord(StringHelper::convertGBKToUTF8(name))) {
+    if (name.empty() || filter.IsBanChatWord(StringHelper::convertGBKToUTF8(name, true))) {
         Refuse(WordingKey("房间名字为空或含有非法字符，请重新输入"));
         return std::nullopt;
     }
@@ -169,7 +169,7 @@ bool GetMOBAPlayerSelfInfo()
     if (Moba().GetSelfGuid() == 0)
         return false;
     return SetLuaRet(LuaList(Moba().GetSelfGuid(), Moba().GetSelfStatus(), Moba().GetSelfLevel(),
-                             StringHelper::convertGBKToUTF8(Moba().GetSelfName())));
+                             StringHelper::convertGBKToUTF8(Moba().GetSelfName(), true)));
 }
 
 void SetMOBASelectCharaSkin(Utf8 guidText, int a, int b, int c)
@@ -186,7 +186,7 @@ void SetMOBASelectCharaSkin(Utf8 guidText, int a, int b, int c)
 bool GetMOBAFriendList()
 {
     return SetLuaRet(LuaListOf(MOBAFriendManager::GetInstance()->GetFriendList(), [](const FriendInfo& entry) {
-        return LuaList(entry.param1, entry.param2, entry.state, StringHelper::convertGBKToUTF8(entry.name),
+        return LuaList(entry.param1, entry.param2, entry.state, StringHelper::convertGBKToUTF8(entry.name, true),
                        entry.param3);
     }));
 }
@@ -194,7 +194,7 @@ bool GetMOBAFriendList()
 bool GetMOBABlackList()
 {
     return SetLuaRet(LuaListOf(MOBAFriendManager::GetInstance()->GetBlackList(), [](const BlackInfo& entry) {
-        return LuaList(entry.param1, entry.param2, entry.state, StringHelper::convertGBKToUTF8(entry.name));
+        return LuaList(entry.param1, entry.param2, entry.state, StringHelper::convertGBKToUTF8(entry.name, true));
     }));
 }
 

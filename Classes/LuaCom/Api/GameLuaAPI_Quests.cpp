@@ -71,13 +71,13 @@ bool DoSubmitForm(const std::string& form, const std::string& function, const st
 
 void AutoFindPathByNPCKeyName(const std::string& keyName, uint32_t questId)
 {
-    GUIPublicApi::GetInstance()->AutoFindPathByNPCKeyName(keyName, questId);
+    GUIPublicApi::GetInstance()->AutoFindPathByNPCKeyName(StringHelper::convertUTF8ToGBK(keyName, true), questId);
 }
 
 void AutoRunByPos(const std::string& mapKey, int x, int y)
 {
     const GameSence& scene = *GameSence::GetInstance();
-    const std::string map = mapKey.empty() ? scene.GetMapKeyName() : StringHelper::convertUTF8ToGBK(mapKey);
+    const std::string map = mapKey.empty() ? scene.GetMapKeyName() : StringHelper::convertUTF8ToGBK(mapKey, true);
     if (scene.GetPlayerSelf())
         GUIPublicApi::GetInstance()->AutoFindPathByMapPos(map, x, y);
 }
@@ -96,7 +96,7 @@ void ResetAutoQuestState()
 void SetTalkInfo(const std::string& talk, int width, int height)
 {
     if (auto* window = ShowWnd<NpcTalk>())
-        window->SetTalkInfo(width, height, 0, StringHelper::convertUTF8ToGBK(talk));
+        window->SetTalkInfo(width, height, 0, StringHelper::convertUTF8ToGBK(talk, true));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ enum TeamOperation : uint8_t { kCreate = 1, kDismiss = 2, kHandOver = 4 };
 
 std::string Gbk(Text utf8)
 {
-    return StringHelper::convertUTF8ToGBK(utf8);
+    return StringHelper::convertUTF8ToGBK(utf8, true);
 }
 
 bool Send(const Proto::Message& message)

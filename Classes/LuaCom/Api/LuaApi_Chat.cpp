@@ -14,7 +14,7 @@ namespace {
 
 std::string ToGbk(std::string_view text)
 {
-    return StringHelper::convertUTF8ToGBK(text);
+    return StringHelper::convertUTF8ToGBK(text, true);
 }
 
 CChatDataMgr& Store()

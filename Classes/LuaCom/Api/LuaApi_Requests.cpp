@@ -20,7 +20,7 @@ namespace {
 auto AboutOtherPlayer(bool (*request)(const std::string& name))
 {
     return [request](std::string_view utf8Name) {
-        const std::string name = StringHelper::convertUTF8ToGBK(utf8Name);
+        const std::string name = StringHelper::convertUTF8ToGBK(utf8Name, true);
         return !name.empty() && name != Tools::GetPlayerSelfName() && request(name);
     };
 }
@@ -60,7 +60,7 @@ bool StartPrivateTalk(const std::string& name)
 /// Unlike other texts, these two travel as UTF-8.
 bool Lua_SendGMCommand(std::string_view command, std::string_view parameters)
 {
-    CChatDataMgr::SendGMCommand(StringHelper::convertGBKToUTF8(command), StringHelper::convertGBKToUTF8(parameters));
+    CChatDataMgr::SendGMCommand(std::string(command), std::string(parameters));
     return true;
 }
 

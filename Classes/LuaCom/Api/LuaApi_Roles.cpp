@@ -182,7 +182,7 @@ bool Lua_GetNetDelayTick()
 
 bool Lua_InStallRegion(std::string_view mapKey, int x, int y)
 {
-    return SetLuaRet(Scene().InStallRegion(StringHelper::convertUTF8ToGBK(mapKey), x, y));
+    return SetLuaRet(Scene().InStallRegion(StringHelper::convertUTF8ToGBK(mapKey, true), x, y));
 }
 
 /// In the player's view or, failing that, in the hero's.
@@ -220,7 +220,7 @@ bool GetPlayerCustomData(std::string_view key)
 {
     const RDSmartPtr<CPlayerSelfCL> player = Scene().GetPlayerSelf();
     int32_t value = 0;
-    return player && player->GetSelfCustomData().GetINTData(StringHelper::convertUTF8ToGBK(key), value) &&
+    return player && player->GetSelfCustomData().GetINTData(StringHelper::convertUTF8ToGBK(key, true), value) &&
            SetLuaRet(value);
 }
 
@@ -233,7 +233,7 @@ int GetPlayerCustomIntData(uint64_t guid, const std::string& key)
 std::string GetPlayerCustomStringData(uint64_t guid, const std::string& key)
 {
     const RDSmartPtr<CPlayer> player = SmartCast<CPlayer>(Scene().GetRoleByID(guid));
-    return player ? StringHelper::convertGBKToUTF8(player->GetStringCustomData(key)) : std::string();
+    return player ? StringHelper::convertGBKToUTF8(player->GetStringCustomData(key), true) : std::string();
 }
 
 bool GetSelfUpgradeExp()

@@ -3,7 +3,6 @@
 #include "Classes/LuaCom/LuaApi.h"
 #include "Classes/LuaCom/LuaBinder.h"
 #include "Classes/LuaCom/LuaStartup.h"
-#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/DBManager.h"
 #include "Platform/Engine/Log.h"
 
@@ -27,7 +26,7 @@ bool LoadStartScripts(bool (*load)(const std::string& name))
 
 bool Lua_LoadLuaFileForce(const std::string& name)
 {
-    return LoadAndLog("[LUAFILE] : Lua_LoadLuaFileForce", StringHelper::convertGBKToUTF8(name), name, true);
+    return LoadAndLog("[LUAFILE] : Lua_LoadLuaFileForce", name, name, true);
 }
 
 bool LoadLuaFile(const std::string& name)
@@ -61,8 +60,7 @@ bool Lua_Log(const char* text)
 
 bool LuaApi::Lua_LoadLuaFile(const std::string& name)
 {
-    const std::string converted = StringHelper::convertGBKToUTF8(name);
-    return LoadAndLog("[LUAFILE] : Lua_LoadLuaFile", converted, converted, false);
+    return LoadAndLog("[LUAFILE] : Lua_LoadLuaFile", name, name, false);
 }
 
 bool LuaApi::Lua_LoadAllLuaFiles()

@@ -12,8 +12,8 @@ bool LuaApi::Lua_SubmitForm(const std::string& form, const std::string& function
     if (!params.empty())
         StringHelper::split_by(params, pieces, '#');
     for (std::string& piece : pieces)
-        piece = StringHelper::convertUTF8ToGBK(piece);
-    SendScriptForm(StringHelper::convertGBKToUTF8(form), pieces, StringHelper::convertUTF8ToGBK(function));
+        piece = StringHelper::convertUTF8ToGBK(piece, true);
+    SendScriptForm(form, pieces, StringHelper::convertUTF8ToGBK(function, true));
     return true;
 }
 

@@ -39,7 +39,7 @@ bool GetSuitItemListByID(int suitId)
 bool Lua_GetMapNameByKeyName(std::string_view keyName)
 {
     const DATA::MapConfig* maps = Tables().GetMapConfig();
-    const DATA::Map* map = maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName)) : nullptr;
+    const DATA::Map* map = maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName, true)) : nullptr;
     return map && SetLuaRet(map->name);
 }
 
@@ -67,7 +67,7 @@ bool GetMonsterTemplateProperty(std::string_view keyName, int index)
         As<uint32_t, &Monster::level>,  // 4
     };
     const DATA::MonsterConfig* monsters = Tables().GetMonsterConfig();
-    const Monster* monster = monsters ? monsters->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName)) : nullptr;
+    const Monster* monster = monsters ? monsters->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName, true)) : nullptr;
     return index > 0 && Publish(Read(kFields, monster, index - 1));
 }
 

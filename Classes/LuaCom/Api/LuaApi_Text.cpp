@@ -31,7 +31,8 @@ bool Lua_GetFontStrHeight(std::string_view fontName)
 bool Lua_GetFontStrWidth(std::string_view fontName, const char* text)
 {
     const IRDFont* font = FindFont(fontName);
-    // A two-byte character is a full width, any other byte a half.
+    // A two-byte character is a full width, any other byte a half. A script may measure a text that a getter handed it
+    // in GBK, as it came from a table, so only UTF-8 is converted.
     return font && SetLuaRet(font->FontWidth * static_cast<int>(StringHelper::convertUTF8ToGBK(text).size()) / 2);
 }
 
@@ -54,7 +55,8 @@ bool CutString(std::string_view fontName, const char* text, int width)
 
 bool Lua_CutString(std::string_view fontName, const char* text, uint32_t width)
 {
-    // Cut as GBK, since pairing the bytes of UTF-8 would split characters.
+    // Cut as GBK, since pairing the bytes of UTF-8 would split characters; a text that is GBK already, as a table's
+    // text that a getter handed the script, stays as it is.
     return CutGbk(fontName, StringHelper::convertUTF8ToGBK(text), static_cast<int>(std::min<uint32_t>(width, INT_MAX)),
                   [](const std::string& piece) { return StringHelper::convertGBKToUTF8(piece, true); });
 }
@@ -79,7 +81,7 @@ LUA_TOPIC(LuaApi_Text)
     LUA_BIND(ui, Lua_GetFontStrWidth);
     LUA_BIND(ui, Lua_CutString);
 
-    cl.Def("GBK2UTF8", [](std::string_view text) { return StringHelper::convertGBKToUTF8(text); });
-    cl.Def("UTF82GBK", [](std::string_view text) { return StringHelper::convertUTF8ToGBK(text); });
+    cl.Def("GBK2UTF8", [](std::string_view text) { return StringHelper::convertGBKToUTF8(text, true); });
+    cl.Def("UTF82GBK", [](std::string_view text) { return StringHelper::convertUTF8ToGBK(text, true); });
     LUA_BIND(cl, CutString);
 }

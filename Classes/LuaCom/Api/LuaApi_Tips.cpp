@@ -34,7 +34,7 @@ void AddLine(Tip& tip, Pixels x, Pixels y, Pixels length, int thickness, RDColor
 void AddText(Tip& tip, const std::string& text, Pixels x, Pixels y, RDColor color, const std::string& font)
 {
     // The tip draws GBK, as the window texts are; scripts hold UTF-8.
-    tip.AddText(StringHelper::convertUTF8ToGBK(text), x, y, color, font);
+    tip.AddText(StringHelper::convertUTF8ToGBK(text, true), x, y, color, font);
 }
 
 void AddImage(Tip& tip, uint32_t image, Pixels x, Pixels y, RDColor color, int gray, Pixels size)

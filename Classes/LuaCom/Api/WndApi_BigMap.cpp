@@ -17,7 +17,7 @@ BigMapWindow* FindOrOpen()
 
 void OpenBigMapWithKeyName(const std::string& mapKey)
 {
-    BigMapWindow::Open(StringHelper::convertUTF8ToGBK(mapKey));
+    BigMapWindow::Open(StringHelper::convertUTF8ToGBK(mapKey, true));
 }
 
 void GetJumpAndNPCStringList()
@@ -29,7 +29,7 @@ void GetJumpAndNPCStringList()
 void NPCListBoxOnLButtonUp(const std::string& row)
 {
     if (BigMapWindow* window = FindOrOpen())
-        window->NPCListBox_OnLButtonUp(StringHelper::convertUTF8ToGBK(row));
+        window->NPCListBox_OnLButtonUp(StringHelper::convertUTF8ToGBK(row, true));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ int EditCreate(int parent, const TextOrNil& name, int x, int y, int width, int h
 
 std::string GetClearText(Edit& edit)
 {
-    return StringHelper::convertGBKToUTF8(edit.GetTextM());
+    return StringHelper::convertGBKToUTF8(edit.GetTextM(), true);
 }
 
 /// One asterisk per GBK byte of a password, even while the box shows it.

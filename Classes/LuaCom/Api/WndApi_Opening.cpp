@@ -54,7 +54,7 @@ FormRequest ParseFormRequest(const std::string& text)
 
 std::string LayoutPathOf(const std::string& name)
 {
-    const bool isPath = GbkFind(StringHelper::convertUTF8ToGBK(name), '\\') != std::string::npos;
+    const bool isPath = GbkFind(StringHelper::convertUTF8ToGBK(name, true), '\\') != std::string::npos;
     return isPath ? name : GameStatus::GetInstance()->GetGUILayPath() + name;
 }
 

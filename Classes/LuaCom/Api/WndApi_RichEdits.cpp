@@ -63,7 +63,7 @@ void PlayBubbleAnim(Rich& rich, bool play, const TextOrNil& name)
 void BindContent(WndBinder<Rich>& rich)
 {
     rich.Twins("RichEditClear", &Rich::Clear);
-    rich.Twins("RichEditAppendString", [](Rich& r, std::string_view markup) { r.AppendString(markup); });
+    rich.Twins("RichEditAppendString", [](Rich& r, std::string_view markup) { r.AppendUtf8String(markup); });
     rich.Twins("RichEditGetAllString", &Rich::GetTextM);
     rich.Twins("RichEditGetTextItemCount", &Rich::GetTextItemCount);
     rich.Gui("RichEditGetSelectClickString", [](Rich& r) { return std::string(GetClickedText(r).GetString()); });

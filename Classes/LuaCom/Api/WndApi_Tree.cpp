@@ -30,7 +30,7 @@ int WndCreateGUIItem(int parent, const std::string& name, uint32_t /*unused*/, i
 {
     if (name.empty())
         return 0;
-    const int handle = CreateControlAtZ<Wnd>(zOrder, parent, StringHelper::convertUTF8ToGBK(name));
+    const int handle = CreateControlAtZ<Wnd>(zOrder, parent, StringHelper::convertUTF8ToGBK(name, true));
     if (Wnd* window = WndHandle<Wnd>::FromId(handle).Get())
         window->SetPosM(ToPixels(x), ToPixels(y));
     return IfLive(handle);
@@ -126,7 +126,7 @@ void BindOrder(LuaBinder& gui, WndBinder<Wnd>& wnd)
     wnd.Gui("WndSetPopupMenu", [](Wnd& w) { RDGetUIManager()->SetPopupMenu(&w, false); });
     wnd.Gui("WndSetMobilePopupMenu", [](Wnd& w) { RDGetUIManager()->SetMobilePopupMenu(&w); });
     gui.Def("SetHighPriorityUIName", [](std::string_view name) {
-        RDGetUIManager()->SetHighPriorityUIName(StringHelper::convertUTF8ToGBK(name));
+        RDGetUIManager()->SetHighPriorityUIName(StringHelper::convertUTF8ToGBK(name, true));
     });
 }
 
@@ -141,7 +141,7 @@ RDWndBaseCL* GUIScriptAPI::GetWindow(RDWndBaseCL* start, std::string_view path)
     std::string_view rest = path;
     for (int names = 0; window; ++names) {
         if (names == kMaxPathNames) {
-            LogError("GUIScriptAPI::GetWindow 调用层数过多，控件名字:%s", StringHelper::convertGBKToUTF8(path).c_str());
+            LogError("GUIScriptAPI::GetWindow 调用层数过多，控件名字:%s", std::string(path).c_str());
             return nullptr;
         }
         const size_t begin = rest.find_first_not_of(" ,");

@@ -197,7 +197,7 @@ const DATA::Item* FindItem(const std::string& idOrName)
         return nullptr;
     if (idOrName.find_first_not_of("0123456789") == std::string::npos)
         return items->Get(static_cast<uint16_t>(StringHelper::stringToUint(idOrName)));
-    return items->GetByKeyName(StringHelper::convertUTF8ToGBK(idOrName));
+    return items->GetByKeyName(StringHelper::convertUTF8ToGBK(idOrName, true));
 }
 
 void UpdateItemData(ItemGUIData& data, const FormAttributes& form)
@@ -236,7 +236,7 @@ void AddComboRow(RDWnd2DComboBoxCL& combo, const std::string& row)
     std::erase(fields[1], ' ');
     std::erase(fields[2], ' ');
     if (!fields[0].empty())
-        combo.AddString(StringHelper::convertUTF8ToGBK(fields[0]), StringHelper::stringToInt(fields[1]),
+        combo.AddString(StringHelper::convertUTF8ToGBK(fields[0], true), StringHelper::stringToInt(fields[1]),
                         Tools::GetColor(fields[2]));
 }
 

@@ -71,7 +71,7 @@ bool RDDialog::DrawM(ICanvas* canvas)
     }
     const FontKeeper keeper(canvas);
     canvas->SetCurFont("SIMLI18");
-    const int width = canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(m_strText));
+    const int width = canvas->GetGBKStrWidth(m_strText);
     // Above the frame, whose pieces may arrive later.
     if (Engine::Node* title =
             canvas->TextOut((m_nWidth - width) / 2, kTitleTop, m_strText, m_TextColor, GetNode(), kTagTitle))
@@ -99,7 +99,7 @@ bool RDDialog::IsNpcInReach()
         return npc && GameUtilty::GetGridDis(player->GetCurPosition(), npc->GetCurPosition()) < kOutOfReach;
     }
     auto* table = DBManager::GetInstance()->GetNPCConfig();
-    const auto* record = table ? table->GetByKeyName(StringHelper::convertUTF8ToGBK(m_npcName)) : nullptr;
+    const auto* record = table ? table->GetByKeyName(StringHelper::convertUTF8ToGBK(m_npcName, true)) : nullptr;
     if (const auto npc = record ? scene.GetNPCByTemplateID(record->id) : RDSmartPtr<CNpc>())
         m_npcId = npc->GetID();
     return m_npcId != 0;

@@ -63,8 +63,9 @@ void VipAction::VipBtn_OnLButtonUp()
     if (m_active)
         return VipRequests::UseAction(m_id);
     const DATA::Vipshop* record = RecordOf(m_id);
-    const std::string text = record ? Text(kTextBuyNamed, m_price, StringHelper::convertGBKToUTF8(TextOf(record->name)))
-                                    : Text(kTextBuy, m_price);
+    const std::string text =
+        record ? Text(kTextBuyNamed, m_price, StringHelper::convertGBKToUTF8(TextOf(record->name), true))
+               : Text(kTextBuy, m_price);
     MessageBoxCL* box = MessageBoxCL::Show(text, MessageBoxCL::kPlain, MessageBoxCL::kOkCancel, "Box" + GetIDM());
     box->SetIsESCClose(true);
     box->SetOnCloseOK([self = WndHandle<VipAction>(this), id = m_id](EventDataD&) {
@@ -85,8 +86,8 @@ void VipAction::ActionTipInit(EventDataD& event)
         tip->AddTimer(0, kRefreshMs);
     const bool limited = m_active && m_remaining >= 0 && panel;
     // Scripts read UTF-8.
-    tip->AddParam("name", record ? StringHelper::convertGBKToUTF8(TextOf(record->name)) : Wording(kUnknown));
-    tip->AddParam("desc", record ? StringHelper::convertGBKToUTF8(TextOf(record->desc)) : Wording(kUnknown));
+    tip->AddParam("name", record ? StringHelper::convertGBKToUTF8(TextOf(record->name), true) : Wording(kUnknown));
+    tip->AddParam("desc", record ? StringHelper::convertGBKToUTF8(TextOf(record->desc), true) : Wording(kUnknown));
     tip->AddParam("level", record ? int{record->level} : 0);
     tip->AddParam("active", std::string(m_active ? "已激活" : "未激活"));
     tip->AddParam("leavetime", limited ? m_remaining - panel->GetSeconds() : -1);

@@ -194,7 +194,7 @@ void GUIPublicApi::AutoFindPathByMapPos(const std::string& map, int x, int y, co
 void GUIPublicApi::AutoFindPathByNPCKeyName(const std::string& keyName, uint32_t questId)
 {
     const DATA::NpcConfig* npcs = DBManager::GetInstance()->GetNPCConfig();
-    const auto* npc = npcs ? npcs->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName)) : nullptr;
+    const auto* npc = npcs ? npcs->GetByKeyName(keyName) : nullptr;
     if (!npc)
         return;
     for (const auto& [key, area] : CMonsterNPCDataMgr::GetInstance()->GetMonsNPCAreas()) {
@@ -229,7 +229,7 @@ bool GUIPublicApi::GetPackageItemList(std::list<uint64_t>& guids) const
     const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
     if (!player)
         return false;
-    const std::string names = StringHelper::convertUTF8ToGBK(LuaAux::GetLuaGlobal("AutoMoveItemsStr", ""));
+    const std::string names = StringHelper::convertUTF8ToGBK(LuaAux::GetLuaGlobal("AutoMoveItemsStr", ""), true);
     const auto transfers = [&names](const DATA::Item* item) {
         return item && (item->logicType == kTransferLogicType || GbkFind(names, TextOf(item->name)) != names.npos);
     };
@@ -285,7 +285,7 @@ void GUIPublicApi::OnRichEditUILinkControl(const Link* link)
         return;
     const std::string window = link->Text("WND");
     const std::string param = link->Text("PARAM");
-    const std::string text = StringHelper::convertGBKToUTF8(link->Text("STR"));
+    const std::string text = StringHelper::convertGBKToUTF8(link->Text("STR"), true);
     bool handled = true;
     if (window == Gbk("成就")) {
         const bool wasOpen = GetWnd<AchieveWnd>() != nullptr;
@@ -295,12 +295,12 @@ void GUIPublicApi::OnRichEditUILinkControl(const Link* link)
                 achievements->UpdateUI();
         }
     } else if (window == Gbk("提交表单")) {
-        SubmitLinkedForm(param);
+        SubmitLinkedForm(StringHelper::convertGBKToUTF8(param, true));
     } else {
         // Web pages are for the scripts to open, yet count as handled.
         handled = window == Gbk("IE打开网页") || window == Gbk("窗口打开网页");
     }
-    OnGameLuaEvent(LuaEvent::LinkClicked, StringHelper::convertGBKToUTF8(window), param, text, handled);
+    OnGameLuaEvent(LuaEvent::LinkClicked, StringHelper::convertGBKToUTF8(window, true), param, text, handled);
 }
 
 bool GUIPublicApi::CheckShowNPCWndForm() const

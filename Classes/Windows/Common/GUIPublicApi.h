@@ -34,7 +34,7 @@ public:
 
     // Walking, over several maps if need be.
     void AutoFindPathByMapPos(const std::string& map, int x, int y, const QuestAction& action = {});
-    /// The name may be UTF-8 too.
+    /// The key name is GBK, as the tables hold it.
     void AutoFindPathByNPCKeyName(const std::string& keyName, uint32_t questId);
     void AutoFindPathByNPCID(uint16_t npcId);
 

@@ -40,7 +40,7 @@ void ReportLeavingRole()
     if (!servers || !player)
         return;
     const SRoleProp& role = player->GetRoleProperty();
-    const auto utf8 = [](const std::string& gbk) { return StringHelper::convertGBKToUTF8(gbk); };
+    const auto utf8 = [](const std::string& gbk) { return StringHelper::convertGBKToUTF8(gbk, true); };
     PlatformSDK::GetInstance()->tupakSetData(
         kLeavingGame, static_cast<int32_t>(role[RoleExtAttr::Power]), 0, role[RoleAttr::VipLevel], "0", "0",
         servers->m_AreaID, utf8(GameStatus::GetInstance()->m_serverName), StringHelper::uint64ToString(role.roleId),

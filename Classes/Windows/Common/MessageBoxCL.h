@@ -88,7 +88,7 @@ public:
         const Proto::Message& message = *owned;
         SetMessageParam(std::shared_ptr<const Proto::Message>(owned, &message));
     }
-    /// UTF-8.
+    /// Kept for the box's action as it is given: a tag such as kServerListParam, or the GBK text to send.
     void SetMessageStrParam(std::string text) { m_strMessageStrParam = std::move(text); }
     const std::string& GetMessageStrParam() const { return m_strMessageStrParam; }
 

@@ -17,7 +17,7 @@ ProgressBarBox::ProgressBarBox(const std::string& name, RDWndBaseCL* parent) : G
 void ProgressBarBox::SetBarText(const std::string& text)
 {
     if (auto* edit = Child<RDWnd2DRichEditCL>("BoxEdit"))
-        edit->AppendString(text);
+        edit->AppendUtf8String(text);
 }
 
 void ProgressBarBox::StartProgress()

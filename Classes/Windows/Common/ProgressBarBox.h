@@ -7,7 +7,7 @@ class ProgressBarBox : public GameWnd {
 public:
     ProgressBarBox(const std::string& name, RDWndBaseCL* parent);
 
-    /// Appends markup.
+    /// Appends UTF-8 markup.
     void SetBarText(const std::string& text);
 
     // The box only keeps the time of the wait; it draws no bar.

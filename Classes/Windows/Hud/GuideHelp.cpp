@@ -23,7 +23,7 @@ bool GuideHelp::GetGuideInfo(int id, std::string& name, RDWndBaseCL*& parent)
 {
     if (!LuaAux::FunctionExist(kInfoFunction))
         return false;
-    std::string info = StringHelper::convertUTF8ToGBK(CallLua<std::string>(kInfoFunction, id));
+    std::string info = StringHelper::convertUTF8ToGBK(CallLua<std::string>(kInfoFunction, id), true);
     std::erase(info, ' ');
     const std::vector<std::string> parts = GbkSplit(info, '|');
     if (parts.empty() || parts.size() > 2 || parts[0].empty())

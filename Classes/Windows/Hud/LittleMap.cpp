@@ -204,7 +204,7 @@ void LittleMap::ShowDelay(const std::string& hint, uint32_t icon) const
 std::string LittleMap::FindMapName(const std::string& mapKey)
 {
     const DATA::MapConfig* maps = DBManager::GetInstance()->GetMapConfig();
-    const DATA::Map* map = maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(mapKey)) : nullptr;
+    const DATA::Map* map = maps ? maps->GetByKeyName(StringHelper::convertUTF8ToGBK(mapKey, true)) : nullptr;
     return map ? std::string(TextOf(map->name)) : std::string();
 }
 

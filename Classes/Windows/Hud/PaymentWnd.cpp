@@ -324,22 +324,21 @@ void PaymentWnd::startPay(const std::string& zoneId, uint32_t amount, int count)
     // The channels whose orders the operator's services sign first.
     PlatformServer& signing = *PlatformServer::GetInstance();
     const std::string goods = GetGoodsName(amount);
-    const auto utf8 = [](const std::string& gbk) { return StringHelper::convertGBKToUTF8(gbk); };
     const std::string price = Format("%.02f", static_cast<double>(amount));
     if (channel == "roviva")
         return signing.wifiPay(goods, price, "wifi-" + GetOrderNo());
     if (channel == "uc")
         return signing.ucPay(std::to_string(amount));
     if (channel == "tupak")
-        return signing.tupakPay(m_productId, utf8(goods), utf8(m_description), std::to_string(cents));
+        return signing.tupakPay(m_productId, goods, m_description, std::to_string(cents));
     if (channel == "cadro")
         return signing.cadroPay(std::to_string(amount), goods);
     if (channel == "pexil")
         return signing.pexilPay(goods, std::to_string(cents), GetOrderNo());
     if (channel == "huawei")
-        return signing.huaweiPay(utf8(goods), utf8(goods), "qv-huawei" + GetOrderNo(), price);
+        return signing.huaweiPay(goods, goods, "qv-huawei" + GetOrderNo(), price);
     if (channel == "k9")
-        return signing.k9Pay("k9-" + GetOrderNo(), price, utf8(goods), "-1");
+        return signing.k9Pay("k9-" + GetOrderNo(), price, goods, "-1");
     PayThroughChannel(channel, zoneId, amount, static_cast<int32_t>(cents), count);
 }
 
@@ -348,7 +347,6 @@ void PaymentWnd::PayThroughChannel(const std::string& channel, const std::string
 {
     const std::string goods = GetGoodsName(amount);
     const std::string order = GetOrderNo();
-    const std::string utf8Goods = StringHelper::convertGBKToUTF8(goods);
     const PlatformSDK& sdk = *PlatformSDK::GetInstance();
     const GameServerList* servers = Servers();
     const GameStatus& status = *GameStatus::GetInstance();
@@ -367,20 +365,19 @@ void PaymentWnd::PayThroughChannel(const std::string& channel, const std::string
     } else if ((channel == "quick" || channel == "quick2") && servers && player) {
         const SRoleProp& prop = player->GetRoleProperty();
         sdk.quickPay(
-            {StringHelper::uint64ToString(prop.roleId), StringHelper::convertGBKToUTF8(player->GetPlayerName()),
-             std::to_string(prop[RoleAttr::Level]), zoneId, StringHelper::convertGBKToUTF8(status.m_serverName),
+            {StringHelper::uint64ToString(prop.roleId), StringHelper::convertGBKToUTF8(player->GetPlayerName(), true),
+             std::to_string(prop[RoleAttr::Level]), zoneId, StringHelper::convertGBKToUTF8(status.m_serverName, true),
              StringHelper::uint64ToString(prop[RoleExtAttr::Ingot]), std::to_string(prop[RoleAttr::VipLevel]),
-             StringHelper::convertGBKToUTF8(player->GetFamilyName()), order, Text(kTextGoodsUnit), m_productId},
+             StringHelper::convertGBKToUTF8(player->GetFamilyName(), true), order, Text(kTextGoodsUnit), m_productId},
             cents, double(amount), status.m_loginAccount + "^" + zoneId + "^8^" + servers->m_AgentID + "^" + channel);
     } else if (channel == "vostrel" && servers) {
         sdk.vostrelPay(std::to_string(amount), partnerExtra("vostrel"));
     } else if (channel == "zunt" && servers && player) {
-        sdk.zuntPay(static_cast<float>(amount), utf8Goods, servers->m_AreaID,
+        sdk.zuntPay(static_cast<float>(amount), goods, servers->m_AreaID,
                     StringHelper::uint64ToString(player->GetRoleProperty().roleId), "zunt-" + order,
                     partnerExtra("zunt"));
     } else if ((channel == "mirquas" || channel == "6464pod") && servers && player) {
         sdk.ostrelPay(StringHelper::uint64ToString(player->GetRoleProperty().roleId), std::to_string(amount),
-                      servers->m_AreaID, utf8Goods, StringHelper::convertGBKToUTF8(m_description),
-                      partnerExtra(channel));
+                      servers->m_AreaID, goods, m_description, partnerExtra(channel));
     }
 }

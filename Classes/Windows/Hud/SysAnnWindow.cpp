@@ -34,7 +34,7 @@ int MeasureNotice(const std::string& text)
     const IRDFont* font = fonts->getFontSetByUseName(kFontName);
     if (!font)
         font = fonts->getFontSetByUseName(RDWnd2DBaseCL::kSystemFont);
-    return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text)) : 0;
+    return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text, true)) : 0;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ constexpr int kTagsPerLine = 10;
 
 int WidthOf(ICanvas* canvas, const std::string& text)
 {
-    return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(text));
+    return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(text, true));
 }
 
 /// The longest head of a UTF-8 text that is at most `room` wide, ended at a blank where one is, else at a whole
@@ -197,7 +197,7 @@ void SysMsgWindow::DrawLine(ICanvas* canvas, const SysMsgRec& line, int number, 
     const FontKeeper keeper(canvas);
     canvas->SetCurFont(kSystemFont);
     const auto advance = [canvas](const SysMsgRec::Segment& segment) {
-        return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(segment.text)) + kSegmentGap;
+        return canvas->GetGBKStrWidth(StringHelper::convertUTF8ToGBK(segment.text, true)) + kSegmentGap;
     };
 
     // A row wider than its room, which only a single character could make, begins further left.

@@ -239,8 +239,8 @@ void EnhanceChange::ChangeBtn_OnLButtonUp(EventDataD&)
     const int type = chosen != m_mapTypeByName.end() ? chosen->second : 0;
     PreparedForm form = MakeForm("精炼改变表单", {SiteParam(0), SiteParam(1), Format("%d", type)});
     const std::string text = GbkText(kTextAskFrom) + "#COLORCOLOR_RED#[" +
-                             StringHelper::convertUTF8ToGBK(LuaHelp::GetEnhanceTypeStrByType(current)) + "]#COLOREND#" +
-                             GbkText(kTextAskTo) + "#COLORCOLOR_RED#[" + typeName + "]#COLOREND#" +
+                             StringHelper::convertUTF8ToGBK(LuaHelp::GetEnhanceTypeStrByType(current), true) +
+                             "]#COLOREND#" + GbkText(kTextAskTo) + "#COLORCOLOR_RED#[" + typeName + "]#COLOREND#" +
                              GbkText(kTextAskEnd);
     ConfirmForm(text, std::move(form),
                 [](EventDataD& event) { CMessageBoxDataMgr::GetInstance()->OnEnhanceChangeOKCancel(event); });

@@ -47,7 +47,7 @@ void SendTransfer(const Proto::SubmitForm& form)
 
 std::string TypeName(int type)
 {
-    return StringHelper::convertUTF8ToGBK(LuaHelp::GetEnhanceTypeStrByType(type));
+    return StringHelper::convertUTF8ToGBK(LuaHelp::GetEnhanceTypeStrByType(type), true);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ EquimentEnhance2::EquimentEnhance2(const std::string& name)
         MakeReadOnly("RichEditDesc");
         const RDColor before = m_pDescEdit->GetCurTextColor();
         m_pDescEdit->SetDefaultTextColor(kCaptionColor);
-        m_pDescEdit->AppendString(LuaHelp::GetEquipmentEnhanceDesc() + "\n");
+        m_pDescEdit->AppendUtf8String(LuaHelp::GetEquipmentEnhanceDesc() + "\n");
         m_pDescEdit->SetDefaultTextColor(before);
         Bind("RichEditDesc", WndEvent::RichEditPosChange, &EquimentEnhance2::RichEdit_OnPosChange);
     }

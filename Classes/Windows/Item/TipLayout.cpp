@@ -57,7 +57,7 @@ TipLayout::TipLayout(ICanvas* canvas, std::vector<TipInfo> parts) : m_canvas(can
 /// Every line feed ends a line.
 void TipLayout::AppendText(TipInfo part)
 {
-    const auto pieces = StringHelper::stringSplit(StringHelper::convertUTF8ToGBK(*part.text), '\n');
+    const auto pieces = StringHelper::stringSplit(StringHelper::convertUTF8ToGBK(*part.text, true), '\n');
     for (const std::string& piece : pieces) {
         if (&piece != &pieces.front())
             m_lines.emplace_back();

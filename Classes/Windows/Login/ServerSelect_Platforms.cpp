@@ -13,7 +13,6 @@
 #include "Classes/Windows/Moba/MOBAManager.h"
 #include "Foundation/Core/FileBase.h"
 #include "Foundation/Core/TickCount.h"
-#include "Foundation/Text/StringHelper.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameServerList.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -233,7 +232,7 @@ void ServerSelect::OnWeChatReply()
     if (m_register.m_state == ::Register::kStateSuccess) {
         account->m_WXToken = m_register.m_accessToken;
         account->m_LastLoginAccoutType = AccountSetting::kWeChatLogin;
-        account->m_WXNickName = StringHelper::convertGBKToUTF8(m_register.m_nickname);
+        account->m_WXNickName = m_register.m_nickname;
         GameSettingParse::GetInstance()->SaveAccountSetting();
         const GameServerList* servers = GameSettingParse::GetInstance()->GetServerList();
         const std::string token = "3^" + (servers ? servers->m_WXAPPID : std::string()) + "^" +

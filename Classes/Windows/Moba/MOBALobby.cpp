@@ -64,8 +64,8 @@ void MOBALobby::ReplayChat()
 void MOBALobby::AddChatContent(CChatRecord& record)
 {
     ReadChatSenderFields(record);
-    CLuaValue line = LuaList(StringHelper::convertGBKToUTF8(record.text),
-                             StringHelper::convertGBKToUTF8(std::string(SenderName(record.sender))), record.channel,
+    CLuaValue line = LuaList(StringHelper::convertGBKToUTF8(record.text, true),
+                             StringHelper::convertGBKToUTF8(SenderName(record.sender), true), record.channel,
                              record.gender + 2 * record.job - 2);
     if (!GUIStringParse::IsLinkControl(record.text, "VOICE") && record.kind != kLineSystem)
         CallLua(kLuaAddChat, line);

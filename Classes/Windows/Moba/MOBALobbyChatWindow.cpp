@@ -35,7 +35,7 @@ void ParseDecimal(std::string_view text, int32_t& value)
 
 std::string Utf8(std::string_view gbk)
 {
-    return StringHelper::convertGBKToUTF8(gbk);
+    return StringHelper::convertGBKToUTF8(gbk, true);
 }
 
 void Refuse(WordingKey text)
@@ -54,7 +54,7 @@ void SendCommand(const std::string& text)
 bool HoldsProhibitedWord(const std::string& gbk)
 {
     const ProhibitWordCheck& filter = *ProhibitWordCheck::GetInstance();
-    return filter.IsLoaded() && filter.IsBanChatWord(StringHelper::convertGBKToUTF8(gbk));
+    return filter.IsLoaded() && filter.IsBanChatWord(StringHelper::convertGBKToUTF8(gbk, true));
 }
 
 }  // namespace

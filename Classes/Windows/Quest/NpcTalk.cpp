@@ -154,7 +154,7 @@ void NpcTalk::UpdateRichEditInfo()
         const NpcButton& button = item->button;
         const RichItemParam param = intptr_t{index};
         if (item->kind == CNPCScriptItem::kText) {
-            text->AppendString(item->text);
+            text->AppendGbkString(item->text);
         } else if (button.image != 0) {
             text->AddButtonItem(item->text, param, button.image, button.param1, button.param2, button.width,
                                 button.height);
@@ -215,7 +215,7 @@ void NpcTalk::Choose(CNPCScriptItem option)
     CNetMgr::GetInstance()->SendPkg(request);
     if (const DATA::Npc* npc = FindTemplate(m_npcGuid)) {
         OnGameLuaEvent(LuaEvent::NpcTalkChosen, StringHelper::convertGBKToUTF8(npc->keyName, true),
-                       StringHelper::convertGBKToUTF8(option.text));
+                       StringHelper::convertGBKToUTF8(option.text, true));
     }
 }
 

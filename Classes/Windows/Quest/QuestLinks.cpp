@@ -26,7 +26,7 @@ std::optional<std::string> NpcKeyNameOf(const RichEditScripData& link)
 void TellScripts(uint32_t kind, const RichEditScripData& link)
 {
     if (kind == kLinkPosition && link.Has("MAP"))
-        OnGameLuaEvent(LuaEvent::QuestMapLink, StringHelper::convertGBKToUTF8(link.Text("MAP")));
+        OnGameLuaEvent(LuaEvent::QuestMapLink, StringHelper::convertGBKToUTF8(link.Text("MAP"), true));
     else if (const auto keyName = kind == kLinkNpc ? NpcKeyNameOf(link) : std::nullopt)
         OnGameLuaEvent(LuaEvent::QuestNpcLink, StringHelper::convertGBKToUTF8(*keyName, true));
 }
@@ -35,7 +35,7 @@ void TellScripts(uint32_t kind, const RichEditScripData& link)
 
 QuestLinks::Npc QuestLinks::FindNpc(const std::string& keyName)
 {
-    const std::string key = StringHelper::convertUTF8ToGBK(keyName);
+    const std::string& key = keyName;
     const DATA::NpcConfig* table = DBManager::GetInstance()->GetNPCConfig();
     if (const DATA::Npc* npc = table && !key.empty() ? table->GetByKeyName(key) : nullptr)
         return {key, npc->id, std::string(TextOf(npc->name))};

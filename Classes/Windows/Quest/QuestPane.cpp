@@ -68,7 +68,7 @@ void QuestPane::RichEdit_OnLButtonDown(EventDataD& event)
 int QuestPane::FillDescription(RDWnd2DRichEditCL& edit, int shortLines)
 {
     StartText(edit, m_QuestInfo.m_strText);
-    edit.AppendString(m_QuestInfo.m_strText);
+    edit.AppendGbkString(m_QuestInfo.m_strText);
     edit.SetVisibleM(true);
 
     const int leastHeight = edit.GetCurLine() <= shortLines ? 2 * edit.GetLineHeight() : 0;
@@ -81,7 +81,7 @@ void QuestPane::PlaceGoalLines(RDWnd2DRichEditCL& edit)
 {
     StartText(edit, m_QuestInfo.m_vecGoalLines.front());
     for (const std::string& line : m_QuestInfo.m_vecGoalLines)
-        edit.AppendString(line);
+        edit.AppendGbkString(line);
     const int height = edit.GetAllItemHeight() + kTextPadding;
     RefreshRichEditSetting(&edit, height);
     m_nTotalHeight += height + kRowGap;

@@ -128,7 +128,7 @@ bool TaskWindow::FillSlot(int slot, const QuestTraceData& trace)
     const bool ready = QuestData::GetInstance()->IsQuestReady(trace.questId);
     edit->SetIsCanAutoChangeLine(false);
     edit->Clear();
-    edit->AppendString(MakeTitle(*quest, trace.canAccept, ready));
+    edit->AppendUtf8String(MakeTitle(*quest, trace.canAccept, ready));
     edit->ChangeLine();
     edit->AppendGbkString("  " +
                           GoalText::FormatLine(ready ? quest->accomplishing : quest->progressing, trace, kGoalStyle));

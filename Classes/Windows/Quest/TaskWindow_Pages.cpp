@@ -42,7 +42,7 @@ int HiddenHeight(const RDWnd2DRichEditCL& text)
 bool Renders(const std::string& markup, const std::string& text, int itemType)
 {
     RDWnd2DRichEditCL scratch("Scratch", nullptr, 0, 0, kScratchSize.width, kScratchSize.height);
-    scratch.AppendString(markup);
+    scratch.AppendGbkString(markup);
     return std::ranges::any_of(scratch.GetRenderItemList(), [&](const auto& item) {
         return item->GetStr() == text && item->GetItemType() == itemType;
     });

@@ -173,5 +173,5 @@ void GameSettingBasic::AddCopyButton()
 
 void GameSettingBasic::OnCopyWXinfo()
 {
-    Engine::SetClipboardText(StringHelper::convertGBKToUTF8(GetChildText(kAccountId)));
+    Engine::SetClipboardText(StringHelper::convertGBKToUTF8(GetChildText(kAccountId), true));
 }

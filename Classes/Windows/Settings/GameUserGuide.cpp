@@ -101,7 +101,7 @@ void GameUserGuide::ShowText(const std::string& name, const std::string& markup)
     SetChildGbk("ItemName", name);
     if (auto* desc = FindChild<RDWnd2DRichEditCL>("ItemDesc")) {
         desc->Clear();
-        desc->AppendString(markup);
+        desc->AppendGbkString(markup);
         desc->SetTopPos(0);
     }
 }

@@ -1,6 +1,5 @@
 #include "Classes/Windows/Social/ChatLineWriter.h"
 
-#include "Foundation/Text/StringHelper.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -30,8 +29,7 @@ void ChatLineWriter::Markup(std::string_view markup)
 
 void ChatLineWriter::Words(std::string_view text, int allowedCodes)
 {
-    // Converted first: a character that the conversion drops could hide a code from the filter.
-    std::string words = StringHelper::convertUTF8ToGBK(text);
+    std::string words(text);
     Tools::RichEditLinkFilter(words, allowedCodes, Tools::kAllCodes);
     m_edit.SetFilterBadWord(true);
     Markup(words);

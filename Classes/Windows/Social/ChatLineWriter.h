@@ -21,7 +21,7 @@ public:
 
     /// Markup of the client's or the server's own, with every code live.
     void Markup(std::string_view markup);
-    /// What a player has said: prohibited words are masked, and only faces and `allowedCodes` stay.
+    /// What a player has said, in GBK: prohibited words are masked, and only faces and `allowedCodes` stay.
     void Words(std::string_view text, int allowedCodes);
     /// A link that carries the line's kind. The name is never read as markup.
     void Name(std::string_view name, int kind, RDColor color);

@@ -23,7 +23,7 @@ constexpr char kSystemColorTag[] = "#COLORCOLOR_PINK#";
 std::string ReadName(std::string_view option, WordingKey fallback)
 {
     const CLuaValue name = LuaAux::GetLuaGlobal(option);
-    return name.IsNil() ? GbkWording(fallback) : StringHelper::convertUTF8ToGBK(name.GetString());
+    return name.IsNil() ? GbkWording(fallback) : StringHelper::convertUTF8ToGBK(name.GetString(), true);
 }
 
 void SplitLevelOffSender(CChatRecord& record)

@@ -229,7 +229,7 @@ void ChatWindow::ShowPrivatePage(const RDWnd2DButtonCL* button, const std::strin
     if (!button || !GetContent())
         return;
     ClearChatWindowData();
-    m_privatePartner = StringHelper::convertUTF8ToGBK(name);
+    m_privatePartner = StringHelper::convertUTF8ToGBK(name, true);
     for (CChatRecord& record : CChatDataMgr::GetInstance()->GetChatLogRecords(kChannelPrivate)) {
         if (SenderName(record.sender) == m_privatePartner)
             AddContentToChatWindow(record, false);

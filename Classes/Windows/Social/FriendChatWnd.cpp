@@ -143,7 +143,7 @@ void FriendChatWnd::SendChatMessage()
         return;
     SetChildGbk(kInput, "");
     std::string words = StringHelper::convertGBKToUTF8(text, true);
-    text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(words));
+    text = StringHelper::convertUTF8ToGBK(ProhibitWordCheck::GetInstance()->ReplaceBanChatWord(words), true);
     // The record and the wire hold 255 bytes: the line shown is the one stored and sent.
     text = std::string(GbkPrefix(text, kMaxInputBytes));
 

@@ -90,7 +90,7 @@ void MailWnd::UpdateUI()
         return;
     SetChildGbk("GUI_EDT_TEXT", "");
     if (auto* text = Child<RDWnd2DRichEditCL>("GUI_EDT_TEXT"))
-        text->AppendString(m_body->text.Str());
+        text->AppendGbkString(m_body->text.Str());
     SetChildUtf8("GUI_EDT_SENDER", header->text1.View().empty()
                                        ? Text(kTextNoSender)
                                        : StringHelper::convertGBKToUTF8(header->text1.View(), true));

@@ -163,8 +163,8 @@ void RankWnd::UpdateUI()
         list->ListAddString(std::to_string(index + 1));
         list->ListAddString(entry.roleName.Str());
         list->ListAddString(std::to_string(entry.value));
-        list->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetPlayerProfession(entry.param1)));
-        list->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetPlayerGender(entry.param2)));
+        list->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetPlayerProfession(entry.param1), true));
+        list->ListAddString(StringHelper::convertUTF8ToGBK(Tools::GetPlayerGender(entry.param2), true));
         list->ListAddString(entry.text1.Str());
         list->ListAddString("");
         // A row is chosen whole: the menu on it is about its player, whichever cell was touched.
@@ -203,7 +203,7 @@ void RankWnd::OnMenuItemClick(int item)
         // A player without a guild has nothing to copy, so no line reports a copy.
         const std::string guild = list->GetString(row, kGuildColumn);
         if (!guild.empty())
-            Tools::AddTempSystemInfo(Text(kTextGuildCopied) + StringHelper::convertGBKToUTF8(guild),
+            Tools::AddTempSystemInfo(Text(kTextGuildCopied) + StringHelper::convertGBKToUTF8(guild, true),
                                      RDColor::COLORTABLE[0], RDColor::COLORTABLE[kMenuLineColor]);
         break;
     }

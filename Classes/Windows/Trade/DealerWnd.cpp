@@ -518,7 +518,7 @@ void DealerWnd::UpdateUI(const Proto::DelegateBuyListAck& answer)
                         {wanted ? std::string(TextOf(wanted->name)) : order.text2.Str(),
                          GbkText(kTextLot, order.param5, order.param4, MarketOrders::CurrencyName(order.param6)),
                          Format("%u", order.param3), order.text1.Str(),
-                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2)), ""});
+                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param2), true), ""});
         }
         SetChildVisible(RowPath("BTN_BUY%d", row + 1), true);
         SetChildVisible(RowPath("ITEM%d", row + 1), true);
@@ -563,7 +563,7 @@ void DealerWnd::UpdateUI(const Proto::DelegateSellListAck& answer)
                         {config ? std::string(TextOf(config->name)) : order.item.itemName.Str(),
                          GbkText(kTextLot, order.param3, order.param2, MarketOrders::CurrencyName(order.param5)),
                          Format("%u", order.item.amount), order.text1.Str(),
-                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4)), ""});
+                         StringHelper::convertUTF8ToGBK(Tools::GetTimeDesc(order.param4), true), ""});
         }
         SetChildVisible(RowPath("BTN_SELL%d", row + 1), true);
         SetItemIcon(row, order.item);
@@ -613,7 +613,7 @@ void DealerWnd::UpdateUI(int count, const Proto::DELEGATE_INFO* orders)
         const Proto::DELEGATE_INFO& order = orders[index];
         m_bMineListsBuying = m_bMineListsBuying || !order.IsSelling();
         const std::string line =
-            GbkText(kTextMine, StringHelper::convertUTF8ToGBK(Tools::GetTimeStr(order.param2)), order.text1.Str(),
+            GbkText(kTextMine, StringHelper::convertUTF8ToGBK(Tools::GetTimeStr(order.param2), true), order.text1.Str(),
                     GbkText(order.IsSelling() ? kTextSelling : kTextBuying), order.Count(), order.Price(),
                     GbkText(order.InIngots() ? kTextIngot : kTextGold), order.Worth());
         if (m_pMineList)

@@ -245,7 +245,7 @@ int FixSellItemGUI::MoveItemIn(ItemGUIData* item)
     if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
         info->Clear();
         if (config)
-            info->AppendString(TextOf(config->desc));
+            info->AppendGbkString(TextOf(config->desc));
     }
     return 1;
 }

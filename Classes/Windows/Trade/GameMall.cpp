@@ -261,12 +261,13 @@ void GameMall::ShowPrices(const std::string& listPath, const std::string& nowPat
     if (auto* list = Child<RDWnd2DRichEditCL>(listPath)) {
         list->Clear();
         if (goods.param7 < goods.param6)
-            list->AppendString(Colored(kListPriceColor, GbkText(kTextListPrice) + Format("%u", goods.param6) + unit));
+            list->AppendGbkString(
+                Colored(kListPriceColor, GbkText(kTextListPrice) + Format("%u", goods.param6) + unit));
     }
     if (auto* now = Child<RDWnd2DRichEditCL>(nowPath)) {
         now->Clear();
-        now->AppendString(Colored(kNowCaptionColor, GbkText(kTextNowPrice)) +
-                          Colored(kNowPriceColor, Format("%u", goods.param7) + unit));
+        now->AppendGbkString(Colored(kNowCaptionColor, GbkText(kTextNowPrice)) +
+                             Colored(kNowPriceColor, Format("%u", goods.param7) + unit));
     }
 }
 
@@ -371,7 +372,7 @@ void GameMall::SetItemDetail(const Proto::MALL_ITEM_DETAIL& detail)
     if (!DBManager::GetInstance()->GetItemData(detail.param2))
         return;
     if (auto* text = Child<RDWnd2DRichEditCL>(kDetail))
-        text->AppendString(detail.text1.View());
+        text->AppendGbkString(detail.text1.View());
 }
 
 void GameMall::Page_OnLButtonUp(EventDataD& event)

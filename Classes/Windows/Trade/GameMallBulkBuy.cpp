@@ -66,9 +66,9 @@ void WriteLine(RDWnd2DRichEditCL* line, int caption, const std::string& value)
     if (!line)
         return;
     line->Clear();
-    line->AppendString(Format("#COLOR<R:%d,G:%d,B:%d,A:%d>#", kCaptionColor.Red(), kCaptionColor.Green(),
-                              kCaptionColor.Blue(), kCaptionColor.Alpha()) +
-                       GbkText(caption) + "#COLOREND#" + value);
+    line->AppendGbkString(Format("#COLOR<R:%d,G:%d,B:%d,A:%d>#", kCaptionColor.Red(), kCaptionColor.Green(),
+                                 kCaptionColor.Blue(), kCaptionColor.Alpha()) +
+                          GbkText(caption) + "#COLOREND#" + value);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ void GameMallBulkBuy::SetItemInfoByID(int itemId)
 void GameMallBulkBuy::SetItemInfoByKeyName(const std::string& keyName)
 {
     const DATA::ItemConfig* items = DBManager::GetInstance()->GetItemConfig();
-    const DATA::Item* item = items ? items->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName)) : nullptr;
+    const DATA::Item* item = items ? items->GetByKeyName(StringHelper::convertUTF8ToGBK(keyName, true)) : nullptr;
     SetItemInfoByID(item ? item->id : 0);
 }
 

@@ -96,7 +96,7 @@ std::string CurrencyName(uint8_t valueType)
 {
     const CLuaValue names = LuaAux::GetValue("valuetype");
     const CLuaValue& name = names.IsTable() ? names[CLuaValue(int{valueType})] : CLuaValue();
-    return StringHelper::convertUTF8ToGBK(name.GetString());
+    return StringHelper::convertUTF8ToGBK(name.GetString(), true);
 }
 
 std::string CurrencyText(bool ingots)
@@ -114,7 +114,7 @@ const DATA::Item* WantedItem(const Proto::DELEGATE_BUY_ITEM& order)
     const DATA::ItemConfig* table = DATA::ItemConfig::sm_poInstance;
     if (!table)
         return nullptr;
-    if (const DATA::Item* item = table->GetByKeyName(StringHelper::convertUTF8ToGBK(order.text2.Str())))
+    if (const DATA::Item* item = table->GetByKeyName(order.text2.Str()))
         return item;
     for (const DATA::Item* record : table->records) {
         if (TextOf(record->name) == order.text2.View())

@@ -291,7 +291,7 @@ void NpcShop::MobileShowUpByShopID(int index)
         if (auto* info = Child<RDWnd2DRichEditCL>("info")) {
             info->Clear();
             if (const std::string description(TextOf(item->desc)); !description.empty())
-                info->AppendString(description, 1.0f);
+                info->AppendGbkString(description, 1.0f);
         }
         SetChildGbk("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
         for (const char* icon : {"priceIcon", "totalIcon"})

@@ -179,6 +179,8 @@ TEST_F(Quests, GoalLinesCountAndCarryTheDoneMarkOver)
                 ElementsAre("\\nA" + Count("5/5") + done + "\n", "B" + done + "\n", "C" + Count("1/8") + "\n"));
     // The second byte of this character is a backslash.
     EXPECT_THAT(GoalLines(quest, "\x81\\nB"), ElementsAre("\x81\\nB\n"));
+    // GBK whose bytes also form UTF-8: "拾取" is CA B0 C8 A1.
+    EXPECT_THAT(GoalLines(quest, Gbk("拾取")), ElementsAre(Gbk("拾取") + "\n"));
 
     m_store.OnQuestReady(10);
     EXPECT_THAT(GoalLines(quest, "A\n\\n"), ElementsAre("A" + done + "\n\n", done + "\n"));

@@ -138,6 +138,15 @@ TEST_F(Chat, AnotherPlayersTextMakesNoLinkPictureOrLine)
     EXPECT_EQ(line->AutoGetSelectClickItem(), nullptr);
 }
 
+TEST_F(Chat, ALinesGbkShowsAsItCameWhenItsBytesAlsoFormUtf8)
+{
+    // GBK "拾取" is CA B0 C8 A1, which is also two well-formed UTF-8 characters.
+    const std::string words = Gbk("拾取");
+    Window().ClearChatWindowData();
+    Hear(kChannelNear, words + ":45", words);
+    EXPECT_EQ(Content().GetShowText(), "[Near]" + words + "(Lv45) " + words);
+}
+
 TEST_F(Chat, TheMenuOnASendersNameActsOnThatPlayerButNeverAsksAboutTheOwnOne)
 {
     Window().SetVisibleM(true);

@@ -19,6 +19,7 @@
 #include "Classes/Windows/Quest/ServerReqMessageBox.h"
 #include "Classes/Windows/Social/RankWndMenu.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/AccountSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "GameData/Texts/MultiLanguageManager.h"
@@ -28,6 +29,7 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
+#include "Platform/Engine/Node.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/TipInfo.h"
@@ -331,6 +333,23 @@ TEST_F(CommonWindows, AFormBuildsItsTreeAndHandsItsHandlersExactTexts)
     const int button = FindWindow("Go")->GetGUIID();
     BuildForm(R"(<form default_parent="Shop"><button id="Go" text="Again"/></form>)");
     EXPECT_EQ(RDWndBaseCL::GetWndHandle(button)->GetTextM(), "Again");
+}
+
+TEST_F(CommonWindows, ADialogCentresItsGbkTitleWhenItsBytesAlsoFormUtf8)
+{
+    ASSERT_TRUE(BuildForm(R"(<form><dialog id="Shop" w="400" h="200"/></form>)"));
+    RDWnd2DBaseCL* dialog = FindWindow("Shop");
+    ASSERT_TRUE(dialog);
+    const auto titleX = [&](const std::string& title) {
+        dialog->SetTextM(title);
+        client.Wait(100);
+        const Engine::Node* label = dialog->GetNode()->GetChildByTag(120);
+        return label ? label->GetPosition().x : -1.0f;
+    };
+    // Four letters are as wide as two Chinese characters; GBK "拾取" is CA B0 C8 A1, which is also UTF-8.
+    const float letters = titleX("abcd");
+    EXPECT_LT(letters, 200.0f);
+    EXPECT_EQ(titleX(Gbk("拾取")), letters);
 }
 
 TEST_F(CommonWindows, OnlyAFormsOwnEntryRefusesIt)

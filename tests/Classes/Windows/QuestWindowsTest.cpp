@@ -337,6 +337,18 @@ TEST_F(QuestWindows, TheDialogAnswersItselfUnlessThePlayerLooksAtTheRewardsOrMus
     }
 }
 
+TEST_F(QuestWindows, TheTalkShowsAQuestsGbkTextAndGoalWhenTheirBytesAlsoFormUtf8)
+{
+    // GBK "拾取" is CA B0 C8 A1, which is also two well-formed UTF-8 characters.
+    QuestHolder& quest = Define(10);
+    quest.brief = Gbk("拾取");
+    quest.progressing = Gbk("拾取");
+    TaskOperationDlg::Open(10, kQuestOffer, 0);
+    Settle();
+    EXPECT_THAT(TextAt("TaskOpDisplayArea/Description"), HasSubstr(Gbk("拾取")));
+    EXPECT_THAT(TextAt("TaskOpDisplayArea/GoalDescrip"), HasSubstr(Gbk("拾取")));
+}
+
 TEST_F(QuestWindows, ALongQuestScrollsAndAnUnfinishedOneShowsNoRewards)
 {
     QuestHolder& quest = Define(10);

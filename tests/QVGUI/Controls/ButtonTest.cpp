@@ -92,6 +92,21 @@ TEST_F(ButtonTest, CentresItsTitleAndHidesWhatItNoLongerDraws)
     EXPECT_FALSE(ShownPart(button, kTagTitle) || ShownPart(button, 10000));
 }
 
+TEST_F(ButtonTest, ATitleMeasuresAsTheGbkItIsWhenItsBytesAlsoFormUtf8)
+{
+    // GBK "拾取" is CA B0 C8 A1, which is also two well-formed UTF-8 characters.
+    const std::string title = Gbk("拾取");
+    Canvas().SetUseTextGrow(false);
+    auto* button = Make<RDWnd2DButtonCL>("b", Desktop(), kFourStates, 100, 100);
+    button->SetTextM(title);
+    button->SetButtonFontName("small");
+    Settle();
+    EXPECT_EQ(ShownPart(button, kTagTitle)->GetPosition(), Engine::Vec2((64 - 28) / 2, -2));
+    EXPECT_EQ(ShownText(button, kTagTitle), "拾取");
+
+    EXPECT_EQ(Make<RDWnd2DCheckCL>("c", Desktop(), kAbsent, title, 0, 0)->GetSizeM(), (RDSize{34 + 5 + 36, 34}));
+}
+
 TEST_F(ButtonTest, ASelectRangeGrowsTheTouchAreaEvenly)
 {
     auto* button = Make<RDWnd2DButtonCL>("b", Desktop(), kFourStates, 100, 100);

@@ -184,6 +184,19 @@ TEST_F(RichEdit, AButtonCallsBackOnceAndMayClearTheControl)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(RichEdit, ALinkOrAButtonKeepsItsGbkWhenItsBytesAlsoFormUtf8)
+{
+    // GBK "拾取" is CA B0 C8 A1, which is also two well-formed UTF-8 characters.
+    const std::string name = Gbk("拾取");
+    Show("");
+    m_edit->AddLinkStrItem(name, 0, {}, kOpaqueWhite);
+    m_edit->AddButtonItem(name, {}, kPicture, 0, 0, 0, 0);
+    m_edit->AddButton(name, 0, 0, 40, 40, {}, kPicture);
+    ASSERT_EQ(m_edit->GetRenderItemList().size(), 3u);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(Item(index).GetStr(), name) << index;
+}
+
 TEST_F(RichEdit, TakesTypedTextOnlyWhileEditable)
 {
     Show("");

@@ -1,3 +1,4 @@
+#include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "GameData/Tables/QuestTemplate.h"
@@ -176,6 +177,19 @@ TEST_F(ServerQuests, TheSmithRefusesARefineWithoutStonesSayingWhereTheyComeFrom)
         form->params.Append(form->paramCount, param);
     }
     EXPECT_THAT(ToldAfter(ann, [&] { Send(ann, *form); }), testing::HasSubstr("Wheel of Heaven"));
+}
+
+TEST_F(ServerQuests, AHandInNamesTheQuestInTheGbkOfItsFile)
+{
+    // GBK "拾取" is CA B0 C8 A1, whose bytes also form UTF-8. Without rewards the name's line is the last one told.
+    QuestHolder& quest = QuestTemplate::sm_poInstance->quests.at(1);
+    quest.name = Gbk("拾取");
+    quest.rewards = {};
+    Visitor& ann = Enter("Ann");
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1));
+    const auto* line = ann.bot.LastReceived<Proto::CSSysMsgNtf>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text.Str(), "Quest done: " + Gbk("拾取") + ".");
 }
 
 TEST_F(ServerQuests, AHandInThatTheBagCannotHoldWhollyIsRefusedAndLosesNothing)

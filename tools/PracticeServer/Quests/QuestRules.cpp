@@ -1,7 +1,6 @@
 #include "tools/PracticeServer/Quests/QuestRules.h"
 
 #include "Foundation/Text/FixedText.h"
-#include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/NpcConfig.h"
 #include "GameData/Tables/NpcQuestBindingConfig.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
@@ -135,7 +134,7 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
 
     m_world.Tell(player, About<Proto::QuestAccomplish>(quest->id));
     m_world.Tell(player, About<Proto::QuestCompleteNtf>(quest->id));
-    Get<ChatRules>().TellSystemLine(player, "Quest done: " + StringHelper::convertUTF8ToGBK(quest->name) + ".");
+    Get<ChatRules>().TellSystemLine(player, "Quest done: " + quest->name + ".");
     if (const std::string rewards = ListRewards(*quest, awards); !rewards.empty())
         Get<ChatRules>().TellSystemLine(player, "You receive " + rewards + ".");
     SendOffers(player);

@@ -388,10 +388,12 @@ TEST_F(RefineWindows, AWornMountIsConfirmedAndGoesToTheSecondStep)
 
 TEST_F(RefineWindows, AProposalIsAnsweredWithItsTextAndTheChoice)
 {
+    // The box keeps the server's GBK as it came, here a name whose bytes also form UTF-8 (CA B0 C8 A1).
+    const std::string proposal = Gbk("拾取 asks you to marry them.");
     for (const auto& [button, answer] : {std::pair{"MessageBox_OK", '\1'}, {"MessageBox_Cancle", '\0'}}) {
         SCOPED_TRACE(button);
         client.Server().ClearReceived();
-        CShowFromDataMgr::GetInstance()->AckMarry(Gbk("Oren asks you to marry them."));
+        CShowFromDataMgr::GetInstance()->AckMarry(proposal);
         MessageBoxCL* box = MessageBoxCL::Find("MessageBox");
         ASSERT_TRUE(box);
         if (answer)
@@ -403,7 +405,7 @@ TEST_F(RefineWindows, AProposalIsAnsweredWithItsTextAndTheChoice)
         EXPECT_EQ(form->formName.View(), Gbk("结婚表单"));
         const auto params = form->params.View(form->paramCount);
         ASSERT_EQ(params.size(), 2u);
-        EXPECT_EQ(params[0].paramValue.Str(), "Oren asks you to marry them.");
+        EXPECT_EQ(params[0].paramValue.Str(), proposal);
         EXPECT_EQ(params[1].paramType, 1);
         EXPECT_EQ(params[1].paramValue.View().empty() ? '\0' : params[1].paramValue.View()[0], answer);
     }

@@ -8,8 +8,6 @@
 namespace Practice {
 namespace {
 
-enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
-
 std::string SenderOf(const Player& player)
 {
     const Attributes& own = player.attributes;

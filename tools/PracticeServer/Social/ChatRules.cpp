@@ -35,6 +35,14 @@ ChatRules::ChatRules(PracticeServer& server) : WorldRules(server)
     On(&ChatRules::OnGMCommand);
 }
 
+std::string ChatRules::Listed(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
+}
+
 void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
 {
     const std::string_view text = request.text.View();

@@ -3,6 +3,9 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <string>
+#include <vector>
+
 namespace Practice {
 
 class ChatRules final : public WorldRules {
@@ -13,6 +16,8 @@ public:
     explicit ChatRules(PracticeServer& server);
 
     void TellSystemLine(const Player& player, std::string_view text);
+    /// The parts as a line lists them: "100 gold, 200 experience and Leather Cap".
+    static std::string Listed(const std::vector<std::string>& parts);
     /// A line of what the player itself gains or does; of a hero, its owner hears nothing.
     void TellOwnGain(const Avatar& avatar, std::string_view text);
 

@@ -2259,18 +2259,6 @@ std::string StoppedWorldWithMail(const TempDir& folder, const std::string& name 
     return path;
 }
 
-/// What lies in the folder, and each file's size and a digest of its bytes, short enough to read in a failure.
-std::map<std::string, std::string> FilesIn(const TempDir& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder.Path(""))) {
-        const std::string bytes = ReadWholeFile(entry.path());
-        files[entry.path().filename()] =
-            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
-    }
-    return files;
-}
-
 /// What backing the world at `path` up into `backup` answers; empty when it is backed up.
 std::string BackUpRefusalOf(const std::string& path, const std::string& backup)
 {
@@ -2287,7 +2275,7 @@ TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing
     TempDir folder;
     const std::string path = StoppedWorldWithMail(folder);
     fs::create_directory(folder.Path("sub"));
-    const auto before = FilesIn(folder);
+    const auto before = FilesIn(folder.Path(""));
     const struct {
         std::string backup;
         const char* why;
@@ -2301,7 +2289,7 @@ TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.backup);
         EXPECT_THAT(BackUpRefusalOf(path, c.backup), testing::HasSubstr(c.why));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
     }
     EXPECT_EQ(ServerRefusalOf(path), "");
     EXPECT_EQ(NumberIn(path, "SELECT count(*) FROM mail"), 2);
@@ -2324,9 +2312,9 @@ TEST(WorldFile, WhatABackupThatWasKilledLeftIsNoWorldAndTheNextBackupIntoItsName
         // Held by a backup under way, it is left to it.
         const int held = ::open(unfinished.c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_CALL(::flock(held, LOCK_EX));
-        const auto before = FilesIn(folder);
+        const auto before = FilesIn(folder.Path(""));
         EXPECT_THAT(BackUpRefusalOf(path, backup), testing::HasSubstr("another backup into it is under way"));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
         ::close(held);
     }
     EXPECT_EQ(BackUpRefusalOf(path, backup), "");
@@ -2373,9 +2361,9 @@ TEST(WorldFile, ABackupOfAStoppedWorldRefusesADamagedOrForeignLogAndLeavesItsFil
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path + "-wal", c.log);
-        const auto before = FilesIn(folder);
+        const auto before = FilesIn(folder.Path(""));
         EXPECT_THAT(BackUpRefusalOf(path, folder.Path("backup.sqlite")), testing::HasSubstr(c.why));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
         fs::remove(path + "-wal");
     }
 }
@@ -2429,9 +2417,9 @@ TEST(WorldFile, AWorldRefusedForAnotherUsersLogKeepsTheIndexBesideIt)
     WriteBytes(path + "-wal", "");
     ASSERT_CALL(::chown((path + "-wal").c_str(), 12345, 12345));
     WriteBytes(path + "-shm", std::string(32768, 'i'));
-    const auto before = FilesIn(folder);
+    const auto before = FilesIn(folder.Path(""));
     EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it belongs to another user"));
-    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(FilesIn(folder.Path("")), before);
 }
 
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)

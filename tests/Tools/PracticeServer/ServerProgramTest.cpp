@@ -276,17 +276,6 @@ std::set<std::string> NamesIn(const std::string& folder, std::string_view prefix
     return names;
 }
 
-/// The files of the world in `folder`, each with its size and a digest of its bytes.
-std::map<std::string, std::string> WorldFilesOf(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const std::string& name : NamesIn(folder, "world.sqlite")) {
-        const std::string bytes = ReadWholeFile(folder + name);
-        files[name] = std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
-    }
-    return files;
-}
-
 /// The one text that `sql` answers in the file alone.
 std::string TextInFileAlone(const std::string& path, const std::string& sql)
 {
@@ -549,7 +538,7 @@ TEST_F(WorldProgram, ABackupStoppedAtAnyMomentLeavesNothingOrAWholeMarkedBackup)
             const int stopped = m_server.Stop();
             ASSERT_TRUE(WIFEXITED(stopped) && WEXITSTATUS(stopped) == 0) << stopped;
         }
-        const auto world = WorldFilesOf(m_folder.Path(""));
+        const auto world = FilesIn(m_folder.Path(""), "world.sqlite");
         for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
             for (const int moment : moments) {
                 SCOPED_TRACE(std::string(strsignal(signal)) + " after " + std::to_string(moment) + " changes");
@@ -569,7 +558,7 @@ TEST_F(WorldProgram, ABackupStoppedAtAnyMomentLeavesNothingOrAWholeMarkedBackup)
                 for (const std::string& name : NamesIn(m_folder.Path(""), "backup.sqlite"))
                     EXPECT_TRUE(name == "backup.sqlite" || (signal == SIGKILL && name.starts_with(unfinished))) << name;
                 if (!running) {
-                    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), world) << "the world's files are changed";
+                    EXPECT_EQ(FilesIn(m_folder.Path(""), "world.sqlite"), world) << "the world's files are changed";
                 }
                 // What a kill left is taken over by the next backup into that name.
                 if (!whole) {
@@ -633,12 +622,12 @@ TEST_F(WorldProgram, ABackupOfTheWorldThatAKilledServerLeftChangesNoneOfItsFiles
         ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mail));
     }
     m_server.Stop(SIGKILL);
-    const auto before = WorldFilesOf(m_folder.Path(""));
+    const auto before = FilesIn(m_folder.Path(""), "world.sqlite");
     ASSERT_TRUE(before.contains("world.sqlite-wal") && before.contains("world.sqlite-shm"));
     const std::string backup = m_folder.Path("backup.sqlite");
     const int status = RunProgram({"--world", m_world, "--backup", backup});
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), before);
+    EXPECT_EQ(FilesIn(m_folder.Path(""), "world.sqlite"), before);
     // With every whole commit of the log that it left, as a start takes them.
     TempDir copy;
     for (const char* part : {"", "-wal"})

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <map>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <set>
@@ -34,6 +34,24 @@ bool IsNonBlocking(int descriptor)
     return (::fcntl(descriptor, F_GETFL) & O_NONBLOCK) != 0;
 }
 
+/// tarnix-server with `words`, its standard files as `actions` sets them; its process id, or 0 when it did not start.
+pid_t Spawn(std::vector<std::string> words, const posix_spawn_file_actions_t* actions)
+{
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
+    words.insert(words.begin(), program);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int error = posix_spawn(&pid, program.c_str(), actions, nullptr, arguments.data(), environ)) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+        return 0;
+    }
+    return pid;
+}
+
 /// tarnix-server on any free port, taking commands on its standard input.
 class ServerProgram {
 public:
@@ -50,19 +68,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
         for (const int descriptor : {input[1], output[0], errors[0]})
             posix_spawn_file_actions_addclose(&actions, descriptor);
-        std::string program =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-        std::vector<std::string> words = {program, "--port",     "0",          "--world", world,
-                                          "--res", ContentDir(), "--commands", "1"};
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        pid_t started = 0;
-        if (const int error = posix_spawn(&started, program.c_str(), &actions, nullptr, arguments.data(), environ))
-            ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
-        else
-            m_pid = started;
+        m_pid = Spawn({"--port", "0", "--world", world, "--res", ContentDir(), "--commands", "1"}, &actions);
         posix_spawn_file_actions_destroy(&actions);
         for (const int descriptor : {output[1], errors[1]})
             ::close(descriptor);
@@ -91,13 +97,7 @@ public:
     std::string Answer()
     {
         ReadUntil(m_output, m_said, [&] { return m_said.find('\n', m_said.find('\x1e')) != std::string::npos; });
-        const size_t start = m_said.find('\x1e');
-        if (start == std::string::npos)
-            return {};
-        const size_t end = m_said.find('\n', start);
-        std::string answer = m_said.substr(start + 1, end - start - 1);
-        m_said.erase(0, end + 1);
-        return answer;
+        return TakeAnswer().value_or("");
     }
     /// The answers that it gives within `milliseconds`, however many.
     std::vector<std::string> AnswersWithin(int milliseconds)
@@ -115,11 +115,8 @@ public:
             m_said.append(buffer, static_cast<size_t>(got));
         }
         std::vector<std::string> answers;
-        for (size_t start, end; (start = m_said.find('\x1e')) != std::string::npos &&
-                                (end = m_said.find('\n', start)) != std::string::npos;) {
-            answers.push_back(m_said.substr(start + 1, end - start - 1));
-            m_said.erase(0, end + 1);
-        }
+        while (std::optional<std::string> answer = TakeAnswer())
+            answers.push_back(std::move(*answer));
         return answers;
     }
     /// What it has said on its standard error since the last call, up to and with `wanted`.
@@ -147,6 +144,18 @@ public:
     int Input() const { return m_input; }
 
 private:
+    /// The first whole answer of what it has said, taken from it; none while there is none.
+    std::optional<std::string> TakeAnswer()
+    {
+        const size_t start = m_said.find('\x1e');
+        const size_t end = start == std::string::npos ? start : m_said.find('\n', start);
+        if (end == std::string::npos)
+            return std::nullopt;
+        std::string answer = m_said.substr(start + 1, end - start - 1);
+        m_said.erase(0, end + 1);
+        return answer;
+    }
+
     template <class Done>
     static void ReadUntil(int descriptor, std::string& into, Done done)
     {
@@ -164,17 +173,9 @@ private:
 /// tarnix-server with `words`, to its end; its exit status.
 int RunProgram(std::vector<std::string> words)
 {
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-    words.insert(words.begin(), program);
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+    const pid_t pid = Spawn(std::move(words), nullptr);
+    if (pid == 0)
         return -1;
-    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
@@ -198,21 +199,11 @@ int64_t NumberInFileAlone(const std::string& path, const std::string& sql)
 /// tarnix-server with `words`, started with its output going nowhere; its process id, or 0 when it did not start.
 pid_t StartQuietly(std::vector<std::string> words)
 {
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-    words.insert(words.begin(), program);
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO})
         posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ)) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
-        pid = 0;
-    }
+    const pid_t pid = Spawn(std::move(words), &actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }

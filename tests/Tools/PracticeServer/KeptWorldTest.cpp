@@ -123,15 +123,21 @@ int64_t NumberIn(const std::string& path, const std::string& sql)
     return number;
 }
 
-/// The refusal that opening the file gives; empty when it opens.
-std::string RefusalOf(const std::string& path)
+/// The refusal that `use` meets; empty when it meets none.
+std::string StoreRefusalOf(const std::function<void()>& use)
 {
     try {
-        Database world(path);
+        use();
     } catch (const StoreError& error) {
         return error.what();
     }
     return {};
+}
+
+/// The refusal that opening the file gives; empty when it opens.
+std::string RefusalOf(const std::string& path)
+{
+    return StoreRefusalOf([&] { Database world(path); });
 }
 
 /// In a start of the test program made for it: what opening the world answers, once `prepare` has set the process
@@ -1992,12 +1998,7 @@ struct LogLayout {
 /// The refusal that starting a server on the file gives; empty when it starts.
 std::string ServerRefusalOf(const std::string& path)
 {
-    try {
-        PracticeServer server = Restart(path);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
+    return StoreRefusalOf([&] { PracticeServer server = Restart(path); });
 }
 
 }  // namespace
@@ -2262,12 +2263,7 @@ std::string StoppedWorldWithMail(const TempDir& folder, const std::string& name 
 /// What backing the world at `path` up into `backup` answers; empty when it is backed up.
 std::string BackUpRefusalOf(const std::string& path, const std::string& backup)
 {
-    try {
-        Database::BackUp(path, backup);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
+    return StoreRefusalOf([&] { Database::BackUp(path, backup); });
 }
 
 TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing)

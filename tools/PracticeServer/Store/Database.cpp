@@ -1153,7 +1153,8 @@ constexpr std::pair<const char*, const char*> kBesideParts[] = {
 /// The files of the backup under way in this process, for a signal's handler: the paths are written before it is
 /// armed, and read only while it is.
 struct UnfinishedPaths {
-    static constexpr size_t kLongest = PATH_MAX + 16;
+    static constexpr size_t kPartRoom = 16;  // for the longest of kBesideParts, and the end
+    static constexpr size_t kLongest = PATH_MAX + kPartRoom;
     std::atomic<bool> armed{false};
     char paths[1 + std::size(kBesideParts)][kLongest]{};
 };
@@ -1167,7 +1168,7 @@ public:
     {
         sigset_t held;
         sigemptyset(&held);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        for (const int signal : Database::kStopSignals)
             sigaddset(&held, signal);
         pthread_sigmask(SIG_BLOCK, &held, &m_before);
     }
@@ -1228,7 +1229,7 @@ public:
     /// Makes its file empty and its own; why it cannot, else empty.
     std::string Take()
     {
-        if (m_path.size() + 16 >= UnfinishedPaths::kLongest)
+        if (m_path.size() + UnfinishedPaths::kPartRoom >= UnfinishedPaths::kLongest)
             return "its name is too long";
         // Armed before the file is made, and no signal between: a stop leaves nothing of it.
         const StopSignalsHeld held;

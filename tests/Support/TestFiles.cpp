@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +53,20 @@ std::string ReadWholeFile(const std::string& path)
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+std::map<std::string, std::string> FilesIn(const std::string& folder, std::string_view prefix)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string bytes = ReadWholeFile(entry.path());
+        files[std::move(name)] =
+            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
+    }
+    return files;
 }
 
 std::string ContentDir()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ private:
 
 /// The bytes of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
+/// What lies in `folder` under names that begin with `prefix`, each with its size and a digest of its bytes: enough to
+/// show that files are left byte for byte, and short enough to read in a failure.
+std::map<std::string, std::string> FilesIn(const std::string& folder, std::string_view prefix = "");
 /// The id of a process that has ended, as a file left by a client that was killed names its writer.
 int EndedProcess();
 

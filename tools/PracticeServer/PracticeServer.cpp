@@ -25,6 +25,19 @@ namespace {
 
 constexpr int kReceiveLimit = 0x100000;
 
+/// Sets a flag for as long as it lives, and gives it back its value, however the scope ends.
+class FlagSet {
+public:
+    explicit FlagSet(bool& flag) : m_flag(flag), m_was(std::exchange(flag, true)) {}
+    ~FlagSet() { m_flag = m_was; }
+    FlagSet(const FlagSet&) = delete;
+    FlagSet& operator=(const FlagSet&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
+
 std::string MakeRandomKey()
 {
     std::random_device source;
@@ -227,9 +240,8 @@ void PracticeServer::OnRecv(SessionHandle session, const char* data, int length)
     if (!link->greeted) {
         // A handshake tells nothing of the world: it leaves even while the world's file cannot be written, or is lost,
         // so that a player who connects again meanwhile is told why the answers wait.
-        const bool was = std::exchange(m_aside, true);
+        const FlagSet aside(m_aside);
         Greet(*link, body);
-        m_aside = was;
         return;
     }
 
@@ -296,7 +308,7 @@ void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
 {
     // Every player online has been told why. One who logs in now is told at the login, one who leaves the world that
     // the stay is over, which sends the client back to log in, where the server says it is closed; both are let go.
-    const bool was = std::exchange(m_aside, true);
+    const FlagSet aside(m_aside);
     if (Proto::MessageCast<Proto::LoginReq>(&message) || Proto::MessageCast<Proto::LoginReq3rd>(&message)) {
         auto answer = MakeMessage<Proto::LoginAck>();
         answer.result = Proto::LoginAck::kRefusedWithText;
@@ -310,7 +322,6 @@ void PracticeServer::TurnAway(Link& link, const Proto::Message& message)
         Send(link, answer);
         link.hangingUp = true;
     }
-    m_aside = was;
 }
 
 void PracticeServer::Send(Link& link, const Proto::Message& message)
@@ -327,16 +338,14 @@ void PracticeServer::Send(const Role& role, const Proto::Message& message)
 
 void PracticeServer::SendAside(Link& link, const Proto::Message& message)
 {
-    const bool was = std::exchange(m_aside, true);
+    const FlagSet aside(m_aside);
     Send(link, message);
-    m_aside = was;
 }
 
 void PracticeServer::SendAside(const Role& role, const Proto::Message& message)
 {
-    const bool was = std::exchange(m_aside, true);
+    const FlagSet aside(m_aside);
     Send(role, message);
-    m_aside = was;
 }
 
 void PracticeServer::Send(std::span<const Role* const> roles, const Proto::Message& message, const Role* except)
@@ -471,10 +480,9 @@ void PracticeServer::Unkept(const Practice::Store::KeepError& error)
 
 void PracticeServer::TellPlayers(std::string_view line)
 {
-    const bool was = std::exchange(m_aside, true);
+    const FlagSet aside(m_aside);
     for (Role* role : GetPlayers())
         GetRules<Practice::ChatRules>().TellSystemLine(Practice::World::PlayerOf(*role), line);
-    m_aside = was;
 }
 
 void PracticeServer::Release(uint32_t now)

@@ -271,7 +271,7 @@ int main(int argc, char** argv)
 
     if (!line->backup.empty()) {
         // A stop leaves nothing of a backup that is not whole yet, and then ends the program as it would have.
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        for (const int signal : Practice::Store::Database::kStopSignals)
             std::signal(signal, [](int signal) {
                 Practice::Store::Database::RemoveUnfinishedBackup();
                 std::signal(signal, SIG_DFL);
@@ -288,7 +288,7 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
     // A closed terminal, and a quit from the keyboard, stop it as a polite stop does: with the last copy of its log.
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+    for (const int signal : Practice::Store::Database::kStopSignals)
         std::signal(signal, [](int) { g_stopRequested = true; });
     // A world's file that reaches the user's file size limit is as a full disk: the server holds its answers, as for
     // any write that fails, rather than end.

@@ -40,16 +40,7 @@ protected:
         Send(m_ann, request);
     }
 
-    Proto::HeapMessage<Proto::SubmitForm> GuestBookEntry()
-    {
-        auto form = MakeMessage<Proto::SubmitForm>();
-        form->formName = "GuestBook";
-        form->functionName = "main";
-        Proto::PARAM_INFO& line = *form->params.Append(form->paramCount);
-        line.paramType = 9;
-        line.paramValue = "Ann was here";
-        return form;
-    }
+    Proto::HeapMessage<Proto::SubmitForm> GuestBookEntry() { return FormOf("GuestBook", {"Ann was here"}); }
 
     /// The pages of lines signed since the last call.
     int SignedPages()

@@ -123,15 +123,21 @@ int64_t NumberIn(const std::string& path, const std::string& sql)
     return number;
 }
 
-/// The refusal that opening the file gives; empty when it opens.
-std::string RefusalOf(const std::string& path)
+/// The refusal that `use` meets; empty when it meets none.
+std::string StoreRefusalOf(const std::function<void()>& use)
 {
     try {
-        Database world(path);
+        use();
     } catch (const StoreError& error) {
         return error.what();
     }
     return {};
+}
+
+/// The refusal that opening the file gives; empty when it opens.
+std::string RefusalOf(const std::string& path)
+{
+    return StoreRefusalOf([&] { Database world(path); });
 }
 
 /// In a start of the test program made for it: what opening the world answers, once `prepare` has set the process
@@ -1992,12 +1998,7 @@ struct LogLayout {
 /// The refusal that starting a server on the file gives; empty when it starts.
 std::string ServerRefusalOf(const std::string& path)
 {
-    try {
-        PracticeServer server = Restart(path);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
+    return StoreRefusalOf([&] { PracticeServer server = Restart(path); });
 }
 
 }  // namespace
@@ -2259,27 +2260,10 @@ std::string StoppedWorldWithMail(const TempDir& folder, const std::string& name 
     return path;
 }
 
-/// What lies in the folder, and each file's size and a digest of its bytes, short enough to read in a failure.
-std::map<std::string, std::string> FilesIn(const TempDir& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder.Path(""))) {
-        const std::string bytes = ReadWholeFile(entry.path());
-        files[entry.path().filename()] =
-            std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
-    }
-    return files;
-}
-
 /// What backing the world at `path` up into `backup` answers; empty when it is backed up.
 std::string BackUpRefusalOf(const std::string& path, const std::string& backup)
 {
-    try {
-        Database::BackUp(path, backup);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
+    return StoreRefusalOf([&] { Database::BackUp(path, backup); });
 }
 
 TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing)
@@ -2287,7 +2271,7 @@ TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing
     TempDir folder;
     const std::string path = StoppedWorldWithMail(folder);
     fs::create_directory(folder.Path("sub"));
-    const auto before = FilesIn(folder);
+    const auto before = FilesIn(folder.Path(""));
     const struct {
         std::string backup;
         const char* why;
@@ -2301,7 +2285,7 @@ TEST(WorldFile, ABackupUnderTheNameOfAFileBesideTheWorldIsRefusedAndMakesNothing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.backup);
         EXPECT_THAT(BackUpRefusalOf(path, c.backup), testing::HasSubstr(c.why));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
     }
     EXPECT_EQ(ServerRefusalOf(path), "");
     EXPECT_EQ(NumberIn(path, "SELECT count(*) FROM mail"), 2);
@@ -2324,9 +2308,9 @@ TEST(WorldFile, WhatABackupThatWasKilledLeftIsNoWorldAndTheNextBackupIntoItsName
         // Held by a backup under way, it is left to it.
         const int held = ::open(unfinished.c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_CALL(::flock(held, LOCK_EX));
-        const auto before = FilesIn(folder);
+        const auto before = FilesIn(folder.Path(""));
         EXPECT_THAT(BackUpRefusalOf(path, backup), testing::HasSubstr("another backup into it is under way"));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
         ::close(held);
     }
     EXPECT_EQ(BackUpRefusalOf(path, backup), "");
@@ -2373,9 +2357,9 @@ TEST(WorldFile, ABackupOfAStoppedWorldRefusesADamagedOrForeignLogAndLeavesItsFil
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path + "-wal", c.log);
-        const auto before = FilesIn(folder);
+        const auto before = FilesIn(folder.Path(""));
         EXPECT_THAT(BackUpRefusalOf(path, folder.Path("backup.sqlite")), testing::HasSubstr(c.why));
-        EXPECT_EQ(FilesIn(folder), before);
+        EXPECT_EQ(FilesIn(folder.Path("")), before);
         fs::remove(path + "-wal");
     }
 }
@@ -2429,9 +2413,9 @@ TEST(WorldFile, AWorldRefusedForAnotherUsersLogKeepsTheIndexBesideIt)
     WriteBytes(path + "-wal", "");
     ASSERT_CALL(::chown((path + "-wal").c_str(), 12345, 12345));
     WriteBytes(path + "-shm", std::string(32768, 'i'));
-    const auto before = FilesIn(folder);
+    const auto before = FilesIn(folder.Path(""));
     EXPECT_THAT(RefusalOf(path), testing::HasSubstr("-wal cannot be used: it belongs to another user"));
-    EXPECT_EQ(FilesIn(folder), before);
+    EXPECT_EQ(FilesIn(folder.Path("")), before);
 }
 
 TEST_F(KeptOnATestDisk, AStartThatACrashEndsRightAfterItsFirstCommitIsTakenWithEveryChange)

@@ -27,14 +27,7 @@ protected:
     /// What the server answers to the form, in UTF-8; empty for done.
     std::string Submit(const std::string& form, const std::string& digest)
     {
-        auto message = MakeMessage<Proto::SubmitForm>();
-        message->formName = Gbk(form);
-        message->functionName = "main";
-        Proto::PARAM_INFO param{};
-        param.paramType = 9;
-        param.paramValue = digest;
-        message->params.Append(message->paramCount, param);
-        Send(m_ann, *message);
+        Send(m_ann, *FormOf(Gbk(form), {digest}));
         const auto* answer = m_ann.bot.LastReceived<Proto::SubmitFormAck2>();
         return answer ? answer->result.Str() : std::string("<none>");
     }
@@ -92,14 +85,7 @@ protected:
             bot.Pump();
         };
         EXPECT_TRUE(PassUntil([&] { return bot.IsInWorld(); }, pump));
-        auto message = MakeMessage<Proto::SubmitForm>();
-        message->formName = Gbk("解锁");
-        message->functionName = "main";
-        Proto::PARAM_INFO param{};
-        param.paramType = 9;
-        param.paramValue = kRight;
-        message->params.Append(message->paramCount, param);
-        bot.Send(*message);
+        bot.Send(*FormOf(Gbk("解锁"), {kRight}));
         const auto answered = [&] { return bot.LastReceived<Proto::SubmitFormAck2>() != nullptr; };
         PassUntil(answered, [&] {
             pump();

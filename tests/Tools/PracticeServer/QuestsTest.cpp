@@ -134,16 +134,8 @@ TEST_F(ServerQuests, TheFirstQuestLeavesANewRoleAtTheSmithWithWhatItsFirstRefine
     talk.npcId = smith->first;
     talk.link = "refine";
     Send(ann, talk);
-    auto form = MakeMessage<Proto::SubmitForm>();
-    form->formName = std::string_view("精炼表单");
-    form->functionName = std::string_view("main");
-    for (const std::string& text : {std::to_string(gear->second.site), std::to_string(stones->second.site),
-                                    std::to_string(Practice::RefineRules::TypesFor(data.subType).front())}) {
-        Proto::PARAM_INFO param{};
-        param.paramType = 9;
-        param.paramValue = text;
-        form->params.Append(form->paramCount, param);
-    }
+    const auto form = FormOf("精炼表单", {std::to_string(gear->second.site), std::to_string(stones->second.site),
+                                          std::to_string(Practice::RefineRules::TypesFor(data.subType).front())});
     Send(ann, *form);
     Settle();
     const auto refined = std::ranges::find(ann.items, gearId, [](const auto& held) { return held.second.id; });
@@ -167,15 +159,7 @@ TEST_F(ServerQuests, TheSmithRefusesARefineWithoutStonesSayingWhereTheyComeFrom)
     talk.npcId = smith->first;
     talk.link = "refine";
     Send(ann, talk);
-    auto form = MakeMessage<Proto::SubmitForm>();
-    form->formName = std::string_view("精炼表单");
-    form->functionName = std::string_view("main");
-    for (const std::string& text : {std::to_string(sword->second.site), std::string(), std::string("1")}) {
-        Proto::PARAM_INFO param{};
-        param.paramType = 9;
-        param.paramValue = text;
-        form->params.Append(form->paramCount, param);
-    }
+    const auto form = FormOf("精炼表单", {std::to_string(sword->second.site), "", "1"});
     EXPECT_THAT(ToldAfter(ann, [&] { Send(ann, *form); }), testing::HasSubstr("Wheel of Heaven"));
 }
 
@@ -572,18 +556,7 @@ TEST_F(ServerQuests, EachRefusedJourneyOfALinkTellsThePlayerWhyAndLeavesThemWher
     Visitor& ann = Enter("Ann");
     const auto travel = [&](std::vector<std::string> place) {
         place.resize(4);  // the quest's two, which these links have not
-        return [&, place] {
-            auto form = MakeMessage<Proto::SubmitForm>();
-            form->formName = "Hyperlink";
-            form->functionName = "main";
-            for (const std::string& text : place) {
-                Proto::PARAM_INFO param{};
-                param.paramType = 9;
-                param.paramValue = text;
-                form->params.Append(form->paramCount, param);
-            }
-            Send(ann, *form);
-        };
+        return [&, place] { Send(ann, *FormOf("Hyperlink", place)); };
     };
     const auto none = [] {};
     const struct {

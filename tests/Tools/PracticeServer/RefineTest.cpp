@@ -77,16 +77,7 @@ protected:
     /// The client sends the workbenches' names as the bytes of their UTF-8 texts.
     void Submit(std::string_view name, const std::vector<std::string>& params, std::string_view function = "main")
     {
-        auto form = MakeMessage<Proto::SubmitForm>();
-        form->formName = name;
-        form->functionName = function;
-        for (const std::string& text : params) {
-            Proto::PARAM_INFO param{};
-            param.paramType = 9;
-            param.paramValue = text;
-            form->params.Append(form->paramCount, param);
-        }
-        Send(m_ann, *form);
+        Send(m_ann, *FormOf(name, params, function));
     }
 
     void Refine(int type = kMight, std::string_view form = "精炼表单")

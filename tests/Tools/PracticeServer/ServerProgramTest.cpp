@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <map>
+#include <optional>
 #include <poll.h>
 #include <random>
 #include <set>
@@ -34,6 +34,24 @@ bool IsNonBlocking(int descriptor)
     return (::fcntl(descriptor, F_GETFL) & O_NONBLOCK) != 0;
 }
 
+/// tarnix-server with `words`, its standard files as `actions` sets them; its process id, or 0 when it did not start.
+pid_t Spawn(std::vector<std::string> words, const posix_spawn_file_actions_t* actions)
+{
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
+    words.insert(words.begin(), program);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int error = posix_spawn(&pid, program.c_str(), actions, nullptr, arguments.data(), environ)) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+        return 0;
+    }
+    return pid;
+}
+
 /// tarnix-server on any free port, taking commands on its standard input.
 class ServerProgram {
 public:
@@ -50,19 +68,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
         for (const int descriptor : {input[1], output[0], errors[0]})
             posix_spawn_file_actions_addclose(&actions, descriptor);
-        std::string program =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-        std::vector<std::string> words = {program, "--port",     "0",          "--world", world,
-                                          "--res", ContentDir(), "--commands", "1"};
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        pid_t started = 0;
-        if (const int error = posix_spawn(&started, program.c_str(), &actions, nullptr, arguments.data(), environ))
-            ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
-        else
-            m_pid = started;
+        m_pid = Spawn({"--port", "0", "--world", world, "--res", ContentDir(), "--commands", "1"}, &actions);
         posix_spawn_file_actions_destroy(&actions);
         for (const int descriptor : {output[1], errors[1]})
             ::close(descriptor);
@@ -91,13 +97,7 @@ public:
     std::string Answer()
     {
         ReadUntil(m_output, m_said, [&] { return m_said.find('\n', m_said.find('\x1e')) != std::string::npos; });
-        const size_t start = m_said.find('\x1e');
-        if (start == std::string::npos)
-            return {};
-        const size_t end = m_said.find('\n', start);
-        std::string answer = m_said.substr(start + 1, end - start - 1);
-        m_said.erase(0, end + 1);
-        return answer;
+        return TakeAnswer().value_or("");
     }
     /// The answers that it gives within `milliseconds`, however many.
     std::vector<std::string> AnswersWithin(int milliseconds)
@@ -115,11 +115,8 @@ public:
             m_said.append(buffer, static_cast<size_t>(got));
         }
         std::vector<std::string> answers;
-        for (size_t start, end; (start = m_said.find('\x1e')) != std::string::npos &&
-                                (end = m_said.find('\n', start)) != std::string::npos;) {
-            answers.push_back(m_said.substr(start + 1, end - start - 1));
-            m_said.erase(0, end + 1);
-        }
+        while (std::optional<std::string> answer = TakeAnswer())
+            answers.push_back(std::move(*answer));
         return answers;
     }
     /// What it has said on its standard error since the last call, up to and with `wanted`.
@@ -147,6 +144,18 @@ public:
     int Input() const { return m_input; }
 
 private:
+    /// The first whole answer of what it has said, taken from it; none while there is none.
+    std::optional<std::string> TakeAnswer()
+    {
+        const size_t start = m_said.find('\x1e');
+        const size_t end = start == std::string::npos ? start : m_said.find('\n', start);
+        if (end == std::string::npos)
+            return std::nullopt;
+        std::string answer = m_said.substr(start + 1, end - start - 1);
+        m_said.erase(0, end + 1);
+        return answer;
+    }
+
     template <class Done>
     static void ReadUntil(int descriptor, std::string& into, Done done)
     {
@@ -164,17 +173,9 @@ private:
 /// tarnix-server with `words`, to its end; its exit status.
 int RunProgram(std::vector<std::string> words)
 {
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-    words.insert(words.begin(), program);
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+    const pid_t pid = Spawn(std::move(words), nullptr);
+    if (pid == 0)
         return -1;
-    }
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
@@ -198,21 +199,11 @@ int64_t NumberInFileAlone(const std::string& path, const std::string& sql)
 /// tarnix-server with `words`, started with its output going nowhere; its process id, or 0 when it did not start.
 pid_t StartQuietly(std::vector<std::string> words)
 {
-    std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tarnix-server").string();
-    words.insert(words.begin(), program);
-    std::vector<char*> arguments;
-    for (std::string& word : words)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO})
         posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ)) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
-        pid = 0;
-    }
+    const pid_t pid = Spawn(std::move(words), &actions);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -274,17 +265,6 @@ std::set<std::string> NamesIn(const std::string& folder, std::string_view prefix
             names.insert(std::move(name));
     }
     return names;
-}
-
-/// The files of the world in `folder`, each with its size and a digest of its bytes.
-std::map<std::string, std::string> WorldFilesOf(const std::string& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const std::string& name : NamesIn(folder, "world.sqlite")) {
-        const std::string bytes = ReadWholeFile(folder + name);
-        files[name] = std::to_string(bytes.size()) + " bytes, " + std::to_string(std::hash<std::string>()(bytes));
-    }
-    return files;
 }
 
 /// The one text that `sql` answers in the file alone.
@@ -549,7 +529,7 @@ TEST_F(WorldProgram, ABackupStoppedAtAnyMomentLeavesNothingOrAWholeMarkedBackup)
             const int stopped = m_server.Stop();
             ASSERT_TRUE(WIFEXITED(stopped) && WEXITSTATUS(stopped) == 0) << stopped;
         }
-        const auto world = WorldFilesOf(m_folder.Path(""));
+        const auto world = FilesIn(m_folder.Path(""), "world.sqlite");
         for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
             for (const int moment : moments) {
                 SCOPED_TRACE(std::string(strsignal(signal)) + " after " + std::to_string(moment) + " changes");
@@ -569,7 +549,7 @@ TEST_F(WorldProgram, ABackupStoppedAtAnyMomentLeavesNothingOrAWholeMarkedBackup)
                 for (const std::string& name : NamesIn(m_folder.Path(""), "backup.sqlite"))
                     EXPECT_TRUE(name == "backup.sqlite" || (signal == SIGKILL && name.starts_with(unfinished))) << name;
                 if (!running) {
-                    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), world) << "the world's files are changed";
+                    EXPECT_EQ(FilesIn(m_folder.Path(""), "world.sqlite"), world) << "the world's files are changed";
                 }
                 // What a kill left is taken over by the next backup into that name.
                 if (!whole) {
@@ -633,12 +613,12 @@ TEST_F(WorldProgram, ABackupOfTheWorldThatAKilledServerLeftChangesNoneOfItsFiles
         ASSERT_EQ(m_server.Answer(), "ok " + std::to_string(mail));
     }
     m_server.Stop(SIGKILL);
-    const auto before = WorldFilesOf(m_folder.Path(""));
+    const auto before = FilesIn(m_folder.Path(""), "world.sqlite");
     ASSERT_TRUE(before.contains("world.sqlite-wal") && before.contains("world.sqlite-shm"));
     const std::string backup = m_folder.Path("backup.sqlite");
     const int status = RunProgram({"--world", m_world, "--backup", backup});
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(WorldFilesOf(m_folder.Path("")), before);
+    EXPECT_EQ(FilesIn(m_folder.Path(""), "world.sqlite"), before);
     // With every whole commit of the log that it left, as a start takes them.
     TempDir copy;
     for (const char* part : {"", "-wal"})

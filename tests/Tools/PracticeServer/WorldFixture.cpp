@@ -147,6 +147,22 @@ Practice::Options OnWorld(const std::string& world)
 
 }  // namespace
 
+Proto::HeapMessage<Proto::SubmitForm> FormOf(std::string_view name, const std::vector<std::string>& texts,
+                                             std::string_view function)
+{
+    constexpr uint8_t kTextParameter = 9;  // the paramType of a text
+    auto form = MakeMessage<Proto::SubmitForm>();
+    form->formName = name;
+    form->functionName = function;
+    for (const std::string& text : texts) {
+        Proto::PARAM_INFO param{};
+        param.paramType = kTextParameter;
+        param.paramValue = text;
+        form->params.Append(form->paramCount, param);
+    }
+    return form;
+}
+
 bool PassUntil(const std::function<bool()>& done, const std::function<void()>& pass)
 {
     // The sockets run on the wall clock, not on the stepped one: only a hang is told by it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameData/Roles/RoleAttr.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "tests/GameData/Support/TableFiles.h"
 #include "tools/PracticeServer/PracticeBot.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -58,6 +59,9 @@ private:
 /// Runs `pass` until `done` holds, as many passes as the sockets take however slow the machine; false only after a
 /// minute of them, which is a hang.
 bool PassUntil(const std::function<bool()>& done, const std::function<void()>& pass);
+/// A script form as the client submits it, with `texts` as its text parameters, in order.
+Proto::HeapMessage<Proto::SubmitForm> FormOf(std::string_view name, const std::vector<std::string>& texts,
+                                             std::string_view function = "main");
 
 class WorldFixture : public testing::Test {
 protected:

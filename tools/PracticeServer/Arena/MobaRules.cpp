@@ -418,7 +418,7 @@ void MobaRules::StartIfReady(Room& room)
         if (!fighter || member.camp == 0)
             continue;
         m_world.Tell(*fighter, start);
-        member.before = fighter->IsAlive() ? PlaceOf(*fighter) : fighter->home;
+        member.before = ReturnPlaceOf(*fighter);
         m_world.SetInLobby(*fighter, false);
         fighter->camp = member.camp;
         Equip(*fighter, member, true);
@@ -429,7 +429,7 @@ void MobaRules::StartIfReady(Room& room)
 void MobaRules::BringToLobby(Player& player)
 {
     if (!player.street) {
-        player.street = player.IsAlive() ? PlaceOf(player) : player.home;
+        player.street = ReturnPlaceOf(player);
         player.MarkRow();
     }
     const Place birthplace = m_world.GetBirthplace();

@@ -236,12 +236,8 @@ void ActivityRules::OnGloryAward(Player& player, const Proto::GloryAwardGet& req
         if (Get<ItemRules>().Give(player, pieces[k].first, pieces[k].second, piecesBound[k]))
             received.push_back(ItemRules::NameOf(pieces[k].first, pieces[k].second));
     }
-    if (!received.empty()) {
-        std::string list;
-        for (size_t i = 0; i < received.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == received.size() ? " and " : ", ") + received[i];
-        Get<ChatRules>().TellSystemLine(player, "You receive " + list + ".");
-    }
+    if (!received.empty())
+        Get<ChatRules>().TellSystemLine(player, "You receive " + ChatRules::Listed(received) + ".");
     auto notice = MakeMessage<Proto::GloryFinishNtf>();
     notice.glory = {request.gloryId, kClaimed};
     m_world.Tell(player, notice);

@@ -190,10 +190,7 @@ std::string QuestRules::ListRewards(const QuestHolder& quest, const std::vector<
     }
     for (const QuestIdValuePair& award : awards)
         parts.push_back(ItemRules::NameOf(award.id, award.count));
-    std::string list;
-    for (size_t i = 0; i < parts.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return list;
+    return ChatRules::Listed(parts);
 }
 
 void QuestRules::PayAmounts(Player& player, const QuestHolder& quest)

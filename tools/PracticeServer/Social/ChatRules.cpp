@@ -8,8 +8,6 @@
 namespace Practice {
 namespace {
 
-enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
-
 std::string SenderOf(const Player& player)
 {
     const Attributes& own = player.attributes;
@@ -35,6 +33,14 @@ ChatRules::ChatRules(PracticeServer& server) : WorldRules(server)
     On(&ChatRules::OnPrivateChat);
     On(&ChatRules::OnSpeaker);
     On(&ChatRules::OnGMCommand);
+}
+
+std::string ChatRules::Listed(const std::vector<std::string>& parts)
+{
+    std::string list;
+    for (size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return list;
 }
 
 void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)

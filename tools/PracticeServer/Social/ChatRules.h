@@ -3,13 +3,21 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <string>
+#include <vector>
+
 namespace Practice {
 
 class ChatRules final : public WorldRules {
 public:
+    /// The channel of a line said to others (`RelationChatReq::channel`, and the lines heard).
+    enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
+
     explicit ChatRules(PracticeServer& server);
 
     void TellSystemLine(const Player& player, std::string_view text);
+    /// The parts as a line lists them: "100 gold, 200 experience and Leather Cap".
+    static std::string Listed(const std::vector<std::string>& parts);
     /// A line of what the player itself gains or does; of a hero, its owner hears nothing.
     void TellOwnGain(const Avatar& avatar, std::string_view text);
 

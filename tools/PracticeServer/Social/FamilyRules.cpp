@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FamilyMessages.h"
 #include "tools/PracticeServer/FormRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/Appearance.h"
 
 #include <chrono>
@@ -13,7 +14,6 @@ namespace Practice {
 namespace {
 
 constexpr uint32_t kPageSize = 10;
-constexpr uint8_t kFamilyChannel = 3;  // of a chat line
 constexpr size_t kMaxMessageBytes = 12000;
 constexpr char kCastleName[] = "Stone Keep";
 constexpr char kCastleMaps[2][12] = {"castle", "castle_in"};
@@ -870,7 +870,7 @@ void FamilyRules::AddNewsToChat(Family& family, const std::string& line, uint64_
 {
     // Without a sender: the client adds it to the news as well, which the news that follows then replaces.
     auto heard = MakeMessage<Proto::RelationChatAck>();
-    heard.channel = kFamilyChannel;
+    heard.channel = ChatRules::kFamily;
     heard.msg.text = line;
     for (const auto& [guid, member] : family.members) {
         const Player* each = guid != subject ? FindOnline(guid) : nullptr;

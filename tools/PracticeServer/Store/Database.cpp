@@ -1039,15 +1039,11 @@ void Database::CheckpointIfDue(bool idle)
     m_recordDue = true;  // the copy begins the log again once it has taken all of it
     m_checkpointStart = Engine::Clock::Milliseconds();
     // Recorded -> copied -> begun again (the log's states, above). The copy waits for the disk, twice, which a tick
-    // would feel: it runs on a thread of its own, with a connection of its own, and copies what the log held as it
-    // began without holding up the server's commits, which WAL lets go on beside it. A log wholly copied would be
-    // begun again by the server's next commit, which would then wait for the new log's header to reach the disk: the
-    // copy begins it again itself, by a write of the file's own application id, as it stands, and its sync is the
-    // copy's. Until then a reader beside it holds the log as it was when the copy began, so that a commit of the
-    // server's in between adds to the log instead of beginning it again. A server that committed during the copy has
-    // added to the log after what the copy took, so that it cannot be begun again: the copy's write would only add a
-    // page, holding the log's write lock meanwhile, and put the pumps' writes off for nothing; it is left out, and a
-    // later copy, beside which the server adds nothing, begins the log again.
+    // would feel: it runs on a thread and a connection of its own, beside the server's commits, which WAL lets go on.
+    // A reader holds the log as the copy began, so that a commit of the server's meanwhile adds to the log instead of
+    // beginning it again, with the sync of a new header; the copy begins it again itself, by a write of the file's own
+    // application id as it stands, and only when the server committed nothing beside it, since that write would then
+    // only add a page and put the pumps' writes off for nothing.
     const auto copy = [copier = m_copier, holder = m_holder, commits = &m_serverCommits] {
         Copy done;
         const int64_t start = Microseconds();
@@ -1157,7 +1153,8 @@ constexpr std::pair<const char*, const char*> kBesideParts[] = {
 /// The files of the backup under way in this process, for a signal's handler: the paths are written before it is
 /// armed, and read only while it is.
 struct UnfinishedPaths {
-    static constexpr size_t kLongest = PATH_MAX + 16;
+    static constexpr size_t kPartRoom = 16;  // for the longest of kBesideParts, and the end
+    static constexpr size_t kLongest = PATH_MAX + kPartRoom;
     std::atomic<bool> armed{false};
     char paths[1 + std::size(kBesideParts)][kLongest]{};
 };
@@ -1171,7 +1168,7 @@ public:
     {
         sigset_t held;
         sigemptyset(&held);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        for (const int signal : Database::kStopSignals)
             sigaddset(&held, signal);
         pthread_sigmask(SIG_BLOCK, &held, &m_before);
     }
@@ -1232,7 +1229,7 @@ public:
     /// Makes its file empty and its own; why it cannot, else empty.
     std::string Take()
     {
-        if (m_path.size() + 16 >= UnfinishedPaths::kLongest)
+        if (m_path.size() + UnfinishedPaths::kPartRoom >= UnfinishedPaths::kLongest)
             return "its name is too long";
         // Armed before the file is made, and no signal between: a stop leaves nothing of it.
         const StopSignalsHeld held;

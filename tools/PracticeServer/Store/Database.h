@@ -46,6 +46,7 @@
 #include "tools/PracticeServer/Store/WriteAheadLog.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -274,6 +275,9 @@ public:
     /// For a signal's handler: removes the files of the backup under way in this process, unless it is whole and has
     /// its name already. Async-signal-safe.
     static void RemoveUnfinishedBackup();
+    /// The signals that stop the program politely: their handler removes the backup under way, and a backup holds
+    /// them back through the steps that they must not cut in two.
+    static constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 private:
     /// What a copy of the log into the file did.

@@ -81,7 +81,7 @@ void MoveRules::StepOut(Player& player)
     if (player.street)
         player.lastSeen = *std::exchange(player.street, std::nullopt);
     else
-        player.lastSeen = player.IsAlive() ? PlaceOf(player) : player.home;
+        player.lastSeen = ReturnPlaceOf(player);
     m_world.Remove(player);  // which marks its row
 }
 

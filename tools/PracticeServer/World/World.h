@@ -145,4 +145,10 @@ inline Place PlaceOf(const Entity& entity)
     return {entity.map, entity.cell};
 }
 
+/// Where a player who leaves its place now comes back: where it stands, or where it is revived.
+inline Place ReturnPlaceOf(const Player& player)
+{
+    return player.IsAlive() ? PlaceOf(player) : player.home;
+}
+
 }  // namespace Practice

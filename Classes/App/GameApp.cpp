@@ -1,5 +1,6 @@
 #include "Classes/App/GameApp.h"
 
+#include "Classes/Account/Payment.h"
 #include "Classes/App/GameSettingHost.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/ResourceInstaller.h"
@@ -209,6 +210,9 @@ GameApp::~GameApp()
     if (RDUIManagerCL::PeekInstance())
         RDDestroyGUI();
     ResetSingletons();
+    // What this game installed and learnt ends with it: the next game, in this process, starts as a new one would.
+    SettingHost::SetInstance(nullptr);
+    Payment::ForgetAgentKey();
     GameGUIDataBridge::SetInstance(nullptr);
     Engine::MainLoop::Get().Reset();  // whatever the destructors have scheduled
     IResourceHost::Install(nullptr);

@@ -99,8 +99,9 @@ void MarketBuy::OnCountChange()
 {
     const std::string text = GetChildText(kCount);
     uint32_t count = text.empty() ? 0 : static_cast<uint32_t>(StringHelper::stringToUint(text));
-    if (count > m_SellOrder.item.amount) {
-        count = m_SellOrder.item.amount;
+    // The count is of lots, so the total never shows more than the order holds.
+    if (count > Lots()) {
+        count = Lots();
         SetChildGbk(kCount, std::to_string(count));
     }
     SetChildGbk("TOTAL_VALUE", Format("%llu", static_cast<unsigned long long>(uint64_t{count} * m_SellOrder.param2)));

@@ -1,4 +1,6 @@
+#include "Classes/Account/Payment.h"
 #include "Classes/App/GameMain.h"
+#include "Classes/App/GameSettingHost.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/App/SceneLoadingDb.h"
 #include "Foundation/Core/DiskFile.h"
@@ -171,6 +173,18 @@ TEST(Launch, CanEndWhileTheWorkerIsLoading)
         ASSERT_FALSE(loading && loading->HasFailed());
         client.Step();
     }
+}
+
+TEST(Launch, AGameThatEndsLeavesNeitherItsSettingsHostNorItsAgentKeyToTheNext)
+{
+    TestClient client({.sharedContent = true});
+    client.EnterWorld();
+    ASSERT_TRUE(Payment::GetAgentKey()) << "the game server's key";
+    ASSERT_TRUE(dynamic_cast<GameSettingHost*>(SettingHost::GetInstance()));
+    client.Quit();
+    EXPECT_FALSE(Payment::GetAgentKey());
+    // A setting saved between games would otherwise tell its failure in a box of the next.
+    EXPECT_FALSE(dynamic_cast<GameSettingHost*>(SettingHost::GetInstance()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Foundation/Core/FileBaseCL.h"
 #include "Foundation/Core/T_Singleton.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Scheduler.h"
 
 WorkPath::WorkPath()
 {
@@ -15,6 +16,8 @@ WorkPath::WorkPath()
 WorkPath::~WorkPath()
 {
     ResetSingletons();
+    // What the test left for a next frame would run in the next test's.
+    Engine::Scheduler::Get().Clear();
     FileBase::SetInstance(nullptr);
     Engine::FileSystem::Reset();
 }

@@ -32,6 +32,23 @@ function wait_until(condition, limit, what)
     end
 end
 
+-- Runs frames until the condition gives a true value, for work that runs on the wall clock beside the game (a web
+-- transfer, the voice worker, the sound device): a busy machine or disk can take more frames than any limit of the
+-- stepped clock, so it gives up only after a minute of the wall clock, which only a hang takes.
+function wait_for_work(condition, what)
+    local deadline = sound_clock() + HANGING_LIMIT
+    while true do
+        local value = condition()
+        if value then
+            return value
+        end
+        if sound_clock() >= deadline then
+            error(string.format("waited %d ms of the wall clock in vain for %s", HANGING_LIMIT, what or "a condition"), 2)
+        end
+        frames(1)
+    end
+end
+
 function expect(value, what)
     if not value then
         error("expected " .. (what or "a true value"), 2)

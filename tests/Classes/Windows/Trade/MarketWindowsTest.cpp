@@ -223,7 +223,7 @@ TEST_F(MarketWindows, TheBuyDialogKeepsItsItemOnlyWhileTheDealerShowsTheOrder)
     EXPECT_EQ(sent->count, 3u);
 }
 
-TEST_F(MarketWindows, TheBuyDialogSendsNoMoreLotsThanAreOfferedThoughItsCountTakesUpToThePieces)
+TEST_F(MarketWindows, TheBuyDialogCountsLotsAndShowsTheTotalOfNoMoreThanAreOffered)
 {
     auto* buy = ShowWnd<MarketBuy>();
     ASSERT_TRUE(buy);
@@ -231,14 +231,14 @@ TEST_F(MarketWindows, TheBuyDialogSendsNoMoreLotsThanAreOfferedThoughItsCountTak
     order.param3 = 2;  // four pieces in two lots
     buy->UpdateUI(order);
     EXPECT_EQ(TextOf(*buy, "COUNT"), "2");
-    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("3");
-    buy->OnCountChange();
-    EXPECT_EQ(TextOf(*buy, "COUNT"), "3") << "within the pieces";
-    buy->GUI_BTN_OK_OnLButtonUp();
-    EXPECT_FALSE(TakeSent<Proto::MarketBuyCmd>()) << "three lots of two";
-    ASSERT_TRUE(MessageBoxCL::Find("MessageBox"));
-    EXPECT_EQ(TextOf(*MessageBoxCL::Find("MessageBox"), "MessageText"), "Choose between one and the lots on offer.");
-    buy->Child<RDWnd2DEditCL>("COUNT")->SetTextM("2");
+    EXPECT_EQ(TextOf(*buy, "TOTAL_VALUE"), "20");
+    // Each text set in the field is a change, as a key typed into it is.
+    auto* count = buy->Child<RDWnd2DEditCL>("COUNT");
+    count->SetTextM("1");
+    EXPECT_EQ(TextOf(*buy, "TOTAL_VALUE"), "10");
+    count->SetTextM("3");  // within the pieces, past the lots
+    EXPECT_EQ(TextOf(*buy, "COUNT"), "2") << "the lots on offer";
+    EXPECT_EQ(TextOf(*buy, "TOTAL_VALUE"), "20") << "the price of the lots that the order has";
     buy->GUI_BTN_OK_OnLButtonUp();
     const auto sent = TakeSent<Proto::MarketBuyCmd>();
     ASSERT_TRUE(sent);

@@ -13,40 +13,38 @@ function wait(milliseconds)
     end
 end
 
+-- Runs frames until the condition gives a true value or `clock` passes `limit`; errors at the level of the waiter's
+-- caller.
+local function wait_by(clock, limit, condition, what, clock_name)
+    local deadline = clock() + limit
+    while true do
+        local value = condition()
+        if value then
+            return value
+        end
+        if clock() >= deadline then
+            error(string.format("waited %d ms%s in vain for %s", limit, clock_name, what or "a condition"), 3)
+        end
+        frames(1)
+    end
+end
+
 -- Runs frames until the condition gives a true value, and returns that value.
 function wait_until(condition, limit, what)
     limit = limit or DEFAULT_LIMIT
     if on_wall_clock() then
         limit = math.max(limit, HANGING_LIMIT)
     end
-    local deadline = now() + limit
-    while true do
-        local value = condition()
-        if value then
-            return value
-        end
-        if now() >= deadline then
-            error(string.format("waited %d ms in vain for %s", limit, what or "a condition"), 2)
-        end
-        frames(1)
-    end
+    local value = wait_by(now, limit, condition, what, "")
+    return value
 end
 
 -- Runs frames until the condition gives a true value, for work that runs on the wall clock beside the game (a web
 -- transfer, the voice worker, the sound device): a busy machine or disk can take more frames than any limit of the
 -- stepped clock, so it gives up only after a minute of the wall clock, which only a hang takes.
 function wait_for_work(condition, what)
-    local deadline = sound_clock() + HANGING_LIMIT
-    while true do
-        local value = condition()
-        if value then
-            return value
-        end
-        if sound_clock() >= deadline then
-            error(string.format("waited %d ms of the wall clock in vain for %s", HANGING_LIMIT, what or "a condition"), 2)
-        end
-        frames(1)
-    end
+    local value = wait_by(sound_clock, HANGING_LIMIT, condition, what, " of the wall clock")
+    return value
 end
 
 function expect(value, what)

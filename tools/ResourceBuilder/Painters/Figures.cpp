@@ -82,7 +82,7 @@ constexpr struct {
 };
 
 /// Hats are items, worn in the figure's hat layer, which takes the place of the hair: so each carries the hair that
-/// shows under its brim, and the option to hide hats leaves the bare head.
+/// shows under its brim, and the option to hide hats shows the wearer's own hair instead.
 constexpr struct {
     int part;
     int hair;

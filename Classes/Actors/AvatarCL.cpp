@@ -111,7 +111,7 @@ void AvatarCL::UpdataByProperty(const SRoleProp& prop)
     const bool wearsHat = dye == kHatHairColor;
 
     SetAvatarPart(kSlotClothes, prop.clothesId);
-    SetAvatarPart(kSlotHair, wearsHat ? 0 : prop.hairId, 0, dye);
+    SetAvatarPart(kSlotHair, wearsHat ? prop.bareHairId : prop.hairId, 0, wearsHat ? 0 : dye);
     SetAvatarPart(kSlotHat, wearsHat ? prop.hairId : 0);
     SetAvatarPart(kSlotWing, prop.wingId);
     SetAvatarPart(kSlotWeapon, prop.weaponId, prop.weaponLevel);
@@ -247,7 +247,9 @@ bool AvatarCL::DrawPart(Engine::Node& parent, int slot, const Pose& pose)
     Engine::RefPtr<ImageSprite>& sprite = m_sprites[static_cast<size_t>(slot)];
     const bool plainShadow =
         slot == kSlotShadow && m_parts[kSlotClothes] && (!part || part->GetFrameCount(kActionStand) == 0);
-    if (!plainShadow && (!part || (slot == kSlotHat && m_hatsHidden))) {
+    // A hat carries the hair under its brim: the bare hair shows only where hats are hidden.
+    const bool covered = slot == kSlotHair && m_parts[kSlotHat] && !m_hatsHidden;
+    if (!plainShadow && (!part || covered || (slot == kSlotHat && m_hatsHidden))) {
         if (sprite)
             std::exchange(sprite, {})->RemoveFromParent();
         return true;

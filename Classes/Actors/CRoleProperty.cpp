@@ -13,6 +13,7 @@ void CRoleProperty::UpdataAppearData(const SRoleProp& source)
     prop.weaponLevel = source.weaponLevel;
     prop.hairColor = source.hairColor;
     prop.hairId = source.hairId;
+    prop.bareHairId = source.bareHairId;
     prop[RoleAttr::Job] = source[RoleAttr::Job];
     prop[RoleAttr::Sex] = source[RoleAttr::Sex];
     CopyText(prop.name, TextOf(source.name));

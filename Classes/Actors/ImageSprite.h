@@ -23,6 +23,8 @@ public:
     /// Call it every frame: it is free once the picture shows, and true from then on. Until then the last picture
     /// stays. 0 shows nothing.
     bool SetImage(int64_t id) { return id == m_shownId || Load(id); }
+    /// The picture that shows, 0 for none.
+    int64_t GetShownId() const { return m_shownId; }
     /// Likewise, but plays the picture's frames when the animation table gives it an interval.
     bool SetAnimation(int64_t id);
 

@@ -38,6 +38,7 @@ struct SRoleProp {
     uint16_t shieldId = 0;
     uint32_t hairColor = 0;
     uint32_t hairId = 0;
+    uint32_t bareHairId = 0;  ///< of a record whose hair is a hat: the hair beneath it, shown while hats are hidden
     uint32_t headImage = 0;
     uint32_t appearLevel = 0;  ///< the level in the appearance message; RoleAttr::Level follows later changes
     uint8_t sharedWeapon = 0;  ///< a woman's weapon has the man's look

@@ -98,20 +98,29 @@ void ConvertAccessories(SRoleProp& prop)
         prop.shieldId = LookOf(*shield, prop);
 }
 
-void ConvertHair(SRoleProp& prop)
+/// The look of a hair style, by the wearer's clothes and job.
+uint32_t HairOfStyle(const SRoleProp& prop, uint32_t style)
 {
     const int gender = IsMan(prop) ? kSexMan : kSexWoman;
-    if (prop.hairId >= kFirstHatItem) {
-        if (const DATA::Item* hat = FindItem(prop.hairId))
-            prop.hairId = LookOf(*hat, prop);
-        prop.hairColor = kHatHairColor;
-    } else if (GameStatus::GetInstance()->m_newAvatar) {
-        prop.hairId = GetHairStyle(gender, prop[RoleAttr::Job], prop.clothesId);
-    } else if (prop.clothesId / 1000 == kJobHairClothes && IsDefaultAngle()) {
-        prop.hairId = GetJobHair(gender, prop[RoleAttr::Job]);
-    } else {
-        prop.hairId += gender == kSexMan ? kManHairStyles : kWomanHairStyles;
+    if (GameStatus::GetInstance()->m_newAvatar)
+        return GetHairStyle(gender, prop[RoleAttr::Job], prop.clothesId);
+    if (prop.clothesId / 1000 == kJobHairClothes && IsDefaultAngle())
+        return GetJobHair(gender, prop[RoleAttr::Job]);
+    return style + (gender == kSexMan ? kManHairStyles : kWomanHairStyles);
+}
+
+void ConvertHair(SRoleProp& prop)
+{
+    prop.bareHairId = 0;
+    if (prop.hairId < kFirstHatItem) {
+        prop.hairId = HairOfStyle(prop, prop.hairId);
+        return;
     }
+    if (const DATA::Item* hat = FindItem(prop.hairId))
+        prop.hairId = LookOf(*hat, prop);
+    prop.hairColor = kHatHairColor;
+    // The hat stands in the style's place, so what shows beneath it is the first style's look.
+    prop.bareHairId = HairOfStyle(prop, 0);
 }
 
 void ApplyFashion(const DATA::Fashion& fashion, SRoleProp& prop)
@@ -128,7 +137,7 @@ void ApplyFashion(const DATA::Fashion& fashion, SRoleProp& prop)
     if (fashion.hatShow)
         prop.hairId = static_cast<uint32_t>(fashion.hatID);
     else if (!fashion.hairShow)
-        prop.hairId = 0;
+        prop.hairId = prop.bareHairId = 0;
     prop.shieldId = fashion.sheildShow ? static_cast<uint16_t>(fashion.sheildID) : 0;
     prop.useXPAction = fashion.useXPAction;
 }

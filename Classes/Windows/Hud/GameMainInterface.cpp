@@ -3,6 +3,7 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Hud/AnnPlayWnd.h"
 #include "Classes/Windows/Hud/AnnReplayWnd.h"
 #include "Classes/Windows/Hud/DownLoadWnd.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int kSkillBarZ = 28;
 constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
-constexpr int kMenuZ = 35;
 constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
@@ -117,7 +117,9 @@ void GameMainInterface::CreateControls()
 
     Add<DownLoadWnd>("DownLoadWnd", kPanelZ);
 
-    Add<MenuWnd>("MenuWnd", kMenuZ);
+    // Drawn at the level of the windows that it opens, beside the interface, so that its open panel comes over them
+    // alone, not the whole interface.
+    AddOnDesktop<MenuWnd>("MenuWnd", NamedWindow::kUsualZOrder);
 
     Add<SpeakerWindow>("SpeakerWindow");
 

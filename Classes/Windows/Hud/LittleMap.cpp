@@ -78,6 +78,9 @@ void ToggleRanks()
     CRankDataMgr::GetInstance()->FirstReq();
 }
 
+/// The sibling that stands under the map: the network's delay and the downloads.
+constexpr const char* kReadingsBelow = "DownLoadWnd";
+
 }  // namespace
 
 LittleMap::LittleMap(const std::string& name, RDWndBaseCL* parent)
@@ -126,8 +129,14 @@ void LittleMap::Campaign_OnLButtonUp()
 void LittleMap::ShowLittleMap_OnLButtonUp()
 {
     m_expanded = !m_expanded;
+    const int height = GetSizeM().height;
     ShowLittleMap();
     CalSize();
+    // The readings beneath the map stay right under it, folded or not.
+    if (auto* readings = GetParentM() ? GetParentM()->FindChild<RDWnd2DBaseCL>(kReadingsBelow) : nullptr) {
+        const RDPoint at = readings->GetPosM();
+        readings->SetPosM(at.x, at.y + GetSizeM().height - height);
+    }
 }
 
 void LittleMap::ShowLittleMap()
@@ -140,6 +149,8 @@ void LittleMap::ShowLittleMap()
     }
     SetChildVisible("PlayerPos", m_expanded);
     SetChildVisible("ZoneInfo", m_expanded);
+    // Folded, nothing is drawn in the overview's area: it folds too, so that the map is as tall as its title.
+    SetChildVisible("MapImageView", m_expanded);
     SetChildImage("ShowLittleMap", m_expanded ? kImageCollapse : kImageExpand);
 }
 

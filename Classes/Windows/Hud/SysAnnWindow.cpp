@@ -24,6 +24,13 @@ constexpr RDColor kBackColor = 0x96FFFFFF;
 constexpr uint32_t kBackImage = 1855014000;
 
 constexpr char kTextName[] = "TopMessageText";
+/// The stretch of the banner that no plate of the interface covers, inside which the text runs.
+constexpr char kBandName[] = "TextBand";
+/// The plates at the top of the interface that the banner passes beneath, by their paths below the desktop.
+constexpr const char* kPlates[] = {"GameMainInterface\\PlayerHeaderInfo", "GameMainInterface\\DefendIcon",
+                                   "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\LittleMap"};
+/// Kept between the text and a plate.
+constexpr int kPlateMargin = 8;
 constexpr char kFontName[] = "SIMLI18";
 constexpr int kTextY = 3;
 constexpr RDSize kTextSize{2048, 28};
@@ -37,6 +44,32 @@ int MeasureNotice(const std::string& text)
     return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text, true)) : 0;
 }
 
+/// From the left edge to the right one, in the banner's own x, of the stretch of `banner` that none of the plates
+/// covers: those on its left half push the left edge, the others the right one.
+std::pair<int, int> ClearStretch(const RDRect& banner)
+{
+    int left = banner.left, right = banner.right;
+    const int middle = (banner.left + banner.right) / 2;
+    for (const char* path : kPlates) {
+        RDWndBaseCL* found = RDGetWndDeskTop()->GetChildM(path);
+        const RDWnd2DBaseCL* plate = found ? found->As2D() : nullptr;
+        if (!plate || !plate->GetVisibleM())
+            continue;
+        const RDPoint at = plate->GetPosInScreenM();
+        const RDRect box = RDRect::FromSize(at.x, at.y, plate->GetSizeM().width, plate->GetSizeM().height);
+        if (box.bottom <= banner.top || box.top >= banner.bottom || box.right <= banner.left ||
+            box.left >= banner.right)
+            continue;
+        if ((box.left + box.right) / 2 < middle)
+            left = std::max(left, box.right + kPlateMargin);
+        else
+            right = std::min(right, box.left - kPlateMargin);
+    }
+    if (right <= left)
+        return {0, banner.right - banner.left};
+    return {left - banner.left, right - banner.left};
+}
+
 }  // namespace
 
 SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetWndDeskTop(), kWndClipChildren)
@@ -47,13 +80,23 @@ SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetW
                          kBackImage + 7, kBackImage + 3, kBackImage + 5);
     back->AttachNode();
 
-    auto* text = new RDWnd2DRichEditCL(kTextName, this, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
+    SetSizeM(GetWindowWidth(), kHeight);
+    SetPosM((static_cast<int>(SystemUtil::win_width) - GetWindowWidth()) / 2, kTop);
+
+    // The text runs clear of the plates that lie over the banner, so that none cuts it or dims it on its way.
+    const RDPoint at = GetPosInScreenM();
+    const auto [left, right] = ClearStretch(RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
+    auto* band = new RDWnd2DBaseCL(kBandName, this, kWndClipChildren);
+    band->SetPosM(left, 0);
+    band->SetSizeM(right - left, kHeight);
+    band->SetCanRevMsg(false);
+    band->AttachNode();
+    m_bandLeft = left;
+
+    auto* text = new RDWnd2DRichEditCL(kTextName, band, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
     text->SetCurFont(kFontName);
     text->SetEditEnable(false);
     text->AttachNode();
-
-    SetSizeM(GetWindowWidth(), kHeight);
-    SetPosM((static_cast<int>(SystemUtil::win_width) - GetWindowWidth()) / 2, kTop);
     SetCanRevMsg(false);
     m_bForceBkRender = true;  // or the text would jerk along
 }
@@ -81,7 +124,7 @@ void SysAnnWindow::GetNewItemToScroll()
 {
     const std::string& text = m_notices.front().text;
     const bool hasColors = text.find("#COLOR") != std::string::npos;
-    SetControlUtf8(FindChildM(kTextName), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
+    SetControlUtf8(Text(), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
     // Never 0, or an empty notice would start anew whenever it reached the left edge.
     m_textWidth = std::max(MeasureNotice(text), 1);
     ContinueScrolling();
@@ -91,8 +134,8 @@ void SysAnnWindow::GetNewItemToScroll()
 void SysAnnWindow::Scroll()
 {
     m_scrollX -= kScrollStep;
-    if (RDWnd2DBaseCL* text = FindChild(kTextName))
-        text->SetPosM(m_scrollX, kTextY);
+    if (RDWnd2DBaseCL* text = Text())
+        text->SetPosM(m_scrollX - m_bandLeft, kTextY);
     if (m_scrollX >= -m_textWidth)
         return;
     if (--m_notices.front().repeats > 0)
@@ -105,6 +148,18 @@ void SysAnnWindow::FinishNotice()
 {
     m_notices.pop_front();
     m_scrollX = m_textWidth = 0;
-    SetControlGbk(FindChildM(kTextName), "");
+    SetControlGbk(Text(), "");
     SetVisibleM(false);
+}
+
+RDWnd2DBaseCL* SysAnnWindow::Text() const
+{
+    const RDWndBaseCL* band = FindChildM(kBandName);
+    return band ? band->FindChild(kTextName) : nullptr;
+}
+
+RDRect SysAnnWindow::GetTextBandRect() const
+{
+    const RDWnd2DBaseCL* band = FindChild(kBandName);
+    return band ? band->GetWindowRectM() : RDRect{};
 }

@@ -26,6 +26,11 @@ public:
 
     void UpDatedataM() override;
 
+    /// On the screen: the stretch of the banner, clear of the interface's plates, through which the text runs.
+    RDRect GetTextBandRect() const;
+    /// The text's own x stays the banner's; where it lies outside that stretch it is not drawn.
+    RDWnd2DBaseCL* Text() const;
+
 private:
     struct Notice {
         std::string text;  ///< UTF-8
@@ -39,4 +44,5 @@ private:
     std::deque<Notice> m_notices;  ///< the first one is running
     int m_scrollX = 0;
     int m_textWidth = 0;
+    int m_bandLeft = 0;
 };

@@ -14,6 +14,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/MainLoop.h"
+#include "QVGUI/Core/WndHandle.h"
 
 #include <cstdlib>
 
@@ -136,16 +137,20 @@ void QuickRegWnd::ShowSuccess()
     ReportRegistration();
 }
 
-/// The picture shows the password, so it is the player's alone.
+/// The picture shows the password, so it is the player's alone. The card says where it is, once it is there.
 void QuickRegWnd::KeepPicture()
 {
+    WndHandle<QuickRegWnd> self(this);
     Engine::MainLoop::Get().CaptureToFile(
         kPictureFile.Path(),
-        [](bool saved, const std::string& file) {
+        [self](bool saved, const std::string& file) {
             if (!saved) {
                 LogWarning("The picture of the new account could not be saved to %s", file.c_str());
                 return;
             }
+            if (QuickRegWnd* window = self.GetLive())
+                window->SetChildUtf8(window->Path("SuccessRegister\\PictureKept"),
+                                     Format(Wording("账号的截图保存在 %s"), file));
             if (PlatformSDK::GetInstance()->saveImageToSystemMedia(file))
                 Tools::ShowDefaultMessageBox(Text(kTextPictureSaved));
         },

@@ -11,9 +11,11 @@ AccountScreens.Buttons(form, {
 })
 
 local done = root:Group { "SuccessRegister", x = 0, y = 0, w = root.w, h = root.h, visible = false }
-done:Label { text = "Your account is ready. A picture of it is kept.", x = 40, right = 40, y = 70, align = "center", color = Widgets.Color.good }
+done:Label { text = "Your account is ready.", x = 40, right = 40, y = 70, align = "center", color = Widgets.Color.good }
 AccountScreens.Field(done, 2, { "Account", label = "Account" })
 AccountScreens.Field(done, 3, { "Password", label = "Password" })
+-- Where the picture of the account was kept, once it is; its class writes it.
+done:Label { "PictureKept", font = "small", x = 40, right = 40, y = 268, h = 60, align = "center", color = Widgets.Color.muted }
 AccountScreens.Buttons(done, {
     { "BindPhone", text = "Bind a phone", style = "secondary" },
     { "Close", text = "Play" },

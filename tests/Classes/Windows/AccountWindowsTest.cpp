@@ -55,6 +55,9 @@ TEST(AccountWindows, AQuickAccountTriesAnotherProposalWhenItsNameIsTakenAndKeeps
     const fs::path picture = client.DataPath() + QuickRegWnd::kPictureFile.Name();
     ASSERT_TRUE(client.WaitUntil([&] { return fs::exists(picture) && fs::file_size(picture) > 0; }));
     EXPECT_EQ(fs::status(picture).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    // The card says where the picture is.
+    ASSERT_TRUE(client.WaitUntil([] { return !ShownText("QuickRegWnd/SuccessRegister/PictureKept").empty(); }));
+    EXPECT_EQ(ShownText("QuickRegWnd/SuccessRegister/PictureKept"), "A picture of it is kept as\n" + picture.string());
 
     // The minute since the epoch of the proposals, and three random digits.
     EXPECT_TRUE(

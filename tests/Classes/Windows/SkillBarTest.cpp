@@ -249,11 +249,11 @@ TEST_F(Notices, TheBannerRepeatsANoticeAndLosesTheFourth)
     ASSERT_TRUE(client.WaitUntil([] { return GetWnd<SysAnnWindow>() != nullptr; }));
 
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
-    const RDWndBaseCL& text = *banner.FindChildM("TopMessageText");
+    const RDWnd2DBaseCL& text = *banner.Text();
     std::vector<std::string> passes;
     for (int update = 0; update < 3000; ++update) {
         banner.UpDatedataM();
-        if (banner.GetVisibleM() && text.GetPosM().x == 400)
+        if (banner.GetVisibleM() && text.GetPosInScreenM().x == banner.GetPosInScreenM().x + 400)
             passes.push_back(text.GetTextM());
     }
     EXPECT_EQ(passes, (std::vector<std::string>{"first", "first", "second", "third"}));
@@ -300,6 +300,19 @@ TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindo
     EXPECT_LT(drawnAt(&banner), drawnAt(GetWnd<Package>()));
     EXPECT_LT(drawnAt(&banner), drawnAt(MessageBoxCL::Find(MessageBoxCL::kDefaultName)));
     EXPECT_LT(drawnAt(&banner), static_cast<long>(order.size()));
+
+    // Its text runs through the stretch of it that the plates leave clear, and is not drawn outside it.
+    const RDRect band = banner.GetTextBandRect();
+    const RDRect whole = banner.GetWindowRectM();
+    EXPECT_TRUE(band.left >= whole.left && band.right <= whole.right && band.right - band.left > 400);
+    for (const char* plate : {"PlayerHeaderInfo", "DefendIcon", "MenuWnd/MenuToggle", "LittleMap"}) {
+        const RDRect box = FindWindow(plate)->GetWindowRectM();
+        EXPECT_FALSE(box.left < band.right && band.left < box.right && box.top < band.bottom && band.top < box.bottom)
+            << plate << " lies over the text's stretch";
+    }
+    const RDWndBaseCL* textBand = FindWindow("SysAnnWindow/TextBand");
+    ASSERT_TRUE(textBand && banner.Text()->GetParentM() == textBand);
+    EXPECT_TRUE(textBand->FlagsMask(kWndClipChildren));
 
     for (int update = 0; update < 3000 && banner.GetVisibleM(); ++update)
         banner.UpDatedataM();

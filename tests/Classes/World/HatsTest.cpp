@@ -3,6 +3,7 @@
 #include "Classes/Actors/AvatarTypes.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/Actors/ImageSprite.h"
 #include "Classes/Actors/TerrainRenderItemCL.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Roles/RoleAttr.h"
@@ -10,12 +11,15 @@
 #include "tests/Classes/Support/TestClient.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
 constexpr uint32_t kManPointedHat = 27101;
 constexpr uint32_t kWomanPointedHat = 27601;
 constexpr uint32_t kWarriorHair = 27000;
+constexpr uint32_t kManMageHair = 27001;
+constexpr uint32_t kWomanMageHair = 27501;
 constexpr uint32_t kWomanTaoistHair = 27502;
 
 int CountNodes(const Engine::Node& node)
@@ -24,6 +28,17 @@ int CountNodes(const Engine::Node& node)
     for (const auto& child : node.GetChildren())
         count += CountNodes(*child);
     return count;
+}
+
+/// The avatar parts whose pictures the figures' layer shows.
+std::set<uint32_t> ShownParts(const Engine::Node& node)
+{
+    std::set<uint32_t> parts;
+    if (const auto* sprite = dynamic_cast<const ImageSprite*>(&node); sprite && sprite->GetShownId() != 0)
+        parts.insert(static_cast<uint32_t>(sprite->GetShownId() / 100'000));
+    for (const auto& child : node.GetChildren())
+        parts.merge(ShownParts(*child));
+    return parts;
 }
 
 TEST(Hats, AMagesPointedHatIsAHatThatTheOptionTakesOff)
@@ -40,8 +55,9 @@ TEST(Hats, AMagesPointedHatIsAHatThatTheOptionTakesOff)
         std::string name;
         uint32_t hat, hair;
     } cases[] = {
-        {"Merlin", kManPointedHat, 0},  // a hat takes the place of the hair, and carries what shows under it
-        {"Morgana", kWomanPointedHat, 0},
+        // A hat takes the place of the hair, and carries what shows under it; the hair stays for hats hidden.
+        {"Merlin", kManPointedHat, kManMageHair},
+        {"Morgana", kWomanPointedHat, kWomanMageHair},
         {"Brand", 0, kWarriorHair},
         {"Lin", 0, kWomanTaoistHair},
     };
@@ -59,16 +75,27 @@ TEST(Hats, AMagesPointedHatIsAHatThatTheOptionTakesOff)
         EXPECT_EQ(avatar->GetPartID(kSlotHair), c.hair);
     }
 
-    // The two mages' hats leave the figures' layers, and come back.
+    // The two mages' hats leave the figures' layers, and their own hair shows in their place; then the hats come back.
     const Engine::Node& bodies = *scene.GetRenderLayers()->bodies;
     client.Step(2);
     const int worn = CountNodes(bodies);
+    const auto shows = [&](uint32_t part) { return ShownParts(bodies).contains(part); };
+    for (const uint32_t hat : {kManPointedHat, kWomanPointedHat})
+        EXPECT_TRUE(shows(hat)) << hat;
+    for (const uint32_t hair : {kManMageHair, kWomanMageHair})
+        EXPECT_FALSE(shows(hair)) << hair;
     scene.SetHideHats(true);
     client.Step(2);
-    EXPECT_EQ(CountNodes(bodies), worn - 2);
+    EXPECT_EQ(CountNodes(bodies), worn);
+    for (const uint32_t hat : {kManPointedHat, kWomanPointedHat})
+        EXPECT_FALSE(shows(hat)) << hat;
+    for (const uint32_t hair : {kManMageHair, kWomanMageHair, kWarriorHair, kWomanTaoistHair})
+        EXPECT_TRUE(shows(hair)) << hair;
     scene.SetHideHats(false);
     client.Step(2);
     EXPECT_EQ(CountNodes(bodies), worn);
+    EXPECT_TRUE(shows(kWomanPointedHat));
+    EXPECT_FALSE(shows(kWomanMageHair));
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ constexpr uint8_t kEquipmentType = 1;
 
 constexpr int kStarterGold = 500;
 constexpr const char* kClothesByJob[] = {"leather_armour", "apprentice_robe", "pilgrim_gown"};
+/// Women wear their own cut, whose picture on the equipment page is a woman's.
+constexpr const char* kWomensClothesByJob[] = {"leather_armour_w", "apprentice_robe_w", "pilgrim_gown_w"};
 constexpr const char* kWeaponByJob[] = {"iron_sword", "oak_staff", "peachwood_blade"};
 /// Only the mage starts with a hat.
 constexpr const char* kHatByJob[] = {"", "pointed_hat", ""};
+constexpr const char* kWomensHatByJob[] = {"", "pointed_hat_w", ""};
 constexpr std::pair<const char*, int> kStarterSupplies[] = {
     {"health_potion_s", 10}, {"mana_potion_s", 10}, {"town_scroll", 3}, {"pony", 1}};
 
@@ -110,8 +113,10 @@ void ItemRules::GiveStarterPackage(Player& player)
 
 void ItemRules::Dress(Avatar& avatar)
 {
-    const std::pair<std::span<const char* const>, uint16_t> outfit[] = {{kClothesByJob, Site::kClothes},
-                                                                        {kHatByJob, Site::kHelmet}};
+    const bool woman = avatar.attributes[RoleAttr::Sex] == kSexWoman;
+    const std::pair<std::span<const char* const>, uint16_t> outfit[] = {
+        {woman ? kWomensClothesByJob : kClothesByJob, Site::kClothes},
+        {woman ? kWomensHatByJob : kHatByJob, Site::kHelmet}};
     for (const auto& [keys, site] : outfit) {
         if (const DATA::Item* data = FindForJob(keys, avatar)) {
             Item worn = Make(*data);

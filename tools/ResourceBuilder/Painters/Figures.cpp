@@ -82,7 +82,7 @@ constexpr struct {
 };
 
 /// Hats are items, worn in the figure's hat layer, which takes the place of the hair: so each carries the hair that
-/// shows under its brim, and the option to hide hats leaves the bare head.
+/// shows under its brim, and the option to hide hats shows the wearer's own hair instead.
 constexpr struct {
     int part;
     int hair;
@@ -269,8 +269,8 @@ constexpr struct {
     int item;
     int part;
 } kWornLooks[] = {
-    {101, 9101}, {102, 9102}, {103, 9103}, {111, 9111}, {112, 9112},
-    {113, 9113}, {201, 8101}, {202, 8102}, {203, 8103}, {204, 8104},
+    {101, 9101}, {102, 9102}, {103, 9103}, {111, 9111}, {112, 9112}, {113, 9113}, {201, 8101},
+    {202, 8102}, {203, 8103}, {204, 8104}, {205, 8151}, {206, 8152}, {207, 8153},
 };
 
 void PaintPreview(Gallery& gallery, int64_t id, const Dresser& dress, bool onBody)
@@ -307,19 +307,22 @@ void PaintPreviews(Gallery& gallery)
                     true);
         }
     }
-    // Headgear takes the hair's layer, as in the world: the helmet alone, the hat over the hair under its brim.
+    // Headgear takes the hair's layer, as in the world: the helmet alone, the hat over the hair under its brim, the
+    // man's and the woman's.
     constexpr int kHelmetItem = 301;
-    constexpr int kPointedHatItem = 303;
+    constexpr int kPointedHatItems[] = {303, 304};
     PaintPreview(gallery, kBigIcons + kHelmetItem, AddHelmet, true);
-    constexpr auto kShownHat = kPointedHats[0];
-    const auto hatHair = std::ranges::find(kHair, kShownHat.hair, [](const auto& each) { return each.part; });
-    PaintPreview(
-        gallery, kBigIcons + kPointedHatItem,
-        [hatHair](auto& model, const auto& skeleton) {
-            AddHair(model, skeleton, hatHair->style, hatHair->color, hatHair->ribbon);
-            AddPointedHat(model, skeleton, kShownHat.color, hatHair->ribbon);
-        },
-        true);
+    for (size_t sex = 0; sex < std::size(kPointedHatItems); ++sex) {
+        const auto& shownHat = kPointedHats[sex];
+        const auto hatHair = std::ranges::find(kHair, shownHat.hair, [](const auto& each) { return each.part; });
+        PaintPreview(
+            gallery, kBigIcons + kPointedHatItems[sex],
+            [hatHair, color = shownHat.color](auto& model, const auto& skeleton) {
+                AddHair(model, skeleton, hatHair->style, hatHair->color, hatHair->ribbon);
+                AddPointedHat(model, skeleton, color, hatHair->ribbon);
+            },
+            true);
+    }
     constexpr int kBareParts[] = {8100, 8150};
     constexpr int kBareHair[] = {7000, 7050};
     for (int sex = 0; sex < 2; ++sex) {

@@ -138,6 +138,25 @@ TEST_F(Hud, TheMiniMapDotsOnlyWhatItShows)
     EXPECT_EQ(countDots(), 0);
 }
 
+TEST_F(Hud, TheReadingsUnderTheMiniMapStayRightUnderItWhenItFolds)
+{
+    const RDWnd2DBaseCL* map = FindWindow("LittleMap");
+    const RDWnd2DBaseCL* readings = FindWindow("DownLoadWnd");
+    ASSERT_TRUE(map && readings);
+    const auto gap = [&] {
+        return readings->GetPosInScreenM().y - (map->GetPosInScreenM().y + map->GetSizeM().height);
+    };
+    const int unfolded = gap();
+    const int height = map->GetSizeM().height;
+    client.Tap("ShowLittleMap");
+    const RDWnd2DBaseCL* title = FindWindow("LittleMap/ShowLittleMap");
+    EXPECT_LE(map->GetSizeM().height, title->GetPosM().y + title->GetSizeM().height + 2) << "folded to its title";
+    EXPECT_EQ(gap(), unfolded);
+    client.Tap("ShowLittleMap");
+    EXPECT_EQ(map->GetSizeM().height, height);
+    EXPECT_EQ(gap(), unfolded);
+}
+
 TEST_F(Hud, TheReadingsUnderTheMiniMapLieOnABandThatHidesTheWorld)
 {
     // Beneath the line of the zone and the cell the band is of one colour, whatever of the world lies under it.

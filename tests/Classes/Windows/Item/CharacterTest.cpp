@@ -32,6 +32,7 @@
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,35 @@ TEST_F(CharacterPanel, ShowsEachWornItemInTheCellOfItsSite)
     Change(Guid(1), kItemFieldSite, 30);
     client.Step();
     EXPECT_EQ(shown("Equiment13"), 0u);
+}
+
+TEST(CharacterFigure, AWomansFigureWearsTheWomansCutOfHerStarterClothesAndHat)
+{
+    constexpr uint32_t kBigIcons = 1891000000;
+    constexpr uint32_t kBareWomansHair = 1891100003;
+    const struct {
+        int job, sex;
+        uint32_t body, head;  ///< the big icons of the figure's body and head
+    } cases[] = {
+        {kJobMage, kSexWoman, kBigIcons + 206, kBigIcons + 304},
+        {kJobMage, kSexMan, kBigIcons + 202, kBigIcons + 303},
+        {kJobWarrior, kSexWoman, kBigIcons + 205, kBareWomansHair},
+        {kJobTaoist, kSexWoman, kBigIcons + 207, kBareWomansHair},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("job %d, sex %d", c.job, c.sex));
+        TestClient client;
+        client.EnterWorld({.job = c.job, .gender = c.sex});
+        RoleGUI* panel = ShowWnd<RoleGUI>();
+        ASSERT_TRUE(panel);
+        client.Step(2);
+        const auto icon = [&](const char* name) {
+            const auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(panel->GetRoleEquiment()->GetChildM(name));
+            return cell ? cell->GetBigIconImageID() : 0;
+        };
+        EXPECT_EQ(icon("BodyShow"), c.body);
+        EXPECT_EQ(icon("HairShow"), c.head);
+    }
 }
 
 TEST(RoleStatusPage, ShowsSignedAndRecoveryPercentages)

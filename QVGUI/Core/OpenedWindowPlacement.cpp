@@ -7,7 +7,6 @@
 #include <tuple>
 #include <utility>
 
-using WndQueries::DrawnOnDesktopOf;
 using WndQueries::IsVisible;
 using WndQueries::IsWithin;
 using WndQueries::LevelOf;
@@ -73,7 +72,7 @@ bool OpenedWindowPlacement::StandsOverTouchFirst(const RDWndBaseCL& desktop, con
 void OpenedWindowPlacement::FollowPanelOverOpened(const RDWndBaseCL& desktop)
 {
     RDWndBaseCL* panel = m_panelPath.empty() ? nullptr : desktop.GetChildM(m_panelPath);
-    RDWndBaseCL* holder = panel ? DrawnOnDesktopOf(panel, desktop) : nullptr;
+    RDWndBaseCL* holder = panel ? TopLevelOf(panel, &desktop) : nullptr;
     // A holder made again starts with its panel closed.
     if (holder != m_panelHolder.Get()) {
         m_panelHolder = WndHandle<>(holder);
@@ -93,8 +92,7 @@ std::vector<RDWndBaseCL*> OpenedWindowPlacement::WindowsOver(const RDWndBaseCL& 
 {
     std::vector<RDWndBaseCL*> over;
     for (RDWndBaseCL* other : desktop.GetChildLstM()) {
-        // The window that holds it, whose other parts it leaves beneath, is not over it.
-        if (!IsWithin(&window, other) && other->GetVisibleM() && PlaceOf(*other) > PlaceOf(window))
+        if (other != &window && other->GetVisibleM() && PlaceOf(*other) > PlaceOf(window))
             over.push_back(other);
     }
     std::ranges::sort(over, {}, [](const RDWndBaseCL* other) { return PlaceOf(*other); });

@@ -29,8 +29,7 @@ public:
     /// The path below the desktop (GBK, names joined by `\\`) of a panel that belongs to a window beneath those that
     /// the player opens from it, and opens over them; empty for none.
     void SetPanelOverOpenedPath(std::string path) { m_panelPath = std::move(path); }
-    /// Follows that panel, once an update: while it is shown, the window drawn on the desktop that holds it (the
-    /// panel's own window, where that hangs on the desktop apart from the rest of its interface) stands over the
+    /// Follows that panel, once an update: while it is shown, the window of the desktop that holds it stands over the
     /// windows that stood over it, so that the panel is seen and takes the touches on it; once it hides, those come
     /// back over that window, and the windows that opened meanwhile over them.
     void FollowPanelOverOpened(const RDWndBaseCL& desktop);

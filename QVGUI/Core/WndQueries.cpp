@@ -41,13 +41,6 @@ const RDWndBaseCL* TopLevelOf(const RDWndBaseCL* window, const RDWndBaseCL* desk
     return TopLevelOf(const_cast<RDWndBaseCL*>(window), desktop);
 }
 
-RDWndBaseCL* DrawnOnDesktopOf(RDWndBaseCL* window, const RDWndBaseCL& desktop)
-{
-    while (window && window->GetNode()->GetParent() != desktop.GetNode())
-        window = window->GetParentM();
-    return window;
-}
-
 int LevelOf(const RDWndBaseCL& window, const RDWndBaseCL& desktop)
 {
     const Engine::Node* node = window.GetNode();

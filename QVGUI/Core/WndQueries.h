@@ -14,9 +14,6 @@ bool IsWithin(const RDWndBaseCL* window, const RDWndBaseCL* ancestor);
 /// The window on the desktop that holds this one.
 RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop);
 const RDWndBaseCL* TopLevelOf(const RDWndBaseCL* window, const RDWndBaseCL* desktop);
-/// The window whose node hangs on the desktop's and holds this one (itself, maybe): a window of the desktop, or one of
-/// its children that it draws among the desktop's windows. Null for one that is drawn nowhere there.
-RDWndBaseCL* DrawnOnDesktopOf(RDWndBaseCL* window, const RDWndBaseCL& desktop);
 /// The level at which the window is drawn among the desktop's windows: the order of its branch there.
 int LevelOf(const RDWndBaseCL& window, const RDWndBaseCL& desktop);
 

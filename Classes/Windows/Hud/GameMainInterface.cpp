@@ -3,7 +3,6 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/LuaCom/GameEventToLua.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
-#include "Classes/Windows/Common/NamedWindows.h"
 #include "Classes/Windows/Hud/AnnPlayWnd.h"
 #include "Classes/Windows/Hud/AnnReplayWnd.h"
 #include "Classes/Windows/Hud/DownLoadWnd.h"
@@ -38,6 +37,7 @@ namespace {
 constexpr int kSkillBarZ = 28;
 constexpr int kRockerZ = 29;
 constexpr int kPanelZ = 30;
+constexpr int kMenuZ = 35;
 constexpr int kChatZ = 42;
 constexpr int kMessageZ = 43;
 
@@ -117,9 +117,7 @@ void GameMainInterface::CreateControls()
 
     Add<DownLoadWnd>("DownLoadWnd", kPanelZ);
 
-    // Drawn at the level of the windows that it opens, beside the interface, so that its open panel comes over them
-    // alone, not the whole interface.
-    AddOnDesktop<MenuWnd>("MenuWnd", NamedWindow::kUsualZOrder);
+    Add<MenuWnd>("MenuWnd", kMenuZ);
 
     Add<SpeakerWindow>("SpeakerWindow");
 

@@ -1,11 +1,6 @@
 // The head-up display on the screens of phones and tablets: every part lies on the screen, and none on another.
-#include "Classes/App/GameStatus.h"
-#include "Classes/Windows/Common/GUIFormManager.h"
-#include "Classes/Windows/Item/WareHouse.h"
 #include "Platform/Engine/Window.h"
-#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/RDWnd2DBaseCL.h"
-#include "QVGUI/Core/WndQueries.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 
@@ -132,31 +127,6 @@ TEST(HudLayout, EveryPartLiesOnTheScreenAndApartFromTheOthers)
         }
         ExpectTheOpenMenuTidy(client, width, height);
     }
-}
-
-TEST(HudLayout, TheOpenMenuComesOverAnOpenWindowWithoutTheRestOfTheInterface)
-{
-    TestClient client;
-    client.EnterWorld();
-    GameStatus::GetInstance()->m_remoteWarehouse = true;  // it stays open away from its keeper
-    ASSERT_TRUE(ShowWnd<WareHouse>());
-    ASSERT_TRUE(client.WaitUntil([] { return IsSettled(FindWindow("WareHouse")); }));
-    // How far down the desktop draws the window that holds it: 0 is the topmost.
-    const auto depth = [](std::string_view path) {
-        const RDWndBaseCL* drawn = WndQueries::DrawnOnDesktopOf(FindWindow(path), *RDGetWndDeskTop());
-        const auto order = RDGetWndDeskTop()->TouchOrder();
-        return std::ranges::find(order, drawn) - order.begin();
-    };
-    client.Tap("MenuWnd/MenuToggle");
-    client.Wait(100);
-    ASSERT_TRUE(IsShown(FindWindow("MenuWnd/MenuPanel")));
-    EXPECT_LT(depth("MenuWnd/MenuPanel"), depth("WareHouse"));
-    for (const char* part : {"PlayerHeaderInfo/BuffButton", "MobileBuffPanel", "RockerWnd/ControlBg"})
-        EXPECT_GT(depth(part), depth("WareHouse")) << part << " comes over the open window";
-
-    client.Tap("MenuWnd/MenuToggle");
-    client.Wait(100);
-    EXPECT_LT(depth("WareHouse"), depth("MenuWnd/MenuToggle")) << "the window comes back over the menu";
 }
 
 }  // namespace

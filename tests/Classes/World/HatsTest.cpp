@@ -10,6 +10,7 @@
 #include "Platform/Engine/Node.h"
 #include "tests/Classes/Support/TestClient.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -85,11 +86,13 @@ TEST(Hats, AMagesPointedHatIsAHatThatTheOptionTakesOff)
     for (const uint32_t hair : {kManMageHair, kWomanMageHair})
         EXPECT_FALSE(shows(hair)) << hair;
     scene.SetHideHats(true);
-    client.Step(2);
+    // The hair under a hat may be read from its pack and loaded only now, a frame or two apart.
+    constexpr uint32_t kHairs[] = {kManMageHair, kWomanMageHair, kWarriorHair, kWomanTaoistHair};
+    (void)client.WaitUntil([&] { return std::ranges::all_of(kHairs, shows); });
     EXPECT_EQ(CountNodes(bodies), worn);
     for (const uint32_t hat : {kManPointedHat, kWomanPointedHat})
         EXPECT_FALSE(shows(hat)) << hat;
-    for (const uint32_t hair : {kManMageHair, kWomanMageHair, kWarriorHair, kWomanTaoistHair})
+    for (const uint32_t hair : kHairs)
         EXPECT_TRUE(shows(hair)) << hair;
     scene.SetHideHats(false);
     client.Step(2);

@@ -230,6 +230,9 @@ private:
         RDRect place;
     };
     ClosingClick NoteClosingClick(int touchIndex) const;
+    /// A window that has come over the held touch by itself, between two of the player's messages, takes it from the
+    /// window beneath that tracks it; the rest of the touch goes nowhere. True when it did.
+    bool LetGoOfCoveredTouch(const WndMsg& msg);
     /// The dialog has gone or closed: its field, if it is still there, takes the key focus back.
     void HandBackKeys(const RDWndBaseCL* dialog);
     /// The field of a dialog that has just come on show takes the keys (OpeningFocus).
@@ -259,6 +262,8 @@ private:
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;
     bool m_bInPlayerInput = false;
+    int m_lastWindowOfInput = 0;   // the newest window when the player's last message had been served
+    WndHandle<> m_openedByItself;  // came on show by itself since the player's last message
     // The rules, each with its own state.
     StrayPresses m_strayPresses;
     TapTip m_tapTip;

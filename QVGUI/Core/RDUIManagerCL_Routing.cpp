@@ -1,7 +1,7 @@
 // The order in which windows are offered a message, and the rules that the manager applies around it. Each rule keeps
-// its own state: stray presses (StrayPresses), tap tips (TapTip), resumed typing (ResumedTyping), the placing of a
-// window that opens (OpenedWindowPlacement), the field that takes the keys when a dialog opens (OpeningFocus) and the
-// button that Enter presses in a box (EnterConfirms).
+// its own state: stray presses (StrayPresses), a held touch that a window comes over (LetGoOfCoveredTouch), tap tips
+// (TapTip), resumed typing (ResumedTyping), the placing of a window that opens (OpenedWindowPlacement), the field that
+// takes the keys when a dialog opens (OpeningFocus) and the button that Enter presses in a box (EnterConfirms).
 #include "QVGUI/Core/RDUIManagerCL.h"
 
 #include "Foundation/Core/TickCount.h"
@@ -77,6 +77,8 @@ const RDUIManagerCL::RouteStep RDUIManagerCL::kKeyOrder[] = {
 
 int RDUIManagerCL::PostMessageM(const WndMsg& msg)
 {
+    if (LetGoOfCoveredTouch(msg))
+        return kMsgConsumed;
     if (m_strayPresses.Swallows(msg, msg.id == WndMessage::LButtonDown ? FindWindowAt(msg.Pixel()) : nullptr))
         return kMsgConsumed;
     if (msg.id == WndMessage::MouseMove || msg.id == WndMessage::LButtonDown)
@@ -92,6 +94,10 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
     const bool wasInInput = std::exchange(m_bInPlayerInput, msg.id != WndMessage::Timer);
     const int result = Route(msg);
     m_bInPlayerInput = wasInInput;
+    if (msg.id != WndMessage::Timer) {
+        m_lastWindowOfInput = RDWndBaseCL::GetLastGUIID();
+        m_openedByItself = nullptr;
+    }
     if (msg.id == WndMessage::LButtonDown)
         closing = NoteClosingClick(msg.touchIndex);
     if (RDWndBaseCL* window = closing.window.Get(); closing.window.Id() && (!window || IsLeaving(window)))
@@ -114,6 +120,26 @@ RDUIManagerCL::ClosingClick RDUIManagerCL::NoteClosingClick(int touchIndex) cons
     RDWndBaseCL* window = dialog != dialogs.end() ? *dialog : TopLevelOf(control, m_pDeskTop);
     const RDWnd2DBaseCL* window2D = window ? window->As2D() : nullptr;
     return window2D ? ClosingClick{WndHandle<>(window), window2D->GetWindowRectM()} : ClosingClick{};
+}
+
+bool RDUIManagerCL::LetGoOfCoveredTouch(const WndMsg& msg)
+{
+    if (msg.id != WndMessage::MouseMove && msg.id != WndMessage::LButtonUp)
+        return false;
+    const auto found = m_mapTouchWnd.find(msg.touchIndex);
+    RDWndBaseCL* holder = found != m_mapTouchWnd.end() ? found->second.Get() : nullptr;
+    RDWnd2DBaseCL* holder2D = holder && !IsDeskTop(holder) ? holder->As2D() : nullptr;
+    // One that the player's own press or move opened is no newcomer: the touch goes on as it began.
+    RDWndBaseCL* over = holder2D ? FindWindowAt(m_ptLastTouch) : nullptr;
+    const bool came = over && (over->GetGUIID() > m_lastWindowOfInput || over == m_openedByItself.Get());
+    if (!came || IsWithin(holder, over))
+        return false;
+    holder2D->GiveUpTouch(msg);
+    if (msg.id == WndMessage::LButtonUp)
+        m_bMouseLBtnDown = false;
+    else
+        m_strayPresses.SwallowRestOfTap();
+    return true;
 }
 
 RDWndBaseCL* RDUIManagerCL::FindReceiverAt(RDPoint point, const RDWndBaseCL* leftOut) const
@@ -174,6 +200,8 @@ void RDUIManagerCL::OnWindowOpened(RDWndBaseCL* window)
         return;
     const RDWndBaseCL* source = IsVisible(m_curMouseInWnd.Get()) ? m_curMouseInWnd.Get() : m_activeWnd.Get();
     m_placement.Place(*opened, *desktop, m_bInPlayerInput, m_bInPlayerInput ? source : nullptr);
+    if (!m_bInPlayerInput)
+        m_openedByItself = WndHandle<>(opened);
     // The field that it covers no longer shows where the key focus is.
     const RDWnd2DBaseCL* field = m_keyFocusWnd.Get() ? m_keyFocusWnd.Get()->As2D() : nullptr;
     if (field && !IsWithin(field, opened) && Overlap(field->GetWindowRectM(), opened->As2D()->GetWindowRectM())) {

@@ -180,6 +180,8 @@ public:
     virtual void DoViewPageMouseMove(int /*downX*/, int /*downY*/, int /*x*/, int /*y*/) {}
     /// The window has lost its touch to an ancestor, and will get no release.
     virtual int ItemCtrlLButtonUpM(int /*wparam*/, RDPoint, int /*touchIndex*/) { return 0; }
+    /// Lets go of the touch that it tracks, as when an ancestor takes it over: the release will be no tap of its.
+    void GiveUpTouch(const WndMsg& msg);
 
 protected:
     /// The UI manager's canvas, for measuring outside DrawM. Null before the game has one.

@@ -157,6 +157,11 @@ void RDWnd2DBaseCL::StopTracking(const WndMsg& msg, RDPoint point)
     ResetTouchID();
 }
 
+void RDWnd2DBaseCL::GiveUpTouch(const WndMsg& msg)
+{
+    StopTracking(msg, ChangeScreenToClientM(msg.Pixel()) - GetWndOffset());
+}
+
 int RDWnd2DBaseCL::HandlePress(const WndMsg& msg, RDPoint point)
 {
     if (!BeginTracking(msg, point))

@@ -22,6 +22,8 @@ public:
     /// Whether the message goes nowhere. `reached` is the window that a press there would reach first; it is asked
     /// for presses only. A swallowed press renews the wait, so that a third quick click goes where the second went.
     bool Swallows(const WndMsg& msg, const RDWndBaseCL* reached);
+    /// The touch that is held goes nowhere until its release, that included.
+    void SwallowRestOfTap() { m_swallowingTap = true; }
     /// Nothing is swallowed any more.
     void Clear();
 

@@ -371,6 +371,56 @@ TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
     }
 }
 
+TEST_F(RoutingTest, APressThatAWindowComesOverByItselfIsNoTapOfWhatLiesBeneath)
+{
+    // A dialog that went with the player's first click comes back, at a server's answer, while the second is held
+    // on the box that its going laid bare.
+    const struct {
+        const char* what;
+        RDPoint dialogAt;
+        bool movesFirst;
+        bool byThePress;
+        const char* heard;
+    } cases[] = {
+        {"over the held point", {0, 0}, false, false, "box:1001"},
+        {"over it, the finger moving on after", {0, 0}, true, false, "box:1001"},
+        {"beside the held point", {300, 0}, false, false, "box:1001 box:1003 box:1002"},
+        {"over it, opened by the press itself", {0, 0}, false, true, "box:1001 box:1003 box:1002"},
+    };
+    auto* box = Watched("box", {0, 0}, {200, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RDWnd2DBaseCL* dialog = nullptr;
+        const auto open = [&] {
+            dialog = Watched("dialog", c.dialogAt, {150, 100});
+            Manager().OnWindowOpened(dialog);
+        };
+        // The pointer comes in with the press.
+        box->SetEventM(MouseIn, [&](EventDataD&) {
+            if (c.byThePress)
+                open();
+        });
+        TouchMove({300, 300});
+        TouchDown({20, 20});
+        if (!c.byThePress)
+            open();
+        Update();
+        if (c.movesFirst)
+            TouchMove({22, 20});
+        TouchUp({20, 20});
+        EXPECT_EQ(log.Take(), c.heard);
+        // The dialog that came takes the next tap whole.
+        if (c.dialogAt.x == 0) {
+            Frame(1, 1000);
+            Tap({20, 20});
+            EXPECT_EQ(log.Take(), "dialog:1001 dialog:1003 dialog:1002");
+        }
+        dialog->CloseM();
+        Frame(1, 1000);
+        log.Take();
+    }
+}
+
 TEST_F(RoutingTest, AWindowThatOpensByItselfComesOverTheOthersAndTakesTheKeysOfTheFieldItCovers)
 {
     const RDSize size{100, 100};

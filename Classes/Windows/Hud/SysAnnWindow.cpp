@@ -10,6 +10,9 @@
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr size_t kMaxNotices = 3;
@@ -26,9 +29,11 @@ constexpr uint32_t kBackImage = 1855014000;
 constexpr char kTextName[] = "TopMessageText";
 /// The stretch of the banner that no plate of the interface covers, inside which the text runs.
 constexpr char kBandName[] = "TextBand";
-/// The plates at the top of the interface that the banner passes beneath, by their paths below the desktop.
+/// The plates at the top of the screen that the banner passes beneath, by their paths below the desktop: those of the
+/// interface, and the target's panel, which comes up in the middle while a role is picked.
 constexpr const char* kPlates[] = {"GameMainInterface\\PlayerHeaderInfo", "GameMainInterface\\DefendIcon",
-                                   "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\LittleMap"};
+                                   "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\LittleMap",
+                                   "OtherRoleHeadInfo"};
 /// Kept between the text and a plate.
 constexpr int kPlateMargin = 8;
 constexpr char kFontName[] = "SIMLI18";
@@ -44,12 +49,11 @@ int MeasureNotice(const std::string& text)
     return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text, true)) : 0;
 }
 
-/// From the left edge to the right one, in the banner's own x, of the stretch of `banner` that none of the plates
-/// covers: those on its left half push the left edge, the others the right one.
+/// From the left edge to the right one, in the banner's own x, of the widest stretch of `banner` that none of the
+/// plates covers.
 std::pair<int, int> ClearStretch(const RDRect& banner)
 {
-    int left = banner.left, right = banner.right;
-    const int middle = (banner.left + banner.right) / 2;
+    std::vector<std::pair<int, int>> covered;
     for (const char* path : kPlates) {
         RDWndBaseCL* found = RDGetWndDeskTop()->GetChildM(path);
         const RDWnd2DBaseCL* plate = found ? found->As2D() : nullptr;
@@ -60,14 +64,23 @@ std::pair<int, int> ClearStretch(const RDRect& banner)
         if (box.bottom <= banner.top || box.top >= banner.bottom || box.right <= banner.left ||
             box.left >= banner.right)
             continue;
-        if ((box.left + box.right) / 2 < middle)
-            left = std::max(left, box.right + kPlateMargin);
-        else
-            right = std::min(right, box.left - kPlateMargin);
+        covered.emplace_back(box.left - kPlateMargin, box.right + kPlateMargin);
     }
-    if (right <= left)
+    std::ranges::sort(covered);
+    std::pair<int, int> widest{0, 0};
+    int from = banner.left;
+    const auto consider = [&](int to) {
+        if (to - from > widest.second - widest.first)
+            widest = {from, to};
+    };
+    for (const auto& [left, right] : covered) {
+        consider(std::min(left, banner.right));
+        from = std::max(from, right);
+    }
+    consider(banner.right);
+    if (widest.second <= widest.first)
         return {0, banner.right - banner.left};
-    return {left - banner.left, right - banner.left};
+    return {widest.first - banner.left, widest.second - banner.left};
 }
 
 }  // namespace
@@ -83,15 +96,10 @@ SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetW
     SetSizeM(GetWindowWidth(), kHeight);
     SetPosM((static_cast<int>(SystemUtil::win_width) - GetWindowWidth()) / 2, kTop);
 
-    // The text runs clear of the plates that lie over the banner, so that none cuts it or dims it on its way.
-    const RDPoint at = GetPosInScreenM();
-    const auto [left, right] = ClearStretch(RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
     auto* band = new RDWnd2DBaseCL(kBandName, this, kWndClipChildren);
-    band->SetPosM(left, 0);
-    band->SetSizeM(right - left, kHeight);
     band->SetCanRevMsg(false);
     band->AttachNode();
-    m_bandLeft = left;
+    PlaceTextBand();
 
     auto* text = new RDWnd2DRichEditCL(kTextName, band, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
     text->SetCurFont(kFontName);
@@ -131,9 +139,24 @@ void SysAnnWindow::GetNewItemToScroll()
     SetVisibleM(true);
 }
 
+void SysAnnWindow::PlaceTextBand()
+{
+    RDWnd2DBaseCL* band = FindChild(kBandName);
+    if (!band)
+        return;
+    // The text runs clear of the plates that lie over the banner, so that none cuts it or dims it on its way; the
+    // target's panel comes and goes while it runs.
+    const RDPoint at = GetPosInScreenM();
+    const auto [left, right] = ClearStretch(RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
+    band->SetPosM(left, 0);
+    band->SetSizeM(right - left, kHeight);
+    m_bandLeft = left;
+}
+
 void SysAnnWindow::Scroll()
 {
     m_scrollX -= kScrollStep;
+    PlaceTextBand();
     if (RDWnd2DBaseCL* text = Text())
         text->SetPosM(m_scrollX - m_bandLeft, kTextY);
     if (m_scrollX >= -m_textWidth)

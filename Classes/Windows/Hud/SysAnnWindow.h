@@ -26,7 +26,7 @@ public:
 
     void UpDatedataM() override;
 
-    /// On the screen: the stretch of the banner, clear of the interface's plates, through which the text runs.
+    /// On the screen: the stretch of the banner, clear of the plates over it, through which the text runs.
     RDRect GetTextBandRect() const;
     /// The text's own x stays the banner's; where it lies outside that stretch it is not drawn.
     RDWnd2DBaseCL* Text() const;
@@ -38,6 +38,8 @@ private:
     };
 
     void GetNewItemToScroll();
+    /// Moves the text's stretch to the widest part of the banner that the plates shown leave clear.
+    void PlaceTextBand();
     void Scroll();
     void FinishNotice();
 

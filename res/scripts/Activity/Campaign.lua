@@ -16,11 +16,13 @@ end
 
 local RIGHT = LIST_W + 40
 wnd:Frame { x = RIGHT, right = 24, y = Widgets.Top, bottom = 84 }
-wnd:Label { text = "Host", color = Color.muted, x = RIGHT + 16, y = Widgets.Top + 12, w = 70, h = 30 }
+-- The details' heads stand only over a chosen activity's details, so that none stands alone before a row is chosen.
+local heads = wnd:Group { "DetailHeads", x = RIGHT, y = Widgets.Top, right = 24, bottom = 84, visible = false }
+heads:Label { text = "Host", color = Color.muted, x = 16, y = 12, w = 70, h = 30 }
+heads:Heading { text = "About", x = 16, y = 52, w = 330 }
+heads:Heading { text = "Rewards", x = 16, y = 252, w = 330 }
 local host = wnd:Label { "CampaignNPCEdit", x = RIGHT + 86, y = Widgets.Top + 12, right = 40, h = 30 }
-wnd:Heading { text = "About", x = RIGHT + 16, y = Widgets.Top + 52, w = 330 }
 local about = wnd:RichText { "CampaignDescRE", x = RIGHT + 16, y = Widgets.Top + 92, right = 40, h = 150 }
-wnd:Heading { text = "Rewards", x = RIGHT + 16, y = Widgets.Top + 252, w = 330 }
 local rewards = wnd:RichText { "CampaignAwardRE", x = RIGHT + 16, y = Widgets.Top + 292, right = 40, h = 120 }
 
 local STATES = { [0] = "Soon", [1] = "Later", [2] = "Open", [3] = "Ended" }
@@ -63,6 +65,7 @@ local shownId
 
 local function ShowCampaign(entry)
     shownId = entry[1]
+    heads:Show(true)
     ShowDetail()
     CL:GetCampaignDetail(entry[1], "Campaign", "CampaignWindow.OnDetail")
 end

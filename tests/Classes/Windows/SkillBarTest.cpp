@@ -10,6 +10,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Hud/ActAnnRollWindow.h"
 #include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Hud/OtherRoleHeadInfo.h"
 #include "Classes/Windows/Hud/SkillBarItemCtrl.h"
 #include "Classes/Windows/Hud/SkillHotKey.h"
 #include "Classes/Windows/Hud/SysAnnWindow.h"
@@ -320,6 +321,41 @@ TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindo
     banner.SetVisibleM(true);  // as a window that shows the interface again does
     banner.UpDatedataM();
     EXPECT_FALSE(banner.GetVisibleM()) << "an empty bar";
+}
+
+TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
+{
+    auto notice = MakeMessage<Proto::TopMsgNtf>();
+    notice.param3 = 5;
+    notice.text = "The practice world restarts at midnight.";
+    client.Server().SendToAll(notice);
+    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    const RDRect alone = banner.GetTextBandRect();
+
+    const uint64_t slime =
+        std::stoull(client.Server().RunCommand("spawn", std::vector<std::string>{"slime", "village", "16", "12"}));
+    ASSERT_TRUE(client.WaitUntil([&] { return GameSence::GetInstance()->GetRoleByID(slime) != nullptr; }));
+    ShowWnd<OtherRoleHeadInfo>()->SetRoleGUID(slime);
+    // The text keeps its place on the screen as its stretch moves; only what of it shows changes.
+    const RDWnd2DBaseCL& text = *banner.Text();
+    const int before = text.GetPosInScreenM().x;
+    banner.UpDatedataM();
+    EXPECT_EQ(text.GetPosInScreenM().x, before - 2);
+    client.Step(2);
+    const RDWnd2DBaseCL& panel = *GetWnd<OtherRoleHeadInfo>();
+    ASSERT_TRUE(IsShown(&panel));
+    const RDRect box = panel.GetWindowRectM();
+    const RDRect band = banner.GetTextBandRect();
+    EXPECT_TRUE(band.right <= box.left || band.left >= box.right)
+        << "the text's stretch " << band.left << " to " << band.right << " meets the panel's " << box.left << " to "
+        << box.right;
+    // The wider of the two sides beside the panel, which still shows a few words at a time.
+    EXPECT_GE(band.Width(), std::max(box.left - alone.left, alone.right - box.right) - 8);
+    EXPECT_GE(band.Width(), 180);
+
+    CloseWnd<OtherRoleHeadInfo>();
+    EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
 }
 
 TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)

@@ -111,7 +111,7 @@ expect_equal(count("Bob", "health_potion_s"), potions + 2, "Bob's potions")
 expect_equal(gold("Bob"), bobGold - 10, "Bob paid")
 wait_until(function() return gold("Hero") == heroGold - 1 + 10 end, nil, "Hero paid")
 wait_until(function()
-    return (text_of("ChatWindowEXHide/ChatContentRE") or ""):find("Your Small Health Potion (2) sold in the market for 10 gold.", 1, true)
+    return (text_of("ChatWindowEXHide/ChatContentRE") or ""):find("Your Small Health Potion (2) sold for 10 gold.", 1, true)
 end, nil, "the seller's line of the sale")
 -- Hero's open market shows the gold and the order's count after the sale.
 wait_until(function() return text_of("DealerWnd/EDT_GOLD") == tostring(heroGold - 1 + 10) end, nil, "the purse shown")

@@ -259,8 +259,7 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     EXPECT_EQ(Gold(m_bob), 0);
     EXPECT_EQ(Gold(m_ann), kStarterGold - 1 + 40) << "paid on the spot";
     ASSERT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), annLines + 1) << "the seller hears of the sale";
-    EXPECT_EQ(m_ann.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(),
-              "Your Town Scroll (2) sold in the market for 40 gold.");
+    EXPECT_EQ(m_ann.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "Your Town Scroll (2) sold for 40 gold.");
 
     auto cancel = MakeMessage<Proto::DelegateCancel>();
     cancel.entryId = order;

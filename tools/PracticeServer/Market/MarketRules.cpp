@@ -394,9 +394,8 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
     Deliver(seller, currency, total);
     // The buyer's client announces the item that arrives; the seller's has only its purse grow.
     if (Player* owner = m_world.Find<Player>(seller)) {
-        Get<ChatRules>().TellSystemLine(*owner, "Your " +
-                                                    ItemRules::NameOf(bought.id, static_cast<int>(request.count)) +
-                                                    " sold in the market for " + std::to_string(total) +
+        const std::string what = ItemRules::NameOf(bought.id, static_cast<int>(request.count));
+        Get<ChatRules>().TellSystemLine(*owner, "Your " + what + " sold for " + std::to_string(total) +
                                                     (currency == RoleExtAttr::Ingot ? " ingots." : " gold."));
     }
 }

@@ -110,6 +110,9 @@ expect_equal(server("market", "Bob", "buy", "Health", "2"), "1", "Bob's purchase
 expect_equal(count("Bob", "health_potion_s"), potions + 2, "Bob's potions")
 expect_equal(gold("Bob"), bobGold - 10, "Bob paid")
 wait_until(function() return gold("Hero") == heroGold - 1 + 10 end, nil, "Hero paid")
+wait_until(function()
+    return (text_of("ChatWindowEXHide/ChatContentRE") or ""):find("Your Small Health Potion (2) sold for 10 gold.", 1, true)
+end, nil, "the seller's line of the sale")
 -- Hero's open market shows the gold and the order's count after the sale.
 wait_until(function() return text_of("DealerWnd/EDT_GOLD") == tostring(heroGold - 1 + 10) end, nil, "the purse shown")
 local function shown(text)
@@ -199,7 +202,7 @@ expect(not control("DealerWnd/BTN_BUY2").shown, "one buy order")
 expect(control("DealerWnd/BTN_BUY1").enabled, "another's order can be filled")
 -- The wanted row shows the item's icon and its name, within the name's column.
 wait_until(function() return cell_item("DealerWnd/ITEM1") == SMALL_HEALTH end, nil, "the wanted item's icon")
-local name = wait_until(function() return find_text("Small Health") end, nil, "the wanted item's name")
+local name = wait_until(function() return find_text("Small Health", "DealerWnd") end, nil, "the wanted item's name")
 expect(name.x + name.width / 2 < control("DealerWnd/ORDER_LIST").x - 390 + 168, "the name within its column")
 screenshot("wanted")
 tap("DealerWnd/BTN_BUY1")

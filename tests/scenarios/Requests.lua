@@ -45,3 +45,15 @@ wait_for("ItemExchange")
 expect_equal(text_of("ItemExchange/EditTargetName"), "Bob", "the partner")
 tap("ItemExchange/ExchangeCancel")
 wait_gone("ItemExchange")
+
+-- Cy, who leads, goes to the role choice: the one who stays hears once that she has left, and once that he leads.
+local function summary_count(text)
+    local _, count = (text_of("ChatWindowEXHide/ChatContentRE") or ""):gsub(text:gsub("%p", "%%%0"), "")
+    return count
+end
+bot_leave("Cy")
+wait_until(function() return summary_count("Player Cy has handed the team over to you.") == 1 end, nil, "the lead")
+expect_equal(server("team_of", "Hero"), "1", "the team of one")
+expect_equal(summary_count("Player Cy has left the team."), 1, "the leaving, told once")
+expect_equal(summary_count("gone away"), 0, "no second word of the same leaving")
+screenshot("leader-gone")

@@ -11,6 +11,12 @@ end
 log_in()
 create_role { name = "Garth" }
 create_role { name = "Lyra", job = 2, gender = 2 }
+local function wait_chosen(slot, what)
+    wait_until(function()
+        return is_shown("SelectRole/SelectMark" .. slot) and not is_shown("SelectRole/SelectMark0")
+    end, nil, what)
+end
+wait_chosen(1, "the new role chosen")
 
 tap("SelectRole/RoleCreateButton2")
 for _, refused in ipairs { "Two words", "", "Garth", "ab!@#" } do
@@ -38,8 +44,14 @@ expect(find_text("Letters, digits and Chinese: up to 14 letters or 7 Chinese"), 
 screenshot("0-name-hint")
 tap("CreateRole/Back")
 wait_for_roles()
-create_role { name = "云长风", job = 3 }
+-- Made with Enter in the name field, the new role is chosen too.
+tap("SelectRole/RoleCreateButton2")
+tap("CreateRole/RoleCreate2")
+fill("CreateRole/RoleName", "云长风")
+press("Enter")
+wait_for_roles()
 expect_slots("Garth", "Lyra", "云长风")
+wait_chosen(2, "the role made with Enter chosen")
 screenshot("1-full")
 expect_equal(eval("CL:ShowCreateRoleWnd()"), false)
 expect(not is_shown("CreateRole"), "no fourth role")

@@ -57,9 +57,10 @@ screen:Label {
     w = 520, h = 24, align = "center", font = "small", color = Widgets.Color.muted,
 }
 screen:Button { "Randombutton", image = Skin.Refresh, x = center + 138, y = row - 1 }
+-- The role selection chooses the role made here, by the name asked for.
+local function KeepName() LoginScreens.newestRole = name:GetText() end
 local create = screen:Button {
-    "Create", text = "Create", size = "large", x = center + 210, y = row - 11,
-    onTap = function() LoginScreens.newestRole = name:GetText() end,
+    "Create", text = "Create", size = "large", x = center + 210, y = row - 11, onTap = KeepName,
 }
 
 local function StepJob(step)
@@ -71,7 +72,11 @@ local keys = {
     Right = function() StepJob(1) end,
     Up = function() genders[MALE]:Tap() end,
     Down = function() genders[FEMALE]:Tap() end,
-    Enter = function() create:Tap() end,
+    -- A simulated tap raises only the button's release, which the class takes, and not the tap above.
+    Enter = function()
+        KeepName()
+        create:Tap()
+    end,
 }
 screen:OnKeys(keys)
 name:OnKeys(keys)

@@ -1,4 +1,5 @@
 #include "GameData/Tables/ItemConfig.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MarketMessages.h"
@@ -252,10 +253,13 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     auto request = MakeMessage<Proto::MarketBuyCmd>();
     request.entryId = order;
     request.count = 2;
+    const int annLines = m_ann.bot.CountReceived("CSSysMsgNtf");
     Send(m_bob, request);
     EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
     EXPECT_EQ(Gold(m_bob), 0);
     EXPECT_EQ(Gold(m_ann), kStarterGold - 1 + 40) << "paid on the spot";
+    ASSERT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), annLines + 1) << "the seller hears of the sale";
+    EXPECT_EQ(m_ann.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "Your Town Scroll (2) sold for 40 gold.");
 
     auto cancel = MakeMessage<Proto::DelegateCancel>();
     cancel.entryId = order;

@@ -67,6 +67,35 @@ TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
     EXPECT_EQ(Run("team_of Ann"), "0");
 }
 
+TEST_F(PracticeSocial, ALeaderWhoLeavesTheWorldIsToldToTheOthersOnceAsLeavingAndOnceAsHandingOver)
+{
+    // The client adds a prompt of its own to a member gone away, before the line that he left.
+    constexpr uint8_t kGoneAway = 0;
+    Visitor& ann = Enter("Ann");
+    Visitor& bob = Enter("Bob");
+    Visitor& cy = Enter("Cy");
+    auto invite = MakeMessage<Proto::TeamInvite>();
+    for (const char* name : {"Bob", "Cy"}) {
+        invite.roleName = name;
+        Send(ann, invite);
+    }
+    Send(bob, Answer("Ann", 1));
+    Send(cy, Answer("Ann", 1));
+    ASSERT_EQ(Run("team_of Ann"), "3");
+
+    Send(ann, MakeMessage<Proto::ExitGSReq>());
+    for (Visitor* stays : {&bob, &cy}) {
+        SCOPED_TRACE(stays->bot.Guid());
+        ASSERT_EQ(stays->bot.CountReceived("TeamLeaveNtf"), 1);
+        const auto* left = stays->bot.LastReceived<Proto::TeamLeaveNtf>();
+        EXPECT_EQ(left->roleGuid, ann.Guid());
+        EXPECT_NE(left->param1, kGoneAway);
+        ASSERT_EQ(stays->bot.CountReceived("TeamLeaderNtf"), 1);
+        EXPECT_EQ(stays->bot.LastReceived<Proto::TeamLeaderNtf>()->roleGuid, bob.Guid());
+    }
+    EXPECT_EQ(Run("team_of Cy"), "2");
+}
+
 TEST_F(PracticeSocial, EachRefusedTeamRequestTellsThePlayerWhy)
 {
     Visitor& ann = Enter("Ann");

@@ -9,6 +9,7 @@
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Quests/TalkRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
@@ -391,6 +392,12 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
         orders.erase(changed);
     }
     Deliver(seller, currency, total);
+    // The buyer's client announces the item that arrives; the seller's has only its purse grow.
+    if (Player* owner = m_world.Find<Player>(seller)) {
+        const std::string what = ItemRules::NameOf(bought.id, static_cast<int>(request.count));
+        Get<ChatRules>().TellSystemLine(*owner, "Your " + what + " sold for " + std::to_string(total) +
+                                                    (currency == RoleExtAttr::Ingot ? " ingots." : " gold."));
+    }
 }
 
 void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& request)

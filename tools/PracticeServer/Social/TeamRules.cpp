@@ -86,7 +86,9 @@ void TeamRules::OnLeave(Role& role)
 {
     const uint64_t guid = World::PlayerOf(role).guid;
     m_invited.erase(guid);
-    Leave(guid, kAway);
+    // The client tells a member gone away twice, as a prompt and then as the line that he left: one leaving is told as
+    // one line.
+    Leave(guid, kLeft);
 }
 
 std::vector<uint64_t> TeamRules::MembersOf(uint64_t player) const

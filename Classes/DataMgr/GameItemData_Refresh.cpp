@@ -159,6 +159,10 @@ void GameItemData::UpdataPackge()
         OpenFirst(slots.GetPackageData(), player->GetPakageSiteCount());
     m_nCurPakageSize = Rebuild(slots.GetPackageData(), kPackageSites, Owner::Player(), m_ItemList, GetCarriedGuid());
     Rebuild(slots.GetPackToolData(), kPackToolSites, Owner::Player(), m_ItemList, GetCarriedGuid());
+    // The open package marks what other windows hold on each frame; without it the marks would stay as it left
+    // them, and an item that a closed window held would still read as in use. Each holder refreshes on letting go.
+    if (!GetWnd<Package>())
+        Package::LockHeldItems();
     if (auto* package = GetWnd<Package>())
         package->UpdateDataTOGUI();
     if (auto* trade = GetWnd<ItemExchange>())

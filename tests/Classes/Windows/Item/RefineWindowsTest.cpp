@@ -13,6 +13,9 @@
 #include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HorseIdentify.h"
 #include "Classes/Windows/Item/HorseRestore.h"
+#include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
@@ -25,6 +28,7 @@
 
 namespace {
 
+constexpr uint16_t kHelmet = 301;
 constexpr uint16_t kStones = 411;
 constexpr uint16_t kLuckStone = 421;
 constexpr uint16_t kCommonEssence = 452;
@@ -306,6 +310,83 @@ TEST_F(RefineWindows, AWorkbenchClosesOnceAwayFromTheSmithUnlessItsFreeFormOpene
     handlers.OnRecv_ShowFormNtf(free);
     client.Wait(200);
     EXPECT_TRUE(GetWnd<EquimentEnhance>());
+}
+
+TEST_F(RefineWindows, AnItemThatABenchHeldIsInUseNoLongerOnceTheBenchClosesWithOrWithoutTheBag)
+{
+    const auto open = [this]<class Bench>(std::type_identity<Bench>) {
+        return std::pair<RefineWnd*, std::function<void()>>{Open<Bench>(), [] { CloseWnd<Bench>(); }};
+    };
+    const struct {
+        const char* bench;
+        std::function<std::pair<RefineWnd*, std::function<void()>>()> open;
+        uint16_t item;
+        int level;
+    } benches[] = {
+        {"refine", [&] { return open(std::type_identity<EquimentEnhance>()); }, kHelmet, 0},
+        {"fine refine", [&] { return open(std::type_identity<EquimentEnhance2>()); }, kHelmet, 0},
+        {"identify", [&] { return open(std::type_identity<EquimentIdentify>()); }, kSword, 0},
+        {"change", [&] { return open(std::type_identity<EnhanceChange>()); }, kSword, 3},
+        {"transfer", [&] { return open(std::type_identity<EnhanceTransfer>()); }, kSword, 3},
+        {"mount identify", [&] { return open(std::type_identity<HorseIdentify>()); }, kFoal, 0},
+        {"mount restore", [&] { return open(std::type_identity<HorseRestore>()); }, kWarhorse, 0},
+    };
+    StandBySmith();
+    int cell = 0;
+    for (const auto& bench : benches) {
+        for (const bool bagFirst : {true, false}) {
+            SCOPED_TRACE(std::string(bench.bench) + (bagFirst ? ", the bag closed first" : ", the bag left open"));
+            const uint64_t guid = Guid(static_cast<uint64_t>(100 + cell));
+            Put(guid, bench.item, cell, 1, bench.level, bench.level > 0 ? kMight : 0);
+            ItemGUIData& record = Slots().GetPackageData()[static_cast<size_t>(cell++)];
+            ShowWnd<Package>();
+            const auto [window, close] = bench.open();
+            Offer(*window, guid);
+            ASSERT_EQ(window->Slot(0).m_nGUID, guid);
+            client.Wait(100);
+            EXPECT_TRUE(record.m_bLocked) << "in use while the bench holds it";
+            if (bagFirst)
+                CloseWnd<Package>();
+            close();
+            client.Wait(100);
+            EXPECT_FALSE(record.m_bLocked);
+            CloseWnd<Package>();
+            client.Wait(50);
+        }
+    }
+}
+
+TEST_F(RefineWindows, ARefinedHelmetIsForSaleOnceTheRefineWindowIsClosed)
+{
+    Put(Guid(1), kHelmet, 0);
+    Put(Guid(2), kStones, 1, 9);
+    ShowWnd<Package>();
+    auto* window = Open<EquimentEnhance>();
+    Offer(*window, Guid(1));
+    Offer(*window, Guid(2));
+    Type(*window, "EnhaceTypeEdit", "Guard");
+    window->ItemRefineReq(false);
+    ASSERT_EQ(window->GetPendingGUID(), Guid(1));
+    auto update = MakeMessage<Proto::ItemUpdateNtf>();
+    update->item = *Store().GetItemInfoByID(Guid(1));
+    ItemData data = ItemData::Of(update->item);
+    data.refineLevel = 1;
+    data.refined.type = 2;
+    data.StoreIn(update->item);
+    handlers.OnRecv_ItemUpdateNtf(*update);
+    client.Wait(100);
+    CloseWnd<Package>();
+    CloseWnd<EquimentEnhance>();
+    client.Wait(100);
+
+    auto* sale = ShowWnd<FixSellItemGUI>();
+    sale->SetType(0);
+    client.Wait(100);
+    const auto* row = sale->Child<RDItemCtrlCL>("ItemList\\Item0");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->GetItemData()->m_nGUID, Guid(1));
+    EXPECT_FALSE(row->IsItemLock()) << "not in use in the Sell list";
+    EXPECT_FALSE(Slots().GetPackageData()[0].m_bLocked) << "nor in the bag";
 }
 
 TEST_F(RefineWindows, TheTypeChangeGradesTheMaterialByItsName)

@@ -63,11 +63,13 @@ protected:
         client.Wait(50);
     }
 
-    /// Hands the package's item over as the package does for the window in front.
-    static void Offer(ItemWindowBase& window, uint64_t guid)
+    /// Hands the package's item over as the package does for the window in front, and lets the window show it, which
+    /// offers its refine types.
+    void Offer(ItemWindowBase& window, uint64_t guid)
     {
         const int cell = static_cast<int>(Store().GetItemInfoByID(guid)->position) - kFirstSite;
         window.MoveItemIn(&Slots().GetPackageData()[static_cast<size_t>(cell)]);
+        client.Wait(50);
     }
 
     void StandBySmith()
@@ -110,6 +112,11 @@ protected:
         for (const Proto::PARAM_INFO& param : form.params.View(form.paramCount))
             texts.push_back(param.paramValue.Str());
         return texts;
+    }
+
+    static std::string TextOf(const GameWnd& window, std::string_view control)
+    {
+        return window.Child(control)->GetTextM();
     }
 
     static void Type(GameWnd& window, std::string_view control, const std::string& text)
@@ -310,6 +317,82 @@ TEST_F(RefineWindows, AWorkbenchClosesOnceAwayFromTheSmithUnlessItsFreeFormOpene
     handlers.OnRecv_ShowFormNtf(free);
     client.Wait(200);
     EXPECT_TRUE(GetWnd<EquimentEnhance>());
+}
+
+TEST_F(RefineWindows, TheTypeRowOffersTheTypesOfTheEquipmentInTheSlotSideBySideAndChoosesOne)
+{
+    constexpr int kGuard = 2;
+    const auto open = [this](std::string_view bench) -> RefineWnd* {
+        if (bench == "refine")
+            return Open<EquimentEnhance>();
+        if (bench == "fine refine")
+            return Open<EquimentEnhance2>();
+        return Open<EnhanceChange>();
+    };
+    const struct {
+        const char* bench;
+        const char* label;
+        uint16_t item;
+        int level, type;
+        std::vector<std::string> offered;
+        std::string chosen;
+    } cases[] = {
+        {"refine", "EnhaceTypeEdit", kHelmet, 0, 0, {"Guard", "Vigour"}, "Guard"},
+        {"refine", "EnhaceTypeEdit", kHelmet, 2, kVigour, {"Guard", "Vigour"}, "Vigour"},
+        {"refine", "EnhaceTypeEdit", kSword, 0, 0, {"Might", "Vigour"}, "Might"},
+        {"fine refine", "EnhaceTypeEdit", kHelmet, 0, 0, {"Guard", "Vigour"}, "Guard"},
+        {"change", "EnhanceType", kHelmet, 3, kGuard, {"Guard", "Vigour"}, "Vigour"},
+    };
+    int cell = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bench) + " " + c.chosen);
+        const uint64_t guid = Guid(static_cast<uint64_t>(cell + 1));
+        Put(guid, c.item, cell++, 1, c.level, c.type);
+        RefineWnd* window = open(c.bench);
+        const int rowStart = window->Child("Type1")->GetWindowRectM().left;
+        for (const char* button : {"Type1", "Type2", "Type3"})
+            EXPECT_FALSE(window->Child(button)->GetVisibleM()) << button << " with no equipment";
+
+        Offer(*window, guid);
+        EXPECT_TRUE(client.WaitUntil([&] { return TextOf(*window, c.label) == c.chosen; })) << TextOf(*window, c.label);
+        std::vector<std::pair<int, std::string>> shown;
+        for (const char* button : {"Type1", "Type2", "Type3"}) {
+            const RDWnd2DBaseCL* control = window->Child(button);
+            if (control->GetVisibleM())
+                shown.emplace_back(control->GetWindowRectM().left, control->GetTextM());
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (const auto& [left, name] : shown)
+            names.push_back(name);
+        EXPECT_EQ(names, c.offered);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().first, rowStart) << "the first offered type stands at the row's start";
+
+        EventDataD emptied(window->Child("Item0"));
+        window->Item_OnRButtonUp(emptied);
+        EXPECT_TRUE(client.WaitUntil([&] { return TextOf(*window, c.label).empty(); }));
+        for (const char* button : {"Type1", "Type2", "Type3"})
+            EXPECT_FALSE(window->Child(button)->GetVisibleM()) << button << " once the slot is emptied";
+        window->CloseM();
+        client.Wait(50);
+    }
+}
+
+TEST_F(RefineWindows, AHelmetPutInIsRefinedWithATypeThatItTakesWithoutChoosingOne)
+{
+    constexpr int kGuard = 2;
+    auto* window = Open<EquimentEnhance>();
+    Put(Guid(1), kHelmet, 0);
+    Put(Guid(2), kStones, 1, 9);
+    Offer(*window, Guid(1));
+    Offer(*window, Guid(2));
+    client.Server().ClearReceived();
+    ASSERT_TRUE(client.WaitUntil([&] { return !TextOf(*window, "EnhaceTypeEdit").empty(); }));
+    window->Enhance_OnLButtonUp(m_none);
+    const Proto::SubmitForm* form = SentForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ParamsOf(*form).back(), std::to_string(kGuard));
 }
 
 TEST_F(RefineWindows, AnItemThatABenchHeldIsInUseNoLongerOnceTheBenchClosesWithOrWithoutTheBag)

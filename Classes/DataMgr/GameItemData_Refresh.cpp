@@ -129,6 +129,10 @@ int CountInPackage(const ItemList& items, int itemId)
 
 void GameItemData::UpdataItemToUI()
 {
+    // The open package marks on each frame what other windows hold; without it the marks would stay as it left them,
+    // and an item that a window held and let go would still read as in use elsewhere, as in the merchant's list.
+    if (!GetWnd<Package>())
+        Package::LockHeldItems();
     if (!m_bGUIDataDirty)
         return;
     UpdataPackge();
@@ -159,10 +163,6 @@ void GameItemData::UpdataPackge()
         OpenFirst(slots.GetPackageData(), player->GetPakageSiteCount());
     m_nCurPakageSize = Rebuild(slots.GetPackageData(), kPackageSites, Owner::Player(), m_ItemList, GetCarriedGuid());
     Rebuild(slots.GetPackToolData(), kPackToolSites, Owner::Player(), m_ItemList, GetCarriedGuid());
-    // The open package marks what other windows hold on each frame; without it the marks would stay as it left
-    // them, and an item that a closed window held would still read as in use. Each holder refreshes on letting go.
-    if (!GetWnd<Package>())
-        Package::LockHeldItems();
     if (auto* package = GetWnd<Package>())
         package->UpdateDataTOGUI();
     if (auto* trade = GetWnd<ItemExchange>())

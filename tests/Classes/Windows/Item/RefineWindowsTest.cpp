@@ -470,6 +470,14 @@ TEST_F(RefineWindows, ARefinedHelmetIsForSaleOnceTheRefineWindowIsClosed)
     ASSERT_EQ(row->GetItemData()->m_nGUID, Guid(1));
     EXPECT_FALSE(row->IsItemLock()) << "not in use in the Sell list";
     EXPECT_FALSE(Slots().GetPackageData()[0].m_bLocked) << "nor in the bag";
+
+    // The Sell window holds what it is about to sell, as long as it is open.
+    sale->MoveItemIn(row->GetItemData());
+    client.Wait(100);
+    EXPECT_TRUE(Slots().GetPackageData()[0].m_bLocked) << "chosen for sale";
+    CloseWnd<FixSellItemGUI>();
+    client.Wait(100);
+    EXPECT_FALSE(Slots().GetPackageData()[0].m_bLocked) << "the Sell window gone";
 }
 
 TEST_F(RefineWindows, TheTypeChangeGradesTheMaterialByItsName)

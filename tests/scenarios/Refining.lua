@@ -69,11 +69,10 @@ put_in(STONES)
 wait_until(function() return cell_item("EquimentEnhance/Item1") == STONES end, nil, "the stones on the bench")
 expect_equal(text_of("EquimentEnhance/PearNum"), "1", "the stones that level 0 needs")
 
--- Without a type the smith is not asked.
-tap("EquimentEnhance/Enhance")
-wait_for_text("Choose a refine type.")
-tap("MessageBox/MessageBox_OK")
-expect_equal(server_received("SubmitForm"), 0, "no refine asked for")
+-- The sword is offered the types that it takes, and the first is chosen.
+wait_until(function() return text_of("EquimentEnhance/EnhaceTypeEdit") == "Might" end, nil, "the sword's first type")
+expect(is_shown("EquimentEnhance/Type3") and not is_shown("EquimentEnhance/Type2"), "Might and Vigour, not Guard")
+expect_equal(server_received("SubmitForm"), 0, "no refine asked for yet")
 
 tap("EquimentEnhance/Type1")
 server("refineluck", "lose", "win")

@@ -14,7 +14,7 @@ RefineBench.Burst(wnd, "EnhanceFail", RefineArt.Failure, 92, 96)
 
 wnd:Label { text = "New type", x = 48, y = 230, w = 140, color = Color.muted }
 local chosen = wnd:Label { "EnhanceType", x = 190, y = 230, w = 200, color = Color.heading }
-RefineBench.TypeChoice(wnd, chosen, 48, 264)
+RefineBench.TypeChoice(wnd, chosen, 48, 264, RefineBench.OtherType)
 
 wnd:Label { "NeedMoneyST", x = 48, y = 340, w = 140 }
 wnd:Money { "Money", x = 190, y = 336, w = 140 }

@@ -16,7 +16,7 @@ Widgets = {
         bad = 0xFFFF6A5A,
         link = 0xFF73CFFF,
     },
-    Event = { press = 1001, release = 1002, tap = 1003, key = 1019, visible = 1013, resize = 1021, destroy = 1023, check = 1200, choose = 1300, enter = 1500, edit = 1501, slide = 100001 },
+    Event = { press = 1001, release = 1002, tap = 1003, key = 1019, visible = 1013, resize = 1021, destroy = 1023, check = 1200, choose = 1300, enter = 1500, edit = 1501, itemIn = 1601, itemOut = 1602, slide = 100001 },
     --- Where the content of a titled window begins, and its distance from the other edges.
     Top = 72,
     Margin = 28,

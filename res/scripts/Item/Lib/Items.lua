@@ -16,7 +16,7 @@ local ITEM_FIELDS = {
     maxMagDef = 78, minMagDef = 79, maxPhyAtk = 80, minPhyAtk = 81, maxMagAtk = 82, minMagAtk = 83, maxTaoAtk = 84,
     minTaoAtk = 85, sellPrice = 126,
     guid = 147, owner = 150, site = 151, count = 152, durability = 153, maxDurability = 154, bound = 156,
-    refineLevel = 173,
+    refineLevel = 173, refined = 174,
 }
 local SKILL_FIELDS = {
     id = 0, name = 1, job = 4, level = 28, roleLevel = 30, coolDown = 33, range = 43, cost = 48, icon = 77, desc = 79,

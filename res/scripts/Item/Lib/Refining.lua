@@ -2,6 +2,8 @@
 -- identifying, changing and moving a refine, and of the mount's identification and restoration. The workbenches ask
 -- these; the server keeps the same numbers.
 
+Import("Items")
+
 --- The refine types: a name and the number that the server knows.
 EnhanceTypeStr = {
     { "Might", 1 },
@@ -76,14 +78,66 @@ end
 -- What the workbench windows share.
 RefineBench = {}
 
---- A row of buttons, one for each refine type, that writes the chosen type's name into the label.
-function RefineBench.TypeChoice(wnd, label, x, y)
+--- The refine type that equipment keeps by default: its own when it takes that, else the first that it takes.
+function RefineBench.KeepType(names, current)
+    for _, name in ipairs(names) do
+        if name == current then
+            return name
+        end
+    end
+    return names[1]
+end
+
+--- The first refine type that the equipment takes other than its own, for a change of type.
+function RefineBench.OtherType(names, current)
+    for _, name in ipairs(names) do
+        if name ~= current then
+            return name
+        end
+    end
+end
+
+local TYPE_STEP = 104
+
+--- A row of buttons for the refine types that the equipment in the cell "Item0" takes, each writing its type's name
+--- into the label. Equipment put in offers its own types only, side by side, and chooses one of them with
+--- `choose(names, current)` (`RefineBench.KeepType` by default); an empty cell offers none.
+function RefineBench.TypeChoice(wnd, label, x, y, choose)
+    choose = choose or RefineBench.KeepType
+    local buttons = {}
     for index, row in ipairs(EnhanceTypeStr) do
-        wnd:Button {
-            "Type" .. index, text = row[1], style = "secondary", size = "small", x = x + (index - 1) * 104, y = y,
-            onTap = function() label:SetText(row[1]) end,
+        buttons[index] = wnd:Button {
+            "Type" .. index, text = row[1], style = "secondary", size = "small", x = x + (index - 1) * TYPE_STEP, y = y,
+            visible = false, onTap = function() label:SetText(row[1]) end,
         }
     end
+    local cell = wnd:Find("Item0")
+    if not cell then
+        return
+    end
+    local function Offer()
+        local guid = Items.SlotField(GUI:ItemCtrlGetGUIData(cell.handle), 0)
+        local item = guid and Items.ByGuid(guid)
+        local names = item and item.type == Items.Type.equipment and RefineTypesOf(item.subType) or {}
+        local offered = {}
+        for _, name in ipairs(names) do
+            offered[name] = true
+        end
+        local shown = 0
+        for index, row in ipairs(EnhanceTypeStr) do
+            local button = buttons[index]
+            button:Show(offered[row[1]] == true)
+            if offered[row[1]] then
+                button:Move(x + shown * TYPE_STEP, y)
+                shown = shown + 1
+            end
+        end
+        local refined = item and item.refined
+        local current = refined and refined[1] and refined[1][1] or 0
+        label:SetText(#names > 0 and (choose(names, current ~= 0 and GetEnhanceTypeStrByType(current) or nil) or "") or "")
+    end
+    cell:On(Widgets.Event.itemIn, Offer)
+    cell:On(Widgets.Event.itemOut, Offer)
 end
 
 --- A picture that plays its frames once over a slot; the window shows and hides it.

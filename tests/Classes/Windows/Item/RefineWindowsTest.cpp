@@ -13,6 +13,9 @@
 #include "Classes/Windows/Item/EquimentIdentify.h"
 #include "Classes/Windows/Item/HorseIdentify.h"
 #include "Classes/Windows/Item/HorseRestore.h"
+#include "Classes/Windows/Item/Package.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Trade/FixSellItemGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Gbk.h"
 #include "Foundation/Text/StringHelper.h"
@@ -25,6 +28,7 @@
 
 namespace {
 
+constexpr uint16_t kHelmet = 301;
 constexpr uint16_t kStones = 411;
 constexpr uint16_t kLuckStone = 421;
 constexpr uint16_t kCommonEssence = 452;
@@ -59,11 +63,13 @@ protected:
         client.Wait(50);
     }
 
-    /// Hands the package's item over as the package does for the window in front.
-    static void Offer(ItemWindowBase& window, uint64_t guid)
+    /// Hands the package's item over as the package does for the window in front, and lets the window show it, which
+    /// offers its refine types.
+    void Offer(ItemWindowBase& window, uint64_t guid)
     {
         const int cell = static_cast<int>(Store().GetItemInfoByID(guid)->position) - kFirstSite;
         window.MoveItemIn(&Slots().GetPackageData()[static_cast<size_t>(cell)]);
+        client.Wait(50);
     }
 
     void StandBySmith()
@@ -106,6 +112,11 @@ protected:
         for (const Proto::PARAM_INFO& param : form.params.View(form.paramCount))
             texts.push_back(param.paramValue.Str());
         return texts;
+    }
+
+    static std::string TextOf(const GameWnd& window, std::string_view control)
+    {
+        return window.Child(control)->GetTextM();
     }
 
     static void Type(GameWnd& window, std::string_view control, const std::string& text)
@@ -306,6 +317,167 @@ TEST_F(RefineWindows, AWorkbenchClosesOnceAwayFromTheSmithUnlessItsFreeFormOpene
     handlers.OnRecv_ShowFormNtf(free);
     client.Wait(200);
     EXPECT_TRUE(GetWnd<EquimentEnhance>());
+}
+
+TEST_F(RefineWindows, TheTypeRowOffersTheTypesOfTheEquipmentInTheSlotSideBySideAndChoosesOne)
+{
+    constexpr int kGuard = 2;
+    const auto open = [this](std::string_view bench) -> RefineWnd* {
+        if (bench == "refine")
+            return Open<EquimentEnhance>();
+        if (bench == "fine refine")
+            return Open<EquimentEnhance2>();
+        return Open<EnhanceChange>();
+    };
+    const struct {
+        const char* bench;
+        const char* label;
+        uint16_t item;
+        int level, type;
+        std::vector<std::string> offered;
+        std::string chosen;
+    } cases[] = {
+        {"refine", "EnhaceTypeEdit", kHelmet, 0, 0, {"Guard", "Vigour"}, "Guard"},
+        {"refine", "EnhaceTypeEdit", kHelmet, 2, kVigour, {"Guard", "Vigour"}, "Vigour"},
+        {"refine", "EnhaceTypeEdit", kSword, 0, 0, {"Might", "Vigour"}, "Might"},
+        {"fine refine", "EnhaceTypeEdit", kHelmet, 0, 0, {"Guard", "Vigour"}, "Guard"},
+        {"change", "EnhanceType", kHelmet, 3, kGuard, {"Guard", "Vigour"}, "Vigour"},
+    };
+    int cell = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bench) + " " + c.chosen);
+        const uint64_t guid = Guid(static_cast<uint64_t>(cell + 1));
+        Put(guid, c.item, cell++, 1, c.level, c.type);
+        RefineWnd* window = open(c.bench);
+        const int rowStart = window->Child("Type1")->GetWindowRectM().left;
+        for (const char* button : {"Type1", "Type2", "Type3"})
+            EXPECT_FALSE(window->Child(button)->GetVisibleM()) << button << " with no equipment";
+
+        Offer(*window, guid);
+        EXPECT_TRUE(client.WaitUntil([&] { return TextOf(*window, c.label) == c.chosen; })) << TextOf(*window, c.label);
+        std::vector<std::pair<int, std::string>> shown;
+        for (const char* button : {"Type1", "Type2", "Type3"}) {
+            const RDWnd2DBaseCL* control = window->Child(button);
+            if (control->GetVisibleM())
+                shown.emplace_back(control->GetWindowRectM().left, control->GetTextM());
+        }
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (const auto& [left, name] : shown)
+            names.push_back(name);
+        EXPECT_EQ(names, c.offered);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().first, rowStart) << "the first offered type stands at the row's start";
+
+        EventDataD emptied(window->Child("Item0"));
+        window->Item_OnRButtonUp(emptied);
+        EXPECT_TRUE(client.WaitUntil([&] { return TextOf(*window, c.label).empty(); }));
+        for (const char* button : {"Type1", "Type2", "Type3"})
+            EXPECT_FALSE(window->Child(button)->GetVisibleM()) << button << " once the slot is emptied";
+        window->CloseM();
+        client.Wait(50);
+    }
+}
+
+TEST_F(RefineWindows, AHelmetPutInIsRefinedWithATypeThatItTakesWithoutChoosingOne)
+{
+    constexpr int kGuard = 2;
+    auto* window = Open<EquimentEnhance>();
+    Put(Guid(1), kHelmet, 0);
+    Put(Guid(2), kStones, 1, 9);
+    Offer(*window, Guid(1));
+    Offer(*window, Guid(2));
+    client.Server().ClearReceived();
+    ASSERT_TRUE(client.WaitUntil([&] { return !TextOf(*window, "EnhaceTypeEdit").empty(); }));
+    window->Enhance_OnLButtonUp(m_none);
+    const Proto::SubmitForm* form = SentForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ParamsOf(*form).back(), std::to_string(kGuard));
+}
+
+TEST_F(RefineWindows, AnItemThatABenchHeldIsInUseNoLongerOnceTheBenchClosesWithOrWithoutTheBag)
+{
+    const auto open = [this]<class Bench>(std::type_identity<Bench>) {
+        return std::pair<RefineWnd*, std::function<void()>>{Open<Bench>(), [] { CloseWnd<Bench>(); }};
+    };
+    const struct {
+        const char* bench;
+        std::function<std::pair<RefineWnd*, std::function<void()>>()> open;
+        uint16_t item;
+        int level;
+    } benches[] = {
+        {"refine", [&] { return open(std::type_identity<EquimentEnhance>()); }, kHelmet, 0},
+        {"fine refine", [&] { return open(std::type_identity<EquimentEnhance2>()); }, kHelmet, 0},
+        {"identify", [&] { return open(std::type_identity<EquimentIdentify>()); }, kSword, 0},
+        {"change", [&] { return open(std::type_identity<EnhanceChange>()); }, kSword, 3},
+        {"transfer", [&] { return open(std::type_identity<EnhanceTransfer>()); }, kSword, 3},
+        {"mount identify", [&] { return open(std::type_identity<HorseIdentify>()); }, kFoal, 0},
+        {"mount restore", [&] { return open(std::type_identity<HorseRestore>()); }, kWarhorse, 0},
+    };
+    StandBySmith();
+    int cell = 0;
+    for (const auto& bench : benches) {
+        for (const bool bagFirst : {true, false}) {
+            SCOPED_TRACE(std::string(bench.bench) + (bagFirst ? ", the bag closed first" : ", the bag left open"));
+            const uint64_t guid = Guid(static_cast<uint64_t>(100 + cell));
+            Put(guid, bench.item, cell, 1, bench.level, bench.level > 0 ? kMight : 0);
+            ItemGUIData& record = Slots().GetPackageData()[static_cast<size_t>(cell++)];
+            ShowWnd<Package>();
+            const auto [window, close] = bench.open();
+            Offer(*window, guid);
+            ASSERT_EQ(window->Slot(0).m_nGUID, guid);
+            client.Wait(100);
+            EXPECT_TRUE(record.m_bLocked) << "in use while the bench holds it";
+            if (bagFirst)
+                CloseWnd<Package>();
+            close();
+            client.Wait(100);
+            EXPECT_FALSE(record.m_bLocked);
+            CloseWnd<Package>();
+            client.Wait(50);
+        }
+    }
+}
+
+TEST_F(RefineWindows, ARefinedHelmetIsForSaleOnceTheRefineWindowIsClosed)
+{
+    Put(Guid(1), kHelmet, 0);
+    Put(Guid(2), kStones, 1, 9);
+    ShowWnd<Package>();
+    auto* window = Open<EquimentEnhance>();
+    Offer(*window, Guid(1));
+    Offer(*window, Guid(2));
+    Type(*window, "EnhaceTypeEdit", "Guard");
+    window->ItemRefineReq(false);
+    ASSERT_EQ(window->GetPendingGUID(), Guid(1));
+    auto update = MakeMessage<Proto::ItemUpdateNtf>();
+    update->item = *Store().GetItemInfoByID(Guid(1));
+    ItemData data = ItemData::Of(update->item);
+    data.refineLevel = 1;
+    data.refined.type = 2;
+    data.StoreIn(update->item);
+    handlers.OnRecv_ItemUpdateNtf(*update);
+    client.Wait(100);
+    CloseWnd<Package>();
+    CloseWnd<EquimentEnhance>();
+    client.Wait(100);
+
+    auto* sale = ShowWnd<FixSellItemGUI>();
+    sale->SetType(0);
+    client.Wait(100);
+    const auto* row = sale->Child<RDItemCtrlCL>("ItemList\\Item0");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->GetItemData()->m_nGUID, Guid(1));
+    EXPECT_FALSE(row->IsItemLock()) << "not in use in the Sell list";
+    EXPECT_FALSE(Slots().GetPackageData()[0].m_bLocked) << "nor in the bag";
+
+    // The Sell window holds what it is about to sell, as long as it is open.
+    sale->MoveItemIn(row->GetItemData());
+    client.Wait(100);
+    EXPECT_TRUE(Slots().GetPackageData()[0].m_bLocked) << "chosen for sale";
+    CloseWnd<FixSellItemGUI>();
+    client.Wait(100);
+    EXPECT_FALSE(Slots().GetPackageData()[0].m_bLocked) << "the Sell window gone";
 }
 
 TEST_F(RefineWindows, TheTypeChangeGradesTheMaterialByItsName)

@@ -84,6 +84,8 @@ expect_equal(text_of("NpcShop/EmptyNotice"), "Nothing second-hand is for sale he
 -- The goods' details go with their page, with their coins, and nothing can be bought here.
 expect_equal(text_of("NpcShop/name") .. text_of("NpcShop/amount"), "", "the goods' details on the empty page")
 expect(not is_shown("NpcShop/priceIcon") and not is_shown("NpcShop/totalIcon"), "no coins without prices")
+expect(not is_shown("NpcShop/AmountHead") and not is_shown("NpcShop/amount"), "no amount without goods")
+expect(not is_shown("NpcShop/TotalHead"), "no total without goods")
 expect(not control("NpcShop/buyGold_Btn").enabled, "no purchase from an empty page")
 expect(not control("NpcShop/buyBindGold_Btn").enabled, "bound gold for second-hand goods")
 screenshot("second-hand")
@@ -92,6 +94,8 @@ wait_until(function() return is_shown("NpcShop/ItemBtn0") end, nil, "the goods a
 expect(control("NpcShop/buyGold_Btn").enabled, "the goods can be bought again")
 tap("NpcShop/ItemBtn0")
 wait_until(function() return is_shown("NpcShop/priceIcon") end, nil, "the chosen goods' price with its coins")
+expect(is_shown("NpcShop/AmountHead") and is_shown("NpcShop/amount") and is_shown("NpcShop/TotalHead"),
+       "the amount and the total with the chosen goods")
 expect_equal(text_of("NpcShop/PageEdit"), "1 / 1")
 expect(not is_shown("NpcShop/EmptyNotice"), "the goods again, without the notice")
 tap("NpcShop/Close")

@@ -216,14 +216,21 @@ void NpcShop::ClearDetails()
 {
     for (const char* label : {"name", "price", "totalPrice", kAmount})
         SetChildGbk(label, "");
-    // No coins stand beside prices that are not there, and an empty page has nothing to buy.
-    for (const char* icon : {"priceIcon", "totalIcon"})
-        SetChildVisible(icon, false);
+    // No coins stand beside prices that are not there, no amount or total without goods to count, and an empty page
+    // has nothing to buy.
+    ShowPurchaseControls(false);
     SetChildEnable("buyGold_Btn", !m_pager.IsEmpty());
     if (auto* info = Child<RDWnd2DRichEditCL>("info"))
         info->Clear();
     if (auto* control = Child<RDItemCtrlCL>("itemCtrl"))
         control->SetItemInfo(nullptr);
+}
+
+void NpcShop::ShowPurchaseControls(bool show)
+{
+    for (const char* control :
+         {"priceIcon", "totalIcon", "AmountHead", "decreaseBtn", kAmount, "increaseBtn", kSlider, "TotalHead"})
+        SetChildVisible(control, show);
 }
 
 void NpcShop::OnPageTurned()
@@ -294,8 +301,7 @@ void NpcShop::MobileShowUpByShopID(int index)
                 info->AppendGbkString(description, 1.0f);
         }
         SetChildGbk("price", Format("%d", m_Prices[static_cast<size_t>(slot)]));
-        for (const char* icon : {"priceIcon", "totalIcon"})
-            SetChildVisible(icon, true);
+        ShowPurchaseControls(true);
         SetChildEnable("buyGold_Btn", true);
         SetAmount(1);
     }

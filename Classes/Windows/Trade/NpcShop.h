@@ -79,6 +79,8 @@ private:
     void OnPageTurned();
     /// For an empty list: no goods are chosen.
     void ClearDetails();
+    /// The coins, the amount and the total, which stand only with goods chosen to buy.
+    void ShowPurchaseControls(bool show);
     void SetAmount(int amount);
     void ShowTotal(int amount);
     void Amount_OnStringChange();

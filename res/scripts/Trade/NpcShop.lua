@@ -38,12 +38,13 @@ wnd:Label { "name", x = 800, y = 128, w = 280, color = Color.heading }
 wnd:Image { "priceIcon", image = Skin.Gold, x = 800, y = 166 }
 wnd:Label { "price", x = 832, y = 162, w = 200, color = Color.gold }
 wnd:RichText { "info", x = 712, y = 210, w = 364, h = 84 }
-wnd:Label { text = "Amount", x = 712, y = 314, w = 80 }
+-- The amount's and the total's heads stand only with chosen goods; the window shows them with the goods' details.
+wnd:Label { "AmountHead", text = "Amount", x = 712, y = 314, w = 80 }
 wnd:Button { "decreaseBtn", image = Skin.Minus, x = 800, y = 306 }
 wnd:Edit { "amount", text = "1", number = true, max = 3, x = 852, y = 307, w = 130, align = "center" }
 wnd:Button { "increaseBtn", image = Skin.Plus, x = 990, y = 306 }
 wnd:Slider { "slide", x = 760, y = 376 }
-wnd:Label { text = "Total", x = 712, y = 412, w = 80 }
+wnd:Label { "TotalHead", text = "Total", x = 712, y = 412, w = 80 }
 wnd:Image { "totalIcon", image = Skin.Gold, x = 800, y = 416 }
 wnd:Label { "totalPrice", x = 832, y = 412, w = 200, color = Color.gold }
 wnd:Button { "buyGold_Btn", text = "Buy", x = 712, y = 508 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 
@@ -663,4 +664,152 @@ TEST_F(PracticeMarket, EveryTabAndTheFeaturedGoodsShowAnItemWithOneStockAndOnePr
     for (const Proto::MALL_ITEM_INFO& info : chart->items.View(chart->itemCount))
         compare(info, "the featured goods");
     EXPECT_EQ(firstSeen.at(204).left, Practice::MallRules::kStock - 1) << "the gown bought";
+}
+
+namespace {
+
+/// One sell order of every item that the market takes, so that each entry of the dealer's tree has what it lists.
+class PracticeMarketTree : public PracticeMarket {
+protected:
+    PracticeMarketTree()
+    {
+        std::vector<std::string> sellers{"Ann", "Bob", "Cid"};
+        size_t posted = 0;
+        for (const DATA::Item* row : Practice::AllRows<DATA::ItemConfig>()) {
+            if (!row->canAuction)
+                continue;
+            const size_t seller = posted / Practice::MarketRules::kOrdersEach;
+            if (seller == sellers.size()) {
+                sellers.push_back("Seller" + std::string(1, static_cast<char>('A' + seller)));
+                Enter(sellers.back());
+            }
+            const std::string id = std::to_string(row->id);
+            Run("give " + sellers[seller] + " " + id);
+            Run("market " + sellers[seller] + " sell " + id + " 1");
+            m_posted.insert(row->id);
+            ++posted;
+        }
+    }
+
+    /// The items of every order that the list shows under the entry, page after page, as the dealer asks for them.
+    template <class Request, class Answer>
+    std::set<uint16_t> Listed(uint16_t category, uint16_t subcategory, const std::string& search = "")
+    {
+        std::set<uint16_t> items;
+        uint32_t start = 0;
+        uint32_t total = 0;
+        do {
+            auto message = MakeMessage<Request>();
+            Request& request = message;
+            request.startIndex = start;
+            request.pageSize = Practice::MarketRules::kPageSize;
+            request.itemType = category;
+            request.itemSubType = subcategory;
+            request.keyword = search;
+            Send(m_bob, request);
+            const Answer* answer = m_bob.bot.LastReceived<Answer>();
+            if (!answer)
+                return {};
+            EXPECT_EQ(answer->param1, category) << "the answer names the entry, which the next search keeps";
+            EXPECT_EQ(answer->param2, subcategory);
+            for (const auto& order : answer->items.View(answer->itemCount))
+                items.insert(ItemOf(order));
+            total = answer->param3;
+            start += Practice::MarketRules::kPageSize;
+        } while (start < total);
+        return items;
+    }
+
+    static uint16_t ItemOf(const Proto::DELEGATE_SELL_ITEM& order) { return order.item.itemId; }
+    static uint16_t ItemOf(const Proto::DELEGATE_BUY_ITEM& order)
+    {
+        for (const DATA::Item* row : Practice::AllRows<DATA::ItemConfig>()) {
+            if (order.text2.Str() == row->keyName)
+                return row->id;
+        }
+        return 0;
+    }
+
+    std::set<uint16_t> Offered(uint16_t category, uint16_t subcategory, const std::string& search = "")
+    {
+        return Listed<Proto::DelegateSellListReq, Proto::DelegateSellListAck>(category, subcategory, search);
+    }
+
+    std::set<uint16_t> m_posted;
+};
+
+}  // namespace
+
+TEST_F(PracticeMarketTree, EachEntryOfTheTreeListsExactlyTheItemsOfItsKind)
+{
+    using Proto::MarketOrder;
+    const struct {
+        uint16_t category;
+        uint16_t subcategory;  // the tree's leaves, by their place under the category
+        std::set<uint16_t> items;
+    } leaves[] = {
+        {MarketOrder::kEquipment, 1, {101, 102, 103, 111, 112, 113}},            // weapons
+        {MarketOrder::kEquipment, 2, {201, 202, 203, 204, 205, 206, 207}},       // armour
+        {MarketOrder::kEquipment, 3, {301, 303, 304}},                           // helmets
+        {MarketOrder::kEquipment, 4, {}},                                        // necklaces
+        {MarketOrder::kEquipment, 5, {}},                                        // bracelets
+        {MarketOrder::kEquipment, 6, {302}},                                     // rings
+        {MarketOrder::kEquipment, 7, {}},                                        // boots
+        {MarketOrder::kMaterials, 1, {}},                                        // patterns
+        {MarketOrder::kMaterials, 2, {451, 452, 453, 454}},                      // essences
+        {MarketOrder::kMaterials, 3, {402}},                                     // ores
+        {MarketOrder::kMaterials, 4, {411, 421, 431, 441, 442, 443, 444, 462}},  // refining
+        {MarketOrder::kMaterials, 5, {401}},                                     // others
+        {MarketOrder::kSkillBooks, 1, {}},
+        {MarketOrder::kSkillBooks, 2, {}},
+        {MarketOrder::kSkillBooks, 3, {}},
+        {MarketOrder::kMedicine, 1, {1, 2, 3, 4, 5, 6, 7}},  // plain potions
+        {MarketOrder::kMedicine, 2, {}},                     // instant potions
+        {MarketOrder::kMedicine, 3, {10, 481}},              // others
+        {MarketOrder::kFunctional, 1, {}},                   // charms and poisons
+        {MarketOrder::kFunctional, 2, {8, 9}},               // teleports: the scrolls
+        {MarketOrder::kFunctional, 3, {}},                   // bag space
+        {MarketOrder::kFunctional, 4, {}},                   // others
+        {MarketOrder::kSundries, 0, {461, 471, 601}},        // the mounts, and a mount still to identify
+    };
+    std::map<uint16_t, std::set<uint16_t>> ofCategory;
+    std::set<uint16_t> placed;
+    for (const auto& leaf : leaves) {
+        SCOPED_TRACE(std::to_string(leaf.category) + "_" + std::to_string(leaf.subcategory));
+        EXPECT_EQ(Offered(leaf.category, leaf.subcategory), leaf.items);
+        ofCategory[leaf.category].insert(leaf.items.begin(), leaf.items.end());
+        placed.insert(leaf.items.begin(), leaf.items.end());
+    }
+    for (const auto& [category, items] : ofCategory) {
+        SCOPED_TRACE("category " + std::to_string(category));
+        EXPECT_EQ(Offered(category, 0), items) << "a category lists what its entries do";
+    }
+    EXPECT_EQ(placed, m_posted) << "every item on the market stands under one entry";
+    EXPECT_EQ(Offered(MarketOrder::kIngotCategory, 0), m_posted) << "the first entry lists every order";
+
+    AskFor(Enter("Dan"), kTownScroll, 1, 1);  // the sellers have their five orders
+    const auto wanted = Listed<Proto::DelegateBuyListReq, Proto::DelegateBuyListAck>(MarketOrder::kFunctional, 2);
+    EXPECT_EQ(wanted, std::set<uint16_t>{kTownScroll}) << "buy orders stand under the same entries";
+}
+
+TEST_F(PracticeMarketTree, ASearchFindsTheItemsOfTheEntryShownWhoseNamesHoldTheText)
+{
+    using Proto::MarketOrder;
+    const struct {
+        uint16_t category;
+        uint16_t subcategory;
+        const char* search;
+        std::set<uint16_t> items;
+    } searches[] = {
+        {MarketOrder::kFunctional, 0, "Town", {kTownScroll}},
+        {MarketOrder::kFunctional, 2, "Town", {kTownScroll}},
+        {MarketOrder::kFunctional, 2, "Scroll", {kTownScroll, 9}},
+        {MarketOrder::kMaterials, 4, "Scroll", {431, 462}},
+        {MarketOrder::kMedicine, 0, "Town", {}},
+        {MarketOrder::kIngotCategory, 0, "Town", {kTownScroll}},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(std::to_string(search.category) + "_" + std::to_string(search.subcategory) + " " + search.search);
+        EXPECT_EQ(Offered(search.category, search.subcategory, search.search), search.items);
+    }
 }

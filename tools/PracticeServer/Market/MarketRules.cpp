@@ -23,21 +23,52 @@ namespace {
 using Proto::MarketCurrency;
 using Proto::MarketOrder;
 
-constexpr uint8_t kEquipmentType = 1;
-constexpr uint8_t kMaterialType = 4;
-constexpr uint16_t kOtherMaterials = 5;
-constexpr uint16_t kUsualMedicine = 1;
+/// Where an item's kind stands on the dealer's tree, by the item table's type and sub-type (see the comments of
+/// `DB/item.xml`). The sub-type of equipment is where it is worn.
+struct KindOnTree {
+    uint8_t type;
+    uint8_t subType;
+    uint16_t category;
+    uint16_t subcategory;  // the place on the category's list, from 1
+};
 
+constexpr uint8_t kEquipmentType = 1;
+constexpr uint8_t kConsumableType = 2;
+constexpr uint8_t kMaterialType = 3;
+constexpr uint8_t kSmithsType = 4;
+constexpr uint8_t kPillType = 5;
+
+constexpr KindOnTree kKinds[] = {
+    {kEquipmentType, Site::kWeapon, MarketOrder::kEquipment, 1},   // weapons
+    {kEquipmentType, Site::kClothes, MarketOrder::kEquipment, 2},  // armour
+    {kEquipmentType, Site::kHelmet, MarketOrder::kEquipment, 3},   // helmets
+    {kEquipmentType, Site::kRing, MarketOrder::kEquipment, 6},     // rings
+    {kConsumableType, 1, MarketOrder::kMedicine, 1},               // restores health and mana: plain potions
+    {kConsumableType, 2, MarketOrder::kFunctional, 2},             // moves its user: teleports
+    {kConsumableType, 3, MarketOrder::kMedicine, 3},               // gives a buff: other potions
+    {kMaterialType, 1, MarketOrder::kMaterials, 5},                // other materials
+    {kMaterialType, 3, MarketOrder::kMaterials, 3},                // ores
+    {kSmithsType, 10, MarketOrder::kMaterials, 4},                 // refine stones: refining
+    {kSmithsType, 21, MarketOrder::kMaterials, 4},                 // luck stones
+    {kSmithsType, 3, MarketOrder::kMaterials, 4},                  // identification scrolls
+    {kSmithsType, 13, MarketOrder::kMaterials, 4},                 // transfer stones
+    {kSmithsType, 17, MarketOrder::kMaterials, 4},                 // mount scrolls
+    {kSmithsType, 12, MarketOrder::kMaterials, 2},                 // change essences: essences
+    {kPillType, 1, MarketOrder::kMedicine, 3},                     // the mount's pill: other potions
+};
+
+/// The category and subcategory under which the dealer's tree lists the item. What the tree names no kind for (mounts,
+/// mounts still to identify, quest items) stands among the sundries.
 std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
 {
     const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
     if (!item)
         return {0, 0};
-    if (item->type == kEquipmentType)
-        return {MarketOrder::kEquipment, std::clamp<uint16_t>(item->subType, 1, 7)};
-    if (item->type == kMaterialType)
-        return {MarketOrder::kMaterials, kOtherMaterials};
-    return {MarketOrder::kMedicine, kUsualMedicine};
+    for (const KindOnTree& kind : kKinds) {
+        if (kind.type == item->type && kind.subType == item->subType)
+            return {kind.category, kind.subcategory};
+    }
+    return {MarketOrder::kSundries, 0};
 }
 
 std::string NameOf(uint16_t itemId)

@@ -255,7 +255,16 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     Answer(2, 0, {Guid(1), Guid(2)});
     EXPECT_EQ(shop->GetShopMode(), NpcShop::kTaobaoPage);
     EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(2)));
+    // The amount and the total, with their heads, stand only with goods chosen to buy.
+    const auto purchaseShown = [&] {
+        std::vector<bool> shown;
+        for (const char* control : {"AmountHead", "amount", "increaseBtn", "slide", "TotalHead", "totalIcon"})
+            shown.push_back(shop->Child(control) && shop->Child(control)->GetVisibleM());
+        return shown;
+    };
+    EXPECT_EQ(purchaseShown(), std::vector<bool>(6, false)) << "nothing chosen on the new page";
     shop->MobileShowUpByShopID(1);
+    EXPECT_EQ(purchaseShown(), std::vector<bool>(6, true));
     EXPECT_EQ(TextOf(*shop, "price"), "77") << "its own price, not the shop's";
     EXPECT_EQ(TextOf(*shop, "ItemList\\Level1"), "Lv.1");
     shop->BindGlodBuy_OnLButtonUp();
@@ -289,6 +298,7 @@ TEST_F(TradeWindows, TheSecondHandPageBuysSingleItemsAndFollowsItsOwnPage)
     Answer(0, 0, {});  // all sold meanwhile
     EXPECT_TRUE(shop->Child("EmptyNotice")->GetVisibleM());
     EXPECT_EQ(TextOf(*shop, "EmptyNotice"), "Nothing second-hand is for sale here.");
+    EXPECT_EQ(purchaseShown(), std::vector<bool>(6, false)) << "nothing to buy on the empty page";
 
     shop->ShopPage_OnLButtonUp();
     EXPECT_EQ(shop->GetShopMode(), NpcShop::kNormalPage);

@@ -5,6 +5,7 @@
 #include "QVGUI/Core/DispatchScope.h"
 #include "QVGUI/Core/GameGUIDataBridge.h"
 #include "QVGUI/Core/RDGUIEventDefine.h"
+#include "QVGUI/Core/WndQueries.h"
 
 #include <algorithm>
 
@@ -266,12 +267,20 @@ RDWndBaseCL::WndList RDUIManagerCL::GetPanels() const
     return m_pDeskTop ? TopmostFirst(m_pDeskTop->GetChildLstM()) : RDWndBaseCL::WndList();
 }
 
-/// The panels in the order in which they are drawn, the topmost first, and with them the windows of a panel that are
-/// drawn among the panels (the open chat over the dialogs, say): escape closes the one that the player sees on top.
+/// The modal dialogs first, the topmost first: a question on show that does not close by escape waits for its answer,
+/// and nothing beneath it closes. Then the panels in the order in which they are drawn, the topmost first, and with
+/// them the windows of a panel that are drawn among the panels (the open chat over the dialogs, say): escape closes the
+/// one that the player sees on top.
 bool RDUIManagerCL::CloseWindowByESC()
 {
-    if (CloseTopmost(GetPopUpDialogListM(), ClosesByEscape))
-        return true;
+    for (RDWndBaseCL* dialog : TopmostFirst(GetPopUpDialogListM())) {
+        if (ClosesByEscape(dialog)) {
+            dialog->CloseByEscapeM();
+            return true;
+        }
+        if (WndQueries::IsVisible(dialog))
+            return false;
+    }
     if (!m_pDeskTop)
         return false;
     for (RDWndBaseCL* panel : m_pDeskTop->TouchOrder()) {

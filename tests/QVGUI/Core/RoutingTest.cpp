@@ -733,6 +733,16 @@ TEST_F(RoutingTest, EnterAnswersNoBoxThatOpenedDuringThePressOrByItselfWhileTheP
     EXPECT_EQ(log.Take(), "uninvitedOk:1002");
     uninvited->CloseM();
     Update();
+    chatLine->SetActiveM(true);
+    RDWnd2DBaseCL* asking = question("asking");
+    Manager().PushPopUpDialogM(asking);
+    asking->SetIsESCClose(true);  // a question, which Escape answers no
+    Manager().SetAsksQuestion(asking, true);
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "") << "a question that Escape closes still waits for a tap";
+    asking->CloseM();
+    Update();
     Manager().SetActiveWndM(nullptr);
     Manager().PushPopUpDialogM(question("untyped"));
     Update();
@@ -756,6 +766,34 @@ TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
         Press(kKeyEscape);
     EXPECT_EQ(log.Take(), "dialog:1022 inner:1022 panel:1022");
     EXPECT_FALSE(Manager().HasESCCloseWindow());
+}
+
+TEST_F(RoutingTest, EscapeAnswersTheQuestionOverAWindowBeforeItClosesTheWindow)
+{
+    auto* mall = Watched("mall", {0, 0}, {800, 600});
+    mall->SetIsESCClose(true);
+    log.Watch(mall, {Close});
+    const auto ask = [&](const std::string& name, bool closesByEscape) {
+        RDWnd2DBaseCL* question = Watched(name, {300, 200}, {300, 200});
+        Manager().PushPopUpDialogM(question);
+        question->SetIsESCClose(closesByEscape);
+        log.Watch(question, {Close});
+        Update();
+        return question;
+    };
+
+    // A question that waits for its answer keeps Escape from everything beneath it.
+    RDWnd2DBaseCL* waiting = ask("waiting", false);
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "");
+    // One that Escape answers goes first, then the window, though the waiting one is hidden beneath it now.
+    ask("answered", true);
+    waiting->SetVisibleM(false);
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "answered:1022") << "the question first";
+    EXPECT_TRUE(mall->IsLiveM());
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "mall:1022") << "a hidden question holds nothing";
 }
 
 TEST_F(RoutingTest, EscapeClosesTheWindowDrawnOnTopEvenWhenItBelongsToAPanelBeneath)

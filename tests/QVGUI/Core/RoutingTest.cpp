@@ -1,3 +1,4 @@
+#include "Foundation/Core/TickCount.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
@@ -9,6 +10,8 @@ using testing::ElementsAre;
 using enum WndEvent;
 
 namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
 
 class RoutingTest : public testing::Test, public GuiFixture {
 protected:
@@ -640,6 +643,30 @@ TEST_F(RoutingTest, ADialogThatAsksForTextGivesItsFirstFieldTheKeysWhenItComesOn
     }
 }
 
+TEST_F(RoutingTest, TheFieldThatATappedButtonsDialogGivesTheKeysShowsItsCaretAfterItsText)
+{
+    RDWnd2DBaseCL* owner = Watched("owner", {0, 0}, {800, 600});
+    RDWnd2DBaseCL* button = Watched("button", {10, 10}, {100, 40}, owner);
+    RDWnd2DEditCL* field = nullptr;
+    button->SetEventM(LButtonUp, [&](EventDataD&) {
+        RDWnd2DBaseCL* dialog = MakePanel("dialog", {300, 200}, {400, 300});
+        field = Make<RDWnd2DEditCL>("lots", dialog, 40, 100, 200, 40);
+        field->SetTextM("10");
+        dialog->SetAsksForText(true);
+    });
+    Manager().GetImeCtrlM()->SetCursorColor(kRed);
+    Tap(button);
+    ASSERT_TRUE(field);
+    RDSetTickCount(60000);
+    Frame(1, 300);
+    EXPECT_EQ(Manager().GetActiveWndM(), field);
+    // The system font's digits are 9 wide and 20 high: the caret stands after "10", in the middle of the field.
+    EXPECT_EQ(field->ChangeScreenToClientM(Manager().GetImeCtrlM()->GetPosM()), (RDPoint{18, 10}));
+    EXPECT_NE(Pixel(340 + 18 + 2, 300 + 20), kRed) << "the blink's dark half";
+    Frame(1, 1);
+    EXPECT_EQ(Pixel(340 + 18 + 2, 300 + 20), kRed);
+}
+
 TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheFieldTakesEnterItself)
 {
     enum Box { kModal, kAsksForText, kOnTop, kCovered };
@@ -794,6 +821,14 @@ TEST_F(RoutingTest, EscapeAnswersTheQuestionOverAWindowBeforeItClosesTheWindow)
     EXPECT_TRUE(mall->IsLiveM());
     Press(kKeyEscape);
     EXPECT_EQ(log.Take(), "mall:1022") << "a hidden question holds nothing";
+
+    // A modal part of a window that closes by escape, as a form's frame is, goes with its window.
+    auto* form = Watched("form", {0, 0}, {800, 600});
+    form->SetIsESCClose(true);
+    log.Watch(form, {Close});
+    Manager().PushPopUpDialogM(Watched("frame", {100, 100}, {400, 300}, form));
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "form:1022");
 }
 
 TEST_F(RoutingTest, EscapeClosesTheWindowDrawnOnTopEvenWhenItBelongsToAPanelBeneath)

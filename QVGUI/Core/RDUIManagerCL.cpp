@@ -7,7 +7,6 @@
 #include "QVGUI/Core/RDGUIEventDefine.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -32,16 +31,6 @@ bool VisiblyClosesByEscape(const RDWndBaseCL* window)
     return ClosesByEscape(window) && window->GetVisibleM();
 }
 
-/// It and every window that holds it are visible and live.
-bool IsOnShow(const RDWndBaseCL* window)
-{
-    for (; window; window = window->GetParentM()) {
-        if (!window->GetVisibleM() || !window->IsLiveM())
-            return false;
-    }
-    return true;
-}
-
 RDWndBaseCL::WndList TopmostFirst(const RDWndBaseCL::WndList& windows)
 {
     return {windows.rbegin(), windows.rend()};
@@ -54,29 +43,6 @@ bool CloseTopmost(const RDWndBaseCL::WndList& windows, bool (*qualifies)(const R
         return false;
     (*found)->CloseByEscapeM();
     return true;
-}
-
-/// The modal dialogs, the topmost first: one that closes by escape closes, and so does the window that a dialog on
-/// show is a part of, when that window closes by escape; any other dialog on show is a question that waits for its
-/// answer, and nothing beneath it closes. Empty while no dialog is on show.
-std::optional<bool> CloseDialogByEscape(const RDWndBaseCL::WndList& dialogs, const RDWndBaseCL* desktop)
-{
-    for (RDWndBaseCL* dialog : TopmostFirst(dialogs)) {
-        if (ClosesByEscape(dialog)) {
-            dialog->CloseByEscapeM();
-            return true;
-        }
-        if (!IsOnShow(dialog))
-            continue;
-        RDWndBaseCL* holder = dialog->GetParentM();
-        while (holder && holder != desktop && !ClosesByEscape(holder))
-            holder = holder->GetParentM();
-        if (!holder || holder == desktop)
-            return false;
-        holder->CloseByEscapeM();
-        return true;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -300,13 +266,12 @@ RDWndBaseCL::WndList RDUIManagerCL::GetPanels() const
     return m_pDeskTop ? TopmostFirst(m_pDeskTop->GetChildLstM()) : RDWndBaseCL::WndList();
 }
 
-/// The modal dialogs first, then the panels in the order in which they are drawn, the topmost first, and with
-/// them the windows of a panel that are drawn among the panels (the open chat over the dialogs, say): escape closes the
-/// one that the player sees on top.
+/// The panels in the order in which they are drawn, the topmost first, and with them the windows of a panel that are
+/// drawn among the panels (the open chat over the dialogs, say): escape closes the one that the player sees on top.
 bool RDUIManagerCL::CloseWindowByESC()
 {
-    if (const std::optional<bool> closed = CloseDialogByEscape(GetPopUpDialogListM(), m_pDeskTop))
-        return *closed;
+    if (CloseTopmost(GetPopUpDialogListM(), ClosesByEscape))
+        return true;
     if (!m_pDeskTop)
         return false;
     for (RDWndBaseCL* panel : m_pDeskTop->TouchOrder()) {

@@ -809,18 +809,14 @@ TEST_F(RoutingTest, EscapeAnswersTheQuestionOverAWindowBeforeItClosesTheWindow)
         return question;
     };
 
-    // A question that waits for its answer keeps Escape from everything beneath it.
-    RDWnd2DBaseCL* waiting = ask("waiting", false);
-    Press(kKeyEscape);
-    EXPECT_EQ(log.Take(), "");
-    // One that Escape answers goes first, then the window, though the waiting one is hidden beneath it now.
+    // A box that Escape does not close leaves the key to the windows beneath; one that Escape answers goes first.
+    ask("waiting", false);
     ask("answered", true);
-    waiting->SetVisibleM(false);
     Press(kKeyEscape);
     EXPECT_EQ(log.Take(), "answered:1022") << "the question first";
     EXPECT_TRUE(mall->IsLiveM());
     Press(kKeyEscape);
-    EXPECT_EQ(log.Take(), "mall:1022") << "a hidden question holds nothing";
+    EXPECT_EQ(log.Take(), "mall:1022");
 
     // A modal part of a window that closes by escape, as a form's frame is, goes with its window.
     auto* form = Watched("form", {0, 0}, {800, 600});

@@ -25,6 +25,13 @@ void EnterConfirms::OnDialogOpened(const RDWndBaseCL* dialog, bool uninvited)
         m_uninvited.emplace_back(dialog);
 }
 
+void EnterConfirms::SetAsksQuestion(const RDWndBaseCL* box, bool asks)
+{
+    std::erase_if(m_questions, [box](const WndHandle<>& question) { return !question.Get() || question.Get() == box; });
+    if (asks && box)
+        m_questions.emplace_back(box);
+}
+
 RDWndBaseCL* EnterConfirms::Pressed(const WndMsg& msg, RDWndBaseCL* box, const RDWndBaseCL* receiver)
 {
     if ((msg.id != WndMessage::KeyDown && msg.id != WndMessage::KeyUp) || !IsEnter(msg.wparam))
@@ -37,7 +44,8 @@ RDWndBaseCL* EnterConfirms::Pressed(const WndMsg& msg, RDWndBaseCL* box, const R
     if (!fresh || !box || !IsVisible(box) || IsClosed(box))
         return nullptr;
     // A notice, which Escape dismisses as well, may go; a question waits for a tap.
-    if (!box->GetIsESCClose() && std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
+    const bool notice = box->GetIsESCClose() && std::ranges::find(m_questions, WndHandle<>(box)) == m_questions.end();
+    if (!notice && std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
         return nullptr;
     // The field that the player types in keeps its own Enter, as the chat's line does.
     if (receiver && receiver != box && HasOwnEnter(*receiver))

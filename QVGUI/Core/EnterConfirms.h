@@ -15,6 +15,8 @@ public:
     /// typing in a field elsewhere, so the Enter that he meant for that field must not answer it, unless it is a notice
     /// that Escape closes too, which Enter only dismisses.
     void OnDialogOpened(const RDWndBaseCL* dialog, bool uninvited);
+    /// The box asks a question, which waits for a tap when it came by itself, though Escape closes it too.
+    void SetAsksQuestion(const RDWndBaseCL* box, bool asks);
     /// A key message, before it is routed: the button that it presses, or null for a message that goes its usual
     /// way. `box` holds the window that the key goes to, `receiver`. Only a press that begins while the box is on show
     /// counts: the keys that the system repeats while Enter is held down answer no box that the press opened.
@@ -28,4 +30,5 @@ public:
 private:
     bool m_held = false;                   // Enter is down
     std::vector<WndHandle<>> m_uninvited;  // boxes that Enter does not answer
+    std::vector<WndHandle<>> m_questions;  // boxes that close by escape and yet are no notices
 };

@@ -120,6 +120,9 @@ public:
     /// window that opened it, the field that was last used takes the key focus back as soon as the dialog closes. Enter
     /// presses its default button, unless it came by itself while the player was typing elsewhere (EnterConfirms).
     void PushPopUpDialogM(RDWndBaseCL* window);
+    /// The dialog asks a question (OK or Cancel) rather than tells: Escape may close it, answering no, but it is no
+    /// notice that an Enter meant for a field elsewhere may dismiss (EnterConfirms).
+    void SetAsksQuestion(const RDWndBaseCL* dialog, bool asks) { m_enterConfirms.SetAsksQuestion(dialog, asks); }
     /// A window that asks for text has come on show: its first field takes the keys, as a modal dialog's does, and
     /// Enter presses its default button (EnterConfirms).
     void OnAskingForText(const RDWndBaseCL* window) { m_openingFocus.OnOpened(window); }

@@ -63,7 +63,8 @@ expect(not control("ItemExchange/ExchangeOk").enabled, "no confirming before bot
 -- The partner's mark is a picture that reads "Not locked", dim, until Bob locks.
 expect(not control("ItemExchange/TargetLock").enabled and not find_text("Locked"), "no Locked before Bob locks")
 
--- Taps on the window itself, off its controls, do nothing; one beside it, or the escape key, asks first.
+-- Taps on the window itself, off its controls, do nothing; one beside it, or the escape key, asks first, and the escape
+-- key answers that question no, as its Cancel does.
 for _, at in ipairs { { 180, 591 }, { 150, 690 }, { 700, 40 } } do
     tap(at[1], at[2])
     frames(3)
@@ -74,10 +75,8 @@ for _, ask in ipairs { function() tap(8, 360) end, function() press("Escape") en
     ask()
     wait_until(function() return text_of("MessageBox/MessageText") == "Cancel the trade?" end, nil, "the question")
     press("Escape")
-    frames(3)
-    expect(is_shown("MessageBox"), "one question, which escape does not answer")
-    tap("MessageBox/MessageBox_Cancle")
     wait_gone("MessageBox")
+    expect(is_shown("ItemExchange"), "the question answered, the trade still open")
 end
 expect(is_shown("ItemExchange") and server_received("TradeP2PClose") == 0, "the trade goes on")
 

@@ -149,10 +149,14 @@ void MessageBoxCL::SetMessageBoxStyle(int style)
 
 void MessageBoxCL::UpdateEscape()
 {
-    // Escape dismisses a modal notice, as Enter and its close button do; a question waits for its answer.
-    const auto& modal = RDGetUIManager()->GetPopUpDialogListM();
-    if (std::ranges::find(modal, this) != modal.end())
-        SetIsESCClose(m_nMessageBoxStyle == kOkOnly);
+    // Escape dismisses a modal notice, as Enter and its close button do, and answers a question no, as Cancel does;
+    // a box without buttons waits for its owner. Being on top, it takes the key before the window beneath.
+    RDUIManagerCL* manager = RDGetUIManager();
+    const auto& modal = manager->GetPopUpDialogListM();
+    if (std::ranges::find(modal, this) == modal.end())
+        return;
+    SetIsESCClose(m_nMessageBoxStyle != kNoButtons);
+    manager->SetAsksQuestion(this, m_nMessageBoxStyle != kOkOnly && m_nMessageBoxStyle != kNoButtons);
 }
 
 void MessageBoxCL::CloseByEscapeM()
@@ -160,6 +164,8 @@ void MessageBoxCL::CloseByEscapeM()
     // The notice's button would start a payment, which a key that dismisses must not.
     if (m_nMessageBoxStyle == kOkOnly && m_nMessageBoxType != kPayment)
         OK_OnLButtonUp();
+    else if (m_nMessageBoxStyle != kOkOnly)
+        Cancle_OnLButtonUp();
     else
         CloseM();
 }

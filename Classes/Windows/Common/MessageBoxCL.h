@@ -92,7 +92,7 @@ public:
     void SetMessageStrParam(std::string text) { m_strMessageStrParam = std::move(text); }
     const std::string& GetMessageStrParam() const { return m_strMessageStrParam; }
 
-    /// A notice is dismissed as its button does.
+    /// A notice is dismissed as its button does, and a question answered as its Cancel does.
     void CloseByEscapeM() override;
     void DOOK();
     void OK_OnLButtonUp();

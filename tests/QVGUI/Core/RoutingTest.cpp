@@ -1,3 +1,4 @@
+#include "Foundation/Core/TickCount.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
@@ -9,6 +10,8 @@ using testing::ElementsAre;
 using enum WndEvent;
 
 namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000;
 
 class RoutingTest : public testing::Test, public GuiFixture {
 protected:
@@ -640,6 +643,30 @@ TEST_F(RoutingTest, ADialogThatAsksForTextGivesItsFirstFieldTheKeysWhenItComesOn
     }
 }
 
+TEST_F(RoutingTest, TheFieldThatATappedButtonsDialogGivesTheKeysShowsItsCaretAfterItsText)
+{
+    RDWnd2DBaseCL* owner = Watched("owner", {0, 0}, {800, 600});
+    RDWnd2DBaseCL* button = Watched("button", {10, 10}, {100, 40}, owner);
+    RDWnd2DEditCL* field = nullptr;
+    button->SetEventM(LButtonUp, [&](EventDataD&) {
+        RDWnd2DBaseCL* dialog = MakePanel("dialog", {300, 200}, {400, 300});
+        field = Make<RDWnd2DEditCL>("lots", dialog, 40, 100, 200, 40);
+        field->SetTextM("10");
+        dialog->SetAsksForText(true);
+    });
+    Manager().GetImeCtrlM()->SetCursorColor(kRed);
+    Tap(button);
+    ASSERT_TRUE(field);
+    RDSetTickCount(60000);
+    Frame(1, 300);
+    EXPECT_EQ(Manager().GetActiveWndM(), field);
+    // The system font's digits are 9 wide and 20 high: the caret stands after "10", in the middle of the field.
+    EXPECT_EQ(field->ChangeScreenToClientM(Manager().GetImeCtrlM()->GetPosM()), (RDPoint{18, 10}));
+    EXPECT_NE(Pixel(340 + 18 + 2, 300 + 20), kRed) << "the blink's dark half";
+    Frame(1, 1);
+    EXPECT_EQ(Pixel(340 + 18 + 2, 300 + 20), kRed);
+}
+
 TEST_F(RoutingTest, EnterInABoxPressesItsDefaultButtonOncePerPressUnlessTheFieldTakesEnterItself)
 {
     enum Box { kModal, kAsksForText, kOnTop, kCovered };
@@ -733,6 +760,16 @@ TEST_F(RoutingTest, EnterAnswersNoBoxThatOpenedDuringThePressOrByItselfWhileTheP
     EXPECT_EQ(log.Take(), "uninvitedOk:1002");
     uninvited->CloseM();
     Update();
+    chatLine->SetActiveM(true);
+    RDWnd2DBaseCL* asking = question("asking");
+    Manager().PushPopUpDialogM(asking);
+    asking->SetIsESCClose(true);  // a question, which Escape answers no
+    Manager().SetAsksQuestion(asking, true);
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "") << "a question that Escape closes still waits for a tap";
+    asking->CloseM();
+    Update();
     Manager().SetActiveWndM(nullptr);
     Manager().PushPopUpDialogM(question("untyped"));
     Update();
@@ -756,6 +793,38 @@ TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
         Press(kKeyEscape);
     EXPECT_EQ(log.Take(), "dialog:1022 inner:1022 panel:1022");
     EXPECT_FALSE(Manager().HasESCCloseWindow());
+}
+
+TEST_F(RoutingTest, EscapeAnswersTheQuestionOverAWindowBeforeItClosesTheWindow)
+{
+    auto* mall = Watched("mall", {0, 0}, {800, 600});
+    mall->SetIsESCClose(true);
+    log.Watch(mall, {Close});
+    const auto ask = [&](const std::string& name, bool closesByEscape) {
+        RDWnd2DBaseCL* question = Watched(name, {300, 200}, {300, 200});
+        Manager().PushPopUpDialogM(question);
+        question->SetIsESCClose(closesByEscape);
+        log.Watch(question, {Close});
+        Update();
+        return question;
+    };
+
+    // A box that Escape does not close leaves the key to the windows beneath; one that Escape answers goes first.
+    ask("waiting", false);
+    ask("answered", true);
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "answered:1022") << "the question first";
+    EXPECT_TRUE(mall->IsLiveM());
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "mall:1022");
+
+    // A modal part of a window that closes by escape, as a form's frame is, goes with its window.
+    auto* form = Watched("form", {0, 0}, {800, 600});
+    form->SetIsESCClose(true);
+    log.Watch(form, {Close});
+    Manager().PushPopUpDialogM(Watched("frame", {100, 100}, {400, 300}, form));
+    Press(kKeyEscape);
+    EXPECT_EQ(log.Take(), "form:1022");
 }
 
 TEST_F(RoutingTest, EscapeClosesTheWindowDrawnOnTopEvenWhenItBelongsToAPanelBeneath)

@@ -417,6 +417,25 @@ TEST_F(MarketWindows, TheBuyAndBulkDialogsTakeTheTypedCountAtOnceAndEnterAnswers
     EXPECT_EQ(sent->count, 2) << "the typed count takes the place of the 1 shown";
 }
 
+TEST_F(MarketWindows, EscapeAnswersTheQuestionOverTheMallNoAndLeavesTheMallOpen)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    FillMall(3, 500);
+    mall->BuyMallItemUseBulkWnd(1);
+    client.Press(Engine::Key::Enter);
+    ASSERT_TRUE(MessageBoxCL::Find("MessageBox")) << "the price is asked";
+    client.Press(Engine::Key::Escape);
+    client.Wait(100);
+    EXPECT_FALSE(MessageBoxCL::Find("MessageBox"));
+    EXPECT_FALSE(TakeSent<Proto::TradeMallBuy>()) << "answered no";
+    ASSERT_EQ(GetWnd<GameMall>(), mall);
+    EXPECT_TRUE(mall->IsLiveM());
+    client.Press(Engine::Key::Escape);
+    client.Wait(100);
+    EXPECT_FALSE(GetWnd<GameMall>()) << "then the mall";
+}
+
 TEST_F(MarketWindows, AnItemGoesToTheHeroByItsWholeGuid)
 {
     SummonHero();

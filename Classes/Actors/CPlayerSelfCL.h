@@ -76,8 +76,8 @@ public:
     uint32_t GetAutoAttacTime() const;
     /// Fighting or following a quest by itself: what the Auto button shows, and what its tap stops.
     bool IsPlayingByItself() const;
-    /// Ends all that, as a touch that moves the player does.
-    void StopPlayingByItself() { TakeControl(); }
+    /// Ends all that, as a touch that moves the player does, and the chain of quests with it.
+    void StopPlayingByItself();
     /// A player left idle for the wait takes up its automatic quest again or, without one, fights what is near.
     void SetAutoPlay(bool on) { m_autoPlay = on; }
     void SetAutoPlayWaitInterval(uint32_t seconds) { m_autoPlayWait = seconds; }

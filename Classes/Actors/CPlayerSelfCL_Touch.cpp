@@ -33,6 +33,13 @@ void CPlayerSelfCL::TakeControl()
     GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
 }
 
+/// A touch leaves the quest followed, for the next news of it to take up again; the Stop leaves none.
+void CPlayerSelfCL::StopPlayingByItself()
+{
+    TakeControl();
+    GameMain::GetInstance()->GetAutoQuest().Reset();
+}
+
 bool CPlayerSelfCL::IsPlayingByItself() const
 {
     return GetAutoAttac() || m_questAction.questId > 0 || GameMain::GetInstance()->GetAutoQuest().IsAutoQuesting();

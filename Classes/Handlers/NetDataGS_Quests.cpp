@@ -105,8 +105,7 @@ void NetDataGS::OnRecv_QuestAddNtf(Proto::QuestAddNtf& message)
 
     if (message.traceFlag) {
         TaskWindow::Refresh();
-        const AutoQuest& autoQuest = GameMain::GetInstance()->GetAutoQuest();
-        if (quest.id == autoQuest.GetQuestID() || quest.id == autoQuest.GetNextQuestID())
+        if (GameMain::GetInstance()->GetAutoQuest().Follows(quest.id))
             GoOnAutomatically(message.questId);
         RefreshLog();
         const auto player = GameSence::GetInstance()->GetPlayerSelf();

@@ -76,6 +76,9 @@ void EnterFromRoleSelection(uint64_t roleId)
     status.m_autoReconnect = true;
     // The server's check data belongs to the stay that has ended; a reconnection keeps it.
     status.m_formCheck = {};
+    // So does the chain of quests that went on by itself: a login after a lost connection comes here without leaving
+    // the world first.
+    GameMain::GetInstance()->GetAutoQuest().Reset();
     InstallNewPlayer();
     GameSence::GetInstance()->GetTakeCareStall().clear();
     GameSence::GetInstance()->SetPlayerSelfID(roleId);

@@ -42,6 +42,16 @@ void AutoQuest::Follow(uint32_t questId)
     m_nextQuestId = QuestData::GetTemplate(questId).next_id;
 }
 
+void AutoQuest::Reset()
+{
+    ChangeStatus(kIdle);
+    m_questId = 0;
+    m_nextQuestId = 0;
+    QuestData::GetInstance()->ClearNextAutoMoveData();
+    if (auto* dialog = GetWnd<TaskOperationDlg>())
+        dialog->LeaveToPlayer();
+}
+
 bool AutoQuest::HasWaited(int milliseconds) const
 {
     return int64_t{RDGetTickCount() - m_changeTick} > milliseconds;

@@ -19,6 +19,12 @@ public:
 
     /// Makes it the quest that is followed.
     void Follow(uint32_t questId);
+    /// Follows no quest, waits for nothing, forgets where the chain was to go next and leaves the open quest dialog to
+    /// the player, so that no later news of a quest, nor the character's answer that fills the dialog again, sets it
+    /// going again: for the player's Stop, and for a new stay in the world.
+    void Reset();
+    /// The followed quest or its follow-up; 0 is none.
+    bool Follows(uint32_t questId) const { return questId != 0 && (questId == m_questId || questId == m_nextQuestId); }
     uint32_t GetQuestID() const { return m_questId; }
     uint32_t GetNextQuestID() const { return m_nextQuestId; }
 

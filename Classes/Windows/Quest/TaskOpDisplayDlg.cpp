@@ -139,11 +139,17 @@ int TaskOpDisplayDlg::PlaceAmount(std::string_view iconName, std::string_view ed
     return icon ? icon->GetSizeM().height + kRowGap : 0;
 }
 
-/// A player who looks at the rewards answers the dialog by hand: it must not answer itself meanwhile.
-void TaskOpDisplayDlg::Item_OnLButtonDown(EventDataD& event)
+/// It must not answer itself meanwhile, nor be set to when the character's answer fills it again.
+void TaskOpDisplayDlg::TakeInHand()
 {
     m_bHandledByPlayer = true;
     GameMain::GetInstance()->GetAutoQuest().ChangeStatus(AutoQuest::kIdle);
+}
+
+/// A player who looks at the rewards answers the dialog by hand.
+void TaskOpDisplayDlg::Item_OnLButtonDown(EventDataD& event)
+{
+    TakeInHand();
     const auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(event.m_pWnd);
     const ItemGUIData* item = cell ? cell->GetItemData() : nullptr;
     const auto position = item ? m_mapOptionalIndex.find(item->m_nConfigID) : m_mapOptionalIndex.end();

@@ -16,6 +16,8 @@ public:
     uint32_t GetQuestID() const { return m_QuestInfo.m_nQuestID; }
     /// Whether the player has touched a reward of the quest shown: then he answers the dialog himself.
     bool IsHandledByPlayer() const { return m_bHandledByPlayer; }
+    /// From now on the player answers the dialog himself, for the quest shown.
+    void TakeInHand();
 
     void UpDatedataM() override;
     void RenderM(ICanvas* canvas) override;

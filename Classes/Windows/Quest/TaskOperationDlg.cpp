@@ -187,6 +187,12 @@ void TaskOperationDlg::SendAccept()
     m_bAccepted = true;
 }
 
+void TaskOperationDlg::LeaveToPlayer()
+{
+    if (TaskOpDisplayDlg* pane = GetPane())
+        pane->TakeInHand();
+}
+
 void TaskOperationDlg::OnAcceptButton()
 {
     SendAccept();

@@ -22,6 +22,8 @@ public:
     /// 0 when the dialog's character is not in view.
     uint64_t GetNpcGUID() const;
 
+    /// The player answers it himself, as when he looks at its rewards.
+    void LeaveToPlayer();
     void OnAcceptButton();
     /// Goes on to offer the next quest, if there is one to show.
     void OnFinishButton();

@@ -1,0 +1,134 @@
+// Automatic questing on the starter chain of the practice server: what sets it going, and what ends it.
+#include "Classes/Windows/Quest/AutoQuest.h"
+#include "Classes/Actors/CPlayerSelfCL.h"
+#include "Classes/App/GameMain.h"
+#include "Classes/App/GameStatus.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/MessageBoxCL.h"
+#include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/World/GameSence.h"
+#include "GameData/Settings/GameSettingParse.h"
+#include "Network/Protocol/Messages/MoveMessages.h"
+#include "Network/Protocol/Messages/QuestMessages.h"
+#include "tests/Classes/Support/ScreenQueries.h"
+#include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr uint16_t kFirstQuest = 1;
+constexpr uint16_t kQuestWithoutTemplate = 999;
+/// Longer than both of the runner's waits, the press of a dialog and the step to the next goal.
+constexpr int kLongerThanTheWaitsMs = 20'000;
+
+class AutoQuesting : public testing::Test {
+protected:
+    AutoQuesting()
+    {
+        EXPECT_TRUE(
+            client.WaitUntil([] { return FindWindow("singleEdit1")->GetTextM().find("(New)") != std::string::npos; }));
+        client.Wait(600);  // the tracker's links rest for half a second
+    }
+
+    static CPlayerSelfCL& Player() { return *GameSence::GetInstance()->GetPlayerSelf(); }
+    static AutoQuest& Runner() { return GameMain::GetInstance()->GetAutoQuest(); }
+    template <class Request>
+    int Sent()
+    {
+        return client.Server().CountReceived<Request>();
+    }
+
+    /// The one tap that sets the chain going.
+    void TurnOn() { client.Tap("TaskWindow/singleBtn1"); }
+    void TapStop() { client.Click(CenterOf(*FindWindow("SkillBar/AutoFightImage"))); }
+
+    template <class Notice>
+    void Tell(uint16_t questId)
+    {
+        auto notice = MakeMessage<Notice>();
+        notice.questId = questId;
+        if constexpr (std::is_same_v<Notice, Proto::QuestAddNtf>)
+            notice.traceFlag = 1;
+        client.Server().SendToAll(notice);
+        client.Step(4);
+    }
+
+    /// Nothing that the player did not ask for happens for longer than the runner ever waits: no step, no press of
+    /// the dialog, which stays as it was.
+    void ExpectStillFor(int milliseconds)
+    {
+        const int moves = Sent<Proto::MoveReq>();
+        const int accepts = Sent<Proto::QuestAccept>();
+        const int handIns = Sent<Proto::QuestAccomplish>();
+        const bool dialog = GetWnd<TaskOperationDlg>() != nullptr;
+        client.Wait(milliseconds);
+        EXPECT_EQ(Sent<Proto::MoveReq>(), moves) << "steps";
+        EXPECT_EQ(Sent<Proto::QuestAccept>(), accepts);
+        EXPECT_EQ(Sent<Proto::QuestAccomplish>(), handIns);
+        EXPECT_EQ(GetWnd<TaskOperationDlg>() != nullptr, dialog);
+        EXPECT_FALSE(Runner().IsAutoQuesting());
+        EXPECT_FALSE(Player().IsPlayingByItself());
+    }
+
+    TestClient client{{.sharedContent = true}};
+    const uint64_t guid = client.EnterWorld();
+};
+
+TEST_F(AutoQuesting, StopEndsTheChainAtEachOfItsWaitsAndTheNextNewsOfTheQuestDoesNotTakeItUp)
+{
+    // Each moment is met in turn along the first quest, set going again with a tap on the tracker after each Stop.
+    const struct {
+        const char* moment;
+        std::function<bool()> reached;
+    } moments[] = {
+        {"the step to the next goal waits",
+         [&] { return Sent<Proto::QuestAccept>() == 1 && Runner().IsAutoQuesting() && !Player().IsWalking(); }},
+        {"the path to the smith is under way", [&] { return Player().IsWalking() && Player().IsPlayingByItself(); }},
+        {"the smith's dialog waits for its press",
+         [] { return GetWnd<TaskOperationDlg>() && GetWnd<TaskOperationDlg>()->GetOperation() == kQuestFinish; }},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        TurnOn();
+        ASSERT_TRUE(client.WaitUntil(m.reached, 30'000));
+        ASSERT_TRUE(Player().IsPlayingByItself()) << "the button reads Stop";
+        TapStop();
+        client.Wait(1000);  // the step that was on its way
+        EXPECT_FALSE(Player().IsWalking());
+        Tell<Proto::QuestUpdateNtf>(kFirstQuest);
+        Tell<Proto::QuestReadyNtf>(kFirstQuest);  // handed in by itself, and the quest that was followed
+        Tell<Proto::QuestAddNtf>(kQuestWithoutTemplate);
+        ExpectStillFor(kLongerThanTheWaitsMs);
+    }
+    EXPECT_EQ(Sent<Proto::QuestAccomplish>(), 0);
+}
+
+TEST_F(AutoQuesting, ALoginAfterALostConnectionStartsWithNothingGoingByItself)
+{
+    GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
+    TurnOn();
+    ASSERT_TRUE(client.WaitUntil([&] { return Sent<Proto::QuestAccept>() == 1 && Runner().IsAutoQuesting(); }, 30'000));
+
+    // The server starts again, knowing the role as a kept world does.
+    client.RestartServer();
+    Practice::Accounts& accounts = client.Server().GetAccounts();
+    ASSERT_EQ(accounts.AddRole(*accounts.Find("tester"), "Hero").Guid(), guid);
+    ASSERT_TRUE(client.WaitUntil(
+        [] {
+            const auto* box = dynamic_cast<MessageBoxCL*>(FindWindow(MessageBoxCL::kDefaultName));
+            return box && box->GetMessageBoxType() == MessageBoxCL::kRelogin;
+        },
+        30'000));
+    client.Tap("MessageBox/MessageBox_OK");
+    ASSERT_TRUE(client.WaitUntil(
+        [] { return GameStatus::GetInstance()->m_inGame && GameSence::GetInstance()->GetPlayerSelf(); }, 30'000));
+    client.Wait(1000);
+    Tell<Proto::QuestAddNtf>(kFirstQuest);  // the taken quest, as the entry into a kept world tells it
+    ExpectStillFor(kLongerThanTheWaitsMs);
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "QVGUI/Core/StrayPresses.h"
 
 #include "Foundation/Core/TickCount.h"
-#include "QVGUI/Core/DBLMessageBase.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
 #include "QVGUI/Core/TapTip.h"
 
@@ -29,7 +28,7 @@ void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int 
 {
     const RDRect near{at.y - TapTip::kSlack, at.x - TapTip::kSlack, at.y + TapTip::kSlack + 1,
                       at.x + TapTip::kSlack + 1};
-    Swallow(Intersection(near, windowPlace), DBLMessageBase::kDoubleClickMs, lastWindowBefore);
+    Swallow(Intersection(near, windowPlace), kSecondClickMs, lastWindowBefore);
     m_onlyTheNextPress = true;
 }
 

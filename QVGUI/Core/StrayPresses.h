@@ -11,11 +11,16 @@ class RDWndBaseCL;
 
 class StrayPresses {
 public:
+    /// How long after the click that closed a window its second click may come: a player's double click, whose second
+    /// press can come well after the 300 ms in which a window waits for one (desktops give it 400 to 500 ms), and
+    /// sooner than he can have seen what the closing laid bare and reached for it.
+    static constexpr uint32_t kSecondClickMs = 500;
+
     /// Presses on the place go nowhere for that many milliseconds, unless a window made after the one numbered
     /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there.
     void Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore);
     /// A click at the point has just closed the window that stood on `windowPlace`: as for a double click, the next
-    /// press goes nowhere when it comes within a double click's time and near the first, unless it reaches a window
+    /// press goes nowhere when it comes within kSecondClickMs and near the first, unless it reaches a window
     /// made after `lastWindowBefore`, such as one that the click opened. A press that goes on, elsewhere or to a newer
     /// window, ends that: the presses after it are no second click of the one that closed the window.
     void AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore);

@@ -1,6 +1,7 @@
 #include "Foundation/Core/TickCount.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Core/StrayPresses.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 
 #include <gmock/gmock.h>
@@ -302,6 +303,7 @@ TEST_F(RoutingTest, SomeWindowsAreAskedBeforeThoseAboveThem)
 
 TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
 {
+    constexpr int kSecondClick = StrayPresses::kSecondClickMs;
     const struct {
         const char* what;
         RDPoint at;
@@ -309,7 +311,12 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
         const char* heard;
     } cases[] = {
         {"where the dialog stood, 40 ms later", {20, 20}, 40, ""},
-        {"where it stood, once a double click's time is over", {20, 20}, 320, "under:1001 under:1003 under:1002"},
+        // Past the 300 ms that a window waits for a second click, as a player's slow double click comes.
+        {"where it stood, 400 ms later", {20, 20}, 400, ""},
+        {"where it stood, once a second click's time is over",
+         {20, 20},
+         kSecondClick + 20,
+         "under:1001 under:1003 under:1002"},
         {"beside where it stood, at once", {150, 20}, 40, "under:1001 under:1003 under:1002"},
         {"where it stood, but far from the first click", {90, 90}, 40, "under:1001 under:1003 under:1002"},
     };
@@ -319,7 +326,7 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
         ASSERT_EQ(ClickTheButtonThatClosesADialog(), "accept:1001 accept:1003");
         for (int click = 0; click < 2; ++click)
             QuickClick(c.at, c.gap);
-        // A third click comes within a double click's time of the second, and goes where that went.
+        // A third click comes as soon after the second, and goes where that went.
         const std::string heard = c.heard;
         EXPECT_EQ(log.Take(), heard.empty() ? heard : heard + " " + heard);
         Frame(1, 1000);

@@ -12,7 +12,15 @@ local NEIGHBOURS = {
 
 local wnd = Widgets.Root { w = WIDTH, h = 110, x = "center", bottom = 16 }
 local shade = wnd:Frame { skin = Skin.Shade }
-local icon = wnd:Image { "ShowWndBtn", image = ChatArt.Open, right = 6, bottom = 6 }
+local icon = wnd:Image {
+    "ShowWndBtn",
+    image = ChatArt.Open,
+    right = 6,
+    bottom = 6,
+    onTap = function()
+        ChatWindowEXHide_OnShowWndBtnUp()
+    end,
+}
 -- The lines end where the button begins, so that a long one wraps before it rather than running under it.
 local TEXT_RIGHT = icon.w + 2 * 6
 local content = wnd:RichText { "ChatContentRE", x = 8, right = TEXT_RIGHT, y = 6, bottom = 4, gap = 4, links = true }

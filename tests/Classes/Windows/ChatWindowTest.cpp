@@ -314,7 +314,7 @@ TEST_F(Chat, TheSummaryJoinsASenderToTheWordsAsTheLoudspeakerDoes)
     EXPECT_EQ((*std::next(name))->GetPosX(), (*name)->GetPosX() + (*name)->GetWidth());
 }
 
-TEST_F(Chat, ALongLineOfTheSummaryEndsLeftOfItsButton)
+TEST_F(Chat, ALongLineOfTheSummaryEndsLeftOfTheButtonThatOpensTheChat)
 {
     const RDWnd2DBaseCL* button = FindWindow("ChatWindowEXHide/ShowWndBtn");
     ASSERT_TRUE(IsShown(button));
@@ -343,6 +343,11 @@ TEST_F(Chat, ALongLineOfTheSummaryEndsLeftOfItsButton)
         EXPECT_GT(besideButton, 0) << "the fixture's last row lies beside the button";
     }
     Shoot("ChatSummaryLongLine");
+
+    ASSERT_FALSE(IsShown(FindWindow("ChatWindow/ChatInputEdit")));
+    m_client.Tap("ChatWindowEXHide/ShowWndBtn");
+    EXPECT_TRUE(m_client.WaitUntil([] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); }, 1000))
+        << "the button opens the chat";
 }
 
 TEST_F(Chat, AFloodStaysWithinTheCaps)

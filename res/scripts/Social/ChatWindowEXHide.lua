@@ -12,8 +12,18 @@ local NEIGHBOURS = {
 
 local wnd = Widgets.Root { w = WIDTH, h = 110, x = "center", bottom = 16 }
 local shade = wnd:Frame { skin = Skin.Shade }
-local icon = wnd:Image { image = ChatArt.Open, right = 6, bottom = 6 }
-local content = wnd:RichText { "ChatContentRE", x = 8, right = 8, y = 6, bottom = 4, gap = 4, links = true }
+local icon = wnd:Image {
+    "ShowWndBtn",
+    image = ChatArt.Open,
+    right = 6,
+    bottom = 6,
+    onTap = function()
+        ChatWindowEXHide_OnShowWndBtnUp()
+    end,
+}
+-- The lines end where the button begins, so that a long one wraps before it rather than running under it.
+local TEXT_RIGHT = icon.w + 2 * 6
+local content = wnd:RichText { "ChatContentRE", x = 8, right = TEXT_RIGHT, y = 6, bottom = 4, gap = 4, links = true }
 GUI:WndAddFlags(content.handle, CLIP_CHILDREN)
 GUI:WndSetUserData(content.handle, 1, 0) -- compact
 GUI:WndSetUserData(content.handle, SKY_BLUE, 1)
@@ -59,7 +69,7 @@ local function FitBetweenNeighbours()
     wnd:Move(x, wnd.y):Resize(w, wnd.h)
     shade:Resize(w, shade.h)
     icon:Move(w - 6 - icon.w, icon.y)
-    content:Resize(math.max(0, w - 16), content.h)
+    content:Resize(math.max(0, w - content.x - TEXT_RIGHT), content.h)
 end
 
 GameEvent.On("MainInterfaceBuilt", "ChatWindowEXHide", FitBetweenNeighbours)

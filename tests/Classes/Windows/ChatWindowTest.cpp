@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -311,6 +312,42 @@ TEST_F(Chat, TheSummaryJoinsASenderToTheWordsAsTheLoudspeakerDoes)
     ASSERT_NE(name, items.end());
     ASSERT_NE(std::next(name), items.end());
     EXPECT_EQ((*std::next(name))->GetPosX(), (*name)->GetPosX() + (*name)->GetWidth());
+}
+
+TEST_F(Chat, ALongLineOfTheSummaryEndsLeftOfTheButtonThatOpensTheChat)
+{
+    const RDWnd2DBaseCL* button = FindWindow("ChatWindowEXHide/ShowWndBtn");
+    ASSERT_TRUE(IsShown(button));
+    const RDRect beside = button->GetWindowRectM();
+    RDWnd2DRichEditCL& strip = *ChatWindowEXHide::Find()->GetContent();
+    const auto systemLine = [] {
+        Tools::ShowTypeMessage(Tools::kMessageSystemChat, "Your Town Scroll (2) sold in the market for 40 gold.", true,
+                               false);
+    };
+    const auto playerLine = [] {
+        Hear(kChannelNear, "Kestrel:12",
+             "Who comes along to the forest tonight? The wolves there are far too many for one alone, bring potions.");
+    };
+    for (const auto& say : {std::function<void()>(systemLine), std::function<void()>(playerLine)}) {
+        // Short lines above, so that the long one comes last, in the rows beside the button.
+        strip.Clear();
+        for (int line = 0; line < 4; ++line)
+            Hear(kChannelNear, "Bob:9", "hi");
+        say();
+        m_client.Wait(300);
+        int besideButton = 0;
+        for (const ScreenText& text : VisibleTextsOf(strip)) {
+            EXPECT_LE(text.center.x + text.size.width / 2, beside.left) << text.text;
+            besideButton += std::abs(text.center.y - (beside.top + beside.bottom) / 2.f) < beside.Height() / 2.f;
+        }
+        EXPECT_GT(besideButton, 0) << "the fixture's last row lies beside the button";
+    }
+    Shoot("ChatSummaryLongLine");
+
+    ASSERT_FALSE(IsShown(FindWindow("ChatWindow/ChatInputEdit")));
+    m_client.Tap("ChatWindowEXHide/ShowWndBtn");
+    EXPECT_TRUE(m_client.WaitUntil([] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); }, 1000))
+        << "the button opens the chat";
 }
 
 TEST_F(Chat, AFloodStaysWithinTheCaps)

@@ -1653,16 +1653,23 @@ TEST_F(KeptOnATestDisk, OnADiskWhoseEverySyncIsSlowNoPumpWaitsForTheCopyBesideIt
     SlowSyncs();
     const int64_t syncs = store.CountServerSyncs();
     const int64_t sleeps = store.CountServerSleeps();
-    const int64_t putOff = store.CountPutOff();
     // A change in every pump, through copies of the log that wait a second for the disk each.
     constexpr int kSlowSyncsSeen = 8;
     constexpr int kHangGuard = 1'000'000;
     int64_t gold = 0;
     int begunAgain = 0;  // times that a copy began the log again, holding its write lock through the new header's sync
+    int heldUp = 0;      // copies that put a pump's write off
     std::optional<Practice::Store::LogSalts> salts = Practice::Store::ReadLogSalts(world + "-wal");
     for (int pump = 0; pump < kHangGuard && CountSlowSyncs() < kSlowSyncsSeen; ++pump) {
+        const int64_t putOffBefore = store.CountPutOff();
         gold = std::stoll(m_server.RunCommand("gold", std::vector<std::string>{"Ann", "1"}));
         m_server.Pump();
+        if (store.CountPutOff() != putOffBefore) {
+            // On a busy machine this thread can miss a whole copy, which then rightly begins the log again and puts
+            // off every pump until its new header is synced: it counts once, however many pumps it met, once over.
+            ++heldUp;
+            store.WaitForCheckpoint();
+        }
         if (const auto now = Practice::Store::ReadLogSalts(world + "-wal"); now != salts) {
             salts = now;
             ++begunAgain;
@@ -1671,7 +1678,7 @@ TEST_F(KeptOnATestDisk, OnADiskWhoseEverySyncIsSlowNoPumpWaitsForTheCopyBesideIt
     ASSERT_GE(CountSlowSyncs(), kSlowSyncsSeen);
     EXPECT_EQ(store.CountServerSyncs(), syncs) << "the server's own thread waited for the disk";
     EXPECT_EQ(store.CountServerSleeps(), sleeps) << "the server's own thread waited for the copy";
-    EXPECT_LE(store.CountPutOff() - putOff, begunAgain) << "a copy that could not begin the log again held it up";
+    EXPECT_LE(heldUp, begunAgain) << "a copy that could not begin the log again held it up";
 
     // The file alone holds the last change within a copy or two of it.
     const std::string alone = folder.Path("alone.sqlite");

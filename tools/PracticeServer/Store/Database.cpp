@@ -690,6 +690,16 @@ void Database::TakeLock()
             return SQLITE_OK;
         },
         this);
+    // Counted as each commit sets out, before a reader can see any of it: counted once it is in the log, a commit
+    // caught between the two by the copy's reader would be one that the copy took whole and yet one made beside it,
+    // and the copy would leave the log copied whole for the server's next commit to begin again, waiting for the disk.
+    sqlite3_commit_hook(
+        m_handle,
+        [](void* commits) {
+            ++*static_cast<std::atomic<int64_t>*>(commits);
+            return 0;
+        },
+        &m_serverCommits);
     if (IsInMemory())
         return;
     OpenCopier();
@@ -885,7 +895,6 @@ KeptTable& Database::Keep(std::string table, std::vector<std::string> keys, std:
 
 void Database::NoteLogged(int pages)
 {
-    ++m_serverCommits;
     if (m_loggedPages == 0)
         m_logSince = Engine::Clock::Milliseconds();
     m_loggedPages = pages;

@@ -41,7 +41,9 @@ bool CPlayerSelfCL::SetAutoMove(int npcId, int x, int y, int mode, const QuestAc
     const bool tooSlow = run && !EnableRun();
     if (tooSlow)
         Tell(m_walkOnly ? kTextWalkOnly : kTextTooHurtToRun);
-    if (tooSlow || !IsAlive()) {
+    // A stall keeps its keeper where he stands: a walk asked for meanwhile would wait and set off when it ends.
+    const bool keepsStall = GetInStallState() || GetReadyToStall();
+    if (tooSlow || !IsAlive() || keepsStall) {
         AutoFindPathObject::GetInstance()->Clear();
         return false;
     }

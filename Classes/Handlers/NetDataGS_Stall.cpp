@@ -67,6 +67,8 @@ void NetDataGS::OnRecv_TradeStallReadyNtf(Proto::TradeStallReadyNtf& message)
     if (!self)
         return;
     ShowWnd<Package>();
+    // The walk under way ends here rather than when the stall does.
+    self->StopActing();
     self->SetReadyToStall(true);
     self->SetInStallState(false);
     if (GetWnd<Package>())
@@ -80,6 +82,7 @@ void NetDataGS::OnRecv_TradeStallNtf(Proto::TradeStallNtf& message)
         auto self = GameSence::GetInstance()->GetPlayerSelf();
         if (!self)
             return;
+        self->StopActing();
         self->SetReadyToStall(false);
         self->SetInStallState(true);
         self->StartToStall();

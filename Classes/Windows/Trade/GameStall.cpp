@@ -134,7 +134,6 @@ GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kI
             ItemGUIData& model = Slots()[slot];
             model.ClearData();
             model.m_bFilled = true;
-            BindSlot(slot);
             while (next < kept.size()) {
                 const StallItemData& goods = kept[next++];
                 const Proto::ITEM_INFO* item = GameItemData::GetInstance()->GetItemInfoByIDNoTemp(goods.guid);
@@ -150,6 +149,8 @@ GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kI
                 Goods().push_back(goods);
                 break;
             }
+            // Bound once filled: the cell takes the item's picture from its template as it binds.
+            BindSlot(slot);
         }
     }
     GUIFormManager::GetInstance()->OpenItemWindow(kItemWndGameStall);

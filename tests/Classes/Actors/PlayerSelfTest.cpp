@@ -23,6 +23,7 @@
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
+#include "Network/Protocol/Messages/TradeMessages.h"
 #include "Network/Protocol/Messages/WorldMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Counters.h"
@@ -678,3 +679,32 @@ TEST(Protection, ARowIsDueBelowItsThreshold)
 }
 
 }  // namespace
+
+TEST_F(PlayerSelf, AStallKeepsThePlayerWhereHeStandsAndItsEndStartsNoWalk)
+{
+    Place({10, 18});
+    const auto travelling = [] { return IsShown(FindWindow("AutoPathWnd")); };
+    // A walk under way when the stall is asked for, and others asked for while it stands, as a map, a link or a
+    // quest would ask.
+    ASSERT_TRUE(Self().SetAutoMove(0, 17, 4, 1));
+    auto ready = MakeMessage<Proto::TradeStallReadyNtf>();
+    ready.playerId = m_guid;
+    m_handlers.OnRecv_TradeStallReadyNtf(ready);
+    EXPECT_FALSE(Self().SetAutoMove(0, 17, 4, 1)) << "while setting up";
+    auto open = MakeMessage<Proto::TradeStallNtf>();
+    open.playerId = m_guid;
+    open.stallName = "Corner";
+    m_handlers.OnRecv_TradeStallNtf(open);
+    EXPECT_FALSE(Self().SetAutoMove(0, 17, 4, 1)) << "while the stall is open";
+    Wait(500);
+    EXPECT_FALSE(travelling()) << "no travel sign over a stall";
+    const TerrainPoint stand = Self().GetCurPosition();
+
+    auto closed = MakeMessage<Proto::TradeStallCloseNtf>();
+    closed.playerId = m_guid;
+    m_handlers.OnRecv_TradeStallCloseNtf(closed);
+    Wait(3000);
+    EXPECT_EQ(Self().GetCurPosition(), stand) << "nobody asked for a walk after the stall";
+    EXPECT_FALSE(travelling());
+    EXPECT_TRUE(Self().SetAutoMove(0, 12, 18, 1)) << "a walk asked for afterwards";
+}

@@ -3,6 +3,7 @@
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Classes/Windows/Item/RDItemCtrlCL.h"
 #include "Classes/Windows/Trade/GameStall.h"
 #include "Classes/Windows/Trade/GameStallLog.h"
 #include "Classes/Windows/Trade/GameStallUpload.h"
@@ -421,4 +422,40 @@ TEST_F(StallWindows, ThePickerPutsTheChosenItemOntoTheStallAndAsksItsPrice)
     ASSERT_TRUE(sent);
     ASSERT_EQ(sent->itemCount, 1);
     EXPECT_EQ(sent->itemGuids[0], Guid(2));
+}
+
+TEST_F(StallWindows, AStallSetUpAgainAfterASaleShowsWhatIsLeftWithItsPicture)
+{
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 2);
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    Put(*stall, Guid(1), "7");
+    auto open = MakeMessage<Proto::TradeStallNtf>();
+    open.playerId = self;
+    open.stallName = "Corner";
+    handlers.OnRecv_TradeStallNtf(open);
+    // One of the two is sold: the package's stack is the server's word for what is left.
+    auto sale = MakeMessage<Proto::TradeStallBuyNtf>();
+    sale.buyerId = Guid(99);
+    sale.sellerId = self;
+    sale.itemGuid = Guid(1);
+    sale.itemId = kPotion;
+    sale.count = 1;
+    sale.price = 7;
+    handlers.OnRecv_TradeStallBuyNtf(sale);
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 1);
+    stall->EndStall_OnLButtonUp();
+    auto closed = MakeMessage<Proto::TradeStallCloseNtf>();
+    closed.playerId = self;
+    handlers.OnRecv_TradeStallCloseNtf(closed);
+    client.Wait(100);
+    ASSERT_FALSE(GetWnd<GameStall>());
+
+    stall = Ready();
+    ASSERT_TRUE(stall);
+    const auto* cell = stall->Child<RDItemCtrlCL>("Item0");
+    ASSERT_TRUE(cell && cell->GetItemData());
+    EXPECT_EQ(cell->GetItemData()->m_nGUID, Guid(1));
+    EXPECT_EQ(cell->GetItemData()->m_nCount, 1);
+    EXPECT_EQ(cell->GetItemData()->m_nIconID, Template(kPotion).icon) << "the picture of what is on sale";
 }

@@ -1,6 +1,7 @@
--- The consignment market from the merchant's talk: Hero posts potions from the bag that the market covers, Bob finds
--- them by name and buys two, Hero finds Bob's scrolls by a search, befriends him from the order's menu and buys one,
--- cancelling Hero's order brings the rest of the potions back, and Hero sells potions into Bob's buy order.
+-- The consignment market from the merchant's talk: Hero posts potions from the bag that the market covers and finds
+-- them under Potions, Bob finds them by name and buys two, Hero finds Bob's scrolls by a search, befriends him from the
+-- order's menu and buys one, cancelling Hero's order brings the rest of the potions back, and Hero sells potions into
+-- Bob's buy order.
 
 local SMALL_HEALTH = 1
 local TOWN_SCROLL = 8
@@ -102,6 +103,9 @@ tap("Package/Close")
 wait_gone("Package")
 wait_until(function() return count("Hero", "health_potion_s") == 0 end, nil, "the market to take the potions")
 expect_equal(gold("Hero"), heroGold - 1, "the fee")
+-- The market opens on Ingots, which lists the lots priced in ingots; the potions, priced in gold, stand under Potions.
+wait_until(function() return find_text("No orders here.") end, nil, "no lot priced in ingots")
+tap_text("Potions")
 wait_until(function() return text_of("DealerWnd/EDT_PAGE") == "1/1" end, nil, "the order listed")
 expect(not control("DealerWnd/BTN_SELL1").enabled, "no buying one's own order")
 
@@ -127,6 +131,7 @@ screenshot("sold")
 
 -- Bob's scrolls, found by a search, and one bought by Hero.
 server("market", "Bob", "sell", "8", "30")
+tap_text("Utilities") -- a search looks within the entry shown
 fill("DealerWnd/EDT_SEARCH", "Town")
 tap("DealerWnd/BTN_SEARCH")
 wait_until(function() return control("DealerWnd/BTN_SELL1").shown and not control("DealerWnd/BTN_SELL2").shown end,
@@ -197,6 +202,7 @@ heroGold, bobGold = gold("Hero"), gold("Bob")
 bot_market("Bob", "ask", SMALL_HEALTH, 3, 4)
 wait_until(function() return gold("Bob") == bobGold - 12 - 1 end, nil, "Bob's order and its fee")
 tap("DealerWnd/BTN_BUYLIST")
+tap_text("Potions")
 wait_until(function() return control("DealerWnd/BTN_BUY1").shown end, nil, "Bob's buy order")
 expect(not control("DealerWnd/BTN_BUY2").shown, "one buy order")
 expect(control("DealerWnd/BTN_BUY1").enabled, "another's order can be filled")

@@ -43,6 +43,8 @@ constexpr char kPackageView[] = "PackageItemBg\\PakageView";
 constexpr char kMoneyPanel[] = "InputMoneyWnd";
 constexpr char kMoneyEdit[] = "InputMoneyWnd\\WndInputMoney";
 constexpr char kMoneyOk[] = "InputMoneyWnd\\InputMoneyOK";
+/// The package's name for the gold field.
+constexpr char kCarriedGold[] = "YinLiang";
 
 /// Where the partner's items lie in the item store while the trade shows them.
 constexpr uint16_t kPartnerItemSite = 1;
@@ -103,7 +105,7 @@ ItemExchange::ItemExchange(const std::string& name)
         partnerLock->SetTexture(RDWnd2DButtonCL::kNormal, lit);
         partnerLock->SetTexture(RDWnd2DButtonCL::kDown, lit);
     }
-    for (const char* label : {"SelfGold", "TargetGold", "EditTargetName"})
+    for (const char* label : {"SelfGold", "TargetGold", "EditTargetName", kCarriedGold})
         MakeLabel(label);
 
     for (int index = 0; index < kSlots; ++index) {
@@ -161,8 +163,13 @@ void ItemExchange::UpdateDataTOGUI()
 
 void ItemExchange::UpdataRoleProperty()
 {
-    if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole())
-        m_pages.Read(player->GetRoleProperty());
+    const CPlayer* player = GameSence::GetInstance()->GetSelfRole();
+    if (!player)
+        return;
+    const SRoleProp& role = player->GetRoleProperty();
+    m_pages.Read(role);
+    // As under the package, the gold that the player carries, and so may offer.
+    SetChildGbk(kCarriedGold, Format("%lld", static_cast<long long>(role[RoleExtAttr::Gold])));
 }
 
 void ItemExchange::OnActivePage(int page)

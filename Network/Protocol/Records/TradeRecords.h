@@ -76,7 +76,9 @@ struct MarketOrder {
     static constexpr uint8_t kAscending = 0;  // the cheapest, or the newest last
     static constexpr uint8_t kDescending = 1;
     /// `itemType` of the list requests and answers: the categories of the dealer's tree. A subcategory 0 is all of one.
-    /// The tree's first entry; the practice market lists every order under it.
+    /// On no entry of the tree: the practice market lists every order under it.
+    static constexpr uint16_t kEveryCategory = 0;
+    /// The tree's first entry: the orders priced in ingots, whatever their items.
     static constexpr uint16_t kIngotCategory = 1;
     static constexpr uint16_t kEquipment = 2;  // not on the buy orders' tree
     static constexpr uint16_t kMaterials = 3;

@@ -53,6 +53,10 @@ if PAGES > 1 then
     end
 end
 
+-- The gold carried, which stays in sight while the panel below asks how much of it to offer.
+wnd:Label { text = "Your gold", x = 568, y = 558, w = 120, h = 34 }
+wnd:Money { "YinLiang", x = 690, y = 558, w = 240 }
+
 -- The gold to offer, in a panel over the window.
 local money = wnd:Group {
     "InputMoneyWnd", x = "center", y = 200, w = 460, h = 270, solid = true, visible = false, z = 10, asks = true,

@@ -356,6 +356,28 @@ TEST_F(PlayerTrade, TheMoneyPanelOffersOnlyGoldThatIsCarried)
     EXPECT_TRUE(m_client.WaitUntil([&] { return FindText(std::to_string(carried)).has_value(); }));
 }
 
+TEST_F(PlayerTrade, TheGoldCarriedStaysInSightBesideTheMoneyPanel)
+{
+    OpenTrade();
+    const std::string carried = Server({"gold", "Hero"});
+    RDWnd2DBaseCL* gold = FindWindow("ItemExchange/YinLiang");
+    ASSERT_TRUE(IsShown(gold));
+    EXPECT_EQ(gold->GetTextM(), carried);
+
+    m_client.Tap("ItemExchange/InputMoneyBtn");
+    const RDWnd2DBaseCL* panel = FindWindow("ItemExchange/InputMoneyWnd");
+    ASSERT_TRUE(IsShown(panel));
+    const auto box = [](const RDWnd2DBaseCL& window) {
+        const RDPoint at = window.GetPosInScreenM();
+        return RDRect::FromSize(at.x, at.y, window.GetSizeM().width, window.GetSizeM().height);
+    };
+    const RDRect under = box(*panel);
+    const RDRect shown = box(*gold);
+    EXPECT_TRUE(shown.right <= under.left || under.right <= shown.left || shown.bottom <= under.top ||
+                under.bottom <= shown.top)
+        << "the panel covers the gold that it asks about";
+}
+
 TEST_F(PlayerTrade, EnterInTheMoneyPanelOffersTheTypedGoldAsItsButtonDoes)
 {
     OpenTrade();

@@ -8,6 +8,7 @@
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Market/MallRules.h"
 #include "tools/PracticeServer/Market/MarketRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
@@ -148,42 +149,45 @@ namespace {
 
 class PracticeMarket : public PracticeStall {
 protected:
-    void SellOrder(Visitor& seller, uint64_t item, uint32_t price)
+    void SellOrder(Visitor& seller, uint64_t item, uint32_t price, bool ingots = false)
     {
         auto request = MakeMessage<Proto::DelegateSellCmd>();
         request.itemGuid = item;
         request.price = price;
         request.unit = 1;
+        request.ingotPrice = Proto::MarketCurrency::Of(ingots);
         Send(seller, request);
     }
 
     /// The sell orders that a search finds, as the visitor's client hears them.
-    const Proto::DelegateSellListAck* Search(Visitor& visitor, const std::string& text, uint32_t start = 0)
+    const Proto::DelegateSellListAck* Search(Visitor& visitor, const std::string& text, uint32_t start = 0,
+                                             uint16_t category = Proto::MarketOrder::kEveryCategory)
     {
         auto request = MakeMessage<Proto::DelegateSellListReq>();
         request.startIndex = start;
         request.pageSize = 8;
-        request.itemType = Proto::MarketOrder::kIngotCategory;
+        request.itemType = category;
         request.keyword = text;
         Send(visitor, request);
         return visitor.bot.LastReceived<Proto::DelegateSellListAck>();
     }
 
-    void AskFor(Visitor& buyer, uint16_t item, uint32_t count, uint32_t price)
+    void AskFor(Visitor& buyer, uint16_t item, uint32_t count, uint32_t price, bool ingots = false)
     {
         auto ask = MakeMessage<Proto::DelegateBuyCmd>();
         ask.itemId = item;
         ask.count = count;
         ask.price = price;
+        ask.ingotPrice = Proto::MarketCurrency::Of(ingots);
         Send(buyer, ask);
     }
 
     /// The first page of buy orders, as the visitor's client hears it.
-    const Proto::DelegateBuyListAck* BuyOrders(Visitor& visitor)
+    const Proto::DelegateBuyListAck* BuyOrders(Visitor& visitor, uint16_t category = Proto::MarketOrder::kEveryCategory)
     {
         auto request = MakeMessage<Proto::DelegateBuyListReq>();
         request.pageSize = 8;
-        request.itemType = Proto::MarketOrder::kIngotCategory;
+        request.itemType = category;
         Send(visitor, request);
         return visitor.bot.LastReceived<Proto::DelegateBuyListAck>();
     }
@@ -318,6 +322,69 @@ TEST_F(PracticeMarket, AnOwnerHearsOfHisOrdersFilledLatelyWhileHeStaysInTheWorld
     Run("kick bot_Ann");
     Visitor& back = Enter("Ann");
     EXPECT_EQ(cancel(back, filled.back()), "You have no such order.");
+}
+
+TEST_F(PracticeMarket, TheIngotsEntryListsTheOrdersPricedInIngotsWhateverTheirItems)
+{
+    using Proto::MarketOrder;
+    Run("wealth Bob ingots 100");
+    SellOrder(m_ann, m_ann.FindItem(kTownScroll), 20);
+    SellOrder(m_ann, m_ann.FindItem(kHealthPotion), 2, true);
+    SellOrder(m_cid, m_cid.FindItem(kTownScroll), 3, true);
+    AskFor(m_bob, kHealthPotion, 2, 3, true);
+    AskFor(m_bob, kTownScroll, 1, 30);
+    const auto items = [](const auto* answer) {
+        std::multiset<std::string> names;
+        for (const auto& order : answer->items.View(answer->itemCount)) {
+            using Proto::MarketCurrency;
+            if constexpr (requires { order.item; }) {
+                names.insert(Practice::ItemRules::NameOf(order.item.itemId, 1) +
+                             (MarketCurrency::IsIngots(order.param5) ? " ingots" : " gold"));
+            } else {
+                names.insert(order.text2.Str() + (MarketCurrency::IsIngots(order.param6) ? " ingots" : " gold"));
+            }
+        }
+        return names;
+    };
+    const struct {
+        uint16_t category;
+        const char* search;
+        std::multiset<std::string> sold;
+    } lists[] = {
+        {MarketOrder::kIngotCategory, "", {"Small Health Potion ingots", "Town Scroll ingots"}},
+        {MarketOrder::kIngotCategory, "Town", {"Town Scroll ingots"}},
+        {MarketOrder::kFunctional, "", {"Town Scroll gold", "Town Scroll ingots"}},
+        {MarketOrder::kMedicine, "", {"Small Health Potion ingots"}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(std::to_string(list.category) + " " + list.search);
+        const auto* answer = Search(m_bob, list.search, 0, list.category);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(items(answer), list.sold);
+        EXPECT_EQ(answer->param3, list.sold.size()) << "the total counts only what the entry lists";
+    }
+    EXPECT_EQ(items(BuyOrders(m_ann, MarketOrder::kIngotCategory)),
+              std::multiset<std::string>{"health_potion_s ingots"});
+    EXPECT_EQ(items(BuyOrders(m_ann, MarketOrder::kFunctional)), std::multiset<std::string>{"town_scroll gold"});
+}
+
+TEST_F(PracticeMarket, AnItemThatMayNotBeSoldOrTradedStaysOffTheMarket)
+{
+    constexpr uint16_t kMoonleaf = 501;  // a quest item
+    Run("give Ann " + std::to_string(kMoonleaf));
+    const int64_t gold = Gold(m_ann);
+    SellOrder(m_ann, m_ann.FindItem(kMoonleaf), 5);
+    EXPECT_EQ(m_ann.LastBox(), "Moonleaf cannot be sold on the market.");
+    EXPECT_EQ(m_ann.CountItems(kMoonleaf), 1) << "still in the bag";
+    EXPECT_EQ(Gold(m_ann), gold) << "no fee";
+    EXPECT_EQ(Search(m_bob, "")->itemCount, 0u);
+
+    AskFor(m_bob, kMoonleaf, 1, 5);
+    EXPECT_EQ(m_bob.LastBox(), "Moonleaf cannot be bought on the market.") << "no one could fill it";
+    EXPECT_EQ(Gold(m_bob), kStarterGold);
+    EXPECT_EQ(BuyOrders(m_ann)->itemCount, 0u);
+
+    EXPECT_THROW(Run("market Ann sell " + std::to_string(kMoonleaf) + " 5"), std::runtime_error);
 }
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
@@ -785,7 +852,7 @@ TEST_F(PracticeMarketTree, EachEntryOfTheTreeListsExactlyTheItemsOfItsKind)
         EXPECT_EQ(Offered(category, 0), items) << "a category lists what its entries do";
     }
     EXPECT_EQ(placed, m_posted) << "every item on the market stands under one entry";
-    EXPECT_EQ(Offered(MarketOrder::kIngotCategory, 0), m_posted) << "the first entry lists every order";
+    EXPECT_EQ(Offered(MarketOrder::kIngotCategory, 0), std::set<uint16_t>{}) << "every lot is priced in gold";
 
     AskFor(Enter("Dan"), kTownScroll, 1, 1);  // the sellers have their five orders
     const auto wanted = Listed<Proto::DelegateBuyListReq, Proto::DelegateBuyListAck>(MarketOrder::kFunctional, 2);
@@ -806,7 +873,7 @@ TEST_F(PracticeMarketTree, ASearchFindsTheItemsOfTheEntryShownWhoseNamesHoldTheT
         {MarketOrder::kFunctional, 2, "Scroll", {kTownScroll, 9}},
         {MarketOrder::kMaterials, 4, "Scroll", {431, 462}},
         {MarketOrder::kMedicine, 0, "Town", {}},
-        {MarketOrder::kIngotCategory, 0, "Town", {kTownScroll}},
+        {MarketOrder::kIngotCategory, 0, "Town", {}},  // priced in gold
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(std::to_string(search.category) + "_" + std::to_string(search.subcategory) + " " + search.search);

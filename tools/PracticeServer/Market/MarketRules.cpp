@@ -71,6 +71,18 @@ std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
     return {MarketOrder::kSundries, 0};
 }
 
+/// Whether the tree's entry lists the order: the first entry, Ingots, its lots priced in ingots, of any kind; the
+/// others the items of their kind.
+bool ListedUnder(uint16_t category, uint16_t subcategory, uint16_t itemId, bool ingots)
+{
+    if (category == MarketOrder::kEveryCategory)
+        return true;
+    if (category == MarketOrder::kIngotCategory)
+        return ingots;
+    const auto [itsCategory, itsSubcategory] = CategoryOf(itemId);
+    return itsCategory == category && (subcategory == 0 || itsSubcategory == subcategory);
+}
+
 std::string NameOf(uint16_t itemId)
 {
     const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
@@ -82,6 +94,12 @@ std::string KeyNameOf(uint16_t itemId)
 {
     const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
     return item ? std::string(TextOf(item->keyName)) : std::string();
+}
+
+/// Whether the item table lets the item be sold at the market: it may pass to another player, and go to auction.
+bool Dealt(const DATA::Item& item)
+{
+    return item.canAuction && item.tradable;
 }
 
 uint16_t ItemIdOf(const MarketRules::SellOrder& order)
@@ -148,7 +166,7 @@ MarketRules::MarketRules(PracticeServer& server) : WorldRules(server), m_kept(Ke
             request.itemGuid = carried(static_cast<uint16_t>(StringHelper::stringToInt(words[2])));
             request.price = StringHelper::stringToUint(words[3]);
             request.unit = MarketOrder::kLot;
-            if (const char* refusal = Sell(*player, request))
+            if (const std::string refusal = Sell(*player, request); !refusal.empty())
                 throw std::runtime_error(refusal);
         } else if (words[1] == "buy") {
             const std::string wanted = StringHelper::convertUTF8ToGBK(words[2]);
@@ -221,18 +239,21 @@ size_t MarketRules::OrdersOf(uint64_t player) const
 
 void MarketRules::OnSell(Player& player, const Proto::DelegateSellCmd& request)
 {
-    if (const char* refusal = Sell(player, request))
+    if (const std::string refusal = Sell(player, request); !refusal.empty())
         m_world.TellInBox(player, refusal);
 }
 
-const char* MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& request)
+std::string MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& request)
 {
     // Read until the sale is sure: a refusal puts no item again.
     const Item* item = std::as_const(player.items).Find(request.itemGuid);
-    if (item && !FindRow<DATA::ItemConfig>(item->id))
+    const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
+    if (item && !data)
         return ItemRules::kUnknownItem;
     if (!item || !player.items.IsInPackage(item->site) || item->bound)
         return "That item cannot be put on the market.";
+    if (!Dealt(*data))
+        return NameOf(item->id) + " cannot be sold on the market.";
     if (request.price == 0)
         return "Enter a price.";
     if (OrdersOf(player.guid) >= kOrdersEach)
@@ -247,13 +268,17 @@ const char* MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& requ
                     PostedNow()};
     Get<ItemRules>().Consume(player, *player.items.Find(request.itemGuid), item->count);
     m_sell.Change().push_back(std::move(order));
-    return nullptr;
+    return {};
 }
 
 void MarketRules::OnBuy(Player& player, const Proto::DelegateBuyCmd& request)
 {
-    if (!FindRow<DATA::ItemConfig>(request.itemId))
+    const DATA::Item* data = FindRow<DATA::ItemConfig>(request.itemId);
+    if (!data)
         return m_world.TellInBox(player, "The market does not know that item.");
+    // No one could fill it.
+    if (!Dealt(*data))
+        return m_world.TellInBox(player, NameOf(request.itemId) + " cannot be bought on the market.");
     if (request.count == 0 || request.count > kMostWanted)
         return m_world.TellInBox(player, "Ask for between 1 and 999.");
     if (request.price == 0)
@@ -281,10 +306,7 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     const std::string keyword(request.keyword.View());
     std::vector<const Order*> found;
     for (const Order& order : orders) {
-        const auto [category, subcategory] = CategoryOf(ItemIdOf(order));
-        // The tree's first entry lists every order.
-        if (request.itemType > MarketOrder::kIngotCategory &&
-            (category != request.itemType || (request.itemSubType != 0 && subcategory != request.itemSubType)))
+        if (!ListedUnder(request.itemType, request.itemSubType, ItemIdOf(order), order.ingots))
             continue;
         if (!keyword.empty() && GbkFind(NameOf(ItemIdOf(order)), keyword) == std::string::npos)
             continue;

@@ -74,8 +74,8 @@ public:
     int64_t HeldCoins(RoleExtAttr currency) const;
 
     void OnSell(Player& player, const Proto::DelegateSellCmd& request);
-    /// Puts the item on the market; else why not, as the player is told.
-    const char* Sell(Player& player, const Proto::DelegateSellCmd& request);
+    /// Puts the item on the market and answers nothing; else why not, as the player is told.
+    std::string Sell(Player& player, const Proto::DelegateSellCmd& request);
     void OnBuy(Player& player, const Proto::DelegateBuyCmd& request);
     void OnSellList(Player& player, const Proto::DelegateSellListReq& request);
     void OnBuyList(Player& player, const Proto::DelegateBuyListReq& request);

@@ -78,7 +78,7 @@ bool Is(const DATA::Item& data, uint8_t type, uint8_t subType)
 
 std::vector<int> RefineRules::TypesFor(int subType)
 {
-    static const std::map<int, std::vector<int>> kTypes = {{1, {1, 3}}, {2, {2, 3}}, {5, {2, 3}}, {8, {1, 2}}};
+    static const std::map<int, std::vector<int>> kTypes = {{1, {1, 3}}, {2, {2, 3}}, {3, {2, 3}}, {8, {1, 2}}};
     const auto found = kTypes.find(subType);
     return found != kTypes.end() ? found->second : std::vector<int>();
 }

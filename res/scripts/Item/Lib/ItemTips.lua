@@ -12,7 +12,8 @@ local ICON_INSET = 8
 local SKILL_KIND = 2
 
 local JOBS = { "Warrior", "Mage", "Taoist" }
-local PLACES = { [1] = "Weapon", [2] = "Helmet", [5] = "Clothes", [8] = "Ring", [16] = "Mount" }
+--- By sub-type.
+local PLACES = { [1] = "Weapon", [2] = "Helmet", [3] = "Clothes", [8] = "Ring", [16] = "Mount" }
 local KINDS = { [2] = "Consumable", [3] = "Material" }
 local RANGES = {
     { "Attack", "minPhyAtk", "maxPhyAtk" },

@@ -11,11 +11,11 @@ EnhanceTypeStr = {
     { "Vigour", 3 },
 }
 
---- Which refine types each kind of equipment takes, by the position where it is worn.
+--- Which refine types each kind of equipment takes, by its sub-type.
 ItemCanEnhanceTypes = {
     { 1, { "Might", "Vigour" } }, -- weapons
     { 2, { "Guard", "Vigour" } }, -- helmets
-    { 5, { "Guard", "Vigour" } }, -- clothes
+    { 3, { "Guard", "Vigour" } }, -- clothes
     { 8, { "Might", "Guard" } }, -- rings
 }
 

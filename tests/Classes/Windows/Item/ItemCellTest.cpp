@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/ItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/GUITipParser.h"
@@ -9,6 +10,7 @@
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Support/ExpectedErrors.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,33 @@ TEST_F(ItemCell, AnItemThatArrivesAfterItsWaitingCellHasGoneIsOnlyStored)
     client.Wait(300);
     EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(5)));
     EXPECT_FALSE(FindWindow("GUITipPanel"));
+}
+
+TEST_F(ItemCell, EveryKindOfEquipmentInTheBagIsComparedWithWhatIsWornInItsPlace)
+{
+    constexpr int kBagSite = 22;
+    uint64_t number = 0;
+    for (const DATA::Item* item : DATA::ItemConfig::sm_poInstance->records) {
+        if (item->type != ItemData::kEquipmentType)
+            continue;
+        SCOPED_TRACE(item->keyName);
+        const uint64_t worn = Guid(++number), carried = Guid(++number);
+        Add(worn, item->id, Practice::Site::OfSubType(item->subType));
+        Add(carried, item->id, kBagSite);
+        client.Step();
+        cell->SetItemInfo(&Slots().GetPackageData()[0]);
+        cell->InitItemTip(nullptr);
+        auto* compared = dynamic_cast<GUITipBase*>(FindWindow("GUITipPanel/GUITipBase1"));
+        ASSERT_TRUE(compared);
+        EXPECT_EQ(compared->GetParam("GUID"), std::to_string(worn));
+        EXPECT_FALSE(FindWindow("GUITipPanel/GUITipBase2"));
+
+        FindWindow("GUITipPanel")->CloseM();
+        Destroy(worn);
+        Destroy(carried);
+        client.Step();
+    }
+    EXPECT_GT(number, 10u);
 }
 
 TEST_F(ItemCell, TipsLayTheirPartsOut)

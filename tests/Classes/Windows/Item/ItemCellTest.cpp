@@ -225,6 +225,42 @@ TEST_F(ItemCell, EveryKindOfEquipmentInTheBagIsComparedWithWhatIsWornInItsPlace)
     EXPECT_GT(number, 10u);
 }
 
+TEST_F(ItemCell, ARefinedItemsTipSaysWhatItsRefineAdds)
+{
+    // Where the equipment block keeps the refine level and its type.
+    constexpr size_t kRefineLevel = 58;
+    constexpr size_t kRefineType = 60;
+    constexpr int kBagSite = 22;
+    const struct {
+        uint16_t item;
+        uint8_t type, level;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {kSword, 1, 2, {"2 - 7 (+2)", "Might +2"}},
+        {kSword, 3, 1, {"2 - 5", "+10", "Vigour +1"}},
+        {201, 2, 3, {"1 - 6 (+3)", "0 - 4 (+3)", "Guard +3"}},  // the leather armour's defence and resistance
+    };
+    uint64_t number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.back());
+        const uint64_t guid = Guid(++number);
+        Add(guid, c.item, kBagSite, 1, [&](Proto::ITEM_INFO& record) {
+            record.extLength = record.ext.kCapacity;
+            record.ext.data()[kRefineLevel] = c.level;
+            record.ext.data()[kRefineType] = c.type;
+        });
+        client.Step();
+        cell->SetItemInfo(&Slots().GetPackageData()[0]);
+        cell->InitItemTip(nullptr);
+        client.Step();
+        for (const char* row : c.rows)
+            EXPECT_TRUE(FindText(row)) << row;
+        FindWindow("GUITipPanel")->CloseM();
+        Destroy(guid);
+        client.Step();
+    }
+}
+
 TEST_F(ItemCell, TipsLayTheirPartsOut)
 {
     // A Latin letter of the system font is 9 pixels wide, and the margins are 8.

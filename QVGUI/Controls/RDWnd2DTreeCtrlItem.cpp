@@ -170,6 +170,8 @@ void RDWnd2DTreeCtrlItem::DrawTitle(const RDWnd2DTreeDrawData& pass)
     canvas->TextOut(titleX, top, RDRect::FromEdges(left, top, m_nRightEdge, middle + kTitleHalfHeight), m_strTitle,
                     m_bSelected ? kSelectedColor : m_TextColor, kAlignTopLeft, GetNode(), kTagTitle);
 
+    if (!m_bShowFoldImage)
+        return;
     const bool topLevel = m_pParent && m_pParent->m_strID == kRootID;
     const FoldImages& images = topLevel ? m_topImages : m_deeperImages;
     if (const auto fold = LoadedTexture(canvas, m_nStatus == kFolded ? images.folded : images.unfolded)) {

@@ -61,7 +61,7 @@ public:
     /// A hidden item leaves its line empty.
     void SetItemIsVisiable(bool visible) { m_bItemVisible = visible; }
     bool GetItemIsVisiable() const { return m_bItemVisible; }
-    /// Off moves the title and its fold image 9 pixels left.
+    /// Off draws no fold image, and the title 9 pixels further left.
     void SetItemIsShowReduceImage(bool show) { m_bShowFoldImage = show; }
     /// The fold images of a child of the root, and of a deeper item.
     void SetRootChildBgID(int64_t topUnfolded, int64_t topFolded, int64_t deeperUnfolded, int64_t deeperFolded);

@@ -16,6 +16,10 @@
 #include "Classes/Windows/Hud/PKNotice.h"
 #include "Classes/Windows/Hud/RockerWnd.h"
 #include "Classes/Windows/Hud/RockerWnd2.h"
+#include "Classes/Windows/Item/HeroEquiment.h"
+#include "Classes/Windows/Item/HeroGUI.h"
+#include "Classes/Windows/Item/OtherRoleEquiment.h"
+#include "Classes/Windows/Item/RoleGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Classes/World/GameUtilty.h"
 #include "Foundation/Core/ZCallBackMgr.h"
@@ -104,6 +108,17 @@ void ApplyTwoRockers(GameBasicSetting& setting, bool on)
     setting.m_SettedTwoRocker = true;
 }
 
+/// The figures of the open equipment pages follow the world's hats.
+void ShowHatsOnFigures()
+{
+    if (auto* role = GetWnd<RoleGUI>())
+        role->UpdateDataTOGUI();
+    if (auto* hero = GetWnd<HeroGUI>(); hero && hero->GetHeroEquiment())
+        hero->GetHeroEquiment()->UpdateDataTOGUI();
+    if (auto* other = GetWnd<OtherRoleEquiment>())
+        other->RefreshFigure();
+}
+
 void ApplySwitch(GameBasicSetting& setting, int bit, bool on)
 {
     switch (bit) {
@@ -116,6 +131,7 @@ void ApplySwitch(GameBasicSetting& setting, int bit, bool on)
         break;
     case GameBasicSetting::kAvatarDrawOption:
         GameSence::GetInstance()->SetHideHats(on);
+        ShowHatsOnFigures();
         break;
     case GameBasicSetting::kTwoRockers:
         ApplyTwoRockers(setting, on);

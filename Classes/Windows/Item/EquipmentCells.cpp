@@ -3,6 +3,7 @@
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Item/GUITipBase.h"
+#include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Tables/DBManager.h"
 #include "GameData/Tables/ItemRefineConfig.h"
@@ -36,8 +37,9 @@ constexpr FigureCell kFigureCells[] = {
 };
 
 /// The hair's layer shows the helmet's place: a worn hat or helmet, else the bare hair that is its default picture.
+constexpr const char* kHairCell = "HairShow";
 constexpr std::pair<const char*, int> kFigureSites[] = {
-    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}, {"HairShow", 2}};
+    {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}, {kHairCell, 2}};
 
 const DATA::ItemRefine* FindRefine(int level)
 {
@@ -56,9 +58,11 @@ int SiteOfCell(int cell)
 
 void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int site)>& modelOf)
 {
+    // While hats are hidden the figure shows the hair, as the world does.
+    const bool hatsHidden = GameSence::GetInstance()->GetHideHats();
     for (const auto& [name, site] : kFigureSites) {
         if (auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(window.GetChildM(name)))
-            cell->SetItemInfo(modelOf(site));
+            cell->SetItemInfo(hatsHidden && name == std::string_view(kHairCell) ? nullptr : modelOf(site));
     }
 }
 

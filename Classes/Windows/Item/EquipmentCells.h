@@ -18,7 +18,8 @@ inline constexpr int kCellCount = 64;
 
 /// The equipment site that "Equiment<cell>" shows.
 int SiteOfCell(int cell);
-/// Shows in the figure cells that show one site each ("WeapShow", "BodyShow", ...) the model of that site.
+/// Shows in the figure cells that show one site each ("WeapShow", "BodyShow", ...) the model of that site; the head
+/// none while hats are hidden.
 void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int site)>& modelOf);
 /// Hands the window's figure cells to the container, each only where the window has it.
 void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar);

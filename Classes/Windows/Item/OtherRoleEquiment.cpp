@@ -199,6 +199,12 @@ void OtherRoleEquiment::FillCells()
     EquipmentCells::ShowFigureSites(*this, [this](int site) { return GetSiteCell(site); });
 }
 
+void OtherRoleEquiment::RefreshFigure()
+{
+    EquipmentCells::ShowFigureSites(*this, [this](int site) { return GetSiteCell(site); });
+    m_Avatar.UpdataCtr();
+}
+
 void OtherRoleEquiment::OnInitTip(EventDataD& event)
 {
     if (GUITipBase* tip = EquipmentCells::NewMedalTip(event))

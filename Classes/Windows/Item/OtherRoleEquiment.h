@@ -24,6 +24,8 @@ public:
     /// Keeps only the worn ones.
     void SetEquiement(std::span<const Proto::ITEM_INFO> items);
     void UpdataAvatarContainer() { m_Avatar.UpdataCtr(); }
+    /// Shows the items on the figure again, as when hats are hidden or shown.
+    void RefreshFigure();
     /// Forgets the items shown.
     void ClearItem();
 

@@ -1,3 +1,4 @@
+#include "Platform/Engine/Sprite.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "tests/QVGUI/Support/GuiFixture.h"
 #include "tests/QVGUI/Support/ShownTexts.h"
@@ -74,6 +75,30 @@ TEST_F(TreeTest, DeletedItemsLeaveTheScreen)
     TapLine(0);
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(tree->ReadFromFile(Data().Path("absent.txt")));
+}
+
+TEST_F(TreeTest, AnItemDrawsTheFoldPictureOfItsStateUnlessItShowsNone)
+{
+    constexpr int kTagFoldPicture = 3000;
+    // The part of its texture that a shown picture draws.
+    const auto picture = [](const RDWnd2DTreeCtrlItem* item) -> std::optional<Engine::Rect> {
+        const auto* sprite = dynamic_cast<const Engine::Sprite*>(item->GetNode()->GetChildByTag(kTagFoldPicture));
+        return sprite && sprite->IsVisible() ? std::optional(sprite->GetTextureRect()) : std::nullopt;
+    };
+    RDWnd2DTreeCtrlItem* first = tree->FindItem("first");
+    RDWnd2DTreeCtrlItem* second = tree->FindItem("second");
+    Frame();
+    const std::optional<Engine::Rect> folded = picture(first);
+    ASSERT_TRUE(folded);
+    EXPECT_TRUE(picture(second));
+
+    // A row with nothing to fold, such as an entry of a list, draws no picture that would offer to open it.
+    second->SetItemIsShowReduceImage(false);
+    TapLine(0);
+    Frame();
+    EXPECT_FALSE(picture(second));
+    ASSERT_TRUE(picture(first));
+    EXPECT_NE(picture(first), folded);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
@@ -195,6 +196,64 @@ TEST_F(PracticeRefine, AFailureCostsItsStonesAndGoldAndAboveLevelSixALevel)
     Settle();
     EXPECT_EQ(Held(kSword).refineLevel, 6);
     EXPECT_EQ(m_ann.CountItems(kStones), 6 - RefineRules::kSteps[7].stones);
+}
+
+TEST_F(PracticeRefine, EachLevelRaisesTheEquipmentsOwnNumbersOfItsTypesKindOrElseAllOfThem)
+{
+    constexpr int kVigour = 3;
+    using enum RoleAttr;
+    const struct {
+        const char* item;
+        int type, level;
+        std::map<RoleAttr, int> raised;
+    } cases[] = {
+        {"iron_sword", kMight, 2, {{MaxPhyAtk, 2}}},
+        {"oak_staff", kMight, 1, {{MaxPhyAtk, 1}, {MaxMagAtk, 1}}},
+        {"jade_ring", kGuard, 3, {{MaxPhyDef, 3}, {MaxMagDef, 3}}},  // a ring has no defence of its own
+        {"bronze_helmet", kGuard, 1, {{MaxPhyDef, 1}}},
+        {"leather_armour", kVigour, 2, {{MaxHp, 20}}},
+        {"iron_sword", kMight, 0, {}},
+        {"iron_sword", 0, 4, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.type) + " " + std::to_string(c.level));
+        const DATA::Item* data = DATA::ItemConfig::sm_poInstance->GetByKeyName(c.item);
+        ASSERT_TRUE(data);
+        Practice::Item item;
+        item.id = data->id;
+        item.refineType = static_cast<uint8_t>(c.type);
+        item.refineLevel = static_cast<uint8_t>(c.level);
+        Practice::Attributes sum;
+        RefineRules::AddGain(sum, item, *data);
+        std::map<RoleAttr, int> raised;
+        for (size_t id = 0; id < sum.values.size(); ++id) {
+            if (sum.values[id] != 0)
+                raised[static_cast<RoleAttr>(id)] = sum.values[id];
+        }
+        EXPECT_EQ(raised, c.raised);
+    }
+}
+
+TEST_F(PracticeRefine, ARefinedSwordThatIsPutOnRaisesTheAttackByItsGain)
+{
+    AtTheSmith();
+    Refine();
+    Settle();
+    ASSERT_EQ(Held(kSword).refineLevel, 1);
+    const auto wear = [this](int refineLevel) {
+        for (const auto& [guid, held] : m_ann.items) {
+            if (held.id == kSword && held.refineLevel == refineLevel) {
+                auto request = MakeMessage<Proto::ItemApply>();
+                request.itemGuid = guid;
+                Send(m_ann, request);
+                Settle();
+                return m_ann.Attribute(RoleAttr::MaxPhyAtk);
+            }
+        }
+        throw std::runtime_error("no such sword");
+    };
+    const int plain = wear(0);
+    EXPECT_EQ(wear(1), plain + 1);
 }
 
 TEST_F(PracticeRefine, TheFineRefineSpendsTheLuckStoneWhenGiven)

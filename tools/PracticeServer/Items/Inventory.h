@@ -25,6 +25,16 @@ inline constexpr uint16_t kToolBar = 406;
 inline constexpr uint16_t kMoreEquipment = 411;
 inline constexpr uint16_t kEnd = 454;
 
+/// The sub-type of clothes, which are worn at kClothes. Every other kind of equipment is worn at the site that its
+/// sub-type names; the client's tips compare no equipment of sub-type 5 with what is worn.
+inline constexpr uint8_t kClothesSubType = 3;
+
+/// Where equipment of that sub-type is worn (the first of the two rings).
+constexpr uint16_t OfSubType(int subType)
+{
+    return static_cast<uint16_t>(subType == kClothesSubType ? kClothes : subType);
+}
+
 constexpr bool IsWorn(int site)
 {
     return (site >= kWeapon && site < kPackage) || (site >= kMoreEquipment && site < kEnd);

@@ -38,7 +38,8 @@ const DATA::Item* FindForJob(std::span<const char* const> keys, const Avatar& av
 
 const char* WhyNotWear(const Avatar& avatar, const DATA::Item& data, uint16_t site)
 {
-    if (data.type != kEquipmentType || data.subType != (site == Site::kSecondRing ? Site::kRing : site))
+    if (data.type != kEquipmentType ||
+        Site::OfSubType(data.subType) != (site == Site::kSecondRing ? Site::kRing : site))
         return "That is not worn there.";
     if (data.job != 0 && data.job != avatar.attributes[RoleAttr::Job])
         return "That is made for another class.";

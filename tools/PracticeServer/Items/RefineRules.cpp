@@ -23,6 +23,10 @@ constexpr uint8_t kMaterialType = 4;
 constexpr uint8_t kPillType = 5;
 constexpr uint8_t kWornMountSubType = 14;
 constexpr int kCertain = 10000;
+/// The refine types, as the client's scripts name them: Might, Guard and Vigour.
+constexpr int kMight = 1;
+constexpr int kGuard = 2;
+constexpr int kVigour = 3;
 
 /// The materials of each grade, by their item names.
 constexpr std::array<std::string_view, 4> kTransferStones = {"Minor Transfer Stone", "Common Transfer Stone",
@@ -78,9 +82,33 @@ bool Is(const DATA::Item& data, uint8_t type, uint8_t subType)
 
 std::vector<int> RefineRules::TypesFor(int subType)
 {
-    static const std::map<int, std::vector<int>> kTypes = {{1, {1, 3}}, {2, {2, 3}}, {5, {2, 3}}, {8, {1, 2}}};
+    static const std::map<int, std::vector<int>> kTypes = {{1, {1, 3}}, {2, {2, 3}}, {3, {2, 3}}, {8, {1, 2}}};
     const auto found = kTypes.find(subType);
     return found != kTypes.end() ? found->second : std::vector<int>();
+}
+
+void RefineRules::AddGain(Attributes& sum, const Item& item, const DATA::Item& data)
+{
+    using enum RoleAttr;
+    struct Gain {
+        int perLevel;
+        std::vector<std::pair<RoleAttr, int>> raised;  // with the equipment's own value of each
+    };
+    const std::map<int, Gain> gains = {
+        {kMight,
+         {1, {{MaxPhyAtk, data.combat.maxPhyAtk}, {MaxMagAtk, data.combat.maxMagAtk}, {MaxTaoAtk, data.maxTaoAtk}}}},
+        {kGuard, {1, {{MaxPhyDef, data.combat.maxPhyDef}, {MaxMagDef, data.combat.maxMagDef}}}},
+        {kVigour, {10, {{MaxHp, 0}}}},
+    };
+    const auto gain = gains.find(item.refineType);
+    if (item.refineLevel == 0 || gain == gains.end())
+        return;
+    const auto& raised = gain->second.raised;
+    const bool hasAny = std::ranges::any_of(raised, [](const auto& each) { return each.second > 0; });
+    for (const auto& [id, own] : raised) {
+        if (own > 0 || !hasAny)
+            sum[id] += gain->second.perLevel * item.refineLevel;
+    }
 }
 
 int RefineRules::NeededGrade(int level)
@@ -166,6 +194,7 @@ RefineRules::RefineRules(PracticeServer& server) : WorldRules(server)
             item.refineLevel = static_cast<uint8_t>(std::stoi(words[2]));
             item.refineType = static_cast<uint8_t>(words.size() > 3 ? std::stoi(words[3]) : item.refineType);
             Get<ItemRules>().SendUpdate(*player, item);
+            AttributeRules::Recompute(*player);
             return "";
         }
         throw std::runtime_error("the player carries no such item");

@@ -10,6 +10,10 @@
 #include <deque>
 #include <initializer_list>
 
+namespace DATA {
+struct Item;
+}
+
 namespace Proto {
 struct SubmitForm;
 }
@@ -68,6 +72,10 @@ public:
 
     /// The refine types that an equipment of that sub-type takes.
     static std::vector<int> TypesFor(int subType);
+    /// Adds what the refine of a worn equipment gives: each level adds one to the highest of each of its attacks
+    /// (Might) or defences (Guard), to all of that kind when it has none, or ten health (Vigour). The tips say the
+    /// same.
+    static void AddGain(Attributes& sum, const Item& item, const DATA::Item& data);
     /// The grade that a refine level needs of a material: 0 up to level 3, then one more every three levels, to 3.
     static int NeededGrade(int level);
 

@@ -54,7 +54,8 @@ uint16_t UseRules::WornSiteOf(const Avatar& avatar, const DATA::Item& data)
 {
     // A second ring goes on the other hand while that is free, rather than taking the first one's place.
     const bool firstTaken = data.subType == Site::kRing && avatar.items.GetIdAt(Site::kRing) != 0;
-    return firstTaken && avatar.items.GetIdAt(Site::kSecondRing) == 0 ? Site::kSecondRing : data.subType;
+    return firstTaken && avatar.items.GetIdAt(Site::kSecondRing) == 0 ? Site::kSecondRing
+                                                                      : Site::OfSubType(data.subType);
 }
 
 bool UseRules::TakeEffect(Avatar& avatar, const DATA::Item& data)

@@ -24,7 +24,7 @@ using Proto::MarketCurrency;
 using Proto::MarketOrder;
 
 /// Where an item's kind stands on the dealer's tree, by the item table's type and sub-type (see the comments of
-/// `DB/item.xml`). The sub-type of equipment is where it is worn.
+/// `DB/item.xml`). The sub-type of equipment is its kind, and but for clothes where it is worn.
 struct KindOnTree {
     uint8_t type;
     uint8_t subType;
@@ -39,22 +39,22 @@ constexpr uint8_t kSmithsType = 4;
 constexpr uint8_t kPillType = 5;
 
 constexpr KindOnTree kKinds[] = {
-    {kEquipmentType, Site::kWeapon, MarketOrder::kEquipment, 1},   // weapons
-    {kEquipmentType, Site::kClothes, MarketOrder::kEquipment, 2},  // armour
-    {kEquipmentType, Site::kHelmet, MarketOrder::kEquipment, 3},   // helmets
-    {kEquipmentType, Site::kRing, MarketOrder::kEquipment, 6},     // rings
-    {kConsumableType, 1, MarketOrder::kMedicine, 1},               // restores health and mana: plain potions
-    {kConsumableType, 2, MarketOrder::kFunctional, 2},             // moves its user: teleports
-    {kConsumableType, 3, MarketOrder::kMedicine, 3},               // gives a buff: other potions
-    {kMaterialType, 1, MarketOrder::kMaterials, 5},                // other materials
-    {kMaterialType, 3, MarketOrder::kMaterials, 3},                // ores
-    {kSmithsType, 10, MarketOrder::kMaterials, 4},                 // refine stones: refining
-    {kSmithsType, 21, MarketOrder::kMaterials, 4},                 // luck stones
-    {kSmithsType, 3, MarketOrder::kMaterials, 4},                  // identification scrolls
-    {kSmithsType, 13, MarketOrder::kMaterials, 4},                 // transfer stones
-    {kSmithsType, 17, MarketOrder::kMaterials, 4},                 // mount scrolls
-    {kSmithsType, 12, MarketOrder::kMaterials, 2},                 // change essences: essences
-    {kPillType, 1, MarketOrder::kMedicine, 3},                     // the mount's pill: other potions
+    {kEquipmentType, Site::kWeapon, MarketOrder::kEquipment, 1},          // weapons
+    {kEquipmentType, Site::kClothesSubType, MarketOrder::kEquipment, 2},  // armour
+    {kEquipmentType, Site::kHelmet, MarketOrder::kEquipment, 3},          // helmets
+    {kEquipmentType, Site::kRing, MarketOrder::kEquipment, 6},            // rings
+    {kConsumableType, 1, MarketOrder::kMedicine, 1},                      // restores health and mana: plain potions
+    {kConsumableType, 2, MarketOrder::kFunctional, 2},                    // moves its user: teleports
+    {kConsumableType, 3, MarketOrder::kMedicine, 3},                      // gives a buff: other potions
+    {kMaterialType, 1, MarketOrder::kMaterials, 5},                       // other materials
+    {kMaterialType, 3, MarketOrder::kMaterials, 3},                       // ores
+    {kSmithsType, 10, MarketOrder::kMaterials, 4},                        // refine stones: refining
+    {kSmithsType, 21, MarketOrder::kMaterials, 4},                        // luck stones
+    {kSmithsType, 3, MarketOrder::kMaterials, 4},                         // identification scrolls
+    {kSmithsType, 13, MarketOrder::kMaterials, 4},                        // transfer stones
+    {kSmithsType, 17, MarketOrder::kMaterials, 4},                        // mount scrolls
+    {kSmithsType, 12, MarketOrder::kMaterials, 2},                        // change essences: essences
+    {kPillType, 1, MarketOrder::kMedicine, 3},                            // the mount's pill: other potions
 };
 
 /// The category and subcategory under which the dealer's tree lists the item. What the tree names no kind for (mounts,

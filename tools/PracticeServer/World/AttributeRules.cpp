@@ -7,6 +7,7 @@
 #include "GameData/Tables/SuitConfig.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "Network/Protocol/Messages/SkillMessages.h"
+#include "tools/PracticeServer/Items/RefineRules.h"
 #include "tools/PracticeServer/World/ProficiencyRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
@@ -77,6 +78,7 @@ void AddItems(Attributes& sum, const Inventory& items)
         const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id);
         if (data && Site::IsWorn(item.site)) {
             AddCombatValues(sum, *data);
+            RefineRules::AddGain(sum, item, *data);
             sum[item.site == Site::kWeapon ? Brawn : EquipWeight] += data->selfWeight;
             ++suitPieces[data->suit];
         } else if (data && Site::IsCarried(item.site)) {

@@ -2,6 +2,7 @@
 -- The tip tells what it is about in the table `TipParam`.
 
 Import("Items")
+Import("Refining")
 Import("TipLayout")
 Import("GameEvent")
 
@@ -12,7 +13,8 @@ local ICON_INSET = 8
 local SKILL_KIND = 2
 
 local JOBS = { "Warrior", "Mage", "Taoist" }
-local PLACES = { [1] = "Weapon", [2] = "Helmet", [5] = "Clothes", [8] = "Ring", [16] = "Mount" }
+--- By sub-type.
+local PLACES = { [1] = "Weapon", [2] = "Helmet", [3] = "Clothes", [8] = "Ring", [16] = "Mount" }
 local KINDS = { [2] = "Consumable", [3] = "Material" }
 local RANGES = {
     { "Attack", "minPhyAtk", "maxPhyAtk" },
@@ -135,11 +137,23 @@ end
 function ItemTips.Equipment(item)
     local name = (item.refineLevel or 0) > 0 and item.name .. " +" .. item.refineLevel or item.name
     local caption = (PLACES[item.subType] or "Equipment") .. (ItemTips.Place() == "worn" and ", worn" or "")
+    -- A refine raises the highest of some numbers, and says by how much.
+    local gain = RefineGainOf(item)
     return ItemLayout(item, name, caption, function(layout)
         for _, range in ipairs(RANGES) do
-            if item[range[3]] > 0 then
-                layout:Row(range[1], item[range[2]] .. " - " .. item[range[3]], Color.good)
+            local added = gain[range[3]] or 0
+            if item[range[3]] + added > 0 then
+                local most = item[range[3]] + added .. (added > 0 and " (+" .. added .. ")" or "")
+                layout:Row(range[1], item[range[2]] .. " - " .. most, Color.good)
             end
+        end
+        if gain.hp then
+            layout:Row("Health", "+" .. gain.hp, Color.good)
+        end
+        if (item.refineLevel or 0) > 0 then
+            local refined = item.refined
+            local type = refined and refined[1] and refined[1][1] or 0
+            layout:Row("Refine", GetEnhanceTypeStrByType(type) .. " +" .. item.refineLevel, Color.good)
         end
         -- An item that is only shown, a reward or goods, is as durable as its template makes it.
         local most = item.maxDurability or item.templateDurability or 0

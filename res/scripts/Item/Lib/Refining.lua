@@ -11,13 +11,42 @@ EnhanceTypeStr = {
     { "Vigour", 3 },
 }
 
---- Which refine types each kind of equipment takes, by the position where it is worn.
+--- Which refine types each kind of equipment takes, by its sub-type.
 ItemCanEnhanceTypes = {
     { 1, { "Might", "Vigour" } }, -- weapons
     { 2, { "Guard", "Vigour" } }, -- helmets
-    { 5, { "Guard", "Vigour" } }, -- clothes
+    { 3, { "Guard", "Vigour" } }, -- clothes
     { 8, { "Might", "Guard" } }, -- rings
 }
+
+--- What each level of a refine adds, by refine type: one to the highest of each of the equipment's own attacks (Might)
+--- or defences (Guard), to all of that kind when it has none, or ten health (Vigour). The item's fields name them.
+RefineGain = {
+    [1] = { perLevel = 1, fields = { "maxPhyAtk", "maxMagAtk", "maxTaoAtk" } },
+    [2] = { perLevel = 1, fields = { "maxPhyDef", "maxMagDef" } },
+    [3] = { perLevel = 10, fields = { "hp" } },
+}
+
+--- What the refine of an item adds to each of its fields, by field name; empty when it is not refined.
+function RefineGainOf(item)
+    local level = item.refineLevel or 0
+    local refined = item.refined
+    local gain = level > 0 and refined and refined[1] and RefineGain[refined[1][1]]
+    if not gain then
+        return {}
+    end
+    local hasAny = false
+    for _, field in ipairs(gain.fields) do
+        hasAny = hasAny or (item[field] or 0) > 0
+    end
+    local added = {}
+    for _, field in ipairs(gain.fields) do
+        if (item[field] or 0) > 0 or not hasAny then
+            added[field] = gain.perLevel * level
+        end
+    end
+    return added
+end
 
 --- One row for each level that an equipment can rise from, the first for level 0: stones, gold, and the chance in
 --- hundredths of a percent.

@@ -5,6 +5,7 @@
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Item/AvatarShowCtrl.h"
@@ -25,6 +26,7 @@
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Text/Format.h"
+#include "GameData/Settings/GameBasicSetting.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
@@ -160,6 +162,28 @@ TEST_F(CharacterPanel, ShowsEachWornItemInTheCellOfItsSite)
     Change(Guid(1), kItemFieldSite, 30);
     client.Step();
     EXPECT_EQ(shown("Equiment13"), 0u);
+}
+
+TEST_F(CharacterPanel, TheFigureShowsTheHairUnderTheHelmetWhileHatsAreHidden)
+{
+    constexpr uint16_t kHelmet = 301;
+    constexpr int kHelmetSite = 2;
+    Add(Guid(1), kHelmet, kHelmetSite);
+    client.Step();
+    const RoleEquiment* page = panel->GetRoleEquiment();
+    const auto shown = [&](const char* name) {
+        const auto* cell = dynamic_cast<RDItemCtrlCL*>(page->GetChildM(name));
+        const ItemGUIData* model = cell ? cell->GetItemData() : nullptr;
+        return model ? model->m_nGUID : 0;
+    };
+    EXPECT_EQ(shown("HairShow"), Guid(1));
+
+    // As the world does, while the page is open; the helmet's own cell keeps it.
+    GameWndLibAPI::BasicCheckChange(GameBasicSetting::kAvatarDrawOption, true);
+    EXPECT_EQ(shown("HairShow"), 0u);
+    EXPECT_EQ(shown("Equiment0"), Guid(1));
+    GameWndLibAPI::BasicCheckChange(GameBasicSetting::kAvatarDrawOption, false);
+    EXPECT_EQ(shown("HairShow"), Guid(1));
 }
 
 TEST(CharacterFigure, AWomansFigureWearsTheWomansCutOfHerStarterClothesAndHat)

@@ -1,3 +1,4 @@
+#include "Classes/DataMgr/ItemData.h"
 #include "Classes/DataMgr/ItemSites.h"
 #include "Classes/Windows/Item/GUITip.h"
 #include "Classes/Windows/Item/GUITipParser.h"
@@ -9,6 +10,7 @@
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Support/ExpectedErrors.h"
+#include "tools/PracticeServer/Items/Inventory.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,69 @@ TEST_F(ItemCell, AnItemThatArrivesAfterItsWaitingCellHasGoneIsOnlyStored)
     client.Wait(300);
     EXPECT_TRUE(Store().GetTempItemInfoByID(Guid(5)));
     EXPECT_FALSE(FindWindow("GUITipPanel"));
+}
+
+TEST_F(ItemCell, EveryKindOfEquipmentInTheBagIsComparedWithWhatIsWornInItsPlace)
+{
+    constexpr int kBagSite = 22;
+    uint64_t number = 0;
+    for (const DATA::Item* item : DATA::ItemConfig::sm_poInstance->records) {
+        if (item->type != ItemData::kEquipmentType)
+            continue;
+        SCOPED_TRACE(item->keyName);
+        const uint64_t worn = Guid(++number), carried = Guid(++number);
+        Add(worn, item->id, Practice::Site::OfSubType(item->subType));
+        Add(carried, item->id, kBagSite);
+        client.Step();
+        cell->SetItemInfo(&Slots().GetPackageData()[0]);
+        cell->InitItemTip(nullptr);
+        auto* compared = dynamic_cast<GUITipBase*>(FindWindow("GUITipPanel/GUITipBase1"));
+        ASSERT_TRUE(compared);
+        EXPECT_EQ(compared->GetParam("GUID"), std::to_string(worn));
+        EXPECT_FALSE(FindWindow("GUITipPanel/GUITipBase2"));
+
+        FindWindow("GUITipPanel")->CloseM();
+        Destroy(worn);
+        Destroy(carried);
+        client.Step();
+    }
+    EXPECT_GT(number, 10u);
+}
+
+TEST_F(ItemCell, ARefinedItemsTipSaysWhatItsRefineAdds)
+{
+    // Where the equipment block keeps the refine level and its type.
+    constexpr size_t kRefineLevel = 58;
+    constexpr size_t kRefineType = 60;
+    constexpr int kBagSite = 22;
+    const struct {
+        uint16_t item;
+        uint8_t type, level;
+        std::vector<const char*> rows;
+    } cases[] = {
+        {kSword, 1, 2, {"2 - 7 (+2)", "Might +2"}},
+        {kSword, 3, 1, {"2 - 5", "+10", "Vigour +1"}},
+        {201, 2, 3, {"1 - 6 (+3)", "0 - 4 (+3)", "Guard +3"}},  // the leather armour's defence and resistance
+    };
+    uint64_t number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows.back());
+        const uint64_t guid = Guid(++number);
+        Add(guid, c.item, kBagSite, 1, [&](Proto::ITEM_INFO& record) {
+            record.extLength = record.ext.kCapacity;
+            record.ext.data()[kRefineLevel] = c.level;
+            record.ext.data()[kRefineType] = c.type;
+        });
+        client.Step();
+        cell->SetItemInfo(&Slots().GetPackageData()[0]);
+        cell->InitItemTip(nullptr);
+        client.Step();
+        for (const char* row : c.rows)
+            EXPECT_TRUE(FindText(row)) << row;
+        FindWindow("GUITipPanel")->CloseM();
+        Destroy(guid);
+        client.Step();
+    }
 }
 
 TEST_F(ItemCell, TipsLayTheirPartsOut)

@@ -355,11 +355,12 @@ void CFriendDataMgr::RecvAddFriendReq(const Proto::FriendAddReqVerify& message)
 void CFriendDataMgr::OfferToAddBack(const std::string& requester)
 {
     // The server has listed us with the requester already, and asks nothing: the added player is offered the other
-    // half, unless the requester is listed here already, as a friend or as an enemy.
+    // half, unless the requester is listed here already, as a friend or as an enemy. The system line has said who
+    // added us, so the question only asks.
     if (requester.empty() || GetFriendData(requester))
         return;
     const std::string shown = StringHelper::convertGBKToUTF8(PlainPlayerName(requester), true);
-    MessageBoxCL::Ask(Format(Wording("%s 已将您加为好友。也将%s加为好友吗？"), shown, shown), [requester] {
+    MessageBoxCL::Ask(Format(Wording("也将%s加为好友吗？"), shown), [requester] {
         if (CFriendDataMgr* friends = CFriendDataMgr::PeekInstance())
             friends->ReqForAddFriend(requester);
     });

@@ -165,7 +165,7 @@ wait_gone("FriendWindow")
 -- Bob adds Hero: Hero is told so, and offered to add Bob back, which one tap does.
 bot_add_friend("Bob", "Hero")
 wait_for_text("Bob has added you as a friend.")
-wait_until(function() return text_of("MessageBox/MessageText") == "Bob has added you as a friend. Add Bob to your friends too?" end,
+wait_until(function() return text_of("MessageBox/MessageText") == "Add Bob to your friends too?" end,
     nil, "the offer to add Bob back")
 screenshot("added-by-bob")
 local asked = server_received("FriendAddReq")

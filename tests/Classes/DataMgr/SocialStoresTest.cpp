@@ -22,6 +22,7 @@
 #include "QVGUI/Controls/RDWnd2DListBoxCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Classes/Support/TestLua.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -329,6 +330,9 @@ TEST_F(SocialStores, ThePlayerWhoAddedUsIsOfferedBackUnlessListedAlready)
     Friends().RecvAddFriendReq(added);
     MessageBoxCL* offer = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
     ASSERT_NE(offer, nullptr);
+    const RDWnd2DBaseCL* question = FindWindow("MessageBox/MessageText");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->GetTextM(), "Add Cy to your friends too?") << "the system line says who added us";
     offer->OK_OnLButtonUp();
     const auto* request = LastSent<Proto::FriendAddReq>();
     ASSERT_NE(request, nullptr);

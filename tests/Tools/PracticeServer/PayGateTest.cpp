@@ -3,6 +3,7 @@
 #include "Foundation/Crypto/KeySettings.h"
 #include "Foundation/Crypto/MD5.h"
 #include "Foundation/Text/Format.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Platform/Engine/Clock.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Payment/PayGateRules.h"
@@ -22,7 +23,37 @@ std::string Signed(const std::string& text)
     return MD5::HexOf(text, true);
 }
 
+/// A signed order of `amount` units for the account.
+Query OrderOf(uint32_t userId, const std::string& amount, const std::string& agentKey)
+{
+    const std::string user = std::to_string(userId);
+    return Query{{"act", "apppay"},
+                 {"zoneid", "1"},
+                 {"userid", user},
+                 {"paytype", "1"},
+                 {"clienttype", "1"},
+                 {"bundleid", "b"},
+                 {"rechargeamount", amount},
+                 {"unixtime", "1"},
+                 {"sign", Signed("1" + user + "1" + "1" + "b" + amount + "1" + agentKey)}};
+}
+
 }  // namespace
+
+TEST_F(PracticePayGate, APaidOrderSaysInTheChatWhatItGave)
+{
+    Visitor& ann = Enter("Ann");
+    Practice::PayGateRules& gate = m_server.GetRules<Practice::PayGateRules>();
+    const uint32_t annId = m_server.GetAccounts().Find("bot_Ann")->userId;
+    const int lines = ann.bot.CountReceived("CSSysMsgNtf");
+    Json::Value reply;
+    ASSERT_TRUE(Json::Reader().parse(gate.Answer(OrderOf(annId, "6", gate.GetAgentKey())), reply));
+    Settle();
+    ASSERT_EQ(reply["state"].asString(), "1") << reply["msg"].asString();
+    EXPECT_EQ(ann.wealth[RoleExtAttr::Ingot], 600);
+    ASSERT_EQ(ann.bot.CountReceived("CSSysMsgNtf"), lines + 1);
+    EXPECT_EQ(ann.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "You receive 600 ingots.");
+}
 
 TEST_F(PracticePayGate, EachRefusedRequestAnswersWhyAndChangesNoAccount)
 {
@@ -40,18 +71,7 @@ TEST_F(PracticePayGate, EachRefusedRequestAnswersWhyAndChangesNoAccount)
                      {"apptype", purpose},
                      {"sign", Signed(name + phone + purpose + userKey)}};
     };
-    const auto order = [&](uint32_t userId, const std::string& amount) {
-        const std::string user = std::to_string(userId);
-        return Query{{"act", "apppay"},
-                     {"zoneid", "1"},
-                     {"userid", user},
-                     {"paytype", "1"},
-                     {"clienttype", "1"},
-                     {"bundleid", "b"},
-                     {"rechargeamount", amount},
-                     {"unixtime", "1"},
-                     {"sign", Signed("1" + user + "1" + "1" + "b" + amount + "1" + agentKey)}};
-    };
+    const auto order = [&](uint32_t userId, const std::string& amount) { return OrderOf(userId, amount, agentKey); };
     const std::string testerPassword = [&] {
         std::string hex;
         for (const char byte : tester.GetDigest())

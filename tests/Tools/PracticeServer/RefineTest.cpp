@@ -1,3 +1,4 @@
+#include "Foundation/Text/FixedText.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
@@ -6,6 +7,7 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Items/RefineRules.h"
+#include "tools/PracticeServer/World/Tables.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +92,19 @@ protected:
 };
 
 }  // namespace
+
+TEST(PracticeRefineContent, OnlyWhatTheSmithTakesAsStonesSaysThatHeRefinesWithIt)
+{
+    StarterTables tables;
+    const DATA::Item* stones = Practice::FindRow<DATA::ItemConfig>(kStones);
+    ASSERT_NE(stones, nullptr);
+    for (const DATA::Item* row : Practice::AllRows<DATA::ItemConfig>()) {
+        if (TextOf(row->desc).find("refines equipment") == std::string_view::npos)
+            continue;
+        SCOPED_TRACE(TextOf(row->name));
+        EXPECT_EQ(std::pair(row->type, row->subType), std::pair(stones->type, stones->subType));
+    }
+}
 
 TEST_F(PracticeRefine, RefusesWhatIsNotTheOwnRightItemInItsSiteAndTakesNothing)
 {

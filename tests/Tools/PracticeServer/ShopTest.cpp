@@ -1,3 +1,4 @@
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -82,6 +83,58 @@ TEST_F(PracticeShop, GoodsAreSoldOnlyByTheShopNearbyAndOnlyForTheirPrice)
     Settle();
     Buy(kHealthPotionRow, 1);
     EXPECT_EQ(m_ann.CountItems(kHealthPotion), 13) << "away from the merchant";
+}
+
+TEST_F(PracticeShop, EachPurchaseSaysInTheChatWhatItGaveAndWhatItCost)
+{
+    // What a sale says of the merchant, a purchase says too: of the merchant's goods and of the mall's, in each purse.
+    Choose(kMerchant, "shop", {18, 9});
+    Run("wealth Ann bound_gold 100");
+    Run("wealth Ann ingots 100");
+    const auto atMerchant = [this](uint8_t currency) {
+        return [this, currency] {
+            auto request = MakeMessage<Proto::TradeNpcBuy>();
+            request.shopId = 1;
+            request.itemId = kHealthPotionRow;
+            request.count = 3;
+            request.bindGold = currency;
+            Send(m_ann, request);
+        };
+    };
+    const auto atMall = [this](uint32_t goods, uint16_t count) {
+        return [this, goods, count] {
+            auto request = MakeMessage<Proto::TradeMallBuy>();
+            request.mallItemId = goods;
+            request.count = count;
+            Send(m_ann, request);
+        };
+    };
+    constexpr uint32_t kMallPotion = 3, kMallGown = 2,
+                       kMallRefineStone = 24;  // gold at a fifth off, ingots, bound gold
+    const struct {
+        const char* what;
+        std::function<void()> buy;
+        std::string said;
+    } cases[] = {
+        {"the merchant's, for gold", atMerchant(Proto::TradeNpcBuy::kGold),
+         "You buy Small Health Potion (3) for 30 gold."},
+        {"the merchant's, for bound gold", atMerchant(Proto::TradeNpcBuy::kBoundGold),
+         "You buy Small Health Potion (3) for 30 bound gold."},
+        {"the mall's, for gold", atMall(kMallPotion, 2), "You buy Small Health Potion (2) for 16 gold."},
+        {"the mall's, for ingots", atMall(kMallGown, 1), "You buy Festival Gown for 50 ingots."},
+        {"the mall's, for bound gold", atMall(kMallRefineStone, 1), "You buy Refine Stone for 20 bound gold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int lines = m_ann.bot.CountReceived("CSSysMsgNtf");
+        c.buy();
+        ASSERT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), lines + 1);
+        EXPECT_EQ(m_ann.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), c.said);
+    }
+    const int lines = m_ann.bot.CountReceived("CSSysMsgNtf");
+    atMall(kMallGown, 2)();  // 100 ingots, and 50 are left
+    EXPECT_EQ(m_ann.LastBox(), "You cannot afford that.");
+    EXPECT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), lines) << "a refused purchase says only why";
 }
 
 TEST_F(PracticeShop, APurchasePutsAgainTheStackThatItJoinedAndNotTheBag)

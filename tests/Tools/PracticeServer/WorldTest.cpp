@@ -2,6 +2,7 @@
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
@@ -382,6 +383,11 @@ TEST_F(PracticeWorld, WolvesKillOnSightAndTheDeadRiseAtHome)
     Wait(60000);
     ASSERT_TRUE(ann.inView.at(ann.Guid()).dead);
     EXPECT_EQ(ann.bot.LastReceived<Proto::ObjDieNtf>()->killerName, "Grey Wolf");
+    const auto lastLine = [&ann] {
+        const auto* line = ann.bot.LastReceived<Proto::CSSysMsgNtf>();
+        return line ? line->text.Str() : std::string();
+    };
+    EXPECT_EQ(lastLine(), "You were slain by Grey Wolf.") << "the chat keeps who killed";
     EXPECT_EQ(ann.Attribute(Hp), 0);
     EXPECT_FALSE(Move(ann, {25, 36}));
     EXPECT_FALSE(Cast(ann, kPlainAttack));
@@ -395,6 +401,7 @@ TEST_F(PracticeWorld, WolvesKillOnSightAndTheDeadRiseAtHome)
     Wait(60000);
     EXPECT_EQ(ann.Attribute(Hp), 60);
     Run("hurt Ann 60");
+    EXPECT_EQ(lastLine(), "You have fallen.") << "hurt by nobody";
     Send(ann, MakeMessage<Proto::PlayerReliveReq>());
     EXPECT_FALSE(ann.inView.at(ann.Guid()).dead);
     EXPECT_EQ(ann.Attribute(Hp), 60);

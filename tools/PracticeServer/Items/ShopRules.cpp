@@ -163,6 +163,8 @@ void ShopRules::OnBuy(Player& player, const Proto::TradeNpcBuy& request)
     if (!Get<ItemRules>().Give(player, item->id, request.count, purse == RoleExtAttr::BoundGold))
         return m_world.TellInBox(player, ItemRules::kPackageFull);
     Get<AttributeRules>().AddWealth(player, purse, -total);
+    Get<ChatRules>().TellSystemLine(player, "You buy " + ItemRules::NameOf(item->id, request.count) + " for " +
+                                                AttributeRules::Amount(purse, total) + ".");
 }
 
 int64_t ShopRules::SaleValue(const Item& item)

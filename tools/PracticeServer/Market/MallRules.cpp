@@ -5,6 +5,7 @@
 #include "GameData/Tables/MallConfig.h"
 #include "Network/Protocol/Messages/ShopMessages.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/Tables.h"
 
@@ -181,6 +182,8 @@ void MallRules::OnBuy(Player& player, const Proto::TradeMallBuy& request)
     m_till[*currency] += total;
     left -= request.count;
     items.Give(player, item->id, request.count);
+    Get<ChatRules>().TellSystemLine(player, "You buy " + ItemRules::NameOf(item->id, request.count) + " for " +
+                                                AttributeRules::Amount(*currency, total) + ".");
     // The buyer sees the stock that is left, on the tab shown and among the featured goods.
     auto again = MakeMessage<Proto::TradeMallListReq>();
     again.page = m_tabShown[player.guid];

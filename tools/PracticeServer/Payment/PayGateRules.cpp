@@ -8,6 +8,7 @@
 #include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/SessionMessages.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 
 #include <charconv>
@@ -482,7 +483,9 @@ std::string PayGateRules::Order(const Query& query)
     }
     const int64_t ingots = int64_t{amount} * kIngotsPerUnit;
     const int64_t given = ingots + ingots * percent / 100;
-    Get<AttributeRules>().AddWealth(World::PlayerOf(*account->playing), RoleExtAttr::Ingot, given);
+    Player& payer = World::PlayerOf(*account->playing);
+    Get<AttributeRules>().AddWealth(payer, RoleExtAttr::Ingot, given);
+    Get<ChatRules>().TellSystemLine(payer, "You receive " + AttributeRules::Amount(RoleExtAttr::Ingot, given) + ".");
     const std::string order = Format("PO%06u", m_nextOrder++);
     const int64_t now =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())

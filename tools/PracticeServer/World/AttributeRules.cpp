@@ -289,6 +289,18 @@ bool AttributeRules::SetLevel(Avatar& avatar, int level)
     return true;
 }
 
+std::string AttributeRules::Amount(RoleExtAttr kind, int64_t amount)
+{
+    const char* currency = " gold";
+    if (kind == RoleExtAttr::BoundGold)
+        currency = " bound gold";
+    else if (kind == RoleExtAttr::Ingot)
+        currency = " ingots";
+    else if (kind == RoleExtAttr::BoundIngot)
+        currency = " bound ingots";
+    return std::to_string(amount) + currency;
+}
+
 bool AttributeRules::AddWealth(Avatar& avatar, RoleExtAttr kind, int64_t amount)
 {
     int64_t& held = avatar.wealth.at(static_cast<size_t>(kind));

@@ -4,6 +4,8 @@
 
 #include "tools/PracticeServer/World/WorldRules.h"
 
+#include <string>
+
 namespace Practice {
 
 class AttributeRules final : public WorldRules {
@@ -23,6 +25,8 @@ public:
     bool SetLevel(Avatar& avatar, int level);
     /// A negative amount takes; false, and no change, when there is not that much.
     bool AddWealth(Avatar& avatar, RoleExtAttr kind, int64_t amount);
+    /// An amount of a currency as a line says it: "60 gold", "20 bound gold", "600 ingots".
+    static std::string Amount(RoleExtAttr kind, int64_t amount);
 
     /// For a client that knows nothing of the avatar yet.
     void SendSkills(Avatar& avatar);

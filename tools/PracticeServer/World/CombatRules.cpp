@@ -276,6 +276,10 @@ void CombatRules::Kill(Fighter& victim, Fighter* killer)
         notice.killerName = killer->name;
     }
     m_world.Broadcast(victim, notice);
+    // The revival offer says only that the player fell; the chat keeps by whom.
+    if (const auto* player = dynamic_cast<const Player*>(&victim))
+        Get<ChatRules>().TellSystemLine(*player, killer && killer != &victim ? "You were slain by " + killer->name + "."
+                                                                             : std::string("You have fallen."));
 
     onDied(victim);
     auto* monster = dynamic_cast<Monster*>(&victim);

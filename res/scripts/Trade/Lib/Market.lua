@@ -17,5 +17,5 @@ function GetAttrRefName(index)
 end
 
 -- The currencies of the market's orders, by value type.
-valuetype = { [0] = "Gold", [1] = "Ingots" }
+valuetype = { [0] = "gold", [1] = "ingots" }
 LuaGlobal.DelegateChargeInfo = "The market keeps a hundredth of the worth, at least 1 gold, when the order is posted."

@@ -480,7 +480,7 @@ TEST_F(MarketWindows, AnOrderRowShowsItsPriceInIngotsAndItsTimeLeftWhole)
     answer.items.Append(answer.itemCount, order);
     dealer->UpdateUI(answer);
     dealer->Child("ORDER_LIST")->DrawM(RDGetUIManager()->GetCanvas());
-    for (const char* cell : {"1 @ 120 Ingots", "1d 23h"}) {
+    for (const char* cell : {"1 @ 120 ingots", "1d 23h"}) {
         const auto drawn = FindText(cell);
         EXPECT_TRUE(drawn && drawn->text.starts_with(cell)) << cell;
     }

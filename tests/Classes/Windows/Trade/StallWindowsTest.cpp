@@ -204,7 +204,7 @@ TEST_F(StallWindows, AShorterStallListHidesTheOldRowsAndABuyNeedsASelection)
         visit->SetItemInfo(count, prices.data(), types.data(), items.data());
     };
     fill(3);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price2"), "Ingots 1500");
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price2"), "ingots 1500");
     visit->SelectItem(2);
     fill(1);
     for (const char* format : {"ItemList\\Item%d", "ItemList\\ItemBtn%d", "ItemList\\Name%d", "ItemList\\Price%d"}) {
@@ -297,9 +297,9 @@ TEST_F(StallWindows, APriceTimesACountIsShownWholeAndASumBeyondPayingIsRefused)
         const char* total;  // of the amount
         bool asked;
     } cases[] = {
-        {kMost, 2, "Gold 55340232221128654845", "Gold 36893488147419103230", false},
-        {uint64_t{1} << 62, 2, "Gold 13835058055282163712", "Gold 9223372036854775808", false},
-        {(kMost >> 1) / 2, 2, "Gold 13835058055282163709", "Gold 9223372036854775806", true},
+        {kMost, 2, "gold 55340232221128654845", "gold 36893488147419103230", false},
+        {uint64_t{1} << 62, 2, "gold 13835058055282163712", "gold 9223372036854775808", false},
+        {(kMost >> 1) / 2, 2, "gold 13835058055282163709", "gold 9223372036854775806", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
@@ -338,10 +338,10 @@ TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
     const uint64_t price = 20;
     const uint8_t type = Proto::StallPriceType::kGold;
     visit->SetItemInfo(1, &price, &type, &item);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "Gold 200") << "a row shows what its whole stack costs";
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 200") << "a row shows what its whole stack costs";
     visit->SelectItem(0);
     client.Wait(100);
-    EXPECT_EQ(TextOf(*visit, "Price"), "Gold 20") << "the chosen item's price of one";
+    EXPECT_EQ(TextOf(*visit, "Price"), "gold 20") << "the chosen item's price of one";
     const std::string stack = " / " + std::to_string(Template(kPotion).stack);
     EXPECT_TRUE(FindText("10" + stack));
 
@@ -355,7 +355,7 @@ TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
     notice.price = 20;
     handlers.OnRecv_TradeStallBuyNtf(notice);
     client.Wait(100);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "Gold 140");
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 140");
     EXPECT_TRUE(FindText("7" + stack)) << "the tip's stack";
     EXPECT_FALSE(FindText("10" + stack));
 }

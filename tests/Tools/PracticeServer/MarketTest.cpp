@@ -91,6 +91,10 @@ TEST_F(PracticeStall, OfTwoBuyersOfOneStackOnlyOneGetsIt)
     EXPECT_EQ(Gold(m_ann), kStarterGold + 50);
     EXPECT_EQ(Gold(m_bob) + Gold(m_cid), 2 * kStarterGold - 50);
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallBuyNtf"), 1) << "one sale";
+    Visitor& buyer = m_bob.CountItems(kHealthPotion) == 20 ? m_bob : m_cid;
+    const auto* line = buyer.bot.LastReceived<Proto::CSSysMsgNtf>();
+    ASSERT_TRUE(line) << "the buyer hears what he bought";
+    EXPECT_EQ(line->text.Str(), "You buy Small Health Potion (10) for 50 gold.");
 }
 
 TEST_F(PracticeStall, RefusesWhatTheStallOrTheBuyerCannotCover)

@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tools/PracticeServer/Accounts.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
+#include "tools/PracticeServer/Social/ChatRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
 #include "tools/PracticeServer/World/Tables.h"
@@ -279,6 +280,9 @@ void StallRules::OnBuy(Player& player, const Proto::TradeStallBuy& request)
     notice.price = static_cast<int64_t>(price);
     m_world.Tell(player, notice);
     m_world.Tell(*owner, notice);
+    // The seller's client tells him of the sale; the buyer hears what he bought as from a merchant.
+    Get<ChatRules>().TellSystemLine(player, "You buy " + ItemRules::NameOf(id, request.count) + " for " +
+                                                AttributeRules::Amount(currency, total) + ".");
 }
 
 void StallRules::Close(Player& player)

@@ -145,3 +145,78 @@ TEST_F(PracticeTrade, ATradeMovesItemsOnlyIntoFreeCellsOfThePackage)
     EXPECT_EQ(m_bob.CountItems(kHealthPotion), 20);
     EXPECT_EQ(m_bob.CountItems(kManaPotion), 20);
 }
+
+TEST_F(PracticeTrade, AnItemThatMustStayWithItsOwnerGoesIntoNoTradeOrStall)
+{
+    constexpr uint16_t kMoonleaf = 501;  // a quest item, whose template says it may not be traded
+    constexpr uint16_t kJadeRing = 302;
+    // Beside each other, where stalls may stand.
+    Run("place Ann village 10 18");
+    Run("place Bob village 10 18");
+    Run("give Ann " + std::to_string(kMoonleaf));
+    Run("give Ann " + std::to_string(kJadeRing) + " 1 1");  // bound to her
+    Settle();
+    auto lock = MakeMessage<Proto::TradeP2PLock>();
+    lock.lockState = 1;
+    const auto trade = [&](uint16_t id) {
+        Send(m_ann, Asking(m_bob));
+        Send(m_bob, Answering(m_ann, true));
+        auto put = MakeMessage<Proto::TradeP2PArrange>();
+        put.arrangeType = Proto::TradeP2PArrange::kPutIn;
+        put.itemGuid = m_ann.FindItem(id);
+        Send(m_ann, put);
+        Send(m_ann, lock);
+        Send(m_bob, lock);
+        Send(m_ann, MakeMessage<Proto::TradeP2PConfirme>());
+        Send(m_bob, MakeMessage<Proto::TradeP2PConfirme>());
+    };
+    const auto stall = [&](uint16_t id) {
+        Send(m_ann, MakeMessage<Proto::TradeStallReady>());
+        auto message = MakeMessage<Proto::TradeStall>();
+        Proto::TradeStall& request = message;
+        request.stallName = "Ann's goods";
+        request.itemGuids[0] = m_ann.FindItem(id);
+        request.priceTypes[0] = Proto::StallPriceType::kGold;
+        request.prices[0] = 5;
+        request.itemCount = 1;
+        Send(m_ann, request);
+        auto buy = MakeMessage<Proto::TradeStallBuy>();
+        buy.playerId = m_ann.Guid();
+        buy.itemGuid = request.itemGuids[0];
+        buy.count = 1;
+        Send(m_bob, buy);
+        Run("stall Ann close");
+    };
+    const struct {
+        const char* where;
+        std::function<void(uint16_t)> pass;
+    } ways[] = {{"stall", stall}, {"trade", trade}};
+    const struct {
+        uint16_t id;
+        std::string refusal;  // empty: it goes
+    } items[] = {
+        {kMoonleaf, "Moonleaf cannot be traded."},
+        {kJadeRing, "Jade Ring is bound to you and cannot be traded."},
+        {kHealthPotion, ""},
+    };
+    for (const auto& way : ways) {
+        for (const auto& item : items) {
+            SCOPED_TRACE(std::string(way.where) + " " + std::to_string(item.id));
+            const int annHas = m_ann.CountItems(item.id);
+            const int bobHas = m_bob.CountItems(item.id);
+            const int64_t annGold = m_ann.wealth[RoleExtAttr::Gold];
+            const int64_t bobGold = m_bob.wealth[RoleExtAttr::Gold];
+            const std::string told = ToldAfter(m_ann, [&] { way.pass(item.id); });
+            if (!item.refusal.empty()) {
+                EXPECT_EQ(told, item.refusal);
+                EXPECT_EQ(m_ann.CountItems(item.id), annHas);
+                EXPECT_EQ(m_bob.CountItems(item.id), bobHas);
+                EXPECT_EQ(m_ann.wealth[RoleExtAttr::Gold], annGold);
+                EXPECT_EQ(m_bob.wealth[RoleExtAttr::Gold], bobGold);
+            } else {
+                EXPECT_LT(m_ann.CountItems(item.id), annHas) << told;
+                EXPECT_GT(m_bob.CountItems(item.id), bobHas);
+            }
+        }
+    }
+}

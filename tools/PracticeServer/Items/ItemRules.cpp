@@ -277,6 +277,26 @@ bool ItemRules::RefusesUnknown(const Avatar& avatar, const Item* item)
     return true;
 }
 
+bool ItemRules::MayChangeHands(const DATA::Item& data)
+{
+    return data.tradable != 0;
+}
+
+bool ItemRules::RefusesToChangeHands(const Avatar& avatar, const Item* item)
+{
+    const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
+    if (!data)
+        return false;
+    if (item->bound) {
+        m_world.TellInBox(avatar, NameOf(item->id, 1) + " is bound to you and cannot be traded.");
+        return true;
+    }
+    if (MayChangeHands(*data))
+        return false;
+    m_world.TellInBox(avatar, NameOf(item->id, 1) + " cannot be traded.");
+    return true;
+}
+
 void ItemRules::OnMove(Avatar& avatar, const Proto::ItemMove& request)
 {
     const Item* item = std::as_const(avatar.items).Find(request.itemGuid);

@@ -26,6 +26,11 @@ public:
     /// Whether `item` is one whose template has left the content, and so cannot be used, moved or traded; the avatar is
     /// told. Such an item stays where it is, and kept.
     bool RefusesUnknown(const Avatar& avatar, const Item* item);
+    /// Whether the item table lets an item of the kind pass from one player to another: a quest item stays.
+    static bool MayChangeHands(const DATA::Item& data);
+    /// Whether `item` must stay with its owner, by its template or because it is bound to him, and so goes into no
+    /// trade or stall; the avatar is told ("Moonleaf cannot be traded."). An unknown item is left to RefusesUnknown.
+    bool RefusesToChangeHands(const Avatar& avatar, const Item* item);
 
     explicit ItemRules(PracticeServer& server);
 

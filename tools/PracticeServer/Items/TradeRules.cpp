@@ -152,6 +152,8 @@ void TradeRules::OnArrange(Player& player, const Proto::TradeP2PArrange& request
         if (!item || !player.items.IsInPackage(item->site) || offered != side.items.end() ||
             side.items.size() >= kSlots)
             return;
+        if (Get<ItemRules>().RefusesToChangeHands(player, item))
+            return;
         side.items.push_back(item->guid);
     } else {
         if (offered == side.items.end())

@@ -99,7 +99,7 @@ std::string KeyNameOf(uint16_t itemId)
 /// Whether the item table lets the item be sold at the market: it may pass to another player, and go to auction.
 bool Dealt(const DATA::Item& item)
 {
-    return item.canAuction && item.tradable;
+    return item.canAuction && ItemRules::MayChangeHands(item);
 }
 
 uint16_t ItemIdOf(const MarketRules::SellOrder& order)

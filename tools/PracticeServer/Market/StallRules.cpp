@@ -164,8 +164,10 @@ void StallRules::OnStall(Player& player, const Proto::TradeStall& request)
         const Item* item = std::as_const(player.items).Find(request.itemGuids[index]);
         if (Get<ItemRules>().RefusesUnknown(player, item))
             return;
-        if (!item || !player.items.IsInPackage(item->site) || item->bound)
+        if (!item || !player.items.IsInPackage(item->site))
             return m_world.TellInBox(player, "One of those items cannot be sold.");
+        if (Get<ItemRules>().RefusesToChangeHands(player, item))
+            return;
         if (std::ranges::find(goods, item->guid, &Goods::item) != goods.end())
             return m_world.TellInBox(player, "An item can be on the stall only once.");
         if (!Proto::StallPriceType::IsValid(request.priceTypes[index]))

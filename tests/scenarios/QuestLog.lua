@@ -26,6 +26,8 @@ expect(ready and math.abs(ready.y - row.y) < row.height / 2, "the quest's name d
 screenshot("untracked")
 tap("QuestDlg/DropQuest")
 wait_gone("QuestDlg/QuestBtn0")
+-- The log asks nothing before giving a quest up, so the chat says which one went.
+wait_for_system_line("You give up A Word with the Smith.")
 wait_for("QuestDlg/NoQuestLine")
 tap("QuestDlg/Close")
 

@@ -110,9 +110,9 @@ wait(300)
 tap(role(bob))
 wait_for("VisitStallNew")
 wait_until(function() return text_of("VisitStallNew/Edit0") == "Bob" end, nil, "the owner")
--- A row shows what its whole stack costs, and the list says so.
+-- A row shows what all its pieces cost, and the list says so.
 wait_until(function() return text_of("VisitStallNew/ItemList/Price0") == "gold 20" end, nil, "ten potions at 2")
-expect(find_text("Goods, each priced for its whole stack"), "the list's heading")
+expect(find_text("Goods, sold by the piece; a row shows what all its pieces cost"), "the list's heading")
 expect(control("VisitStallNew/ItemList/Item1").shown, "the second row")
 expect(not control("VisitStallNew/ItemList/Item2").shown, "no third row")
 expect(not control("VisitStallNew/Buy").enabled, "nothing to buy before a choice")

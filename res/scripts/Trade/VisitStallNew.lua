@@ -7,8 +7,10 @@ wnd:Label { text = "Owner", x = 404, y = 80, w = 80, h = 42 }
 wnd:Label { "Edit0", x = 488, y = 80, w = 200, h = 42, color = Color.heading }
 
 wnd:Frame { x = 28, y = 136, w = 660, bottom = 96 }
--- A row's price is what its whole stack costs; the price of one is beside the list, with the chosen item.
-wnd:Label { text = "Goods, each priced for its whole stack", x = 44, y = 144, w = 628, h = 34, color = Color.muted }
+-- The seller prices one piece, and a purchase pays that for each piece bought; a row shows what all of its pieces
+-- cost, and the price of one is beside the list, with the chosen item.
+wnd:Label { text = "Goods, sold by the piece; a row shows what all its pieces cost", x = 44, y = 144, w = 628, h = 34,
+            color = Color.muted }
 local list = wnd:Scroll { "ItemList", x = 36, y = 182, w = 644, bottom = 104 }
 local CELL_W, CELL_H, GAP = 316, 90, 8
 for cell = 0, 24 do
@@ -22,14 +24,15 @@ end
 
 wnd:Frame { x = 708, right = 28, y = 136, bottom = 96 }
 wnd:Scroll { "GUITipPanel", x = 716, y = 144, right = 36, h = 270 }
-wnd:Label { text = "Price", x = 724, y = 428, w = 100, h = 42 }
-wnd:Label { "Price", x = 830, y = 428, w = 220, color = Color.gold }
+-- Each value stands as tall as its label, so that both stand on one line.
+wnd:Label { text = "Each", x = 724, y = 428, w = 100, h = 42 }
+wnd:Label { "Price", x = 830, y = 428, w = 220, h = 42, color = Color.gold }
 wnd:Label { text = "Amount", x = 724, y = 472, w = 100, h = 42 }
 wnd:Button { "SubCountButton", image = Skin.Minus, x = 830, y = 470 }
 wnd:Edit { "AmountEdit", text = "1", number = true, max = 5, x = 882, y = 471, w = 110, align = "center" }
 wnd:Button { "AddCountButton", image = Skin.Plus, x = 1000, y = 470 }
 wnd:Label { text = "Total", x = 724, y = 516, w = 100, h = 42 }
-wnd:Label { "TotalPrice", x = 830, y = 516, w = 140, color = Color.gold }
+wnd:Label { "TotalPrice", x = 830, y = 516, w = 140, h = 42, color = Color.gold }
 wnd:Button { "Buy", text = "Buy", size = "small", right = 44, y = 514 }
 
 wnd:Money { "YinLiang", x = 28, bottom = 34, w = 200 }

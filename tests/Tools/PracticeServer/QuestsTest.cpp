@@ -256,6 +256,30 @@ TEST_F(ServerQuests, AClaimedAchievementSaysInTheChatWhatItGaveAndWaitsForRoomIn
     }
 }
 
+TEST_F(ServerQuests, AQuestGivenUpIsNamedInTheChatAndStartsAfreshWhenTakenAgain)
+{
+    constexpr uint16_t kSlimeTrouble = 2;  // three slimes
+    Visitor& ann = Enter("Ann");
+    ASSERT_TRUE(Accept(ann, 1) && HandIn(ann, 1) && Accept(ann, kSlimeTrouble));
+    Kill("slime", 2);
+    auto drop = MakeMessage<Proto::QuestDrop>();
+    drop.questId = kSlimeTrouble;
+    EXPECT_TRUE(IsAnswered(ann, drop, "QuestDropNtf"));
+    const auto* line = ann.bot.LastReceived<Proto::CSSysMsgNtf>();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text.Str(), "You give up Slime Trouble.");
+
+    const int lines = ann.bot.CountReceived("CSSysMsgNtf");
+    EXPECT_FALSE(IsAnswered(ann, drop, "QuestDropNtf")) << "a quest no longer taken";
+    EXPECT_EQ(ann.bot.CountReceived("CSSysMsgNtf"), lines);
+
+    ASSERT_TRUE(Accept(ann, kSlimeTrouble));
+    Kill("slime", 2);
+    EXPECT_FALSE(HandIn(ann, kSlimeTrouble)) << "the slimes before count no more";
+    Kill("slime", 1);
+    EXPECT_TRUE(HandIn(ann, kSlimeTrouble));
+}
+
 TEST_F(ServerQuests, EachRefusedRequestTellsThePlayerWhy)
 {
     Visitor& ann = Enter("Ann");

@@ -140,13 +140,16 @@ void QuestRules::OnAccomplish(Player& player, const Proto::QuestAccomplish& requ
     SendOffers(player);
 }
 
-/// The client asks for the offers by itself afterwards.
+/// The client asks for the offers by itself afterwards. The log gives a quest up at a tap, unasked, so the chat says
+/// which quest went.
 void QuestRules::OnDrop(Player& player, const Proto::QuestDrop& request)
 {
     if (!QuestJournal::Of(player).taken.contains(request.questId))
         return;
     QuestJournal::Change(player).taken.erase(request.questId);
     m_world.Tell(player, About<Proto::QuestDropNtf>(request.questId));
+    if (const QuestHolder* quest = QuestJournal::FindTemplate(request.questId))
+        Get<ChatRules>().TellSystemLine(player, "You give up " + quest->name + ".");
 }
 
 void QuestRules::OnKilled(Player& player, const Monster& monster)

@@ -360,6 +360,45 @@ TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
     EXPECT_FALSE(FindText("10" + stack));
 }
 
+TEST_F(StallWindows, APriceStandsOnItsLabelsLineAndTheVisitorReadsThatARowIsAllItsPieces)
+{
+    const auto expectOnOneLine = [](const char* label, const std::string& value) {
+        SCOPED_TRACE(label);
+        const auto drawnLabel = FindText(label);
+        const auto drawnValue = FindText(value);
+        ASSERT_TRUE(drawnLabel && drawnValue);
+        EXPECT_NEAR(drawnLabel->center.y, drawnValue->center.y, 1.0f);
+    };
+    Add(Guid(1), kPotion, kPackageSites.SiteOf(0), 2);
+    GameStall* stall = Ready();
+    ASSERT_TRUE(stall);
+    Put(*stall, Guid(1), "30");
+    client.Wait(100);
+    ASSERT_EQ(TextOf(*stall, "ItemPrice"), "gold 30");
+    expectOnOneLine("Price", "gold 30");
+    stall->EndStall_OnLButtonUp();
+    client.Wait(100);
+
+    VisitStallNew* visit = ShowWnd<VisitStallNew>();
+    ASSERT_TRUE(visit);
+    Proto::ITEM_INFO item{};
+    item.itemGuid = Guid(10);
+    item.itemId = kPotion;
+    item.amount = 3;
+    const uint64_t price = 30;
+    const uint8_t type = Proto::StallPriceType::kGold;
+    visit->SetItemInfo(1, &price, &type, &item);
+    visit->SelectItem(0);
+    auto* amount = visit->Child<RDWnd2DEditCL>("AmountEdit");
+    amount->SetTextM("2");
+    amount->SendStrChange();
+    client.Wait(100);
+    EXPECT_TRUE(FindText("Goods, sold by the piece; a row shows what all its pieces cost"));
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 90");
+    expectOnOneLine("Each", "gold 30");
+    expectOnOneLine("Total", "gold 60");
+}
+
 TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)
 {
     // A package item, whose tip elsewhere offers to drop or wear it.

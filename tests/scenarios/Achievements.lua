@@ -102,9 +102,12 @@ expect_equal(text_of("Campaign/Row1/Times"), "0/3")
 expect(find_text("0/No limit"), "the one without a limit")
 -- Before a row is chosen the details' heads stand over nothing, so they are not shown.
 expect(not is_shown("Campaign/DetailHeads") and not find_text("Host"), "no head without its details")
+expect(find_text("Choose an activity to see its details."), "the side saying what it is for")
+screenshot("campaigns-opened")
 tap("Campaign/Row1/Name")
 wait_until(function() return text_of("Campaign/CampaignNPCEdit") == "Mira" end, nil, "the details")
 expect(find_text("Host") and find_text("Rewards"), "the heads over the details")
+expect(not find_text("Choose an activity to see its details."), "no hint over the details")
 screenshot("campaigns")
 -- Joining another than the one looked at shows the one joined; joined to its limit, the row says so.
 local patrol

@@ -3,6 +3,7 @@
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -37,6 +38,7 @@
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeBot.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,27 @@ TEST(CharacterFigure, TheFiguresHairIsTheHairThatTheWorldDrawsForEveryClassAndSe
             GameWndLibAPI::BasicCheckChange(GameBasicSetting::kAvatarDrawOption, false);
         }
     }
+}
+
+TEST(CharacterFigure, AnotherPlayersFigureWearsTheHairThatTheWorldDrawsForThatPlayer)
+{
+    constexpr uint32_t kHairFigures = 1891200000;
+    TestClient client;
+    client.EnterWorld();
+    const uint64_t other =
+        client.AddBot({.name = "Bea", .job = kJobTaoist, .gender = kSexWoman, .account = "bea"}).Guid();
+    ASSERT_TRUE(client.WaitUntil([&] {
+        const auto player = GameSence::GetInstance()->GetOtherPlayer(other);
+        return player && player->GetAvatar()->GetPartID(kSlotHair) != 0;
+    }));
+    const uint32_t worldHair = GameSence::GetInstance()->GetOtherPlayer(other)->GetAvatar()->GetPartID(kSlotHair);
+    // As the player menu's look at the equipment asks.
+    CFriendDataMgr::ReqForPlayerInfoEx(other);
+    ASSERT_TRUE(client.WaitUntil([] { return GetWnd<OtherRoleEquiment>() != nullptr; }));
+    client.Step(2);
+    const auto* head = dynamic_cast<RDWnd2DItemCtrl*>(GetWnd<OtherRoleEquiment>()->GetChildM("HairShow"));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->GetBigIconImageID(), kHairFigures + worldHair);
 }
 
 TEST(RoleStatusPage, ShowsSignedAndRecoveryPercentages)

@@ -27,9 +27,13 @@ for _, caption in ipairs{"×5", "Health Potion"} do
     local label = wait_until(function() return find_text(caption) end, nil, caption)
     expect(label.x + label.width / 2 + 8 <= next_slot.x - next_slot.width / 2, caption .. " reaching the next slot")
 end
+-- A reward of 0 is none, and the count stands once, beside the slot rather than on it too.
+expect(not is_shown("AchieveWnd/BindGoldAwardED") and not find_text("Bound gold"), "no bound gold of 0")
+expect(not eval("return GUI:ItemCtrlIsShowItemCount(" .. control("AchieveWnd/Item0").handle .. ")"),
+    "the slot's own count beside the ×5")
 -- The reward row lines up with the slots: each amount's caption starts over a slot, and its number ends before the
 -- next one.
-for k, amount in ipairs{ { "Experience", "ExpAwardED" }, { "Gold", "GoldAwardED" }, { "Bound gold", "BindGoldAwardED" } } do
+for k, amount in ipairs{ { "Experience", "ExpAwardED" }, { "Gold", "GoldAwardED" } } do
     local caption, slot, next = find_text(amount[1]), control("AchieveWnd/Item" .. k - 1), control("AchieveWnd/Item" .. k)
     local value = find_text(text_of("AchieveWnd/" .. amount[2]))
     expect(math.abs((caption.x - caption.width / 2) - (slot.x - slot.width / 2)) <= 2, amount[1] .. " over its slot")
@@ -59,6 +63,16 @@ expect_equal(text_of("AchieveWnd/TypeNameED"), "Hunting")
 expect_equal(text_of("AchieveWnd/AchieveNameED"), "Slime Squasher")
 expect_equal(text_of("AchieveWnd/GoldAwardED"), "100")
 wait_until(function() return find_text("Slime Squasher (to claim)") end, nil, "the new achievement's mark")
+-- Timber! gives no gold: its bound gold takes the gold's place, beside the experience.
+tap_text("Timber! (not done)")
+wait_until(function() return text_of("AchieveWnd/AchieveNameED") == "Timber!" end, nil, "Timber! chosen")
+expect(not is_shown("AchieveWnd/GoldAwardED") and not find_text("Gold"), "no gold of 0")
+expect_equal(text_of("AchieveWnd/BindGoldAwardED"), "500")
+expect(math.abs(find_text("Bound gold").x - find_text("Bound gold").width / 2
+    - (control("AchieveWnd/Item1").x - control("AchieveWnd/Item1").width / 2)) <= 2, "the bound gold in the second place")
+screenshot("timber")
+tap_text("Slime Squasher (to claim)")
+wait_until(function() return text_of("AchieveWnd/AchieveNameED") == "Slime Squasher" end, nil, "the squasher again")
 expect(control("AchieveWnd/GetAwardBtn").enabled, "its claim button")
 screenshot("killed")
 -- Opening another category shows that one, and offers nothing of the achievement shown before to claim.
@@ -88,9 +102,12 @@ expect_equal(text_of("Campaign/Row1/Times"), "0/3")
 expect(find_text("0/No limit"), "the one without a limit")
 -- Before a row is chosen the details' heads stand over nothing, so they are not shown.
 expect(not is_shown("Campaign/DetailHeads") and not find_text("Host"), "no head without its details")
+expect(find_text("Choose an activity to see its details."), "the side saying what it is for")
+screenshot("campaigns-opened")
 tap("Campaign/Row1/Name")
 wait_until(function() return text_of("Campaign/CampaignNPCEdit") == "Mira" end, nil, "the details")
 expect(find_text("Host") and find_text("Rewards"), "the heads over the details")
+expect(not find_text("Choose an activity to see its details."), "no hint over the details")
 screenshot("campaigns")
 -- Joining another than the one looked at shows the one joined; joined to its limit, the row says so.
 local patrol

@@ -6,6 +6,8 @@ local FAR = 60000
 tap("LittleMap/BigMap")
 wait_for("BigMapWindow/BigMapCtrl")
 expect_equal(text_of("MapNameEdit"):find("Willow Village") ~= nil, true, "the map's name")
+-- The stalls' place is named where it lies, as the refusal of a stall elsewhere names it.
+wait_for_text("Market square")
 screenshot("open")
 tap("SafeCB")
 tap("StallCB")

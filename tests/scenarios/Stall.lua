@@ -8,8 +8,10 @@ quick_enter()
 place("Hero", "village", 30, 30)
 open_package()
 tap("Package/Baitan")
-wait_for_text("Stalls may only be set up in the market square.")
-expect(is_shown("SeverReqMessageBox"), "the answer in front of the package")
+wait_for("SeverReqMessageBox")
+-- It says where the square is, by its map and a cell that the mini-map's reading shows.
+expect_equal(text_of("SeverReqMessageBox/MessageText"),
+    "Stalls may only be set up in the market square of Willow Village, around 11,18.")
 screenshot("away")
 tap("SeverReqMessageBox/Button0")
 wait_gone("SeverReqMessageBox")

@@ -30,6 +30,7 @@ constexpr int kTreeLineHeight = 44;
 constexpr RDColor kTypeColor{0xffbfdeac};
 constexpr RDColor kAwardTextColor{0xff91846a};
 constexpr uint16_t kAwardSlotPosition = 0xffff;
+constexpr const char* kAmounts[] = {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"};
 
 struct StateMark {
     WordingKey suffix;
@@ -79,7 +80,10 @@ AchieveWnd::AchieveWnd(const std::string& name) : GameWnd(name)
         IgnoreTouches("GUI_2");
     }
     CloseOnTap("Close");
-    for (const char* award : {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"}) {
+    for (int k = 0; const std::string award : kAmounts) {
+        const RDWndBaseCL* caption = GetChildM(award + "Caption");
+        const RDWndBaseCL* number = GetChildM(award);
+        m_amountPlaces[k++] = {caption ? caption->GetPosM() : RDPoint{}, number ? number->GetPosM() : RDPoint{}};
         MakeLabel(award);
         if (auto* edit = Child<RDWnd2DEditCL>(award))
             edit->SetTextColor(kAwardTextColor);
@@ -93,8 +97,11 @@ AchieveWnd::AchieveWnd(const std::string& name) : GameWnd(name)
     if (auto* progress = Child<RDWnd2DImageCL>("AllTypeProcImg"))
         progress->SetDrawRect(0, 0, 0, 1.0f);
     for (int k = 0; k < kItemAwards; ++k) {
-        if (auto* cell = Child<RDWnd2DItemCtrl>("Item" + std::to_string(k)))
+        // "ItemNum<k>" beside the slot gives the count.
+        if (auto* cell = Child<RDWnd2DItemCtrl>("Item" + std::to_string(k))) {
             cell->SetItemInfo(&m_items[k]);
+            cell->SetShowItemCount(false);
+        }
         MakeLabel("ItemNum" + std::to_string(k));
         MakeLabel("ItemName" + std::to_string(k));
     }
@@ -260,10 +267,20 @@ void AchieveWnd::ShowAwards()
     const DATA::Achievement* record = FindAchievement(m_selectedAchieve);
     if (!DATA::ItemConfig::sm_poInstance)
         return;
-    // A category has no goal or rewards of its own: the panel says where to find them, and shows no amounts of 0.
-    for (const std::string award : {"ExpAwardED", "GoldAwardED", "BindGoldAwardED"}) {
-        SetChildVisible(award, record != nullptr);
-        SetChildVisible(award + "Caption", record != nullptr);
+    // A category has no goal or rewards of its own: the panel says where to find them. An amount of 0 is no reward.
+    const int32_t amounts[] = {record ? record->expAward : 0, record ? record->goldAward : 0,
+                               record ? record->bindGoldAward : 0};
+    for (size_t k = 0, place = 0; k < std::size(kAmounts); ++k) {
+        const std::string award = kAmounts[k];
+        SetChildVisible(award, amounts[k] != 0);
+        SetChildVisible(award + "Caption", amounts[k] != 0);
+        if (amounts[k] == 0)
+            continue;
+        const auto& [captionAt, numberAt] = m_amountPlaces[place++];
+        if (auto* caption = Child<RDWnd2DBaseCL>(award + "Caption"))
+            caption->SetPosM(captionAt.x, captionAt.y);
+        if (auto* number = Child<RDWnd2DBaseCL>(award))
+            number->SetPosM(numberAt.x, numberAt.y);
     }
     // The goal and the rewards name their achievement, which the category's texts above do not.
     SetChildGbk("AchieveNameED", record ? std::string(record->name) : std::string());

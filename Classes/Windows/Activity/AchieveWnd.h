@@ -4,6 +4,7 @@
 
 #include "Classes/DataMgr/ItemGUIDataCL.h"
 #include "Classes/Windows/Common/GameWnd.h"
+#include "Foundation/Drawing/RDTypes.h"
 
 #include <array>
 #include <map>
@@ -50,6 +51,9 @@ private:
     int HiddenTreeLines(RDWnd2DTreeCtrlCL*& tree, RDWnd2DScrollBarVCL*& bar) const;
 
     std::array<ItemGUIDataCL, kItemAwards> m_items;
+    /// Where the experience, the gold and the bound gold stand as built, caption and number: the amounts shown take
+    /// these places in that order, so that an amount left out leaves no gap.
+    std::array<std::pair<RDPoint, RDPoint>, 3> m_amountPlaces{};
     std::map<const RDWnd2DTreeCtrlItem*, int> m_nodeValues;  // a type's key, or an achievement's id
     int m_selectedType = -1;
     int m_selectedAchieve = 0;

@@ -61,6 +61,15 @@ void AvatarShowContainer::SetShowPlayerInfo(int sex, int job)
     m_nJob = job;
 }
 
+void AvatarShowContainer::SetDefaultHairImage(uint32_t image)
+{
+    if (image == 0)
+        return;
+    m_nDefaultHairImage = image;
+    if (m_Ctrls[kHair])
+        m_Ctrls[kHair]->SetDefaultID(image);
+}
+
 void AvatarShowContainer::SetContainerPos(int x, int y)
 {
     m_nContainerX = x;

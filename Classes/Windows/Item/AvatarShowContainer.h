@@ -28,6 +28,8 @@ public:
     /// A number beyond the layers is ignored. The hair's cell lends its default image to bare heads.
     void SetItemCtrl(RDWnd2DItemCtrl* ctrl, int index);
     void SetShowPlayerInfo(int sex, int job);
+    /// The picture of a bare head from now on, in place of the one that the hair's cell came with; 0 keeps that one.
+    void SetDefaultHairImage(uint32_t image);
     void SetAutoPos(bool autoLayout) { m_bAutoLayout = autoLayout; }
     void SetContainerPos(int x, int y);
     void UpdataCtr();

@@ -1,5 +1,6 @@
 #include "Classes/Windows/Item/EquipmentCells.h"
 
+#include "Classes/Actors/SRoleProp.h"
 #include "Classes/Windows/Common/WndBuilding.h"
 #include "Classes/Windows/Item/AvatarShowContainer.h"
 #include "Classes/Windows/Item/GUITipBase.h"
@@ -38,6 +39,8 @@ constexpr FigureCell kFigureCells[] = {
 
 /// The hair's layer shows the helmet's place: a worn hat or helmet, else the bare hair that is its default picture.
 constexpr const char* kHairCell = "HairShow";
+/// Plus a hair part of the world: the figure's picture of that hair.
+constexpr uint32_t kHairFigures = 1891200000;
 constexpr std::pair<const char*, int> kFigureSites[] = {
     {"WingShow", 14}, {"BodyShow", 5}, {"WeapShow", 1}, {"ShieldShow", 17}, {kHairCell, 2}};
 
@@ -64,6 +67,14 @@ void ShowFigureSites(RDWnd2DBaseCL& window, const std::function<ItemGUIData*(int
         if (auto* cell = dynamic_cast<RDWnd2DItemCtrl*>(window.GetChildM(name)))
             cell->SetItemInfo(hatsHidden && name == std::string_view(kHairCell) ? nullptr : modelOf(site));
     }
+}
+
+uint32_t FigureHairOf(const SRoleProp& role)
+{
+    // Under a hat the world keeps the hair beneath it, which is what shows while hats are hidden.
+    const bool wearsHat = static_cast<uint8_t>(role.hairColor) == kHatHairColor;
+    const uint32_t part = wearsHat ? role.bareHairId : role.hairId;
+    return part != 0 ? kHairFigures + part : 0;
 }
 
 void GiveFigureCells(RDWnd2DBaseCL& window, AvatarShowContainer& avatar)

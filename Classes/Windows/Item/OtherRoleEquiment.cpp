@@ -122,6 +122,9 @@ void OtherRoleEquiment::SetPlayerInfo(uint64_t guid, const std::string& name, in
     m_nPlayerGUID = guid;
     m_strPlayerName = name;
     m_Avatar.SetShowPlayerInfo(sex, job);
+    // The figure wears the player's own hair while the player is in sight.
+    if (const RDSmartPtr<CPlayer> shown = GameSence::GetInstance()->GetOtherPlayer(guid))
+        m_Avatar.SetDefaultHairImage(EquipmentCells::FigureHairOf(shown->GetRoleProperty()));
     SetChildGbk("RoleLevel", Format("%d", level));
     SetChildGbk("RoleName", name);
     if (auto* label = Child<RDWnd2DEditCL>("RoleName"))

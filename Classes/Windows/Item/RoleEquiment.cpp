@@ -81,6 +81,8 @@ void RoleEquiment::UpdateDataTOGUI()
             Tools::UpdateRefineAnimate(cell);
         }
     }
+    if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole())
+        m_avatar.SetDefaultHairImage(EquipmentCells::FigureHairOf(player->GetRoleProperty()));
     EquipmentCells::ShowFigureSites(*this, [](int site) { return &Worn()[site]; });
     EquipmentCells::ShowMedal(*this, LuaHelp::GetEquipedBaseRefineLevel(true));
     if (const CPlayer* player = GameSence::GetInstance()->GetSelfRole()) {

@@ -21,6 +21,9 @@ local heads = wnd:Group { "DetailHeads", x = RIGHT, y = Widgets.Top, right = 24,
 heads:Label { text = "Host", color = Color.muted, x = 16, y = 12, w = 70, h = 30 }
 heads:Heading { text = "About", x = 16, y = 52, w = 330 }
 heads:Heading { text = "Rewards", x = 16, y = 252, w = 330 }
+-- Until then the side says what it is for.
+local hint = wnd:RichText { "DetailHint", text = "Choose an activity to see its details.", color = Color.muted,
+    x = RIGHT + 16, y = Widgets.Top + 16, right = 40, h = 80 }
 local host = wnd:Label { "CampaignNPCEdit", x = RIGHT + 86, y = Widgets.Top + 12, right = 40, h = 30 }
 local about = wnd:RichText { "CampaignDescRE", x = RIGHT + 16, y = Widgets.Top + 92, right = 40, h = 150 }
 local rewards = wnd:RichText { "CampaignAwardRE", x = RIGHT + 16, y = Widgets.Top + 292, right = 40, h = 120 }
@@ -65,6 +68,7 @@ local shownId
 
 local function ShowCampaign(entry)
     shownId = entry[1]
+    hint:Show(false)
     heads:Show(true)
     ShowDetail()
     CL:GetCampaignDetail(entry[1], "Campaign", "CampaignWindow.OnDetail")

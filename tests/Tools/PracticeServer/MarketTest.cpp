@@ -137,10 +137,14 @@ TEST_F(PracticeStall, OpensOnlyInTheMarketSquareWithPricesThatFit)
 {
     Run("place Ann village 30 30");
     Settle();
+    // A box, in front of the package, says where, by the stall region of the content.
+    Send(m_ann, MakeMessage<Proto::TradeStallReady>());
+    Settle();
+    EXPECT_EQ(m_ann.LastBox(), "Stalls may only be set up in the market square of Willow Village, around 11,18.");
+    // The stall that Ann then asks to open is refused in another.
     Open(m_ann, {{m_ann.FindItem(kTownScroll), kGold, 5}});
     EXPECT_EQ(m_ann.bot.CountReceived("TradeStallReadyNtf"), 0);
-    // A box, in front of the package, says where; the stall that Ann then asks to open is refused in another.
-    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 2);
+    EXPECT_EQ(m_ann.bot.CountReceived("MsgDlgReq"), 3);
 
     Run("place Ann village 10 18");
     Settle();

@@ -1,7 +1,9 @@
 #include "tools/PracticeServer/Market/StallRules.h"
 
+#include "Foundation/Text/Format.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Tables/ItemConfig.h"
+#include "GameData/Tables/MapConfig.h"
 #include "GameData/Tables/RegionConfig.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "tools/PracticeServer/Accounts.h"
@@ -122,6 +124,16 @@ bool StallRules::InStallRegion(const std::string& mapKey, int x, int y)
     return false;
 }
 
+std::string StallRules::WhereStallsAre()
+{
+    for (const DATA::RegionCommon* region : AllRows<DATA::StallRegionConfig>()) {
+        if (const DATA::Map* map = FindRowByKey<DATA::MapConfig>(region->keyName))
+            return Format("Stalls may only be set up in the market square of %s, around %d,%d.", map->name,
+                          region->left + region->width / 2, region->top + region->height / 2);
+    }
+    return kWhereStallsAre;
+}
+
 const StallRules::Stall* StallRules::StallOf(uint64_t player) const
 {
     const auto found = m_stalls.find(player);
@@ -141,7 +153,7 @@ void StallRules::OnReady(Player& player, const Proto::TradeStallReady&)
         return m_world.TellInBox(player, "The dead keep no stall.");
     // The package, whose button asks, covers the lines of system messages: a box stands in front of it.
     if (!InStallRegion(player.map->GetKey(), player.cell.x, player.cell.y))
-        return m_world.TellInBox(player, kWhereStallsAre);
+        return m_world.TellInBox(player, WhereStallsAre());
     m_stalls[player.guid] = {};
     auto notice = MakeMessage<Proto::TradeStallReadyNtf>();
     notice.playerId = player.guid;

@@ -44,6 +44,8 @@ public:
 
     /// Whether the cell lies in one of the map's stall regions, edges included.
     static bool InStallRegion(const std::string& mapKey, int x, int y);
+    /// The refusal to a player who stands elsewhere: the map and the middle cell of the first stall region.
+    static std::string WhereStallsAre();
     /// Null while the player keeps no stall and sets none up.
     const Stall* StallOf(uint64_t player) const;
     /// The currency of a price type.

@@ -264,6 +264,8 @@ constexpr FigureCamera kPreviewCamera{kPreviewSide / 2.0f, kPreviewSide * 0.95f,
 constexpr int64_t kBigIcons = 1891000000;
 /// The bare man and woman, then their hair, for a page to take as its cells' default pictures.
 constexpr int64_t kBareFigures = 1891100000;
+/// Plus a hair part: that hair on the figure, which a page shows for the role's own hair.
+constexpr int64_t kHairFigures = 1891200000;
 
 constexpr struct {
     int item;
@@ -320,6 +322,14 @@ void PaintPreviews(Gallery& gallery)
             [hatHair, color = shownHat.color](auto& model, const auto& skeleton) {
                 AddHair(model, skeleton, hatHair->style, hatHair->color, hatHair->ribbon);
                 AddPointedHat(model, skeleton, color, hatHair->ribbon);
+            },
+            true);
+    }
+    for (const auto& hair : kHair) {
+        PaintPreview(
+            gallery, kHairFigures + hair.part,
+            [&hair](auto& model, const auto& skeleton) {
+                AddHair(model, skeleton, hair.style, hair.color, hair.ribbon);
             },
             true);
     }

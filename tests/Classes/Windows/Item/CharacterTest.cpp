@@ -1,7 +1,9 @@
+#include "Classes/Actors/AvatarCL.h"
 #include "Classes/Actors/CPlayer.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/Actors/PlayerHeroCL.h"
 #include "Classes/Connection/CNetMgr.h"
+#include "Classes/DataMgr/CFriendDataMgr.h"
 #include "Classes/DataMgr/GameItemData.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
@@ -25,6 +27,7 @@
 #include "Classes/Windows/Item/RoleSkill.h"
 #include "Classes/Windows/Item/RoleStatusGUI.h"
 #include "Classes/World/GameSence.h"
+#include "Foundation/Resources/MPackDataServer.h"
 #include "Foundation/Text/Format.h"
 #include "GameData/Settings/GameBasicSetting.h"
 #include "Network/Protocol/Messages/HeroMessages.h"
@@ -35,6 +38,7 @@
 #include "tests/Classes/Support/ItemStage.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
+#include "tools/PracticeServer/PracticeBot.h"
 
 #include <gtest/gtest.h>
 
@@ -189,15 +193,14 @@ TEST_F(CharacterPanel, TheFigureShowsTheHairUnderTheHelmetWhileHatsAreHidden)
 TEST(CharacterFigure, AWomansFigureWearsTheWomansCutOfHerStarterClothesAndHat)
 {
     constexpr uint32_t kBigIcons = 1891000000;
-    constexpr uint32_t kBareWomansHair = 1891100003;
     const struct {
         int job, sex;
         uint32_t body, head;  ///< the big icons of the figure's body and head
     } cases[] = {
         {kJobMage, kSexWoman, kBigIcons + 206, kBigIcons + 304},
         {kJobMage, kSexMan, kBigIcons + 202, kBigIcons + 303},
-        {kJobWarrior, kSexWoman, kBigIcons + 205, kBareWomansHair},
-        {kJobTaoist, kSexWoman, kBigIcons + 207, kBareWomansHair},
+        {kJobWarrior, kSexWoman, kBigIcons + 205, 0},
+        {kJobTaoist, kSexWoman, kBigIcons + 207, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Format("job %d, sex %d", c.job, c.sex));
@@ -211,8 +214,67 @@ TEST(CharacterFigure, AWomansFigureWearsTheWomansCutOfHerStarterClothesAndHat)
             return cell ? cell->GetBigIconImageID() : 0;
         };
         EXPECT_EQ(icon("BodyShow"), c.body);
-        EXPECT_EQ(icon("HairShow"), c.head);
+        if (c.head != 0) {
+            EXPECT_EQ(icon("HairShow"), c.head);
+        }
     }
+}
+
+TEST(CharacterFigure, TheFiguresHairIsTheHairThatTheWorldDrawsForEveryClassAndSex)
+{
+    constexpr uint32_t kHairFigures = 1891200000;
+    constexpr uint32_t kWomansBuns = 27502;  // the taoist woman's, as her portrait has them
+    for (const int job : {kJobWarrior, kJobMage, kJobTaoist}) {
+        for (const int sex : {kSexMan, kSexWoman}) {
+            TestClient client;
+            client.EnterWorld({.job = job, .gender = sex});
+            RoleGUI* panel = ShowWnd<RoleGUI>();
+            ASSERT_TRUE(panel);
+            client.Step(2);
+            const auto player = GameSence::GetInstance()->GetSelfRole();
+            ASSERT_TRUE(player);
+            const uint32_t worldHair = player->GetAvatar()->GetPartID(kSlotHair);
+            ASSERT_NE(worldHair, 0u);
+            if (job == kJobTaoist && sex == kSexWoman) {
+                EXPECT_EQ(worldHair, kWomansBuns);
+            }
+            // The mage's hat covers it until hats are hidden; the others show it either way.
+            for (const bool hatsHidden : {false, true}) {
+                SCOPED_TRACE(Format("job %d, sex %d, hats hidden %d", job, sex, hatsHidden));
+                GameWndLibAPI::BasicCheckChange(GameBasicSetting::kAvatarDrawOption, hatsHidden);
+                client.Step();
+                const auto* head = dynamic_cast<RDWnd2DItemCtrl*>(panel->GetRoleEquiment()->GetChildM("HairShow"));
+                ASSERT_TRUE(head);
+                if (job == kJobMage && !hatsHidden)
+                    continue;
+                EXPECT_EQ(head->GetBigIconImageID(), kHairFigures + worldHair);
+                EXPECT_NE(MPackDataServer::GetInstance()->GetHashInfo(kHairFigures + worldHair), nullptr)
+                    << "the content paints that hair for the figure";
+            }
+            GameWndLibAPI::BasicCheckChange(GameBasicSetting::kAvatarDrawOption, false);
+        }
+    }
+}
+
+TEST(CharacterFigure, AnotherPlayersFigureWearsTheHairThatTheWorldDrawsForThatPlayer)
+{
+    constexpr uint32_t kHairFigures = 1891200000;
+    TestClient client;
+    client.EnterWorld();
+    const uint64_t other =
+        client.AddBot({.name = "Bea", .job = kJobTaoist, .gender = kSexWoman, .account = "bea"}).Guid();
+    ASSERT_TRUE(client.WaitUntil([&] {
+        const auto player = GameSence::GetInstance()->GetOtherPlayer(other);
+        return player && player->GetAvatar()->GetPartID(kSlotHair) != 0;
+    }));
+    const uint32_t worldHair = GameSence::GetInstance()->GetOtherPlayer(other)->GetAvatar()->GetPartID(kSlotHair);
+    // As the player menu's look at the equipment asks.
+    CFriendDataMgr::ReqForPlayerInfoEx(other);
+    ASSERT_TRUE(client.WaitUntil([] { return GetWnd<OtherRoleEquiment>() != nullptr; }));
+    client.Step(2);
+    const auto* head = dynamic_cast<RDWnd2DItemCtrl*>(GetWnd<OtherRoleEquiment>()->GetChildM("HairShow"));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->GetBigIconImageID(), kHairFigures + worldHair);
 }
 
 TEST(RoleStatusPage, ShowsSignedAndRecoveryPercentages)

@@ -85,12 +85,17 @@ public:
     /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
     /// it does this by itself, for a double click's time, and so does a window of the desktop that guards its place
     /// (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's own press), for
-    /// kGoneWindowGraceMs.
+    /// kGoneWindowGraceMs, or kGoneUnderPointerGraceMs when it goes from under the pointer.
     void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
     /// A player who has read a window and decided to press it is often already moving when it goes: seeing it go and
     /// holding back takes about a quarter of a second, and a click then needs a frame or two to arrive. Half a second
     /// covers that, and is still too short for a tap on what lay beneath, aimed after the window had gone, to be lost.
     static constexpr uint32_t kGoneWindowGraceMs = 500;
+    /// A window that goes by itself from under the pointer (or the last touch) is the one that the player's hand is
+    /// on: he has read it and is about to press it, or presses again after his last press there, and he may be well
+    /// into that press when it goes, as when automatic questing accepts the offer that he is reading. The pointer
+    /// resting there says that what lies beneath is not what he aims at, so the wait can be longer.
+    static constexpr uint32_t kGoneUnderPointerGraceMs = 1500;
     /// The window begins to close.
     void OnWindowClosing(const RDWnd2DBaseCL& window);
     /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that

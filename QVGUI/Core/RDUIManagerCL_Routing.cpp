@@ -163,7 +163,9 @@ void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
     if (!window.GuardsPlaceWhenGone() || m_bInPlayerInput || !m_pDeskTop || !onDesktop || !IsVisible(&window) ||
         !window.IsCanRevMsg() || window.GetAgeMs() < kGoneWindowGraceMs)
         return;
-    SwallowPressesOn(window.GetWindowRectM(), kGoneWindowGraceMs);
+    const RDRect place = window.GetWindowRectM();
+    const bool underPointer = place.Contains(m_nMouseX, m_nMouseY);
+    SwallowPressesOn(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs);
 }
 
 RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const

@@ -13,6 +13,8 @@
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
+#include "tools/PracticeServer/Quests/QuestJournal.h"
+#include "tools/PracticeServer/World/World.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@
 namespace {
 
 constexpr uint16_t kFirstQuest = 1;
+constexpr uint16_t kSlimeTrouble = 2;
+constexpr int kRoundTripMs = 300;
 constexpr uint16_t kQuestWithoutTemplate = 999;
 /// Longer than both of the runner's waits, the press of a dialog and the step to the next goal.
 constexpr int kLongerThanTheWaitsMs = 20'000;
@@ -105,6 +109,47 @@ TEST_F(AutoQuesting, StopEndsTheChainAtEachOfItsWaitsAndTheNextNewsOfTheQuestDoe
         ExpectStillFor(kLongerThanTheWaitsMs);
     }
     EXPECT_EQ(Sent<Proto::QuestAccomplish>(), 0);
+}
+
+TEST_F(AutoQuesting, TheNextOfferThatAHandInShowsWaitsForThePlayerOrTheRunnersWholeWait)
+{
+    // The runner carries the player to the smith; the player hands in himself, and then reads the next offer while
+    // the server's answers come: the hand-in's, the level's and the achievement's.
+    TurnOn();
+    for (const uint16_t questId : {kFirstQuest, kSlimeTrouble}) {
+        SCOPED_TRACE(questId);
+        ASSERT_TRUE(client.WaitUntil(
+            [&] {
+                const auto* dialog = GetWnd<TaskOperationDlg>();
+                return dialog && dialog->GetOperation() == kQuestFinish && dialog->GetQuestID() == questId;
+            },
+            30'000));
+        ASSERT_TRUE(client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+        client.Wait(1500);  // the smith's answer to the walk's selection of him
+        const int accepts = Sent<Proto::QuestAccept>();
+        client.Click(CenterOf(*FindWindow("TaskOperationDlg/Finish")));
+        ASSERT_TRUE(client.WaitUntil([&] { return Sent<Proto::QuestAccomplish>() == questId; }));
+
+        client.Wait(9000);
+        const auto* offer = GetWnd<TaskOperationDlg>();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->GetOperation(), kQuestOffer);
+        EXPECT_EQ(offer->GetQuestID(), questId + 1u);
+        EXPECT_EQ(Sent<Proto::QuestAccept>(), accepts);
+        ASSERT_TRUE(client.WaitUntil([&] { return Sent<Proto::QuestAccept>() == accepts + 1; }, 3000))
+            << "the runner's press";
+        EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+        if (questId == kSlimeTrouble)
+            break;
+
+        // The slimes are squashed at once; the hand-in's experience then brings two levels and the first achievement.
+        ASSERT_TRUE(client.WaitUntil([&] { return client.Server().CountReceived<Proto::QuestAccept>() == 2; }));
+        client.Wait(kRoundTripMs);
+        Practice::Player& hero =
+            Practice::World::PlayerOf(*client.Server().GetAccounts().FindRole(std::string_view("Hero")));
+        Practice::QuestJournal::Change(hero).taken.at(kSlimeTrouble).goals.at(0).current = 3;
+        client.RunCommand({"give", "Hero", "health_potion_s", "1"});
+    }
 }
 
 TEST_F(AutoQuesting, ALoginAfterALostConnectionStartsWithNothingGoingByItself)

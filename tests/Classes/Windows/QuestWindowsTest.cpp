@@ -215,21 +215,38 @@ TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByThe
 {
     // The frame's tick moves in steps of a frame and may trail the clock by two.
     constexpr int kAfterGraceMs = RDUIManagerCL::kGoneWindowGraceMs + 100;
+    constexpr int kAfterPointerGraceMs = RDUIManagerCL::kGoneUnderPointerGraceMs + 100;
     const struct {
         const char* what;
+        bool restsOnAccept;  // the last press, as the offer goes
         bool onDialog;
         int delay;
         bool opensChat;
     } cases[] = {
-        {"on the Accept button, in the next frame", true, 0, false},
-        {"on the chat beside the dialog, in the next frame", false, 0, true},
-        {"on the Accept button, once the dialog has long gone", true, kAfterGraceMs, true},
+        {"on the Accept button, in the next frame", false, true, 0, false},
+        {"on the chat beside the dialog, in the next frame", false, false, 0, true},
+        {"on the Accept button, once the dialog has long gone", false, true, kAfterGraceMs, true},
+        // The player reads the offer that his hand-in brought, and clicks as automatic questing takes it.
+        {"on the Accept button where he pressed Hand in, a second later", true, true, 1000, false},
+        {"on the chat beside it, a second later", true, false, 1000, true},
+        {"on the Accept button where he pressed Hand in, once it has long gone", true, true, kAfterPointerGraceMs,
+         true},
     };
     uint16_t questId = 20;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Define(questId);
-        TaskOperationDlg::Open(questId++, kQuestOffer, 0);
+        if (c.restsOnAccept) {
+            // The player hands the last quest in, and the next offer puts its Accept where he pressed.
+            Define(questId).next_id = questId + 1;
+            Define(questId + 1);
+            TaskOperationDlg::Open(questId, kQuestFinish, kSmith);
+            questId += 2;
+            ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+            m_client.Click(CenterOf(*FindWindow("TaskOperationDlg/Finish")));
+        } else {
+            Define(questId);
+            TaskOperationDlg::Open(questId++, kQuestOffer, 0);
+        }
         ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Confirm")); }));
         const Engine::Vec2 accept = CenterOf(*FindWindow("TaskOperationDlg/Confirm"));
         const RDRect dialog = FindWindow("TaskOperationDlg")->GetWindowRectM();

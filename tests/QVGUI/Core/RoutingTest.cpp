@@ -346,19 +346,27 @@ TEST_F(RoutingTest, ATapElsewhereAfterTheClickThatClosedAWindowEndsItsGuard)
 TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
 {
     constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
+    constexpr int kUnderPointer = RDUIManagerCL::kGoneUnderPointerGraceMs;
+    constexpr RDPoint kAway{300, 300};
+    constexpr RDPoint kOnIt{20, 20};
     const struct {
         const char* what;
         int shownMs;
         int gapMs;
         bool byTap;
         bool guards;
+        RDPoint pointer;  // where it rests as the window goes
         const char* heard;
     } cases[] = {
-        {"where a window that had been on show went, at once", kGrace, 0, false, true, ""},
-        {"there, once the grace is over", kGrace, kGrace + 40, false, true, "under:1001 under:1003 under:1002"},
-        {"where a window that only flashed went", 0, 0, false, true, "under:1001 under:1003 under:1002"},
-        {"where the player's own tap elsewhere closed it", kGrace, 0, true, true, "under:1001 under:1003 under:1002"},
-        {"where a window that does not guard its place went", kGrace, 0, false, false,
+        {"where a window that had been on show went, at once", kGrace, 0, false, true, kAway, ""},
+        {"there, once the grace is over", kGrace, kGrace + 40, false, true, kAway, "under:1001 under:1003 under:1002"},
+        {"where a window that only flashed went", 0, 0, false, true, kAway, "under:1001 under:1003 under:1002"},
+        {"where the player's own tap elsewhere closed it", kGrace, 0, true, true, kAway,
+         "under:1001 under:1003 under:1002"},
+        {"where a window that does not guard its place went", kGrace, 0, false, false, kAway,
+         "under:1001 under:1003 under:1002"},
+        {"where it went from under the pointer, a second later", kGrace, kGrace + 500, false, true, kOnIt, ""},
+        {"there, once the longer grace is over", kGrace, kUnderPointer + 40, false, true, kOnIt,
          "under:1001 under:1003 under:1002"},
     };
     Watched("under", {0, 0}, {400, 100});
@@ -369,15 +377,17 @@ TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
         dialog->SetGuardsPlaceWhenGone(c.guards);
         closer->SetEventM(LButtonUp, [dialog](EventDataD&) { dialog->CloseM(); });
         Frame(1, c.shownMs);
-        if (c.byTap)
+        if (c.byTap) {
             Tap({310, 10});
-        else
+        } else {
+            TouchMove(c.pointer);
             dialog->CloseM();
+        }
         Frame(1, c.gapMs);
         log.Take();
-        Tap({20, 20});
+        Tap(kOnIt);
         EXPECT_EQ(log.Take(), c.heard);
-        Frame(1, 1000);
+        Frame(1, 2000);
     }
 }
 

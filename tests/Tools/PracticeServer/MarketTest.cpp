@@ -267,7 +267,10 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     request.entryId = order;
     request.count = 2;
     const int annLines = m_ann.bot.CountReceived("CSSysMsgNtf");
+    const int bobLines = m_bob.bot.CountReceived("CSSysMsgNtf");
     Send(m_bob, request);
+    ASSERT_EQ(m_bob.bot.CountReceived("CSSysMsgNtf"), bobLines + 1) << "the buyer hears what he bought";
+    EXPECT_EQ(m_bob.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "You buy Town Scroll (2) for 40 gold.");
     EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
     EXPECT_EQ(Gold(m_bob), 0);
     EXPECT_EQ(Gold(m_ann), kStarterGold - 1 + 40) << "paid on the spot";

@@ -407,6 +407,20 @@ TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
     EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
 }
 
+TEST_F(PracticeMarket, ASellerWhoFillsABuyOrderHearsWhatHeSoldAndForHowMuch)
+{
+    AskFor(m_ann, kHealthPotion, 2, 3);
+    auto fill = MakeMessage<Proto::MarketSellCmd>();
+    fill.entryId = BuyOrders(m_bob)->items[0].param1;
+    fill.itemGuid = m_bob.FindItem(kHealthPotion);
+    const int64_t gold = Gold(m_bob);
+    const int lines = m_bob.bot.CountReceived("CSSysMsgNtf");
+    Send(m_bob, fill);
+    EXPECT_EQ(Gold(m_bob), gold + 6);
+    ASSERT_EQ(m_bob.bot.CountReceived("CSSysMsgNtf"), lines + 1) << "as a sale to the merchant says";
+    EXPECT_EQ(m_bob.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "You sell Small Health Potion (2) for 6 gold.");
+}
+
 TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)
 {
     for (Visitor* visitor : {&m_ann, &m_bob, &m_cid})

@@ -477,6 +477,8 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     Get<ItemRules>().Consume(player, *player.items.Find(request.itemGuid), static_cast<int>(sold));
     m_escrow[currency] -= total;
     Get<AttributeRules>().AddWealth(player, currency, total);
+    Get<ChatRules>().TellSystemLine(player, "You sell " + ItemRules::NameOf(delivered.id, static_cast<int>(sold)) +
+                                                " for " + AttributeRules::Amount(currency, total) + ".");
     const uint64_t buyer = order->buyer;
     std::vector<BuyOrder>& orders = m_buy.Change();
     const auto changed = orders.begin() + (found - m_buy->begin());

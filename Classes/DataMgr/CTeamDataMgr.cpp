@@ -49,7 +49,6 @@ constexpr int kTextInvitedBy = 497;
 constexpr int kTextTeamEndedWithSession = 11500;
 
 constexpr uint8_t kSwitchTeam = 1;
-enum LeaveReason : uint8_t { kLeftAway = 0, kKicked = 1 };
 
 /// A line of the team channel. Both parts are GBK.
 void AddTeamLine(const std::string& line)
@@ -367,11 +366,12 @@ void CTeamDataMgr::RemoveMember(uint64_t id)
 
 void CTeamDataMgr::OnRecv_TeamLeaveNtf(const Proto::TeamLeaveNtf& message)
 {
-    if (message.param1 == kLeftAway)
+    using Proto::TeamLeaveNtf;
+    if (message.param1 == TeamLeaveNtf::kGoneAway)
         Tools::ShowMessage(kPromptMemberLeftAway);
     if (message.roleGuid != 0 && message.roleGuid != Tools::GetPlayerSelfGUID()) {
         if (const std::string name = NameOf(message.roleGuid); !name.empty()) {
-            const int ending = message.param1 == kKicked ? kTextMemberKicked : kTextMemberLeft;
+            const int ending = message.param1 == TeamLeaveNtf::kKicked ? kTextMemberKicked : kTextMemberLeft;
             Tools::AddTempSystemInfo(StringHelper::convertGBKToUTF8(PlayerPrefix(name) + GbkText(ending), true));
         }
         RemoveMember(message.roleGuid);
@@ -380,7 +380,7 @@ void CTeamDataMgr::OnRecv_TeamLeaveNtf(const Proto::TeamLeaveNtf& message)
         return;
     }
     ClearTeam();
-    Tools::ShowMessage(message.param1 == kKicked ? kPromptTeamKicked : kPromptTeamLeft);
+    Tools::ShowMessage(message.param1 == TeamLeaveNtf::kKicked ? kPromptTeamKicked : kPromptTeamLeft);
     OnGameLuaEvent(LuaEvent::TeamLeft);
 }
 

@@ -69,6 +69,9 @@ struct TeamLeaveEx : Message {};
 
 /// A member has left.
 struct TeamLeaveNtf : Message {
+    /// `param1`: why. A member gone away is told with a prompt of its own.
+    enum Reason : uint8_t { kGoneAway = 0, kKicked = 1, kLeft = 2 };
+
     uint64_t roleGuid;
     uint8_t param1;
 

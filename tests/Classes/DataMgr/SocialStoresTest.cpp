@@ -214,7 +214,7 @@ TEST_F(SocialStores, AFormedTeamIsAnnouncedOnceAndItsMembersLeaveInOrder)
 
     auto left = MakeMessage<Proto::TeamLeaveNtf>();
     left.roleGuid = 2;
-    left.param1 = 2;
+    left.param1 = Proto::TeamLeaveNtf::kLeft;
     Teams().OnRecv_TeamLeaveNtf(left);
     std::vector<std::string> names;
     for (const Proto::TEAM_MEMBER& member : Teams().GetMembers())

@@ -267,7 +267,10 @@ TEST_F(PracticeMarket, ASellOrderIsFoundBoughtOrCancelledWithoutLosingAnything)
     request.entryId = order;
     request.count = 2;
     const int annLines = m_ann.bot.CountReceived("CSSysMsgNtf");
+    const int bobLines = m_bob.bot.CountReceived("CSSysMsgNtf");
     Send(m_bob, request);
+    ASSERT_EQ(m_bob.bot.CountReceived("CSSysMsgNtf"), bobLines + 1) << "the buyer hears what he bought";
+    EXPECT_EQ(m_bob.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "You buy Town Scroll (2) for 40 gold.");
     EXPECT_EQ(m_bob.CountItems(kTownScroll), 5);
     EXPECT_EQ(Gold(m_bob), 0);
     EXPECT_EQ(Gold(m_ann), kStarterGold - 1 + 40) << "paid on the spot";
@@ -402,6 +405,20 @@ TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
     ASSERT_TRUE(found);
     ASSERT_EQ(found->itemCount, 1u);
     EXPECT_EQ(found->items[0].text2.View(), "health_potion_s");
+}
+
+TEST_F(PracticeMarket, ASellerWhoFillsABuyOrderHearsWhatHeSoldAndForHowMuch)
+{
+    AskFor(m_ann, kHealthPotion, 2, 3);
+    auto fill = MakeMessage<Proto::MarketSellCmd>();
+    fill.entryId = BuyOrders(m_bob)->items[0].param1;
+    fill.itemGuid = m_bob.FindItem(kHealthPotion);
+    const int64_t gold = Gold(m_bob);
+    const int lines = m_bob.bot.CountReceived("CSSysMsgNtf");
+    Send(m_bob, fill);
+    EXPECT_EQ(Gold(m_bob), gold + 6);
+    ASSERT_EQ(m_bob.bot.CountReceived("CSSysMsgNtf"), lines + 1) << "as a sale to the merchant says";
+    EXPECT_EQ(m_bob.bot.LastReceived<Proto::CSSysMsgNtf>()->text.Str(), "You sell Small Health Potion (2) for 6 gold.");
 }
 
 TEST_F(PracticeMarket, ASeededRunOfStallsMallAndMarketKeepsEveryItemAndCoin)

@@ -70,7 +70,6 @@ TEST_F(PracticeSocial, OnlyAnInvitationThatWasMadeJoinsATeam)
 TEST_F(PracticeSocial, ALeaderWhoLeavesTheWorldIsToldToTheOthersOnceAsLeavingAndOnceAsHandingOver)
 {
     // The client adds a prompt of its own to a member gone away, before the line that he left.
-    constexpr uint8_t kGoneAway = 0;
     Visitor& ann = Enter("Ann");
     Visitor& bob = Enter("Bob");
     Visitor& cy = Enter("Cy");
@@ -89,7 +88,7 @@ TEST_F(PracticeSocial, ALeaderWhoLeavesTheWorldIsToldToTheOthersOnceAsLeavingAnd
         ASSERT_EQ(stays->bot.CountReceived("TeamLeaveNtf"), 1);
         const auto* left = stays->bot.LastReceived<Proto::TeamLeaveNtf>();
         EXPECT_EQ(left->roleGuid, ann.Guid());
-        EXPECT_NE(left->param1, kGoneAway);
+        EXPECT_NE(left->param1, Proto::TeamLeaveNtf::kGoneAway);
         ASSERT_EQ(stays->bot.CountReceived("TeamLeaderNtf"), 1);
         EXPECT_EQ(stays->bot.LastReceived<Proto::TeamLeaderNtf>()->roleGuid, bob.Guid());
     }

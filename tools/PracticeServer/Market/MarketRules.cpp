@@ -445,12 +445,12 @@ void MarketRules::OnMarketBuy(Player& player, const Proto::MarketBuyCmd& request
         orders.erase(changed);
     }
     Deliver(seller, currency, total);
-    // The buyer's client announces the item that arrives; the seller's has only its purse grow.
-    if (Player* owner = m_world.Find<Player>(seller)) {
-        const std::string what = ItemRules::NameOf(bought.id, static_cast<int>(request.count));
-        Get<ChatRules>().TellSystemLine(*owner, "Your " + what + " sold for " + std::to_string(total) +
-                                                    (currency == RoleExtAttr::Ingot ? " ingots." : " gold."));
-    }
+    // Each side hears the deal, as at a merchant or a stall: the seller, whose purse only grows, while in the world.
+    const std::string what = ItemRules::NameOf(bought.id, static_cast<int>(request.count));
+    const std::string paid = AttributeRules::Amount(currency, total);
+    Get<ChatRules>().TellSystemLine(player, "You buy " + what + " for " + paid + ".");
+    if (Player* owner = m_world.Find<Player>(seller))
+        Get<ChatRules>().TellSystemLine(*owner, "Your " + what + " sold for " + paid + ".");
 }
 
 void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& request)
@@ -477,6 +477,8 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     Get<ItemRules>().Consume(player, *player.items.Find(request.itemGuid), static_cast<int>(sold));
     m_escrow[currency] -= total;
     Get<AttributeRules>().AddWealth(player, currency, total);
+    Get<ChatRules>().TellSystemLine(player, "You sell " + ItemRules::NameOf(delivered.id, static_cast<int>(sold)) +
+                                                " for " + AttributeRules::Amount(currency, total) + ".");
     const uint64_t buyer = order->buyer;
     std::vector<BuyOrder>& orders = m_buy.Change();
     const auto changed = orders.begin() + (found - m_buy->begin());

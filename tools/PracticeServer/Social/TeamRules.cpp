@@ -63,7 +63,7 @@ TeamRules::TeamRules(PracticeServer& server) : WorldRules(server)
         const Player* player = arguments.empty() ? nullptr : FindOnline(StringHelper::convertUTF8ToGBK(arguments[0]));
         if (!player)
             throw std::runtime_error("usage: team_leave WHO");
-        Leave(player->guid, kLeft);
+        Leave(player->guid, Proto::TeamLeaveNtf::kLeft);
         return std::string();
     });
     server.AddCommand("team_of", [this](PracticeServer::Arguments arguments) {
@@ -88,7 +88,7 @@ void TeamRules::OnLeave(Role& role)
     m_invited.erase(guid);
     // The client tells a member gone away twice, as a prompt and then as the line that he left: one leaving is told as
     // one line.
-    Leave(guid, kLeft);
+    Leave(guid, Proto::TeamLeaveNtf::kLeft);
 }
 
 std::vector<uint64_t> TeamRules::MembersOf(uint64_t player) const
@@ -198,7 +198,7 @@ void TeamRules::OnOperation(Player& player, const Proto::Teamoperation& request)
     case kDismiss:
         if (team && team->leader == player.guid) {
             for (const uint64_t member : std::vector(team->members))
-                Leave(member, kLeft);
+                Leave(member, Proto::TeamLeaveNtf::kLeft);
         }
         break;
     case kHandOver:
@@ -231,10 +231,20 @@ void TeamRules::Kick(Player& leader, std::string_view name)
     const Player* member = FindOnline(name);
     if (!team || team->leader != leader.guid || !member || member == &leader || TeamOf(member->guid) != team)
         return TellLine(leader, "You cannot remove that player.");
-    Leave(member->guid, kKicked);
+    Leave(member->guid, Proto::TeamLeaveNtf::kKicked);
 }
 
-void TeamRules::Leave(uint64_t player, LeaveReason reason)
+void TeamRules::OnLeaveRequest(Player& player, const Proto::TeamLeave&)
+{
+    Leave(player.guid, Proto::TeamLeaveNtf::kLeft);
+}
+
+void TeamRules::OnLeaveExRequest(Player& player, const Proto::TeamLeaveEx&)
+{
+    Leave(player.guid, Proto::TeamLeaveNtf::kLeft);
+}
+
+void TeamRules::Leave(uint64_t player, uint8_t reason)
 {
     Team* team = TeamOf(player);
     if (!team)

@@ -35,14 +35,12 @@ private:
         uint64_t leader = 0;
         std::vector<uint64_t> members;  // the leader among them
     };
-    enum LeaveReason : uint8_t { kAway = 0, kKicked = 1, kLeft = 2 };
-
     void OnSwitch(Player& player, const Proto::PlayerSwitch& request);
     void OnInvite(Player& player, const Proto::TeamInvite& request);
     void OnAnswer(Player& player, const Proto::TeamInviteResponse& request);
     void OnOperation(Player& player, const Proto::Teamoperation& request);
-    void OnLeaveRequest(Player& player, const Proto::TeamLeave&) { Leave(player.guid, kLeft); }
-    void OnLeaveExRequest(Player& player, const Proto::TeamLeaveEx&) { Leave(player.guid, kLeft); }
+    void OnLeaveRequest(Player& player, const Proto::TeamLeave&);
+    void OnLeaveExRequest(Player& player, const Proto::TeamLeaveEx&);
     void OnKick(Player& player, const Proto::TeamKick& request);
     void OnKickEx(Player& player, const Proto::TeamKickEx& request);
 
@@ -51,7 +49,8 @@ private:
     bool IsInTeamWithOthers(uint64_t player);
     void Kick(Player& leader, std::string_view name);
     void Join(Player& inviter, Player& invitee);
-    void Leave(uint64_t player, LeaveReason reason);
+    /// `reason` as TeamLeaveNtf names it.
+    void Leave(uint64_t player, uint8_t reason);
     void TellTeam(const Team& team, const Proto::Message& message);
     void SendTeam(const Team& team);
     void TellLine(const Player& player, const std::string& text);

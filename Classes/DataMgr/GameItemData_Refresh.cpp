@@ -129,10 +129,13 @@ int CountInPackage(const ItemList& items, int itemId)
 
 void GameItemData::UpdataItemToUI()
 {
-    // The open package marks on each frame what other windows hold; without it the marks would stay as it left them,
-    // and an item that a window held and let go would still read as in use elsewhere, as in the merchant's list.
+    // The open package and the hero's open bag mark on each frame what other windows hold; without them the marks
+    // would stay as they left them, and an item that a window held and let go would still read as in use elsewhere,
+    // as in the merchant's list.
     if (!GetWnd<Package>())
         Package::LockHeldItems();
+    if (!GetWnd<HeroPackage>())
+        HeroPackage::LockHeldItems();
     if (!m_bGUIDataDirty)
         return;
     UpdataPackge();

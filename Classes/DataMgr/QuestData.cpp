@@ -73,12 +73,14 @@ void QuestData::ClearData()
     m_QuestTraceList.clear();
     m_QuestList.clear();
     m_ReadyQuestSet.clear();
+    m_HandedInQuestSet.clear();
 }
 
 void QuestData::AddQuestRecord(const QuestHolder& quest)
 {
     if (quest.id == 0)
         return;
+    m_HandedInQuestSet.erase(quest.id);
     if (const auto held = std::ranges::find(m_QuestList, quest.id, &QuestHolder::id); held != m_QuestList.end())
         *held = quest;
     else
@@ -90,6 +92,7 @@ void QuestData::RemoveQuestRecord(const QuestHolder& quest)
 {
     const uint16_t questId = quest.id;  // `quest` may be the very record that goes
     m_ReadyQuestSet.erase(questId);
+    m_HandedInQuestSet.erase(questId);
     std::erase_if(m_QuestList, [=](const QuestHolder& held) { return held.id == questId; });
     RemoveQuestTrace(questId);
     RefreshLog();
@@ -269,6 +272,7 @@ void QuestData::AccomplishQuest(uint16_t questId, uint16_t reward)
     request.questId = questId;
     request.param1 = reward;
     CNetMgr::GetInstance()->SendPkg(request);
+    GetInstance()->m_HandedInQuestSet.insert(questId);
 }
 
 void QuestData::DropQuest(uint16_t questId)

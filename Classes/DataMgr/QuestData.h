@@ -90,6 +90,9 @@ public:
 
     void OnQuestReady(uint16_t questId) { m_ReadyQuestSet.insert(questId); }
     bool IsQuestReady(uint16_t questId) const { return m_ReadyQuestSet.contains(questId); }
+    /// True from the hand-in request until the quest leaves the log or is taken again: a character's answer to a
+    /// selection made before it may still list the quest as ready.
+    bool WasHandedIn(uint16_t questId) const { return m_HandedInQuestSet.contains(questId); }
 
     /// `state` is a quest_track_state; any other number is ignored.
     void UpdateQuestData(uint16_t questId, int state, int index, int value);
@@ -151,5 +154,6 @@ private:
     TraceList m_QuestTraceList;
     TraceList m_CanAcceptTraceList;
     std::set<uint16_t> m_ReadyQuestSet;
+    std::set<uint16_t> m_HandedInQuestSet;
     QuestNextAutoMoveData m_NextAutoMove;
 };

@@ -75,7 +75,9 @@ bool ShowTalk(const Proto::NpcTalkAck& message, const GameStatus::CheckBlock& ch
     // The classic talk window has no quest list.
     const auto urgent = std::ranges::find_if(quests, WantsDialog);
     if (GameStatus::GetInstance()->m_classicNpcTalk && urgent != quests.end()) {
-        NpcTalk::OpenQuest(*urgent, message.npcId);
+        // An answer to a selection made before the quest was handed in: the dialog has gone on from it.
+        if (!QuestData::GetInstance()->WasHandedIn(urgent->id))
+            NpcTalk::OpenQuest(*urgent, message.npcId);
         return true;
     }
 

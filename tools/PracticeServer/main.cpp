@@ -17,6 +17,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -195,17 +196,22 @@ void Serve(const CommandLine& line)
     options.printCodes = true;
     options.byteIntervalMs = line.byteIntervalMs;
     options.world = line.world.empty() ? Practice::Store::DefaultWorldPath() : line.world;
-    // A start that is refused leaves nothing behind: not the empty world that it made for itself either.
+    // A start that is refused leaves nothing behind: not the new world that it made for itself either, while the
+    // file under its name is still that one.
     struct MadeWorld {
         std::string path;
+        struct stat made {};
         bool taken = false;
         ~MadeWorld()
         {
-            if (!path.empty() && !taken && fs::is_regular_file(fs::symlink_status(path)) && fs::file_size(path) == 0)
+            struct stat now {};
+            if (!path.empty() && !taken && ::lstat(path.c_str(), &now) == 0 && now.st_dev == made.st_dev &&
+                now.st_ino == made.st_ino)
                 ::unlink(path.c_str());
         }
     } made;
-    if (options.world != Practice::Store::Database::kInMemory && Practice::Store::PrepareWorldFile(options.world))
+    if (options.world != Practice::Store::Database::kInMemory && Practice::Store::PrepareWorldFile(options.world) &&
+        ::lstat(options.world.c_str(), &made.made) == 0)
         made.path = options.world;
 
     Engine::SetLogEcho(Engine::LogLevel::Warning);

@@ -41,6 +41,8 @@ public:
     /// Asks the server to hand the item to the hero, into the first free cell.
     int MoveItemIn(ItemGUIData* item) override;
     static void LockItem(uint64_t itemId, bool lock);
+    /// Marks in use what other windows hold, from scratch; the open bag does it on each frame, the store otherwise.
+    static void LockHeldItems();
     void UpdataRoleProperty() override {}
     /// Opens the cells that the hero's first three package pages allow.
     void UpdataHeroProperty() override;
@@ -49,7 +51,6 @@ public:
 
 private:
     void ShowCells();
-    static void LockHeldItems();
 
     int m_curPage = -1;
 };

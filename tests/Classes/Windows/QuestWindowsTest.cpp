@@ -1,7 +1,9 @@
 // The tracker, the quest dialog and the log in the real client, on quests of the tests' own.
+#include "Classes/Actors/CNpc.h"
 #include "Classes/App/GameStatus.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Quest/AutoQuest.h"
+#include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/QuestDlg.h"
 #include "Classes/Windows/Quest/QuestTracing.h"
 #include "Classes/Windows/Quest/TaskOpDisplayDlg.h"
@@ -12,6 +14,7 @@
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Tables/QuestTemplate.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/NpcMessages.h"
 #include "Network/Protocol/Messages/QuestMessages.h"
 #include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
@@ -290,6 +293,56 @@ TEST_F(QuestWindows, TheFirstHandInAfterChoosingARewardHandsIn)
     EXPECT_EQ(Sent<Proto::QuestAccomplish>(), 1);
     EXPECT_FALSE(Shown("GUITipPanel"));
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
+TEST_F(QuestWindows, AnAnswerToTheSelectionThatComesAfterTheHandInDoesNotBringTheQuestBack)
+{
+    constexpr uint16_t kElder = 1;
+    ASSERT_TRUE(GameSence::GetInstance()->GetNPCByTemplateID(kElder));
+    // The elder's answer to a selection made while the quest was ready.
+    const auto answer = [&](uint16_t questId) {
+        auto page = MakeMessage<Proto::NpcTalkAck>();
+        page->npcId = GameSence::GetInstance()->GetNPCByTemplateID(kElder)->GetID();
+        page->talk.Assign(page->talkLength, "Well met.");
+        page->questCount = 1;
+        Proto::QUEST_STATE_ITEM item{.text1 = {}, .param1 = questId, .param2 = NpcTalk::_TASK::kFinishable};
+        page->quests[0].quests.Append(page->quests[0].questCount, item);
+        m_client.Server().SendToAll(page);
+        Settle();
+    };
+    const struct {
+        uint16_t questId;
+        uint16_t nextId;  // offered by the dialog after the hand-in
+    } cases[] = {{10, 0}, {12, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questId);
+        Define(c.questId).next_id = c.nextId;
+        if (c.nextId != 0)
+            Define(c.nextId);
+        Take(c.questId);
+        Tell<Proto::QuestReadyNtf>(c.questId);
+        TaskOperationDlg::Open(c.questId, kQuestFinish, kElder);
+        Tap("TaskOperationDlg/Finish");
+        ASSERT_EQ(m_client.Server().LastReceived<Proto::QuestAccomplish>()->questId, c.questId);
+
+        answer(c.questId);
+        const TaskOperationDlg* dialog = GetWnd<TaskOperationDlg>();
+        EXPECT_EQ(dialog ? dialog->GetQuestID() : 0u, c.nextId);
+        if (dialog) {
+            EXPECT_EQ(dialog->GetOperation(), kQuestOffer);
+            Tap("TaskOperationDlg/Cancel");
+        }
+        EXPECT_FALSE(GetWnd<NpcTalk>()) << "the talk of that answer is gone with it";
+    }
+
+    // Done and taken again, the quest is the elder's to take in once more.
+    Tell<Proto::QuestDropNtf>(10);
+    Take(10);
+    Tell<Proto::QuestReadyNtf>(10);
+    answer(10);
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>());
+    EXPECT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 10u);
+    EXPECT_EQ(GetWnd<TaskOperationDlg>()->GetOperation(), kQuestFinish);
 }
 
 TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)

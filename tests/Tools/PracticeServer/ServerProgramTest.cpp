@@ -142,6 +142,8 @@ public:
     bool Started() const { return m_pid > 0; }
     pid_t Pid() const { return m_pid; }
     int Input() const { return m_input; }
+    /// Its standard output, which it first writes to once it serves.
+    int Output() const { return m_output; }
 
 private:
     /// The first whole answer of what it has said, taken from it; none while there is none.
@@ -224,16 +226,19 @@ public:
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
 
-    /// Waits until `count` changes have been made, or the process `pid` has ended; whether it still runs.
-    bool AwaitChanges(pid_t pid, int count)
+    /// Waits until `count` changes have been made, the process `pid` has ended, or there is something to read from
+    /// `said`, when it is given; whether the process still runs.
+    bool AwaitChanges(pid_t pid, int count, int said = -1)
     {
         const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
         EXPECT_GE(ended, 0) << std::strerror(errno);
         bool running = true;
         for (int seen = 0; seen < count && running;) {
-            pollfd waits[] = {{m_watch, POLLIN, 0}, {ended, POLLIN, 0}};
-            if (::poll(waits, 2, -1) < 0 && errno == EINTR)
+            pollfd waits[] = {{m_watch, POLLIN, 0}, {ended, POLLIN, 0}, {said, POLLIN, 0}};
+            if (::poll(waits, said < 0 ? 2 : 3, -1) < 0 && errno == EINTR)
                 continue;
+            if (said >= 0 && (waits[2].revents & POLLIN))
+                break;
             if (waits[0].revents & POLLIN) {
                 alignas(inotify_event) char buffer[4096];
                 const ssize_t got = ::read(m_watch, buffer, sizeof buffer);
@@ -643,6 +648,36 @@ TEST(ServerProgram, AStartOnAnEmptyFileSaysThatItIsEmptyAndLeavesIt)
     EXPECT_THAT(server.Complaints(), testing::HasSubstr(world + " cannot be used: it is an empty file"));
     EXPECT_EQ(NamesIn(folder.Path(""), "world.sqlite"), std::set<std::string>{"world.sqlite"});
     EXPECT_EQ(std::filesystem::file_size(world), 0u);
+}
+
+TEST(ServerProgram, AFirstStartKilledAtAnyMomentLeavesNoWorldOrAWholeOneThatTheNextStartTakes)
+{
+    // After so many changes to the files of the world; past the first start's last one, it serves.
+    const int moments[] = {0, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 160, 192, 256, 384, 1000};
+    for (const int moment : moments) {
+        SCOPED_TRACE("killed after " + std::to_string(moment) + " changes");
+        TempDir folder;
+        const std::string world = folder.Path("world.sqlite");
+        bool serving = false;
+        {
+            FolderWatch watch(folder.Path(""), "world.sqlite");
+            ServerProgram first(world);
+            ASSERT_TRUE(first.Started());
+            watch.AwaitChanges(first.Pid(), moment, first.Output());
+            pollfd said{first.Output(), POLLIN, 0};
+            serving = ::poll(&said, 1, 0) == 1;
+            first.Stop(SIGKILL);
+        }
+        // The next start makes the world or takes the one made, and takes over what the kill left.
+        ServerProgram next(world);
+        next.Command("add_role\ttester\tZed\t1\t1");
+        EXPECT_THAT(next.Answer(), testing::StartsWith("ok "));
+        const int status = next.Stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << next.Complaints();
+        EXPECT_EQ(NamesIn(folder.Path(""), "world.sqlite.new"), std::set<std::string>());
+        if (serving)
+            break;  // and so would it at every later moment
+    }
 }
 
 TEST(ServerProgram, AKillAtAnyInstantOfTheFirstSecondsAfterACleanStartLeavesTheWorldWithEveryAnsweredChange)

@@ -155,6 +155,27 @@ TEST_F(HeroWindows, BagOpensTheFirstThreePagesCountsAndLocksHeldItems)
     EXPECT_TRUE(client.WaitUntil([] { return !GetWnd<HeroPackage>(); }));
 }
 
+TEST_F(HeroWindows, AnItemThatAWindowHeldIsInUseNoLongerOnceItLetsGoWithTheBagOpenOrClosed)
+{
+    AddToHero(Guid(1), kSword, 0);
+    const ItemGUIData& record = Slots().GetHeroPackageData()[0];
+    for (const bool bagFirst : {true, false}) {
+        SCOPED_TRACE(bagFirst ? "the bag closed first" : "the bag left open");
+        ShowWnd<HeroPackage>();
+        auto bench = std::make_unique<Workbench>();
+        bench->held = {Guid(1)};
+        client.Wait(100);
+        EXPECT_TRUE(record.m_bLocked) << "in use while the window holds it";
+        if (bagFirst)
+            CloseWnd<HeroPackage>();
+        bench.reset();
+        client.Wait(100);
+        EXPECT_FALSE(record.m_bLocked);
+        CloseWnd<HeroPackage>();
+        client.Wait(50);
+    }
+}
+
 TEST_F(HeroWindows, BagUsesTheItemChosenForEnhancementOnAnotherThroughTheHero)
 {
     AddToHero(Guid(1), kPotion, 0);

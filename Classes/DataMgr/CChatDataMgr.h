@@ -36,8 +36,8 @@ public:
     static void SendSpeakerLine(std::string_view text);
     /// A line for a channel of the chat window (kChannelNear and the rest).
     static void SendChannelLine(int channel, std::string_view text);
-    /// A line to one player; `kind` is a PrivateChatKind: the friend chat and the whisper differ only in it.
-    static void SendPrivateLine(PrivateChatKind kind, std::string_view partner, std::string_view text);
+    /// A line to one player: the friend chat (Proto::kChatFriend) and the whisper (kChatPrivate) differ only in `kind`.
+    static void SendPrivateLine(Proto::ChatLineChannel kind, std::string_view partner, std::string_view text);
 
     // The switches. A number that is no channel is neither open nor shown.
 

@@ -129,7 +129,7 @@ void CChatDataMgr::SendChannelLine(int channel, std::string_view text)
     CNetMgr::GetInstance()->SendPkg(request);
 }
 
-void CChatDataMgr::SendPrivateLine(PrivateChatKind kind, std::string_view partner, std::string_view text)
+void CChatDataMgr::SendPrivateLine(Proto::ChatLineChannel kind, std::string_view partner, std::string_view text)
 {
     auto request = MakeMessage<Proto::PrivateChatNtf>();
     request.channel = kind;

@@ -2,23 +2,22 @@
 #pragma once
 
 #include "Foundation/Drawing/RDTypes.h"
+#include "Network/Protocol/Records/SocialRecords.h"
 
 #include <string_view>
 
+/// The store's channels; those of the lines said to others are the wire's.
 enum ChatChannel : int32_t {
     kChannelNone = 0,
-    kChannelNear = 1,  // also of the local system lines
-    kChannelTeam = 2,
-    kChannelFamily = 3,
-    kChannelMap = 4,
+    kChannelNear = Proto::kChatNear,  // also of the local system lines
+    kChannelTeam = Proto::kChatTeam,
+    kChannelFamily = Proto::kChatFamily,
+    kChannelMap = Proto::kChatMap,
     kChannelSpeaker = 5,
     kChannelPrivate = 7,
     kChannelCount = 8,
     kChannelSystem = 20,  // selects the system lines; has no entry in the tables by channel
 };
-
-/// The channel byte of PrivateChatNtf.
-enum PrivateChatKind : uint8_t { kWireFriendChat = 5, kWirePrivateChat = 6 };
 
 enum ChatLineKind : int32_t {
     kLineNews = 0,  // has no sender

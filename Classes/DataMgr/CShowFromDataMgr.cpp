@@ -49,8 +49,8 @@ void CShowFromDataMgr::AckMarryOKCancel(EventDataD& event)
     const auto* box = dynamic_cast<const MessageBoxCL*>(event.m_pWnd);
     if (!box || box->GetMessageStrParam().empty())
         return;
-    const std::vector<FormParam> params = {{kFormParamText, box->GetMessageStrParam()},
-                                           {kFormParamByte, std::string(1, event.m_lParam != 0 ? '\1' : '\0')}};
+    const std::vector<FormParam> params = {{Proto::kFormParamText, box->GetMessageStrParam()},
+                                           {Proto::kFormParamByte, std::string(1, event.m_lParam != 0 ? '\1' : '\0')}};
     const auto form = MakeScriptForm(Gbk("结婚表单"), params);
     CNetMgr::GetInstance()->SendSubmitForm(*form);
 }

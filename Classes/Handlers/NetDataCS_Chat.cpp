@@ -35,12 +35,12 @@ void SysMsgHandler(const Proto::CSSysMsgNtf& message)
 void NetDataCS::OnRecv_PrivateChatNtf(Proto::PrivateChatNtf& message)
 {
     CutLine(message.msg.text);
-    if (message.channel == kWireFriendChat) {
+    if (message.channel == Proto::kChatFriend) {
         std::vector<std::string> parts;
         StringHelper::SplitStringBy(message.msg.senderName.View(), parts, ':');
         if (!parts.empty())
             CFriendDataMgr::GetInstance()->OnRecvFriendChatMsg(parts.front(), message.msg.text.Str());
-    } else if (message.channel == kWirePrivateChat)
+    } else if (message.channel == Proto::kChatPrivate)
         CChatDataMgr::GetInstance()->OnRecv_PrivateChatNtf(message);
 }
 

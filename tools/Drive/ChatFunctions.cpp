@@ -20,7 +20,7 @@ CLuaValue BotSay(Driver& driver, const CLuaValue& arguments)
         bot.Send(request);
     } else if (channel == kChannelPrivate) {
         auto request = MakeMessage<Proto::PrivateChatNtf>();
-        request.channel = kWirePrivateChat;
+        request.channel = Proto::kChatPrivate;
         request.msg.senderName = Gbk(arguments[4].GetString());
         request.msg.text = text;
         bot.Send(request);
@@ -37,7 +37,7 @@ CLuaValue BotSay(Driver& driver, const CLuaValue& arguments)
 CLuaValue BotFriendSay(Driver& driver, const CLuaValue& arguments)
 {
     auto request = MakeMessage<Proto::PrivateChatNtf>();
-    request.channel = kWireFriendChat;
+    request.channel = Proto::kChatFriend;
     request.msg.senderName = Gbk(arguments[2].GetString());
     request.msg.text = Gbk(arguments[3].GetString());
     driver.Client().Bot(arguments[1].GetString()).Send(request);

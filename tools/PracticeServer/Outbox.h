@@ -28,8 +28,9 @@ public:
     void DropWaiting();
     void Clear();
 
-    /// Messages that wait for the file.
+    /// Messages that wait for the file, and their bytes.
     size_t CountWaiting() const { return m_waiting.marks.size(); }
+    size_t CountWaitingBytes() const { return m_waiting.size; }
     bool HasKept() const { return m_head < m_kept.marks.size(); }
 
     /// The bytes of the kept messages that have waited `delayMs` since they were added, up to the first that has not.

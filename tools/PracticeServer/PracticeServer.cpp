@@ -419,6 +419,8 @@ void PracticeServer::Flush()
     } else if (m_worldLost) {
         for (auto& [session, link] : m_links)
             link.outbox.DropWaiting();
+    } else {
+        CloseOverfullLinks();
     }
     const uint32_t now = SystemUtil::getTime();
     if (m_options.byteIntervalMs != 0)
@@ -475,6 +477,24 @@ void PracticeServer::Unkept(const Practice::Store::KeepError& error)
         std::fprintf(stderr, "%s The server holds its answers, and tries again.\n", error.what());
         TellPlayers("The server cannot keep your changes: " + m_unkeptReason +
                     ". It holds its answers until it can, and tries again.");
+    }
+}
+
+void PracticeServer::CloseOverfullLinks()
+{
+    // What a connection holds is dropped with it: none of it is kept, so none of it may leave. Its role waits for a
+    // login again, as after any lost connection, and what it changed is kept once the file can be written.
+    for (auto& [session, link] : m_links) {
+        const size_t held = link.outbox.CountWaitingBytes();
+        if (link.silenced || held <= m_options.mostHeldBytes)
+            continue;
+        const std::string who = link.account ? "Account " + link.account->name + "'s connection" : "A connection";
+        std::fprintf(stderr,
+                     "%s holds %zu bytes of answers that wait for the world's file, more than %zu: it is closed.\n",
+                     who.c_str(), held, m_options.mostHeldBytes);
+        link.outbox.DropWaiting();
+        link.silenced = true;
+        m_transport.DisConnect(session);
     }
 }
 

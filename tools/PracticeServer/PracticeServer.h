@@ -51,6 +51,9 @@ struct Options {
     bool timedNotices = true;  // the world's notices on their schedule; "notices on" and "notices off" switch them
     /// The world's file, read once, at construction; by default a world that ends with the server.
     std::string world = std::string(Store::Database::kInMemory);
+    /// Of the answers held on one connection while the world's file cannot be written: past it, the connection is
+    /// closed and they go unsent, so that a long outage or a flood meanwhile does not grow the server without end.
+    size_t mostHeldBytes = 32 * 1024 * 1024;
     /// After each keep, everything is put again whole and compared with what was written: a difference is a change
     /// that no mark said, and std::logic_error names its table and row. For the tests; it costs a whole keep.
     bool auditKeep = false;
@@ -288,6 +291,7 @@ private:
     bool Keep();
     /// Tells the players online, ahead of the answers that wait.
     void TellPlayers(std::string_view line);
+    void CloseOverfullLinks();
     void Release(uint32_t now);
     void Trickle(uint32_t now);
     const Proto::Message* LastReceived(const Proto::Message& header);

@@ -316,7 +316,7 @@ void TurnMagicBox::GetGiftItemReq(bool force)
 
 void TurnMagicBox::Submit(Action action)
 {
-    SendScriptForm(m_formName, {std::string(1, static_cast<char>(action))}, "main", kFormParamByte);
+    SendScriptForm(m_formName, {std::string(1, static_cast<char>(action))}, "main", Proto::kFormParamByte);
 }
 
 void TurnMagicBox::SetImageID(uint32_t imageId)

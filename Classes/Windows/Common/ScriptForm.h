@@ -1,6 +1,8 @@
 // The request with which most windows act: it runs the function "main" of a script form on the server.
 #pragma once
 
+#include "Network/Protocol/Records/VariableRecords.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,12 +13,9 @@ namespace Proto {
 struct SubmitForm;
 }  // namespace Proto
 
-/// Parameter types of a form.
-enum FormParamType : uint8_t { kFormParamByte = 1, kFormParamText = 9 };
-
 /// One parameter of a form: its type and its bytes.
 struct FormParam {
-    uint8_t type = kFormParamText;
+    uint8_t type = Proto::kFormParamText;
     std::string value;
 };
 
@@ -27,4 +26,4 @@ std::shared_ptr<Proto::SubmitForm> MakeScriptForm(std::string_view formName, con
 
 /// The name is UTF-8; the function and the parameters go as they are, so texts must be GBK.
 void SendScriptForm(std::string_view formName, const std::vector<std::string>& params = {},
-                    std::string_view function = "main", uint8_t paramType = kFormParamText);
+                    std::string_view function = "main", uint8_t paramType = Proto::kFormParamText);

@@ -72,7 +72,7 @@ RefineWnd::PreparedForm RefineWnd::MakeForm(std::string_view utf8Name, const std
 {
     std::vector<FormParam> texts;
     for (const std::string& text : params)
-        texts.push_back({kFormParamText, text});
+        texts.push_back({Proto::kFormParamText, text});
     return MakeScriptForm(utf8Name, texts, function);
 }
 

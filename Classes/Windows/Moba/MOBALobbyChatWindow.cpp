@@ -197,7 +197,7 @@ void MOBALobbyChatWindow::SendChatMessage(const std::string& target, const std::
     } else if (type == kPrivate) {
         if (target.empty())
             return;
-        CChatDataMgr::SendPrivateLine(kWireFriendChat, target, line);
+        CChatDataMgr::SendPrivateLine(Proto::kChatFriend, target, line);
         const std::string cut = line.substr(0, std::min(line.size(), CFriendChatRecord::kFieldBytes - 1));
         const CFriendChatRecord record(Tools::GetPlayerSelfName(), target, cut,
                                        static_cast<int64_t>(SystemUtil::getTime()));

@@ -133,7 +133,7 @@ void ChatWindow::SendPrivateLine(std::string_view text)
 {
     if (m_privatePartner.empty())
         return;
-    CChatDataMgr::SendPrivateLine(kWirePrivateChat, m_privatePartner, text);
+    CChatDataMgr::SendPrivateLine(Proto::kChatPrivate, m_privatePartner, text);
 
     // The server does not echo a private line.
     CChatRecord record(kChannelPrivate, kLineOwn, m_privatePartner, text);

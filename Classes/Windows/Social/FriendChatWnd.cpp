@@ -154,7 +154,7 @@ void FriendChatWnd::SendChatMessage()
     AddChatContent(own, m_playerName, text);
     CFriendChatRecordMgr::GetInstance()->AddRecord(CFriendChatRecord(own, m_playerName, text, Tools::GetCurTime()),
                                                    true);
-    CChatDataMgr::SendPrivateLine(kWireFriendChat, m_playerName, text);
+    CChatDataMgr::SendPrivateLine(Proto::kChatFriend, m_playerName, text);
     friends.AddToRecentContact(m_playerName);
 }
 

@@ -8,7 +8,7 @@ namespace Proto {
 
 /// A private line, in either direction.
 struct PrivateChatNtf : Message {
-    uint8_t channel;  // 6
+    uint8_t channel;  // kChatPrivate or kChatFriend
     CHAT_MSG msg;
 
     bool Fields(auto& wire) { return wire(channel, msg); }

@@ -13,6 +13,17 @@ struct CHAT_MSG {
     bool Fields(auto& wire) { return wire(senderName, text); }
 };
 
+/// The channel byte of a chat line: of `RelationChatReq`, `RelationChatAck` and `RelationChatNtf`, or, for the last
+/// two, of `PrivateChatNtf`.
+enum ChatLineChannel : uint8_t {
+    kChatNear = 1,
+    kChatTeam = 2,
+    kChatFamily = 3,
+    kChatMap = 4,
+    kChatFriend = 5,   // a line of the friend chat
+    kChatPrivate = 6,  // a whisper
+};
+
 /// The kind of a system line (`CSSysMsgNtf::param1`): where the client shows it.
 enum SystemLineKind : uint8_t { kSystemLineToMessageWindow = 8, kSystemLineToChat = 11 };
 

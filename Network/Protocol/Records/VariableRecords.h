@@ -13,9 +13,12 @@ struct KEY_VALUE_PAIR {
     bool Fields(auto& wire) { return wire(key, value); }
 };
 
+/// The type of a script form's parameter (`PARAM_INFO::paramType`): a byte, or a text.
+enum FormParamType : uint8_t { kFormParamByte = 1, kFormParamText = 9 };
+
 /// One parameter of a script form, as text.
 struct PARAM_INFO {
-    uint8_t paramType;  // 9 text
+    uint8_t paramType;  // FormParamType
     Text<1024> paramValue;
 
     bool Fields(auto& wire) { return wire(paramType, paramValue); }

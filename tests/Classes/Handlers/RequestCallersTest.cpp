@@ -114,14 +114,14 @@ const Caller kCallers[] = {
      [](TestClient&) { ShowWnd<MOBALobbyChatWindow>()->SendChatMessage("Bob", "hi", kChannelPrivate); },
      [](PracticeServer& server) {
          const auto& line = Last<Proto::PrivateChatNtf>(server);
-         EXPECT_EQ(line.channel, kWireFriendChat);
+         EXPECT_EQ(line.channel, Proto::kChatFriend);
          EXPECT_EQ(line.msg.senderName.View(), "Bob");
      }},
     {"the chat window's whisper goes as a private line",
      [](TestClient& client) { client.Eval(R"(CL:ChatWindowSendMessage("/Bob hello", 7))"); },
      [](PracticeServer& server) {
          const auto& line = Last<Proto::PrivateChatNtf>(server);
-         EXPECT_EQ(line.channel, kWirePrivateChat);
+         EXPECT_EQ(line.channel, Proto::kChatPrivate);
          EXPECT_EQ(line.msg.senderName.View(), "Bob");
      }},
     {"role creation sends what it is given", [](TestClient&) { GameWndLibAPI::CreateRole("Maker", 3, 2, 4, 5, 6); },

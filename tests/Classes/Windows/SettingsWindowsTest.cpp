@@ -302,7 +302,7 @@ TEST_F(SettingsWindows, PreparedLinesTakeTurnsAndAStrangerGetsOneReply)
     client.Wait(15'000);
 
     auto whisper = MakeMessage<Proto::PrivateChatNtf>();
-    whisper.channel = kWirePrivateChat;
+    whisper.channel = Proto::kChatPrivate;
     whisper.msg.senderName = "Ann";
     whisper.msg.text = "Psst";
     for (int i = 0; i < 2; ++i) {

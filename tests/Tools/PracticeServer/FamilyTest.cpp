@@ -234,7 +234,7 @@ TEST_F(PracticeFamily, FamilyChatReachesTheMembersOnly)
     Visitor& cy = Enter("Cy");
     FoundWithMember(ann, bob);
     auto line = MakeMessage<Proto::RelationChatReq>();
-    line.channel = 3;
+    line.channel = Proto::kChatFamily;
     line.text = "Hi all";
     Send(bob, line);
     for (Visitor* member : {&ann, &bob}) {
@@ -290,7 +290,8 @@ TEST_F(PracticeFamily, TheMembersHearInTheFamilyChatWhoJoinsAndWhoLeaves)
     // The news line in the family's channel, without a sender.
     const auto heard = [](Visitor& member) {
         const auto* line = member.bot.LastReceived<Proto::RelationChatAck>();
-        return line && line->channel == 3 && line->msg.senderName.Str().empty() ? line->msg.text.Str() : "<none>";
+        return line && line->channel == Proto::kChatFamily && line->msg.senderName.Str().empty() ? line->msg.text.Str()
+                                                                                                 : "<none>";
     };
     FoundWithMember(ann, bob);
     EXPECT_EQ(heard(ann), "Bob has joined the family.");

@@ -384,7 +384,7 @@ TEST_F(PracticeItems, EachRefusedTurnOfAWheelOfFortuneTellsThePlayerWhyAndGivesN
             form->formName = Gbk("天机宝箱大转盘");
             form->functionName = "main";
             Proto::PARAM_INFO param{};
-            param.paramType = 1;  // a byte
+            param.paramType = Proto::kFormParamByte;
             param.paramValue = std::string(1, action);
             form->params.Append(form->paramCount, param);
             Send(who ? *who : m_ann, *form);

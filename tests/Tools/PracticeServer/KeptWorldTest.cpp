@@ -1373,6 +1373,42 @@ TEST_F(KeptOnATestDisk, AnswersWaitWhileTheDiskIsFullAndLeaveOnceThereIsRoom)
     EXPECT_EQ(GoldIn(CopyAsCrashed(), m_ann.Guid()), gold);
 }
 
+TEST_F(KeptOnATestDisk, AConnectionThatHoldsTooManyAnswersWhileTheDiskIsFullIsClosedWithoutThemAndItsChangesAreKept)
+{
+    Visitor& bob = Enter("Bob");
+    Settle();
+    m_server.GetOptions().mostHeldBytes = 8 * 1024;
+    m_full = true;
+    const int64_t gold = std::stoll(Run("gold Ann 1629"));
+    Settle();
+    ASSERT_EQ(m_server.GetUnkeptReason(), "the disk is full");
+    const int linesBefore = m_ann.bot.CountReceived("CSSysMsgNtf");
+
+    // Each answered to her alone, as she is in no team.
+    auto line = MakeMessage<Proto::RelationChatReq>();
+    line.channel = Proto::kChatTeam;
+    line.text = "anyone?";
+    testing::internal::CaptureStderr();
+    const bool closed = SettleUntil([&] {
+        for (int i = 0; i < 50 && m_ann.bot.IsInWorld(); ++i)
+            m_ann.bot.Send(line);
+        return !m_ann.bot.IsInWorld();
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(closed) << "held answers grow without bound";
+    EXPECT_THAT(log, testing::HasSubstr("Account bot_ann's connection holds"));
+    EXPECT_THAT(log, testing::HasSubstr("wait for the world's file, more than 8192: it is closed."));
+    EXPECT_EQ(m_ann.bot.CountReceived("CSSysMsgNtf"), linesBefore) << "nothing held left on it";
+    EXPECT_NE(m_ann.wealth[RoleExtAttr::Gold], gold);
+    EXPECT_TRUE(bob.bot.IsInWorld());
+
+    m_full = false;
+    Settle();
+    EXPECT_EQ(m_server.GetUnkeptReason(), "");
+    EXPECT_THAT(LastSystemLine(bob), testing::HasSubstr("keeps your changes again"));
+    EXPECT_EQ(GoldIn(CopyAsCrashed(), m_ann.Guid()), gold) << "what she changed is kept all the same";
+}
+
 TEST_F(KeptOnATestDisk, APumpOfACrowdOnAFullDiskCostsTheRowsPutAndEveryRoleIsKeptOnceThereIsRoom)
 {
     constexpr int kCrowd = 12;

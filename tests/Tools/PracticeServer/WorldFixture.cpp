@@ -150,13 +150,12 @@ Practice::Options OnWorld(const std::string& world)
 Proto::HeapMessage<Proto::SubmitForm> FormOf(std::string_view name, const std::vector<std::string>& texts,
                                              std::string_view function)
 {
-    constexpr uint8_t kTextParameter = 9;  // the paramType of a text
     auto form = MakeMessage<Proto::SubmitForm>();
     form->formName = name;
     form->functionName = function;
     for (const std::string& text : texts) {
         Proto::PARAM_INFO param{};
-        param.paramType = kTextParameter;
+        param.paramType = Proto::kFormParamText;
         param.paramValue = text;
         form->params.Append(form->paramCount, param);
     }

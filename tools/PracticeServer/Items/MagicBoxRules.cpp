@@ -126,7 +126,7 @@ void MagicBoxRules::OnForm(Player& player, const Proto::SubmitForm& form)
 {
     const std::string formName = form.formName.Str();
     const auto params = form.params.View(form.paramCount);
-    if (params.size() != 1 || params[0].paramType != 1 || params[0].paramValue.Str().size() != 1)
+    if (params.size() != 1 || params[0].paramType != Proto::kFormParamByte || params[0].paramValue.Str().size() != 1)
         return;
     // Read until the turn is sure: a refusal takes no wheel for change.
     const Boxes& boxes = std::as_const(*player.role).State<Boxes>();

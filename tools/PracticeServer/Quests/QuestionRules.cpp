@@ -1,5 +1,6 @@
 #include "tools/PracticeServer/Quests/QuestionRules.h"
 
+#include "Foundation/Core/SystemUtil.h"
 #include "Foundation/Text/StringHelper.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Records/CaptchaRecords.h"

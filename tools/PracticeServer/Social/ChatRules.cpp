@@ -47,31 +47,31 @@ void ChatRules::OnChat(Player& player, const Proto::RelationChatReq& request)
 {
     const std::string_view text = request.text.View();
     switch (request.channel) {
-    case kNear:
-        m_world.Broadcast(player, MakeLine(&Proto::RelationChatNtf::chat, kNear, player, text));
+    case Proto::kChatNear:
+        m_world.Broadcast(player, MakeLine(&Proto::RelationChatNtf::chat, Proto::kChatNear, player, text));
         break;
-    case kMap:
+    case Proto::kChatMap:
         for (const Player* listener : m_world.All<Player>()) {
             if (listener->map == player.map)
-                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, kMap, player, text));
+                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, Proto::kChatMap, player, text));
         }
         break;
-    case kTeam: {
+    case Proto::kChatTeam: {
         const std::vector<uint64_t> members = Get<TeamRules>().MembersOf(player.guid);
         if (members.empty())
             TellSystemLine(player, "You are not in a team.");
         for (const uint64_t member : members) {
             if (const Player* listener = m_world.Find<Player>(member))
-                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, kTeam, player, text));
+                m_world.Tell(*listener, MakeLine(&Proto::RelationChatAck::msg, Proto::kChatTeam, player, text));
         }
         break;
     }
-    case kFamily: {
+    case Proto::kChatFamily: {
         const std::vector<const Player*> members = Get<FamilyRules>().OnlineMembersOf(player.guid);
         if (members.empty())
             TellSystemLine(player, "You are not in a family.");
         for (const Player* member : members)
-            m_world.Tell(*member, MakeLine(&Proto::RelationChatAck::msg, kFamily, player, text));
+            m_world.Tell(*member, MakeLine(&Proto::RelationChatAck::msg, Proto::kChatFamily, player, text));
         break;
     }
     }

@@ -10,9 +10,6 @@ namespace Practice {
 
 class ChatRules final : public WorldRules {
 public:
-    /// The channel of a line said to others (`RelationChatReq::channel`, and the lines heard).
-    enum Channel : uint8_t { kNear = 1, kTeam = 2, kFamily = 3, kMap = 4 };
-
     explicit ChatRules(PracticeServer& server);
 
     void TellSystemLine(const Player& player, std::string_view text);

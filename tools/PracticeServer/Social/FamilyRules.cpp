@@ -870,7 +870,7 @@ void FamilyRules::AddNewsToChat(Family& family, const std::string& line, uint64_
 {
     // Without a sender: the client adds it to the news as well, which the news that follows then replaces.
     auto heard = MakeMessage<Proto::RelationChatAck>();
-    heard.channel = ChatRules::kFamily;
+    heard.channel = Proto::kChatFamily;
     heard.msg.text = line;
     for (const auto& [guid, member] : family.members) {
         const Player* each = guid != subject ? FindOnline(guid) : nullptr;

@@ -1,8 +1,9 @@
 // A stretch of time on the steppable clock.
 #pragma once
 
-#include "Foundation/Core/SystemUtil.h"
+#include "Platform/Engine/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -11,18 +12,16 @@ namespace Practice {
 
 class Timer {
 public:
+    // On the clock's full milliseconds, not the 32-bit ticks, which wrap every 49.7 days: a kept time may be longer,
+    // and a timer that ended must stay over however long it is left alone.
     void Start(int64_t milliseconds)
     {
-        m_start = SystemUtil::getTime();
-        m_length = milliseconds > 0 ? static_cast<uint32_t>(milliseconds) : 0;
+        m_end = Engine::Clock::Milliseconds() + std::max<int64_t>(milliseconds, 0);
         m_endsAt.reset();
     }
 
-    uint32_t Left() const
-    {
-        const uint32_t passed = SystemUtil::getTime() - m_start;
-        return passed < m_length ? m_length - passed : 0;
-    }
+    /// Milliseconds.
+    int64_t Left() const { return std::max<int64_t>(m_end - Engine::Clock::Milliseconds(), 0); }
 
     /// True also before the first start.
     bool IsOver() const { return Left() == 0; }
@@ -49,8 +48,7 @@ public:
     }
 
 private:
-    uint32_t m_start = 0;
-    uint32_t m_length = 0;
+    int64_t m_end = 0;                        // on the steppable clock
     mutable std::optional<int64_t> m_endsAt;  // once reckoned
 };
 

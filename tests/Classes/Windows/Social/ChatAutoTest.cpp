@@ -26,7 +26,7 @@ TEST(ChatAuto, ABubbleChatRepliesToTheSenderAloneAndKeepsItsPartner)
     setting.m_ReplyWord = "Busy now";
 
     auto line = MakeMessage<Proto::PrivateChatNtf>();
-    line.channel = kWirePrivateChat;
+    line.channel = Proto::kChatPrivate;
     line.msg.senderName = "Hero";
     line.msg.text = "Are you there?";
     ann.Send(line);

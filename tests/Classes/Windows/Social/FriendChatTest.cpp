@@ -127,7 +127,7 @@ TEST_F(FriendChat, SendsToFriendsOnlineAndToStrangersButNotToTheBlackList)
         EXPECT_EQ(window->Child("FriendChatWndInputEdit")->GetTextM(), c.sends ? "" : "good day");
         if (!c.sends)
             continue;
-        EXPECT_EQ(sent->channel, kWireFriendChat);
+        EXPECT_EQ(sent->channel, Proto::kChatFriend);
         EXPECT_EQ(sent->msg.senderName.View(), c.partner);
         EXPECT_EQ(sent->msg.text.View(), "good day");
         EXPECT_EQ(Friends().GetRecentContacts().back(), c.partner);

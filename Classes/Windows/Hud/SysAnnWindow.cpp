@@ -30,10 +30,11 @@ constexpr char kTextName[] = "TopMessageText";
 /// The stretch of the banner that no plate of the interface covers, inside which the text runs.
 constexpr char kBandName[] = "TextBand";
 /// The plates at the top of the screen that the banner passes beneath, by their paths below the desktop: those of the
-/// interface, and the target's panel, which comes up in the middle while a role is picked.
-constexpr const char* kPlates[] = {"GameMainInterface\\PlayerHeaderInfo", "GameMainInterface\\DefendIcon",
-                                   "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\LittleMap",
-                                   "OtherRoleHeadInfo"};
+/// interface, the menu's panel, which hangs from its button while the menu is open, and the target's panel, which comes
+/// up in the middle while a role is picked.
+constexpr const char* kPlates[] = {"GameMainInterface\\PlayerHeaderInfo",    "GameMainInterface\\DefendIcon",
+                                   "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\MenuWnd\\MenuPanel",
+                                   "GameMainInterface\\LittleMap",           "OtherRoleHeadInfo"};
 /// Kept between the text and a plate.
 constexpr int kPlateMargin = 8;
 constexpr char kFontName[] = "SIMLI18";

@@ -62,8 +62,16 @@ local money = wnd:Group {
     "InputMoneyWnd", x = "center", y = 200, w = 460, h = 270, solid = true, visible = false, z = 10, asks = true,
 }
 money:Frame { skin = Skin.Panel }
+-- Titled and closed as the windows that ask for gold are.
+money:Image { image = Skin.TitleBar, x = "center", y = 12, w = 320, h = 48 }
 money:Label {
-    text = "Offer gold", x = 0, y = 24, w = 460, h = 40, align = "center", font = "large", color = Color.heading,
+    text = "Offer gold", x = "center", y = 12, w = 320, h = 48, align = "center", font = "large", color = Color.heading,
+}
+money:Button {
+    "InputMoneyClose", image = Skin.Close, right = 12, y = 12,
+    onTap = function()
+        money:Show(false)
+    end,
 }
 money:Label { text = "How much of your gold do you offer?", x = 40, y = 80, w = 380 }
 -- Up to nine digits: any such amount is a number that the server reads.

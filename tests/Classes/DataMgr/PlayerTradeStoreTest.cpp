@@ -12,6 +12,7 @@
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
+#include "QVGUI/Controls/RDWnd2DImageCL.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -21,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -388,6 +391,32 @@ TEST_F(PlayerTrade, EnterInTheMoneyPanelOffersTheTypedGoldAsItsButtonDoes)
     ASSERT_EQ(Sent<Proto::TradeP2PGold>(), 1);
     EXPECT_EQ(m_client.Server().LastReceived<Proto::TradeP2PGold>()->gold, 25);
     EXPECT_FALSE(IsShown(Window()->Child("InputMoneyWnd")));
+}
+
+TEST_F(PlayerTrade, TheMoneyPanelHasATitlePlateAndACloseButtonThatPutsItAwayOfferingNothing)
+{
+    constexpr uint32_t kTitlePlate = 1801000100;
+    OpenTrade();
+    m_client.Tap("ItemExchange/InputMoneyBtn");
+    RDWnd2DBaseCL* panel = FindWindow("ItemExchange/InputMoneyWnd");
+    ASSERT_TRUE(IsShown(panel));
+    const RDWndBaseCL::WndList children = panel->GetAllChildren();
+    const auto plate = std::ranges::find_if(children, [](const RDWndBaseCL* child) {
+        const auto* image = dynamic_cast<const RDWnd2DImageCL*>(child);
+        return image && image->GetImageID() == kTitlePlate;
+    });
+    ASSERT_NE(plate, children.end()) << "a title plate, as the other gold dialogs have";
+    const std::optional<ScreenText> title = FindText("Offer gold");
+    ASSERT_TRUE(title);
+    const RDRect box = (*plate)->As2D()->GetWindowRectM();
+    const auto [x, y] = title->center;
+    EXPECT_TRUE(box.left <= x && x < box.right && box.top <= y && y < box.bottom) << "the title stands on its plate";
+
+    m_client.Type("30");
+    m_client.Tap("ItemExchange/InputMoneyWnd/InputMoneyClose");
+    EXPECT_FALSE(IsShown(panel));
+    EXPECT_TRUE(IsShown(Window())) << "the trade goes on";
+    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
 }
 
 TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels)

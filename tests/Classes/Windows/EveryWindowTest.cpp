@@ -39,11 +39,13 @@
 #include "GameData/Texts/CErrInfo.h"
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "Platform/Engine/Label.h"
+#include "QVGUI/Controls/RDWnd2DPupupMenuBtnCL.h"
 #include "QVGUI/Controls/RDWnd2DTreeCtrlCL.h"
 #include "QVGUI/Core/EnterConfirms.h"
 #include "QVGUI/Core/OpeningFocus.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/WndQueries.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tests/Support/TestFiles.h"
 #include "tools/PracticeServer/PracticeServer.h"
@@ -313,6 +315,37 @@ TEST_P(EveryMenu, ShowsEachItemInTheContentsLanguage)
     client.Wait(100);
     ASSERT_TRUE(menu.GetLive());
     EXPECT_GT(ExpectNoChinese(*menu.Get()->GetNode()), 1);
+    menu.Get()->CloseM();
+}
+
+TEST_P(EveryMenu, LeavesRoomOnBothSidesOfEachItemsText)
+{
+    // As a button of a window leaves at the least.
+    constexpr float kInnerMargin = 12;
+    TestClient client;
+    client.EnterWorld();
+    const WndHandle<DesktopMenu> menu(GetParam().make());
+    menu.Get()->AttachNode();
+    menu.Get()->ShowAllMenu();
+    menu.Get()->ShowPopupMenu(false);
+    client.Wait(100);
+    ASSERT_TRUE(menu.GetLive());
+    const std::vector<ScreenText> texts = VisibleTextsOf(*menu.Get());
+    int items = 0;
+    for (RDWndBaseCL* child : menu.Get()->GetAllChildren()) {
+        const auto* item = dynamic_cast<const RDWnd2DPupupMenuBtnCL*>(child);
+        if (!item || !item->GetVisibleM())
+            continue;
+        const std::string shown = StringHelper::convertGBKToUTF8(item->GetTextM());
+        const auto text = std::ranges::find(texts, shown, &ScreenText::text);
+        ASSERT_NE(text, texts.end()) << shown;
+        const RDRect box = item->GetWindowRectM();
+        SCOPED_TRACE(shown);
+        EXPECT_GE(text->center.x - text->size.width / 2 - box.left, kInnerMargin);
+        EXPECT_GE(box.right - (text->center.x + text->size.width / 2), kInnerMargin);
+        ++items;
+    }
+    EXPECT_GT(items, 1);
     menu.Get()->CloseM();
 }
 

@@ -358,6 +358,31 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
     EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
 }
 
+TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
+{
+    auto notice = MakeMessage<Proto::TopMsgNtf>();
+    notice.param3 = 5;
+    notice.text = "The practice world restarts at midnight.";
+    client.Server().SendToAll(notice);
+    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    const RDRect alone = banner.GetTextBandRect();
+
+    client.Tap("MenuWnd/MenuToggle");
+    const RDWnd2DBaseCL* panel = FindWindow("MenuWnd/MenuPanel");
+    ASSERT_TRUE(IsShown(panel));
+    client.Step(2);
+    const RDRect box = panel->GetWindowRectM();
+    const RDRect band = banner.GetTextBandRect();
+    ASSERT_TRUE(box.top < band.bottom && box.left < alone.right) << "the panel opens over the banner";
+    EXPECT_TRUE(band.right <= box.left || band.left >= box.right)
+        << "the text's stretch " << band.left << " to " << band.right << " meets the panel's " << box.left << " to "
+        << box.right;
+
+    client.Tap("MenuWnd/MenuToggle");
+    EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
+}
+
 TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)
 {
     auto* band = new ActAnnRollWindow("Roll", RDGetWndDeskTop());

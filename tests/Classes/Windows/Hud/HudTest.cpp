@@ -15,6 +15,8 @@
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Foundation/Core/TickCount.h"
 #include "Foundation/Core/ZCallBackMgr.h"
+#include "Foundation/Resources/MPackDataServer.h"
+#include "Foundation/Text/Format.h"
 #include "Foundation/Text/Gbk.h"
 #include "GameData/Settings/GameBasicSetting.h"
 #include "GameData/Settings/GameSettingParse.h"
@@ -31,6 +33,7 @@
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -360,6 +363,43 @@ TEST_F(Hud, TheTradeButtonShowsOneWaitingRequestOrElseLooksForAPartner)
     GameWndLibAPI::OnTradeBtn();
     EXPECT_EQ(ZCallBackMgr::s_instance.GetCallBackCount("交易请求消息"), 0);
     EXPECT_TRUE(FindWindow("MessageBox"));
+}
+
+TEST(HudPortrait, ThePlayersOwnPortraitIsTheManOrTheWomanChosenForEveryClass)
+{
+    // The portrait as drawn on the screen, in design pixels.
+    const auto portrait = [](int job, int sex) {
+        TestClient client;
+        client.EnterWorld({.job = job, .gender = sex});
+        client.Step(2);
+        const auto* picture = dynamic_cast<const RDWnd2DImageCL*>(FindWindow("PlayerHeaderInfo/HeaderImage"));
+        EXPECT_TRUE(picture);
+        if (!picture)
+            return std::vector<Engine::Color>{};
+        EXPECT_NE(MPackDataServer::GetInstance()->GetHashInfo(picture->GetImageID()), nullptr) << "a picture to show";
+        const Engine::Image screen = client.Capture();
+        const RDPoint at = picture->GetPosInScreenM();
+        std::vector<Engine::Color> pixels;
+        for (int y = at.y; y < at.y + picture->GetSizeM().height; ++y) {
+            for (int x = at.x; x < at.x + picture->GetSizeM().width; ++x)
+                pixels.push_back(screen.pixels[static_cast<size_t>(y * screen.height / 720) * screen.width +
+                                               x * screen.width / 1280]);
+        }
+        return pixels;
+    };
+    for (const int job : {kJobWarrior, kJobMage, kJobTaoist}) {
+        SCOPED_TRACE(Format("job %d", job));
+        const auto man = portrait(job, kSexMan);
+        const auto woman = portrait(job, kSexWoman);
+        ASSERT_EQ(man.size(), woman.size());
+        ASSERT_FALSE(man.empty());
+        // Her hair and face, not his with a few strokes changed (his eyes and lips alone are about 3 in 100).
+        const auto apart = [](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}) > 24; };
+        int differing = 0;
+        for (size_t i = 0; i < man.size(); ++i)
+            differing += apart(man[i].r, woman[i].r) || apart(man[i].g, woman[i].g) || apart(man[i].b, woman[i].b);
+        EXPECT_GT(differing * 100 / std::ssize(man), 6) << differing << " of " << man.size() << " pixels differ";
+    }
 }
 
 }  // namespace

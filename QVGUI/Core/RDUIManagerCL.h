@@ -247,8 +247,10 @@ private:
     void GiveOpeningFocus();
     /// The window that a key goes to first: the key focus, else the active window.
     RDWndBaseCL* KeyReceiver() const;
-    /// The box that the key answers: the shown modal dialog, else the window that asks for text and holds `receiver`,
-    /// else the window on top when it has a default button.
+    /// The shown modal dialog that is drawn over the others; null for none.
+    RDWndBaseCL* ShownDialogOnTop() const;
+    /// The box that the key answers: the shown modal dialog on top, else the window that asks for text and holds
+    /// `receiver`, else the window on top when it has a default button.
     RDWndBaseCL* KeyBoxOf(RDWndBaseCL* receiver) const;
     void ShowTappedTip(RDPoint point);
 

@@ -485,9 +485,24 @@ RDWndBaseCL* RDUIManagerCL::KeyReceiver() const
     return focus && !IsClosed(focus) ? focus : m_activeWnd.Get();
 }
 
+RDWndBaseCL* RDUIManagerCL::ShownDialogOnTop() const
+{
+    // One that opened later may be drawn beneath, as the tips of a tapped item are beneath the notice that the tap
+    // brought meanwhile.
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    for (RDWndBaseCL* window : desktop ? desktop->TouchOrder() : RDWndBaseCL::WndList()) {
+        for (auto dialog = m_vPopUpDialog.rbegin(); dialog != m_vPopUpDialog.rend(); ++dialog) {
+            if (RDWndBaseCL* shown = dialog->Get(); IsVisible(shown) && IsWithin(shown, window))
+                return shown;
+        }
+    }
+    RDWndBaseCL* dialog = GetCurPopUpDialogM();
+    return IsVisible(dialog) ? dialog : nullptr;
+}
+
 RDWndBaseCL* RDUIManagerCL::KeyBoxOf(RDWndBaseCL* receiver) const
 {
-    if (RDWndBaseCL* dialog = GetCurPopUpDialogM(); IsVisible(dialog))
+    if (RDWndBaseCL* dialog = ShownDialogOnTop())
         return dialog;
     for (RDWndBaseCL* window = receiver; window && !IsDeskTop(window); window = window->GetParentM()) {
         if (const RDWnd2DBaseCL* window2D = window->As2D(); window2D && window2D->AsksForText())

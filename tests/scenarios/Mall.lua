@@ -72,6 +72,23 @@ wait_gone("SeverReqMessageBox")
 expect_equal(count("might_elixir"), 0, "no elixir")
 expect_equal(gold(), startGold - 50, "no gold taken")
 
+-- Enter confirms the count and then the price, as the taps do; Buy then buys the chosen goods again.
+tap("GameMall/Image3")
+for round = 1, 2 do
+    local held = count("mana_potion_s")
+    tap("GameMall/Buy")
+    wait_until(function() return is_shown("GameMallBulkBuy") end, nil, "How many, round " .. round)
+    fill("GameMallBulkBuy/BulkCount", "2")
+    press("Enter")
+    wait_gone("GameMallBulkBuy")
+    wait_until(function() return find_text("Spend 20 gold?") end, nil, "the price asked, round " .. round)
+    screenshot("enter-confirm")
+    press("Enter")
+    wait_gone("MessageBox")
+    wait_until(function() return count("mana_potion_s") == held + 2 end, nil, "two potions bought, round " .. round)
+end
+expect_equal(gold(), startGold - 90, "both rounds paid")
+
 -- Every tab has goods of its own; one is bought in each of the currencies that a player holds.
 local tabs = {
     { tab = 1, first = "Health Potion", cell = 3, item = "morning_dew", purse = "bound_ingots", price = 3,

@@ -78,7 +78,7 @@ expect_equal(server_received("ItemSplit"), 0, "the number of splits of a whole s
 tap_tip_button(wait_in_package(POTION, 9), "Split")
 fill("ItemSplitDlg/ItemNum", "4")
 screenshot("split")
-tap("ItemSplitDlg/OK")
+press("Enter") -- as Split
 wait_in_package(POTION, 4)
 wait_in_package(POTION, 5)
 

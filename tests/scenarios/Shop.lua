@@ -189,7 +189,7 @@ wait_for("WareHouseMoney_MessageBox")
 tap("WareHouseMoney_MessageBox/MessageBox_OK")
 fill("WareHouseMoney/Edit2", "100")
 screenshot("deposit")
-tap("WareHouseMoney/Ok")
+press("Enter") -- as OK
 wait_gone("WareHouseMoney")
 wait_until(function() return text_of("WareHouse/CountEdit") == "100" end, nil, "the gold stored")
 expect_equal(gold(), before - 100)

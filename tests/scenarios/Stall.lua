@@ -46,7 +46,7 @@ expect_equal(text_of("StallPrice/Price"), "40", "the price typed")
 tap("StallPrice/Check0")
 wait(200)
 screenshot("gold")
-tap("StallPrice/OK")
+press("Enter") -- as OK
 wait_gone("StallPrice")
 wait_until(function() return cell_item("GameStall/Item0") == TOWN_SCROLL end, nil, "the scroll on the stall")
 -- Given up with Escape, the potions do not stay on a slot without a price.

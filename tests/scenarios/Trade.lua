@@ -3,6 +3,7 @@
 -- hands. Then a second trade is cancelled and moves nothing.
 
 local TOWN_SCROLL = 8
+local MOONLEAF = 501
 
 quick_enter()
 local bob = bot_enter("Bob", { job = 2, gender = 2 })
@@ -14,6 +15,7 @@ end
 local function gold(who)
     return tonumber(server("gold", who))
 end
+server("give", "Hero", "moonleaf", 1)
 local scrolls, heroGold, bobGold = count("Hero"), gold("Hero"), gold("Bob")
 expect(scrolls > 0, "the starter scrolls")
 
@@ -88,6 +90,15 @@ close_tip()
 -- The offered scroll is marked as held by the trade, in words that the trade's lock does not use.
 expect(find_text("In use", "ItemExchange") and not find_text("Locked"), "the offered item in use, nothing locked yet")
 screenshot("offered")
+-- An item that may not change hands is refused in the server's notice, which Enter closes as its OK does, though the
+-- tapped cell was the last window to take a tap.
+tap(in_bag_copy(MOONLEAF))
+wait_until(function() return find_text("Moonleaf cannot be traded.", "SeverReqMessageBox") end, nil, "the refusal")
+screenshot("untradable")
+press("Enter")
+wait_gone("SeverReqMessageBox")
+expect_equal(server_received("TradeP2PArrange"), 2, "the refused item offered once")
+close_tip()
 -- More than he carries is refused, and the panel stays for mending; the field takes digits only.
 -- What the trade window refuses is told in a box over it, not in the line of notices that the window covers.
 -- The escape key dismisses such a notice, as its button does.
@@ -128,7 +139,7 @@ expect(is_shown("ItemExchange"), "the escape that dismissed the notice leaves th
 tap("ItemExchange/InputMoneyWnd/InputMoneyCancel")
 wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")
-expect_equal(server_received("TradeP2PArrange"), 1, "the locked offer's item")
+expect_equal(server_received("TradeP2PArrange"), 2, "the locked offer's item")
 expect(not control("ItemExchange/ExchangeOk").enabled, "Bob has not locked yet")
 -- A change to Bob's offer takes Hero's lock off, and he is told.
 server("trade", "Bob", "gold", "9")

@@ -794,6 +794,37 @@ TEST_F(RoutingTest, EnterAnswersNoBoxThatOpenedDuringThePressOrByItselfWhileTheP
     EXPECT_EQ(log.Take(), "untypedOk:1002") << "while the player types nowhere";
 }
 
+TEST_F(RoutingTest, EnterAnswersTheModalDialogDrawnOnTopThoughAnotherOpenedAfterIt)
+{
+    // A tapped item's tips open as a modal dialog a few frames after the tap, beneath the notice that the server
+    // sent meanwhile about the same tap.
+    RDWnd2DBaseCL* notice = MakePanel("notice", {300, 200}, {400, 300});
+    auto* ok = Make<RDWnd2DButtonCL>("ok", notice, 0, 250, 200, 100, 40);
+    ok->SetIsActiveBtn(true);
+    log.Watch(ok, {LButtonUp});
+    Manager().PushPopUpDialogM(notice);
+    notice->GetNode()->RemoveFromParent();
+    Desktop()->GetNode()->AddChild(notice->GetNode(), 1000);
+    RDWnd2DBaseCL* tips = MakePanel("tips", {0, 0}, {800, 600});
+    Manager().PushPopUpDialogM(tips);
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "ok:1002") << "the notice, drawn over the tips";
+    notice->CloseM();
+    Update();
+
+    // Drawn over a box, the dialog that opened after it takes the key, and has no default button.
+    RDWnd2DBaseCL* box = MakePanel("box", {300, 200}, {400, 300});
+    auto* yes = Make<RDWnd2DButtonCL>("yes", box, 0, 250, 200, 100, 40);
+    yes->SetIsActiveBtn(true);
+    log.Watch(yes, {LButtonUp});
+    Manager().PushPopUpDialogM(box);
+    Manager().PushPopUpDialogM(MakePanel("cover", {0, 0}, {800, 600}));
+    Update();
+    Press(kKeyEnter);
+    EXPECT_EQ(log.Take(), "") << "the box is covered";
+}
+
 TEST_F(RoutingTest, EscapeClosesDialogsThenInnerWindowsThenPanels)
 {
     auto* dialog = Watched("dialog", {}, {});

@@ -369,6 +369,52 @@ TEST_F(MarketWindows, AnotherTabLeavesNoCellLitFromTheTabBefore)
     EXPECT_EQ(sent->page, 1);
 }
 
+TEST_F(MarketWindows, TheListAndChartThatAPurchaseBringsAnewKeepTheChosenGoodsForBuy)
+{
+    GameMall* mall = ShowWnd<GameMall>();
+    ASSERT_TRUE(mall);
+    const Proto::MALL_ITEM_INFO featured[] = {{40, kPotion, 1, 9, Proto::MallValueType::kGold, 20, 10},
+                                              {41, kPotion, 1, 9, Proto::MallValueType::kGold, 30, 30}};
+    const auto buyChosen = [&] {
+        mall->Buy_OnLButtonUp();
+        auto* dialog = dynamic_cast<GameMallBulkBuy*>(RDGetWndDeskTop()->FindChildM(GameMallBulkBuy::kName));
+        if (!dialog)
+            return 0u;
+        MessageBoxCL::SetNeedShow(4, false);
+        EventDataD tap(dialog->GetPurchaseButton());
+        mall->Purchase_OnLButtonUp(tap);
+        MessageBoxCL::SetNeedShow(4, true);
+        const auto sent = TakeSent<Proto::TradeMallBuy>();
+        return sent ? sent->mallItemId : 0u;
+    };
+    client.Wait(100);  // the server's own list and chart, which the window asked for at its opening
+    FillMall(8, 700);
+    mall->SetSortMallItemInfo(featured, 2);
+    const uint32_t normal = mall->Child("Image5")->GetImageID();
+    const uint32_t chartNormal = mall->Child("SortImage1")->GetImageID();
+
+    mall->SelectItem(5);
+    EXPECT_EQ(buyChosen(), 705u);
+    FillMall(8, 700);  // the tab's list anew, with the stock left
+    mall->SetSortMallItemInfo(featured, 2);
+    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal + 1) << "still lit";
+    EXPECT_EQ(buyChosen(), 705u) << "Buy without a new tap on the goods";
+
+    mall->SelectChartItem(1);
+    EXPECT_EQ(buyChosen(), 41u);
+    FillMall(8, 700);
+    mall->SetSortMallItemInfo(featured, 2);
+    EXPECT_EQ(mall->Child("SortImage1")->GetImageID(), chartNormal + 1);
+    EXPECT_EQ(buyChosen(), 41u) << "the featured goods too";
+
+    // Goods that the new list lacks are chosen no longer, and their cell goes dark.
+    mall->SelectItem(5);
+    FillMall(3, 700);
+    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal);
+    EXPECT_EQ(buyChosen(), 0u);
+    TakeSent<Proto::TradeMallItemDetailReq>();
+}
+
 TEST_F(MarketWindows, TheBulkDialogBuysTheGoodsItWasOpenedForAfterANewList)
 {
     GameMall* mall = ShowWnd<GameMall>();
@@ -401,6 +447,12 @@ TEST_F(MarketWindows, TheBuyAndBulkDialogsTakeTheTypedCountAtOnceAndEnterAnswers
     const auto bought = TakeSent<Proto::MarketBuyCmd>();
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->count, 3u);
+    // The server knows no such lot, and says so in its notice, which Enter closes too.
+    client.Wait(100);
+    ASSERT_TRUE(RDGetWndDeskTop()->FindChildM("SeverReqMessageBox"));
+    client.Press(Engine::Key::Enter);
+    client.Wait(100);
+    EXPECT_FALSE(RDGetWndDeskTop()->FindChildM("SeverReqMessageBox"));
 
     GameMall* mall = ShowWnd<GameMall>();
     ASSERT_TRUE(mall);

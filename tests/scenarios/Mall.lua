@@ -72,10 +72,11 @@ wait_gone("SeverReqMessageBox")
 expect_equal(count("might_elixir"), 0, "no elixir")
 expect_equal(gold(), startGold - 50, "no gold taken")
 
--- Enter confirms the count and then the price, as the taps do; Buy then buys the chosen goods again.
-tap("GameMall/Image3")
+-- Enter confirms the count and then the price, as the taps do. The list that a purchase brings anew chooses nothing,
+-- so the goods are tapped again for the next round.
 for round = 1, 2 do
     local held = count("mana_potion_s")
+    tap("GameMall/Image3")
     tap("GameMall/Buy")
     wait_until(function() return is_shown("GameMallBulkBuy") end, nil, "How many, round " .. round)
     fill("GameMallBulkBuy/BulkCount", "2")

@@ -24,7 +24,6 @@
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -248,8 +247,9 @@ void GameMall::UpdataItemData()
     for (unsigned index = 0; index < m_nItemCount; ++index)
         FillCell((*m_ItemCells)[index], goods[index]);
     // A tab starts on its first page; the tab's list anew, after a purchase, keeps the page shown.
+    m_nSelectIndex = -1;
     m_pager.SetCount(static_cast<int>(m_nItemCount));
-    KeepChosenGoods();
+    DarkenCells();
     // The script redraws on the list event; only the window being built draws here.
     if (m_bBuilding) {
         UpdataItem();
@@ -257,19 +257,11 @@ void GameMall::UpdataItemData()
     }
 }
 
-void GameMall::KeepChosenGoods()
+void GameMall::DarkenCells()
 {
-    // The tab's list anew, after a purchase, leaves the chosen goods chosen, as their cell stays lit: Buy buys them
-    // again, as it did before.
-    const auto& goods = GameItemData::GetInstance()->GetMallItemDataList();
-    const auto listed = goods.begin() + m_nItemCount;
-    const auto kept = m_nSelectIndex >= 0
-                          ? std::ranges::find(goods.begin(), listed, m_chosenGoods, &Proto::MALL_ITEM_INFO::param1)
-                          : listed;
-    m_nSelectIndex = kept != listed ? static_cast<int>(kept - goods.begin()) : -1;
-    const int lit = m_pager.CellOfEntry(m_nSelectIndex);
+    // A new list chooses nothing, so no cell may stay lit as if Buy would buy it.
     for (int cell = 0; cell < m_nItemsPerPage; ++cell)
-        SetChildImage(Cell("Image%d", cell), m_nNormalCellImage + (cell == lit && m_nSelectIndex >= 0 ? 1 : 0));
+        SetChildImage(Cell("Image%d", cell), m_nNormalCellImage);
 }
 
 void GameMall::ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods)
@@ -320,10 +312,6 @@ void GameMall::OnPageTurned()
 
 void GameMall::SetSortMallItemInfo(const Proto::MALL_ITEM_INFO* items, int count)
 {
-    // The chart anew, after a purchase, leaves the chosen featured goods chosen, as the goods of the list are.
-    const std::optional<uint32_t> chosen = m_nSelectChart >= 0 && m_nSelectChart < static_cast<int>(m_nChartCount)
-                                               ? std::optional(m_ChartItems[m_nSelectChart].param1)
-                                               : std::nullopt;
     m_nChartCount = static_cast<unsigned>(std::clamp(count, 0, kChartSize));
     for (int index = 0; index < kChartSize; ++index) {
         (*m_ChartCells)[index].ClearData();
@@ -333,13 +321,10 @@ void GameMall::SetSortMallItemInfo(const Proto::MALL_ITEM_INFO* items, int count
         m_ChartItems[index] = items[index];
         FillCell((*m_ChartCells)[index], items[index]);
     }
+    // The chart anew chooses nothing: no featured cell stays lit.
     m_nSelectChart = -1;
-    for (int index = 0; chosen && index < static_cast<int>(m_nChartCount); ++index) {
-        if (m_ChartItems[index].param1 == *chosen)
-            m_nSelectChart = index;
-    }
     for (int index = 0; index < kChartSize; ++index)
-        SetChildImage(Format("SortImage%d", index), m_nNormalChartImage + (index == m_nSelectChart ? 1 : 0));
+        SetChildImage(Format("SortImage%d", index), m_nNormalChartImage);
     UpdataChartItem();
 }
 
@@ -363,10 +348,8 @@ void GameMall::SelectItem(int index)
     for (int chart = 0; chart < kChartSize; ++chart)
         SetChildImage(Format("SortImage%d", chart), m_nNormalChartImage);
     m_nSelectIndex = index;
-    const Proto::MALL_ITEM_INFO* goods = GoodsAt(index);
-    m_chosenGoods = goods ? goods->param1 : 0;
     const int cell = m_pager.CellOfEntry(index);
-    if (goods && cell >= 0) {
+    if (const Proto::MALL_ITEM_INFO* goods = GoodsAt(index); goods && cell >= 0) {
         SendDetailReq(goods->param1);
         SetChildImage(Cell("Image%d", cell), m_nNormalCellImage + 1);
     }

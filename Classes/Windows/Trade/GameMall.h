@@ -82,11 +82,10 @@ private:
     void DrawDelLineM(ICanvas* canvas);
     void ShowPrices(const std::string& listPath, const std::string& nowPath, const Proto::MALL_ITEM_INFO& goods);
     void OnPageTurned();
-    /// After a new list: the chosen goods where they now stand, else none, and the lit cell with them.
-    void KeepChosenGoods();
+    /// Every cell of the page unlit.
+    void DarkenCells();
 
     int m_nSelectIndex = -1;
-    uint32_t m_chosenGoods = 0;  // the goods id at m_nSelectIndex when it was chosen, which a new list keeps chosen
     unsigned m_nItemCount = 0;
     int m_nActiveTab = -1;
     std::unique_ptr<std::array<ItemGUIDataCL, kMaxGoods>> m_ItemCells;

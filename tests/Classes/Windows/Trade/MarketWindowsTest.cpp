@@ -369,7 +369,7 @@ TEST_F(MarketWindows, AnotherTabLeavesNoCellLitFromTheTabBefore)
     EXPECT_EQ(sent->page, 1);
 }
 
-TEST_F(MarketWindows, TheListAndChartThatAPurchaseBringsAnewKeepTheChosenGoodsForBuy)
+TEST_F(MarketWindows, TheListAndChartThatAPurchaseBringsAnewChooseNothingAndLightNoCell)
 {
     GameMall* mall = ShowWnd<GameMall>();
     ASSERT_TRUE(mall);
@@ -393,24 +393,21 @@ TEST_F(MarketWindows, TheListAndChartThatAPurchaseBringsAnewKeepTheChosenGoodsFo
     const uint32_t normal = mall->Child("Image5")->GetImageID();
     const uint32_t chartNormal = mall->Child("SortImage1")->GetImageID();
 
+    // A cell lit after the new list would promise a Buy that buys nothing.
     mall->SelectItem(5);
+    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal + 1);
     EXPECT_EQ(buyChosen(), 705u);
     FillMall(8, 700);  // the tab's list anew, with the stock left
-    mall->SetSortMallItemInfo(featured, 2);
-    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal + 1) << "still lit";
-    EXPECT_EQ(buyChosen(), 705u) << "Buy without a new tap on the goods";
+    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal) << "chosen no longer, so not lit";
+    EXPECT_EQ(buyChosen(), 0u);
+    mall->SelectItem(5);
+    EXPECT_EQ(buyChosen(), 705u) << "chosen again by a tap";
 
     mall->SelectChartItem(1);
-    EXPECT_EQ(buyChosen(), 41u);
-    FillMall(8, 700);
-    mall->SetSortMallItemInfo(featured, 2);
     EXPECT_EQ(mall->Child("SortImage1")->GetImageID(), chartNormal + 1);
-    EXPECT_EQ(buyChosen(), 41u) << "the featured goods too";
-
-    // Goods that the new list lacks are chosen no longer, and their cell goes dark.
-    mall->SelectItem(5);
-    FillMall(3, 700);
-    EXPECT_EQ(mall->Child("Image5")->GetImageID(), normal);
+    EXPECT_EQ(buyChosen(), 41u);
+    mall->SetSortMallItemInfo(featured, 2);
+    EXPECT_EQ(mall->Child("SortImage1")->GetImageID(), chartNormal) << "the featured goods too";
     EXPECT_EQ(buyChosen(), 0u);
     TakeSent<Proto::TradeMallItemDetailReq>();
 }

@@ -62,7 +62,7 @@ TEST_F(PopupMenuTest, SubMenusOpenByTouchAndReportThroughTheRoot)
 
 TEST_F(PopupMenuTest, AFramedMenuWithoutAParentIsDrawnWhereItTakesTouches)
 {
-    constexpr RDSize kPiece{150, 44};
+    constexpr RDSize kPiece{180, 44};  // the starter skin's menu item picture
     const auto release = [](RDWndBaseCL* window) { RDWndBaseCL::SafeDelete(window); };
     const std::unique_ptr<RDWnd2DPopupMenuCL, decltype(release)> loose(new RDWnd2DPopupMenuCL("loose", nullptr));
     MakePanel("owner", {500, 300}, {10, 10})->GetNode()->AddChild(loose->GetNode());

@@ -71,14 +71,13 @@ std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
     return {MarketOrder::kSundries, 0};
 }
 
-/// Whether the tree's entry lists the order: the first entry, Ingots, its lots priced in ingots, of any kind; the
-/// others the items of their kind.
-bool ListedUnder(uint16_t category, uint16_t subcategory, uint16_t itemId, bool ingots)
+/// Whether the tree's entry lists the order. The dealer opens on the first entry, Ingots, and its All keeps the entry
+/// shown: that entry lists every order, in gold or ingots, so that the first page and All show what is up. The others
+/// list the items of their kind.
+bool ListedUnder(uint16_t category, uint16_t subcategory, uint16_t itemId)
 {
-    if (category == MarketOrder::kEveryCategory)
+    if (category == MarketOrder::kEveryCategory || category == MarketOrder::kIngotCategory)
         return true;
-    if (category == MarketOrder::kIngotCategory)
-        return ingots;
     const auto [itsCategory, itsSubcategory] = CategoryOf(itemId);
     return itsCategory == category && (subcategory == 0 || itsSubcategory == subcategory);
 }
@@ -306,7 +305,7 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     const std::string keyword(request.keyword.View());
     std::vector<const Order*> found;
     for (const Order& order : orders) {
-        if (!ListedUnder(request.itemType, request.itemSubType, ItemIdOf(order), order.ingots))
+        if (!ListedUnder(request.itemType, request.itemSubType, ItemIdOf(order)))
             continue;
         if (!keyword.empty() && GbkFind(NameOf(ItemIdOf(order)), keyword) == std::string::npos)
             continue;

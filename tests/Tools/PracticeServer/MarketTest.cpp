@@ -399,6 +399,36 @@ TEST_F(PracticeMarket, AnItemThatMayNotBeSoldOrTradedStaysOffTheMarket)
     EXPECT_THROW(Run("market Ann sell " + std::to_string(kMoonleaf) + " 5"), std::runtime_error);
 }
 
+TEST_F(PracticeMarket, ABoundItemStaysOffTheMarketAndTheRefusalNamesIt)
+{
+    constexpr uint16_t kJadeRing = 302;
+    Run("give Ann " + std::to_string(kJadeRing) + " 1 1");  // bound to her
+    const uint64_t ring = m_ann.FindItem(kJadeRing);
+    AskFor(m_bob, kJadeRing, 1, 5);
+    const uint64_t order = BuyOrders(m_ann)->items[0].param1;
+    const auto before = Census();
+    const struct {
+        const char* what;
+        std::function<void()> send;
+    } ways[] = {
+        {"a sell order", [&] { SellOrder(m_ann, ring, 5); }},
+        {"a buy order filled",
+         [&] {
+             auto fill = MakeMessage<Proto::MarketSellCmd>();
+             fill.entryId = order;
+             fill.itemGuid = ring;
+             Send(m_ann, fill);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        EXPECT_EQ(ToldAfter(m_ann, way.send), "Jade Ring is bound to you and cannot be sold on the market.");
+        EXPECT_EQ(Census(), before);
+        EXPECT_EQ(m_ann.CountItems(kJadeRing), 1) << "still in the bag";
+    }
+    EXPECT_EQ(Search(m_bob, "")->itemCount, 0u);
+}
+
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
 {
     AskFor(m_ann, kHealthPotion, 2, 3);

@@ -88,6 +88,12 @@ std::string NameOf(uint16_t itemId)
     return item ? std::string(TextOf(item->name)) : std::string();
 }
 
+/// Why a bound item stays off the market, named as the trade and the stall name it.
+std::string BoundRefusal(uint16_t itemId)
+{
+    return NameOf(itemId) + " is bound to you and cannot be sold on the market.";
+}
+
 /// How a buy order names its item: by the key that the client's tables find it by.
 std::string KeyNameOf(uint16_t itemId)
 {
@@ -249,8 +255,10 @@ std::string MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& requ
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
     if (item && !data)
         return ItemRules::kUnknownItem;
-    if (!item || !player.items.IsInPackage(item->site) || item->bound)
+    if (!item || !player.items.IsInPackage(item->site))
         return "That item cannot be put on the market.";
+    if (item->bound)
+        return BoundRefusal(item->id);
     if (!Dealt(*data))
         return NameOf(item->id) + " cannot be sold on the market.";
     if (request.price == 0)
@@ -463,8 +471,10 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
-    if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
+    if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId)
         return m_world.TellInBox(player, "That is not what the order asks for.");
+    if (item->bound)
+        return m_world.TellInBox(player, BoundRefusal(item->id));
     const uint32_t sold = std::min<uint32_t>(item->count, order->wanted);
     const RoleExtAttr currency = CurrencyOf(order->ingots);
     const int64_t total = int64_t{order->price} * sold;

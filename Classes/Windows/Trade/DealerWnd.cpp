@@ -348,6 +348,15 @@ std::string DealerWnd::SearchText() const
     return GetChildText(kSearch);
 }
 
+void DealerWnd::ClearSearch()
+{
+    if (SearchText().empty())
+        return;
+    // A text set by the window raises no change of the field.
+    SetChildGbk(kSearch, "");
+    OnSearchStrChange();
+}
+
 void DealerWnd::RequestPage(uint32_t start, const std::string& search)
 {
     if (!Child(kSearch) || (m_nPageKind != kDealerSell && m_nPageKind != kDealerBuy))
@@ -386,7 +395,7 @@ void DealerWnd::GUI_BTN_SEARCH_OnLButtonUp()
 
 void DealerWnd::GUI_BTN_SHOWALL_OnLButtonUp()
 {
-    SetChildGbk(kSearch, "");
+    ClearSearch();
     RequestPage(0, "");
 }
 
@@ -409,7 +418,7 @@ void DealerWnd::Tree_OnClick()
     int subcategory = 0;
     if (std::sscanf(key.c_str(), "%d_%d", &category, &subcategory) != 2)
         return;
-    SetChildGbk(kSearch, "");
+    ClearSearch();
     m_nType = static_cast<uint16_t>(category);
     m_nSubType = static_cast<uint16_t>(subcategory);
     RequestPage(0, "");

@@ -84,6 +84,8 @@ private:
     void RequestPage(uint32_t start, const std::string& search);
     uint8_t SortOrder() const;
     std::string SearchText() const;
+    /// Empties the search field; the sort box then offers the time orders, as for a text erased by the player.
+    void ClearSearch();
     void ShowPaging(int start, int shown, int total);
     void ShowMoney();
     /// Over the list of the page shown, while it has no order.

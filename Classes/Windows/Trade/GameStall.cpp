@@ -90,6 +90,13 @@ std::string StallCurrencyName(int priceType)
     return Text(priceType == Proto::StallPriceType::kIngot ? kTextIngot : kTextGold);
 }
 
+std::string StallPriceLabel(int priceType, const FormatArg& amount)
+{
+    const std::string currency = StallCurrencyName(priceType);
+    const FormatArg arguments[] = {currency, amount};
+    return FormatList(Wording("%s %llu"), arguments);
+}
+
 GameStall::GameStall(const std::string& name) : GameWnd(name), ItemWindowBase(kItemWndGameStall, this)
 {
     BuildScript();
@@ -271,7 +278,7 @@ void GameStall::ShowSelectedPrice()
     if (auto* cell = Child<RDItemCtrlCL>(SlotPath(m_nSelected)))
         cell->SetDrawPostImageID(m_nSelectImage);
     if (const StallItemData* goods = GoodsOf(Slots()[m_nSelected].m_nGUID))
-        SetChildUtf8(kPrice, Format("%s %llu", StallCurrencyName(goods->priceType), goods->price));
+        SetChildUtf8(kPrice, StallPriceLabel(goods->priceType, goods->price));
 }
 
 void GameStall::Cell_OnLButtonUp(EventDataD& event)

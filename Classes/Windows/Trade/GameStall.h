@@ -5,6 +5,7 @@
 
 #include "Classes/Windows/Common/GameWnd.h"
 #include "Classes/Windows/Item/ItemWindowBase.h"
+#include "Foundation/Text/Format.h"
 #include "Network/Protocol/Records/StallRecords.h"
 
 class CPlayerSelf;
@@ -12,6 +13,9 @@ class ItemGUIData;
 
 /// Text 437 or 438, UTF-8.
 std::string StallCurrencyName(int priceType);
+/// A stall's price label, UTF-8: "%s %llu" of the currency's name and the amount, a number or its digits. The content
+/// words the format, so that its language may put the amount first ("60 gold") while the name serves in sentences too.
+std::string StallPriceLabel(int priceType, const FormatArg& amount);
 
 /// What the price dialog reports.
 struct StallPriceChoice {

@@ -207,7 +207,7 @@ void VisitStallNew::ShowRowPrice(int index)
     if (count < 1)
         return SetChildUtf8(InList("Price%d", index), Text(kTextSoldOut));
     const Total total = TotalOf(m_Prices[index], count);
-    SetChildUtf8(InList("Price%d", index), Format("%s %s", StallCurrencyName(m_PriceTypes[index]), Digits(total)));
+    SetChildUtf8(InList("Price%d", index), StallPriceLabel(m_PriceTypes[index], Digits(total)));
 }
 
 void VisitStallNew::OnItemAttrChange()
@@ -281,12 +281,12 @@ void VisitStallNew::ShowPrices()
         SetChildGbk("TotalPrice", "");
         return;
     }
-    const std::string currency = StallCurrencyName(m_PriceTypes[m_nSelected]);
+    const int priceType = m_PriceTypes[m_nSelected];
     const uint64_t unit = m_Prices[m_nSelected];
-    SetChildUtf8("Price", Format("%s %llu", currency, unit));
+    SetChildUtf8("Price", StallPriceLabel(priceType, unit));
     // An emptied amount has no total yet.
     SetChildUtf8("TotalPrice",
-                 m_nAmount < 1 ? std::string() : Format("%s %s", currency, Digits(TotalOf(unit, m_nAmount))));
+                 m_nAmount < 1 ? std::string() : StallPriceLabel(priceType, Digits(TotalOf(unit, m_nAmount))));
 }
 
 void VisitStallNew::AddCount_OnLButtonUp()

@@ -78,7 +78,8 @@ struct MarketOrder {
     /// `itemType` of the list requests and answers: the categories of the dealer's tree. A subcategory 0 is all of one.
     /// On no entry of the tree: the practice market lists every order under it.
     static constexpr uint16_t kEveryCategory = 0;
-    /// The tree's first entry: the orders priced in ingots, whatever their items.
+    /// The tree's first entry, on which the dealer opens and which its All keeps: the practice market lists every order
+    /// under it, in gold or ingots, whatever its item.
     static constexpr uint16_t kIngotCategory = 1;
     static constexpr uint16_t kEquipment = 2;  // not on the buy orders' tree
     static constexpr uint16_t kMaterials = 3;

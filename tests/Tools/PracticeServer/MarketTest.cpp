@@ -335,7 +335,7 @@ TEST_F(PracticeMarket, AnOwnerHearsOfHisOrdersFilledLatelyWhileHeStaysInTheWorld
     EXPECT_EQ(cancel(back, filled.back()), "You have no such order.");
 }
 
-TEST_F(PracticeMarket, TheIngotsEntryListsTheOrdersPricedInIngotsWhateverTheirItems)
+TEST_F(PracticeMarket, TheIngotsEntryWhereTheMarketOpensListsEveryOrderInGoldOrIngots)
 {
     using Proto::MarketOrder;
     Run("wealth Bob ingots 100");
@@ -362,8 +362,9 @@ TEST_F(PracticeMarket, TheIngotsEntryListsTheOrdersPricedInIngotsWhateverTheirIt
         const char* search;
         std::multiset<std::string> sold;
     } lists[] = {
-        {MarketOrder::kIngotCategory, "", {"Small Health Potion ingots", "Town Scroll ingots"}},
-        {MarketOrder::kIngotCategory, "Town", {"Town Scroll ingots"}},
+        // The window's first page, and its All from there.
+        {MarketOrder::kIngotCategory, "", {"Town Scroll gold", "Small Health Potion ingots", "Town Scroll ingots"}},
+        {MarketOrder::kIngotCategory, "Town", {"Town Scroll gold", "Town Scroll ingots"}},
         {MarketOrder::kFunctional, "", {"Town Scroll gold", "Town Scroll ingots"}},
         {MarketOrder::kMedicine, "", {"Small Health Potion ingots"}},
     };
@@ -375,7 +376,7 @@ TEST_F(PracticeMarket, TheIngotsEntryListsTheOrdersPricedInIngotsWhateverTheirIt
         EXPECT_EQ(answer->param3, list.sold.size()) << "the total counts only what the entry lists";
     }
     EXPECT_EQ(items(BuyOrders(m_ann, MarketOrder::kIngotCategory)),
-              std::multiset<std::string>{"health_potion_s ingots"});
+              (std::multiset<std::string>{"health_potion_s ingots", "town_scroll gold"}));
     EXPECT_EQ(items(BuyOrders(m_ann, MarketOrder::kFunctional)), std::multiset<std::string>{"town_scroll gold"});
 }
 
@@ -396,6 +397,36 @@ TEST_F(PracticeMarket, AnItemThatMayNotBeSoldOrTradedStaysOffTheMarket)
     EXPECT_EQ(BuyOrders(m_ann)->itemCount, 0u);
 
     EXPECT_THROW(Run("market Ann sell " + std::to_string(kMoonleaf) + " 5"), std::runtime_error);
+}
+
+TEST_F(PracticeMarket, ABoundItemStaysOffTheMarketAndTheRefusalNamesIt)
+{
+    constexpr uint16_t kJadeRing = 302;
+    Run("give Ann " + std::to_string(kJadeRing) + " 1 1");  // bound to her
+    const uint64_t ring = m_ann.FindItem(kJadeRing);
+    AskFor(m_bob, kJadeRing, 1, 5);
+    const uint64_t order = BuyOrders(m_ann)->items[0].param1;
+    const auto before = Census();
+    const struct {
+        const char* what;
+        std::function<void()> send;
+    } ways[] = {
+        {"a sell order", [&] { SellOrder(m_ann, ring, 5); }},
+        {"a buy order filled",
+         [&] {
+             auto fill = MakeMessage<Proto::MarketSellCmd>();
+             fill.entryId = order;
+             fill.itemGuid = ring;
+             Send(m_ann, fill);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        EXPECT_EQ(ToldAfter(m_ann, way.send), "Jade Ring is bound to you and cannot be sold on the market.");
+        EXPECT_EQ(Census(), before);
+        EXPECT_EQ(m_ann.CountItems(kJadeRing), 1) << "still in the bag";
+    }
+    EXPECT_EQ(Search(m_bob, "")->itemCount, 0u);
 }
 
 TEST_F(PracticeMarket, ABuyOrderNamesItsItemByKey)
@@ -877,7 +908,7 @@ TEST_F(PracticeMarketTree, EachEntryOfTheTreeListsExactlyTheItemsOfItsKind)
         EXPECT_EQ(Offered(category, 0), items) << "a category lists what its entries do";
     }
     EXPECT_EQ(placed, m_posted) << "every item on the market stands under one entry";
-    EXPECT_EQ(Offered(MarketOrder::kIngotCategory, 0), std::set<uint16_t>{}) << "every lot is priced in gold";
+    EXPECT_EQ(Offered(MarketOrder::kIngotCategory, 0), m_posted) << "the first entry lists every lot";
 
     AskFor(Enter("Dan"), kTownScroll, 1, 1);  // the sellers have their five orders
     const auto wanted = Listed<Proto::DelegateBuyListReq, Proto::DelegateBuyListAck>(MarketOrder::kFunctional, 2);
@@ -898,7 +929,7 @@ TEST_F(PracticeMarketTree, ASearchFindsTheItemsOfTheEntryShownWhoseNamesHoldTheT
         {MarketOrder::kFunctional, 2, "Scroll", {kTownScroll, 9}},
         {MarketOrder::kMaterials, 4, "Scroll", {431, 462}},
         {MarketOrder::kMedicine, 0, "Town", {}},
-        {MarketOrder::kIngotCategory, 0, "Town", {}},  // priced in gold
+        {MarketOrder::kIngotCategory, 0, "Town", {kTownScroll}},  // priced in gold
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(std::to_string(search.category) + "_" + std::to_string(search.subcategory) + " " + search.search);

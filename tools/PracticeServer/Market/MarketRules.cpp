@@ -71,14 +71,13 @@ std::pair<uint16_t, uint16_t> CategoryOf(uint16_t itemId)
     return {MarketOrder::kSundries, 0};
 }
 
-/// Whether the tree's entry lists the order: the first entry, Ingots, its lots priced in ingots, of any kind; the
-/// others the items of their kind.
-bool ListedUnder(uint16_t category, uint16_t subcategory, uint16_t itemId, bool ingots)
+/// Whether the tree's entry lists the order. The dealer opens on the first entry, Ingots, and its All keeps the entry
+/// shown: that entry lists every order, in gold or ingots, so that the first page and All show what is up. The others
+/// list the items of their kind.
+bool ListedUnder(uint16_t category, uint16_t subcategory, uint16_t itemId)
 {
-    if (category == MarketOrder::kEveryCategory)
+    if (category == MarketOrder::kEveryCategory || category == MarketOrder::kIngotCategory)
         return true;
-    if (category == MarketOrder::kIngotCategory)
-        return ingots;
     const auto [itsCategory, itsSubcategory] = CategoryOf(itemId);
     return itsCategory == category && (subcategory == 0 || itsSubcategory == subcategory);
 }
@@ -87,6 +86,12 @@ std::string NameOf(uint16_t itemId)
 {
     const DATA::Item* item = FindRow<DATA::ItemConfig>(itemId);
     return item ? std::string(TextOf(item->name)) : std::string();
+}
+
+/// Why a bound item stays off the market, named as the trade and the stall name it.
+std::string BoundRefusal(uint16_t itemId)
+{
+    return NameOf(itemId) + " is bound to you and cannot be sold on the market.";
 }
 
 /// How a buy order names its item: by the key that the client's tables find it by.
@@ -250,8 +255,10 @@ std::string MarketRules::Sell(Player& player, const Proto::DelegateSellCmd& requ
     const DATA::Item* data = item ? FindRow<DATA::ItemConfig>(item->id) : nullptr;
     if (item && !data)
         return ItemRules::kUnknownItem;
-    if (!item || !player.items.IsInPackage(item->site) || item->bound)
+    if (!item || !player.items.IsInPackage(item->site))
         return "That item cannot be put on the market.";
+    if (item->bound)
+        return BoundRefusal(item->id);
     if (!Dealt(*data))
         return NameOf(item->id) + " cannot be sold on the market.";
     if (request.price == 0)
@@ -306,7 +313,7 @@ std::vector<const Order*> MarketRules::Matching(const std::vector<Order>& orders
     const std::string keyword(request.keyword.View());
     std::vector<const Order*> found;
     for (const Order& order : orders) {
-        if (!ListedUnder(request.itemType, request.itemSubType, ItemIdOf(order), order.ingots))
+        if (!ListedUnder(request.itemType, request.itemSubType, ItemIdOf(order)))
             continue;
         if (!keyword.empty() && GbkFind(NameOf(ItemIdOf(order)), keyword) == std::string::npos)
             continue;
@@ -464,8 +471,10 @@ void MarketRules::OnMarketSell(Player& player, const Proto::MarketSellCmd& reque
     const Item* item = std::as_const(player.items).Find(request.itemGuid);
     if (Get<ItemRules>().RefusesUnknown(player, item))
         return;
-    if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId || item->bound)
+    if (!item || !player.items.IsInPackage(item->site) || item->id != order->itemId)
         return m_world.TellInBox(player, "That is not what the order asks for.");
+    if (item->bound)
+        return m_world.TellInBox(player, BoundRefusal(item->id));
     const uint32_t sold = std::min<uint32_t>(item->count, order->wanted);
     const RoleExtAttr currency = CurrencyOf(order->ingots);
     const int64_t total = int64_t{order->price} * sold;

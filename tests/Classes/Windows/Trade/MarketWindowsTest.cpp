@@ -143,6 +143,33 @@ TEST_F(MarketWindows, ASearchTextIsCutAtAWholeCharacterAndSwitchesTheSortOrders)
     EXPECT_EQ(sent->filter, Proto::MarketOrder::kAscending);
 }
 
+TEST_F(MarketWindows, AllAsksForTheWholeEntryShownAndOffersTheTimeOrdersAgain)
+{
+    DealerWnd* dealer = OpenDealer();
+    ASSERT_TRUE(dealer);
+    auto message = MakeMessage<Proto::DelegateSellListAck>();
+    Proto::DelegateSellListAck& answer = message;
+    answer.param1 = Proto::MarketOrder::kFunctional;
+    answer.param2 = 2;
+    dealer->UpdateUI(answer);
+    auto* search = dealer->Child<RDWnd2DEditCL>("EDT_SEARCH");
+    search->SetGbkText("Town");
+    search->SendStrChange();
+    auto* sort = dealer->Child<RDWnd2DComboBoxCL>("COMBO_SORT");
+    ASSERT_EQ(sort->GetCurSelect(), 0) << "the cheapest first";
+    dealer->GUI_BTN_SHOWALL_OnLButtonUp();
+    EXPECT_EQ(search->GetTextM(), "");
+    EXPECT_EQ(sort->GetCurSelect(), 1);
+    EXPECT_EQ(StringHelper::convertGBKToUTF8(sort->GetTextM(), true), Wording("按时间最新在前"))
+        << "the time orders, newest first";
+    const auto all = TakeSent<Proto::DelegateSellListReq>();
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->itemType, Proto::MarketOrder::kFunctional) << "the entry of the answer shown";
+    EXPECT_EQ(all->itemSubType, 2);
+    EXPECT_EQ(all->keyword.View(), "");
+    EXPECT_EQ(all->filter, Proto::MarketOrder::kDescending);
+}
+
 TEST_F(MarketWindows, TheRowMenuActsOnTheSellerOfTheSelectedOrderAndGoesWithTheWindow)
 {
     auto message = MakeMessage<Proto::DelegateSellListAck>();

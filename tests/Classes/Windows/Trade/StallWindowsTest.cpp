@@ -204,7 +204,7 @@ TEST_F(StallWindows, AShorterStallListHidesTheOldRowsAndABuyNeedsASelection)
         visit->SetItemInfo(count, prices.data(), types.data(), items.data());
     };
     fill(3);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price2"), "ingots 1500");
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price2"), "1500 ingots");
     visit->SelectItem(2);
     fill(1);
     for (const char* format : {"ItemList\\Item%d", "ItemList\\ItemBtn%d", "ItemList\\Name%d", "ItemList\\Price%d"}) {
@@ -297,9 +297,9 @@ TEST_F(StallWindows, APriceTimesACountIsShownWholeAndASumBeyondPayingIsRefused)
         const char* total;  // of the amount
         bool asked;
     } cases[] = {
-        {kMost, 2, "gold 55340232221128654845", "gold 36893488147419103230", false},
-        {uint64_t{1} << 62, 2, "gold 13835058055282163712", "gold 9223372036854775808", false},
-        {(kMost >> 1) / 2, 2, "gold 13835058055282163709", "gold 9223372036854775806", true},
+        {kMost, 2, "55340232221128654845 gold", "36893488147419103230 gold", false},
+        {uint64_t{1} << 62, 2, "13835058055282163712 gold", "9223372036854775808 gold", false},
+        {(kMost >> 1) / 2, 2, "13835058055282163709 gold", "9223372036854775806 gold", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.total);
@@ -319,8 +319,9 @@ TEST_F(StallWindows, APriceTimesACountIsShownWholeAndASumBeyondPayingIsRefused)
         const MessageBoxCL* box = MessageBoxCL::Find(MessageBoxCL::kDefaultName);
         ASSERT_TRUE(box);
         const std::string text = TextOf(*box, "MessageText");
+        const std::string_view digits = std::string_view(c.total).substr(0, std::string_view(c.total).find(' '));
         if (c.asked)
-            EXPECT_NE(text.find(std::string(c.total).substr(5)), std::string::npos) << text;
+            EXPECT_NE(text.find(digits), std::string::npos) << text;
         else
             EXPECT_EQ(text, "That costs more than can be paid at once. Buy fewer.");
         EXPECT_FALSE(TakeSent<Proto::TradeStallBuy>());
@@ -338,10 +339,10 @@ TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
     const uint64_t price = 20;
     const uint8_t type = Proto::StallPriceType::kGold;
     visit->SetItemInfo(1, &price, &type, &item);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 200") << "a row shows what its whole stack costs";
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "200 gold") << "a row shows what its whole stack costs";
     visit->SelectItem(0);
     client.Wait(100);
-    EXPECT_EQ(TextOf(*visit, "Price"), "gold 20") << "the chosen item's price of one";
+    EXPECT_EQ(TextOf(*visit, "Price"), "20 gold") << "the chosen item's price of one";
     const std::string stack = " / " + std::to_string(Template(kPotion).stack);
     EXPECT_TRUE(FindText("10" + stack));
 
@@ -355,7 +356,7 @@ TEST_F(StallWindows, AfterAPurchaseTheRowAndTheTipShowWhatIsLeft)
     notice.price = 20;
     handlers.OnRecv_TradeStallBuyNtf(notice);
     client.Wait(100);
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 140");
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "140 gold");
     EXPECT_TRUE(FindText("7" + stack)) << "the tip's stack";
     EXPECT_FALSE(FindText("10" + stack));
 }
@@ -374,8 +375,8 @@ TEST_F(StallWindows, APriceStandsOnItsLabelsLineAndTheVisitorReadsThatARowIsAllI
     ASSERT_TRUE(stall);
     Put(*stall, Guid(1), "30");
     client.Wait(100);
-    ASSERT_EQ(TextOf(*stall, "ItemPrice"), "gold 30");
-    expectOnOneLine("Price", "gold 30");
+    ASSERT_EQ(TextOf(*stall, "ItemPrice"), "30 gold");
+    expectOnOneLine("Price", "30 gold");
     stall->EndStall_OnLButtonUp();
     client.Wait(100);
 
@@ -394,9 +395,9 @@ TEST_F(StallWindows, APriceStandsOnItsLabelsLineAndTheVisitorReadsThatARowIsAllI
     amount->SendStrChange();
     client.Wait(100);
     EXPECT_TRUE(FindText("Goods, sold by the piece; a row shows what all its pieces cost"));
-    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "gold 90");
-    expectOnOneLine("Each", "gold 30");
-    expectOnOneLine("Total", "gold 60");
+    EXPECT_EQ(TextOf(*visit, "ItemList\\Price0"), "90 gold");
+    expectOnOneLine("Each", "30 gold");
+    expectOnOneLine("Total", "60 gold");
 }
 
 TEST_F(StallWindows, BothStallWindowsShowTheChosenItemsTipInPlaceWithoutActions)

@@ -11,10 +11,12 @@ class RDWndBaseCL;
 
 class StrayPresses {
 public:
-    /// How long after the click that closed a window its second click may come: a player's double click, whose second
-    /// press can come well after the 300 ms in which a window waits for one (desktops give it 400 to 500 ms), and
-    /// sooner than he can have seen what the closing laid bare and reached for it.
-    static constexpr uint32_t kSecondClickMs = 500;
+    /// How long after the click that closed a window its second click may come: a player's slow double click, whose
+    /// second press can come well after the 300 ms in which a window waits for one (desktops give it 400 to 500 ms,
+    /// and players have been met at 600), and sooner than he can have seen what the closing laid bare and reached for
+    /// it. Both presses are timed by the tick of the frame that reads them, which can stretch the gap by a frame's wait
+    /// and by the tick's drift from the clock; the margin above 600 ms covers those.
+    static constexpr uint32_t kSecondClickMs = 700;
 
     /// Presses on the place go nowhere for that many milliseconds, unless a window made after the one numbered
     /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there.

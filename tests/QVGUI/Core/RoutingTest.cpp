@@ -313,6 +313,8 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
         {"where the dialog stood, 40 ms later", {20, 20}, 40, ""},
         // Past the 300 ms that a window waits for a second click, as a player's slow double click comes.
         {"where it stood, 400 ms later", {20, 20}, 400, ""},
+        // A slow double click, with the stretch that the frames' ticks may add to it.
+        {"where it stood, 650 ms later", {20, 20}, 650, ""},
         {"where it stood, once a second click's time is over",
          {20, 20},
          kSecondClick + 20,
@@ -331,6 +333,16 @@ TEST_F(RoutingTest, QuickClicksAfterTheOneThatClosedAWindowGoNowhere)
         EXPECT_EQ(log.Take(), heard.empty() ? heard : heard + " " + heard);
         Frame(1, 1000);
     }
+}
+
+TEST_F(RoutingTest, ALineWrittenIntoTheWindowBeneathLetsNoSecondClickThrough)
+{
+    // Accepting a quest writes a line into the chat box beneath the dialog while the second click is on its way.
+    auto* box = Watched("under", {0, 0}, {200, 100});
+    ASSERT_EQ(ClickTheButtonThatClosesADialog(), "accept:1001 accept:1003");
+    Watched("line", {0, 0}, {200, 30}, box);
+    QuickClick({20, 20}, 400);
+    EXPECT_EQ(log.Take(), "");
 }
 
 TEST_F(RoutingTest, ATapElsewhereAfterTheClickThatClosedAWindowEndsItsGuard)

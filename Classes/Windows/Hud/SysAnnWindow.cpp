@@ -170,6 +170,8 @@ void SysAnnWindow::PlaceTextBand()
     const auto [left, right] = ClearStretch(*this, RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
     band->SetPosM(left, 0);
     band->SetSizeM(right - left, kHeight);
+    // An empty clip would clip nothing.
+    band->SetVisibleM(right > left);
     m_bandLeft = left;
 }
 

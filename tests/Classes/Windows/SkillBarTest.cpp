@@ -415,9 +415,11 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheWindowsOpenedOverItAndHidesWhileThey
     client.Step(2);
     band = banner.GetTextBandRect();
     EXPECT_EQ(band.right, band.left);
+    EXPECT_FALSE(IsShown(banner.Text()));
 
     CloseWnd<Package>();
     EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
+    EXPECT_TRUE(IsShown(banner.Text()));
 }
 
 TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)

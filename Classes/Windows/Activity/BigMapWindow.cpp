@@ -150,7 +150,9 @@ void BigMapWindow::UpdateMonsterAlive(int id, bool alive)
 void BigMapWindow::UpdateBigMapUI(const std::string& mapKey, bool noTrack)
 {
     RemoveMarkers();
+    // The goal was a cell of the map shown before, or of the map that the player has left.
     m_touch.reset();
+    SetChildGbk("MousePosEdit", "");
     m_updateCount = 0;
     const GameSence& scene = *GameSence::GetInstance();
     if (!scene.GetTerrain())

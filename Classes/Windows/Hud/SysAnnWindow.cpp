@@ -35,6 +35,7 @@ constexpr char kBandName[] = "TextBand";
 constexpr const char* kPlates[] = {"GameMainInterface\\PlayerHeaderInfo",    "GameMainInterface\\DefendIcon",
                                    "GameMainInterface\\MenuWnd\\MenuToggle", "GameMainInterface\\MenuWnd\\MenuPanel",
                                    "GameMainInterface\\LittleMap",           "OtherRoleHeadInfo"};
+constexpr char kInterfaceName[] = "GameMainInterface";
 /// Kept between the text and a plate.
 constexpr int kPlateMargin = 8;
 constexpr char kFontName[] = "SIMLI18";
@@ -50,15 +51,33 @@ int MeasureNotice(const std::string& text)
     return font ? font->MeasureGbk(StringHelper::convertUTF8ToGBK(text, true)) : 0;
 }
 
-/// From the left edge to the right one, in the banner's own x, of the widest stretch of `banner` that none of the
-/// plates covers.
-std::pair<int, int> ClearStretch(const RDRect& banner)
+/// The plates above, and every window opened on the desktop over the banner, which would cut the text along its
+/// top edge.
+std::vector<const RDWnd2DBaseCL*> CoveringWindows(const RDWnd2DBaseCL& banner)
+{
+    std::vector<const RDWnd2DBaseCL*> windows;
+    RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
+    for (const char* path : kPlates) {
+        RDWndBaseCL* found = desktop->GetChildM(path);
+        if (const RDWnd2DBaseCL* plate = found ? found->As2D() : nullptr)
+            windows.push_back(plate);
+    }
+    for (RDWndBaseCL* child : desktop->GetChildLstM()) {
+        const RDWnd2DBaseCL* window = child ? child->As2D() : nullptr;
+        // The interface spans the screen; only its plates cover the banner.
+        if (window && window != &banner && window->GetIDM() != kInterfaceName)
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+/// From the left edge to the right one, in the banner's own x, of the widest stretch of the banner that none of the
+/// windows over it covers; none when they cover it whole.
+std::pair<int, int> ClearStretch(const RDWnd2DBaseCL& window, const RDRect& banner)
 {
     std::vector<std::pair<int, int>> covered;
-    for (const char* path : kPlates) {
-        RDWndBaseCL* found = RDGetWndDeskTop()->GetChildM(path);
-        const RDWnd2DBaseCL* plate = found ? found->As2D() : nullptr;
-        if (!plate || !plate->GetVisibleM())
+    for (const RDWnd2DBaseCL* plate : CoveringWindows(window)) {
+        if (!plate->GetVisibleM())
             continue;
         const RDPoint at = plate->GetPosInScreenM();
         const RDRect box = RDRect::FromSize(at.x, at.y, plate->GetSizeM().width, plate->GetSizeM().height);
@@ -80,7 +99,7 @@ std::pair<int, int> ClearStretch(const RDRect& banner)
     }
     consider(banner.right);
     if (widest.second <= widest.first)
-        return {0, banner.right - banner.left};
+        return {0, 0};
     return {widest.first - banner.left, widest.second - banner.left};
 }
 
@@ -145,12 +164,14 @@ void SysAnnWindow::PlaceTextBand()
     RDWnd2DBaseCL* band = FindChild(kBandName);
     if (!band)
         return;
-    // The text runs clear of the plates that lie over the banner, so that none cuts it or dims it on its way; the
-    // target's panel comes and goes while it runs.
+    // The text runs clear of the plates and windows that lie over the banner, so that none cuts it or dims it on its
+    // way; the target's panel and the windows come and go while it runs.
     const RDPoint at = GetPosInScreenM();
-    const auto [left, right] = ClearStretch(RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
+    const auto [left, right] = ClearStretch(*this, RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
     band->SetPosM(left, 0);
     band->SetSizeM(right - left, kHeight);
+    // An empty clip would clip nothing.
+    band->SetVisibleM(right > left);
     m_bandLeft = left;
 }
 

@@ -26,7 +26,8 @@ public:
 
     void UpDatedataM() override;
 
-    /// On the screen: the stretch of the banner, clear of the plates over it, through which the text runs.
+    /// On the screen: the stretch of the banner, clear of the plates and windows over it, through which the text runs;
+    /// empty while they cover it whole.
     RDRect GetTextBandRect() const;
     /// The text's own x stays the banner's; where it lies outside that stretch it is not drawn.
     RDWnd2DBaseCL* Text() const;

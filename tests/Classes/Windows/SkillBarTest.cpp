@@ -302,11 +302,11 @@ TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindo
     EXPECT_LT(drawnAt(&banner), drawnAt(MessageBoxCL::Find(MessageBoxCL::kDefaultName)));
     EXPECT_LT(drawnAt(&banner), static_cast<long>(order.size()));
 
-    // Its text runs through the stretch of it that the plates leave clear, and is not drawn outside it.
+    // Its text runs through the stretch of it that the plates and the bag leave clear, and is not drawn outside it.
     const RDRect band = banner.GetTextBandRect();
     const RDRect whole = banner.GetWindowRectM();
-    EXPECT_TRUE(band.left >= whole.left && band.right <= whole.right && band.right - band.left > 400);
-    for (const char* plate : {"PlayerHeaderInfo", "DefendIcon", "MenuWnd/MenuToggle", "LittleMap"}) {
+    EXPECT_TRUE(band.left >= whole.left && band.right <= whole.right && band.right - band.left > 100);
+    for (const char* plate : {"PlayerHeaderInfo", "DefendIcon", "MenuWnd/MenuToggle", "LittleMap", "Package"}) {
         const RDRect box = FindWindow(plate)->GetWindowRectM();
         EXPECT_FALSE(box.left < band.right && band.left < box.right && box.top < band.bottom && band.top < box.bottom)
             << plate << " lies over the text's stretch";
@@ -381,6 +381,45 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 
     client.Tap("MenuWnd/MenuToggle");
     EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
+}
+
+TEST_F(Notices, TheBannersTextRunsClearOfTheWindowsOpenedOverItAndHidesWhileTheyCoverItWhole)
+{
+    auto notice = MakeMessage<Proto::TopMsgNtf>();
+    notice.param3 = 5;
+    notice.text = "The practice world restarts at midnight.";
+    client.Server().SendToAll(notice);
+    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    const RDRect alone = banner.GetTextBandRect();
+
+    // The bag stands at the right, its top edge across the banner.
+    auto* bag = ShowWnd<Package>();
+    ASSERT_TRUE(bag);
+    client.Step(2);
+    const RDRect box = bag->GetWindowRectM();
+    RDRect band = banner.GetTextBandRect();
+    ASSERT_TRUE(box.top < alone.bottom && box.left < alone.right) << "the bag lies over the banner";
+    EXPECT_TRUE(band.right <= box.left && band.right > band.left)
+        << "the text's stretch " << band.left << " to " << band.right << " meets the bag from " << box.left;
+
+    // Dragged to the left, it leaves the stretch at its right.
+    bag->SetPosM(0, box.top);
+    client.Step(2);
+    band = banner.GetTextBandRect();
+    EXPECT_GE(band.left, bag->GetWindowRectM().right);
+    EXPECT_GT(band.right, band.left);
+
+    // A window as wide as the screen leaves no stretch: the text shows nowhere rather than cut by its edge.
+    bag->SetSizeM(1280, box.bottom - box.top);
+    client.Step(2);
+    band = banner.GetTextBandRect();
+    EXPECT_EQ(band.right, band.left);
+    EXPECT_FALSE(IsShown(banner.Text()));
+
+    CloseWnd<Package>();
+    EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
+    EXPECT_TRUE(IsShown(banner.Text()));
 }
 
 TEST_F(Notices, ARollingNoticeHasTwoLinesAtMostAndRisesOutOfSight)

@@ -7,6 +7,7 @@
 #include "Classes/Windows/Trade/DealerWnd.h"
 #include "Classes/Windows/Trade/DealerWndMenu.h"
 #include "Classes/Windows/Trade/DelegateBuy.h"
+#include "Classes/Windows/Trade/DelegateSell.h"
 #include "Classes/Windows/Trade/GameMall.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/Windows/Trade/MarketBuy.h"
@@ -615,6 +616,36 @@ TEST_F(MarketWindows, TheSellDialogTakesTheWantedItemFromTheBagAndSellsIt)
     EXPECT_FALSE(GetWnd<MarketSell>());
     EXPECT_FALSE(GetWnd<Package>()) << "the bag that it opened goes with it";
     EXPECT_NE(GUIFormManager::GetInstance()->GetCurItemWindow(), kItemWndMarketSell);
+}
+
+TEST_F(MarketWindows, TheQuestionOfASellOrderReadsForASingleItemAsForAStack)
+{
+    Add(Guid(1), kSword, kPackageSites.SiteOf(0));
+    Add(Guid(2), kPotion, kPackageSites.SiteOf(1), 5);
+    client.Wait(100);  // the bag's records follow the store at the next frame
+    const struct {
+        uint64_t item;
+        const char* question;
+    } cases[] = {
+        {Guid(1), "Put it on sale, 1 piece a lot at 120 gold, so 120 gold in all?"},
+        {Guid(2), "Put it on sale, 1 piece a lot at 120 gold, so 600 gold in all?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        auto* dialog = ShowWnd<DelegateSell>();
+        ASSERT_TRUE(dialog);
+        PackageMouseRButtonUPCtrl::MobilePackItem_OnRButtonUp(c.item);
+        dialog->Child<RDWnd2DEditCL>("EDT_PRICE")->SetTextM("120");
+        dialog->GUI_BTN_OK_OnLButtonUp();
+        MessageBoxCL* box = MessageBoxCL::Find("MessageBox");
+        ASSERT_TRUE(box);
+        const std::string question = TextOf(*box, "MessageText");
+        EXPECT_EQ(question.substr(0, question.find('?') + 1), c.question);
+        EXPECT_EQ(question.find("stack"), std::string::npos);
+        box->Cancle_OnLButtonUp();
+        CloseWnd<DelegateSell>();
+        client.Wait(100);
+    }
 }
 
 TEST_F(MarketWindows, AnEmptyListSaysSoOnEachPage)

@@ -116,15 +116,7 @@ SysAnnWindow::SysAnnWindow(const std::string& name) : RDWnd2DBaseCL(name, RDGetW
     SetSizeM(GetWindowWidth(), kHeight);
     SetPosM((static_cast<int>(SystemUtil::win_width) - GetWindowWidth()) / 2, kTop);
 
-    auto* band = new RDWnd2DBaseCL(kBandName, this, kWndClipChildren);
-    band->SetCanRevMsg(false);
-    band->AttachNode();
     PlaceTextBand();
-
-    auto* text = new RDWnd2DRichEditCL(kTextName, band, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
-    text->SetCurFont(kFontName);
-    text->SetEditEnable(false);
-    text->AttachNode();
     SetCanRevMsg(false);
     m_bForceBkRender = true;  // or the text would jerk along
 }
@@ -151,28 +143,49 @@ void SysAnnWindow::UpDatedataM()
 void SysAnnWindow::GetNewItemToScroll()
 {
     const std::string& text = m_notices.front().text;
-    const bool hasColors = text.find("#COLOR") != std::string::npos;
-    SetControlUtf8(Text(), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
+    ShowNoticeText();
     // Never 0, or an empty notice would start anew whenever it reached the left edge.
     m_textWidth = std::max(MeasureNotice(text), 1);
     ContinueScrolling();
     SetVisibleM(true);
 }
 
+void SysAnnWindow::ShowNoticeText() const
+{
+    if (m_notices.empty())
+        return;
+    const std::string& text = m_notices.front().text;
+    const bool hasColors = text.find("#COLOR") != std::string::npos;
+    SetControlUtf8(Text(), hasColors ? text : "#COLORCOLOR_RED#" + text + "#COLOREND#");
+}
+
 void SysAnnWindow::PlaceTextBand()
 {
-    RDWnd2DBaseCL* band = FindChild(kBandName);
-    if (!band)
-        return;
     // The text runs clear of the plates and windows that lie over the banner, so that none cuts it or dims it on its
     // way; the target's panel and the windows come and go while it runs.
     const RDPoint at = GetPosInScreenM();
     const auto [left, right] = ClearStretch(*this, RDRect::FromSize(at.x, at.y, GetWindowWidth(), kHeight));
+    if (const RDWnd2DBaseCL* band = FindChild(kBandName);
+        band && band->GetPosM().x == left && band->GetSizeM().width == right - left)
+        return;
+    // A clipped window keeps the clip of the place where it was first drawn, so a stretch that moves is a new band.
+    MoveTempChildLstToChildLst();
+    DelChildM(kBandName);
+    auto* band = new RDWnd2DBaseCL(kBandName, this, kWndClipChildren);
+    band->SetCanRevMsg(false);
     band->SetPosM(left, 0);
     band->SetSizeM(right - left, kHeight);
     // An empty clip would clip nothing.
     band->SetVisibleM(right > left);
+    band->AttachNode();
     m_bandLeft = left;
+
+    auto* text = new RDWnd2DRichEditCL(kTextName, band, 0, kTextY, kTextSize.width, kTextSize.height, kRichEditNoBack);
+    text->SetCurFont(kFontName);
+    text->SetEditEnable(false);
+    text->SetPosM(m_scrollX - m_bandLeft, kTextY);
+    text->AttachNode();
+    ShowNoticeText();
 }
 
 void SysAnnWindow::Scroll()

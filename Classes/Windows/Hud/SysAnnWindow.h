@@ -39,6 +39,8 @@ private:
     };
 
     void GetNewItemToScroll();
+    /// Puts the running notice into the text.
+    void ShowNoticeText() const;
     /// Moves the text's stretch to the widest part of the banner that the plates shown leave clear.
     void PlaceTextBand();
     void Scroll();

@@ -128,8 +128,14 @@ void ChatWindow::ChatInputEdit_OnStrChange()
 
 void ChatWindow::ChatInputEdit_OnEnter()
 {
-    if (DoInputEditEnter(GetInputText(), m_channel))
-        ClearInputEdit();
+    if (!DoInputEditEnter(GetInputText(), m_channel))
+        return;
+    ClearInputEdit();
+    // The channel follows the line, and an emptied line raises no change of its own: without this the button would
+    // still name the last line's channel, "Private" say, over a line that goes out near.
+    const bool active = InputEditGetFocus();
+    ChatInputEdit_OnStrChange();
+    InputEditSetFocus(active);
 }
 
 void ChatWindow::AddItemLinkToChatWindow(uint64_t itemId)

@@ -292,6 +292,47 @@ TEST_F(Chat, AnOwnPrivateLineNamesItsPartnerAlikeInTheChatAndInTheSummary)
     EXPECT_NE(ChatWindowEXHide::Find()->GetContent()->GetShowText().find("[Private]=>Bob: hello"), std::string::npos);
 }
 
+TEST_F(Chat, TheChannelButtonNamesTheChannelThatTheNextTypedLineGoesTo)
+{
+    Window().SetVisibleM(true);
+    const auto shown = [] { return Window().Child<RDWnd2DBaseCL>("ChatChannelBtn")->GetImageID(); };
+    const struct {
+        std::string_view partner, typed;
+    } lines[] = {
+        {"Bob", "hello"},  // a whisper begun from a player's menu
+        {"", "!!hello team"},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.typed);
+        m_client.Server().ClearReceived();
+        if (!line.partner.empty())
+            Window().StartPrivateChat(std::string(line.partner));
+        else
+            m_client.Tap("ChatWindow/ChatInputEdit");
+        m_client.Type(line.typed);
+        m_client.Press(Engine::Key::Enter);
+        m_client.Step(3);
+        EXPECT_EQ(m_client.Server().CountReceived<Proto::PrivateChatNtf>() +
+                      m_client.Server().CountReceived<Proto::RelationChatReq>(),
+                  1);
+        // Over the emptied line the button names the channel in which words typed there are said.
+        EXPECT_EQ(Window().Child("ChatInputEdit")->GetTextM(), "");
+        EXPECT_EQ(Window().GetCurrentChannel(), kChannelNear);
+        EXPECT_EQ(shown(), ChannelInfo(kChannelNear).buttonImage);
+
+        m_client.Wait(1100);
+        m_client.Tap("ChatWindow/ChatInputEdit");
+        m_client.Type("are you there");
+        m_client.Press(Engine::Key::Enter);
+        m_client.Step(3);
+        const auto* said = m_client.Server().LastReceived<Proto::RelationChatReq>();
+        ASSERT_TRUE(said);
+        EXPECT_EQ(std::tuple(int{said->channel}, said->text.Str()), std::tuple(kChannelNear, "are you there"));
+        EXPECT_EQ(shown(), ChannelInfo(kChannelNear).buttonImage);
+        m_client.Wait(1100);
+    }
+}
+
 TEST_F(Chat, TheSummaryFramesThePartnerWithItsPrefix)
 {
     ChatWindowEXHide& summary = *ChatWindowEXHide::Find();

@@ -358,6 +358,38 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
     EXPECT_TRUE(client.WaitUntil([&] { return banner.GetTextBandRect() == alone; }));
 }
 
+TEST_F(Notices, TheBannersTextShowsOnlyInItsStretchOnceThePanelHasNarrowedIt)
+{
+    auto notice = MakeMessage<Proto::TopMsgNtf>();
+    notice.param3 = 5;
+    notice.text = "The practice world restarts at midnight, and the market closes an hour before it.";
+    client.Server().SendToAll(notice);
+    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
+    client.Step(3);  // the stretch is drawn the width of the banner
+    const RDRect alone = banner.GetTextBandRect();
+
+    const uint64_t slime =
+        std::stoull(client.Server().RunCommand("spawn", std::vector<std::string>{"slime", "village", "16", "12"}));
+    ASSERT_TRUE(client.WaitUntil([&] { return GameSence::GetInstance()->GetRoleByID(slime) != nullptr; }));
+    ShowWnd<OtherRoleHeadInfo>()->SetRoleGUID(slime);
+    client.Step(2);
+    const RDRect box = GetWnd<OtherRoleHeadInfo>()->GetWindowRectM();
+    ASSERT_GE(banner.GetTextBandRect().left, box.right) << "the stretch right of the panel is the wider";
+    // Between the plate on the left and the panel the text has no stretch: it passes there unseen.
+    const RDRect between = RDRect::FromEdges(alone.left + 2, alone.top, box.left - 10, alone.bottom);
+    ASSERT_TRUE(client.WaitUntil([&] { return banner.Text()->GetPosInScreenM().x < between.left; }, 40000));
+    const Engine::Image running = client.Capture();
+    banner.Text()->SetVisibleM(false);
+    const Engine::Image hidden = client.Capture();
+    int differing = 0;
+    for (int y = between.top; y < between.bottom; ++y) {
+        for (int x = between.left; x < between.right; ++x)
+            differing += running.At(x, y) != hidden.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "the text shows between " << between.left << " and " << between.right;
+}
+
 TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 {
     auto notice = MakeMessage<Proto::TopMsgNtf>();

@@ -627,8 +627,8 @@ TEST_F(MarketWindows, TheQuestionOfASellOrderReadsForASingleItemAsForAStack)
         uint64_t item;
         const char* question;
     } cases[] = {
-        {Guid(1), "Put it on sale, 1 piece a lot at 120 gold, so 120 gold in all?"},
-        {Guid(2), "Put it on sale, 1 piece a lot at 120 gold, so 600 gold in all?"},
+        {Guid(1), "Put it on sale, 1 piece a lot, at 120 each (gold), 120 in all (gold)?"},
+        {Guid(2), "Put it on sale, 1 piece a lot, at 120 each (gold), 600 in all (gold)?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -1,4 +1,5 @@
 #include "Foundation/Text/Gbk.h"
+#include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Catalogue.h"
 #include "Network/Protocol/Messages/AppearMessages.h"
 #include "Network/Protocol/Messages/FormMessages.h"
@@ -10,6 +11,7 @@
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/Items/LootRules.h"
+#include "tools/PracticeServer/World/Tables.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -162,6 +164,29 @@ TEST_F(PracticeItems, WearingChangesNumbersAndLooksWithinTheItemsLimits)
     Use(kWardenSword);
     EXPECT_GE(SiteOf(kSword), 22);
     EXPECT_EQ(m_ann.Attribute(MaxHp), 132 + 20);  // two pieces of a suit
+}
+
+TEST_F(PracticeItems, ASuitsBonusComesWithTheLastPieceItAsksForAndGoesWithTheFirstTakenOff)
+{
+    Run("set Ann level 5");
+    Run("give Ann warden_sword");
+    Run("give Ann jade_ring");
+    Settle();
+    Use(kWardenSword);
+    Settle();
+    // The armour and the sword: the kit's first bonus, 20 health; its second asks for the ring as well.
+    const int health = m_ann.Attribute(MaxHp);
+    const int attack = m_ann.Attribute(MaxPhyAtk);
+    Use(kJadeRing);
+    Settle();
+    const int ring = Practice::FindRow<DATA::ItemConfig>(kJadeRing)->combat.maxPhyAtk;
+    EXPECT_EQ(m_ann.Attribute(MaxPhyAtk), attack + ring + 3);
+    MoveItem(m_ann.FindItem(kJadeRing), 60);
+    Settle();
+    EXPECT_EQ(m_ann.Attribute(MaxPhyAtk), attack);
+    MoveItem(m_ann.FindItem(kWardenSword), 61);
+    Settle();
+    EXPECT_EQ(m_ann.Attribute(MaxHp), health - 20);
 }
 
 TEST_F(PracticeItems, ASecondRingGoesOnTheOtherHandAndAThirdTakesTheFirstsPlace)

@@ -20,6 +20,7 @@
 #include "tools/PracticeServer/Store/ForwardingDisk.h"
 #include "tools/PracticeServer/Store/Schema.h"
 #include "tools/PracticeServer/Store/WorldFile.h"
+#include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/World.h"
 
 #include <algorithm>
@@ -407,6 +408,34 @@ TEST_F(KeptWorld, ARoleIsFoundAsTheServerLastToldItAfterACrashAndAfterAStop)
     // The same after a normal stop, with the role in the world at that moment.
     PracticeServer stopped = Restart(crashed);
     EXPECT_EQ(Found::Of(stopped), told);
+}
+
+TEST_F(KeptWorld, WhatWornPiecesAddIsAddedOnceWhenTheServerStartsAgain)
+{
+    // A refine on every worn piece brings the medal; an identified property on one of them adds to health.
+    Practice::Player& ann = Practice::World::PlayerOf(*m_server.GetAccounts().FindRole(std::string_view("Ann")));
+    for (Practice::Item& item : ann.items.ChangeAll()) {
+        if (Practice::Site::IsWorn(item.site)) {
+            item.refineLevel = 1;
+            item.identified[0] = {static_cast<uint8_t>(RoleAttr::MaxHp), 7};
+        }
+    }
+    const auto figures = [](const Practice::Player& player) {
+        std::vector<int> found;
+        for (RoleAttr id : {RoleAttr::MaxHp, RoleAttr::MaxPhyDef, RoleAttr::MaxPhyAtk})
+            found.push_back(player.attributes[id]);
+        return found;
+    };
+    const std::vector<int> plain = figures(ann);
+    Practice::AttributeRules::Recompute(ann);
+    Settle();
+    const std::vector<int> told = figures(ann);
+    ASSERT_GT(told[0], plain[0] + 7);
+    ASSERT_GT(told[1], plain[1]) << "the medal's defence";
+
+    Restarted again(CopyAsCrashed(), "Ann");
+    ASSERT_TRUE(again.Enter());
+    EXPECT_EQ(figures(Practice::World::PlayerOf(again.role)), told);
 }
 
 TEST_F(KeptWorld, APlayerInTheArenaLobbyIsKeptWhereItStoodInTheStreets)

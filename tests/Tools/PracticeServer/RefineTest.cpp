@@ -4,6 +4,7 @@
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/ItemMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
+#include "Network/Protocol/Messages/SessionMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
 #include "tools/PracticeServer/Items/Inventory.h"
 #include "tools/PracticeServer/Items/RefineRules.h"
@@ -17,6 +18,7 @@ using Practice::RefineRules;
 
 constexpr uint16_t kSmith = 3;
 constexpr uint16_t kSword = 101;
+constexpr uint16_t kWardenSword = 111;
 constexpr uint16_t kStones = 411;
 constexpr uint16_t kLuckStone = 421;
 constexpr uint16_t kScroll = 431;
@@ -86,6 +88,14 @@ protected:
     void Refine(int type = kMight, std::string_view form = "精炼表单")
     {
         Submit(form, {Site(kSword), Site(kStones), std::to_string(type)});
+    }
+
+    void Wear(uint64_t guid)
+    {
+        auto request = MakeMessage<Proto::ItemApply>();
+        request.itemGuid = guid;
+        Send(m_ann, request);
+        Settle();
     }
 
     Visitor& m_ann = Enter("Ann");
@@ -269,6 +279,73 @@ TEST_F(PracticeRefine, ARefinedSwordThatIsPutOnRaisesTheAttackByItsGain)
     };
     const int plain = wear(0);
     EXPECT_EQ(wear(1), plain + 1);
+}
+
+TEST_F(PracticeRefine, AWornPiecesIdentifiedPropertiesAddToTheFiguresOnceAcrossAReentry)
+{
+    Run("give Ann iron_sword");
+    AtTheSmith("identify");
+    Submit("鉴定表单", {Site(kSword), Site(kScroll)});
+    Settle();
+    const auto identified = std::ranges::find_if(m_ann.items, [](const auto& each) { return each.second.identified; });
+    ASSERT_NE(identified, m_ann.items.end());
+    const std::map<RoleAttr, int> added = identified->second.added;
+    ASSERT_FALSE(added.empty());
+    const auto plain = std::ranges::find_if(
+        m_ann.items, [](const auto& each) { return each.second.id == kSword && each.second.identified == 0; });
+    ASSERT_NE(plain, m_ann.items.end());
+    const auto wear = [this](uint64_t guid) {
+        Wear(guid);
+        std::map<RoleAttr, int> figures;
+        for (RoleAttr id : {RoleAttr::MaxHp, RoleAttr::MaxPhyDef, RoleAttr::MaxPhyAtk, RoleAttr::MaxMagAtk,
+                            RoleAttr::Hit, RoleAttr::Miss})
+            figures[id] = m_ann.Attribute(id);
+        return figures;
+    };
+    const std::map<RoleAttr, int> without = wear(plain->first);
+    std::map<RoleAttr, int> expected = without;
+    for (const auto& [id, value] : added)
+        expected[id] += value;
+    EXPECT_EQ(wear(identified->first), expected);
+
+    auto enter = MakeMessage<Proto::EnterGSReqEx>();
+    enter.roleId = m_ann.Guid();
+    enter.enterFlag = 2;
+    Send(m_ann, enter);
+    Settle();
+    EXPECT_EQ(wear(identified->first), expected) << "after entering again";
+    EXPECT_EQ(wear(plain->first), without);
+}
+
+TEST_F(PracticeRefine, TheMedalOfTheLowestRefineLevelWornGivesWhatItsTableLists)
+{
+    Run("set Ann level 5");
+    Run("give Ann warden_sword");
+    Settle();
+    Wear(m_ann.FindItem(kWardenSword));
+    std::vector<std::string> others;
+    for (const auto& [guid, held] : m_ann.items) {
+        if (Practice::Site::IsWorn(held.site) && held.id != kWardenSword)
+            others.emplace_back(TextOf(Practice::FindRow<DATA::ItemConfig>(held.id)->keyName));
+    }
+    ASSERT_FALSE(others.empty()) << "a new warrior wears more than the sword";
+    const int health = m_ann.Attribute(RoleAttr::MaxHp);
+    const int defence = m_ann.Attribute(RoleAttr::MaxPhyDef);
+    // Vigour gives health alone, so that what the medal gives stands out: 10 health and 1 defence a level.
+    for (const std::string& other : others)
+        Run("setrefine Ann " + other + " 2 3");
+    Settle();
+    const int vigour = m_ann.Attribute(RoleAttr::MaxHp) - health;
+    EXPECT_EQ(vigour, std::ssize(others) * 2 * 10) << "the sword has no refine: no medal";
+    EXPECT_EQ(m_ann.Attribute(RoleAttr::MaxPhyDef), defence);
+    Run("setrefine Ann warden_sword 1 1");
+    Settle();
+    EXPECT_EQ(m_ann.Attribute(RoleAttr::MaxHp), health + vigour + 10);
+    EXPECT_EQ(m_ann.Attribute(RoleAttr::MaxPhyDef), defence + 1);
+    Run("setrefine Ann warden_sword 3 1");
+    Settle();
+    EXPECT_EQ(m_ann.Attribute(RoleAttr::MaxHp), health + vigour + 20) << "the others' level is now the lowest";
+    EXPECT_EQ(m_ann.Attribute(RoleAttr::MaxPhyDef), defence + 2);
 }
 
 TEST_F(PracticeRefine, TheFineRefineSpendsTheLuckStoneWhenGiven)

@@ -95,8 +95,13 @@ void Visitor::LearnOfItems(const Proto::Message& message)
         held.refineLevel = ext.size() > kRefineLevel ? ext[kRefineLevel] : 0;
         held.refineType = ext.size() > kRefineType ? ext[kRefineType] : 0;
         held.identified = 0;
-        for (size_t entry = 0; entry < 3 && ext.size() > kIdentified + entry * 4; ++entry)
-            held.identified += ext[kIdentified + entry * 4] != 0;
+        held.added.clear();
+        for (size_t entry = 0; entry < 3 && ext.size() > kIdentified + entry * 4 + 3; ++entry) {
+            const auto byte = [&](size_t at) { return static_cast<uint8_t>(ext[kIdentified + entry * 4 + at]); };
+            held.identified += byte(0) != 0;
+            if (byte(0) != 0)
+                held.added[static_cast<RoleAttr>(byte(0))] += byte(2) | byte(3) << 8;
+        }
     } else if (const auto* split = MessageCast<Proto::ItemSplit>(&message)) {
         items.at(split->itemGuid).count = split->amount;
         items.at(split->itemGuid).site = split->position;

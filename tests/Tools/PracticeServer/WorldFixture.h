@@ -26,7 +26,8 @@ struct Visitor {
         // From the equipment block.
         int refineLevel = 0;
         int refineType = 0;
-        int identified = 0;  ///< properties
+        int identified = 0;             ///< properties
+        std::map<RoleAttr, int> added;  ///< by the identified properties
     };
 
     Visitor(uint16_t port, const Practice::Role& role) : bot(port, role.account, role.Guid()) {}

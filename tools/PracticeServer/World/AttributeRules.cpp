@@ -3,6 +3,7 @@
 #include "GameData/Tables/BuffConfig.h"
 #include "GameData/Tables/HeroConfig.h"
 #include "GameData/Tables/ItemConfig.h"
+#include "GameData/Tables/ItemRefineConfig.h"
 #include "GameData/Tables/SkillConfig.h"
 #include "GameData/Tables/SuitConfig.h"
 #include "Network/Protocol/Messages/RoleMessages.h"
@@ -71,16 +72,34 @@ void AddSuit(Attributes& sum, const DATA::Suit& suit, int piecesWorn)
     }
 }
 
+/// What the medal of a refine level gives: the medal stands for the lowest refine level of the worn pieces.
+void AddMedal(Attributes& sum, int refineLevel)
+{
+    const DATA::ItemRefine* medal = FindRow<DATA::ItemRefineConfig>(static_cast<uint32_t>(refineLevel));
+    if (refineLevel <= 0 || !medal)
+        return;
+    for (const DATA::ItemRefine::Entry& entry : medal->atts) {
+        if (entry.att > 0 && entry.att <= std::numeric_limits<uint16_t>::max())
+            AddBonus(sum, static_cast<uint16_t>(entry.att), entry.attValue);
+    }
+}
+
 void AddItems(Attributes& sum, const Inventory& items)
 {
     std::map<uint16_t, int> suitPieces;
+    std::optional<int> lowestRefine;
     for (const Item& item : items.All()) {
         const DATA::Item* data = FindRow<DATA::ItemConfig>(item.id);
         if (data && Site::IsWorn(item.site)) {
             AddCombatValues(sum, *data);
             RefineRules::AddGain(sum, item, *data);
+            for (const Property& property : item.identified) {
+                if (property.type != 0 && property.value != 0)
+                    AddBonus(sum, property.type, property.value);
+            }
             sum[item.site == Site::kWeapon ? Brawn : EquipWeight] += data->selfWeight;
             ++suitPieces[data->suit];
+            lowestRefine = std::min(lowestRefine.value_or(item.refineLevel), int{item.refineLevel});
         } else if (data && Site::IsCarried(item.site)) {
             sum[Weight] += data->selfWeight * item.count;
         }
@@ -89,6 +108,7 @@ void AddItems(Attributes& sum, const Inventory& items)
         if (const DATA::Suit* suit = FindRow<DATA::SuitConfig>(id))
             AddSuit(sum, *suit, pieces);
     }
+    AddMedal(sum, lowestRefine.value_or(0));
 }
 
 void AddBuffs(Attributes& sum, const Avatar& avatar)

@@ -165,7 +165,8 @@ void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
         return;
     const RDRect place = window.GetWindowRectM();
     const bool underPointer = place.Contains(m_nMouseX, m_nMouseY);
-    SwallowPressesOn(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs);
+    m_strayPresses.SwallowFirstPress(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs,
+                                     kGoneWindowFirstPressMs, RDWndBaseCL::GetLastGUIID());
 }
 
 RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const

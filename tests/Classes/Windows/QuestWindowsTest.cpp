@@ -217,23 +217,25 @@ TEST_F(QuestWindows, AQuickClickOnTheDialogIsNotHeardByTheChatBeneathIt)
 TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByTheChat)
 {
     // The frame's tick moves in steps of a frame and may trail the clock by two.
-    constexpr int kAfterGraceMs = RDUIManagerCL::kGoneWindowGraceMs + 100;
-    constexpr int kAfterPointerGraceMs = RDUIManagerCL::kGoneUnderPointerGraceMs + 100;
+    constexpr int kLongGoneMs = RDUIManagerCL::kGoneWindowFirstPressMs + 100;
     const struct {
         const char* what;
         bool restsOnAccept;  // the last press, as the offer goes
         bool onDialog;
         int delay;
         bool opensChat;
+        bool thenAgain = false;  // a second click there, a second later, opens the chat
     } cases[] = {
         {"on the Accept button, in the next frame", false, true, 0, false},
         {"on the chat beside the dialog, in the next frame", false, false, 0, true},
-        {"on the Accept button, once the dialog has long gone", false, true, kAfterGraceMs, true},
+        // The player reads the offer, and clicks Accept a little after automatic questing took it.
+        {"on the Accept button, 2.5 s later, and again", false, true, 2500, false, true},
+        {"on the Accept button, once the dialog has long gone", false, true, kLongGoneMs, true},
         // The player reads the offer that his hand-in brought, and clicks as automatic questing takes it.
         {"on the Accept button where he pressed Hand in, a second later", true, true, 1000, false},
         {"on the chat beside it, a second later", true, false, 1000, true},
-        {"on the Accept button where he pressed Hand in, once it has long gone", true, true, kAfterPointerGraceMs,
-         true},
+        {"on the Accept button where he pressed Hand in, 2.5 s later, and again", true, true, 2500, false, true},
+        {"on the Accept button where he pressed Hand in, once it has long gone", true, true, kLongGoneMs, true},
     };
     uint16_t questId = 20;
     for (const auto& c : cases) {
@@ -262,7 +264,13 @@ TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByThe
         m_client.Click(c.onDialog ? accept : beside);
         Settle();
         EXPECT_EQ(Shown("ChatWindow/ChatInputEdit"), c.opensChat);
-        if (c.opensChat)
+        if (c.thenAgain) {
+            m_client.Wait(1000);
+            m_client.Click(accept);
+            Settle();
+            EXPECT_TRUE(Shown("ChatWindow/ChatInputEdit")) << "the click after";
+        }
+        if (Shown("ChatWindow/ChatInputEdit"))
             Tap("ChatWindow/Close");
     }
 }

@@ -105,6 +105,10 @@ public:
     static constexpr uint32_t kGoneWindowFirstPressMs = 3000;
     /// The window begins to close.
     void OnWindowClosing(const RDWnd2DBaseCL& window);
+    /// The player's click has filled the window anew in place of closing it, as a hand-in turns the quest dialog into
+    /// the next quest's offer: the second click of a double click on it is guarded as after a click that closed it,
+    /// since it was meant for what the window showed before. Outside the player's input this does nothing.
+    void OnWindowRefilled(const RDWndBaseCL& window);
     /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that
     /// takes messages, on the desktop or drawn among its windows.
     RDWndBaseCL* FindWindowAt(RDPoint point) const;
@@ -279,8 +283,9 @@ private:
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;
     bool m_bInPlayerInput = false;
-    int m_lastWindowOfInput = 0;   // the newest window when the player's last message had been served
-    WndHandle<> m_openedByItself;  // came on show by itself since the player's last message
+    int m_lastWindowOfInput = 0;    // the newest window when the player's last message had been served
+    WndHandle<> m_refilledByInput;  // filled anew by the player's message that is being served
+    WndHandle<> m_openedByItself;   // came on show by itself since the player's last message
     // The rules, each with its own state.
     StrayPresses m_strayPresses;
     TapTip m_tapTip;

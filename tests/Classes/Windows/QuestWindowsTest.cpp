@@ -19,6 +19,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/Core/StrayPresses.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -290,6 +291,30 @@ TEST_F(QuestWindows, AClickOnTheNextOfferThatTheAutomaticHandInShowedTakesIt)
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
 }
 
+TEST_F(QuestWindows, ADoubleClickOnHandInDoesNotTakeTheNextOfferUnread)
+{
+    Define(10).next_id = 11;
+    Define(11);
+    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+    const Engine::Vec2 handIn = CenterOf(*FindWindow("TaskOperationDlg/Finish"));
+    m_client.Click(handIn);
+    ASSERT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 11) << "the next offer, its Accept where Hand in was";
+    // A slow double click's second press.
+    m_client.Wait(400);
+    m_client.Click(handIn);
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 0);
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>());
+
+    // Once he has read it, his click takes it.
+    m_client.Wait(1000);
+    m_client.Click(handIn);
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 1);
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
 TEST_F(QuestWindows, TheFirstHandInAfterChoosingARewardHandsIn)
 {
     Define(10).rewards.optionals = {{111, 1}, {112, 1}};
@@ -374,6 +399,7 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
     // Without a choice the player is asked for one, and nothing is handed in.
     TaskOperationDlg::Open(11, kQuestFinish, kSmith);
     m_client.Server().ClearReceived();
+    m_client.Wait(StrayPresses::kSecondClickMs + 100);  // no second click of the hand-in's
     Tap("TaskOperationDlg/Finish");
     Settle();
     EXPECT_EQ(m_client.Server().CountReceived<Proto::QuestAccomplish>(), 0);

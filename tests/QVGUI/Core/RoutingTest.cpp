@@ -419,7 +419,7 @@ TEST_F(RoutingTest, OnlyTheFirstPressWhereAGuardedWindowWentByItselfGoesNowhereL
     };
     const struct {
         const char* what;
-        RDPoint pointer;  // where it rests as the window goes
+        RDPoint pointer;   // where it rests as the window goes
         int newerAfterMs;  // when a window opens over the place, if one does
         std::vector<Press> presses;
     } cases[] = {
@@ -437,7 +437,10 @@ TEST_F(RoutingTest, OnlyTheFirstPressWhereAGuardedWindowWentByItselfGoesNowhereL
          kOnIt,
          0,
          {{kGrace, kOnIt, ""}, {800, {80, 80}, ""}, {kUnderPointer + 40, kOnIt, kHeard}}},
-        {"a press there after one elsewhere went on", kAway, 0, {{kGrace + 100, {350, 50}, kHeard}, {1900, kOnIt, kHeard}}},
+        {"a press there after one elsewhere went on",
+         kAway,
+         0,
+         {{kGrace + 100, {350, 50}, kHeard}, {1900, kOnIt, kHeard}}},
         {"a press on a window opened there since", kAway, 2000, {{500, kOnIt, "newer:1001 newer:1003 newer:1002"}}},
     };
     Watched("under", {0, 0}, {400, 100});

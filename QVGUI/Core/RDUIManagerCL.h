@@ -85,7 +85,8 @@ public:
     /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
     /// it does this by itself, for a double click's time, and so does a window of the desktop that guards its place
     /// (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's own press), for
-    /// kGoneWindowGraceMs, or kGoneUnderPointerGraceMs when it goes from under the pointer.
+    /// kGoneWindowGraceMs, or kGoneUnderPointerGraceMs when it goes from under the pointer, and past that for the first
+    /// press there within kGoneWindowFirstPressMs (StrayPresses::SwallowFirstPress).
     void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
     /// A player who has read a window and decided to press it is often already moving when it goes: seeing it go and
     /// holding back takes about a quarter of a second, and a click then needs a frame or two to arrive. Half a second
@@ -96,8 +97,18 @@ public:
     /// into that press when it goes, as when automatic questing accepts the offer that he is reading. The pointer
     /// resting there says that what lies beneath is not what he aims at, so the wait can be longer.
     static constexpr uint32_t kGoneUnderPointerGraceMs = 1500;
+    /// A player who has been reading a window, his pointer resting on it or not, and decides to press it may press a
+    /// second or three after it went by itself, as when automatic questing accepts the offer after its wait: he did
+    /// not see it go, and his click is meant for it. So the first press on its place within that time goes nowhere,
+    /// and a double click's second with it; but only that one: a player who saw the window go, pressed what it laid
+    /// bare and found that press lost presses again, and gets his second press.
+    static constexpr uint32_t kGoneWindowFirstPressMs = 3000;
     /// The window begins to close.
     void OnWindowClosing(const RDWnd2DBaseCL& window);
+    /// The player's click has filled the window anew in place of closing it, as a hand-in turns the quest dialog into
+    /// the next quest's offer: the second click of a double click on it is guarded as after a click that closed it,
+    /// since it was meant for what the window showed before. Outside the player's input this does nothing.
+    void OnWindowRefilled(const RDWndBaseCL& window);
     /// The window that a press at the point reaches first: the shown modal dialog, else the topmost window there that
     /// takes messages, on the desktop or drawn among its windows.
     RDWndBaseCL* FindWindowAt(RDPoint point) const;
@@ -272,8 +283,9 @@ private:
     std::string m_strUIType;
     std::string m_strHighPriorityUIName;
     bool m_bInPlayerInput = false;
-    int m_lastWindowOfInput = 0;   // the newest window when the player's last message had been served
-    WndHandle<> m_openedByItself;  // came on show by itself since the player's last message
+    int m_lastWindowOfInput = 0;    // the newest window when the player's last message had been served
+    WndHandle<> m_refilledByInput;  // filled anew by the player's message that is being served
+    WndHandle<> m_openedByItself;   // came on show by itself since the player's last message
     // The rules, each with its own state.
     StrayPresses m_strayPresses;
     TapTip m_tapTip;

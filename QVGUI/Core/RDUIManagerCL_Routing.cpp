@@ -92,6 +92,7 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
     if (msg.id == WndMessage::LButtonUp)
         closing = NoteClosingClick(msg.touchIndex);
     const bool wasInInput = std::exchange(m_bInPlayerInput, msg.id != WndMessage::Timer);
+    m_refilledByInput = WndHandle<>();
     const int result = Route(msg);
     m_bInPlayerInput = wasInInput;
     if (msg.id != WndMessage::Timer) {
@@ -100,8 +101,11 @@ int RDUIManagerCL::PostMessageM(const WndMsg& msg)
     }
     if (msg.id == WndMessage::LButtonDown)
         closing = NoteClosingClick(msg.touchIndex);
-    if (RDWndBaseCL* window = closing.window.Get(); closing.window.Id() && (!window || IsLeaving(window)))
+    // So are those that follow a click which filled its window anew: they were meant for what it showed before.
+    RDWndBaseCL* window = closing.window.Get();
+    if (closing.window.Id() && (!window || IsLeaving(window) || IsWithin(m_refilledByInput.Get(), window)))
         m_strayPresses.AfterClosingClick(msg.Pixel(), closing.place, lastWindowBefore);
+    m_refilledByInput = WndHandle<>();
     if (m_tapTip.Track(msg, shownDialog))
         ShowTappedTip(msg.Pixel());
     DispatchScope::FreeDeferred();
@@ -165,7 +169,14 @@ void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
         return;
     const RDRect place = window.GetWindowRectM();
     const bool underPointer = place.Contains(m_nMouseX, m_nMouseY);
-    SwallowPressesOn(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs);
+    m_strayPresses.SwallowFirstPress(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs,
+                                     kGoneWindowFirstPressMs, RDWndBaseCL::GetLastGUIID());
+}
+
+void RDUIManagerCL::OnWindowRefilled(const RDWndBaseCL& window)
+{
+    if (m_bInPlayerInput)
+        m_refilledByInput = WndHandle<>(&window);
 }
 
 RDWndBaseCL* RDUIManagerCL::FindWindowAt(RDPoint point) const

@@ -13,35 +13,63 @@ RDRect Intersection(const RDRect& a, const RDRect& b)
     return {std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom), std::min(a.right, b.right)};
 }
 
+/// Where a double click's second press, near its first at the point, lands on the place.
+RDRect NearOn(RDPoint at, const RDRect& place)
+{
+    const RDRect near{at.y - TapTip::kSlack, at.x - TapTip::kSlack, at.y + TapTip::kSlack + 1,
+                      at.x + TapTip::kSlack + 1};
+    return Intersection(near, place);
+}
+
 }  // namespace
+
+bool StrayPresses::Guard::Holds(RDPoint point, uint32_t now) const
+{
+    return now - from < milliseconds && place.Contains(point.x, point.y);
+}
 
 void StrayPresses::Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore)
 {
-    m_place = place;
-    m_from = RDGetTickCount();
-    m_milliseconds = milliseconds;
+    m_every = {place, RDGetTickCount(), milliseconds};
+    m_next = {};
+    m_nextIsFirstPress = false;
     m_lastWindowBefore = lastWindowBefore;
-    m_onlyTheNextPress = false;
+}
+
+void StrayPresses::SwallowFirstPress(const RDRect& place, uint32_t milliseconds, uint32_t firstPressMs,
+                                     int lastWindowBefore)
+{
+    Swallow(place, milliseconds, lastWindowBefore);
+    m_next = {place, m_every.from, firstPressMs};
+    m_nextIsFirstPress = true;
 }
 
 void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore)
 {
-    const RDRect near{at.y - TapTip::kSlack, at.x - TapTip::kSlack, at.y + TapTip::kSlack + 1,
-                      at.x + TapTip::kSlack + 1};
-    Swallow(Intersection(near, windowPlace), kSecondClickMs, lastWindowBefore);
-    m_onlyTheNextPress = true;
+    Swallow({}, 0, lastWindowBefore);
+    m_next = {NearOn(at, windowPlace), m_every.from, kSecondClickMs};
 }
 
 bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
 {
     if (msg.id == WndMessage::LButtonDown) {
         const RDPoint point = msg.Pixel();
-        m_swallowingTap = RDGetTickCount() - m_from < m_milliseconds && m_place.Contains(point.x, point.y) &&
-                          (!reached || reached->GetGUIID() <= m_lastWindowBefore);
-        if (m_swallowingTap)
-            m_from = RDGetTickCount();
-        else if (m_onlyTheNextPress)
-            m_milliseconds = 0;
+        const uint32_t now = RDGetTickCount();
+        const bool older = !reached || reached->GetGUIID() <= m_lastWindowBefore;
+        const bool byEvery = older && m_every.Holds(point, now);
+        const bool byNext = older && m_next.Holds(point, now);
+        m_swallowingTap = byEvery || byNext;
+        if (byEvery)
+            m_every.from = now;
+        if (byNext && m_nextIsFirstPress) {
+            // The first press has come: now only its second click is guarded, as after a closing click.
+            m_next = {NearOn(point, m_next.place), now, kSecondClickMs};
+            m_nextIsFirstPress = false;
+        } else if (byNext) {
+            m_next.from = now;
+        } else if (!m_swallowingTap) {
+            m_next.milliseconds = 0;
+        }
     }
     if (!m_swallowingTap)
         return false;
@@ -52,6 +80,7 @@ bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
 
 void StrayPresses::Clear()
 {
-    m_milliseconds = 0;
+    m_every.milliseconds = 0;
+    m_next.milliseconds = 0;
     m_swallowingTap = false;
 }

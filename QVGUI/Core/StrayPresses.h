@@ -21,6 +21,11 @@ public:
     /// Presses on the place go nowhere for that many milliseconds, unless a window made after the one numbered
     /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there.
     void Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore);
+    /// As Swallow, and past that the first press on the place within `firstPressMs` goes nowhere too, with the second
+    /// click of a double click on it: the click of a player who had been reading the window that went by itself and
+    /// decided to press it. The press after those goes on, so that one who saw the window go and pressed what it laid
+    /// bare gets his second press; so does any press once one has gone on, there or elsewhere.
+    void SwallowFirstPress(const RDRect& place, uint32_t milliseconds, uint32_t firstPressMs, int lastWindowBefore);
     /// A click at the point has just closed the window that stood on `windowPlace`: as for a double click, the next
     /// press goes nowhere when it comes within kSecondClickMs and near the first, unless it reaches a window
     /// made after `lastWindowBefore`, such as one that the click opened. A press that goes on, elsewhere or to a newer
@@ -35,10 +40,18 @@ public:
     void Clear();
 
 private:
-    RDRect m_place;
-    uint32_t m_from = 0;
-    uint32_t m_milliseconds = 0;
+    /// A place whose presses go nowhere for a while.
+    struct Guard {
+        RDRect place;
+        uint32_t from = 0;
+        uint32_t milliseconds = 0;
+
+        bool Holds(RDPoint point, uint32_t now) const;
+    };
+
+    Guard m_every;                    // every press there
+    Guard m_next;                     // only the next press, which the first press that goes on ends
+    bool m_nextIsFirstPress = false;  // m_next waits for a first press, after which it guards its second click
     int m_lastWindowBefore = 0;       // windows made after it take their presses
-    bool m_onlyTheNextPress = false;  // a closing click's guard, which the first press that goes on ends
     bool m_swallowingTap = false;     // from a swallowed press to its release
 };

@@ -13,6 +13,7 @@
 #include "GameData/Texts/MultiLanguageManager.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 
 namespace {
 
@@ -222,9 +223,11 @@ void TaskOperationDlg::OnFinishButton()
         .target = m_QuestInfo.m_strNextFromNpc,
         .moveType = sameNpc ? QuestNextAutoMoveData::kOpenOffer : QuestNextAutoMoveData::kWalkToNpc,
     });
-    if (const QuestHolder* next = QuestData::FindTemplate(nextId); next && next->visible)
+    if (const QuestHolder* next = QuestData::FindTemplate(nextId); next && next->visible) {
         SetTaskInfo(*next, kQuestOffer, m_nNpcTemplateID);
-    else
+        // The next offer's Accept stands where Hand in was: a double click on Hand in does not take it unread.
+        RDGetUIManager()->OnWindowRefilled(*this);
+    } else
         CloseM();
 }
 

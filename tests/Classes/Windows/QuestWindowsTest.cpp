@@ -19,6 +19,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "QVGUI/Controls/RDWnd2DScrollBarVCL.h"
 #include "QVGUI/Core/RDUIManagerCL.h"
+#include "QVGUI/Core/StrayPresses.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -217,23 +218,25 @@ TEST_F(QuestWindows, AQuickClickOnTheDialogIsNotHeardByTheChatBeneathIt)
 TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByTheChat)
 {
     // The frame's tick moves in steps of a frame and may trail the clock by two.
-    constexpr int kAfterGraceMs = RDUIManagerCL::kGoneWindowGraceMs + 100;
-    constexpr int kAfterPointerGraceMs = RDUIManagerCL::kGoneUnderPointerGraceMs + 100;
+    constexpr int kLongGoneMs = RDUIManagerCL::kGoneWindowFirstPressMs + 100;
     const struct {
         const char* what;
         bool restsOnAccept;  // the last press, as the offer goes
         bool onDialog;
         int delay;
         bool opensChat;
+        bool thenAgain = false;  // a second click there, a second later, opens the chat
     } cases[] = {
         {"on the Accept button, in the next frame", false, true, 0, false},
         {"on the chat beside the dialog, in the next frame", false, false, 0, true},
-        {"on the Accept button, once the dialog has long gone", false, true, kAfterGraceMs, true},
+        // The player reads the offer, and clicks Accept a little after automatic questing took it.
+        {"on the Accept button, 2.5 s later, and again", false, true, 2500, false, true},
+        {"on the Accept button, once the dialog has long gone", false, true, kLongGoneMs, true},
         // The player reads the offer that his hand-in brought, and clicks as automatic questing takes it.
         {"on the Accept button where he pressed Hand in, a second later", true, true, 1000, false},
         {"on the chat beside it, a second later", true, false, 1000, true},
-        {"on the Accept button where he pressed Hand in, once it has long gone", true, true, kAfterPointerGraceMs,
-         true},
+        {"on the Accept button where he pressed Hand in, 2.5 s later, and again", true, true, 2500, false, true},
+        {"on the Accept button where he pressed Hand in, once it has long gone", true, true, kLongGoneMs, true},
     };
     uint16_t questId = 20;
     for (const auto& c : cases) {
@@ -262,7 +265,13 @@ TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByThe
         m_client.Click(c.onDialog ? accept : beside);
         Settle();
         EXPECT_EQ(Shown("ChatWindow/ChatInputEdit"), c.opensChat);
-        if (c.opensChat)
+        if (c.thenAgain) {
+            m_client.Wait(1000);
+            m_client.Click(accept);
+            Settle();
+            EXPECT_TRUE(Shown("ChatWindow/ChatInputEdit")) << "the click after";
+        }
+        if (Shown("ChatWindow/ChatInputEdit"))
             Tap("ChatWindow/Close");
     }
 }
@@ -277,6 +286,30 @@ TEST_F(QuestWindows, AClickOnTheNextOfferThatTheAutomaticHandInShowedTakesIt)
     ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<TaskOperationDlg>()->GetQuestID() == 11; }, 11'000));
 
     m_client.Click(handIn);  // where Accept now stands
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 1);
+    EXPECT_FALSE(GetWnd<TaskOperationDlg>());
+}
+
+TEST_F(QuestWindows, ADoubleClickOnHandInDoesNotTakeTheNextOfferUnread)
+{
+    Define(10).next_id = 11;
+    Define(11);
+    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+    const Engine::Vec2 handIn = CenterOf(*FindWindow("TaskOperationDlg/Finish"));
+    m_client.Click(handIn);
+    ASSERT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 11) << "the next offer, its Accept where Hand in was";
+    // A slow double click's second press.
+    m_client.Wait(400);
+    m_client.Click(handIn);
+    Settle();
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 0);
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>());
+
+    // Once he has read it, his click takes it.
+    m_client.Wait(1000);
+    m_client.Click(handIn);
     Settle();
     EXPECT_EQ(Sent<Proto::QuestAccept>(), 1);
     EXPECT_FALSE(GetWnd<TaskOperationDlg>());
@@ -366,6 +399,7 @@ TEST_F(QuestWindows, AChoiceOfRewardDoesNotOutliveItsQuest)
     // Without a choice the player is asked for one, and nothing is handed in.
     TaskOperationDlg::Open(11, kQuestFinish, kSmith);
     m_client.Server().ClearReceived();
+    m_client.Wait(StrayPresses::kSecondClickMs + 100);  // no second click of the hand-in's
     Tap("TaskOperationDlg/Finish");
     Settle();
     EXPECT_EQ(m_client.Server().CountReceived<Proto::QuestAccomplish>(), 0);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <random>
+#include <vector>
 
 using testing::ElementsAre;
 using enum WndEvent;
@@ -358,7 +359,7 @@ TEST_F(RoutingTest, ATapElsewhereAfterTheClickThatClosedAWindowEndsItsGuard)
 TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
 {
     constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
-    constexpr int kUnderPointer = RDUIManagerCL::kGoneUnderPointerGraceMs;
+    constexpr int kFirstPress = RDUIManagerCL::kGoneWindowFirstPressMs;
     constexpr RDPoint kAway{300, 300};
     constexpr RDPoint kOnIt{20, 20};
     const struct {
@@ -371,15 +372,16 @@ TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
         const char* heard;
     } cases[] = {
         {"where a window that had been on show went, at once", kGrace, 0, false, true, kAway, ""},
-        {"there, once the grace is over", kGrace, kGrace + 40, false, true, kAway, "under:1001 under:1003 under:1002"},
+        {"there, once the first press's wait is over", kGrace, kFirstPress + 40, false, true, kAway,
+         "under:1001 under:1003 under:1002"},
         {"where a window that only flashed went", 0, 0, false, true, kAway, "under:1001 under:1003 under:1002"},
         {"where the player's own tap elsewhere closed it", kGrace, 0, true, true, kAway,
          "under:1001 under:1003 under:1002"},
         {"where a window that does not guard its place went", kGrace, 0, false, false, kAway,
          "under:1001 under:1003 under:1002"},
         {"where it went from under the pointer, a second later", kGrace, kGrace + 500, false, true, kOnIt, ""},
-        {"there, once the longer grace is over", kGrace, kUnderPointer + 40, false, true, kOnIt,
-         "under:1001 under:1003 under:1002"},
+        {"where it went from under the pointer, once the first press's wait is over", kGrace, kFirstPress + 40, false,
+         true, kOnIt, "under:1001 under:1003 under:1002"},
     };
     Watched("under", {0, 0}, {400, 100});
     auto* closer = Watched("closer", {300, 0}, {50, 50});
@@ -400,6 +402,69 @@ TEST_F(RoutingTest, PressesWhereAGuardedWindowWentByItselfGoNowhereForAWhile)
         Tap(kOnIt);
         EXPECT_EQ(log.Take(), c.heard);
         Frame(1, 2000);
+    }
+}
+
+TEST_F(RoutingTest, OnlyTheFirstPressWhereAGuardedWindowWentByItselfGoesNowhereLater)
+{
+    constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
+    constexpr int kUnderPointer = RDUIManagerCL::kGoneUnderPointerGraceMs;
+    constexpr RDPoint kAway{300, 300};
+    constexpr RDPoint kOnIt{20, 20};
+    constexpr const char* kHeard = "under:1001 under:1003 under:1002";
+    struct Press {
+        int afterMs;  // since the last press, or since the window went
+        RDPoint at;
+        const char* heard;
+    };
+    const struct {
+        const char* what;
+        RDPoint pointer;   // where it rests as the window goes
+        int newerAfterMs;  // when a window opens over the place, if one does
+        std::vector<Press> presses;
+    } cases[] = {
+        // The player was reading the window and clicks it, not having seen it go; then he clicks what lies beneath.
+        {"a press 2.5 s after it went, then another", kAway, 0, {{2500, kOnIt, ""}, {1000, kOnIt, kHeard}}},
+        {"a double click 2.5 s after it went, then a press",
+         kAway,
+         0,
+         {{2500, kOnIt, ""}, {400, {22, 20}, ""}, {1000, kOnIt, kHeard}}},
+        {"a press 2.5 s after it went from under the pointer, then another",
+         kOnIt,
+         0,
+         {{2500, kOnIt, ""}, {1000, kOnIt, kHeard}}},
+        {"every press there while the grace lasts, apart from each other",
+         kOnIt,
+         0,
+         {{kGrace, kOnIt, ""}, {800, {80, 80}, ""}, {kUnderPointer + 40, kOnIt, kHeard}}},
+        {"a press there after one elsewhere went on",
+         kAway,
+         0,
+         {{kGrace + 100, {350, 50}, kHeard}, {1900, kOnIt, kHeard}}},
+        {"a press on a window opened there since", kAway, 2000, {{500, kOnIt, "newer:1001 newer:1003 newer:1002"}}},
+    };
+    Watched("under", {0, 0}, {400, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        dialog->SetGuardsPlaceWhenGone(true);
+        Frame(1, kGrace);
+        TouchMove(c.pointer);
+        dialog->CloseM();
+        RDWnd2DBaseCL* newer = nullptr;
+        if (c.newerAfterMs) {
+            Frame(1, c.newerAfterMs);
+            newer = Watched("newer", {0, 0}, {100, 100});
+        }
+        log.Take();
+        for (const Press& press : c.presses) {
+            Frame(1, press.afterMs);
+            Tap(press.at);
+            EXPECT_EQ(log.Take(), press.heard) << press.at.x << "," << press.at.y << " after " << press.afterMs;
+        }
+        if (newer)
+            newer->CloseM();
+        Frame(1, 4000);
     }
 }
 

@@ -225,8 +225,7 @@ std::string PaymentWnd::GetGoodsName(uint32_t amount) const
 {
     if (!m_goodsName.empty())
         return m_goodsName;
-    // The content words the join, so that its language may part the number from the unit.
-    return Wording("%lld%s", int64_t{amount} * kCentsPerUnit, Text(kTextGoodsUnit));
+    return std::to_string(int64_t{amount} * kCentsPerUnit) + Text(kTextGoodsUnit);
 }
 
 std::string PaymentWnd::GetOrderNo()

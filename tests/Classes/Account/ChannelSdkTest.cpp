@@ -339,7 +339,7 @@ TEST(ChannelSdkDeathTest, EveryPayingChannelHandsItsSdkTheOrderAsSigned)
         const std::string tail = std::string(kUid) + "^" + area + "^app-1^" + agent + "^";
         const auto number = [](const char* prefix) { return MatchesRegex(std::string(prefix) + "[0-9]+"); };
         // 6 units of the practice shop: 600 ingots, or 600 cents.
-        const std::string goods = "600 ingots";
+        const std::string goods = "600ingots";
         const auto quick = [&](const std::string& channel) -> Matchers {
             return {"qucikPay",
                     id,

@@ -125,7 +125,7 @@ TEST(PaymentRules, AChannelThatTakesCentsIn32BitsRefusesWhatTheyCannotHold)
     client.EnterWorld();
     PaymentWnd* window = ShowWnd<PaymentWnd>();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->GetGoodsName(21474837), "2147483700 ingots");
+    EXPECT_EQ(window->GetGoodsName(21474837), "2147483700ingots");
     GameStatus::GetInstance()->m_channelTag = "zorb";
     window->startPay("1", 21474837, 1);
     client.Step(2);

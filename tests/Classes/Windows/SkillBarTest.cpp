@@ -55,7 +55,18 @@ protected:
     TestClient client;
 };
 
-using Notices = SkillBars;
+class Notices : public SkillBars {
+protected:
+    /// Sends the world a notice whose `param3` is `repeats`; true once the banner shows it.
+    bool ShowNotice(uint8_t repeats)
+    {
+        auto notice = MakeMessage<Proto::TopMsgNtf>();
+        notice.param3 = repeats;
+        notice.text = "The practice world restarts at midnight.";
+        client.Server().SendToAll(notice);
+        return client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); });
+    }
+};
 
 TEST_F(SkillBars, ScriptsSetOnlyItemsAndSkillsAndEverySlotIsSaved)
 {
@@ -276,10 +287,7 @@ void DrawingOrder(Engine::Node& node, std::vector<const Engine::Node*>& order)
 
 TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindowAndNeverShowsIdle)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(0));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     EXPECT_EQ(banner.GetPosM().y, 2);
 
@@ -325,11 +333,7 @@ TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindo
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 
@@ -392,11 +396,7 @@ TEST_F(Notices, TheBannersTextShowsOnlyInItsStretchOnceThePanelHasNarrowedIt)
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 
@@ -417,11 +417,7 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheWindowsOpenedOverItAndHidesWhileTheyCoverItWhole)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 

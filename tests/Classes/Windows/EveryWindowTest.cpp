@@ -302,17 +302,26 @@ void PrintTo(const MenuCase& menu, std::ostream* out)
     *out << menu.name;
 }
 
-class EveryMenu : public testing::TestWithParam<MenuCase> {};
+class EveryMenu : public testing::TestWithParam<MenuCase> {
+protected:
+    /// The case's menu, in the world, with every item shown; its test closes it.
+    WndHandle<DesktopMenu> ShowMenu()
+    {
+        m_client.EnterWorld();
+        const WndHandle<DesktopMenu> menu(GetParam().make());
+        menu.Get()->AttachNode();
+        menu.Get()->ShowAllMenu();
+        menu.Get()->ShowPopupMenu(false);
+        m_client.Wait(100);
+        return menu;
+    }
+
+    TestClient m_client;
+};
 
 TEST_P(EveryMenu, ShowsEachItemInTheContentsLanguage)
 {
-    TestClient client;
-    client.EnterWorld();
-    const WndHandle<DesktopMenu> menu(GetParam().make());
-    menu.Get()->AttachNode();
-    menu.Get()->ShowAllMenu();
-    menu.Get()->ShowPopupMenu(false);
-    client.Wait(100);
+    const WndHandle<DesktopMenu> menu = ShowMenu();
     ASSERT_TRUE(menu.GetLive());
     EXPECT_GT(ExpectNoChinese(*menu.Get()->GetNode()), 1);
     menu.Get()->CloseM();
@@ -322,13 +331,7 @@ TEST_P(EveryMenu, LeavesRoomOnBothSidesOfEachItemsText)
 {
     // As a button of a window leaves at the least.
     constexpr float kInnerMargin = 12;
-    TestClient client;
-    client.EnterWorld();
-    const WndHandle<DesktopMenu> menu(GetParam().make());
-    menu.Get()->AttachNode();
-    menu.Get()->ShowAllMenu();
-    menu.Get()->ShowPopupMenu(false);
-    client.Wait(100);
+    const WndHandle<DesktopMenu> menu = ShowMenu();
     ASSERT_TRUE(menu.GetLive());
     const std::vector<ScreenText> texts = VisibleTextsOf(*menu.Get());
     int items = 0;

@@ -102,6 +102,17 @@ protected:
         return quest;
     }
 
+    /// Quest 10's hand-in at the smith, which turns the dialog into quest 11's offer; where its Hand in stands.
+    Engine::Vec2 OpenHandInBeforeAnOffer()
+    {
+        Define(10).next_id = 11;
+        Define(11);
+        TaskOperationDlg::Open(10, kQuestFinish, kSmith);
+        EXPECT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
+        const RDWnd2DBaseCL* finish = FindWindow("TaskOperationDlg/Finish");
+        return finish ? CenterOf(*finish) : Engine::Vec2{};
+    }
+
     template <class Request>
     int Sent()
     {
@@ -278,11 +289,7 @@ TEST_F(QuestWindows, AClickMeantForTheDialogThatPressedItselfAwayIsNotHeardByThe
 
 TEST_F(QuestWindows, AClickOnTheNextOfferThatTheAutomaticHandInShowedTakesIt)
 {
-    Define(10).next_id = 11;
-    Define(11);
-    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
-    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
-    const Engine::Vec2 handIn = CenterOf(*FindWindow("TaskOperationDlg/Finish"));
+    const Engine::Vec2 handIn = OpenHandInBeforeAnOffer();
     ASSERT_TRUE(m_client.WaitUntil([] { return GetWnd<TaskOperationDlg>()->GetQuestID() == 11; }, 11'000));
 
     m_client.Click(handIn);  // where Accept now stands
@@ -293,11 +300,7 @@ TEST_F(QuestWindows, AClickOnTheNextOfferThatTheAutomaticHandInShowedTakesIt)
 
 TEST_F(QuestWindows, ADoubleClickOnHandInDoesNotTakeTheNextOfferUnread)
 {
-    Define(10).next_id = 11;
-    Define(11);
-    TaskOperationDlg::Open(10, kQuestFinish, kSmith);
-    ASSERT_TRUE(m_client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Finish")); }));
-    const Engine::Vec2 handIn = CenterOf(*FindWindow("TaskOperationDlg/Finish"));
+    const Engine::Vec2 handIn = OpenHandInBeforeAnOffer();
     m_client.Click(handIn);
     ASSERT_EQ(GetWnd<TaskOperationDlg>()->GetQuestID(), 11) << "the next offer, its Accept where Hand in was";
     // A slow double click's second press.

@@ -55,7 +55,18 @@ protected:
     TestClient client;
 };
 
-using Notices = SkillBars;
+class Notices : public SkillBars {
+protected:
+    /// Sends the world a notice whose `param3` is `repeats`; true once the banner shows it.
+    bool ShowNotice(uint8_t repeats, const char* text = "The practice world restarts at midnight.")
+    {
+        auto notice = MakeMessage<Proto::TopMsgNtf>();
+        notice.param3 = repeats;
+        notice.text = text;
+        client.Server().SendToAll(notice);
+        return client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); });
+    }
+};
 
 TEST_F(SkillBars, ScriptsSetOnlyItemsAndSkillsAndEverySlotIsSaved)
 {
@@ -250,12 +261,14 @@ TEST_F(Notices, TheBannerRepeatsANoticeAndLosesTheFourth)
     ASSERT_TRUE(client.WaitUntil([] { return GetWnd<SysAnnWindow>() != nullptr; }));
 
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
-    const RDWnd2DBaseCL& text = *banner.Text();
     std::vector<std::string> passes;
     for (int update = 0; update < 3000; ++update) {
         banner.UpDatedataM();
-        if (banner.GetVisibleM() && text.GetPosInScreenM().x == banner.GetPosInScreenM().x + 400)
-            passes.push_back(text.GetTextM());
+        // Looked up anew: a stretch that moves brings a new text.
+        const RDWnd2DBaseCL* text = banner.Text();
+        ASSERT_TRUE(text);
+        if (banner.GetVisibleM() && text->GetPosInScreenM().x == banner.GetPosInScreenM().x + 400)
+            passes.push_back(text->GetTextM());
     }
     EXPECT_EQ(passes, (std::vector<std::string>{"first", "first", "second", "third"}));
     EXPECT_FALSE(banner.GetVisibleM());
@@ -276,10 +289,7 @@ void DrawingOrder(Engine::Node& node, std::vector<const Engine::Node*>& order)
 
 TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindowAndNeverShowsIdle)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(0));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     EXPECT_EQ(banner.GetPosM().y, 2);
 
@@ -325,11 +335,7 @@ TEST_F(Notices, TheBannerLiesAtTheTopUnderTheInterfacesPlatesAndEveryOpenedWindo
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 
@@ -337,11 +343,13 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
         std::stoull(client.Server().RunCommand("spawn", std::vector<std::string>{"slime", "village", "16", "12"}));
     ASSERT_TRUE(client.WaitUntil([&] { return GameSence::GetInstance()->GetRoleByID(slime) != nullptr; }));
     ShowWnd<OtherRoleHeadInfo>()->SetRoleGUID(slime);
-    // The text keeps its place on the screen as its stretch moves; only what of it shows changes.
-    const RDWnd2DBaseCL& text = *banner.Text();
-    const int before = text.GetPosInScreenM().x;
+    // The text keeps its place on the screen as its stretch moves; only what of it shows changes. The moved stretch
+    // is a new band with a new text, so the text is looked up anew.
+    const RDRect wide = banner.GetTextBandRect();
+    const int before = banner.Text()->GetPosInScreenM().x;
     banner.UpDatedataM();
-    EXPECT_EQ(text.GetPosInScreenM().x, before - 2);
+    ASSERT_NE(banner.GetTextBandRect(), wide) << "the stretch moves";
+    EXPECT_EQ(banner.Text()->GetPosInScreenM().x, before - 2);
     client.Step(2);
     const RDWnd2DBaseCL& panel = *GetWnd<OtherRoleHeadInfo>();
     ASSERT_TRUE(IsShown(&panel));
@@ -360,11 +368,7 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheTargetsPanelWhileARoleIsPicked)
 
 TEST_F(Notices, TheBannersTextShowsOnlyInItsStretchOnceThePanelHasNarrowedIt)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight, and the market closes an hour before it.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5, "The practice world restarts at midnight, and the market closes an hour before it."));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     client.Step(3);  // the stretch is drawn the width of the banner
     const RDRect alone = banner.GetTextBandRect();
@@ -392,11 +396,7 @@ TEST_F(Notices, TheBannersTextShowsOnlyInItsStretchOnceThePanelHasNarrowedIt)
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 
@@ -417,11 +417,7 @@ TEST_F(Notices, TheBannersTextRunsClearOfTheMenusPanelWhileItIsOpen)
 
 TEST_F(Notices, TheBannersTextRunsClearOfTheWindowsOpenedOverItAndHidesWhileTheyCoverItWhole)
 {
-    auto notice = MakeMessage<Proto::TopMsgNtf>();
-    notice.param3 = 5;
-    notice.text = "The practice world restarts at midnight.";
-    client.Server().SendToAll(notice);
-    ASSERT_TRUE(client.WaitUntil([] { return IsShown(GetWnd<SysAnnWindow>()); }));
+    ASSERT_TRUE(ShowNotice(5));
     SysAnnWindow& banner = *GetWnd<SysAnnWindow>();
     const RDRect alone = banner.GetTextBandRect();
 

@@ -929,7 +929,7 @@ TEST_F(PracticeMarketTree, ASearchFindsTheItemsOfTheEntryShownWhoseNamesHoldTheT
         {MarketOrder::kFunctional, 2, "Scroll", {kTownScroll, 9}},
         {MarketOrder::kMaterials, 4, "Scroll", {431, 462}},
         {MarketOrder::kMedicine, 0, "Town", {}},
-        {MarketOrder::kIngotCategory, 0, "Town", {kTownScroll}},  // priced in gold
+        {MarketOrder::kIngotCategory, 0, "Town", {kTownScroll}},  // priced in gold: the first entry lists every lot
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(std::to_string(search.category) + "_" + std::to_string(search.subcategory) + " " + search.search);

@@ -1,3 +1,4 @@
+#include "GameData/Tables/ItemConfig.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/MobaMessages.h"
 #include "tests/Tools/PracticeServer/WorldFixture.h"
@@ -184,6 +185,40 @@ TEST_F(PracticeArena, AFighterLeadsItsCharacterInTheCampsModeAndIsItselfAgainAft
     ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
     ASSERT_TRUE(SettleUntil([&] { return ann.Attribute(RoleAttr::Job) == kJobWarrior; }));
     EXPECT_EQ(ann.Attribute(RoleAttr::AttackMode), peace);
+}
+
+TEST_F(PracticeArena, AFighterLooksTheCharacterThatItLeadsAndItselfAgainAfterwards)
+{
+    const auto idOf = [](const char* key) { return DATA::ItemConfig::sm_poInstance->GetByKeyName(key)->id; };
+    const uint64_t annGuid = ann.Guid();
+    const auto seenOfAnn = [&](Visitor& by) { return by.inView.at(annGuid); };
+    const int head = ann.Attribute(RoleAttr::Head);
+    ASSERT_EQ(ann.Attribute(RoleAttr::Job), kJobWarrior);
+    auto seat = MakeMessage<Proto::MobaRoomChangeCampAndPosReq>();
+    seat.camp = Proto::kMobaCampFirst;
+    seat.position = kJobMage;
+    Send(ann, seat);
+    Ready(ann);
+    Ready(bob);
+    ASSERT_TRUE(Run("where Ann").starts_with("arena"));
+    ASSERT_TRUE(SettleUntil([&] { return ann.Attribute(RoleAttr::Job) == kJobMage; }));
+    EXPECT_EQ(ann.Attribute(RoleAttr::Head), kJobMage);
+    ASSERT_TRUE(SettleUntil([&] { return bob.inView.contains(annGuid); }));
+    for (Visitor* by : {&ann, &bob}) {
+        EXPECT_EQ(seenOfAnn(*by).clothes, idOf("apprentice_robe"));
+        EXPECT_EQ(seenOfAnn(*by).hair, idOf("pointed_hat"));
+    }
+    // What she wears stays hers.
+    EXPECT_NE(ann.FindItem(idOf("leather_armour")), 0u);
+    // Bob leads his own job, in his own clothes.
+    EXPECT_EQ(bob.inView.at(bob.Guid()).clothes, idOf("leather_armour"));
+
+    Run("hurt Ann 1000000 Bob");
+    ASSERT_TRUE(SettleUntil([&] { return Run("where Ann").starts_with("village"); }));
+    ASSERT_TRUE(SettleUntil([&] { return ann.Attribute(RoleAttr::Job) == kJobWarrior; }));
+    EXPECT_EQ(ann.Attribute(RoleAttr::Head), head);
+    EXPECT_EQ(seenOfAnn(ann).clothes, idOf("leather_armour"));
+    EXPECT_EQ(seenOfAnn(ann).hair, 1u);
 }
 
 TEST_F(PracticeArena, OnlyAHostActsOnMembersAndOnlyOnThoseInTheRoom)

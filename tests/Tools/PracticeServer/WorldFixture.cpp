@@ -37,7 +37,8 @@ void Visitor::LearnOfWorld(const Proto::Message& message)
     } else if (const auto* player = MessageCast<Proto::PlayerAppearNtf>(&message)) {
         if (player->objectId == Guid())
             inView.clear();
-        inView[player->objectId] = {{player->x, player->y}, 0, player->param3 == 1};
+        inView[player->objectId] = {
+            {player->x, player->y}, 0, player->param3 == 1, player->param6, static_cast<uint16_t>(player->param8)};
     } else if (const auto* monster = MessageCast<Proto::MonsterAppearNtf>(&message)) {
         inView[monster->objectId] = {{monster->x, monster->y}, monster->templateId, monster->deadFlag == 1};
     } else if (const auto* character = MessageCast<Proto::NPCAppearNtf>(&message)) {

@@ -18,6 +18,9 @@ struct Visitor {
         Practice::Cell cell;
         uint16_t templateId = 0;
         bool dead = false;
+        // A player's looks: the hat or hair, and the clothes.
+        uint32_t hair = 0;
+        uint16_t clothes = 0;
     };
     struct Held {
         uint16_t id, site, count;

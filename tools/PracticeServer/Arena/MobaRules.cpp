@@ -1,6 +1,7 @@
 #include "tools/PracticeServer/Arena/MobaRules.h"
 
 #include "Network/Protocol/Messages/MobaMessages.h"
+#include "tools/PracticeServer/Items/ItemRules.h"
 #include "tools/PracticeServer/World/AttributeRules.h"
 #include "tools/PracticeServer/World/CombatRules.h"
 
@@ -160,10 +161,16 @@ void MobaRules::Equip(Player& fighter, Member& member, bool forMatch)
 {
     if (forMatch) {
         member.job = fighter.attributes[RoleAttr::Job];
+        member.head = fighter.attributes[RoleAttr::Head];
         member.attackMode = fighter.attributes[RoleAttr::AttackMode];
     }
     const bool leads = forMatch && member.chara >= kJobWarrior && member.chara <= kJobTaoist;
     fighter.attributes[RoleAttr::Job] = leads ? member.chara : member.job;
+    // The character's portrait and outfit go with its job, so that it looks what it is; what it wears stays its own.
+    fighter.attributes[RoleAttr::Head] = leads ? member.chara : member.head;
+    fighter.borrowedOutfit.reset();
+    if (leads && member.chara != member.job)
+        fighter.borrowedOutfit = ItemRules::OutfitOf(member.chara, fighter.attributes[RoleAttr::Sex]);
     fighter.attributes[RoleAttr::AttackMode] = forMatch ? kMatchAttackMode : member.attackMode;
     AttributeRules::Recompute(fighter);
     Get<AttributeRules>().SendSkills(fighter);

@@ -50,6 +50,7 @@ private:
         bool ready = false;
         // What the player was before the match, and is again after it.
         int32_t job = 0;
+        int32_t head = 0;
         int32_t attackMode = 0;
         Place before;  // where it stood when the match began, and stands again after it
     };

@@ -30,10 +30,15 @@ constexpr const char* kWomensHatByJob[] = {"", "pointed_hat_w", ""};
 constexpr std::pair<const char*, int> kStarterSupplies[] = {
     {"health_potion_s", 10}, {"mana_potion_s", 10}, {"town_scroll", 3}, {"pony", 1}};
 
+const DATA::Item* FindForJob(std::span<const char* const> keys, int job)
+{
+    const auto index = static_cast<size_t>(job - kJobWarrior);
+    return index < keys.size() ? FindRowByKey<DATA::ItemConfig>(keys[index]) : nullptr;
+}
+
 const DATA::Item* FindForJob(std::span<const char* const> keys, const Avatar& avatar)
 {
-    const auto index = static_cast<size_t>(avatar.attributes[RoleAttr::Job] - kJobWarrior);
-    return index < keys.size() ? FindRowByKey<DATA::ItemConfig>(keys[index]) : nullptr;
+    return FindForJob(keys, avatar.attributes[RoleAttr::Job]);
 }
 
 const char* WhyNotWear(const Avatar& avatar, const DATA::Item& data, uint16_t site)
@@ -110,6 +115,15 @@ void ItemRules::GiveStarterPackage(Player& player)
     }
     player.wealth[static_cast<size_t>(RoleExtAttr::Gold)] += kStarterGold;
     player.MarkRow();
+}
+
+Outfit ItemRules::OutfitOf(int job, int sex)
+{
+    const bool woman = sex == kSexWoman;
+    const DATA::Item* clothes = FindForJob(woman ? kWomensClothesByJob : kClothesByJob, job);
+    const DATA::Item* hat = FindForJob(woman ? kWomensHatByJob : kHatByJob, job);
+    return {.clothes = clothes ? static_cast<uint16_t>(clothes->id) : uint16_t{0},
+            .hat = hat ? static_cast<uint16_t>(hat->id) : uint16_t{0}};
 }
 
 void ItemRules::Dress(Avatar& avatar)

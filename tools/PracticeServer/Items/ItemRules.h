@@ -28,6 +28,8 @@ public:
     bool RefusesUnknown(const Avatar& avatar, const Item* item);
     /// Whether the item table lets an item of the kind pass from one player to another: a quest item stays.
     static bool MayChangeHands(const DATA::Item& data);
+    /// The clothes and hat that a new role of the job and sex is dressed in.
+    static Outfit OutfitOf(int job, int sex);
     /// Whether `item` must stay with its owner, by its template or because it is bound to him, and so goes into no
     /// trade or stall; the avatar is told ("Moonleaf cannot be traded."). An unknown item is left to RefusesUnknown.
     bool RefusesToChangeHands(const Avatar& avatar, const Item* item);

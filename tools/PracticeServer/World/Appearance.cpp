@@ -115,9 +115,10 @@ Proto::RoleAppNtf DescribeLooks(const Avatar& avatar)
 {
     auto looks = MakeMessage<Proto::RoleAppNtf>();
     looks.objectId = avatar.guid;
-    const uint16_t hat = avatar.items.GetIdAt(Site::kHelmet);
+    const Outfit& borrowed = avatar.borrowedOutfit ? *avatar.borrowedOutfit : Outfit{};
+    const uint16_t hat = avatar.borrowedOutfit ? borrowed.hat : avatar.items.GetIdAt(Site::kHelmet);
     looks.param1 = hat != 0 ? hat : kHairStyle;
-    looks.param3 = avatar.items.GetIdAt(Site::kClothes);
+    looks.param3 = avatar.borrowedOutfit ? borrowed.clothes : avatar.items.GetIdAt(Site::kClothes);
     looks.param4 = avatar.items.GetIdAt(Site::kWeapon);
     looks.rideState = avatar.mounted ? avatar.items.GetIdAt(Site::kMount) : uint16_t{0};
     return looks;

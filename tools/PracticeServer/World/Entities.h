@@ -117,8 +117,16 @@ struct Fighter : Entity {
 };
 
 /// A player or a hero.
+/// The clothes and hat that a job starts with; 0 for none.
+struct Outfit {
+    uint16_t clothes = 0;
+    uint16_t hat = 0;
+};
+
 struct Avatar : Fighter {
     Player* owner = nullptr;  // whose client hears of its items and skills; a player is its own
+    /// While it leads a character of another job: that job's outfit, which its looks show over what it wears.
+    std::optional<Outfit> borrowedOutfit;
     Inventory items;
     Marked<std::set<uint16_t>> skills;
     std::array<int64_t, kRoleExtAttrCount> wealth{};      // by RoleExtAttr

@@ -11,7 +11,7 @@ local function Open()
     wnd:Image { image = Glyph.skull, x = 48, y = 96 }
     wnd:RichText { text = "Return to safety, with your health and mana restored.", x = 112, right = 36, y = 92, h = 72 }
     wnd:Button {
-        "Revive", text = "Revive", x = "center", bottom = 26,
+        "Revive", text = "Revive", x = "center", bottom = 26, default = true,
         onTap = function()
             CL:DoPlayerRelive()
         end,

@@ -6,6 +6,7 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/World/GameSence.h"
 #include "GameData/Settings/GameSettingParse.h"
 #include "Network/Protocol/Messages/MoveMessages.h"
@@ -174,6 +175,38 @@ TEST_F(AutoQuesting, ALoginAfterALostConnectionStartsWithNothingGoingByItself)
     client.Wait(1000);
     Tell<Proto::QuestAddNtf>(kFirstQuest);  // the taken quest, as the entry into a kept world tells it
     ExpectStillFor(kLongerThanTheWaitsMs);
+}
+
+/// The chat opened over whatever the runner is doing is the window on top, and Escape closes it; the quest dialog that
+/// the runner opened beneath stays for its press.
+TEST_F(AutoQuesting, EscapeClosesTheChatOnTopAtEachOfTheRunnersWaits)
+{
+    const auto chatShown = [] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); };
+    const struct {
+        const char* moment;
+        std::function<bool()> reached;
+    } moments[] = {
+        {"the step to the next goal waits",
+         [&] { return Sent<Proto::QuestAccept>() == 1 && Runner().IsAutoQuesting() && !Player().IsWalking(); }},
+        {"the path to the smith is under way", [&] { return Player().IsWalking() && Player().IsPlayingByItself(); }},
+        {"the smith's dialog waits for its press",
+         [] { return GetWnd<TaskOperationDlg>() && GetWnd<TaskOperationDlg>()->GetOperation() == kQuestFinish; }},
+        {"the slimes are fought", [&] { return Player().IsAutoAttac() && Player().IsPlayingByItself(); }},
+        {"the way back to the smith",
+         [&] { return Sent<Proto::QuestAccept>() >= 2 && Player().IsWalking() && !Player().IsAutoAttac(); }},
+    };
+    TurnOn();
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        ASSERT_TRUE(client.WaitUntil(m.reached, 120'000));
+        const RDRect box = FindWindow("ChatWindowEXHide")->GetWindowRectM();
+        client.Click(Engine::Vec2(float(box.left + 40), float(box.bottom - 20)));
+        ASSERT_TRUE(client.WaitUntil(chatShown));
+        client.Press(Engine::Key::Escape);
+        EXPECT_TRUE(client.WaitUntil([&] { return !chatShown(); }, 1000));
+        EXPECT_TRUE(!GetWnd<TaskOperationDlg>() || IsShown(FindWindow("TaskOperationDlg"))) << "the dialog beneath";
+        EXPECT_TRUE(Player().IsPlayingByItself()) << "still questing";
+    }
 }
 
 }  // namespace

@@ -28,26 +28,46 @@ bool StrayPresses::Guard::Holds(RDPoint point, uint32_t now) const
     return now - from < milliseconds && place.Contains(point.x, point.y);
 }
 
+StrayPresses::Place& StrayPresses::Renew(const RDRect& place)
+{
+    const uint32_t now = RDGetTickCount();
+    Place* chosen = nullptr;
+    for (Place& p : m_places) {
+        if (p.every.place == place || p.next.place == place) {
+            chosen = &p;
+            break;
+        }
+        if (!chosen || (p.Lapsed(now) && !chosen->Lapsed(now)) ||
+            (p.Lapsed(now) == chosen->Lapsed(now) && now - p.since > now - chosen->since))
+            chosen = &p;
+    }
+    *chosen = {};
+    chosen->since = now;
+    return *chosen;
+}
+
 void StrayPresses::Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore)
 {
-    m_every = {place, RDGetTickCount(), milliseconds};
-    m_next = {};
-    m_nextIsFirstPress = false;
-    m_lastWindowBefore = lastWindowBefore;
+    Place& p = Renew(place);
+    p.every = {place, RDGetTickCount(), milliseconds};
+    p.lastWindowBefore = lastWindowBefore;
 }
 
 void StrayPresses::SwallowFirstPress(const RDRect& place, uint32_t milliseconds, uint32_t firstPressMs,
                                      int lastWindowBefore)
 {
-    Swallow(place, milliseconds, lastWindowBefore);
-    m_next = {place, m_every.from, firstPressMs};
-    m_nextIsFirstPress = true;
+    Place& p = Renew(place);
+    p.every = {place, RDGetTickCount(), milliseconds};
+    p.next = {place, p.every.from, firstPressMs};
+    p.nextIsFirstPress = true;
+    p.lastWindowBefore = lastWindowBefore;
 }
 
 void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore)
 {
-    Swallow({}, 0, lastWindowBefore);
-    m_next = {NearOn(at, windowPlace), m_every.from, kSecondClickMs};
+    Place& p = Renew(windowPlace);
+    p.next = {NearOn(at, windowPlace), RDGetTickCount(), kSecondClickMs};
+    p.lastWindowBefore = lastWindowBefore;
 }
 
 bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
@@ -55,20 +75,25 @@ bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
     if (msg.id == WndMessage::LButtonDown) {
         const RDPoint point = msg.Pixel();
         const uint32_t now = RDGetTickCount();
-        const bool older = !reached || reached->GetGUIID() <= m_lastWindowBefore;
-        const bool byEvery = older && m_every.Holds(point, now);
-        const bool byNext = older && m_next.Holds(point, now);
-        m_swallowingTap = byEvery || byNext;
-        if (byEvery)
-            m_every.from = now;
-        if (byNext && m_nextIsFirstPress) {
-            // The first press has come: now only its second click is guarded, as after a closing click.
-            m_next = {NearOn(point, m_next.place), now, kSecondClickMs};
-            m_nextIsFirstPress = false;
-        } else if (byNext) {
-            m_next.from = now;
-        } else if (!m_swallowingTap) {
-            m_next.milliseconds = 0;
+        m_swallowingTap = false;
+        for (Place& p : m_places) {
+            const bool older = !reached || reached->GetGUIID() <= p.lastWindowBefore;
+            const bool byEvery = older && p.every.Holds(point, now);
+            const bool byNext = older && p.next.Holds(point, now);
+            m_swallowingTap = m_swallowingTap || byEvery || byNext;
+            if (byEvery)
+                p.every.from = now;
+            if (byNext && p.nextIsFirstPress) {
+                // The first press has come: now only its second click is guarded, as after a closing click.
+                p.next = {NearOn(point, p.next.place), now, kSecondClickMs};
+                p.nextIsFirstPress = false;
+            } else if (byNext) {
+                p.next.from = now;
+            }
+        }
+        if (!m_swallowingTap) {
+            for (Place& p : m_places)
+                p.next.milliseconds = 0;
         }
     }
     if (!m_swallowingTap)
@@ -80,7 +105,7 @@ bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
 
 void StrayPresses::Clear()
 {
-    m_every.milliseconds = 0;
-    m_next.milliseconds = 0;
+    for (Place& p : m_places)
+        p = {};
     m_swallowingTap = false;
 }

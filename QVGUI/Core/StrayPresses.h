@@ -19,7 +19,8 @@ public:
     static constexpr uint32_t kSecondClickMs = 700;
 
     /// Presses on the place go nowhere for that many milliseconds, unless a window made after the one numbered
-    /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there.
+    /// `lastWindowBefore` (RDWndBaseCL::GetLastGUIID) stands there. This, SwallowFirstPress and AfterClosingClick
+    /// replace what guarded the same place before and leave the guards of other places as they were, a few of them.
     void Swallow(const RDRect& place, uint32_t milliseconds, int lastWindowBefore);
     /// As Swallow, and past that the first press on the place within `firstPressMs` goes nowhere too, with the second
     /// click of a double click on it: the click of a player who had been reading the window that went by itself and
@@ -47,11 +48,25 @@ private:
         uint32_t milliseconds = 0;
 
         bool Holds(RDPoint point, uint32_t now) const;
+        bool Lapsed(uint32_t now) const { return now - from >= milliseconds; }
     };
+    /// The guards of one place that a window left.
+    struct Place {
+        Guard every;                    // every press there
+        Guard next;                     // only the next press, which the first press that goes on ends
+        bool nextIsFirstPress = false;  // next waits for a first press, after which it guards its second click
+        int lastWindowBefore = 0;       // windows made after it take their presses
+        uint32_t since = 0;             // when the window left it
 
-    Guard m_every;                    // every press there
-    Guard m_next;                     // only the next press, which the first press that goes on ends
-    bool m_nextIsFirstPress = false;  // m_next waits for a first press, after which it guards its second click
-    int m_lastWindowBefore = 0;       // windows made after it take their presses
-    bool m_swallowingTap = false;     // from a swallowed press to its release
+        bool Lapsed(uint32_t now) const { return every.Lapsed(now) && next.Lapsed(now); }
+    };
+    /// Windows that go one after another from different places each keep theirs: a notice that goes by itself a
+    /// moment after the dialog that pressed itself leaves the dialog's guard as it was.
+    static constexpr int kPlaces = 4;
+
+    /// The place's guards, anew: those that stood for it before, else a lapsed or the oldest.
+    Place& Renew(const RDRect& place);
+
+    Place m_places[kPlaces];
+    bool m_swallowingTap = false;  // from a swallowed press to its release
 };

@@ -468,6 +468,45 @@ TEST_F(RoutingTest, OnlyTheFirstPressWhereAGuardedWindowWentByItselfGoesNowhereL
     }
 }
 
+TEST_F(RoutingTest, AnotherGuardedWindowGoingByItselfLeavesTheFirstPressWhereTheFirstWentGuarded)
+{
+    // The quest dialog presses itself; a moment later a notice elsewhere goes by itself, or the dialog's next step
+    // opens and goes again; the player, who was reading the dialog, clicks its place.
+    constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
+    constexpr const char* kHeard = "under:1001 under:1003 under:1002";
+    const struct {
+        const char* what;
+        RDPoint otherAt;
+        RDPoint pressAt;
+        const char* heard;
+    } cases[] = {
+        {"where the first went", {300, 0}, {20, 20}, ""},
+        {"where the second went", {300, 0}, {310, 10}, ""},
+        {"where a second in the same place went", {0, 0}, {20, 20}, ""},
+    };
+    Watched("under", {0, 0}, {400, 100});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        dialog->SetGuardsPlaceWhenGone(true);
+        Frame(1, kGrace);
+        TouchMove({300, 300});
+        dialog->CloseM();
+        auto* notice = Watched("notice", c.otherAt, {50, 50});
+        notice->SetGuardsPlaceWhenGone(true);
+        Frame(1, 1000);
+        notice->CloseM();
+        Frame(1, 1500);
+        log.Take();
+        Tap(c.pressAt);
+        EXPECT_EQ(log.Take(), c.heard) << "the first press";
+        Frame(1, 1000);
+        Tap(c.pressAt);
+        EXPECT_EQ(log.Take(), kHeard) << "the second";
+        Frame(1, 4000);
+    }
+}
+
 TEST_F(RoutingTest, APressThatAWindowComesOverByItselfIsNoTapOfWhatLiesBeneath)
 {
     // A dialog that went with the player's first click comes back, at a server's answer, while the second is held

@@ -1,7 +1,9 @@
 -- The Menu's way back in a match says where it leads: the arena enters with the account's first role, so leaving to
--- the character choice brings the fighter back to the lobby.
+-- the character choice brings the fighter back to the lobby. Back in the world, the player stands where he left it.
 
 quick_enter()
+place("Hero", "forest", 20, 20)
+wait_at("forest", 20, 20)
 restart()
 wait_for("ServerSelect/ArenaEntry")
 tap("ServerSelect/ArenaEntry")
@@ -35,3 +37,12 @@ wait_gone("GameMainInterface")
 wait_for("MOBALobby/LobbyMainUI")
 expect(not is_shown("SelectRole"), "no character choice")
 screenshot("back-in-lobby")
+
+tap("MOBALobby/Back")
+wait_for_text("Arena: log in")
+tap("LoginGUI/Back")
+wait_for("ServerSelect/ArenaEntry")
+tap("ServerSelect/ArenaEntry")
+open_login_window()
+enter_world {}
+wait_at("forest", 20, 20)

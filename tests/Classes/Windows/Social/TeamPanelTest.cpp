@@ -1,0 +1,97 @@
+#include "Classes/DataMgr/CTeamDataMgr.h"
+#include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Hud/GameMainInterface.h"
+#include "Classes/Windows/Social/TeamMemberWindow.h"
+#include "Network/Protocol/Messages/TeamMessages.h"
+#include "tests/Classes/Support/TestClient.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Reason = Proto::TeamLeaveNtf::Reason;
+
+class TeamPanel : public testing::Test {
+protected:
+    void SetUp() override { m_self = m_client.EnterWorld({.name = "Hero"}); }
+
+    static CTeamDataMgr& Teams() { return *CTeamDataMgr::GetInstance(); }
+
+    /// The team's record as the server sends it, the own player leading.
+    void ReceiveTeam(std::initializer_list<uint64_t> others)
+    {
+        auto notice = MakeMessage<Proto::TeamNtf>();
+        notice.team.param1 = 77;
+        notice.team.param2 = m_self;
+        notice.team.text1 = "Hero";
+        notice.team.members.Append(notice.team.memberCount)->roleGuid = m_self;
+        for (const uint64_t guid : others) {
+            Proto::TEAM_MEMBER* member = notice.team.members.Append(notice.team.memberCount);
+            member->roleGuid = guid;
+            member->roleName = "Member" + std::to_string(guid);
+        }
+        Teams().OnRecv_TeamNtf(notice);
+    }
+
+    static void ReceiveLeaving(uint64_t guid, Reason reason)
+    {
+        auto notice = MakeMessage<Proto::TeamLeaveNtf>();
+        notice.roleGuid = guid;
+        notice.param1 = reason;
+        Teams().OnRecv_TeamLeaveNtf(notice);
+    }
+
+    /// The panel stands on the main interface, its sliding tab with it.
+    static bool PanelShown()
+    {
+        const GameMainInterface* main = GetWnd<GameMainInterface>();
+        const TeamMemberWindow* panel = main ? main->GetTeamMemberWindow() : nullptr;
+        return panel && panel->GetVisibleM();
+    }
+
+    TestClient m_client;
+    uint64_t m_self = 0;
+};
+
+TEST_F(TeamPanel, TheTabGoesWithTheLastOtherMemberAndComesBackWithTheNextTeam)
+{
+    ASSERT_TRUE(GetWnd<GameMainInterface>());
+    const struct {
+        const char* what;
+        std::vector<std::pair<uint64_t, Reason>> leavings;  // 0 stands for the own player
+    } cases[] = {
+        {"the only member leaves the leader", {{2, Reason::kLeft}}},
+        {"the only member is removed", {{2, Reason::kKicked}}},
+        {"the only member goes away", {{2, Reason::kGoneAway}}},
+        {"the own player leaves", {{0, Reason::kLeft}}},
+        {"the team is dismissed, member by member", {{2, Reason::kLeft}, {3, Reason::kLeft}, {0, Reason::kLeft}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReceiveTeam(c.leavings.size() > 1 ? std::initializer_list<uint64_t>{2, 3} : std::initializer_list<uint64_t>{2});
+        EXPECT_TRUE(PanelShown()) << "a team formed";
+        for (const auto& [guid, reason] : c.leavings)
+            ReceiveLeaving(guid != 0 ? guid : m_self, reason);
+        m_client.Step(1);
+        EXPECT_FALSE(PanelShown());
+        Teams().ClearTeam();
+    }
+
+    // One of two others leaving leaves the other's head and the tab.
+    ReceiveTeam({2, 3});
+    ReceiveLeaving(3, Reason::kLeft);
+    EXPECT_TRUE(PanelShown());
+    ReceiveLeaving(2, Reason::kLeft);
+    EXPECT_FALSE(PanelShown()) << "the team of one that the leader keeps";
+}
+
+TEST_F(TeamPanel, ATeamJustCreatedShowsNoTabUntilSomeoneJoins)
+{
+    ReceiveTeam({});
+    ASSERT_TRUE(Teams().HasTeam());
+    EXPECT_FALSE(PanelShown());
+    ReceiveTeam({2});
+    EXPECT_TRUE(PanelShown());
+}
+
+}  // namespace

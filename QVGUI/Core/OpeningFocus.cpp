@@ -4,24 +4,8 @@
 
 #include <algorithm>
 
-using WndQueries::IsClosed;
+using WndQueries::IsOnShow;
 using WndQueries::IsWithin;
-
-namespace {
-
-/// It and every window that holds it are visible: a dialog may be built before its window shows.
-bool IsOnShow(const RDWndBaseCL* window)
-{
-    if (!window || IsClosed(window))
-        return false;
-    for (; window; window = window->GetParentM()) {
-        if (!window->GetVisibleM())
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 void OpeningFocus::OnOpened(const RDWndBaseCL* dialog)
 {
@@ -37,7 +21,7 @@ RDWndBaseCL* OpeningFocus::TakeField(const RDWndBaseCL* active)
     RDWndBaseCL* taken = nullptr;
     for (auto dialog = m_opened.begin(); dialog != m_opened.end();) {
         RDWndBaseCL* window = dialog->Get();
-        if (!IsOnShow(window)) {
+        if (!IsOnShow(window)) {  // a dialog may be built before its window shows
             ++dialog;
             continue;
         }

@@ -286,7 +286,11 @@ int RDUIManagerCL::RouteKey(const WndMsg& msg)
     ClosePopups();
     if (EnterConfirms::IsEnter(msg.wparam)) {
         RDWndBaseCL* receiver = KeyReceiver();
-        if (RDWndBaseCL* button = m_enterConfirms.Pressed(msg, KeyBoxOf(receiver), receiver)) {
+        RDWndBaseCL* box = KeyBoxOf(receiver);
+        // A modal dialog on top answers before the field beneath it that had the keys, which keeps no Enter of its own.
+        if (box && box == ShownDialogOnTop() && !IsWithin(receiver, box))
+            receiver = nullptr;
+        if (RDWndBaseCL* button = m_enterConfirms.Pressed(msg, box, receiver)) {
             EnterConfirms::Press(*button);
             return kMsgConsumed;
         }
@@ -555,7 +559,7 @@ void RDUIManagerCL::HandBackKeys(const RDWndBaseCL* dialog)
     if (m_keyFocusWnd == WndHandle<>(dialog))
         m_keyFocusWnd = nullptr;
     RDWndBaseCL* field = interrupted->Get();
-    if (!IsVisible(field))
+    if (!WndQueries::IsOnShow(field))
         return;
     SetActiveWndM(field);
     field->ResumeTypingM();

@@ -9,7 +9,8 @@ using WndQueries::IsWithin;
 bool ResumedTyping::OnDialogOpened(const RDWndBaseCL* dialog, RDWndBaseCL* active, const RDWndBaseCL* activeEdit)
 {
     const RDWndBaseCL* field = active && active == activeEdit ? active : m_keysTakenFrom.Get();
-    if (!field || !WndQueries::IsVisible(field) || IsWithin(field, dialog))
+    // A field left in a panel that has hidden is no longer typed in.
+    if (!field || !WndQueries::IsOnShow(field) || IsWithin(field, dialog))
         return false;
     m_interrupted.push_back({WndHandle<>(dialog), WndHandle<>(field)});
     return true;

@@ -20,6 +20,17 @@ bool IsVisible(const RDWndBaseCL* window)
     return window && window->GetVisibleM() && !IsClosed(window);
 }
 
+bool IsOnShow(const RDWndBaseCL* window)
+{
+    if (!window || IsClosed(window))
+        return false;
+    for (; window; window = window->GetParentM()) {
+        if (!window->GetVisibleM())
+            return false;
+    }
+    return true;
+}
+
 bool IsWithin(const RDWndBaseCL* window, const RDWndBaseCL* ancestor)
 {
     for (; window; window = window->GetParentM()) {

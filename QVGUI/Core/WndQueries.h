@@ -10,6 +10,8 @@ bool IsClosed(const RDWndBaseCL* window);
 /// Closed, or playing its closing effect.
 bool IsLeaving(RDWndBaseCL* window);
 bool IsVisible(const RDWndBaseCL* window);
+/// It and every window that holds it are visible: a field of a hidden panel is not, though its own flag says so.
+bool IsOnShow(const RDWndBaseCL* window);
 bool IsWithin(const RDWndBaseCL* window, const RDWndBaseCL* ancestor);
 /// The window on the desktop that holds this one.
 RDWndBaseCL* TopLevelOf(RDWndBaseCL* window, const RDWndBaseCL* desktop);

@@ -141,15 +141,27 @@ wait_gone("ItemExchange/InputMoneyWnd")
 expect_equal(server_received("TradeP2PGold"), 1, "the locked offer's gold")
 expect_equal(server_received("TradeP2PArrange"), 2, "the locked offer's item")
 expect(not control("ItemExchange/ExchangeOk").enabled, "Bob has not locked yet")
--- A change to Bob's offer takes Hero's lock off, and he is told.
-server("trade", "Bob", "gold", "9")
-wait_for_text("Bob changed the offer, so both sides are unlocked.")
-screenshot("unlocked")
-expect(find_text("changed the offer", "SeverReqMessageBox") ~= nil, "told in a box over the window")
-tap("SeverReqMessageBox/Button0")
-wait_gone("SeverReqMessageBox")
-wait_until(function() return text_of("ItemExchange/SelfLock") == "Lock" end, nil, "the lock taken off")
-expect_equal(text_of("ItemExchange/TargetGold"), "9", "Bob's new offer")
+-- A change to Bob's offer takes Hero's lock off, and he is told in a box, which Enter closes as its OK and Escape as
+-- its Close, before the trade beneath, though the field of the money panel put away had the keys last.
+local answers = server_received("MsgDlgAck")
+for _, round in ipairs { { gold = "8", key = "Enter", answered = 1 }, { gold = "9", key = "Escape", answered = 0 } } do
+    if text_of("ItemExchange/SelfLock") == "Lock" then
+        tap("ItemExchange/SelfLock")
+        wait_until(function() return text_of("ItemExchange/SelfLock") == "Unlock" end, nil, "locked again")
+    end
+    server("trade", "Bob", "gold", round.gold)
+    wait_for_text("Bob changed the offer, so both sides are unlocked.")
+    screenshot("unlocked")
+    expect(find_text("changed the offer", "SeverReqMessageBox") ~= nil, "told in a box over the window")
+    press(round.key)
+    wait_gone("SeverReqMessageBox")
+    frames(3)
+    expect(is_shown("ItemExchange") and not is_shown("MessageBox"), round.key .. " leaves the trade alone")
+    expect_equal(server_received("MsgDlgAck"), answers + round.answered, "the notice answered by " .. round.key)
+    answers = server_received("MsgDlgAck")
+    wait_until(function() return text_of("ItemExchange/SelfLock") == "Lock" end, nil, "the lock taken off")
+    expect_equal(text_of("ItemExchange/TargetGold"), round.gold, "Bob's new offer")
+end
 server("trade", "Bob", "lock", "1")
 frames(3)
 expect(not control("ItemExchange/ExchangeOk").enabled, "no trade on a lock that was taken off")

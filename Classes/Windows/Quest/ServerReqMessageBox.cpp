@@ -4,6 +4,7 @@
 #include "Classes/Connection/CNetMgr.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Network/Protocol/Messages/FormMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/RichText/RDWnd2DRichEditCL.h"
 
 namespace {
@@ -34,7 +35,12 @@ void ServerReqMessageBox::SetButtonData(const std::vector<MessageBoxButton>& but
     if (buttons.empty() || buttons.size() > std::size(kButtons))
         return;
     m_vecButtons = buttons;
-    SetChildUtf8("Title", MessageBoxCL::TitleOf(buttons.size() > 1));
+    const bool asks = buttons.size() > 1;
+    SetChildUtf8("Title", MessageBoxCL::TitleOf(asks));
+    // Escape closes it as its Close does, answering nothing, before any window beneath; a notice is also dismissed
+    // by an Enter that came while the player was typing elsewhere, a question waits for a tap then.
+    SetIsESCClose(true);
+    RDGetUIManager()->SetAsksQuestion(this, asks);
     for (uint32_t index = 0; index < buttons.size(); ++index) {
         if (RDWnd2DBaseCL* button = OnTap(kButtons[index], &ServerReqMessageBox::OnButtonLButtonUp)) {
             button->SetVisibleM(true);

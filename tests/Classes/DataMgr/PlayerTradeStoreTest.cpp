@@ -4,11 +4,14 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/StringHelper.h"
 #include "GameData/Texts/MultiLanguageManager.h"
+#include "Network/Protocol/Messages/ChatMessages.h"
+#include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/TradeMessages.h"
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
@@ -464,4 +467,80 @@ TEST_F(PlayerTrade, QuickTapsOnLockWaitForTheAnswerSoThatBothSidesShowWhatThePla
     lock->RaiseEventM(WndEvent::LButtonUp);
     ASSERT_TRUE(m_client.WaitUntil([window] { return !window->IsSelfLocked(); })) << "once answered, a tap unlocks";
     EXPECT_EQ(Sent<Proto::TradeP2PLock>(), 2);
+}
+
+TEST_F(PlayerTrade, TheNoticeThatAChangeUnlockedTheTradeTakesEnterAndEscapeWhateverHadTheKeysBeneathIt)
+{
+    // Where the keys were when Bob's change took the lock off.
+    enum Keys { kGoldOfferedAndLocked, kGoldBeingTyped, kChatBeingTyped };
+    const struct {
+        const char* what;
+        Keys keys;
+        Engine::Key key;
+    } cases[] = {
+        {"gold offered by typing, then the lock tapped; Enter", kGoldOfferedAndLocked, Engine::Key::Enter},
+        {"gold offered by typing, then the lock tapped; Escape", kGoldOfferedAndLocked, Engine::Key::Escape},
+        {"digits typed in the money panel; Enter", kGoldBeingTyped, Engine::Key::Enter},
+        {"digits typed in the money panel; Escape", kGoldBeingTyped, Engine::Key::Escape},
+        {"words typed on the chat's line; Enter", kChatBeingTyped, Engine::Key::Enter},
+        {"words typed on the chat's line; Escape", kChatBeingTyped, Engine::Key::Escape},
+    };
+    OpenTrade();
+    const auto shown = [](const char* path) { return IsShown(FindWindow(path)); };
+    const auto textOf = [](const char* path) { return FindWindow(path)->GetTextM(); };
+    constexpr const char* kGoldField = "ItemExchange/InputMoneyWnd/WndInputMoney";
+    constexpr const char* kChatLine = "ChatWindow/ChatInputEdit";
+    int bobsGold = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* field = c.keys == kChatBeingTyped ? kChatLine : kGoldField;
+        if (c.keys == kGoldOfferedAndLocked) {
+            m_client.Tap("ItemExchange/InputMoneyBtn");
+            m_client.Type("5");
+            m_client.Tap("ItemExchange/InputMoneyOK");
+            ASSERT_FALSE(shown("ItemExchange/InputMoneyWnd"));
+        }
+        m_client.Tap("ItemExchange/SelfLock");
+        ASSERT_TRUE(m_client.WaitUntil([] { return Window()->IsSelfLocked(); }));
+        if (c.keys == kGoldBeingTyped) {
+            m_client.Tap("ItemExchange/InputMoneyBtn");
+            m_client.Type("5");
+        } else if (c.keys == kChatBeingTyped) {
+            ChatWindow::Find()->SetVisibleM(true);
+            m_client.Tap(kChatLine);
+            m_client.Type("hi");
+        }
+        const std::string typed = textOf(field);
+        const int chatLines = m_client.Server().CountReceived<Proto::RelationChatReq>();
+        const int answers = m_client.Server().CountReceived<Proto::MsgDlgAck>();
+
+        Server({"trade", "Bob", "gold", std::to_string(bobsGold++)});
+        ASSERT_TRUE(m_client.WaitUntil([&] { return shown("SeverReqMessageBox"); }));
+        m_client.Press(c.key);
+        m_client.Step(3);
+        EXPECT_FALSE(shown("SeverReqMessageBox")) << "the notice answers the key";
+        EXPECT_TRUE(shown("ItemExchange"));
+        EXPECT_FALSE(shown("MessageBox")) << "the trade beneath asked to cancel";
+        EXPECT_EQ(textOf(field), typed);
+        EXPECT_EQ(m_client.Server().CountReceived<Proto::RelationChatReq>(), chatLines) << "the chat's line said";
+        EXPECT_EQ(m_client.Server().CountReceived<Proto::MsgDlgAck>(), answers + (c.key == Engine::Key::Enter ? 1 : 0))
+            << "Enter presses its OK, Escape closes it as its Close does";
+
+        // The field that was being typed in takes the keys again; one in the panel put away takes none.
+        if (c.keys == kGoldOfferedAndLocked) {
+            EXPECT_THROW(m_client.Type("7"), std::runtime_error) << "a field takes typing";
+            EXPECT_EQ(textOf(field), typed);
+        } else {
+            m_client.Type("7");
+            EXPECT_EQ(textOf(field), typed + "7");
+        }
+        for (const char* left : {"SeverReqMessageBox", "MessageBox"}) {
+            if (RDWnd2DBaseCL* box = FindWindow(left))
+                box->CloseM();
+        }
+        if (c.keys == kGoldBeingTyped)
+            m_client.Tap("ItemExchange/InputMoneyWnd/InputMoneyCancel");
+        ChatWindow::Find()->SetVisibleM(false);
+        m_client.Step(3);
+    }
 }

@@ -3,15 +3,19 @@
 #include "Classes/App/GameStatus.h"
 #include "Classes/Handlers/NetDataGS.h"
 #include "Classes/Windows/Common/GUIFormManager.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
+#include "Classes/Windows/Trade/GameMallBulkBuy.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 #include "tools/PracticeServer/PracticeServer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -71,6 +75,13 @@ protected:
         box.text.Assign(box.textLength, text);
         Receive(box);
     }
+    static void OpenDeposit()
+    {
+        auto* dialog = new WareHouseMoney(WareHouseMoney::kName, RDGetWndDeskTop());
+        dialog->AttachNode();
+        dialog->SetIsSave(true);
+    }
+    void OpenBulkBuy() { client.Eval("CL:ShowBulkBuyWnd('health_potion_s', 1, 10, 'First')"); }
     /// The elder's page, with a quest in each of those states.
     void ReceiveQuests(std::initializer_list<uint8_t> states, uint16_t width = 0, uint16_t height = 0,
                        uint16_t firstId = 1)
@@ -206,6 +217,42 @@ TEST_F(Talk, TheServersBoxAnswersWithTheButtonsPosition)
     EXPECT_FALSE(IsShown(FindWindow("SeverReqMessageBox/Button0")));
     int id = 0;
     EXPECT_EQ(NetDataGS::IsButton("#BUTTONX#", id), 0u);
+}
+
+TEST_F(Talk, TheServersNoticeTakesEnterAndEscapeOverADialogThatAsksForAnAmount)
+{
+    const struct {
+        const char* what;
+        const char* field;
+        std::function<void()> open;
+        Engine::Key key;
+    } cases[] = {
+        {"the warehouse's Put gold in; Enter", "WareHouseMoney/Edit2", [] { OpenDeposit(); }, Engine::Key::Enter},
+        {"the warehouse's Put gold in; Escape", "WareHouseMoney/Edit2", [] { OpenDeposit(); }, Engine::Key::Escape},
+        {"the mall's Buy several; Enter", "GameMallBulkBuy/BulkCount", [this] { OpenBulkBuy(); }, Engine::Key::Enter},
+        {"the mall's Buy several; Escape", "GameMallBulkBuy/BulkCount", [this] { OpenBulkBuy(); }, Engine::Key::Escape},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        client.Wait(300);
+        client.Type("5");  // the field has the keys as the dialog opens
+        const int answers = client.Server().CountReceived<Proto::MsgDlgAck>();
+        ReceiveBox("Bob changed the offer, so both sides are unlocked.#BUTTON1#OK#BUTTONEND#");
+        ASSERT_TRUE(IsShown(FindWindow("SeverReqMessageBox")));
+        client.Press(c.key);
+        client.Wait(300);
+        EXPECT_FALSE(IsShown(FindWindow("SeverReqMessageBox"))) << "the notice answers the key";
+        EXPECT_EQ(client.Server().CountReceived<Proto::MsgDlgAck>(), answers + (c.key == Engine::Key::Enter ? 1 : 0));
+        ASSERT_TRUE(IsShown(FindWindow(c.field))) << "the dialog beneath answered the key";
+        client.Type("7");
+        EXPECT_EQ(FindWindow(c.field)->GetTextM(), "57") << "the field takes the keys again";
+        for (const char* left : {"SeverReqMessageBox", "WareHouseMoney", "GameMallBulkBuy"}) {
+            if (RDWnd2DBaseCL* window = FindWindow(left))
+                window->CloseM();
+        }
+        client.Step(3);
+    }
 }
 
 TEST_F(Talk, AScriptsFormIsSplitAtItsSeparators)

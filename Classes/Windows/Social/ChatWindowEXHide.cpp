@@ -36,7 +36,6 @@ ChatWindowEXHide::ChatWindowEXHide(const std::string& name, RDWndBaseCL* parent)
         ChatFaceData::GetInstance()->ApplyTo(*content);
         content->SetTextLeftBorder(kContentLeftBorder);
         content->SetCurFont(kContentFont);
-        m_compact = content->GetUserData(kCompact) != 0;
     }
     OnTap(kContentName, &ChatWindowEXHide::RichEdit_OnLButtonUp);
     Bind(kContentName, WndEvent::RButtonUp, &ChatWindowEXHide::RichEdit_OnRButtonUp);
@@ -57,13 +56,20 @@ ChatLinesWnd::Palette ChatWindowEXHide::GetPalette() const
     return {CHANNEL_TEXTCOLOR, CHANNEL_FILLBACKCOLORTABLE, kNoGlow, false};
 }
 
+bool ChatWindowEXHide::IsCompact() const
+{
+    const RDWnd2DRichEditCL* content = GetContent();
+    return content && content->GetUserData(kCompact) != 0;
+}
+
 void ChatWindowEXHide::WritePlayerLine(ChatLineWriter& line, const CChatRecord& record, bool)
 {
-    if (m_compact)
+    const bool compact = IsCompact();
+    if (compact)
         WriteCompactSender(line, record);
     else
         WriteSender(line, record, NameColor(), kSenderSeparator);
-    line.Words(record.text, m_compact ? ChatLineWriter::kColoredCodes : ChatLineWriter::kPlainCodes);
+    line.Words(record.text, compact ? ChatLineWriter::kColoredCodes : ChatLineWriter::kPlainCodes);
     line.EndLine();
 }
 

@@ -23,13 +23,14 @@ public:
 
 private:
     Palette GetPalette() const override;
+    /// Set by the script on the content (user value 0): names without level or direction marks.
+    bool IsCompact() const;
     void WritePlayerLine(ChatLineWriter& line, const CChatRecord& record, bool isNew) override;
     void WriteCompactSender(ChatLineWriter& line, const CChatRecord& record);
     void WriteCompactPrivateSender(ChatLineWriter& line, const CChatRecord& record);
     void RichEdit_OnLButtonUp();
     void RichEdit_OnRButtonUp();
 
-    bool m_compact = false;
     std::string m_privatePrefix;
     std::string m_privateSuffix;
 };

@@ -1,7 +1,6 @@
 -- The latest chat lines, at the bottom of the screen.
 
 local CLIP_CHILDREN = 0x40
-local SKY_BLUE = 4 -- in the colour table
 local WIDTH = 440
 local GAP = 8 -- to the joystick and to the skill bar
 -- What lies beside the lines at the bottom of the screen, by paths from the main interface.
@@ -25,10 +24,8 @@ local icon = wnd:Image {
 local TEXT_RIGHT = icon.w + 2 * 6
 local content = wnd:RichText { "ChatContentRE", x = 8, right = TEXT_RIGHT, y = 6, bottom = 4, gap = 4, links = true }
 GUI:WndAddFlags(content.handle, CLIP_CHILDREN)
-GUI:WndSetUserData(content.handle, 1, 0) -- compact
-GUI:WndSetUserData(content.handle, SKY_BLUE, 1)
--- An own private line names its partner as the chat window does.
-CL:SetPrivateChatSenderPrefix(wnd.handle, "=>")
+-- Not compact: a line names its sender as the chat window does, with the level and, on a private line, the
+-- direction ("=>Wrenna", "<=Wrenna"), so that one line reads alike in both.
 
 function SetChatWindowExChannelParam()
     GUI:RichEditSetCurFont(content.handle, "small")

@@ -333,9 +333,56 @@ TEST_F(Chat, TheChannelButtonNamesTheChannelThatTheNextTypedLineGoesTo)
     }
 }
 
+TEST_F(Chat, TheSummaryWordsEachLineAsTheChatWindowDoesWithAColonAfterTheSender)
+{
+    Window().SetVisibleM(true);
+    RDWnd2DRichEditCL& summary = *ChatWindowEXHide::Find()->GetContent();
+    const auto hear = [](int channel, ChatLineKind kind, std::string_view sender, std::string_view text) {
+        CChatRecord record(channel, kind, sender, text);
+        CChatDataMgr::GetInstance()->AddChatRecord(record, true);
+    };
+    // The server may answer a line with one of its own, as it does to a private line for a player who is not on.
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    const struct {
+        const char* line;
+        std::function<void()> say;
+        std::string head;  // all before the words, alike in both places
+        bool named;        // a sender stands before the words
+        std::string words;
+    } cases[] = {
+        {"near", [&] { hear(kChannelNear, kLineOther, "SageLin:6", "anyone near"); }, "[Near]SageLin(Lv6)", true,
+         "anyone near"},
+        {"private sent", [&] { Enter("/BramNessa hello", kChannelPrivate); }, "[Private]=>BramNessa", true, "hello"},
+        {"private received", [&] { hear(kChannelPrivate, kLineOther, "Wrenna:5:0:2:1", "hi there"); },
+         "[Private]<=Wrenna(Lv5)", true, "hi there"},
+        {"team", [&] { hear(kChannelTeam, kLineOther, "Bob:7", "wait for me"); }, "[Team]Bob(Lv7)", true,
+         "wait for me"},
+        {"family", [&] { hear(kChannelFamily, kLineOther, "Carol:12", "to the hall"); }, "[Family]Carol(Lv12)", true,
+         "to the hall"},
+        {"family news", [&] { hear(kChannelFamily, kLineNews, "", "Carol joined the family."); }, "[Family]", false,
+         "Carol joined the family."},
+        {"world", [&] { hear(kChannelMap, kLineOther, "Dara:30:2", "selling dew"); }, "[Map]Dara(Lv30)", true,
+         "selling dew"},
+        {"system",
+         [] {
+             CChatDataMgr::GetInstance()->AddSystemInfo("The gate opens.", RDColor::COLORTABLE[RDColor::kWhite], {});
+         },
+         "[System]", false, "The gate opens."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Window().ClearChatWindowData();
+        summary.Clear();
+        c.say();
+        EXPECT_EQ(firstLine(Content().GetShowText()), c.head + (c.named ? " " : "") + c.words);
+        EXPECT_EQ(firstLine(summary.GetShowText()), c.head + (c.named ? ": " : "") + c.words);
+    }
+}
+
 TEST_F(Chat, TheSummaryFramesThePartnerWithItsPrefix)
 {
     ChatWindowEXHide& summary = *ChatWindowEXHide::Find();
+    summary.GetContent()->SetUserData(1, 0);  // compact, as a script may make it
     summary.SetPrivateChatSenderPrefix("I tell :!");
     Enter("/Bob hello", kChannelPrivate);
     EXPECT_NE(summary.GetContent()->GetShowText().find("[Private]I tell Bob!: hello"), std::string::npos);
@@ -346,7 +393,7 @@ TEST_F(Chat, TheSummaryJoinsASenderToTheWordsAsTheLoudspeakerDoes)
     RDWnd2DRichEditCL& strip = *ChatWindowEXHide::Find()->GetContent();
     strip.Clear();
     Hear(kChannelNear, "Kestrel:12", "Hello");
-    EXPECT_EQ(strip.GetShowText(), "[Near]Kestrel: Hello");
+    EXPECT_EQ(strip.GetShowText(), "[Near]Kestrel(Lv12): Hello");
     // The colon stands against the name, not a gap after it.
     const auto& items = strip.GetRenderItemList();
     const auto name = std::ranges::find_if(items, [](const auto& item) { return item->GetParam() == kLineOther; });

@@ -153,6 +153,34 @@ TEST_F(AutoQuesting, TheNextOfferThatAHandInShowsWaitsForThePlayerOrTheRunnersWh
     }
 }
 
+TEST_F(AutoQuesting, AClickOnAcceptAfterTheRunnerTookTheOfferThatItsOwnHandInShowedIsNotHeardByTheChat)
+{
+    // The runner hands the first quest in at the smith, which turns the dialog into the next offer, and takes that
+    // offer after its wait; the player, who was reading it, clicks its Accept a little later.
+    const auto chatShown = [] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); };
+    TurnOn();
+    ASSERT_TRUE(client.WaitUntil(
+        [] {
+            const auto* dialog = GetWnd<TaskOperationDlg>();
+            return dialog && dialog->GetOperation() == kQuestOffer && dialog->GetQuestID() == kSlimeTrouble;
+        },
+        60'000));
+    ASSERT_TRUE(client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Confirm")); }));
+    const Engine::Vec2 accept = CenterOf(*FindWindow("TaskOperationDlg/Confirm"));
+    ASSERT_TRUE(FindWindow("ChatWindowEXHide")->GetWindowRectM().Contains(int(accept.x), int(accept.y)));
+    ASSERT_TRUE(client.WaitUntil([] { return !GetWnd<TaskOperationDlg>(); }, 11'000)) << "the runner's press";
+
+    client.Wait(2200);
+    client.Click(accept);
+    client.Wait(kRoundTripMs);
+    EXPECT_FALSE(chatShown()) << "the click meant for Accept";
+    EXPECT_EQ(Sent<Proto::QuestAccomplish>(), 1) << "the runner's press of Hand in";
+    EXPECT_EQ(Sent<Proto::QuestAccept>(), 2);
+    client.Wait(1600);
+    client.Click(accept);
+    EXPECT_TRUE(client.WaitUntil(chatShown, 1000)) << "the click after";
+}
+
 TEST_F(AutoQuesting, ALoginAfterALostConnectionStartsWithNothingGoingByItself)
 {
     GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;

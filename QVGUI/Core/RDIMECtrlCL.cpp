@@ -36,7 +36,8 @@ bool RDIMECtrlCL::DrawM(ICanvas* canvas)
 {
     RDWndBaseCL* active = RDGetUIManager()->GetActiveWndM();
     const RDWnd2DBaseCL* desktop = RDGetWndDeskTop();
-    const bool wanted = desktop && active && IsSeen(active) && active->IsShowCursor();
+    const bool wanted =
+        desktop && active && IsSeen(active) && !RDGetUIManager()->IsUnderDialog(active) && active->IsShowCursor();
     m_pRootNode->SetVisible(wanted && RDGetTickCount() % kBlinkPeriodMs > kBlinkPeriodMs / 2);
     if (!wanted)
         return true;

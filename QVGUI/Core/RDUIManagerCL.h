@@ -159,6 +159,8 @@ public:
     RDWnd2DBaseCL* GetMobilePopupMenu() const { return m_mobilePopupMenu.Get(); }
     void CloseMobilePopupMenu() { CloseMenu(m_mobilePopupMenu); }
     RDIMECtrlCL* GetImeCtrlM() { return &m_ImeCtrl; }
+    /// A shown modal dialog is drawn over the window: a field there shows no caret through the dialog.
+    bool IsUnderDialog(const RDWndBaseCL* window) const;
 
     // The escape key.
 

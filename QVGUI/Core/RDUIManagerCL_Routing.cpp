@@ -515,6 +515,22 @@ RDWndBaseCL* RDUIManagerCL::ShownDialogOnTop() const
     return IsVisible(dialog) ? dialog : nullptr;
 }
 
+bool RDUIManagerCL::IsUnderDialog(const RDWndBaseCL* window) const
+{
+    const RDWndBaseCL* dialog = ShownDialogOnTop();
+    if (!dialog || IsWithin(window, dialog))
+        return false;
+    // The open chat, drawn over the dialogs, stays in sight above them.
+    RDWnd2DBaseCL* desktop = GetDeskTopM();
+    for (RDWndBaseCL* level : desktop ? desktop->TouchOrder() : RDWndBaseCL::WndList()) {
+        if (IsWithin(dialog, level))
+            return true;
+        if (IsWithin(window, level))
+            return false;
+    }
+    return true;
+}
+
 RDWndBaseCL* RDUIManagerCL::KeyBoxOf(RDWndBaseCL* receiver) const
 {
     if (RDWndBaseCL* dialog = ShownDialogOnTop())

@@ -422,6 +422,11 @@ void ItemExchange::AskToCancel()
 
 void ItemExchange::CloseByEscapeM()
 {
+    // The money panel in front closes first, offering nothing, as its close button does; the trade goes on.
+    if (RDWndBaseCL* panel = Child(kMoneyPanel); panel && panel->GetVisibleM()) {
+        panel->SetVisibleM(false);
+        return;
+    }
     AskToCancel();
 }
 

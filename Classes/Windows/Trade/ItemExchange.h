@@ -53,7 +53,7 @@ public:
 
     void UpDatedataM() override;
     int OnActiveM(bool active) override;
-    /// Asks before it cancels the trade, as a tap beside the window does.
+    /// Closes the money panel when it is shown; else asks before it cancels the trade, as a tap beside the window does.
     void CloseByEscapeM() override;
 
 private:

@@ -1,6 +1,7 @@
 -- A trade with another player: on the left the partner's offer above the own one, each with its gold; on the right a
 -- copy of the bag, whose tapped items are offered. A tap beside the window, or the escape key, asks whether to cancel
--- the trade; the close button cancels it. "Offer gold" opens the small panel in which the amount is typed.
+-- the trade; the close button cancels it. "Offer gold" opens the small panel in which the amount is typed, which the
+-- escape key puts away first, offering nothing.
 
 local Color = Widgets.Color
 local CLIP_CHILDREN = 0x40

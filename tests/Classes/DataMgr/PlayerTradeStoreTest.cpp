@@ -4,8 +4,11 @@
 #include "Classes/Windows/Common/GUIFormManager.h"
 #include "Classes/Windows/Common/GameWndLibAPI.h"
 #include "Classes/Windows/Item/RDItemCtrlCL.h"
+#include "Classes/Windows/Item/WareHouse.h"
 #include "Classes/Windows/Social/ChatWindow.h"
 #include "Classes/Windows/Trade/ItemExchange.h"
+#include "Classes/Windows/Trade/MarketBuy.h"
+#include "Classes/Windows/Trade/StallPrice.h"
 #include "Classes/World/GameSence.h"
 #include "Foundation/Core/ZCallBackMgr.h"
 #include "Foundation/Text/StringHelper.h"
@@ -16,6 +19,7 @@
 #include "QVGUI/Controls/RDWnd2DButtonCL.h"
 #include "QVGUI/Controls/RDWnd2DEditCL.h"
 #include "QVGUI/Controls/RDWnd2DImageCL.h"
+#include "QVGUI/Core/RDUIManagerCL.h"
 #include "QVGUI/Core/RDWndBaseCL.h"
 #include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -420,6 +425,45 @@ TEST_F(PlayerTrade, TheMoneyPanelHasATitlePlateAndACloseButtonThatPutsItAwayOffe
     EXPECT_FALSE(IsShown(panel));
     EXPECT_TRUE(IsShown(Window())) << "the trade goes on";
     EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0);
+}
+
+TEST_F(PlayerTrade, EscapeClosesTheBoxThatAsksForAnAmountAndLeavesTheWindowBeneathOpen)
+{
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* closes;
+        const char* stays;  // null: only the world lies beneath
+    } cases[] = {
+        {"the trade's Offer gold",
+         [this] {
+             OpenTrade();
+             m_client.Tap("ItemExchange/InputMoneyBtn");
+         },
+         "ItemExchange/InputMoneyWnd", "ItemExchange"},
+        {"the warehouse's Put gold in",
+         [] { (new WareHouseMoney(WareHouseMoney::kName, RDGetWndDeskTop()))->AttachNode(); }, "WareHouseMoney",
+         nullptr},
+        {"the mall's Buy several", [this] { m_client.Eval("CL:ShowBulkBuyWnd('health_potion_s', 1, 10, 'First')"); },
+         "GameMallBulkBuy", nullptr},
+        {"the stall's Price", [] { (new StallPrice(StallPrice::kName))->AttachNode(); }, "StallPrice", nullptr},
+        {"the market's Buy", [] { ShowWnd<MarketBuy>(); }, "MarketBuy", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        m_client.Wait(300);
+        m_client.Type("5");  // the box's field has the keys as it opens
+        ASSERT_TRUE(IsShown(FindWindow(c.closes)));
+        m_client.Press(Engine::Key::Escape);
+        m_client.Wait(300);
+        EXPECT_FALSE(IsShown(FindWindow(c.closes)));
+        EXPECT_FALSE(IsShown(FindWindow("MessageBox"))) << "no question about the window beneath";
+        if (c.stays) {
+            EXPECT_TRUE(IsShown(FindWindow(c.stays)));
+        }
+    }
+    EXPECT_EQ(Sent<Proto::TradeP2PGold>(), 0) << "the closed panel offers nothing";
 }
 
 TEST_F(PlayerTrade, ACancelledTradeMovesNothingAndANoticeWithoutTheWindowCancels)

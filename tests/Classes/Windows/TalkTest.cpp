@@ -7,6 +7,7 @@
 #include "Classes/Windows/Quest/NpcTalk.h"
 #include "Classes/Windows/Quest/TaskOperationDlg.h"
 #include "Classes/Windows/Trade/GameMallBulkBuy.h"
+#include "Classes/Windows/Trade/StallPrice.h"
 #include "Classes/World/GameSence.h"
 #include "Network/Protocol/Messages/FormMessages.h"
 #include "Network/Protocol/Messages/NpcMessages.h"
@@ -81,6 +82,8 @@ protected:
         dialog->AttachNode();
         dialog->SetIsSave(true);
     }
+    /// As a stall asks the price of an item put onto it.
+    static void OpenPrice() { (new StallPrice(StallPrice::kName))->AttachNode(); }
     void OpenBulkBuy() { client.Eval("CL:ShowBulkBuyWnd('health_potion_s', 1, 10, 'First')"); }
     /// The elder's page, with a quest in each of those states.
     void ReceiveQuests(std::initializer_list<uint8_t> states, uint16_t width = 0, uint16_t height = 0,
@@ -231,6 +234,8 @@ TEST_F(Talk, TheServersNoticeTakesEnterAndEscapeOverADialogThatAsksForAnAmount)
         {"the warehouse's Put gold in; Escape", "WareHouseMoney/Edit2", [] { OpenDeposit(); }, Engine::Key::Escape},
         {"the mall's Buy several; Enter", "GameMallBulkBuy/BulkCount", [this] { OpenBulkBuy(); }, Engine::Key::Enter},
         {"the mall's Buy several; Escape", "GameMallBulkBuy/BulkCount", [this] { OpenBulkBuy(); }, Engine::Key::Escape},
+        {"the stall's Price; Enter", "StallPrice/Price", [] { OpenPrice(); }, Engine::Key::Enter},
+        {"the stall's Price; Escape", "StallPrice/Price", [] { OpenPrice(); }, Engine::Key::Escape},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +252,7 @@ TEST_F(Talk, TheServersNoticeTakesEnterAndEscapeOverADialogThatAsksForAnAmount)
         ASSERT_TRUE(IsShown(FindWindow(c.field))) << "the dialog beneath answered the key";
         client.Type("7");
         EXPECT_EQ(FindWindow(c.field)->GetTextM(), "57") << "the field takes the keys again";
-        for (const char* left : {"SeverReqMessageBox", "WareHouseMoney", "GameMallBulkBuy"}) {
+        for (const char* left : {"SeverReqMessageBox", "WareHouseMoney", "GameMallBulkBuy", "StallPrice"}) {
             if (RDWnd2DBaseCL* window = FindWindow(left))
                 window->CloseM();
         }

@@ -316,6 +316,35 @@ TEST_F(WindowTest, TheCaretBlinksWhileTheActiveWindowAsksForIt)
     EXPECT_NE(Pixel(52, 70), kRed);
 }
 
+TEST_F(WindowTest, AModalDialogOnTopHidesTheCaretOfAFieldBeneathButNotItsOwn)
+{
+    struct Field : RDWnd2DBaseCL {
+        using RDWnd2DBaseCL::RDWnd2DBaseCL;
+        bool IsShowCursor() override { return true; }
+    };
+    auto* panel = Make<RDWnd2DBaseCL>("panel", Desktop());
+    auto* field = Make<Field>("field", panel);
+    auto* question = Make<RDWnd2DBaseCL>("question", Desktop());
+    auto* answer = Make<Field>("answer", question);
+    field->SetActiveM(true);
+    Manager().GetImeCtrlM()->SetIMEPosM(50, 60, 20);
+    Manager().GetImeCtrlM()->SetCursorColor(kRed);
+    RDSetTickCount(60000);
+    Frame(1, 301);
+    ASSERT_EQ(Pixel(52, 70), kRed) << "the blink's lit half";
+    Manager().PushPopUpDialogM(question);
+    Frame(1, 600);
+    EXPECT_NE(Pixel(52, 70), kRed) << "the field beneath shows no caret through the question";
+    answer->SetActiveM(true);
+    Frame(1, 600);
+    EXPECT_EQ(Pixel(52, 70), kRed) << "the question's own field shows its caret";
+    field->SetActiveM(true);
+    Manager().PopPopUpDialogM(question);
+    question->SetVisibleM(false);
+    Frame(1, 600);
+    EXPECT_EQ(Pixel(52, 70), kRed) << "the question gone, the field shows its caret again";
+}
+
 TEST_F(WindowTest, AClickIsHeldBackFor300Milliseconds)
 {
     struct Waiter : RDWndBaseCL {

@@ -15,6 +15,7 @@ void CPlayerSelf::OnPlayerAppear()
     // What was asked on the last map, or over the last connection, is never answered.
     CPlayerSelf::StopActing();
     DropRequests();
+    ForgetMoveNetDelay();
     m_inWorld = true;
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/Actors/SkillRules.h"
 #include "GameData/Settings/PlayerSelfCustomData.h"
 
+#include <optional>
 #include <set>
 
 struct PlayerSkillInfo {
@@ -54,8 +55,10 @@ public:
 
     void OnMoveAck(int x, int y, bool run, uint32_t stamp, bool accepted);
     void OnMoveAckNtf(int x, int y, bool run, bool heroView) override;
-    /// How long the last step's answer took, in milliseconds.
-    uint32_t GetMoveNetDelayTick() const { return m_moveDelay; }
+    /// How long the last step's answer took, in milliseconds, from when the step went out; 0 until a step on this map
+    /// and connection has been answered.
+    uint32_t GetMoveNetDelayTick() const { return m_moveDelay.value_or(0); }
+    bool HasMoveNetDelay() const { return m_moveDelay.has_value(); }
 
     // The skills (CPlayerSelf_Skills.cpp)
 
@@ -150,6 +153,9 @@ public:
     int itemMoveMode = kMoveNothing;
 
 protected:
+    /// For when the map or the connection that it measured is gone.
+    void ForgetMoveNetDelay() { m_moveDelay.reset(); }
+
     enum class Progress { Arrived, Stepped, Blocked };
 
     void OnUpdate() override;
@@ -235,9 +241,9 @@ private:
     std::vector<TerrainPoint> m_trackPoints;
     std::optional<TerrainPoint> m_trackGoal;  ///< what m_trackPoints was planned for
     uint64_t m_followedId = 0;
-    std::string m_followedName;   ///< GBK
-    TerrainPoint m_followedCell;  ///< where the followed role was last seen
-    uint32_t m_moveDelay = 0;
+    std::string m_followedName;           ///< GBK
+    TerrainPoint m_followedCell;          ///< where the followed role was last seen
+    std::optional<uint32_t> m_moveDelay;  ///< measured over the present map and connection
 
     std::vector<PlayerSkillInfo> m_skills;
     std::set<int> m_switchedOnBlows;

@@ -106,6 +106,7 @@ void CPlayerSelfCL::OnReConnect()
 {
     StopActing();
     DropRequests();
+    ForgetMoveNetDelay();
     if (IsInWorld())
         PlaceAt(GetServerPos());
 }

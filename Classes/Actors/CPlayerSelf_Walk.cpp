@@ -164,7 +164,6 @@ void CPlayerSelf::TakeStep(TerrainPoint cell, bool run)
     request.moveFlag = run ? kMoveRun : kMoveWalk;
     request.x = static_cast<uint16_t>(cell.x);
     request.y = static_cast<uint16_t>(cell.y);
-    request.sendTime = SystemUtil::getTime();
     Request(request, static_cast<int>(GetStepDuration()) * kStepDelayPercent / 100);
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/Actors/RequestQueue.h"
 
+#include "Foundation/Core/SystemUtil.h"
+
 #include <algorithm>
 
 namespace {
@@ -26,6 +28,9 @@ const Proto::Message* RequestQueue::TakeDue()
     const Entry& due = m_pending.front();
     m_awaited = due.request;
     m_untilDue.Start(due.delay);
+    // A step is stamped as it goes out, so that its answer times the connection and not the wait in this queue.
+    if (auto* move = std::get_if<Proto::MoveReq>(&*m_awaited))
+        move->sendTime = SystemUtil::getTime();
     if (const auto* cast = std::get_if<Proto::SpellGrid>(&due.request))
         OnCastSent(cast->skillId, due.ticket);
     m_pending.pop_front();

@@ -18,8 +18,9 @@ expect_equal(text_of("PlayerHeaderInfo/PlayerName"), "Arden")
 expect_equal(text_of("LittleMap/ZoneInfo"), "Wilds")
 expect(text_of("ExpText"):match("^12 / %d+$"), "the experience")
 
--- The network's delay under the mini-map reads as one: its caption stands just before it, on its line.
-wait_until(function() return (text_of("DownLoadWnd/NetSituation") or ""):match("^%d+ ms$") end, nil, "the delay")
+-- The network's delay under the mini-map reads as one: its caption stands just before it, on its line. Before a step on
+-- this map was answered there is no figure yet.
+wait_until(function() return (text_of("DownLoadWnd/NetSituation") or ""):match("^[%d-]+ ms$") end, nil, "the delay")
 local delay, caption = find_text(text_of("DownLoadWnd/NetSituation")), find_text("Ping")
 expect(caption, "the delay's caption")
 expect(math.abs(caption.y - delay.y) <= 2, "the caption on the delay's line")

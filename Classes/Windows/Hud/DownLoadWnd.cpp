@@ -3,6 +3,7 @@
 #include "Classes/Account/PlatformSDK.h"
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/Tools.h"
+#include "Classes/Connection/CNetMgr.h"
 #include "Classes/Downloads/DownManager.h"
 #include "Classes/Windows/Common/MessageBoxCL.h"
 #include "Classes/World/GameSence.h"
@@ -87,8 +88,12 @@ void DownLoadWnd::UpDatedataM()
     if (now - g_lastRefresh < kRefreshMs)
         return;
     g_lastRefresh = now;
-    if (const auto player = GameSence::GetInstance()->GetPlayerSelf())
-        SetChildGbk("NetSituation", Format("%u ms", player->GetMoveNetDelayTick() / 2));
+    // No figure while the link is down, nor before a step on this map and connection was answered.
+    if (const auto player = GameSence::GetInstance()->GetPlayerSelf()) {
+        const bool measured =
+            player->HasMoveNetDelay() && CNetMgr::GetInstance()->GetLinkState() == CNetMgr::LinkState::Linked;
+        SetChildGbk("NetSituation", measured ? Format("%u ms", player->GetMoveNetDelayTick() / 2) : "-- ms");
+    }
     if (DownManager::ALLOW_DOWN)
         SetChildImage(kButton, static_cast<uint32_t>(Tools::getCurFrameIndex(m_animatedImage, kFrameMs, m_frameCount)));
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Actors/CPlayerSelfCL.h"
 #include "Classes/App/GameStatus.h"
+#include "Classes/Connection/CNetMgr.h"
 #include "Classes/DataMgr/CRankDataMgr.h"
 #include "Classes/LuaCom/LuaAux.h"
 #include "Classes/Windows/Activity/BigMapWindow.h"
@@ -51,6 +52,15 @@ constexpr const char* kCollapsingControls[] = {"LittleMapBack", "MapImage", "Sca
                                                "Help",          "Rank",     "Aid",        "NetworkStatus"};
 
 /// The gate's address without its first half.
+/// Half the round trip of the last answered step; none while the link is down, nor before a step on this map and
+/// connection was answered.
+std::string DescribeDelay(const CPlayerSelf& player)
+{
+    if (!player.HasMoveNetDelay() || CNetMgr::GetInstance()->GetLinkState() != CNetMgr::LinkState::Linked)
+        return "-- ms";
+    return std::to_string(player.GetMoveNetDelayTick() / 2) + " ms";
+}
+
 std::string DescribeGate()
 {
     const GameStatus& status = *GameStatus::GetInstance();
@@ -201,7 +211,7 @@ void LittleMap::UpdateNetworkStatus()
     m_networkTick = now;
     const uint32_t delay = player->GetMoveNetDelayTick() / 2;
     const DelayGrade& grade = *std::ranges::lower_bound(kDelayGrades, delay, {}, &DelayGrade::longestMs);
-    ShowDelay(DescribeGate() + GbkText(grade.text) + std::to_string(delay) + " ms", grade.icon);
+    ShowDelay(DescribeGate() + GbkText(grade.text) + DescribeDelay(*player), grade.icon);
 }
 
 void LittleMap::ShowDelay(const std::string& hint, uint32_t icon) const

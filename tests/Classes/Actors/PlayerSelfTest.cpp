@@ -149,6 +149,41 @@ TEST_F(PlayerSelf, WalksWithoutStutterHoweverLateTheAnswers)
     }
 }
 
+TEST_F(PlayerSelf, TheDelayUnderTheMapBelongsToTheMapAndTheConnectionThatItTimed)
+{
+    const auto plate = [this] {
+        Wait(1100);
+        return FindWindow("DownLoadWnd/NetSituation")->GetTextM();
+    };
+    const auto walk = [this](TerrainPoint goal) {
+        Self().WalkTo(goal, true);
+        return WalkEnds();
+    };
+    Place({6, 12});
+    Server().GetOptions().replyDelayMs = 300;
+    ASSERT_TRUE(walk({12, 12}));
+    EXPECT_NEAR(Self().GetMoveNetDelayTick(), 300, 40);
+    EXPECT_EQ(plate(), std::to_string(Self().GetMoveNetDelayTick() / 2) + " ms");
+
+    // Another map, as after a Town Scroll: nothing is timed there until a step is answered.
+    Server().GetOptions().replyDelayMs = 0;
+    Command("place", {"Hero", "forest", "12", "36"});
+    Wait(500);
+    EXPECT_FALSE(Self().HasMoveNetDelay());
+    EXPECT_EQ(plate(), "-- ms");
+    ASSERT_TRUE(walk({16, 36}));
+    EXPECT_LT(Self().GetMoveNetDelayTick(), 40u);
+
+    // A connection taken up again is timed anew, and while the server is gone nothing is.
+    Self().OnReConnect();
+    EXPECT_EQ(plate(), "-- ms");
+    ASSERT_TRUE(walk({12, 36}));
+    EXPECT_EQ(plate(), std::to_string(Self().GetMoveNetDelayTick() / 2) + " ms");
+    Server().Stop();
+    EXPECT_EQ(plate(), "-- ms");
+    RestartServer();
+}
+
 TEST_F(PlayerSelf, SendsOneStepAtATimeAndIsPutBackOnRefusal)
 {
     Place({6, 12});

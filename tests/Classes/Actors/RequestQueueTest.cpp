@@ -41,4 +41,25 @@ TEST(RequestQueue, AnAnswerIsForTheOldestCastOfItsSkillThatWentAndACastDroppedUn
     Engine::Clock::Unfreeze();
 }
 
+TEST(RequestQueue, AStepIsStampedAsItGoesOutNotWhenItWasQueued)
+{
+    Engine::Clock::Freeze();
+    RequestQueue queue;
+    queue.Add(MakeMessage<Proto::MoveReq>(), 0);
+    queue.Add(MakeMessage<Proto::MoveReq>(), 0);
+    const auto stampOf = [](const Proto::Message* sent) { return static_cast<const Proto::MoveReq*>(sent)->sendTime; };
+    const auto* first = queue.TakeDue();
+    ASSERT_TRUE(first);
+    const uint32_t firstStamp = stampOf(first);
+    EXPECT_EQ(firstStamp, static_cast<uint32_t>(Engine::Clock::Milliseconds()));
+
+    Engine::Clock::Advance(400);  // the second waits for the answer to the first
+    EXPECT_TRUE(queue.OnMoveAnswered(firstStamp));
+    const auto* second = queue.TakeDue();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(stampOf(second), static_cast<uint32_t>(Engine::Clock::Milliseconds()));
+    EXPECT_FALSE(queue.OnMoveAnswered(firstStamp)) << "a late answer to the first is not the second's";
+    Engine::Clock::Unfreeze();
+}
+
 }  // namespace

@@ -179,8 +179,8 @@ TEST_F(Hud, TheDelayHintNamesHalfOfTheGatesAddress)
 {
     GameStatus& status = *GameStatus::GetInstance();
     status.m_gatePort = "7000";
-    for (const auto& [host, hint] : {std::pair{"10.20.30.40", "*.*.30.40 : 7000Good connection: 0 ms"},
-                                     std::pair{"gate.example.org", "Good connection: 0 ms"}}) {
+    for (const auto& [host, hint] : {std::pair{"10.20.30.40", "*.*.30.40 : 7000Good connection: -- ms"},
+                                     std::pair{"gate.example.org", "Good connection: -- ms"}}) {
         status.m_gateHost = host;
         FindWindow("NetworkStatus")->SetHintWidth(1000);
         client.Wait(1100);

@@ -51,7 +51,6 @@ constexpr const char* kCollapsingControls[] = {"LittleMapBack", "MapImage", "Sca
                                                "BigMap",        "Achieve",  "Vip",        "Campaign",
                                                "Help",          "Rank",     "Aid",        "NetworkStatus"};
 
-/// The gate's address without its first half.
 /// Half the round trip of the last answered step; none while the link is down, nor before a step on this map and
 /// connection was answered.
 std::string DescribeDelay(const CPlayerSelf& player)
@@ -61,6 +60,7 @@ std::string DescribeDelay(const CPlayerSelf& player)
     return std::to_string(player.GetMoveNetDelayTick() / 2) + " ms";
 }
 
+/// The gate's address without its first half.
 std::string DescribeGate()
 {
     const GameStatus& status = *GameStatus::GetInstance();

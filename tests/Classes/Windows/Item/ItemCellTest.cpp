@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kTagBack = 101;
 constexpr int kTagCoolDown = 110;
+constexpr int kTagLockShade = 118;
 constexpr int kNextDrawMs = 200;
 
 class ItemCell : public testing::Test, public ItemStage {
@@ -120,6 +121,47 @@ TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
         EXPECT_GE(mark->center.x - mark->size.width / 2, box.left);
         EXPECT_LE(mark->center.x + mark->size.width / 2, box.right);
         EXPECT_LT(mark->center.y, box.top + box.Height() / 2.0f) << "above the icon's middle";
+    }
+}
+
+TEST_F(ItemCell, ARefinedPieceInUseShowsBothMarksApartWithinTheCell)
+{
+    // Where the equipment block keeps the refine level.
+    constexpr size_t kRefineLevel = 58;
+    constexpr int kBagSite = 22;
+    Add(Guid(1), kSword, kBagSite, 1, [](Proto::ITEM_INFO& record) {
+        record.extLength = record.ext.kCapacity;
+        record.ext.data()[kRefineLevel] = 1;
+    });
+    client.Step();
+    // The bag's cells and the warehouse's smaller ones.
+    for (const int side : {72, 56}) {
+        SCOPED_TRACE(side);
+        RDWndBaseCL::SafeDelete(cell);
+        client.Eval(Format("GUI:ItemCtrlCreate(0, 'Cell', Skin.Slot, 500, 300, %d, %d)", side, side));
+        cell = dynamic_cast<RDItemCtrlCL*>(FindWindow("Cell"));
+        ASSERT_TRUE(cell);
+        // A model of the cell's own, which the bag does not unlock.
+        ASSERT_TRUE(cell->SetItemInfoByID(Guid(1), 0, kSword));
+        cell->GetItemData()->m_bLocked = true;
+        client.Wait(3 * kNextDrawMs);
+        const auto inUse = FindText("In use");
+        const auto level = FindText("+1");
+        ASSERT_TRUE(inUse && level);
+        const RDRect box = cell->GetWindowRectM();
+        for (const ScreenText* mark : {&*inUse, &*level}) {
+            SCOPED_TRACE(mark->text);
+            EXPECT_GE(mark->center.x - mark->size.width / 2, box.left + 3);
+            EXPECT_LE(mark->center.x + mark->size.width / 2, box.right - 3);
+            EXPECT_GE(mark->center.y - mark->size.height / 2, box.top);
+            EXPECT_LE(mark->center.y + mark->size.height / 2, box.bottom);
+        }
+        const bool apartAcross = inUse->center.x + inUse->size.width / 2 <= level->center.x - level->size.width / 2 ||
+                                 level->center.x + level->size.width / 2 <= inUse->center.x - inUse->size.width / 2;
+        const bool apartDown = inUse->center.y + inUse->size.height / 2 <= level->center.y - level->size.height / 2 ||
+                               level->center.y + level->size.height / 2 <= inUse->center.y - inUse->size.height / 2;
+        EXPECT_TRUE(apartAcross || apartDown) << "the marks overlap";
+        EXPECT_TRUE(Shows(kTagLockShade)) << "the word has its shade";
     }
 }
 

@@ -140,6 +140,7 @@ private:
     void DrawItemTexts(ICanvas* canvas, const ItemGUIData& model);
     void DrawItemMarks(ICanvas* canvas, const ItemGUIData& model);
     void DrawLockLabel(ICanvas* canvas, const ItemGUIData& model);
+    int LabelLine(ICanvas* canvas, const ItemGUIData& model) const;
     /// The refine level that the cell's top right corner shows, 0 for none.
     int ShownRefineLevel(const ItemGUIData& model) const;
     void DrawOverlays(ICanvas* canvas);

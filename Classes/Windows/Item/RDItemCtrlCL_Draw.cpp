@@ -31,6 +31,8 @@ constexpr int kArrowFromRight = 22;
 constexpr int kLevelFromRight = 9;
 constexpr int kLevelTop = 3;
 constexpr int kLockLine = 10;
+// The outline that a label draws around its letters, which reaches above and below them.
+constexpr int kLabelOutline = 2;
 // Dark enough under the lock's word to read it over the brightest icon, light enough to leave the icon seen.
 constexpr RDColor kLabelShade = 0xA0000000;
 constexpr int kShownCoolDownFrames = 35;
@@ -259,9 +261,11 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
         DrawLockLabel(canvas, model);
     const bool onStall = model.GetItemPos() == kItemPosOwnStall || model.GetItemPos() == kItemPosOtherStall;
     if (onStall && (model.m_nCount == 0 || model.m_bLocked))
-        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextSoldOut), kTagStatusText, kLayerLockText);
+        DrawFittedLabel(canvas, cell, m_nWidth, LabelLine(canvas, model), GbkText(kTextSoldOut), kTagStatusText,
+                        kLayerLockText);
     if (stallMark)
-        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextInStall), kTagStallMark, kLayerLabel);
+        DrawFittedLabel(canvas, cell, m_nWidth, LabelLine(canvas, model), GbkText(kTextInStall), kTagStallMark,
+                        kLayerLabel);
 
     if (GetItemConfig()->stack > 1 && m_bShowItemCount && model.m_nCount != 0 && model.m_nCount != kUncounted) {
         constexpr int kDigitWidth = 9;
@@ -271,21 +275,25 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
     }
 }
 
-/// The lock's word on its line, or below the refine level that holds the top right corner, so that neither is drawn
-/// over the other; centred within the frame, on a shade.
+/// The line of the words across the cell: the lock's, or below the refine level that holds the top right corner, so
+/// that neither is drawn over the other.
+int RDItemCtrlCL::LabelLine(ICanvas* canvas, const ItemGUIData& model) const
+{
+    if (ShownRefineLevel(model) == 0)
+        return kLockLine;
+    return std::max(kLockLine, kLevelTop + canvas->GetTextHeight() + 2 * kLabelOutline);
+}
+
+/// The lock's word on the labels' line, centred within the frame, on a shade.
 void RDItemCtrlCL::DrawLockLabel(ICanvas* canvas, const ItemGUIData& model)
 {
     constexpr int kFrame = 3;
-    // The outline that a label draws around its letters, which reaches above and below them.
-    constexpr int kOutline = 2;
-    int y = kLockLine;
-    if (ShownRefineLevel(model) > 0)
-        y = std::max(y, kLevelTop + canvas->GetTextHeight() + 2 * kOutline);
+    const int y = LabelLine(canvas, model);
     const Engine::Node* label =
         DrawFittedLabel(canvas, GetNode(), m_nWidth, y, GbkWording("锁定"), kTagLockText, kLayerLockText);
     if (!label)
         return;
-    const int top = y - kOutline;
+    const int top = y - kLabelOutline;
     const int bottom = top + static_cast<int>(label->GetContentSize().height * label->GetScale().y);
     SetPartZOrder(canvas->FillRect(kFrame, top, m_nWidth - kFrame, std::min(bottom, m_nHeight - kFrame), kLabelShade,
                                    GetNode(), kTagLockShade),

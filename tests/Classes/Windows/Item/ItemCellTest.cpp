@@ -124,7 +124,7 @@ TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
     }
 }
 
-TEST_F(ItemCell, ARefinedPieceInUseShowsBothMarksApartWithinTheCell)
+TEST_F(ItemCell, ARefinedPieceThatIsHeldShowsBothMarksApartWithinTheCell)
 {
     // Where the equipment block keeps the refine level.
     constexpr size_t kRefineLevel = 58;
@@ -134,34 +134,41 @@ TEST_F(ItemCell, ARefinedPieceInUseShowsBothMarksApartWithinTheCell)
         record.ext.data()[kRefineLevel] = 1;
     });
     client.Step();
-    // The bag's cells and the warehouse's smaller ones.
-    for (const int side : {72, 56}) {
-        SCOPED_TRACE(side);
+    const struct {
+        int side;  // the bag's cells and the warehouse's smaller ones
+        bool inStall;
+        const char* mark;
+    } cases[] = {{72, false, "In use"}, {56, false, "In use"}, {72, true, "On sale"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s in %d", c.mark, c.side));
         RDWndBaseCL::SafeDelete(cell);
-        client.Eval(Format("GUI:ItemCtrlCreate(0, 'Cell', Skin.Slot, 500, 300, %d, %d)", side, side));
+        client.Eval(Format("GUI:ItemCtrlCreate(0, 'Cell', Skin.Slot, 500, 300, %d, %d)", c.side, c.side));
         cell = dynamic_cast<RDItemCtrlCL*>(FindWindow("Cell"));
         ASSERT_TRUE(cell);
         // A model of the cell's own, which the bag does not unlock.
         ASSERT_TRUE(cell->SetItemInfoByID(Guid(1), 0, kSword));
         cell->GetItemData()->m_bLocked = true;
+        cell->SetItemType(c.inStall ? RDItemCtrlCL::kStallSlot : 0);
+        cell->SetInStall(c.inStall);
         client.Wait(3 * kNextDrawMs);
-        const auto inUse = FindText("In use");
+        const auto word = FindText(c.mark);
         const auto level = FindText("+1");
-        ASSERT_TRUE(inUse && level);
+        ASSERT_TRUE(word && level);
         const RDRect box = cell->GetWindowRectM();
-        for (const ScreenText* mark : {&*inUse, &*level}) {
+        for (const ScreenText* mark : {&*word, &*level}) {
             SCOPED_TRACE(mark->text);
             EXPECT_GE(mark->center.x - mark->size.width / 2, box.left + 3);
             EXPECT_LE(mark->center.x + mark->size.width / 2, box.right - 3);
             EXPECT_GE(mark->center.y - mark->size.height / 2, box.top);
             EXPECT_LE(mark->center.y + mark->size.height / 2, box.bottom);
         }
-        const bool apartAcross = inUse->center.x + inUse->size.width / 2 <= level->center.x - level->size.width / 2 ||
-                                 level->center.x + level->size.width / 2 <= inUse->center.x - inUse->size.width / 2;
-        const bool apartDown = inUse->center.y + inUse->size.height / 2 <= level->center.y - level->size.height / 2 ||
-                               level->center.y + level->size.height / 2 <= inUse->center.y - inUse->size.height / 2;
-        EXPECT_TRUE(apartAcross || apartDown) << "the marks overlap";
-        EXPECT_TRUE(Shows(kTagLockShade)) << "the word has its shade";
+        const auto apart = [](float a, float aSize, float b, float bSize) {
+            return a + aSize / 2 <= b - bSize / 2 || b + bSize / 2 <= a - aSize / 2;
+        };
+        EXPECT_TRUE(apart(word->center.x, word->size.width, level->center.x, level->size.width) ||
+                    apart(word->center.y, word->size.height, level->center.y, level->size.height))
+            << "the marks overlap";
+        EXPECT_EQ(Shows(kTagLockShade), !c.inStall) << "the lock's word has its shade";
     }
 }
 

@@ -98,6 +98,7 @@ protected:
         kTagDurability = 115,
         kTagQualityFrame = 116,
         kTagBetterArrow = 117,
+        kTagLockShade = 118,
         kTagLevel = 120,
         kTagBindMark = 121,
         kTagStallMark = 122,
@@ -138,6 +139,10 @@ private:
     void DrawShinItem(ICanvas* canvas, int64_t image, RDPoint at);
     void DrawItemTexts(ICanvas* canvas, const ItemGUIData& model);
     void DrawItemMarks(ICanvas* canvas, const ItemGUIData& model);
+    void DrawLockLabel(ICanvas* canvas, const ItemGUIData& model);
+    int LabelLine(ICanvas* canvas, const ItemGUIData& model) const;
+    /// The refine level that the cell's top right corner shows, 0 for none.
+    int ShownRefineLevel(const ItemGUIData& model) const;
     void DrawOverlays(ICanvas* canvas);
 
     std::unique_ptr<ItemGUIData> m_ownedModel;

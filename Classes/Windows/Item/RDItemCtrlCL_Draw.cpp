@@ -29,6 +29,12 @@ constexpr int kCoolDownFrames = 37;
 // The corner marks keep their distance from the right edge in a cell of any size.
 constexpr int kArrowFromRight = 22;
 constexpr int kLevelFromRight = 9;
+constexpr int kLevelTop = 3;
+constexpr int kLockLine = 10;
+// The outline that a label draws around its letters, which reaches above and below them.
+constexpr int kLabelOutline = 2;
+// Dark enough under the lock's word to read it over the brightest icon, light enough to leave the icon seen.
+constexpr RDColor kLabelShade = 0xA0000000;
 constexpr int kShownCoolDownFrames = 35;
 
 constexpr int kTextInStall = 43;
@@ -51,6 +57,7 @@ enum Layer : int {
     kLayerEffect = 3,
     kLayerFront = 4,
     kLayerCoolDown = 100,
+    kLayerLockShade = 999,
     kLayerLockText = 1000,
     kLayerLabel = 1001,
 };
@@ -64,22 +71,24 @@ bool IsAboutToBreak(const EquimentDurabilityNotice& item)
 }
 
 /// Small text over the icon, outlined so that it can be read on any.
-void DrawLabel(ICanvas* canvas, Engine::Node* cell, RDPoint at, std::string_view text, int colorIndex, int tag,
-               int layer)
+Engine::Node* DrawLabel(ICanvas* canvas, Engine::Node* cell, RDPoint at, std::string_view text, int colorIndex, int tag,
+                        int layer)
 {
     const bool glowed = canvas->GetUseTextGrow();
     const RDColor glow = canvas->GetGrowColor();
     canvas->SetUseTextGrow(true);
     canvas->SetGrowColor(GameStatus::GetInstance()->m_glowColor);
-    SetPartZOrder(canvas->TextOut(at.x, at.y, text, RDColor::COLORTABLE[colorIndex], cell, tag), layer);
+    Engine::Node* label = canvas->TextOut(at.x, at.y, text, RDColor::COLORTABLE[colorIndex], cell, tag);
+    SetPartZOrder(label, layer);
     canvas->SetGrowColor(glow);
     canvas->SetUseTextGrow(glowed);
+    return label;
 }
 
 /// A label that spans the cell: centred, at most 6 pixels in, and in the small font when the cell's own is too wide
 /// for it, so that no word of it reaches the cell's frame.
-void DrawFittedLabel(ICanvas* canvas, Engine::Node* cell, int cellWidth, int y, const std::string& text, int tag,
-                     int layer)
+Engine::Node* DrawFittedLabel(ICanvas* canvas, Engine::Node* cell, int cellWidth, int y, const std::string& text,
+                              int tag, int layer)
 {
     constexpr char kSmallFont[] = "small";
     constexpr int kFrame = 3;
@@ -90,7 +99,7 @@ void DrawFittedLabel(ICanvas* canvas, Engine::Node* cell, int cellWidth, int y, 
         canvas->SetCurFont(kSmallFont);
         width = canvas->GetStrWidth(shown);
     }
-    DrawLabel(canvas, cell, {std::clamp((cellWidth - width) / 2, 0, 6), y}, text, kLabelColorIndex, tag, layer);
+    return DrawLabel(canvas, cell, {std::clamp((cellWidth - width) / 2, 0, 6), y}, text, kLabelColorIndex, tag, layer);
 }
 
 }  // namespace
@@ -249,12 +258,14 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
     // and leaves the rest of the cell to the icon and the count.
     const bool stallMark = m_itemType == kStallSlot && m_inStall;
     if (model.m_bLocked && !stallMark)
-        DrawLabel(canvas, cell, {6, 10}, GbkWording("锁定"), kLabelColorIndex, kTagLockText, kLayerLockText);
+        DrawLockLabel(canvas, model);
     const bool onStall = model.GetItemPos() == kItemPosOwnStall || model.GetItemPos() == kItemPosOtherStall;
     if (onStall && (model.m_nCount == 0 || model.m_bLocked))
-        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextSoldOut), kTagStatusText, kLayerLockText);
+        DrawFittedLabel(canvas, cell, m_nWidth, LabelLine(canvas, model), GbkText(kTextSoldOut), kTagStatusText,
+                        kLayerLockText);
     if (stallMark)
-        DrawFittedLabel(canvas, cell, m_nWidth, 10, GbkText(kTextInStall), kTagStallMark, kLayerLabel);
+        DrawFittedLabel(canvas, cell, m_nWidth, LabelLine(canvas, model), GbkText(kTextInStall), kTagStallMark,
+                        kLayerLabel);
 
     if (GetItemConfig()->stack > 1 && m_bShowItemCount && model.m_nCount != 0 && model.m_nCount != kUncounted) {
         constexpr int kDigitWidth = 9;
@@ -262,6 +273,38 @@ void RDItemCtrlCL::DrawItemTexts(ICanvas* canvas, const ItemGUIData& model)
         const RDPoint at{m_nWidth - 6 - kDigitWidth * static_cast<int>(count.size()), m_nHeight - 20};
         DrawLabel(canvas, cell, at, count, kCountColorIndex, kTagCount, kLayerMark);
     }
+}
+
+/// The line of the words across the cell: the lock's, or below the refine level that holds the top right corner, so
+/// that neither is drawn over the other.
+int RDItemCtrlCL::LabelLine(ICanvas* canvas, const ItemGUIData& model) const
+{
+    if (ShownRefineLevel(model) == 0)
+        return kLockLine;
+    return std::max(kLockLine, kLevelTop + canvas->GetTextHeight() + 2 * kLabelOutline);
+}
+
+/// The lock's word on the labels' line, centred within the frame, on a shade.
+void RDItemCtrlCL::DrawLockLabel(ICanvas* canvas, const ItemGUIData& model)
+{
+    constexpr int kFrame = 3;
+    const int y = LabelLine(canvas, model);
+    const Engine::Node* label =
+        DrawFittedLabel(canvas, GetNode(), m_nWidth, y, GbkWording("锁定"), kTagLockText, kLayerLockText);
+    if (!label)
+        return;
+    const int top = y - kLabelOutline;
+    const int bottom = top + static_cast<int>(label->GetContentSize().height * label->GetScale().y);
+    SetPartZOrder(canvas->FillRect(kFrame, top, m_nWidth - kFrame, std::min(bottom, m_nHeight - kFrame), kLabelShade,
+                                   GetNode(), kTagLockShade),
+                  kLayerLockShade);
+}
+
+int RDItemCtrlCL::ShownRefineLevel(const ItemGUIData& model) const
+{
+    const Proto::ITEM_INFO* record = GameItemData::GetInstance()->GetItemInfoByID(model.m_nGUID);
+    const DATA::Item* config = GetItemConfig();
+    return record && config && config->canRefine ? ItemData::Of(*record).refineLevel : 0;
 }
 
 void RDItemCtrlCL::DrawItemMarks(ICanvas* canvas, const ItemGUIData& model)
@@ -281,9 +324,9 @@ void RDItemCtrlCL::DrawItemMarks(ICanvas* canvas, const ItemGUIData& model)
     if (m_ShowBindImage && m_bShowLockImage && record->bindState != 0)
         drawAtFoot(kBindMarkImage, 2, 6, kBindMarkScale, kTagBindMark);
 
-    if (const int level = GetItemConfig()->canRefine ? ItemData::Of(*record).refineLevel : 0; level > 0) {
+    if (const int level = ShownRefineLevel(model); level > 0) {
         const std::string text = Format("+%d", level);
-        DrawLabel(canvas, GetNode(), {m_nWidth - kLevelFromRight - canvas->GetStrWidth(text), 3}, text,
+        DrawLabel(canvas, GetNode(), {m_nWidth - kLevelFromRight - canvas->GetStrWidth(text), kLevelTop}, text,
                   kLabelColorIndex, kTagLevel, kLayerLabel);
     }
 }

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kTagBack = 101;
 constexpr int kTagCoolDown = 110;
+constexpr int kTagLockShade = 118;
 constexpr int kNextDrawMs = 200;
 
 class ItemCell : public testing::Test, public ItemStage {
@@ -120,6 +121,54 @@ TEST_F(ItemCell, AnItemOnTheStallHasOneMarkWithinTheCell)
         EXPECT_GE(mark->center.x - mark->size.width / 2, box.left);
         EXPECT_LE(mark->center.x + mark->size.width / 2, box.right);
         EXPECT_LT(mark->center.y, box.top + box.Height() / 2.0f) << "above the icon's middle";
+    }
+}
+
+TEST_F(ItemCell, ARefinedPieceThatIsHeldShowsBothMarksApartWithinTheCell)
+{
+    // Where the equipment block keeps the refine level.
+    constexpr size_t kRefineLevel = 58;
+    constexpr int kBagSite = 22;
+    Add(Guid(1), kSword, kBagSite, 1, [](Proto::ITEM_INFO& record) {
+        record.extLength = record.ext.kCapacity;
+        record.ext.data()[kRefineLevel] = 1;
+    });
+    client.Step();
+    const struct {
+        int side;  // the bag's cells and the warehouse's smaller ones
+        bool inStall;
+        const char* mark;
+    } cases[] = {{72, false, "In use"}, {56, false, "In use"}, {72, true, "On sale"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s in %d", c.mark, c.side));
+        RDWndBaseCL::SafeDelete(cell);
+        client.Eval(Format("GUI:ItemCtrlCreate(0, 'Cell', Skin.Slot, 500, 300, %d, %d)", c.side, c.side));
+        cell = dynamic_cast<RDItemCtrlCL*>(FindWindow("Cell"));
+        ASSERT_TRUE(cell);
+        // A model of the cell's own, which the bag does not unlock.
+        ASSERT_TRUE(cell->SetItemInfoByID(Guid(1), 0, kSword));
+        cell->GetItemData()->m_bLocked = true;
+        cell->SetItemType(c.inStall ? RDItemCtrlCL::kStallSlot : 0);
+        cell->SetInStall(c.inStall);
+        client.Wait(3 * kNextDrawMs);
+        const auto word = FindText(c.mark);
+        const auto level = FindText("+1");
+        ASSERT_TRUE(word && level);
+        const RDRect box = cell->GetWindowRectM();
+        for (const ScreenText* mark : {&*word, &*level}) {
+            SCOPED_TRACE(mark->text);
+            EXPECT_GE(mark->center.x - mark->size.width / 2, box.left + 3);
+            EXPECT_LE(mark->center.x + mark->size.width / 2, box.right - 3);
+            EXPECT_GE(mark->center.y - mark->size.height / 2, box.top);
+            EXPECT_LE(mark->center.y + mark->size.height / 2, box.bottom);
+        }
+        const auto apart = [](float a, float aSize, float b, float bSize) {
+            return a + aSize / 2 <= b - bSize / 2 || b + bSize / 2 <= a - aSize / 2;
+        };
+        EXPECT_TRUE(apart(word->center.x, word->size.width, level->center.x, level->size.width) ||
+                    apart(word->center.y, word->size.height, level->center.y, level->size.height))
+            << "the marks overlap";
+        EXPECT_EQ(Shows(kTagLockShade), !c.inStall) << "the lock's word has its shade";
     }
 }
 

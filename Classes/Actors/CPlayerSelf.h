@@ -163,6 +163,8 @@ protected:
     virtual bool Act();
     /// A walk has reached its goal, or come as near as it can.
     virtual void DOEndMove() {}
+    /// The server has refused the steps too often in a row: whatever the player was doing ends.
+    virtual void GiveUpRefusedWalk() { StopActing(); }
 
     bool IsInWorld() const { return m_inWorld; }
     bool HasCastOrder() const { return m_cast.has_value(); }

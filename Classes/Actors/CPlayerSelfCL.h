@@ -128,6 +128,7 @@ protected:
     void OnUpdate() override;
     bool Act() override;
     void DOEndMove() override;
+    void GiveUpRefusedWalk() override;
 
     void LoadProtection(const GameProtectSettingData* settings);
     void RunProtection();

@@ -90,6 +90,14 @@ void CPlayerSelfCL::DOEndMove()
     FinishQuestAction();
 }
 
+/// A quest's walk that cannot go on is over, and the Auto button says so: the quest action would keep it at Stop over
+/// a player who stands.
+void CPlayerSelfCL::GiveUpRefusedWalk()
+{
+    StopActing();
+    m_questAction = {};
+}
+
 void CPlayerSelfCL::FinishQuestAction()
 {
     const QuestAction action = std::exchange(m_questAction, {});

@@ -190,7 +190,7 @@ void CPlayerSelf::PutBack(TerrainPoint cell)
     PlaceAt(cell);
     m_rest.Extend(kRestAfterRefusal);
     if (++m_refusals >= kMaxRefusedSteps)
-        StopActing();
+        GiveUpRefusedWalk();
 }
 
 void CPlayerSelf::OnMoveAckNtf(int x, int y, bool run, bool heroView)

@@ -204,6 +204,21 @@ TEST_F(PlayerSelf, SendsOneStepAtATimeAndIsPutBackOnRefusal)
     EXPECT_FALSE(Self().IsWalking());
 }
 
+/// A quest's walk that the server stops with its refusals is over: the button reads Auto again, where it would stay
+/// at Stop over a player who stands.
+TEST_F(PlayerSelf, AQuestWalkThatTheServerKeepsRefusingEndsAndLeavesNothingGoingByItself)
+{
+    Place({6, 12});
+    Server().GetOptions().replyDelayMs = 5000;
+    ASSERT_TRUE(Self().SetAutoMove(0, 17, 12, 0, {.questId = 1}));
+    EXPECT_TRUE(Self().IsPlayingByItself());
+    Wait(400);
+    for (int refusal = 0; refusal < 3; ++refusal)
+        ReceiveMoveAck({6, 12}, false);
+    EXPECT_FALSE(Self().IsWalking());
+    EXPECT_FALSE(Self().IsPlayingByItself());
+}
+
 TEST_F(PlayerSelf, AnAnswerToNoRequestMovesItAndReportsAReliveRegionOnce)
 {
     Place({14, 10});

@@ -79,6 +79,16 @@ protected:
         EXPECT_FALSE(Player().IsPlayingByItself());
     }
 
+    /// What the runner sends as it goes on: a step, an acceptance or a hand-in.
+    int Progress() { return Sent<Proto::MoveReq>() + Sent<Proto::QuestAccept>() + Sent<Proto::QuestAccomplish>(); }
+    /// Within its waits the runner either sends something more or lets the button read Auto again.
+    [[nodiscard]] bool GoesOnOrStopsVisibly()
+    {
+        const int before = Progress();
+        return client.WaitUntil([&] { return Progress() > before || !Player().IsPlayingByItself(); },
+                                kLongerThanTheWaitsMs);
+    }
+
     TestClient client{{.sharedContent = true}};
     const uint64_t guid = client.EnterWorld();
 };
@@ -234,6 +244,43 @@ TEST_F(AutoQuesting, EscapeClosesTheChatOnTopAtEachOfTheRunnersWaits)
         EXPECT_TRUE(client.WaitUntil([&] { return !chatShown(); }, 1000));
         EXPECT_TRUE(!GetWnd<TaskOperationDlg>() || IsShown(FindWindow("TaskOperationDlg"))) << "the dialog beneath";
         EXPECT_TRUE(Player().IsPlayingByItself()) << "still questing";
+        EXPECT_TRUE(GoesOnOrStopsVisibly());
+    }
+}
+
+/// The chat is opened at moments all along the chain and Escape pressed two seconds later, as a player does: the
+/// runner's dialog may open over the chat meanwhile, and then it is the window on top that the Escape closes. Either
+/// way the runner goes on, or the button reads Auto again; it never stands still under Stop.
+TEST_F(AutoQuesting, AnEscapeTwoSecondsAfterTheChatOpensClosesTheWindowOnTopAndTheRunnerGoesOnOrVisiblyStops)
+{
+    const auto chatShown = [] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); };
+    const auto dialogShown = [] { return GetWnd<TaskOperationDlg>() && IsShown(FindWindow("TaskOperationDlg")); };
+    TurnOn();
+    // Through the smith's two quests, the slimes and the spiders of the next map, to the hand-in that asks for a
+    // choice, which the runner leaves to the player.
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        client.Wait(700 * (round % 5));
+        if (chatShown()) {  // a dialog took the last Escape
+            client.Press(Engine::Key::Escape);
+            client.Step(4);
+        }
+        if (!Player().IsPlayingByItself()) {
+            TurnOn();
+            client.Wait(12'000);  // past the press that the last Escape took away
+        }
+        const RDRect box = FindWindow("ChatWindowEXHide")->GetWindowRectM();
+        client.Click(Engine::Vec2(float(box.left + 40), float(box.bottom - 20)));
+        client.Wait(2000);
+        const bool dialogBefore = dialogShown();
+        const auto* dialog = GetWnd<TaskOperationDlg>();
+        client.Press(Engine::Key::Escape);
+        client.Step(4);
+        if (GetWnd<TaskOperationDlg>() != dialog) {
+            EXPECT_TRUE(dialogBefore) << "a dialog that was not in sight took the Escape";
+        }
+        EXPECT_TRUE(!chatShown() || (dialogBefore && GetWnd<TaskOperationDlg>() != dialog)) << "the Escape did nothing";
+        ASSERT_TRUE(GoesOnOrStopsVisibly()) << "quest " << Runner().GetQuestID();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -81,10 +82,15 @@ TEST_F(TeamPanel, TheTabStaysWhileTheTeamLastsAndGoesWithIt)
         Teams().ClearTeam();
     }
 
+    // One of two others leaving leaves the other's head; the last one's, none.
+    const auto headShown = [] { return IsShown(FindWindow("TeamMemberWindow/TEAMROLE_0")); };
     ReceiveTeam({2, 3});
     ReceiveLeaving(3, Reason::kLeft);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(headShown());
     ReceiveLeaving(2, Reason::kLeft);
     EXPECT_TRUE(PanelShown()) << "the team of one that the leader keeps";
+    EXPECT_FALSE(headShown());
     ReceiveLeaving(m_self, Reason::kLeft);
     EXPECT_FALSE(PanelShown());
 }

@@ -47,7 +47,7 @@ RDWndBaseCL* EnterConfirms::Pressed(const WndMsg& msg, RDWndBaseCL* box, const R
     const bool notice = box->GetIsESCClose() && std::ranges::find(m_questions, WndHandle<>(box)) == m_questions.end();
     if (!notice && std::ranges::find(m_uninvited, WndHandle<>(box)) != m_uninvited.end())
         return nullptr;
-    // The field that the player types in keeps its own Enter, as the chat's line does.
+    // The field that the player types in keeps its own Enter, as the chat's line does while no modal dialog is on top.
     if (receiver && receiver != box && HasOwnEnter(*receiver))
         return nullptr;
     if (HasOwnEnter(*box))

@@ -1,5 +1,6 @@
 // The rule of the default button: Enter in a box (a modal dialog, or a window that asks for text) presses its default
-// button, the one marked active, as a tap on it would. A field or a box that has an Enter of its own keeps it.
+// button, the one marked active, as a tap on it would. A box that has an Enter of its own keeps it, and so does the
+// field that has the keys, unless it lies beneath the modal dialog on top: the UI manager then leaves it out.
 #pragma once
 
 #include "QVGUI/Core/WndHandle.h"

@@ -1,11 +1,6 @@
 -- An account without a role names its fighter on the way into the arena, and the lobby opens.
 
-wait_for("ServerSelect/ArenaEntry")
-tap("ServerSelect/ArenaEntry")
-wait_for("ServerSelect/AccountLogin")
-tap("ServerSelect/AccountLogin")
-wait_for_text("Arena: log in")
-submit_login("alice", "alice123")
+log_in_to_arena("alice", "alice123")
 wait_for("MOBASelectRole/CreateChara")
 wait_for_text("Name your fighter")
 -- The button holds its words clear of the studs at its ends.
@@ -21,19 +16,7 @@ wait_for_text("No room is open")
 
 -- A fighter who leaves the world in a match gives it up for its camp: the one left in it is told who won, and comes
 -- back to its seat in the room, which has lost the other.
-bot_enter("Cleo", { job = 1 })
-bot_room("Cleo", "create", "Quick duel")
-wait_for_text("Quick duel   1 / 6")
-tap("MOBALobby/Room1")
-tap("MOBALobby/EnterRoom")
-wait_for("MOBALobby/RoomUI")
-tap("MOBALobby/JoinCamp1")
-wait_for_text("Fighter  Warrior")
-bot_room("Cleo", "seat", 2, 1)
-wait_for_text("Cleo  Warrior")
-tap("MOBALobby/Ready")
-bot_room("Cleo", "ready")
-wait_until(function() return role() and role().map == "arena" end, nil, "the match")
+start_duel("Cleo", "Fighter  Warrior")
 bot_leave("Cleo")
 wait_for("MOBALobby/RoomUI")
 wait_for_text("The red camp wins!")

@@ -1,17 +1,7 @@
 -- A player who stood in the streets of another map than the village when choosing the arena comes to the lobby all
 -- the same, not to that map's streets without a way out, and waits in the village while it stays in the arena.
 
-quick_enter()
-place("Hero", "forest", 20, 20)
-wait_at("forest", 20, 20)
-restart()
-wait_for("ServerSelect/ArenaEntry")
-tap("ServerSelect/ArenaEntry")
-wait_for("ServerSelect/AccountLogin")
-tap("ServerSelect/AccountLogin")
-wait_for_text("Arena: log in")
-submit_login("tester", "secret123")
-wait_for("MOBALobby/LobbyMainUI")
+enter_arena_lobby_from("forest", 20, 20)
 wait_for_text("No room is open")
 wait_until(function() return server("where", "Hero"):find("^village ") end, nil, "the lobby's map")
 expect(is_shown("MOBALobby"), "the lobby")

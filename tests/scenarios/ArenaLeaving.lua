@@ -1,30 +1,8 @@
 -- The Menu's way back in a match says where it leads: the arena enters with the account's first role, so leaving to
 -- the character choice brings the fighter back to the lobby. Back in the world, the player stands where he left it.
 
-quick_enter()
-place("Hero", "forest", 20, 20)
-wait_at("forest", 20, 20)
-restart()
-wait_for("ServerSelect/ArenaEntry")
-tap("ServerSelect/ArenaEntry")
-wait_for("ServerSelect/AccountLogin")
-tap("ServerSelect/AccountLogin")
-wait_for_text("Arena: log in")
-submit_login("tester", "secret123")
-wait_for("MOBALobby/LobbyMainUI")
-
-bot_enter("Cleo", { job = 1 })
-bot_room("Cleo", "create", "Quick duel")
-wait_for_text("Quick duel   1 / 6")
-tap("MOBALobby/Room1")
-tap("MOBALobby/EnterRoom")
-wait_for("MOBALobby/RoomUI")
-tap("MOBALobby/JoinCamp1")
-bot_room("Cleo", "seat", 2, 1)
-wait_for_text("Cleo  Warrior")
-tap("MOBALobby/Ready")
-bot_room("Cleo", "ready")
-wait_until(function() return role() and role().map == "arena" end, nil, "the match")
+enter_arena_lobby_from("forest", 20, 20)
+start_duel("Cleo")
 wait_for("GameMainInterface")
 
 tap_menu("Leave")

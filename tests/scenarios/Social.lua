@@ -95,12 +95,14 @@ wait_until(function() return summary_shows("Player Bob has left the team.") end,
 wait_gone("TeamMemberWindow/TEAMROLE_0")
 expect_equal(server("team_of", "Hero"), "1", "the team of one")
 expect(not summary_shows("You have left the team."), "no word of the own leaving")
+expect(is_shown("TeamMemberWindow/HideBtn"), "the panel's tab while the team lasts")
 screenshot("team-of-one")
 
 tap("TeamWnd/LeaveBtn")
 wait_until(function() return server("team_of", "Hero") == "0" end, nil, "the team to end")
 wait_gone("TeamMemberWindow/TEAMROLE_0")
 expect(control("TeamWnd/NewBtn").enabled, "forming a team again")
+wait_gone("TeamMemberWindow/HideBtn")
 wait_for("TeamWnd/NoTeamLine")
 screenshot("no-team")
 -- The name box that shows a caret takes the keys at once.

@@ -100,9 +100,7 @@ int TeamMemberWindow::OtherMembers() const
 void TeamMemberWindow::UpdateUI_Members()
 {
     const CTeamDataMgr& teams = *CTeamDataMgr::GetInstance();
-    // The panel holds the other members' heads: a team of one, as a leader keeps when the last member goes, shows
-    // neither heads nor the tab that slides them.
-    if (OtherMembers() == 0) {
+    if (!teams.HasTeam()) {
         SetVisibleM(false);
         return;
     }

@@ -3,6 +3,7 @@
 #include "Classes/Windows/Hud/GameMainInterface.h"
 #include "Classes/Windows/Social/TeamMemberWindow.h"
 #include "Network/Protocol/Messages/TeamMessages.h"
+#include "tests/Classes/Support/ScreenQueries.h"
 #include "tests/Classes/Support/TestClient.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +54,21 @@ protected:
     uint64_t m_self = 0;
 };
 
-TEST_F(TeamPanel, TheTabGoesWithTheLastOtherMemberAndComesBackWithTheNextTeam)
+TEST_F(TeamPanel, TheTabStaysWhileTheTeamLastsAndGoesWithIt)
 {
     ASSERT_TRUE(GetWnd<GameMainInterface>());
     const struct {
         const char* what;
         std::vector<std::pair<uint64_t, Reason>> leavings;  // 0 stands for the own player
+        bool shown;
     } cases[] = {
-        {"the only member leaves the leader", {{2, Reason::kLeft}}},
-        {"the only member is removed", {{2, Reason::kKicked}}},
-        {"the only member goes away", {{2, Reason::kGoneAway}}},
-        {"the own player leaves", {{0, Reason::kLeft}}},
-        {"the team is dismissed, member by member", {{2, Reason::kLeft}, {3, Reason::kLeft}, {0, Reason::kLeft}}},
+        {"the only member leaves the leader, who keeps a team of one", {{2, Reason::kLeft}}, true},
+        {"the only member is removed", {{2, Reason::kKicked}}, true},
+        {"the only member goes away", {{2, Reason::kGoneAway}}, true},
+        {"the own player leaves", {{0, Reason::kLeft}}, false},
+        {"the team is dismissed, member by member",
+         {{2, Reason::kLeft}, {3, Reason::kLeft}, {0, Reason::kLeft}},
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,23 +77,30 @@ TEST_F(TeamPanel, TheTabGoesWithTheLastOtherMemberAndComesBackWithTheNextTeam)
         for (const auto& [guid, reason] : c.leavings)
             ReceiveLeaving(guid != 0 ? guid : m_self, reason);
         m_client.Step(1);
-        EXPECT_FALSE(PanelShown());
+        EXPECT_EQ(PanelShown(), c.shown);
+        EXPECT_EQ(Teams().HasTeam(), c.shown);
         Teams().ClearTeam();
     }
 
-    // One of two others leaving leaves the other's head and the tab.
+    // One of two others leaving leaves the other's head; the last one's, none.
+    const auto headShown = [] { return IsShown(FindWindow("TeamMemberWindow/TEAMROLE_0")); };
     ReceiveTeam({2, 3});
     ReceiveLeaving(3, Reason::kLeft);
     EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(headShown());
     ReceiveLeaving(2, Reason::kLeft);
-    EXPECT_FALSE(PanelShown()) << "the team of one that the leader keeps";
+    EXPECT_TRUE(PanelShown()) << "the team of one that the leader keeps";
+    EXPECT_FALSE(headShown());
+    ReceiveLeaving(m_self, Reason::kLeft);
+    EXPECT_FALSE(PanelShown());
 }
 
-TEST_F(TeamPanel, ATeamJustCreatedShowsNoTabUntilSomeoneJoins)
+TEST_F(TeamPanel, ATeamJustCreatedShowsTheTabBeforeAnyoneJoins)
 {
+    EXPECT_FALSE(PanelShown()) << "no team";
     ReceiveTeam({});
     ASSERT_TRUE(Teams().HasTeam());
-    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(PanelShown());
     ReceiveTeam({2});
     EXPECT_TRUE(PanelShown());
 }

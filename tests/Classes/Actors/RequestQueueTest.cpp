@@ -19,7 +19,11 @@ Proto::SpellGrid Cast(int skillId)
 
 TEST(RequestQueue, AnAnswerIsForTheOldestCastOfItsSkillThatWentAndACastDroppedUnsentIsNeverAnswered)
 {
-    Engine::Clock::Freeze();
+    // The clock moves again when the test ends, whether it passed or not.
+    const struct Frozen {
+        Frozen() { Engine::Clock::Freeze(); }
+        ~Frozen() { Engine::Clock::Unfreeze(); }
+    } frozen;
     RequestQueue queue;
     queue.Add(Cast(kPlainBlow), 0);     // a blow that holds no magic
     queue.Add(Cast(kPlainBlow), 0, 7);  // and one that does
@@ -43,7 +47,11 @@ TEST(RequestQueue, AnAnswerIsForTheOldestCastOfItsSkillThatWentAndACastDroppedUn
 
 TEST(RequestQueue, AStepIsStampedAsItGoesOutNotWhenItWasQueued)
 {
-    Engine::Clock::Freeze();
+    // The clock moves again when the test ends, whether it passed or not.
+    const struct Frozen {
+        Frozen() { Engine::Clock::Freeze(); }
+        ~Frozen() { Engine::Clock::Unfreeze(); }
+    } frozen;
     RequestQueue queue;
     queue.Add(MakeMessage<Proto::MoveReq>(), 0);
     queue.Add(MakeMessage<Proto::MoveReq>(), 0);
@@ -59,7 +67,6 @@ TEST(RequestQueue, AStepIsStampedAsItGoesOutNotWhenItWasQueued)
     ASSERT_TRUE(second);
     EXPECT_EQ(stampOf(second), static_cast<uint32_t>(Engine::Clock::Milliseconds()));
     EXPECT_FALSE(queue.OnMoveAnswered(firstStamp)) << "a late answer to the first is not the second's";
-    Engine::Clock::Unfreeze();
 }
 
 }  // namespace

@@ -82,11 +82,12 @@ public:
     void BringOverOpened(RDWndBaseCL* window);
     /// Presses on that place of the screen go nowhere, from the press to its release, for that many milliseconds:
     /// the window that stood there has just gone from under the player's hand, and they are meant for it, not for what
-    /// lay beneath. A window that opens meanwhile takes its presses. A press or release that closes the window under
-    /// it does this by itself, for a double click's time, and so does a window of the desktop that guards its place
-    /// (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's own press), for
-    /// kGoneWindowGraceMs, or kGoneUnderPointerGraceMs when it goes from under the pointer, and past that for the first
-    /// press there within kGoneWindowFirstPressMs (StrayPresses::SwallowFirstPress).
+    /// lay beneath. A window that opens meanwhile takes its presses, unless it is made anew in place of one of its
+    /// name that went by itself (StrayPresses::WentByItself), as the HUD is at a new login. A press or release that
+    /// closes the window under it does this by itself, for a double click's time, and so does a window of the desktop
+    /// that guards its place (SetGuardsPlaceWhenGone) when it closes by itself (a server's answer, a script, the game's
+    /// own press), for kGoneWindowGraceMs, or kGoneUnderPointerGraceMs when it goes from under the pointer, and past
+    /// that for the first press there within kGoneWindowFirstPressMs (StrayPresses::SwallowFirstPress).
     void SwallowPressesOn(const RDRect& place, uint32_t milliseconds);
     /// A player who has read a window and decided to press it is often already moving when it goes: seeing it go and
     /// holding back takes about a quarter of a second, and a click then needs a frame or two to arrive. Half a second

@@ -163,10 +163,15 @@ void RDUIManagerCL::OnWindowClosing(const RDWnd2DBaseCL& window)
     // closes is swallowed after by the closing click, if at all.
     const bool onDesktop = window.GetParentM() == m_pDeskTop ||
                            std::ranges::find(m_vPopUpDialog, WndHandle<>(&window)) != m_vPopUpDialog.end();
-    // One that came and went before the player could have read it, such as a flash of a window, is left out.
-    if (!window.GuardsPlaceWhenGone() || m_bInPlayerInput || !m_pDeskTop || !onDesktop || !IsVisible(&window) ||
-        !window.IsCanRevMsg() || window.GetAgeMs() < kGoneWindowGraceMs)
+    if (m_bInPlayerInput || !m_pDeskTop || !onDesktop)
         return;
+    // One that came and went before the player could have read it, such as a flash of a window, is left out. One that
+    // sets no guard is remembered: made anew under its name, as the HUD is at a new login, it is no newcomer.
+    if (!window.GuardsPlaceWhenGone() || !IsVisible(&window) || !window.IsCanRevMsg() ||
+        window.GetAgeMs() < kGoneWindowGraceMs) {
+        m_strayPresses.WentByItself(window, kGoneWindowFirstPressMs);
+        return;
+    }
     const RDRect place = window.GetWindowRectM();
     const bool underPointer = place.Contains(m_nMouseX, m_nMouseY);
     m_strayPresses.SwallowFirstPress(place, underPointer ? kGoneUnderPointerGraceMs : kGoneWindowGraceMs,

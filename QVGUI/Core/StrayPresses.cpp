@@ -70,14 +70,41 @@ void StrayPresses::AfterClosingClick(RDPoint at, const RDRect& windowPlace, int 
     p.lastWindowBefore = lastWindowBefore;
 }
 
+void StrayPresses::WentByItself(const RDWndBaseCL& window, uint32_t milliseconds)
+{
+    const uint32_t now = RDGetTickCount();
+    Gone* oldest = &m_gone[0];
+    for (Gone& g : m_gone) {
+        // The first of a name to go is the one that the player knew.
+        if (g.name == window.GetIDM() && now - g.since < g.milliseconds)
+            return;
+        if (now - g.since > now - oldest->since)
+            oldest = &g;
+    }
+    *oldest = {window.GetIDM(), window.GetGUIID(), now, milliseconds};
+}
+
+int StrayPresses::NumberOf(const RDWndBaseCL* reached, uint32_t now) const
+{
+    if (!reached)
+        return 0;
+    int number = reached->GetGUIID();
+    for (const Gone& g : m_gone) {
+        if (now - g.since < g.milliseconds && g.number < number && g.name == reached->GetIDM())
+            number = g.number;
+    }
+    return number;
+}
+
 bool StrayPresses::Swallows(const WndMsg& msg, const RDWndBaseCL* reached)
 {
     if (msg.id == WndMessage::LButtonDown) {
         const RDPoint point = msg.Pixel();
         const uint32_t now = RDGetTickCount();
+        const int reachedNumber = NumberOf(reached, now);
         m_swallowingTap = false;
         for (Place& p : m_places) {
-            const bool older = !reached || reached->GetGUIID() <= p.lastWindowBefore;
+            const bool older = reachedNumber <= p.lastWindowBefore;
             const bool byEvery = older && p.every.Holds(point, now);
             const bool byNext = older && p.next.Holds(point, now);
             m_swallowingTap = m_swallowingTap || byEvery || byNext;
@@ -107,5 +134,7 @@ void StrayPresses::Clear()
 {
     for (Place& p : m_places)
         p = {};
+    for (Gone& g : m_gone)
+        g = {};
     m_swallowingTap = false;
 }

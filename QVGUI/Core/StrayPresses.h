@@ -6,6 +6,7 @@
 #include "QVGUI/Core/WndMessage.h"
 
 #include <cstdint>
+#include <string>
 
 class RDWndBaseCL;
 
@@ -32,6 +33,9 @@ public:
     /// made after `lastWindowBefore`, such as one that the click opened. A press that goes on, elsewhere or to a newer
     /// window, ends that: the presses after it are no second click of the one that closed the window.
     void AfterClosingClick(RDPoint at, const RDRect& windowPlace, int lastWindowBefore);
+    /// A window went by itself. For that many milliseconds, one made anew under its name, as the whole HUD is at a new
+    /// login, counts as made when it was: the player knew it there, and is not reaching for it as for a newcomer.
+    void WentByItself(const RDWndBaseCL& window, uint32_t milliseconds);
     /// Whether the message goes nowhere. `reached` is the window that a press there would reach first; it is asked
     /// for presses only. A swallowed press renews the wait, so that a third quick click goes where the second went.
     bool Swallows(const WndMsg& msg, const RDWndBaseCL* reached);
@@ -64,9 +68,22 @@ private:
     /// moment after the dialog that pressed itself leaves the dialog's guard as it was.
     static constexpr int kPlaces = 4;
 
+    /// A window that went by itself, remembered for a while.
+    struct Gone {
+        std::string name;
+        int number = 0;  // RDWndBaseCL::GetGUIID
+        uint32_t since = 0;
+        uint32_t milliseconds = 0;
+    };
+    /// A new login closes and makes anew every window of the HUD at once.
+    static constexpr int kGoneWindows = 16;
+
     /// The place's guards, anew: those that stood for it before, else a lapsed or the oldest.
     Place& Renew(const RDRect& place);
+    /// The number of the window, or that of the one that it was made anew in place of; 0 for none.
+    int NumberOf(const RDWndBaseCL* reached, uint32_t now) const;
 
     Place m_places[kPlaces];
+    Gone m_gone[kGoneWindows];
     bool m_swallowingTap = false;  // from a swallowed press to its release
 };

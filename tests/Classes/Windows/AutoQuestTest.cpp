@@ -191,6 +191,41 @@ TEST_F(AutoQuesting, AClickOnAcceptAfterTheRunnerTookTheOfferThatItsOwnHandInSho
     EXPECT_TRUE(client.WaitUntil(chatShown, 1000)) << "the click after";
 }
 
+TEST_F(AutoQuesting, AClickOnAcceptAfterANewLoginTookTheOfferAwayIsNotHeardByTheNewChat)
+{
+    // The connection is lost while the player reads the offer that the runner opened; OK on the notice logs him in
+    // again, which closes the offer and makes the HUD anew, chat box and all. He clicks Accept a little later.
+    GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;
+    const auto chatShown = [] { return IsShown(FindWindow("ChatWindow/ChatInputEdit")); };
+    TurnOn();
+    ASSERT_TRUE(client.WaitUntil([] { return IsSettled(FindWindow("TaskOperationDlg/Confirm")); }, 30'000));
+    const Engine::Vec2 accept = CenterOf(*FindWindow("TaskOperationDlg/Confirm"));
+    client.Wait(1000);  // read for a while
+    client.RestartServer();
+    Practice::Accounts& accounts = client.Server().GetAccounts();
+    ASSERT_EQ(accounts.AddRole(*accounts.Find("tester"), "Hero").Guid(), guid);
+    ASSERT_TRUE(client.WaitUntil(
+        [] {
+            const auto* box = dynamic_cast<MessageBoxCL*>(FindWindow(MessageBoxCL::kDefaultName));
+            return box && box->GetMessageBoxType() == MessageBoxCL::kRelogin;
+        },
+        30'000));
+    ASSERT_TRUE(GetWnd<TaskOperationDlg>()) << "the offer waits under the notice";
+    client.Tap("MessageBox/MessageBox_OK");
+    ASSERT_TRUE(client.WaitUntil([] { return !GetWnd<TaskOperationDlg>(); }, 30'000));
+    ASSERT_TRUE(client.WaitUntil(
+        [] { return GameStatus::GetInstance()->m_inGame && GameSence::GetInstance()->GetPlayerSelf(); }, 30'000));
+    ASSERT_TRUE(FindWindow("ChatWindowEXHide")->GetWindowRectM().Contains(int(accept.x), int(accept.y)));
+
+    client.Wait(2000);
+    client.Click(accept);
+    client.Wait(kRoundTripMs);
+    EXPECT_FALSE(chatShown()) << "the click meant for Accept";
+    client.Wait(1000);
+    client.Click(accept);
+    EXPECT_TRUE(client.WaitUntil(chatShown, 1000)) << "the click after";
+}
+
 TEST_F(AutoQuesting, ALoginAfterALostConnectionStartsWithNothingGoingByItself)
 {
     GameSettingParse::GetInstance()->GetAccountSetting()->m_LastLoginAccoutType = AccountSetting::kPasswordLogin;

@@ -507,6 +507,48 @@ TEST_F(RoutingTest, AnotherGuardedWindowGoingByItselfLeavesTheFirstPressWhereThe
     }
 }
 
+TEST_F(RoutingTest, AWindowMadeAnewInPlaceOfOneOfItsNameWhereAGuardedWindowWentIsNoNewcomer)
+{
+    // A new login closes the HUD and the quest dialog over it and makes the HUD anew; the player, who was reading the
+    // dialog, clicks its place two seconds later, and then again. A window of a name that was not there takes his
+    // first click, as does one made anew long after its namesake went.
+    constexpr int kGrace = RDUIManagerCL::kGoneWindowGraceMs;
+    constexpr int kFirstPress = RDUIManagerCL::kGoneWindowFirstPressMs;
+    constexpr RDPoint kOnIt{20, 20};
+    const struct {
+        const char* what;
+        const char* madeAnew;
+        int hudGoneBeforeMs;  // how long before the dialog the HUD went
+        const char* firstHeard;
+    } cases[] = {
+        {"the HUD", "under", 0, ""},
+        {"another window", "newer", 0, "newer:1001 newer:1003 newer:1002"},
+        {"the HUD, long after its namesake went", "under", kFirstPress, "under:1001 under:1003 under:1002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* hud = Watched("under", {0, 0}, {400, 100});
+        auto* dialog = Watched("dialog", {0, 0}, {100, 100});
+        dialog->SetGuardsPlaceWhenGone(true);
+        Frame(1, kGrace);
+        TouchMove({300, 300});
+        hud->CloseM();
+        Frame(1, c.hudGoneBeforeMs);
+        dialog->CloseM();
+        auto* made = Watched(c.madeAnew, {0, 0}, {400, 100});
+        Frame(1, 2000);
+        log.Take();
+        Tap(kOnIt);
+        EXPECT_EQ(log.Take(), c.firstHeard) << "the first press";
+        Frame(1, 1000);
+        Tap(kOnIt);
+        EXPECT_EQ(log.Take(), std::string(c.madeAnew) + ":1001 " + c.madeAnew + ":1003 " + c.madeAnew + ":1002")
+            << "the second";
+        made->CloseM();
+        Frame(1, 4000);
+    }
+}
+
 TEST_F(RoutingTest, APressThatAWindowComesOverByItselfIsNoTapOfWhatLiesBeneath)
 {
     // A dialog that went with the player's first click comes back, at a server's answer, while the second is held
